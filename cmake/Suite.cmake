@@ -1,0 +1,45 @@
+# Shared build rules: warnings, sanitizers, precompiled Qt headers, one static
+# library per folder and one GoogleTest executable beside it.
+
+set(SUITE_WARNINGS -Wall -Wextra)
+if(SUITE_WERROR)
+  list(APPEND SUITE_WARNINGS -Werror)
+endif()
+
+if(SUITE_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# suite_library(<name> SOURCES ... [PUBLIC_LIBS ...] [PRIVATE_LIBS ...] [PCH pch_core|pch_gui|pch_widgets])
+# A static library whose headers are included as "<folder>/<File>.h" from the
+# repository root.
+function(suite_library name)
+  cmake_parse_arguments(ARG "" "PCH" "SOURCES;PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/generated)
+  target_compile_options(${name} PRIVATE ${SUITE_WARNINGS})
+  target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
+  if(NOT ARG_PCH)
+    set(ARG_PCH pch_core)
+  endif()
+  target_precompile_headers(${name} REUSE_FROM ${ARG_PCH})
+endfunction()
+
+# suite_tests(<name> SOURCES ... LIBS ...): one test executable, each GoogleTest
+# case registered with CTest.
+function(suite_tests name)
+  cmake_parse_arguments(ARG "" "PCH" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_compile_options(${name} PRIVATE ${SUITE_WARNINGS})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_compile_definitions(${name} PRIVATE
+    SUITE_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+    SUITE_CORPUS_DIR="${PROJECT_SOURCE_DIR}/../shared/corpus")
+  if(NOT ARG_PCH)
+    set(ARG_PCH pch_core)
+  endif()
+  target_precompile_headers(${name} REUSE_FROM ${ARG_PCH})
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()

@@ -1,0 +1,146 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+// The 38 Czech and Slovak letters with diacritics as two old routines
+// tabulated them. Both tables are kept byte for byte as those routines had
+// them, quirks included, because files written by them must read back the
+// same.
+
+namespace platform::text {
+
+/// One of the 38 letters as the byte it has in the three code pages the text
+/// viewer tells apart.
+struct DetectionLetter
+{
+    unsigned char win1250;
+    unsigned char latin2;
+    unsigned char kamenicky;
+};
+
+/// The viewer's table, in its own order. Ö stands with the DOS bytes of Ô,
+/// and the Kamenický column holds a plain "L" for Ĺ, as old files have them.
+inline constexpr std::array<DetectionLetter, 38> DetectionLetters{{
+    {0xC1, 0xB5, 0x8F}, // Á
+    {0xC9, 0x90, 0x90}, // É
+    {0xCD, 0xD6, 0x8B}, // Í
+    {0xC5, 0x91, 0x4C}, // Ĺ
+    {0xD3, 0xE0, 0x95}, // Ó
+    {0xC0, 0xE8, 0xAB}, // Ŕ
+    {0xDA, 0xE9, 0x97}, // Ú
+    {0xDD, 0xED, 0x9D}, // Ý
+    {0xE1, 0xA0, 0xA0}, // á
+    {0xE9, 0x82, 0x82}, // é
+    {0xED, 0xA1, 0xA1}, // í
+    {0xE5, 0x92, 0x8D}, // ĺ
+    {0xF3, 0xA2, 0xA2}, // ó
+    {0xE0, 0xEA, 0xAA}, // ŕ
+    {0xFA, 0xA3, 0xA3}, // ú
+    {0xFD, 0xEC, 0x98}, // ý
+    {0xC8, 0xAC, 0x80}, // Č
+    {0xCF, 0xD2, 0x85}, // Ď
+    {0xCC, 0xB7, 0x89}, // Ě
+    {0xBC, 0x95, 0x9C}, // Ľ
+    {0xD2, 0xD5, 0xA5}, // Ň
+    {0xD6, 0xE2, 0xA7}, // Ö
+    {0xD8, 0xFC, 0x9E}, // Ř
+    {0x8A, 0xE6, 0x9B}, // Š
+    {0x8D, 0x9B, 0x86}, // Ť
+    {0xD9, 0xDE, 0xA6}, // Ů
+    {0x8E, 0xA6, 0x92}, // Ž
+    {0xE8, 0x9F, 0x87}, // č
+    {0xEF, 0xD4, 0x83}, // ď
+    {0xEC, 0xD8, 0x88}, // ě
+    {0xF2, 0xE5, 0xA4}, // ň
+    {0xF6, 0x94, 0x94}, // ö
+    {0xF8, 0xFD, 0xA9}, // ř
+    {0x9A, 0xE7, 0xA8}, // š
+    {0x9D, 0x9C, 0x9F}, // ť
+    {0xF9, 0x85, 0x96}, // ů
+    {0x9E, 0xA7, 0x91}, // ž
+    {0xBE, 0x96, 0x8C}, // ľ
+}};
+
+/// One letter of the conversion table of the forest model's text files.
+struct ConversionLetter
+{
+    unsigned char win1250;
+    /// The letter without its diacritic mark.
+    char baseLetter;
+    unsigned char cp852;
+    /// The byte of owner names in the DBF tables of the GIS area exports.
+    unsigned char dbf;
+};
+
+/// The model's table, in its own order; it differs from DetectionLetters in
+/// order and in the 852 byte of ö. Ö and ö carry 0xE2 and 0x93, the 852
+/// bytes of Ô and ô. The DBF column holds 0xC5, 0xE0 and 0xE5 twice: the
+/// first occurrence decides.
+inline constexpr std::array<ConversionLetter, 38> ConversionLetters{{
+    {0xC1, 'A', 0xB5, 0xC5}, // Á
+    {0xC9, 'E', 0x90, 0xC9}, // É
+    {0xCD, 'I', 0xD6, 0xEF}, // Í
+    {0xC5, 'L', 0x91, 0xC5}, // Ĺ
+    {0xD3, 'O', 0xE0, 0xD3}, // Ó
+    {0xC0, 'R', 0xE8, 0xC0}, // Ŕ
+    {0xDA, 'U', 0xE9, 0xF9}, // Ú
+    {0xDD, 'Y', 0xED, 0xA5}, // Ý
+    {0xE1, 'a', 0xA0, 0xE1}, // á
+    {0xE9, 'e', 0x82, 0xE9}, // é
+    {0xED, 'i', 0xA1, 0xED}, // í
+    {0xE5, 'l', 0x92, 0xE5}, // ĺ
+    {0xF3, 'o', 0xA2, 0xF3}, // ó
+    {0xE0, 'r', 0xEA, 0xE0}, // ŕ
+    {0xFA, 'u', 0xA3, 0xFA}, // ú
+    {0xFD, 'y', 0xEC, 0xFF}, // ý
+    {0xC8, 'C', 0xAC, 0xC7}, // Č
+    {0xCF, 'D', 0xD2, 0xE0}, // Ď
+    {0xCC, 'E', 0xB7, 0xEB}, // Ě
+    {0xBC, 'L', 0x95, 0xBC}, // Ľ
+    {0xD2, 'N', 0xD5, 0xD1}, // Ň
+    {0xD6, 'O', 0xE2, 0xD6}, // Ö
+    {0xD8, 'R', 0xFC, 0xD8}, // Ř
+    {0x8A, 'S', 0xE6, 0xA2}, // Š
+    {0x8D, 'T', 0x9B, 0xE5}, // Ť
+    {0xD9, 'U', 0xDE, 0xAA}, // Ů
+    {0x8E, 'Z', 0xA6, 0xC6}, // Ž
+    {0xE8, 'c', 0x9F, 0xE7}, // č
+    {0xEF, 'd', 0xD4, 0xE2}, // ď
+    {0xEC, 'e', 0xD8, 0xEA}, // ě
+    {0xBE, 'l', 0x96, 0xBE}, // ľ
+    {0xF2, 'n', 0xE5, 0xF1}, // ň
+    {0xF6, 'o', 0x93, 0xF6}, // ö
+    {0xF8, 'r', 0xFD, 0x80}, // ř
+    {0x9A, 's', 0xE7, 0xBF}, // š
+    {0x9D, 't', 0x9C, 0x9D}, // ť
+    {0xF9, 'u', 0x85, 0xFB}, // ů
+    {0x9E, 'z', 0xA7, 0xE6}, // ž
+}};
+
+/// A Windows-1250 byte and the 852 byte it becomes in the exchange files of
+/// the national data standard.
+struct ExchangeLetter
+{
+    unsigned char win1250;
+    unsigned char cp852;
+};
+
+namespace detail {
+constexpr std::array<ExchangeLetter, 40> makeExchangeLetters()
+{
+    std::array<ExchangeLetter, 40> letters{};
+    for (std::size_t i = 0; i < ConversionLetters.size(); ++i)
+        letters[i] = {ConversionLetters[i].win1250, ConversionLetters[i].cp852};
+    // The field separators of those files become blanks.
+    letters[38] = {'@', ' '};
+    letters[39] = {'&', ' '};
+    return letters;
+}
+} // namespace detail
+
+/// ConversionLetters' Windows-1250 and 852 columns, extended by "@" and "&"
+/// which both become a blank.
+inline constexpr std::array<ExchangeLetter, 40> ExchangeLetters = detail::makeExchangeLetters();
+
+} // namespace platform::text

@@ -1,0 +1,47 @@
+#include "platform/text/Places.h"
+
+#include "platform/text/PathResolver.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace platform::text {
+
+Places Places::forApplication()
+{
+    return Places(QCoreApplication::applicationDirPath(),
+                  QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation),
+                  QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation));
+}
+
+Places::Places(QString suiteFolder, QString userConfigFolder, QString userDataFolder)
+    : mSuiteFolder(std::move(suiteFolder))
+    , mUserConfigFolder(std::move(userConfigFolder))
+    , mUserDataFolder(std::move(userDataFolder))
+{
+}
+
+QString Places::settingsFolder() const
+{
+    const QFileInfo suite(mSuiteFolder);
+    if (suite.isDir() && suite.isWritable())
+        return mSuiteFolder;
+    QDir().mkpath(mUserConfigFolder);
+    return mUserConfigFolder;
+}
+
+QString Places::settingsFile(const QString &fileName) const
+{
+    const QString folder = settingsFolder();
+    return QDir(folder).filePath(PathResolver::matchEntry(folder, fileName));
+}
+
+QString Places::workFolder() const
+{
+    QDir().mkpath(mUserDataFolder);
+    return mUserDataFolder;
+}
+
+} // namespace platform::text

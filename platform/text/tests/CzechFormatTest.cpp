@@ -1,0 +1,60 @@
+#include "platform/text/CzechFormat.h"
+#include "platform/text/Rounding.h"
+
+#include <gtest/gtest.h>
+
+using namespace platform::text;
+
+TEST(CzechFormat, FormatsWithCommaAndRoundsExactHalvesAwayFromZero)
+{
+    struct Case { double value; int decimals; bool thousands; const char *expected; };
+    const Case cases[] = {
+        {1.5, 1, false, "1,5"},
+        {0.125, 2, false, "0,13"},    // exact half: away from zero
+        {-0.125, 2, false, "-0,13"},
+        {2.5, 0, false, "3"},
+        {-2.5, 0, false, "-3"},
+        {2.675, 2, false, "2,67"},    // the double lies below the half
+        {9.995, 2, false, "9,99"},
+        {9.9951, 2, false, "10,00"},
+        {-0.004, 2, false, "0,00"},   // no negative zero
+        {1234567.891, 2, true, "1 234 567,89"},
+        {123.0, 0, true, "123"},
+        {0.0, 3, false, "0,000"},
+        {1e-7, 2, false, "0,00"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(formatNumber(c.value, c.decimals, c.thousands), QString::fromUtf8(c.expected))
+            << c.value << " with " << c.decimals;
+    EXPECT_EQ(formatNumberWithPoint(3.14159, 3), QStringLiteral("3.142"));
+}
+
+TEST(CzechFormat, ParsesEitherSeparator)
+{
+    EXPECT_EQ(parseNumber(QStringLiteral("1,5")), 1.5);
+    EXPECT_EQ(parseNumber(QStringLiteral(" 1.5 ")), 1.5);
+    EXPECT_EQ(parseNumber(QStringLiteral("-12")), -12.0);
+    EXPECT_FALSE(parseNumber(QStringLiteral("abc")).has_value());
+    EXPECT_FALSE(parseNumber(QString()).has_value());
+}
+
+TEST(CzechFormat, DatesAreDayMonthYear)
+{
+    EXPECT_EQ(formatDate(QDate(2012, 3, 5)), QStringLiteral("5.3.2012"));
+    EXPECT_EQ(formatDate(QDate()), QString());
+    EXPECT_EQ(parseDate(QStringLiteral("05.03.2012")), QDate(2012, 3, 5));
+    EXPECT_EQ(parseDate(QStringLiteral(" 5. 3. 2012")), QDate(2012, 3, 5));
+    EXPECT_FALSE(parseDate(QStringLiteral("31.2.2012")).has_value());
+    EXPECT_FALSE(parseDate(QStringLiteral("5/3/2012")).has_value());
+}
+
+TEST(Rounding, HalvesGoToEvenForComputedResults)
+{
+    struct Case { double value; double expected; };
+    const Case cases[] = {{0.5, 0.0}, {1.5, 2.0}, {2.5, 2.0}, {-0.5, -0.0}, {-1.5, -2.0}, {-2.5, -2.0},
+                          {2.4999, 2.0}, {2.5001, 3.0}, {1e15 + 0.5, 1e15}};
+    for (const Case &c : cases)
+        EXPECT_EQ(roundHalfEven(c.value), c.expected) << c.value;
+    EXPECT_EQ(roundToHundredths(0.125), 0.12);
+    EXPECT_EQ(roundHalfAwayFromZero(2.5), 3.0);
+}

@@ -1,0 +1,73 @@
+#include "platform/ui/Interaction.h"
+
+#include "platform/ui/ScriptedInteraction.h"
+#include "platform/ui/SessionState.h"
+
+#include <QtDebug>
+
+namespace platform::ui {
+
+Answer Interaction::askRepeated(const QString &key, const QString &caption,
+                                const QStringList &lines, bool offerToAll)
+{
+    if (!key.isEmpty()) {
+        if (const Answer *remembered = SessionState::instance().rememberedAnswer(key))
+            return *remembered;
+    }
+    const Answer answer = showRepeatedQuestion(caption, lines, offerToAll);
+    if (!key.isEmpty() && (answer == Answer::YesToAll || answer == Answer::NoToAll))
+        SessionState::instance().rememberAnswer(key, answer);
+    return answer;
+}
+
+namespace {
+
+/// The service of a process that installed none: questions throw (nothing
+/// may block waiting for a window that does not exist) and messages go to the
+/// log so that they are not lost.
+class HeadlessInteraction final : public ScriptedInteraction
+{
+public:
+    HeadlessInteraction() { setRecording(false); }
+
+    void message(const QString &text) override
+    {
+        qInfo().noquote() << text;
+        ScriptedInteraction::message(text);
+    }
+    void warning(const QString &text) override
+    {
+        qWarning().noquote() << text;
+        ScriptedInteraction::warning(text);
+    }
+    void error(const QString &text) override
+    {
+        qCritical().noquote() << text;
+        ScriptedInteraction::error(text);
+    }
+};
+
+std::unique_ptr<Interaction> &currentService()
+{
+    static std::unique_ptr<Interaction> service;
+    return service;
+}
+
+} // namespace
+
+Interaction &interaction()
+{
+    auto &service = currentService();
+    if (!service)
+        service = std::make_unique<HeadlessInteraction>();
+    return *service;
+}
+
+std::unique_ptr<Interaction> installInteraction(std::unique_ptr<Interaction> service)
+{
+    auto previous = std::move(currentService());
+    currentService() = std::move(service);
+    return previous;
+}
+
+} // namespace platform::ui

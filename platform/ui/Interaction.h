@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+namespace platform::ui {
+
+/// Answers of the question that repeats over several items.
+enum class Answer { Yes, No, YesToAll, NoToAll };
+
+/// Whether the answer agrees, for this item alone or for all.
+[[nodiscard]] constexpr bool isYes(Answer answer)
+{
+    return answer == Answer::Yes || answer == Answer::YesToAll;
+}
+
+/// One long operation's progress report. Destroying it closes the report.
+class Progress
+{
+public:
+    virtual ~Progress() = default;
+    virtual void setMaximum(int maximum) = 0;
+    /// Ignored while the maximum is not above 0. Keeps windows responsive.
+    virtual void setValue(int value) = 0;
+    virtual void setText(const QString &text) = 0;
+    /// Whether the user asked to stop the operation.
+    [[nodiscard]] virtual bool cancelRequested() const = 0;
+};
+
+/// Every message, question, file choice and progress report of model and
+/// platform code goes through this service; code below the windows never
+/// opens a window itself. Programs install the Qt implementation, tests and
+/// batch runs a scripted one.
+class Interaction
+{
+public:
+    virtual ~Interaction() = default;
+
+    /// A plain message box.
+    virtual void message(const QString &text) = 0;
+    /// A warning: the standard beep, then a message box.
+    virtual void warning(const QString &text) = 0;
+    /// An error message box.
+    virtual void error(const QString &text) = 0;
+    /// The standard beep alone.
+    virtual void beep() = 0;
+
+    /// A yes/no question; true for yes.
+    virtual bool askYesNo(const QString &question) = 0;
+
+    /// The four-answer question ("Ano", "Ne", "Ano všem", "Ne všem") asked
+    /// of one of several items. `key` names the kind of question: once it has
+    /// been answered "to all", later calls with the same key answer from the
+    /// remembered answer (kept in SessionState) without asking. Without
+    /// `offerToAll` only "Ano" and "Ne" are offered. An empty key remembers
+    /// nothing: the caller keeps the "to all" answer itself. Call
+    /// SessionState::forgetAnswer(key) where a new series of items starts.
+    Answer askRepeated(const QString &key, const QString &caption, const QStringList &lines,
+                       bool offerToAll = true);
+
+    /// File and folder choosers; an empty text when the user cancelled.
+    /// `filter` is in Qt's form: "Text (*.txt *.rtf);;RTF (*.rtf)".
+    virtual QString chooseOpenFile(const QString &caption, const QString &folder,
+                                   const QString &filter) = 0;
+    virtual QString chooseSaveFile(const QString &caption, const QString &folder,
+                                   const QString &filter) = 0;
+    virtual QString chooseFolder(const QString &caption, const QString &folder) = 0;
+
+    /// Starts a progress report for a long operation.
+    virtual std::unique_ptr<Progress> beginProgress(const QString &caption, int maximum) = 0;
+
+    /// Lets pending window events run (a no-op headless).
+    virtual void processEvents() = 0;
+
+protected:
+    /// Shows the four-answer question; called only when no remembered answer applies.
+    virtual Answer showRepeatedQuestion(const QString &caption, const QStringList &lines,
+                                        bool offerToAll) = 0;
+};
+
+/// The service of this process. Until a program or test installs one, a
+/// scripted service that refuses every question is in place.
+[[nodiscard]] Interaction &interaction();
+
+/// Installs the service of this process and gives back the previous one;
+/// installing nothing puts back the service that refuses every question.
+/// Called from the main thread, never while a call of the service runs.
+std::unique_ptr<Interaction> installInteraction(std::unique_ptr<Interaction> service);
+
+} // namespace platform::ui

@@ -1,0 +1,220 @@
+#include "platform/ui/ScriptedInteraction.h"
+
+#include <optional>
+#include <variant>
+
+namespace platform::ui {
+
+UnscriptedQuestion::UnscriptedQuestion(const QString &question)
+    : std::runtime_error(
+          QStringLiteral("Na otázku není připravena odpověď: %1").arg(question).toStdString())
+    , mQuestion(question)
+{
+}
+
+using Kind = ScriptedInteraction::Kind;
+
+struct ScriptedInteraction::Script
+{
+    using ScriptedAnswer = std::variant<bool, Answer, QString>;
+
+    QList<Record> records;
+    QList<ScriptedAnswer> answers;
+    std::optional<bool> defaultYesNo;
+    std::optional<int> cancelAt;
+    bool recording = true;
+
+    void record(Kind kind, const QString &caption, const QString &text,
+                const QString &detail = {}, int value = 0)
+    {
+        if (recording)
+            records.append(Record{kind, caption, text, detail, value});
+    }
+
+    /// The next scripted answer, which must be a T; nothing when none is left.
+    template <class T> std::optional<T> take(const QString &question)
+    {
+        if (answers.isEmpty())
+            return std::nullopt;
+        const T *answer = std::get_if<T>(&answers.first());
+        if (!answer)
+            throw std::logic_error(
+                QStringLiteral("The next scripted answer is of another kind than the question "
+                               "\"%1\" needs")
+                    .arg(question)
+                    .toStdString());
+        const T value = *answer;
+        answers.removeFirst();
+        return value;
+    }
+
+    QString chooseFile(Kind kind, const QString &caption, const QString &folder,
+                       const QString &filter)
+    {
+        record(kind, caption, folder, filter);
+        if (auto path = take<QString>(caption))
+            return *path;
+        if (defaultYesNo)
+            return {};
+        throw UnscriptedQuestion(caption);
+    }
+};
+
+class ScriptedInteraction::ScriptedProgress final : public Progress
+{
+public:
+    ScriptedProgress(std::shared_ptr<Script> script, const QString &caption, int maximum)
+        : mScript(std::move(script))
+        , mCaption(caption)
+        , mMaximum(maximum)
+        , mCancelAt(mScript->cancelAt)
+    {
+        mScript->record(Kind::ProgressBegin, caption, {}, {}, maximum);
+    }
+    ~ScriptedProgress() override { mScript->record(Kind::ProgressEnd, mCaption, {}); }
+
+    void setMaximum(int maximum) override
+    {
+        mMaximum = maximum;
+        mScript->record(Kind::ProgressMaximum, mCaption, {}, {}, maximum);
+    }
+    void setValue(int value) override
+    {
+        if (mMaximum <= 0)
+            return;
+        mScript->record(Kind::ProgressValue, mCaption, {}, {}, value);
+        if (mCancelAt && value >= *mCancelAt)
+            mCancelled = true;
+    }
+    void setText(const QString &text) override
+    {
+        mScript->record(Kind::ProgressText, mCaption, text);
+    }
+    [[nodiscard]] bool cancelRequested() const override { return mCancelled; }
+
+private:
+    std::shared_ptr<Script> mScript;
+    QString mCaption;
+    int mMaximum;
+    std::optional<int> mCancelAt;
+    bool mCancelled = false;
+};
+
+ScriptedInteraction::ScriptedInteraction() : mScript(std::make_shared<Script>()) {}
+
+ScriptedInteraction::~ScriptedInteraction() = default;
+
+void ScriptedInteraction::pushYesNo(bool yes)
+{
+    mScript->answers.append(yes);
+}
+
+void ScriptedInteraction::pushAnswer(Answer answer)
+{
+    mScript->answers.append(answer);
+}
+
+void ScriptedInteraction::pushFileName(const QString &path)
+{
+    mScript->answers.append(path);
+}
+
+void ScriptedInteraction::setDefaultYesNo(bool yes)
+{
+    mScript->defaultYesNo = yes;
+}
+
+void ScriptedInteraction::cancelProgressAt(int value)
+{
+    mScript->cancelAt = value;
+}
+
+void ScriptedInteraction::setRecording(bool on)
+{
+    mScript->recording = on;
+}
+
+const QList<ScriptedInteraction::Record> &ScriptedInteraction::records() const
+{
+    return mScript->records;
+}
+
+int ScriptedInteraction::pendingAnswers() const
+{
+    return static_cast<int>(mScript->answers.size());
+}
+
+void ScriptedInteraction::message(const QString &text)
+{
+    mScript->record(Kind::Message, {}, text);
+}
+
+void ScriptedInteraction::warning(const QString &text)
+{
+    mScript->record(Kind::Warning, {}, text);
+}
+
+void ScriptedInteraction::error(const QString &text)
+{
+    mScript->record(Kind::Error, {}, text);
+}
+
+void ScriptedInteraction::beep()
+{
+    mScript->record(Kind::Beep, {}, {});
+}
+
+bool ScriptedInteraction::askYesNo(const QString &question)
+{
+    mScript->record(Kind::YesNo, {}, question);
+    if (const auto yes = mScript->take<bool>(question))
+        return *yes;
+    if (mScript->defaultYesNo)
+        return *mScript->defaultYesNo;
+    throw UnscriptedQuestion(question);
+}
+
+Answer ScriptedInteraction::showRepeatedQuestion(const QString &caption, const QStringList &lines,
+                                                 bool offerToAll)
+{
+    const QString question = lines.join(QLatin1Char('\n'));
+    mScript->record(Kind::Repeated, caption, question, {}, offerToAll ? 1 : 0);
+    if (const auto answer = mScript->take<Answer>(question)) {
+        if (!offerToAll && *answer != Answer::Yes && *answer != Answer::No)
+            throw std::logic_error(
+                QStringLiteral("A \"to all\" answer was scripted for the question \"%1\", "
+                               "which offers only yes and no")
+                    .arg(question)
+                    .toStdString());
+        return *answer;
+    }
+    if (mScript->defaultYesNo)
+        return *mScript->defaultYesNo ? Answer::Yes : Answer::No;
+    throw UnscriptedQuestion(question);
+}
+
+QString ScriptedInteraction::chooseOpenFile(const QString &caption, const QString &folder,
+                                            const QString &filter)
+{
+    return mScript->chooseFile(Kind::OpenFile, caption, folder, filter);
+}
+
+QString ScriptedInteraction::chooseSaveFile(const QString &caption, const QString &folder,
+                                            const QString &filter)
+{
+    return mScript->chooseFile(Kind::SaveFile, caption, folder, filter);
+}
+
+QString ScriptedInteraction::chooseFolder(const QString &caption, const QString &folder)
+{
+    return mScript->chooseFile(Kind::Folder, caption, folder, {});
+}
+
+std::unique_ptr<Progress> ScriptedInteraction::beginProgress(const QString &caption, int maximum)
+{
+    return std::make_unique<ScriptedProgress>(mScript, caption, maximum);
+}
+
+void ScriptedInteraction::processEvents() {}
+
+} // namespace platform::ui

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "platform/ui/Interaction.h"
+
+#include <QList>
+
+#include <memory>
+#include <stdexcept>
+
+namespace platform::ui {
+
+/// Thrown when the scripted service is asked a question it holds no answer for.
+class UnscriptedQuestion : public std::runtime_error
+{
+public:
+    explicit UnscriptedQuestion(const QString &question);
+    /// The text of the question that found no answer.
+    [[nodiscard]] QString question() const { return mQuestion; }
+
+private:
+    QString mQuestion;
+};
+
+/// The interaction service of tests and batch runs: it records every call in
+/// order and answers questions from a queue the test fills. A question with no
+/// answer left throws UnscriptedQuestion unless a default answer was set.
+class ScriptedInteraction : public Interaction
+{
+public:
+    enum class Kind {
+        Message,
+        Warning,
+        Error,
+        Beep,
+        YesNo,
+        Repeated,
+        OpenFile,
+        SaveFile,
+        Folder,
+        ProgressBegin,
+        ProgressMaximum,
+        ProgressValue,
+        ProgressText,
+        ProgressEnd,
+    };
+
+    /// One call of the service. `caption`: the caption of a question, chooser
+    /// or progress report. `text`: the message, the question (the lines of the
+    /// four-answer question joined by "\n"), the chooser's folder or the
+    /// progress text. `detail`: the chooser's filter. `value`: the progress
+    /// maximum or value.
+    struct Record
+    {
+        Kind kind;
+        QString caption;
+        QString text;
+        QString detail;
+        int value = 0;
+    };
+
+    ScriptedInteraction();
+    ~ScriptedInteraction() override;
+
+    /// Queues the answers of the next questions, in the order they are asked;
+    /// each question takes the next answer, which must be of its kind.
+    void pushYesNo(bool yes);
+    void pushAnswer(Answer answer);
+    /// The next chooser's result; an empty text stands for a cancelled chooser.
+    void pushFileName(const QString &path);
+    /// Batch runs: questions with no scripted answer are answered yes or no
+    /// (the four-answer question with Yes or No) and choosers are cancelled.
+    void setDefaultYesNo(bool yes);
+    /// Progress reports begun from now on report a cancel request once they
+    /// were given a value of at least `value`.
+    void cancelProgressAt(int value);
+
+    /// Whether calls are recorded (on by default; a long batch run turns it off).
+    void setRecording(bool on);
+
+    /// Every call so far, in order.
+    [[nodiscard]] const QList<Record> &records() const;
+    /// The scripted answers not yet taken.
+    [[nodiscard]] int pendingAnswers() const;
+
+    void message(const QString &text) override;
+    void warning(const QString &text) override;
+    void error(const QString &text) override;
+    void beep() override;
+    bool askYesNo(const QString &question) override;
+    QString chooseOpenFile(const QString &caption, const QString &folder,
+                           const QString &filter) override;
+    QString chooseSaveFile(const QString &caption, const QString &folder,
+                           const QString &filter) override;
+    QString chooseFolder(const QString &caption, const QString &folder) override;
+    std::unique_ptr<Progress> beginProgress(const QString &caption, int maximum) override;
+    void processEvents() override;
+
+protected:
+    Answer showRepeatedQuestion(const QString &caption, const QStringList &lines,
+                                bool offerToAll) override;
+
+private:
+    struct Script;
+    class ScriptedProgress;
+    // Shared with the progress reports, which may outlive the service.
+    std::shared_ptr<Script> mScript;
+};
+
+} // namespace platform::ui

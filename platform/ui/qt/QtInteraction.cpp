@@ -1,0 +1,99 @@
+#include "platform/ui/qt/QtInteraction.h"
+
+#include "platform/ui/qt/QtProgress.h"
+#include "platform/ui/qt/RepeatedQuestionDialog.h"
+#include "platform/ui/qt/YesNoDialog.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace platform::ui {
+
+namespace {
+
+QWidget *dialogParent()
+{
+    if (QWidget *modal = QApplication::activeModalWidget())
+        return modal;
+    return QApplication::activeWindow();
+}
+
+void showBox(QMessageBox::Icon icon, const QString &caption, const QString &text)
+{
+    QMessageBox box(icon, caption, text, QMessageBox::Ok, dialogParent());
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+} // namespace
+
+void QtInteraction::message(const QString &text)
+{
+    showBox(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), text);
+}
+
+void QtInteraction::warning(const QString &text)
+{
+    // The old programs beeped 32 times in a row; one beep says the same on a
+    // current desktop, where the repeats only merge into one sound or queue up.
+    beep();
+    showBox(QMessageBox::Warning, QStringLiteral("Upozornění"), text);
+}
+
+void QtInteraction::error(const QString &text)
+{
+    showBox(QMessageBox::Critical, QStringLiteral("Chyba"), text);
+}
+
+void QtInteraction::beep()
+{
+    QApplication::beep();
+}
+
+bool QtInteraction::askYesNo(const QString &question)
+{
+    YesNoDialog dialog(question, dialogParent());
+    return dialog.exec() == QDialog::Accepted;
+}
+
+Answer QtInteraction::showRepeatedQuestion(const QString &caption, const QStringList &lines,
+                                           bool offerToAll)
+{
+    RepeatedQuestionDialog dialog(dialogParent());
+    dialog.setWindowTitle(caption);
+    dialog.setLines(lines);
+    dialog.setOfferToAll(offerToAll);
+    dialog.exec();
+    QCoreApplication::processEvents();
+    return dialog.answer();
+}
+
+QString QtInteraction::chooseOpenFile(const QString &caption, const QString &folder,
+                                      const QString &filter)
+{
+    return QFileDialog::getOpenFileName(dialogParent(), caption, folder, filter);
+}
+
+QString QtInteraction::chooseSaveFile(const QString &caption, const QString &folder,
+                                      const QString &filter)
+{
+    return QFileDialog::getSaveFileName(dialogParent(), caption, folder, filter);
+}
+
+QString QtInteraction::chooseFolder(const QString &caption, const QString &folder)
+{
+    return QFileDialog::getExistingDirectory(dialogParent(), caption, folder);
+}
+
+std::unique_ptr<Progress> QtInteraction::beginProgress(const QString &caption, int maximum)
+{
+    return std::make_unique<QtProgress>(caption, maximum, dialogParent());
+}
+
+void QtInteraction::processEvents()
+{
+    QCoreApplication::processEvents();
+}
+
+} // namespace platform::ui

@@ -1,0 +1,78 @@
+#include "platform/ui/qt/RepeatedQuestionDialog.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace platform::ui {
+
+RepeatedQuestionDialog::RepeatedQuestionDialog(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
+{
+    QFont bold = font();
+    bold.setBold(true);
+    setFont(bold);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    for (std::size_t i = 0; i < mLabels.size(); ++i) {
+        mLabels[i] = new QLabel(this);
+        mLabels[i]->setObjectName(QStringLiteral("Label%1").arg(i + 1));
+        mLabels[i]->setTextFormat(Qt::PlainText);
+        layout->addWidget(mLabels[i]);
+    }
+
+    auto *buttons = new QHBoxLayout;
+    layout->addLayout(buttons);
+    buttons->addWidget(
+        addAnswerButton(QStringLiteral("ButAno"), QStringLiteral("Ano"), Answer::Yes));
+    mNo = addAnswerButton(QStringLiteral("ButNe"), QStringLiteral("Ne"), Answer::No);
+    buttons->addWidget(mNo);
+    mYesToAll = addAnswerButton(QStringLiteral("ButAnoVsem"), QStringLiteral("Ano všem"),
+                                Answer::YesToAll);
+    buttons->addWidget(mYesToAll);
+    mNoToAll = addAnswerButton(QStringLiteral("ButNeVsem"), QStringLiteral("Ne všem"),
+                               Answer::NoToAll);
+    buttons->addWidget(mNoToAll);
+    mNo->setDefault(true);
+    setOfferToAll(false);
+}
+
+QPushButton *RepeatedQuestionDialog::addAnswerButton(const QString &objectName, const QString &text,
+                                                     Answer answer)
+{
+    auto *button = new QPushButton(text, this);
+    button->setObjectName(objectName);
+    connect(button, &QPushButton::clicked, this, [this, answer] {
+        mAnswer = answer;
+        accept();
+    });
+    return button;
+}
+
+void RepeatedQuestionDialog::setLines(const QStringList &lines)
+{
+    const auto last = static_cast<qsizetype>(mLabels.size()) - 1;
+    for (qsizetype i = 0; i <= last; ++i) {
+        const QString text = i < last ? lines.value(i) : lines.mid(last).join(QLatin1Char('\n'));
+        mLabels[i]->setText(text);
+        mLabels[i]->setVisible(!text.isEmpty());
+    }
+}
+
+void RepeatedQuestionDialog::setOfferToAll(bool offer)
+{
+    mYesToAll->setVisible(offer);
+    mNoToAll->setVisible(offer);
+}
+
+void RepeatedQuestionDialog::showEvent(QShowEvent *event)
+{
+    // Every showing starts without an answer; closing the window means no.
+    mAnswer = Answer::No;
+    QDialog::showEvent(event);
+    mNo->setFocus();
+}
+
+} // namespace platform::ui
