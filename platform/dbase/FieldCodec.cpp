@@ -1,0 +1,271 @@
+#include "platform/dbase/FieldCodec.h"
+
+#include "platform/dbase/DbaseError.h"
+#include "platform/dbase/Field.h"
+#include "platform/text/CodePage.h"
+
+#include <QDate>
+#include <QMetaType>
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform::dbase {
+
+namespace {
+
+constexpr int MemoPointerLength = 10;
+constexpr int MaxNameBytes = 10;
+constexpr int MaxCharLength = 254;
+constexpr int MaxNumberLength = 20;
+constexpr int MaxDecimals = 18;
+
+[[noreturn]] void fail(const Field &field, const QString &what)
+{
+    throw DbaseError(QStringLiteral("field %1: %2").arg(field.name, what));
+}
+
+QByteArrayView trimmed(QByteArrayView raw)
+{
+    while (!raw.isEmpty() && (raw.front() == ' ' || raw.front() == '\0'))
+        raw = raw.sliced(1);
+    while (!raw.isEmpty() && (raw.back() == ' ' || raw.back() == '\0'))
+        raw.chop(1);
+    return raw;
+}
+
+QByteArray encodeText(const Field &field, const QString &text, int codePage)
+{
+    try {
+        return platform::text::encode(codePage, text);
+    } catch (const platform::text::EncodeError &error) {
+        const char32_t character = error.character();
+        fail(field, QStringLiteral("the character '%1' is not in code page %2")
+                        .arg(QString::fromUcs4(&character, 1))
+                        .arg(codePage));
+    }
+}
+
+QString textOf(const Field &field, const QVariant &value)
+{
+    if (value.typeId() != QMetaType::QString)
+        fail(field, QStringLiteral("expects text, got %1").arg(QString::fromLatin1(value.typeName())));
+    return value.toString();
+}
+
+QVariant decodeNumber(const Field &field, QByteArrayView raw)
+{
+    const QByteArrayView digits = trimmed(raw);
+    if (digits.isEmpty())
+        return {};
+    bool ok = false;
+    if (field.decimals == 0) {
+        const qint64 whole = digits.toLongLong(&ok);
+        if (ok)
+            return whole;
+    }
+    const double number = digits.toDouble(&ok);
+    if (!ok || !std::isfinite(number))
+        fail(field, QStringLiteral("'%1' is not a number").arg(QString::fromLatin1(digits)));
+    return number;
+}
+
+QByteArray formatNumber(const Field &field, const QVariant &value)
+{
+    QByteArray text;
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort: {
+        text = value.typeId() == QMetaType::ULongLong ? QByteArray::number(value.toULongLong())
+                                                      : QByteArray::number(value.toLongLong());
+        if (field.decimals > 0)
+            text += '.' + QByteArray(field.decimals, '0');
+        break;
+    }
+    case QMetaType::Double:
+    case QMetaType::Float: {
+        const double number = value.toDouble();
+        if (!std::isfinite(number))
+            fail(field, QStringLiteral("%1 cannot be stored").arg(number));
+        // Fixed notation rounds an exact half away from zero, as the
+        // original's number formatting did.
+        text = QByteArray::number(number, 'f', field.decimals);
+        if (text.startsWith('-') && std::all_of(text.cbegin() + 1, text.cend(), [](char c) { return c == '0' || c == '.'; }))
+            text.remove(0, 1); // a value rounded to zero has no sign
+        break;
+    }
+    default:
+        fail(field, QStringLiteral("expects a number, got %1").arg(QString::fromLatin1(value.typeName())));
+    }
+    if (text.size() > field.length)
+        fail(field, QStringLiteral("%1 does not fit into %2 characters with %3 decimals")
+                        .arg(QString::fromLatin1(text))
+                        .arg(field.length)
+                        .arg(field.decimals));
+    return QByteArray(field.length - text.size(), ' ') + text;
+}
+
+QVariant decodeLogical(const Field &field, QByteArrayView raw)
+{
+    switch (raw.isEmpty() ? ' ' : raw.front()) {
+    case 'T': case 't': case 'Y': case 'y':
+        return true;
+    case 'F': case 'f': case 'N': case 'n':
+        return false;
+    case '?': case ' ': case '\0':
+        return {};
+    default:
+        fail(field, QStringLiteral("'%1' is not a logical value").arg(QString::fromLatin1(raw)));
+    }
+}
+
+QVariant decodeDate(const Field &field, QByteArrayView raw)
+{
+    const QByteArrayView text = trimmed(raw);
+    if (text.isEmpty() || text == "00000000")
+        return {};
+    const QDate date = QDate::fromString(QString::fromLatin1(text), QStringLiteral("yyyyMMdd"));
+    if (!date.isValid())
+        fail(field, QStringLiteral("'%1' is not a date").arg(QString::fromLatin1(raw)));
+    return date;
+}
+
+QByteArray formatDate(const Field &field, const QVariant &value)
+{
+    if (value.typeId() != QMetaType::QDate)
+        fail(field, QStringLiteral("expects a date, got %1").arg(QString::fromLatin1(value.typeName())));
+    const QDate date = value.toDate();
+    if (!date.isValid() || date.year() < 1 || date.year() > 9999)
+        fail(field, QStringLiteral("the date %1 cannot be stored").arg(date.toString(Qt::ISODate)));
+    return date.toString(QStringLiteral("yyyyMMdd")).toLatin1();
+}
+
+} // namespace
+
+QVariant decodeField(const Field &field, QByteArrayView raw, int codePage)
+{
+    switch (field.type) {
+    case 'C': {
+        QByteArrayView text = raw;
+        while (!text.isEmpty() && (text.back() == ' ' || text.back() == '\0'))
+            text.chop(1);
+        return platform::text::decode(codePage, text);
+    }
+    case 'N':
+    case 'F':
+        return decodeNumber(field, raw);
+    case 'L':
+        return decodeLogical(field, raw);
+    case 'D':
+        return decodeDate(field, raw);
+    default:
+        fail(field, QStringLiteral("type '%1' is not supported").arg(QLatin1Char(field.type)));
+    }
+}
+
+QByteArray encodeField(const Field &field, const QVariant &value, int codePage)
+{
+    if (!value.isValid())
+        return QByteArray(field.length, ' ');
+    QByteArray bytes;
+    switch (field.type) {
+    case 'C': {
+        bytes = encodeText(field, textOf(field, value), codePage);
+        if (bytes.size() > field.length)
+            fail(field, QStringLiteral("the text '%1' is longer than %2 characters")
+                            .arg(value.toString())
+                            .arg(field.length));
+        return bytes + QByteArray(field.length - bytes.size(), ' ');
+    }
+    case 'N':
+    case 'F':
+        return formatNumber(field, value);
+    case 'L':
+        if (value.typeId() != QMetaType::Bool)
+            fail(field, QStringLiteral("expects true or false, got %1").arg(QString::fromLatin1(value.typeName())));
+        return value.toBool() ? QByteArrayLiteral("T") : QByteArrayLiteral("F");
+    case 'D':
+        return formatDate(field, value);
+    default:
+        fail(field, QStringLiteral("type '%1' is not supported").arg(QLatin1Char(field.type)));
+    }
+}
+
+std::optional<quint32> decodeMemoPointer(const Field &field, QByteArrayView raw)
+{
+    const QByteArrayView digits = trimmed(raw);
+    if (digits.isEmpty())
+        return std::nullopt;
+    bool ok = false;
+    const qulonglong block = digits.toULongLong(&ok);
+    if (!ok || block > 0xFFFFFFFFu)
+        fail(field, QStringLiteral("'%1' is not a memo block number").arg(QString::fromLatin1(raw)));
+    if (block == 0)
+        return std::nullopt;
+    return static_cast<quint32>(block);
+}
+
+QByteArray encodeMemoPointer(const Field &field, std::optional<quint32> block)
+{
+    if (!block)
+        return QByteArray(field.length, ' ');
+    const QByteArray digits = QByteArray::number(*block);
+    return QByteArray(field.length - digits.size(), ' ') + digits;
+}
+
+QByteArray encodeMemoText(const Field &field, const QVariant &value, int codePage)
+{
+    if (!value.isValid())
+        return {};
+    return encodeText(field, textOf(field, value), codePage);
+}
+
+void checkNewField(const Field &field, int codePage)
+{
+    QByteArray name;
+    try {
+        name = platform::text::encode(codePage, field.name);
+    } catch (const platform::text::EncodeError &) {
+        fail(field, QStringLiteral("the name has a character that code page %1 lacks").arg(codePage));
+    }
+    if (name.isEmpty() || name.size() > MaxNameBytes || name.contains('\0'))
+        fail(field, QStringLiteral("a field name needs 1 to %1 characters").arg(MaxNameBytes));
+
+    const auto needLength = [&](bool ok, const QString &rule) {
+        if (!ok)
+            fail(field, QStringLiteral("length %1, decimals %2: %3").arg(field.length).arg(field.decimals).arg(rule));
+    };
+    switch (field.type) {
+    case 'C':
+        needLength(field.length >= 1 && field.length <= MaxCharLength && field.decimals == 0,
+                   QStringLiteral("text needs 1 to %1 characters and no decimals").arg(MaxCharLength));
+        break;
+    case 'N':
+    case 'F':
+        needLength(field.length >= 1 && field.length <= MaxNumberLength && field.decimals >= 0
+                       && field.decimals <= MaxDecimals
+                       && (field.decimals == 0 || field.decimals + 2 <= field.length),
+                   QStringLiteral("numbers need 1 to %1 characters and room for the decimals")
+                       .arg(MaxNumberLength));
+        break;
+    case 'L':
+        needLength(field.length == 1 && field.decimals == 0, QStringLiteral("a logical is 1 character"));
+        break;
+    case 'D':
+        needLength(field.length == 8 && field.decimals == 0, QStringLiteral("a date is 8 characters"));
+        break;
+    case 'M':
+        needLength(field.length == MemoPointerLength && field.decimals == 0,
+                   QStringLiteral("a memo pointer is %1 characters").arg(MemoPointerLength));
+        break;
+    default:
+        fail(field, QStringLiteral("type '%1' is not supported").arg(QLatin1Char(field.type)));
+    }
+}
+
+} // namespace platform::dbase
+

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QByteArray>
+#include <QVariant>
+
+#include <optional>
+
+namespace platform::dbase {
+
+struct Field;
+
+// Conversion of one field's bytes in a record to and from a value. Failures
+// throw DbaseError naming the field; the caller adds the file and record.
+
+/// Value of a non-memo field; NULL (an invalid QVariant) for blank numbers,
+/// logicals and dates.
+[[nodiscard]] QVariant decodeField(const Field &field, QByteArrayView raw, int codePage);
+
+/// Exactly field.length bytes for a non-memo value; NULL writes blanks.
+[[nodiscard]] QByteArray encodeField(const Field &field, const QVariant &value, int codePage);
+
+/// Block number of a memo field, or nothing when the field is blank or 0.
+[[nodiscard]] std::optional<quint32> decodeMemoPointer(const Field &field, QByteArrayView raw);
+
+/// The memo field's bytes pointing at `block` (blanks for nothing).
+[[nodiscard]] QByteArray encodeMemoPointer(const Field &field, std::optional<quint32> block);
+
+/// Memo text as bytes of the code page; NULL and "" give an empty array.
+[[nodiscard]] QByteArray encodeMemoText(const Field &field, const QVariant &value, int codePage);
+
+/// Checks a descriptor for a new table: name, type, length and decimals.
+void checkNewField(const Field &field, int codePage);
+
+} // namespace platform::dbase

@@ -1,0 +1,478 @@
+#include "platform/dbase/Table.h"
+
+#include "platform/dbase/DbaseError.h"
+#include "platform/dbase/DbfHeader.h"
+#include "platform/dbase/FieldCodec.h"
+#include "platform/dbase/MemoFile.h"
+#include "platform/text/CodePage.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+#include <filesystem>
+#include <utility>
+
+namespace platform::dbase {
+
+namespace {
+
+constexpr char DeletedMark = '*';
+constexpr char ActiveMark = ' ';
+constexpr char EndOfFile = 0x1A;
+
+QString nativePath(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+std::optional<MemoFile::Kind> memoKindOf(quint8 version)
+{
+    if (version == VersionDBase3Memo)
+        return MemoFile::Kind::DBase3;
+    if (version == VersionDBase4Memo)
+        return MemoFile::Kind::DBase4;
+    return std::nullopt;
+}
+
+// The .dbt beside a table, found without regard to case; for a new table the
+// extension follows the case of the table's own.
+QString memoPathOf(const QString &tablePath)
+{
+    const QFileInfo info(tablePath);
+    const QString wanted = info.completeBaseName() + QStringLiteral(".dbt");
+    const QStringList matches = info.dir().entryList({wanted}, QDir::Files | QDir::Hidden);
+    for (const QString &match : matches) {
+        if (match.compare(wanted, Qt::CaseInsensitive) == 0)
+            return info.dir().filePath(match);
+    }
+    const bool upper = info.suffix() == info.suffix().toUpper();
+    return info.dir().filePath(info.completeBaseName() + (upper ? QStringLiteral(".DBT") : QStringLiteral(".dbt")));
+}
+
+bool hasMemoFields(const QList<Field> &fields)
+{
+    return std::any_of(fields.cbegin(), fields.cend(), [](const Field &f) { return f.type == 'M'; });
+}
+
+// A record ready to be written: its bytes with memo pointers still blank, and
+// the memo texts that have to be stored for it.
+struct PendingRecord
+{
+    QByteArray bytes;
+    QList<std::pair<int, QByteArray>> memos;
+};
+
+// Stores the pending memos and points the record at them.
+void storeMemos(PendingRecord &record, MemoFile &memo, const DbfHeader &header)
+{
+    for (const auto &[field, text] : std::as_const(record.memos)) {
+        const QByteArray pointer = encodeMemoPointer(header.fields[field], memo.append(text));
+        record.bytes.replace(header.offsets[field], pointer.size(), pointer);
+    }
+    record.memos.clear();
+}
+
+// Reserves a new temporary name beside `target`; the file is removed unless
+// renamed into place.
+std::unique_ptr<QTemporaryFile> temporaryBeside(const QString &target)
+{
+    auto file = std::make_unique<QTemporaryFile>(target + QStringLiteral(".XXXXXX"));
+    if (!file->open())
+        throw DbaseError(QStringLiteral("%1: no temporary file can be made beside it: %2")
+                             .arg(nativePath(target), file->errorString()));
+    file->close();
+    return file;
+}
+
+void renameFile(const QString &from, const QString &to)
+{
+    std::error_code error;
+    std::filesystem::rename(from.toStdString(), to.toStdString(), error);
+    if (error)
+        throw DbaseError(QStringLiteral("%1: cannot be replaced: %2")
+                             .arg(nativePath(to), QString::fromStdString(error.message())));
+}
+
+// Writes a whole table under temporary names in its folder and renames the
+// files into place. The old memo file is set aside until the new table is in
+// place, so that a failed rename can put the old pair back together.
+void writeWholeTable(const QString &path, QByteArray headerBytes, const DbfHeader &header,
+                     QList<PendingRecord> records)
+{
+    const std::optional<MemoFile::Kind> memoKind = memoKindOf(header.version);
+    const QString memoPath = memoPathOf(path);
+
+    std::unique_ptr<QTemporaryFile> memoTemp;
+    if (memoKind) {
+        memoTemp = temporaryBeside(memoPath);
+        MemoFile::createEmpty(memoTemp->fileName(), *memoKind);
+        MemoFile memo(memoTemp->fileName(), *memoKind, true);
+        for (PendingRecord &record : records)
+            storeMemos(record, memo, header);
+    }
+
+    headerBytes.replace(HeaderStampOffset, 7, headerStamp(QDate::currentDate(), quint32(records.size())));
+    QByteArray bytes = std::move(headerBytes);
+    bytes.reserve(bytes.size() + qsizetype(records.size()) * header.recordLength + 1);
+    for (const PendingRecord &record : std::as_const(records))
+        bytes += record.bytes;
+    bytes += EndOfFile;
+
+    std::unique_ptr<QTemporaryFile> tableTemp = temporaryBeside(path);
+    QFile out(tableTemp->fileName());
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(bytes) != bytes.size() || !out.flush())
+        throw DbaseError(QStringLiteral("%1: cannot be written: %2").arg(nativePath(path), out.errorString()));
+    out.close();
+
+    // The old memo file goes to a temporary name that is removed at the end.
+    std::unique_ptr<QTemporaryFile> oldMemo;
+    if (QFile::exists(memoPath)) {
+        oldMemo = temporaryBeside(memoPath);
+        renameFile(memoPath, oldMemo->fileName());
+    }
+    try {
+        if (memoTemp) {
+            renameFile(memoTemp->fileName(), memoPath);
+            memoTemp->setAutoRemove(false);
+        }
+        renameFile(tableTemp->fileName(), path);
+        tableTemp->setAutoRemove(false);
+    } catch (const DbaseError &) {
+        if (oldMemo) {
+            std::error_code ignored;
+            std::filesystem::rename(oldMemo->fileName().toStdString(), memoPath.toStdString(), ignored);
+            oldMemo->setAutoRemove(ignored.value() != 0);
+        }
+        throw;
+    }
+}
+
+} // namespace
+
+struct Table::Impl
+{
+    QString path;
+    Mode mode = Mode::ReadOnly;
+    int codePage = DefaultCodePage;
+    DbfHeader header;
+    QByteArray headerBytes;
+    QFile file;
+    std::optional<MemoFile::Kind> memoKind;
+    std::unique_ptr<MemoFile> memo;
+
+    [[noreturn]] void fail(const QString &what) const
+    {
+        throw DbaseError(QStringLiteral("%1: %2").arg(nativePath(path), what));
+    }
+
+    // Rethrows a field's error with the file and record it belongs to.
+    template<typename Function>
+    auto inRecord(int index, Function &&function) const
+    {
+        try {
+            return function();
+        } catch (const DbaseError &error) {
+            if (error.message().startsWith(nativePath(path)))
+                throw;
+            fail(QStringLiteral("record %1: %2").arg(index + 1).arg(error.message()));
+        }
+    }
+
+    void checkIndex(int index) const
+    {
+        if (index < 0 || quint32(index) >= header.recordCount)
+            fail(QStringLiteral("has no record %1").arg(index + 1));
+    }
+
+    void checkWritable() const
+    {
+        if (mode != Mode::ReadWrite)
+            fail(QStringLiteral("is open for reading only"));
+    }
+
+    qint64 recordPosition(int index) const
+    {
+        return qint64(header.headerLength) + qint64(index) * header.recordLength;
+    }
+
+    QByteArray readRecord(int index)
+    {
+        checkIndex(index);
+        QByteArray bytes(header.recordLength, Qt::Uninitialized);
+        if (!file.seek(recordPosition(index)) || file.read(bytes.data(), bytes.size()) != bytes.size())
+            fail(QStringLiteral("record %1 cannot be read").arg(index + 1));
+        if (bytes[0] != DeletedMark && bytes[0] != ActiveMark)
+            fail(QStringLiteral("record %1 is damaged (deleted mark 0x%2)")
+                     .arg(index + 1)
+                     .arg(uchar(bytes[0]), 2, 16, QLatin1Char('0')));
+        return bytes;
+    }
+
+    void writeAt(qint64 position, QByteArrayView bytes)
+    {
+        if (!file.seek(position) || file.write(bytes.data(), bytes.size()) != bytes.size())
+            fail(QStringLiteral("cannot be written: %1").arg(file.errorString()));
+    }
+
+    void stampHeader()
+    {
+        header.lastUpdate = QDate::currentDate();
+        const QByteArray stamp = headerStamp(header.lastUpdate, header.recordCount);
+        headerBytes.replace(HeaderStampOffset, stamp.size(), stamp);
+        writeAt(HeaderStampOffset, stamp);
+        if (!file.flush())
+            fail(QStringLiteral("cannot be written: %1").arg(file.errorString()));
+    }
+
+    MemoFile &memoFile()
+    {
+        if (!memo)
+            memo = std::make_unique<MemoFile>(memoPathOf(path), *memoKind, mode == Mode::ReadWrite);
+        return *memo;
+    }
+
+    QByteArray memoBytes(int field, QByteArrayView record)
+    {
+        const std::optional<quint32> block = decodeMemoPointer(header.fields[field], fieldBytes(field, record));
+        return block ? memoFile().read(*block) : QByteArray();
+    }
+
+    QByteArrayView fieldBytes(int field, QByteArrayView record) const
+    {
+        return record.sliced(header.offsets[field], header.fields[field].length);
+    }
+
+    QVariant decode(int field, QByteArrayView record)
+    {
+        const Field &descriptor = header.fields[field];
+        if (descriptor.type == 'M')
+            return platform::text::decode(codePage, memoBytes(field, record));
+        return decodeField(descriptor, fieldBytes(field, record), codePage);
+    }
+
+    PendingRecord encode(const QVariantList &values) const
+    {
+        if (values.size() != header.fields.size())
+            throw DbaseError(QStringLiteral("%1 values given for %2 fields").arg(values.size()).arg(header.fields.size()));
+        PendingRecord record;
+        record.bytes.reserve(header.recordLength);
+        record.bytes += ActiveMark;
+        for (int i = 0; i < values.size(); ++i) {
+            const Field &field = header.fields[i];
+            if (field.type != 'M') {
+                record.bytes += encodeField(field, values[i], codePage);
+                continue;
+            }
+            record.bytes += encodeMemoPointer(field, std::nullopt);
+            QByteArray text = encodeMemoText(field, values[i], codePage);
+            if (text.isEmpty())
+                continue;
+            MemoFile::checkText(*memoKind, text, field.name);
+            record.memos.append({i, std::move(text)});
+        }
+        return record;
+    }
+};
+
+Table::Table(std::unique_ptr<Impl> impl)
+    : d(std::move(impl))
+{
+}
+
+Table::Table(Table &&other) noexcept = default;
+Table &Table::operator=(Table &&other) noexcept = default;
+Table::~Table() = default;
+
+Table Table::open(const QString &path, Mode mode, std::optional<int> codePage)
+{
+    auto impl = std::make_unique<Impl>();
+    impl->path = path;
+    impl->mode = mode;
+    impl->file.setFileName(path);
+    if (!impl->file.open(mode == Mode::ReadWrite ? QIODevice::ReadWrite : QIODevice::ReadOnly))
+        impl->fail(QStringLiteral("cannot be opened: %1").arg(impl->file.errorString()));
+    impl->header = readDbfHeader(impl->file, codePage, impl->codePage);
+    if (!impl->file.seek(0))
+        impl->fail(QStringLiteral("cannot be read: %1").arg(impl->file.errorString()));
+    impl->headerBytes = impl->file.read(impl->header.headerLength);
+    impl->memoKind = memoKindOf(impl->header.version);
+    if (hasMemoFields(impl->header.fields) && !QFile::exists(memoPathOf(path)))
+        impl->fail(QStringLiteral("its memo file %1 is missing").arg(nativePath(memoPathOf(path))));
+    // Our writes would leave a dBase production index behind the data.
+    if (mode == Mode::ReadWrite && impl->header.hasProductionIndex)
+        impl->fail(QStringLiteral("has a dBase production index (.mdx), which is not kept; open it for reading only"));
+    return Table(std::move(impl));
+}
+
+Table Table::create(const QString &path, const QList<Field> &fields, const QList<QVariantList> &rows,
+                    const CreateOptions &options)
+{
+    const int codePage = resolveCodePage(options.languageDriver, std::nullopt);
+    const auto fail = [&](const QString &what) {
+        throw DbaseError(QStringLiteral("%1: %2").arg(nativePath(path), what));
+    };
+    if (options.languageDriver != LanguageDriverNone && !codePageOfLanguageDriver(options.languageDriver))
+        fail(QStringLiteral("0x%1 is not a language driver").arg(options.languageDriver, 2, 16, QLatin1Char('0')));
+    if (!platform::text::isSupported(codePage))
+        fail(QStringLiteral("code page %1 is not supported").arg(codePage));
+    if (fields.isEmpty())
+        fail(QStringLiteral("a table needs at least one field"));
+
+    Impl draft;
+    draft.path = path;
+    draft.codePage = codePage;
+    for (int i = 0; i < fields.size(); ++i) {
+        try {
+            checkNewField(fields[i], codePage);
+        } catch (const DbaseError &error) {
+            fail(error.message());
+        }
+        for (int j = 0; j < i; ++j) {
+            if (fields[j].name.compare(fields[i].name, Qt::CaseInsensitive) == 0)
+                fail(QStringLiteral("field %1 is there twice").arg(fields[i].name));
+        }
+    }
+    draft.header = newDbfHeader(fields, options.languageDriver, options.dBase4Memo);
+    if (draft.header.recordLength > 0xFFFF - 1 || fields.size() > 255)
+        fail(QStringLiteral("the fields are too many or too long for one record"));
+    draft.memoKind = memoKindOf(draft.header.version);
+
+    // Every value is checked before anything is written.
+    QList<PendingRecord> records;
+    records.reserve(rows.size());
+    for (int i = 0; i < rows.size(); ++i)
+        records.append(draft.inRecord(i, [&] { return draft.encode(rows[i]); }));
+
+    writeWholeTable(path, dbfHeaderBytes(draft.header, codePage), draft.header, std::move(records));
+    return open(path, Mode::ReadWrite, codePage);
+}
+
+QString Table::path() const { return d->path; }
+bool Table::isWritable() const { return d->mode == Mode::ReadWrite; }
+quint8 Table::version() const { return d->header.version; }
+bool Table::hasMemoFile() const { return d->memoKind.has_value(); }
+QDate Table::lastUpdate() const { return d->header.lastUpdate; }
+int Table::recordCount() const { return int(d->header.recordCount); }
+int Table::headerLength() const { return d->header.headerLength; }
+int Table::recordLength() const { return d->header.recordLength; }
+quint8 Table::languageDriver() const { return d->header.languageDriver; }
+int Table::codePage() const { return d->codePage; }
+const QList<Field> &Table::fields() const { return d->header.fields; }
+
+int Table::fieldIndex(const QString &name) const
+{
+    const QList<Field> &fields = d->header.fields;
+    for (int i = 0; i < fields.size(); ++i) {
+        if (fields[i].name.compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
+Record Table::record(int index) const
+{
+    const QByteArray bytes = d->readRecord(index);
+    Record record;
+    record.deleted = bytes[0] == DeletedMark;
+    record.values.reserve(d->header.fields.size());
+    d->inRecord(index, [&] {
+        for (int field = 0; field < d->header.fields.size(); ++field)
+            record.values.append(d->decode(field, bytes));
+    });
+    return record;
+}
+
+bool Table::isDeleted(int index) const
+{
+    return d->readRecord(index)[0] == DeletedMark;
+}
+
+QVariant Table::value(int index, int field) const
+{
+    if (field < 0 || field >= d->header.fields.size())
+        d->fail(QStringLiteral("has no field %1").arg(field + 1));
+    const QByteArray bytes = d->readRecord(index);
+    return d->inRecord(index, [&] { return d->decode(field, bytes); });
+}
+
+int Table::append(const QVariantList &values)
+{
+    d->checkWritable();
+    const int index = int(d->header.recordCount);
+    if (d->header.recordCount == 0xFFFFFFFFu)
+        d->fail(QStringLiteral("is full"));
+    PendingRecord record = d->inRecord(index, [&] { return d->encode(values); });
+    if (!record.memos.isEmpty())
+        storeMemos(record, d->memoFile(), d->header);
+    d->writeAt(d->recordPosition(index), record.bytes + EndOfFile);
+    ++d->header.recordCount;
+    d->stampHeader();
+    return index;
+}
+
+void Table::update(int index, const QVariantList &values)
+{
+    d->checkWritable();
+    const QByteArray old = d->readRecord(index);
+    PendingRecord record = d->inRecord(index, [&] { return d->encode(values); });
+    record.bytes[0] = old[0];
+    // An unchanged memo keeps its blocks instead of taking new ones.
+    for (qsizetype i = record.memos.size() - 1; i >= 0; --i) {
+        const int field = record.memos[i].first;
+        const QByteArray stored = d->inRecord(index, [&] { return d->memoBytes(field, old); });
+        if (stored == record.memos[i].second) {
+            record.bytes.replace(d->header.offsets[field], d->header.fields[field].length, d->fieldBytes(field, old).toByteArray());
+            record.memos.removeAt(i);
+        }
+    }
+    if (!record.memos.isEmpty())
+        storeMemos(record, d->memoFile(), d->header);
+    d->writeAt(d->recordPosition(index), record.bytes);
+    d->stampHeader();
+}
+
+void Table::setDeleted(int index, bool deleted)
+{
+    d->checkWritable();
+    d->readRecord(index);
+    d->writeAt(d->recordPosition(index), QByteArrayView(deleted ? "*" : " ", 1));
+    d->stampHeader();
+}
+
+void Table::pack()
+{
+    d->checkWritable();
+    QList<PendingRecord> kept;
+    for (int index = 0; index < recordCount(); ++index) {
+        PendingRecord record{d->readRecord(index), {}};
+        if (record.bytes[0] == DeletedMark)
+            continue;
+        for (int field = 0; field < d->header.fields.size(); ++field) {
+            if (d->header.fields[field].type != 'M')
+                continue;
+            QByteArray text = d->inRecord(index, [&] { return d->memoBytes(field, record.bytes); });
+            const QByteArray blank = encodeMemoPointer(d->header.fields[field], std::nullopt);
+            record.bytes.replace(d->header.offsets[field], blank.size(), blank);
+            if (!text.isEmpty())
+                record.memos.append({field, std::move(text)});
+        }
+        kept.append(std::move(record));
+    }
+    const std::optional<int> codePage = d->codePage;
+    const QString path = d->path;
+    // Close the files before they are replaced (Windows cannot rename over
+    // an open file).
+    d->memo.reset();
+    d->file.close();
+    try {
+        writeWholeTable(path, d->headerBytes, d->header, std::move(kept));
+    } catch (const DbaseError &) {
+        *this = open(path, Mode::ReadWrite, codePage); // the old table is still in place
+        throw;
+    }
+    *this = open(path, Mode::ReadWrite, codePage);
+}
+
+} // namespace platform::dbase

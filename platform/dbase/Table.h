@@ -1,0 +1,108 @@
+#pragma once
+
+#include "platform/dbase/Field.h"
+#include "platform/dbase/LanguageDriver.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+#include <optional>
+
+namespace platform::dbase {
+
+/// Header byte 0 of the kinds this engine writes.
+inline constexpr quint8 VersionDBase3 = 0x03;
+inline constexpr quint8 VersionDBase3Memo = 0x83;
+inline constexpr quint8 VersionDBase4Memo = 0x8B;
+
+/// One record as stored: its deleted mark and one value per field. An invalid
+/// QVariant is NULL (a blank number, logical or date); text and memo fields
+/// read as QString, N/F as qint64 when the field has no decimals and the value
+/// is whole, else double; L as bool; D as QDate.
+struct Record
+{
+    bool deleted = false;
+    QVariantList values;
+};
+
+/// How a new table is laid out.
+struct CreateOptions
+{
+    /// Written into the header; the text is encoded in the code page it names
+    /// (DefaultCodePage for LanguageDriverNone).
+    quint8 languageDriver = LanguageDriverWindows1250;
+    /// Memo layout: dBase IV (0x8B, length-prefixed blocks) instead of
+    /// dBase III (0x83, blocks ended by 0x1A 0x1A). Without memo fields both
+    /// give a plain 0x03 table.
+    bool dBase4Memo = false;
+};
+
+/// A dBase III/IV table (.dbf with its .dbt memo file). Records are read on
+/// demand in physical order; changes of an open writable table are written in
+/// place at once. Writing a whole table (create, pack) goes to temporary files
+/// in the same folder that are then renamed over the old ones.
+///
+/// A value that does not fit its field (text too long, a character the code
+/// page lacks, a number too wide) throws DbaseError and writes nothing.
+class Table
+{
+public:
+    enum class Mode { ReadOnly, ReadWrite };
+
+    /// Opens an existing table. `codePage` overrides the one the language
+    /// driver names (for files whose header carries none or a wrong one).
+    [[nodiscard]] static Table open(const QString &path, Mode mode = Mode::ReadOnly,
+                                    std::optional<int> codePage = std::nullopt);
+
+    /// Writes a new table holding `rows` (each a list of values in field
+    /// order), replacing any table of that name, and opens it for writing.
+    [[nodiscard]] static Table create(const QString &path, const QList<Field> &fields,
+                                      const QList<QVariantList> &rows = {},
+                                      const CreateOptions &options = {});
+
+    Table(Table &&other) noexcept;
+    Table &operator=(Table &&other) noexcept;
+    ~Table();
+
+    [[nodiscard]] QString path() const;
+    [[nodiscard]] bool isWritable() const;
+
+    [[nodiscard]] quint8 version() const;
+    [[nodiscard]] bool hasMemoFile() const;
+    [[nodiscard]] QDate lastUpdate() const;
+    [[nodiscard]] int recordCount() const;
+    [[nodiscard]] int headerLength() const;
+    [[nodiscard]] int recordLength() const;
+    [[nodiscard]] quint8 languageDriver() const;
+    /// The code page the text of this table is read and written in.
+    [[nodiscard]] int codePage() const;
+
+    [[nodiscard]] const QList<Field> &fields() const;
+    /// Index of the field of that name, compared without regard to case; -1
+    /// when there is none.
+    [[nodiscard]] int fieldIndex(const QString &name) const;
+
+    [[nodiscard]] Record record(int index) const;
+    [[nodiscard]] bool isDeleted(int index) const;
+    [[nodiscard]] QVariant value(int index, int field) const;
+
+    /// Adds a record at the end; returns its index.
+    int append(const QVariantList &values);
+    /// Replaces every value of a record (its deleted mark stays).
+    void update(int index, const QVariantList &values);
+    /// Sets or clears the deleted mark; the record stays until pack().
+    void setDeleted(int index, bool deleted);
+    /// Rewrites the table without its deleted records and with a compacted
+    /// memo file.
+    void pack();
+
+private:
+    struct Impl;
+    explicit Table(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> d;
+};
+
+} // namespace platform::dbase

@@ -1,0 +1,187 @@
+// What the engine writes reads back identically: Czech text in the code page
+// of the language driver, memos of both kinds, NULLs, and record-level changes.
+
+#include "platform/dbase/Table.h"
+#include "platform/dbase/tests/TestFiles.h"
+#include "platform/text/CodePage.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+using namespace platform::dbase;
+using platform::dbase::test::fileBytes;
+
+namespace {
+
+const QString Czech = QStringLiteral("Příliš žluťoučký kůň úpěl ďábelské ódy");
+
+QList<Field> allTypes()
+{
+    return {{QStringLiteral("Odd"), 'C', 40, 0},     {QStringLiteral("Pocet"), 'N', 10, 0},
+            {QStringLiteral("Plocha"), 'N', 12, 2},  {QStringLiteral("Koef"), 'F', 20, 8},
+            {QStringLiteral("Platny"), 'L', 1, 0},   {QStringLiteral("Datum"), 'D', 8, 0},
+            {QStringLiteral("Poznamka"), 'M', 10, 0}};
+}
+
+QString longMemo()
+{
+    QString text;
+    for (int i = 0; i < 40; ++i)
+        text += Czech + QStringLiteral(" %1\r\n").arg(i);
+    return text; // several 512-byte blocks
+}
+
+QList<QVariantList> sampleRows()
+{
+    return {
+        {Czech, qint64(-12345), 1234.56, 0.12345678, true, QDate(2024, 2, 29), longMemo()},
+        {QStringLiteral("  odsazený"), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QString()},
+        {QString(), qint64(0), -0.5, -1.5, false, QDate(1901, 1, 1), QStringLiteral("ěščřžýáíé")},
+    };
+}
+
+struct DriverCase
+{
+    quint8 languageDriver;
+    bool dBase4Memo;
+    int codePage;
+    quint8 version;
+};
+
+class RoundTrip : public testing::TestWithParam<DriverCase>
+{
+protected:
+    QTemporaryDir mDir;
+    QString path(const QString &name) const { return mDir.filePath(name); }
+};
+
+TEST_P(RoundTrip, ReadsBackWhatItWrote)
+{
+    const DriverCase &c = GetParam();
+    const QString dbf = path(QStringLiteral("TB_CHYBY.DBF"));
+    const QList<QVariantList> rows = sampleRows();
+    {
+        const Table created = Table::create(dbf, allTypes(), rows, {c.languageDriver, c.dBase4Memo});
+        EXPECT_EQ(created.recordCount(), rows.size());
+    }
+    EXPECT_TRUE(QFile::exists(path(QStringLiteral("TB_CHYBY.DBT"))));
+
+    const Table table = Table::open(dbf);
+    EXPECT_EQ(table.version(), c.version);
+    EXPECT_EQ(table.languageDriver(), c.languageDriver);
+    EXPECT_EQ(table.codePage(), c.codePage);
+    EXPECT_EQ(table.lastUpdate(), QDate::currentDate());
+    EXPECT_EQ(table.fields(), allTypes());
+    ASSERT_EQ(table.recordCount(), rows.size());
+    for (int i = 0; i < rows.size(); ++i) {
+        const QVariantList &expected = rows[i];
+        const Record record = table.record(i);
+        EXPECT_FALSE(record.deleted);
+        for (int f = 0; f < expected.size(); ++f)
+            EXPECT_EQ(record.values[f], expected[f]) << "record " << i << " field " << f;
+    }
+
+    // The text is stored in the driver's code page, not in UTF-8.
+    const QByteArray bytes = fileBytes(dbf);
+    EXPECT_EQ(quint8(bytes[29]), c.languageDriver);
+    EXPECT_TRUE(bytes.contains(platform::text::encode(c.codePage, Czech)));
+    EXPECT_EQ(bytes.back(), char(0x1A));
+}
+
+INSTANTIATE_TEST_SUITE_P(Dbase, RoundTrip,
+                         testing::Values(DriverCase{LanguageDriverWindows1250, false, 1250, VersionDBase3Memo},
+                                         DriverCase{LanguageDriverCp852, true, 852, VersionDBase4Memo},
+                                         DriverCase{0x68, false, 867, VersionDBase3Memo},
+                                         DriverCase{LanguageDriverNone, true, DefaultCodePage, VersionDBase4Memo}));
+
+class DbaseEditing : public testing::Test
+{
+protected:
+    QTemporaryDir mDir;
+    QString mPath = mDir.filePath(QStringLiteral("p0110.dbf"));
+};
+
+TEST_F(DbaseEditing, AppendUpdateDeleteAndPackKeepEveryOtherRecord)
+{
+    {
+        Table table = Table::create(mPath, allTypes(), {}, {LanguageDriverWindows1250, true});
+        for (const QVariantList &row : sampleRows())
+            table.append(row);
+        EXPECT_EQ(Table::open(mPath).recordCount(), 3); // the header is written at once
+
+        QVariantList changed = sampleRows()[0];
+        changed[1] = qint64(7);
+        const qint64 memoSize = QFileInfo(mDir.filePath(QStringLiteral("p0110.dbt"))).size();
+        table.update(0, changed); // memo unchanged: no new blocks
+        EXPECT_EQ(QFileInfo(mDir.filePath(QStringLiteral("p0110.dbt"))).size(), memoSize);
+        changed[6] = QStringLiteral("nová poznámka");
+        table.update(2, changed);
+        table.setDeleted(1, true);
+    }
+    {
+        const Table reopened = Table::open(mPath);
+        EXPECT_TRUE(reopened.isDeleted(1));
+        EXPECT_EQ(reopened.value(0, 1), QVariant(qint64(7)));
+        EXPECT_EQ(reopened.value(0, 6), QVariant(longMemo()));
+        EXPECT_EQ(reopened.value(2, 6), QVariant(QStringLiteral("nová poznámka")));
+    }
+    const qint64 memoBefore = QFileInfo(mDir.filePath(QStringLiteral("p0110.dbt"))).size();
+    Table table = Table::open(mPath, Table::Mode::ReadWrite);
+    table.pack();
+    EXPECT_EQ(table.recordCount(), 2);
+    EXPECT_LT(QFileInfo(mDir.filePath(QStringLiteral("p0110.dbt"))).size(), memoBefore);
+    EXPECT_EQ(table.value(0, 0), QVariant(Czech));
+    EXPECT_EQ(table.value(0, 6), QVariant(longMemo()));
+    EXPECT_EQ(table.value(1, 6), QVariant(QStringLiteral("nová poznámka")));
+    EXPECT_FALSE(table.isDeleted(1));
+    EXPECT_EQ(QDir(mDir.path()).entryList(QDir::Files).size(), 2); // no temporary files left
+}
+
+TEST_F(DbaseEditing, CreateReplacesAnOldTableAndItsMemoFile)
+{
+    { (void)Table::create(mPath, allTypes(), sampleRows()); }
+    const QList<Field> plain{{QStringLiteral("Odd"), 'C', 4, 0}};
+    const Table table = Table::create(mPath, plain, {{QStringLiteral("12")}});
+    EXPECT_EQ(table.version(), VersionDBase3);
+    EXPECT_EQ(table.recordCount(), 1);
+    EXPECT_EQ(QDir(mDir.path()).entryList(QDir::Files), QStringList{QStringLiteral("p0110.dbf")});
+}
+
+struct NumberCase
+{
+    int length;
+    int decimals;
+    QVariant value;
+    const char *stored;
+    QVariant readBack;
+};
+
+class Numbers : public testing::TestWithParam<NumberCase>
+{
+};
+
+TEST_P(Numbers, AreRightAlignedWithAPointAndRoundHalfAwayFromZero)
+{
+    const NumberCase &c = GetParam();
+    QTemporaryDir dir;
+    const QString dbf = dir.filePath(QStringLiteral("n.dbf"));
+    const QList<Field> fields{{QStringLiteral("N"), 'N', c.length, c.decimals}};
+    const Table table = Table::create(dbf, fields, {{c.value}});
+    const QByteArray bytes = fileBytes(dbf);
+    EXPECT_EQ(bytes.mid(table.headerLength() + 1, c.length), QByteArray(c.stored));
+    EXPECT_EQ(table.value(0, 0), c.readBack);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dbase, Numbers,
+                         testing::Values(NumberCase{6, 2, 0.125, "  0.13", 0.13},
+                                         NumberCase{6, 2, -0.125, " -0.13", -0.13},
+                                         NumberCase{4, 0, 2.5, "   3", qint64(3)},
+                                         NumberCase{6, 2, -0.001, "  0.00", 0.0},
+                                         NumberCase{6, 2, 5, "  5.00", 5.0},
+                                         NumberCase{19, 0, qint64(-999999999999999999), "-999999999999999999",
+                                                    qint64(-999999999999999999)},
+                                         NumberCase{5, 0, QVariant(), "     ", QVariant()}));
+
+} // namespace
