@@ -11,6 +11,10 @@ if(SUITE_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# The project's shared material (real files written by other software) lies
+# beside the repository.
+set(SUITE_SHARED_DIR "${PROJECT_SOURCE_DIR}/../shared" CACHE PATH "Folder of the shared test material")
+
 # suite_library(<name> SOURCES ... [PUBLIC_LIBS ...] [PRIVATE_LIBS ...] [PCH pch_core|pch_gui|pch_widgets])
 # A static library whose headers are included as "<folder>/<File>.h" from the
 # repository root.
@@ -35,11 +39,11 @@ function(suite_tests name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE
     SUITE_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
-    SUITE_CORPUS_DIR="${PROJECT_SOURCE_DIR}/../shared/corpus")
+    SUITE_CORPUS_DIR="${SUITE_SHARED_DIR}/corpus")
   if(NOT ARG_PCH)
     set(ARG_PCH pch_core)
   endif()
   target_precompile_headers(${name} REUSE_FROM ${ARG_PCH})
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
