@@ -15,6 +15,13 @@ endif()
 # beside the repository.
 set(SUITE_SHARED_DIR "${PROJECT_SOURCE_DIR}/../shared" CACHE PATH "Folder of the shared test material")
 
+if(SUITE_FUZZ)
+  # Coverage instrumentation for the engines under test; the fuzz targets add
+  # the libFuzzer driver.
+  add_compile_options(-fsanitize=fuzzer-no-link,address -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address)
+endif()
+
 # suite_library(<name> SOURCES ... [PUBLIC_LIBS ...] [PRIVATE_LIBS ...] [PCH pch_core|pch_gui|pch_widgets])
 # A static library whose headers are included as "<folder>/<File>.h" from the
 # repository root.

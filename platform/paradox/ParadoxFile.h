@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/paradox/FieldType.h"
+#include "platform/paradox/Header.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+namespace platform::paradox {
+
+/// One Paradox file of any kind (.DB, .PX, .Xnn, .Ynn, .XGn, .YGn) held in
+/// memory: its parsed header, field descriptors and decrypted blocks. Every
+/// count, size and pointer taken from the file is checked against the file's
+/// real size here, so the readers above never index out of range.
+class ParadoxFile
+{
+public:
+    struct Block
+    {
+        int number = 0;
+        int next = 0;
+        int previous = 0;
+        int recordCount = 0;
+        const char *records = nullptr; ///< recordCount * recordSize bytes
+    };
+
+    /// Reads and checks the file; throws TableError.
+    explicit ParadoxFile(const QString &path);
+    /// Parses bytes already in memory (`path` only names them in errors).
+    ParadoxFile(const QString &path, QByteArray bytes);
+
+    [[nodiscard]] const QString &path() const { return mPath; }
+    [[nodiscard]] const Header &header() const { return mHeader; }
+    [[nodiscard]] const QList<Field> &fields() const { return mFields; }
+
+    /// The data block with the given number (from 1); throws for a number
+    /// outside the file or a block whose record count does not fit.
+    [[nodiscard]] Block block(int number) const;
+
+    /// Block numbers from the header's first block along the next links,
+    /// checked for loops and for their total against the header's count.
+    [[nodiscard]] QList<int> chain() const;
+
+    [[noreturn]] void fail(const QString &problem, qint64 offset = -1) const;
+
+private:
+    void parse();
+    void parseFields(qsizetype position);
+    void decrypt();
+
+    QString mPath;
+    QByteArray mBytes;
+    qint64 mStoredSize = 0;
+    Header mHeader;
+    QList<Field> mFields;
+};
+
+} // namespace platform::paradox

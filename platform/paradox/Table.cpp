@@ -1,0 +1,300 @@
+#include "platform/paradox/Table.h"
+
+#include "platform/paradox/FieldCodec.h"
+#include "platform/paradox/IndexTree.h"
+#include "platform/paradox/LanguageDriver.h"
+#include "platform/paradox/MemoFile.h"
+#include "platform/paradox/ParadoxFile.h"
+#include "platform/paradox/TableError.h"
+#include "platform/text/CodePage.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QtEndian>
+
+namespace platform::paradox {
+
+namespace {
+
+constexpr int kBlobPointerSize = 10;
+// Graphic blobs carry eight bytes of their own before the picture.
+constexpr qsizetype kGraphicPrefix = 8;
+
+/// The file beside `path` with another extension, found without regard to
+/// case (tables copied from Windows mix .MB and .mb).
+QString companionFile(const QString &path, const QString &extension)
+{
+    const QFileInfo info(path);
+    const QString wanted = info.completeBaseName() + QLatin1Char('.') + extension;
+    const QDir dir = info.absoluteDir();
+    for (const QString &name : dir.entryList(QDir::Files))
+        if (name.compare(wanted, Qt::CaseInsensitive) == 0)
+            return dir.filePath(name);
+    return {};
+}
+
+int compareScalars(const Value &a, const Value &b, const Field &field, Collation collation, int codePage)
+{
+    if (a.isNull() || b.isNull())
+        return int(!a.isNull()) - int(!b.isNull());
+    const auto order = [](const auto &x, const auto &y) { return x < y ? -1 : (y < x ? 1 : 0); };
+    if (field.type == FieldType::Alpha)
+        return compareText(collation, codePage, a.as<QString>(), b.as<QString>());
+    if (a.holds<qint64>() && b.holds<qint64>())
+        return order(a.as<qint64>(), b.as<qint64>());
+    if (a.holds<double>() && b.holds<double>())
+        return order(a.as<double>(), b.as<double>());
+    if (a.holds<bool>() && b.holds<bool>())
+        return order(a.as<bool>(), b.as<bool>());
+    if (a.holds<QDate>() && b.holds<QDate>())
+        return order(a.as<QDate>(), b.as<QDate>());
+    if (a.holds<QTime>() && b.holds<QTime>())
+        return order(a.as<QTime>(), b.as<QTime>());
+    if (a.holds<QDateTime>() && b.holds<QDateTime>())
+        return order(a.as<QDateTime>(), b.as<QDateTime>());
+    if (a.holds<QByteArray>() && b.holds<QByteArray>())
+        return order(a.as<QByteArray>(), b.as<QByteArray>());
+    throw TableError(QString(), QStringLiteral("key value of the wrong kind for field %1").arg(field.name));
+}
+
+} // namespace
+
+struct Table::Private
+{
+    std::unique_ptr<ParadoxFile> file;
+    int codePage = 0;
+    const LanguageDriver *driver = nullptr;
+    QList<const char *> records;
+    // Data block number -> position of its first record and record count.
+    QHash<int, std::pair<qint64, int>> blocks;
+    mutable std::unique_ptr<MemoFile> memo;
+    mutable std::unique_ptr<IndexTree> primary;
+    mutable bool primaryLooked = false;
+
+    [[nodiscard]] Collation collation() const { return driver ? driver->collation : Collation::Ascii; }
+    [[nodiscard]] Value decodeBlob(const Field &field, const char *bytes, qint64 offset) const;
+    [[nodiscard]] const IndexTree *primaryIndex() const;
+    [[nodiscard]] QList<Value> key(qint64 position) const;
+};
+
+Value Table::Private::decodeBlob(const Field &field, const char *bytes, qint64 offset) const
+{
+    const int leader = field.size - kBlobPointerSize;
+    const quint32 pointer = qFromLittleEndian<quint32>(bytes + leader);
+    const quint32 length = qFromLittleEndian<quint32>(bytes + leader + 4);
+    if (length == 0)
+        return {};
+    QByteArray data;
+    if (length <= quint32(leader)) {
+        data = QByteArray(bytes, length);
+    } else {
+        if (!memo) {
+            const QString path = companionFile(file->path(), QStringLiteral("MB"));
+            if (path.isEmpty())
+                file->fail(QStringLiteral("field %1 needs the memo file, which is missing").arg(field.name), offset);
+            memo = std::make_unique<MemoFile>(path, file->header().encryption);
+        }
+        data = memo->read(pointer, length);
+    }
+    if (field.type == FieldType::Memo)
+        return Value(platform::text::decode(codePage, data));
+    if (field.type == FieldType::Graphic)
+        data.remove(0, std::min(kGraphicPrefix, data.size()));
+    return Value(data);
+}
+
+const IndexTree *Table::Private::primaryIndex() const
+{
+    if (!primaryLooked) {
+        primaryLooked = true;
+        if (file->header().kind == FileKind::KeyedTable) {
+            const QString path = companionFile(file->path(), QStringLiteral("PX"));
+            if (!path.isEmpty())
+                primary = std::make_unique<IndexTree>(path, codePage);
+        }
+    }
+    return primary.get();
+}
+
+QList<Value> Table::Private::key(qint64 position) const
+{
+    QList<Value> values;
+    const char *record = records[position];
+    int offset = 0;
+    for (int i = 0; i < file->header().keyFieldCount; ++i) {
+        const Field &field = file->fields()[i];
+        try {
+            values.append(decodeField(field, record + offset, codePage));
+        } catch (const FieldCodecError &error) {
+            file->fail(QStringLiteral("record %1, key field %2: %3").arg(position).arg(field.name, QString::fromUtf8(error.what())));
+        }
+        offset += field.size;
+    }
+    return values;
+}
+
+Table::Table(const QString &path, int fallbackCodePage)
+    : d(std::make_unique<Private>())
+{
+    d->file = std::make_unique<ParadoxFile>(path);
+    const Header &h = d->file->header();
+    if (h.kind == FileKind::PrimaryIndex || h.isIndexTree())
+        d->file->fail(QStringLiteral("an index tree, not a table"), 0x04);
+    d->driver = h.sortOrderId.isEmpty() ? findLanguageDriver(h.sortOrder, h.codePage)
+                                        : findLanguageDriver(h.sortOrderId);
+    d->codePage = h.codePage != 0 ? h.codePage : fallbackCodePage;
+    if (!platform::text::isSupported(d->codePage))
+        d->file->fail(QStringLiteral("code page %1 is not supported").arg(d->codePage), 0x6A);
+
+    d->records.reserve(h.recordCount);
+    for (int number : d->file->chain()) {
+        const ParadoxFile::Block block = d->file->block(number);
+        d->blocks.insert(number, {d->records.size(), block.recordCount});
+        for (int i = 0; i < block.recordCount; ++i)
+            d->records.append(block.records + qsizetype(i) * h.recordSize);
+    }
+}
+
+Table::~Table() = default;
+Table::Table(Table &&) noexcept = default;
+Table &Table::operator=(Table &&) noexcept = default;
+
+const QString &Table::path() const { return d->file->path(); }
+const Header &Table::header() const { return d->file->header(); }
+const QList<Field> &Table::fields() const { return d->file->fields(); }
+qint64 Table::recordCount() const { return d->records.size(); }
+int Table::codePage() const { return d->codePage; }
+const LanguageDriver *Table::languageDriver() const { return d->driver; }
+bool Table::isKeyed() const { return header().kind == FileKind::KeyedTable && header().keyFieldCount > 0; }
+
+int Table::fieldIndex(QStringView name) const
+{
+    const QList<Field> &all = fields();
+    for (qsizetype i = 0; i < all.size(); ++i)
+        if (name.compare(all[i].name, Qt::CaseInsensitive) == 0)
+            return int(i);
+    return -1;
+}
+
+QByteArrayView Table::rawRecord(qint64 position) const
+{
+    if (position < 0 || position >= recordCount())
+        throw TableError(path(), QStringLiteral("record %1 does not exist").arg(position));
+    return QByteArrayView(d->records[position], header().recordSize);
+}
+
+Value Table::value(qint64 position, int field) const
+{
+    const char *record = rawRecord(position).data();
+    const QList<Field> &all = fields();
+    if (field < 0 || field >= all.size())
+        throw TableError(path(), QStringLiteral("field %1 does not exist").arg(field));
+    int offset = 0;
+    for (int i = 0; i < field; ++i)
+        offset += all[i].size;
+    const Field &f = all[field];
+    try {
+        if (isBlobType(f.type))
+            return d->decodeBlob(f, record + offset, -1);
+        return decodeField(f, record + offset, d->codePage);
+    } catch (const FieldCodecError &error) {
+        d->file->fail(QStringLiteral("record %1, field %2: %3").arg(position).arg(f.name, QString::fromUtf8(error.what())));
+    }
+}
+
+QList<Value> Table::record(qint64 position) const
+{
+    const char *record = rawRecord(position).data();
+    QList<Value> values;
+    values.reserve(fields().size());
+    int offset = 0;
+    for (const Field &f : fields()) {
+        try {
+            values.append(isBlobType(f.type) ? d->decodeBlob(f, record + offset, -1)
+                                             : decodeField(f, record + offset, d->codePage));
+        } catch (const FieldCodecError &error) {
+            d->file->fail(
+                QStringLiteral("record %1, field %2: %3").arg(position).arg(f.name, QString::fromUtf8(error.what())));
+        }
+        offset += f.size;
+    }
+    return values;
+}
+
+int Table::compareKeys(const QList<Value> &a, const QList<Value> &b) const
+{
+    const qsizetype n = std::min({a.size(), b.size(), qsizetype(header().keyFieldCount)});
+    for (qsizetype i = 0; i < n; ++i)
+        if (const int c = compareScalars(a[i], b[i], fields()[i], d->collation(), d->codePage))
+            return c;
+    return 0;
+}
+
+QList<qint64> Table::keyOrder() const
+{
+    QList<qint64> order;
+    const IndexTree *index = d->primaryIndex();
+    if (!index) {
+        // Without a .PX a keyed table's block chain is still in key order.
+        for (qint64 i = 0; i < recordCount(); ++i)
+            order.append(i);
+        return order;
+    }
+    order.reserve(recordCount());
+    for (int number : index->dataBlocks()) {
+        const auto found = d->blocks.constFind(number);
+        if (found == d->blocks.cend())
+            throw TableError(index->path(), QStringLiteral("index names block %1, which holds no records of the table").arg(number));
+        for (int i = 0; i < found->second; ++i)
+            order.append(found->first + i);
+    }
+    if (order.size() != recordCount())
+        throw TableError(index->path(), QStringLiteral("index covers %1 of %2 records").arg(order.size()).arg(recordCount()));
+    return order;
+}
+
+std::optional<qint64> Table::findNearest(const QList<Value> &key) const
+{
+    if (!isKeyed() || recordCount() == 0)
+        return std::nullopt;
+    const IndexTree *index = d->primaryIndex();
+    if (!index) {
+        const QList<qint64> order = keyOrder();
+        const auto it = std::partition_point(order.cbegin(), order.cend(),
+                                             [&](qint64 p) { return compareKeys(d->key(p), key) < 0; });
+        return it == order.cend() ? std::nullopt : std::optional<qint64>(*it);
+    }
+    const int number = index->findDataBlock([&](const QList<Value> &entryKey) { return compareKeys(entryKey, key); });
+    const auto found = d->blocks.constFind(number);
+    if (found == d->blocks.cend())
+        throw TableError(index->path(), QStringLiteral("index names block %1, which holds no records of the table").arg(number));
+    const auto [first, count] = *found;
+    qint64 low = first;
+    qint64 high = first + count;
+    while (low < high) {
+        const qint64 middle = (low + high) / 2;
+        if (compareKeys(d->key(middle), key) < 0)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    if (low < first + count)
+        return low;
+    // Past the block's last key: the first record of the next block in key order.
+    const QList<int> blocks = index->dataBlocks();
+    const qsizetype at = blocks.indexOf(number);
+    if (at < 0 || at + 1 >= blocks.size())
+        return std::nullopt;
+    return d->blocks.value(blocks[at + 1]).first;
+}
+
+std::optional<qint64> Table::findKey(const QList<Value> &key) const
+{
+    const std::optional<qint64> nearest = findNearest(key);
+    if (nearest && compareKeys(d->key(*nearest), key) == 0)
+        return nearest;
+    return std::nullopt;
+}
+
+} // namespace platform::paradox

@@ -1,0 +1,66 @@
+#include "platform/paradox/FieldCodec.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include <QTimeZone>
+
+using namespace platform::paradox;
+
+TEST(ParadoxFieldCodec, RoundTripKeepsNullDistinctFromZero)
+{
+    struct Case
+    {
+        Field field;
+        Value value;
+    };
+    const QList<Case> cases{
+        {{u"a"_qs, FieldType::Alpha, 10, 0}, Value(u"Žluťoučký"_qs.left(9))},
+        {{u"a"_qs, FieldType::Alpha, 10, 0}, Value()},
+        {{u"s"_qs, FieldType::Short, 2, 0}, Value(qint64(0))},
+        {{u"s"_qs, FieldType::Short, 2, 0}, Value(qint64(-32767))},
+        {{u"s"_qs, FieldType::Short, 2, 0}, Value()},
+        {{u"i"_qs, FieldType::Long, 4, 0}, Value(qint64(0))},
+        {{u"i"_qs, FieldType::Long, 4, 0}, Value(qint64(-5))},
+        {{u"i"_qs, FieldType::AutoIncrement, 4, 0}, Value(qint64(2147483647))},
+        {{u"n"_qs, FieldType::Number, 8, 0}, Value(0.0)},
+        {{u"n"_qs, FieldType::Number, 8, 0}, Value(-1.5)},
+        {{u"n"_qs, FieldType::Number, 8, 0}, Value()},
+        {{u"c"_qs, FieldType::Currency, 8, 0}, Value(1234.56)},
+        {{u"b"_qs, FieldType::Bcd, 17, 2}, Value(-1.23)},
+        {{u"b"_qs, FieldType::Bcd, 17, 2}, Value(0.0)},
+        {{u"l"_qs, FieldType::Logical, 1, 0}, Value(false)},
+        {{u"l"_qs, FieldType::Logical, 1, 0}, Value(true)},
+        {{u"d"_qs, FieldType::Date, 4, 0}, Value(QDate(1, 1, 1))},
+        {{u"d"_qs, FieldType::Date, 4, 0}, Value(QDate(2024, 2, 29))},
+        {{u"t"_qs, FieldType::Time, 4, 0}, Value(QTime(0, 0))},
+        {{u"t"_qs, FieldType::Time, 4, 0}, Value(QTime(23, 59, 59, 999))},
+        {{u"@"_qs, FieldType::Timestamp, 8, 0},
+         Value(QDateTime(QDate(1999, 12, 31), QTime(23, 59, 59, 1), QTimeZone::utc()))},
+        {{u"y"_qs, FieldType::Bytes, 4, 0}, Value(QByteArray("\x01\x00\x02\x00", 4))},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(1, fieldTypeLetter(c.field.type).toLatin1()));
+        const QByteArray bytes = encodeField(c.field, c.value, 1250);
+        ASSERT_EQ(bytes.size(), c.field.size);
+        EXPECT_EQ(decodeField(c.field, bytes.constData(), 1250), c.value);
+    }
+}
+
+TEST(ParadoxFieldCodec, StoredByteOrderIsValueOrder)
+{
+    const Field number{u"n"_qs, FieldType::Number, 8, 0};
+    const QList<double> ascending{-1e10, -2.5, -0.0001, 0.0, 0.0001, 3.0, 1e300};
+    for (qsizetype i = 1; i < ascending.size(); ++i)
+        EXPECT_LT(encodeField(number, Value(ascending[i - 1]), 1250), encodeField(number, Value(ascending[i]), 1250));
+}
+
+TEST(ParadoxFieldCodec, RejectsWhatTheFieldCannotHold)
+{
+    EXPECT_THROW((void)encodeField({u"s"_qs, FieldType::Short, 2, 0}, Value(qint64(40000)), 1250), FieldCodecError);
+    EXPECT_THROW((void)encodeField({u"a"_qs, FieldType::Alpha, 3, 0}, Value(u"abcd"_qs), 1250), FieldCodecError);
+    EXPECT_THROW((void)encodeField({u"i"_qs, FieldType::Long, 4, 0}, Value(1.5), 1250), FieldCodecError);
+    const QByteArray badTime = encodeField({u"i"_qs, FieldType::Long, 4, 0}, Value(qint64(90'000'000)), 1250);
+    EXPECT_THROW((void)decodeField({u"t"_qs, FieldType::Time, 4, 0}, badTime.constData(), 1250), FieldCodecError);
+}
