@@ -1,10 +1,12 @@
 #include "tools/tabledump/TableDump.h"
 
+#include "platform/dbase/Table.h"
 #include "platform/paradox/IndexTree.h"
 #include "platform/paradox/ParadoxFile.h"
 #include "platform/paradox/SecondaryIndex.h"
 #include "platform/paradox/Table.h"
 
+#include <QFileInfo>
 #include <QTextStream>
 
 #include <charconv>
@@ -67,6 +69,30 @@ QString formatted(const Field &field, const Value &value)
     return QStringLiteral("?");
 }
 
+// dBase values: numbers as the paradox ones, text and memo escaped.
+QString formatted(const QVariant &value)
+{
+    if (!value.isValid())
+        return QStringLiteral("\\N");
+    switch (value.typeId()) {
+    case QMetaType::Double:
+        return shortestNumber(value.toDouble());
+    case QMetaType::LongLong:
+        return QString::number(value.toLongLong());
+    case QMetaType::Bool:
+        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    case QMetaType::QDate:
+        return value.toDate().toString(QStringLiteral("yyyy-MM-dd"));
+    default:
+        return escaped(value.toString());
+    }
+}
+
+bool isDbase(const QString &path)
+{
+    return QFileInfo(path).suffix().compare(QLatin1String("dbf"), Qt::CaseInsensitive) == 0;
+}
+
 QString fieldLine(const QList<Field> &fields, const QStringList &extra = {})
 {
     QStringList parts{QStringLiteral("#")};
@@ -92,8 +118,49 @@ void dumpRecords(const Table &table, QTextStream &out)
     }
 }
 
+void dumpRecords(const platform::dbase::Table &table, QTextStream &out)
+{
+    QStringList parts{QStringLiteral("#")};
+    for (const platform::dbase::Field &field : table.fields())
+        parts.append(QStringLiteral("%1:%2:%3").arg(field.name, QChar::fromLatin1(field.type)).arg(field.length));
+    out << parts.join(QLatin1Char('\t')) << '\n';
+    for (int index = 0; index < table.recordCount(); ++index) {
+        const platform::dbase::Record record = table.record(index);
+        if (record.deleted)
+            continue;
+        parts.clear();
+        for (const QVariant &value : record.values)
+            parts.append(formatted(value));
+        out << parts.join(QLatin1Char('\t')) << '\n';
+    }
+}
+
+void dumpTable(const QString &path, QTextStream &out)
+{
+    if (isDbase(path))
+        dumpRecords(platform::dbase::Table::open(path), out);
+    else
+        dumpRecords(Table(path), out);
+}
+
 void dumpHeader(const QString &path, QTextStream &out)
 {
+    if (isDbase(path)) {
+        const platform::dbase::Table table = platform::dbase::Table::open(path);
+        int deleted = 0;
+        for (int index = 0; index < table.recordCount(); ++index)
+            deleted += table.isDeleted(index) ? 1 : 0;
+        out << "version=" << table.version() << '\n'
+            << "last update=" << table.lastUpdate().toString(QStringLiteral("yyyy-MM-dd")) << '\n'
+            << "records=" << table.recordCount() << '\n'
+            << "deleted=" << deleted << '\n'
+            << "fields=" << table.fields().size() << '\n'
+            << "header length=" << table.headerLength() << '\n'
+            << "record length=" << table.recordLength() << '\n'
+            << "language driver=" << table.languageDriver() << '\n'
+            << "code page=" << table.codePage() << '\n';
+        return;
+    }
     const ParadoxFile file(path);
     const Header &h = file.header();
     out << "file type=" << int(h.kind) << '\n'

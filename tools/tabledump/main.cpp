@@ -1,8 +1,6 @@
-// tabledump: prints a Paradox table, its header or an index file as text,
-// for tests and for looking into a user's data folder.
+// tabledump: prints a Paradox or dBase table, its header or a Paradox index
+// file as text, for tests and for looking into a user's data folder.
 
-#include "platform/paradox/Table.h"
-#include "platform/paradox/TableError.h"
 #include "tools/tabledump/TableDump.h"
 
 #include <QCoreApplication>
@@ -29,7 +27,7 @@ int main(int argc, char *argv[])
         else if (mode == QLatin1String("--index"))
             tabledump::dumpIndex(args.front(), out);
         else
-            tabledump::dumpRecords(platform::paradox::Table(args.front()), out);
+            tabledump::dumpTable(args.front(), out);
     } catch (const std::exception &error) {
         out.flush();
         err << "tabledump: " << error.what() << '\n';
