@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// Current and mean increments from the growth table RustTab.DB.
+
+/// One record of the growth table, in the order of its four-field index:
+/// species-group code, absolute site index, age and a fourth number (age + 5
+/// for the increment rows, the rotation for the production rows).
+struct TRadekRustoveTabulky
+{
+    QString Kod;
+    int BON_A = 0;
+    int Vek = 0;
+    int Ctvrte = 0;
+    double BEZNPRIR = 0.0;
+    double Z_HR_H = 0.0;
+    double CELKPROD = 0.0;
+};
+
+/// Where the records of the growth table come from.
+class RustTabSource
+{
+public:
+    virtual ~RustTabSource() = default;
+    /// Every record of the table, in any order. A table that cannot be opened
+    /// or lacks a column throws the data-access error.
+    [[nodiscard]] virtual QList<TRadekRustoveTabulky> ZaznamyRustTab() = 0;
+};
+
+/// The growth table, read from its source on first use.
+class TRustovaTabulka
+{
+public:
+    explicit TRustovaTabulka(RustTabSource &Zdroj);
+
+    /// The first record at or after the key in index order; the last record
+    /// when the key lies after every record; nullptr for an empty table.
+    [[nodiscard]] const TRadekRustoveTabulky *NajdiNejblizsi(const QString &Kod, int BON_A, int Vek, int Ctvrte);
+
+private:
+    RustTabSource &mZdroj;
+    QList<TRadekRustoveTabulky> mRadky;
+    bool mOtevrena = false;
+};
+
+/// Increments per hectare from the growth table.
+struct TRustoveHodnoty
+{
+    int BeznyPrirust = 0;   // current annual increment
+    int PrumernyPrirust = 0; // mean increment
+    int CelkovaProdukce = 0; // total mean production
+};
+
+/// The current increment, the mean increment and the total mean production
+/// of a species at an age, an absolute site index and a rotation, under bark
+/// when BezKury.
+[[nodiscard]] TRustoveHodnoty HodnotyZRustovychTabulek(TRustovaTabulka &Tabulka, const QString &Kod, int Vek,
+                                                       int AbsBonita, int Obmyti, bool BezKury);
