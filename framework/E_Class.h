@@ -5,6 +5,7 @@
 
 #include <QStringView>
 
+#include <optional>
 #include <stdexcept>
 #include <variant>
 
@@ -21,6 +22,13 @@ public:
 /// A typed property value: an ordinal (integer, character, enumeration, set),
 /// a float, a text or an element reference.
 using TPropValue = std::variant<std::monostate, qint32, double, QString, TElement *>;
+
+/// A text that is wholly a 32-bit integer: leading blanks, an optional sign,
+/// "$" or "0x" for hexadecimal, then digits to the end; nullopt otherwise.
+[[nodiscard]] std::optional<qint32> ParseInteger(const QString &text);
+/// The text form of a float: the shortest text that reads back to the same
+/// value, with a decimal comma ("1,5", "1E20").
+[[nodiscard]] QString FloatToText(double value);
 
 /// The kind's name as warnings show it ("tkInteger", ...).
 [[nodiscard]] QString TypeKindName(TTypeKind kind);

@@ -39,6 +39,18 @@ std::optional<qint64> ParseWholeNumber(const QString &text)
     return negative ? -value : value;
 }
 
+bool ElementFitsProperty(const TPropInfo &prop, const TElement *value)
+{
+    return !value || !prop.PropClass || value->InheritsFrom(*prop.PropClass);
+}
+
+struct FillError : std::runtime_error
+{
+    FillError() : std::runtime_error("unknown identifier") {}
+};
+
+} // namespace
+
 std::optional<qint32> ParseInteger(const QString &text)
 {
     const std::optional<qint64> v = ParseWholeNumber(text);
@@ -47,7 +59,6 @@ std::optional<qint32> ParseInteger(const QString &text)
     return static_cast<qint32>(*v);
 }
 
-/// Shortest text that reads back to the same value, with a decimal comma.
 QString FloatToText(double value)
 {
     QString text = QString::number(value, 'g', QLocale::FloatingPointShortest);
@@ -64,18 +75,6 @@ QString FloatToText(double value)
     }
     return text;
 }
-
-bool ElementFitsProperty(const TPropInfo &prop, const TElement *value)
-{
-    return !value || !prop.PropClass || value->InheritsFrom(*prop.PropClass);
-}
-
-struct FillError : std::runtime_error
-{
-    FillError() : std::runtime_error("unknown identifier") {}
-};
-
-} // namespace
 
 QString TypeKindName(TTypeKind kind)
 {

@@ -285,6 +285,11 @@ void TElement::PostToOwners(qint32 code, TElement *data)
         PostMessageTo(code, GetOwner(i), data);
 }
 
+void TElement::PostTextMessage(qint32 code, const QString &text, TElement *receiver)
+{
+    (new TNexorTextMessage(code, this, receiver, text))->Post();
+}
+
 void TElement::ForwardToChildren() {}
 
 void TElement::MarkTree()

@@ -97,6 +97,8 @@ public:
     void PostMessageTo(qint32 code, TElement *receiver, TElement *data);
     void SendToOwners(qint32 code, TElement *data);
     void PostToOwners(qint32 code, TElement *data);
+    /// Posts a TNexorTextMessage without data; a nil receiver means the main tool.
+    void PostTextMessage(qint32 code, const QString &text, TElement *receiver);
     virtual void ForwardToChildren();
 
     // Marks.

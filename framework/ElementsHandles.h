@@ -29,6 +29,8 @@ public:
         return *this;
     }
     [[nodiscard]] TElement *Get() const { return mHandle ? ElementFromHandle(mHandle) : nullptr; }
+    /// Whether it was given an element that has been freed since.
+    [[nodiscard]] bool IsExpired() const { return mHandle != 0 && !Get(); }
 
 private:
     qint32 mHandle = 0;

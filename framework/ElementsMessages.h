@@ -22,6 +22,8 @@ public:
     void SetSender(TElement *value) { mSender = value; }
     /// Nil means the main tool.
     [[nodiscard]] TElement *Receiver() const { return mReceiver.Get(); }
+    /// Whether the message named a receiver that has been freed since.
+    [[nodiscard]] bool ReceiverFreed() const { return mReceiver.IsExpired(); }
     void SetReceiver(TElement *value) { mReceiver = value; }
     [[nodiscard]] TElement *Data() const { return mData.Get(); }
     void SetData(TElement *value) { mData = value; }

@@ -1,0 +1,79 @@
+#include "framework/FrameworkClasses.h"
+
+#include "framework/E_Class.h"
+#include "framework/E_Colors.h"
+#include "framework/E_Files.h"
+#include "framework/E_Rect.h"
+#include "framework/E_type.h"
+#include "framework/T_Recurs.h"
+#include "framework/T_type.h"
+#include "framework/Worlds.h"
+#include "framework/e_SysReg.h"
+#include "framework/e_ToolModel.h"
+
+#include <mutex>
+
+void RegisterFrameworkClasses()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        struct Entry
+        {
+            const TElementClass &cls;
+            TClassUse use = TClassUse::Anywhere;
+        };
+        // Unit by unit, in each unit's order of registration.
+        const Entry entries[] = {
+            // E_type
+            {TTypeElement::StaticClass()},
+            {TBooleanElement::StaticClass()},
+            {TCharElement::StaticClass()},
+            {TByteElement::StaticClass()},
+            {TFloatElement::StaticClass()},
+            {TIntegerListElement::StaticClass()},
+            {TStringElement::StaticClass()},
+            {TIntegerElement::StaticClass()},
+            {TPointerElement::StaticClass()},
+            {TStringListElement::StaticClass()},
+            {TPathElement::StaticClass()},
+            {TPropertyList::StaticClass()},
+            // Tools
+            {TProgressMessage::StaticClass()},
+            {TToolProperties::StaticClass()},
+            {TTool::StaticClass()},
+            {TResultTool::StaticClass()},
+            {TBooleanTool::StaticClass()},
+            {TTechnology::StaticClass()},
+            {TSeqTechnology::StaticClass()},
+            {TSelectTechnology::StaticClass()},
+            // T_Recurs
+            {TRecursorWithTools::StaticClass()},
+            // T_type: writes settings files
+            {TIniFileTool::StaticClass(), TClassUse::TrustedOnly},
+            // e_ElementModel
+            {TModelLink::StaticClass()},
+            {TSourceModelLink::StaticClass()},
+            {TDestinationModelLink::StaticClass()},
+            {TPropertyModel::StaticClass()},
+            {TModelProperties::StaticClass()},
+            {TElementModel::StaticClass()},
+            // e_ToolModel
+            {TToolModel::StaticClass()},
+            // e_SysReg
+            {TSystemRegister::StaticClass()},
+            {TRegisterClassModel::StaticClass()},
+            {TRegisterClassModels::StaticClass()},
+            {TRegisterPropertyModel::StaticClass()},
+            // Worlds
+            {TObjectModel::StaticClass()},
+            {TWorld::StaticClass()},
+            // E_Colors
+            {TRGB_Color::StaticClass()},
+            {TColorPalette::StaticClass()},
+        };
+        for (const Entry &entry : entries)
+            RegisterElementClass(entry.cls, entry.use);
+        RegisterRectClasses();
+        RegisterFileClasses();
+    });
+}
