@@ -4,8 +4,17 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 namespace platform::ui {
+
+/// A database login. The password is kept in memory only: never written,
+/// logged or shown.
+struct Login
+{
+    QString user;
+    QString password;
+};
 
 /// Answers of the question that repeats over several items.
 enum class Answer { Yes, No, YesToAll, NoToAll };
@@ -59,6 +68,10 @@ public:
     /// SessionState::forgetAnswer(key) where a new series of items starts.
     Answer askRepeated(const QString &key, const QString &caption, const QStringList &lines,
                        bool offerToAll = true);
+
+    /// Asks for the login to a database, offering `user` as the user name;
+    /// nothing when the user cancelled.
+    virtual std::optional<Login> askLogin(const QString &caption, const QString &user) = 0;
 
     /// File and folder choosers; an empty text when the user cancelled.
     /// `filter` is in Qt's form: "Text (*.txt *.rtf);;RTF (*.rtf)".

@@ -16,7 +16,7 @@ using Kind = ScriptedInteraction::Kind;
 
 struct ScriptedInteraction::Script
 {
-    using ScriptedAnswer = std::variant<bool, Answer, QString>;
+    using ScriptedAnswer = std::variant<bool, Answer, QString, std::optional<Login>>;
 
     QList<Record> records;
     QList<ScriptedAnswer> answers;
@@ -119,6 +119,11 @@ void ScriptedInteraction::pushFileName(const QString &path)
     mScript->answers.append(path);
 }
 
+void ScriptedInteraction::pushLogin(const std::optional<Login> &login)
+{
+    mScript->answers.append(login);
+}
+
 void ScriptedInteraction::setDefaultYesNo(bool yes)
 {
     mScript->defaultYesNo = yes;
@@ -172,6 +177,16 @@ bool ScriptedInteraction::askYesNo(const QString &question)
     if (mScript->defaultYesNo)
         return *mScript->defaultYesNo;
     throw UnscriptedQuestion(question);
+}
+
+std::optional<Login> ScriptedInteraction::askLogin(const QString &caption, const QString &user)
+{
+    mScript->record(Kind::Login, caption, user);
+    if (const auto login = mScript->take<std::optional<Login>>(caption))
+        return *login;
+    if (mScript->defaultYesNo)
+        return std::nullopt;
+    throw UnscriptedQuestion(caption);
 }
 
 Answer ScriptedInteraction::showRepeatedQuestion(const QString &caption, const QStringList &lines,

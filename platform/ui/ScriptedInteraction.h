@@ -34,6 +34,7 @@ public:
         Beep,
         YesNo,
         Repeated,
+        Login,
         OpenFile,
         SaveFile,
         Folder,
@@ -46,8 +47,8 @@ public:
 
     /// One call of the service. `caption`: the caption of a question, chooser
     /// or progress report. `text`: the message, the question (the lines of the
-    /// four-answer question joined by "\n"), the chooser's folder or the
-    /// progress text. `detail`: the chooser's filter. `value`: the progress
+    /// four-answer question joined by "\n"), the chooser's folder, the user
+    /// name a login question offered, or the progress text. `detail`: the chooser's filter. `value`: the progress
     /// maximum or value.
     struct Record
     {
@@ -67,8 +68,11 @@ public:
     void pushAnswer(Answer answer);
     /// The next chooser's result; an empty text stands for a cancelled chooser.
     void pushFileName(const QString &path);
+    /// The next login question's answer; nothing stands for a cancel.
+    void pushLogin(const std::optional<Login> &login);
     /// Batch runs: questions with no scripted answer are answered yes or no
-    /// (the four-answer question with Yes or No) and choosers are cancelled.
+    /// (the four-answer question with Yes or No); choosers and login
+    /// questions are cancelled.
     void setDefaultYesNo(bool yes);
     /// Progress reports begun from now on report a cancel request once they
     /// were given a value of at least `value`.
@@ -87,6 +91,8 @@ public:
     void error(const QString &text) override;
     void beep() override;
     bool askYesNo(const QString &question) override;
+    /// Recorded with the caption and the offered user name, never a password.
+    std::optional<Login> askLogin(const QString &caption, const QString &user) override;
     QString chooseOpenFile(const QString &caption, const QString &folder,
                            const QString &filter) override;
     QString chooseSaveFile(const QString &caption, const QString &folder,

@@ -1,5 +1,6 @@
 #include "platform/ui/qt/QtInteraction.h"
 
+#include "platform/ui/qt/LoginDialog.h"
 #include "platform/ui/qt/QtProgress.h"
 #include "platform/ui/qt/RepeatedQuestionDialog.h"
 #include "platform/ui/qt/YesNoDialog.h"
@@ -55,6 +56,14 @@ bool QtInteraction::askYesNo(const QString &question)
 {
     YesNoDialog dialog(question, dialogParent());
     return dialog.exec() == QDialog::Accepted;
+}
+
+std::optional<Login> QtInteraction::askLogin(const QString &caption, const QString &user)
+{
+    LoginDialog dialog(caption, user, dialogParent());
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return Login{dialog.user(), dialog.password()};
 }
 
 Answer QtInteraction::showRepeatedQuestion(const QString &caption, const QStringList &lines,

@@ -15,6 +15,7 @@ public:
     void error(const QString &text) override;
     void beep() override;
     bool askYesNo(const QString &question) override;
+    std::optional<Login> askLogin(const QString &caption, const QString &user) override;
     QString chooseOpenFile(const QString &caption, const QString &folder,
                            const QString &filter) override;
     QString chooseSaveFile(const QString &caption, const QString &folder,

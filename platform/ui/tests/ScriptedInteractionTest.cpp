@@ -132,3 +132,21 @@ TEST(ScriptedInteraction, ProgressMayOutliveTheService)
     progress->setValue(4);
     EXPECT_FALSE(progress->cancelRequested());
 }
+
+TEST(ScriptedInteraction, LoginIsAnsweredFromTheScriptAndItsPasswordIsNotRecorded)
+{
+    ScriptedInteraction ui;
+    ui.pushLogin(Login{QStringLiteral("lesnik"), QStringLiteral("tajne")});
+    ui.pushLogin(std::nullopt);
+    const std::optional<Login> login = ui.askLogin(QStringLiteral("ZIR_ORAC"), QStringLiteral("lesnik"));
+    ASSERT_TRUE(login);
+    EXPECT_EQ(login->password, QStringLiteral("tajne"));
+    EXPECT_FALSE(ui.askLogin(QStringLiteral("ZIR_ORAC"), {}));
+    EXPECT_THROW((void)ui.askLogin(QStringLiteral("ZIR_ORAC"), {}), UnscriptedQuestion);
+    ui.setDefaultYesNo(true);
+    EXPECT_FALSE(ui.askLogin(QStringLiteral("ZIR_ORAC"), {}));
+    for (const auto &record : ui.records()) {
+        EXPECT_EQ(record.kind, Kind::Login);
+        EXPECT_FALSE(record.text.contains(QLatin1String("tajne")));
+    }
+}

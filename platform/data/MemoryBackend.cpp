@@ -1,0 +1,62 @@
+#include "platform/data/MemoryBackend.h"
+
+namespace platform::data {
+
+MemoryBackend::MemoryBackend(QString name, FieldDefs fields, int primaryKeyFieldCount, TextOrder textOrder)
+    : mName(std::move(name))
+    , mFields(std::move(fields))
+    , mPrimaryKeyFieldCount(primaryKeyFieldCount)
+    , mTextOrder(std::move(textOrder))
+{
+}
+
+int MemoryBackend::slotCount() const
+{
+    return int(mRows.size());
+}
+
+bool MemoryBackend::isDeleted(int slot) const
+{
+    return !mRows.at(size_t(slot)).has_value();
+}
+
+QVariantList MemoryBackend::row(int slot) const
+{
+    return mRows.at(size_t(slot)).value_or(QVariantList());
+}
+
+int MemoryBackend::compareText(QStringView a, QStringView b) const
+{
+    return mTextOrder ? mTextOrder(a, b) : TableBackend::compareText(a, b);
+}
+
+int MemoryBackend::append(const QVariantList &values)
+{
+    mRows.emplace_back(values);
+    return int(mRows.size()) - 1;
+}
+
+void MemoryBackend::update(int slot, const QVariantList &values)
+{
+    mRows.at(size_t(slot)) = values;
+}
+
+void MemoryBackend::remove(int slot)
+{
+    mRows.at(size_t(slot)).reset();
+}
+
+void MemoryBackend::empty()
+{
+    mRows.clear();
+}
+
+void MemoryBackend::addField(const FieldDef &field)
+{
+    mFields.append(field);
+    for (std::optional<QVariantList> &row : mRows)
+        if (row)
+            row->append(QVariant());
+}
+
+} // namespace platform::data

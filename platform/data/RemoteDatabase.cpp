@@ -1,0 +1,278 @@
+#include "platform/data/RemoteDatabase.h"
+
+#include "platform/data/DataError.h"
+#include "platform/data/MemoryBackend.h"
+#include "platform/data/Table.h"
+#include "platform/data/TableData.h"
+#include "platform/text/IniFile.h"
+#include "platform/ui/Interaction.h"
+
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlField>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QUuid>
+
+namespace platform::data {
+
+RemoteSettings readRemoteSettings(const text::IniFile &settings, const QString &section)
+{
+    RemoteSettings result;
+    result.driver = settings.readString(section, QStringLiteral("Driver"), QString());
+    result.host = settings.readString(section, QStringLiteral("Host"), QString());
+    result.port = settings.readInteger(section, QStringLiteral("Port"), -1);
+    result.databaseName = settings.readString(section, QStringLiteral("Database"), QString());
+    result.options = settings.readString(section, QStringLiteral("Options"), QString());
+    result.user = settings.readString(section, QStringLiteral("User"), QString());
+    return result;
+}
+
+namespace {
+
+FieldType fieldType(const QMetaType &type)
+{
+    switch (type.id()) {
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        return FieldType::Integer;
+    case QMetaType::Float:
+    case QMetaType::Double:
+        return FieldType::Float;
+    case QMetaType::Bool:
+        return FieldType::Boolean;
+    case QMetaType::QDate:
+        return FieldType::Date;
+    case QMetaType::QTime:
+        return FieldType::Time;
+    case QMetaType::QDateTime:
+        return FieldType::DateTime;
+    case QMetaType::QByteArray:
+        return FieldType::Bytes;
+    default:
+        return FieldType::String;
+    }
+}
+
+/// The tables and views a user of the database works with (no system tables).
+QStringList userTables(const QSqlDatabase &db)
+{
+    return db.tables(QSql::Tables) + db.tables(QSql::Views);
+}
+
+} // namespace
+
+struct RemoteDatabase::Private
+{
+    RemoteSettings settings;
+    QString connection = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    std::optional<ui::Login> login;
+
+    [[nodiscard]] QSqlDatabase database() const { return QSqlDatabase::database(connection, false); }
+
+    [[nodiscard]] QString describe(const QSqlError &error) const
+    {
+        return QStringLiteral("%1: %2").arg(settings.databaseName, error.text());
+    }
+
+    void requireOpen(const QString &name) const
+    {
+        if (!database().isOpen())
+            throw DataError(QStringLiteral("%1: the database is not connected").arg(name));
+    }
+
+    /// The table's name as the database spells it.
+    [[nodiscard]] QString checkedTable(const QString &name, const QString &table) const
+    {
+        requireOpen(name);
+        for (const QString &existing : userTables(database()))
+            if (existing.compare(table, Qt::CaseInsensitive) == 0)
+                return existing;
+        throw DataError(QStringLiteral("%1: no table %2").arg(name, table));
+    }
+
+    /// The column's name as the table spells it.
+    [[nodiscard]] QString checkedColumn(const QString &name, const QSqlRecord &columns, const QString &table,
+                                        const QString &column) const
+    {
+        for (int i = 0; i < columns.count(); ++i)
+            if (columns.fieldName(i).compare(column, Qt::CaseInsensitive) == 0)
+                return columns.fieldName(i);
+        throw DataError(QStringLiteral("%1: the table %2 has no column %3").arg(name, table, column));
+    }
+
+    [[nodiscard]] QString tableIdentifier(const QString &table) const
+    {
+        return database().driver()->escapeIdentifier(table, QSqlDriver::TableName);
+    }
+
+    /// "a = ?, b = ?" or "a = ? AND b = ?" over checked columns, values
+    /// appended to `bound`.
+    [[nodiscard]] QString columnList(const QString &name, const QString &table, const ColumnValues &values,
+                                     const QString &separator, QVariantList &bound) const
+    {
+        const QSqlRecord columns = database().record(table);
+        QStringList parts;
+        for (const ColumnValue &value : values) {
+            const QString column = checkedColumn(name, columns, table, value.column);
+            parts.append(database().driver()->escapeIdentifier(column, QSqlDriver::FieldName)
+                         + QStringLiteral(" = ?"));
+            bound.append(value.value);
+        }
+        return parts.join(separator);
+    }
+
+    QSqlQuery run(const QString &statement, const QVariantList &bound) const
+    {
+        QSqlQuery query(database());
+        query.setForwardOnly(true);
+        if (!query.prepare(statement))
+            throw DataError(describe(query.lastError()));
+        for (const QVariant &value : bound)
+            query.addBindValue(value);
+        if (!query.exec())
+            throw DataError(describe(query.lastError()));
+        return query;
+    }
+};
+
+RemoteDatabase::RemoteDatabase(QString name, RemoteSettings settings)
+    : d(std::make_unique<Private>())
+    , mName(std::move(name))
+{
+    d->settings = std::move(settings);
+}
+
+RemoteDatabase::~RemoteDatabase()
+{
+    close();
+    QSqlDatabase::removeDatabase(d->connection);
+}
+
+bool RemoteDatabase::open()
+{
+    if (isOpen())
+        return true;
+    const RemoteSettings &settings = d->settings;
+    if (!QSqlDatabase::isDriverAvailable(settings.driver))
+        throw DataError(QStringLiteral("%1: the database driver \"%2\" is not available").arg(mName, settings.driver));
+    if (!d->login) {
+        d->login = ui::interaction().askLogin(mName, settings.user);
+        if (!d->login)
+            return false;
+    }
+    QSqlDatabase db = QSqlDatabase::contains(d->connection)
+                          ? QSqlDatabase::database(d->connection, false)
+                          : QSqlDatabase::addDatabase(settings.driver, d->connection);
+    db.setHostName(settings.host);
+    db.setPort(settings.port);
+    db.setDatabaseName(settings.databaseName);
+    db.setConnectOptions(settings.options);
+    if (!db.open(d->login->user, d->login->password)) {
+        const QString problem = d->describe(db.lastError());
+        d->login.reset();
+        throw DataError(problem);
+    }
+    return true;
+}
+
+void RemoteDatabase::close()
+{
+    if (QSqlDatabase::contains(d->connection))
+        QSqlDatabase::database(d->connection, false).close();
+}
+
+bool RemoteDatabase::isOpen() const
+{
+    return QSqlDatabase::contains(d->connection) && d->database().isOpen();
+}
+
+QStringList RemoteDatabase::tables() const
+{
+    d->requireOpen(mName);
+    return userTables(d->database());
+}
+
+QStringList RemoteDatabase::columns(const QString &table) const
+{
+    const QSqlRecord record = d->database().record(d->checkedTable(mName, table));
+    QStringList names;
+    for (int i = 0; i < record.count(); ++i)
+        names.append(record.fieldName(i));
+    return names;
+}
+
+std::unique_ptr<Table> RemoteDatabase::select(const QString &table, const ColumnValues &where)
+{
+    const QString checked = d->checkedTable(mName, table);
+    QVariantList bound;
+    QString statement = QStringLiteral("SELECT * FROM ") + d->tableIdentifier(checked);
+    if (!where.isEmpty())
+        statement += QStringLiteral(" WHERE ") + d->columnList(mName, checked, where, QStringLiteral(" AND "), bound);
+    QSqlQuery query = d->run(statement, bound);
+
+    const QSqlRecord record = query.record();
+    FieldDefs fields;
+    for (int i = 0; i < record.count(); ++i)
+        fields.append({record.fieldName(i), fieldType(record.field(i).metaType())});
+    auto data = std::make_shared<TableData>(std::make_unique<MemoryBackend>(checked, fields));
+    while (query.next()) {
+        QVariantList row;
+        for (int i = 0; i < record.count(); ++i)
+            row.append(query.isNull(i) ? QVariant() : query.value(i));
+        data->append(row);
+    }
+    return std::make_unique<Table>(std::move(data));
+}
+
+int RemoteDatabase::insert(const QString &table, const ColumnValues &values)
+{
+    const QString checked = d->checkedTable(mName, table);
+    if (values.isEmpty())
+        throw DataError(QStringLiteral("%1: a row to add into %2 has no values").arg(mName, checked));
+    QVariantList bound;
+    const QSqlRecord columns = d->database().record(checked);
+    QStringList names;
+    QStringList marks;
+    for (const ColumnValue &value : values) {
+        names.append(d->database().driver()->escapeIdentifier(d->checkedColumn(mName, columns, checked, value.column),
+                                                              QSqlDriver::FieldName));
+        marks.append(QStringLiteral("?"));
+        bound.append(value.value);
+    }
+    const QString statement = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                  .arg(d->tableIdentifier(checked), names.join(QStringLiteral(", ")),
+                                       marks.join(QStringLiteral(", ")));
+    return d->run(statement, bound).numRowsAffected();
+}
+
+int RemoteDatabase::update(const QString &table, const ColumnValues &values, const ColumnValues &where)
+{
+    const QString checked = d->checkedTable(mName, table);
+    if (values.isEmpty())
+        return 0;
+    QVariantList bound;
+    QString statement = QStringLiteral("UPDATE %1 SET ").arg(d->tableIdentifier(checked))
+                        + d->columnList(mName, checked, values, QStringLiteral(", "), bound);
+    if (!where.isEmpty())
+        statement += QStringLiteral(" WHERE ") + d->columnList(mName, checked, where, QStringLiteral(" AND "), bound);
+    return d->run(statement, bound).numRowsAffected();
+}
+
+int RemoteDatabase::remove(const QString &table, const ColumnValues &where)
+{
+    const QString checked = d->checkedTable(mName, table);
+    QVariantList bound;
+    QString statement = QStringLiteral("DELETE FROM ") + d->tableIdentifier(checked);
+    if (!where.isEmpty())
+        statement += QStringLiteral(" WHERE ") + d->columnList(mName, checked, where, QStringLiteral(" AND "), bound);
+    return d->run(statement, bound).numRowsAffected();
+}
+
+} // namespace platform::data

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <memory>
+#include <optional>
+
+namespace platform::text {
+class IniFile;
+}
+
+namespace platform::data {
+
+class Table;
+
+/// Where a remote database is: the QtSql driver ("QODBC" or a locally built
+/// Oracle driver in the field, "QMYSQL", "QSQLITE"), the host and the
+/// database (for ODBC the data-source name, for SQLite the file).
+struct RemoteSettings
+{
+    QString driver;
+    QString host;
+    int port = -1;
+    QString databaseName;
+    /// Driver-specific connect options, as QSqlDatabase takes them.
+    QString options;
+    /// The user name the login question offers.
+    QString user;
+};
+
+/// Reads the keys "Driver", "Host", "Port", "Database", "Options" and "User"
+/// of a settings section.
+[[nodiscard]] RemoteSettings readRemoteSettings(const text::IniFile &settings, const QString &section);
+
+/// One column compared with, or set to, a value.
+struct ColumnValue
+{
+    QString column;
+    QVariant value;
+};
+using ColumnValues = QList<ColumnValue>;
+
+/// A database on a server, reached through QtSql. Statements are built only
+/// from table and column names checked against the database's own schema,
+/// with every value bound as a parameter. The login is asked for through the
+/// interaction service when the connection is first opened and kept in
+/// memory only, for later openings.
+class RemoteDatabase
+{
+public:
+    /// `name` names the connection ("ZIR_ORAC") and the login question.
+    RemoteDatabase(QString name, RemoteSettings settings);
+    ~RemoteDatabase();
+    RemoteDatabase(const RemoteDatabase &) = delete;
+    RemoteDatabase &operator=(const RemoteDatabase &) = delete;
+
+    [[nodiscard]] const QString &name() const { return mName; }
+
+    /// Opens the connection; false when the user cancelled the login. Throws
+    /// DataError when the driver is missing or the database refuses (a
+    /// refused login is forgotten, so the next opening asks again).
+    bool open();
+    void close();
+    [[nodiscard]] bool isOpen() const;
+
+    /// The tables and views of the database.
+    [[nodiscard]] QStringList tables() const;
+    /// The columns of a table as the database spells them. Throws DataError
+    /// for a table the database lacks.
+    [[nodiscard]] QStringList columns(const QString &table) const;
+
+    /// All columns of the rows where every given column equals its value,
+    /// in the order the database returns them, as an in-memory table.
+    [[nodiscard]] std::unique_ptr<Table> select(const QString &table, const ColumnValues &where = {});
+    /// Adds one row; returns the number of rows added.
+    int insert(const QString &table, const ColumnValues &values);
+    /// Sets columns of the rows where every `where` column equals its value;
+    /// returns the number of rows changed.
+    int update(const QString &table, const ColumnValues &values, const ColumnValues &where);
+    /// Deletes the rows where every `where` column equals its value.
+    int remove(const QString &table, const ColumnValues &where);
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+    QString mName;
+};
+
+} // namespace platform::data

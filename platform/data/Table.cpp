@@ -1,0 +1,785 @@
+#include "platform/data/Table.h"
+
+#include "platform/data/DataError.h"
+#include "platform/data/MemoryBackend.h"
+#include "platform/data/Record.h"
+#include "platform/data/TableBackend.h"
+#include "platform/data/TableData.h"
+#include "platform/data/Values.h"
+#include "platform/text/Rounding.h"
+
+#include <QScopeGuard>
+
+#include <array>
+
+namespace platform::data {
+
+namespace {
+
+constexpr int EventCount = int(Table::Event::AfterScroll) + 1;
+
+} // namespace
+
+struct Table::Private
+{
+    QList<int> indexFields;             // empty: physical order
+    const TableIndex *index = nullptr;  // nullptr: physical order
+    std::optional<QVariantList> rangeStart;
+    std::optional<QVariantList> rangeEnd;
+    QList<int> masterFields;
+    QList<Table *> details;
+    Filter filter;
+    std::array<Hook, EventCount> hooks;
+
+    // Where the cursor stands. Positions count in the order (index entries or
+    // physical slots); [lo, hi) is what range and master link leave.
+    mutable bool boundsValid = false;
+    mutable qsizetype lo = 0;
+    mutable qsizetype hi = 0;
+    mutable qsizetype pos = -1;
+    mutable int slot = -1;
+    mutable QVariantList row;
+    mutable quint64 seenChange = 0;
+    mutable quint64 seenLayout = 0;
+    bool eof = true;
+    bool bof = true;
+
+    QVariantList buffer;
+    // Set while a post runs, so that a BeforePost hook that moves this cursor
+    // gets an error instead of posting the same row again and again.
+    bool posting = false;
+};
+
+Table::Table(std::shared_ptr<TableData> data)
+    : mData(std::move(data))
+    , d(std::make_unique<Private>())
+{
+    d->seenChange = mData->changeCount();
+    d->seenLayout = mData->layoutCount();
+    setIndexFieldNames(QString());
+}
+
+Table::~Table()
+{
+    setMasterSource(nullptr, QString());
+    for (Table *detail : std::as_const(d->details)) {
+        detail->mMaster = nullptr;
+        detail->invalidateBounds();
+    }
+}
+
+std::unique_ptr<Table> Table::createInMemory(const QString &name, const FieldDefs &fields, int primaryKeyFieldCount,
+                                             std::function<int(QStringView, QStringView)> textOrder)
+{
+    auto data = std::make_shared<TableData>(
+        std::make_unique<MemoryBackend>(name, fields, primaryKeyFieldCount, std::move(textOrder)));
+    return std::make_unique<Table>(std::move(data));
+}
+
+std::unique_ptr<Table> Table::newCursor() const
+{
+    return std::make_unique<Table>(mData);
+}
+
+QString Table::path() const
+{
+    return mData->backend().path();
+}
+
+const FieldDefs &Table::fields() const
+{
+    return mData->fields();
+}
+
+bool Table::isWritable() const
+{
+    return mData->backend().isWritable();
+}
+
+void Table::ensureOpen() const
+{
+    if (!mOpen)
+        throw DataError(QStringLiteral("%1: the table is closed").arg(path()));
+}
+
+void Table::ensureWritable() const
+{
+    ensureOpen();
+    if (!isWritable())
+        throw DataError(QStringLiteral("%1: %2").arg(path(), mData->backend().readOnlyReason()));
+}
+
+void Table::open()
+{
+    if (mOpen)
+        return;
+    mOpen = true;
+    invalidateBounds();
+    first();
+    fire(Event::AfterOpen);
+}
+
+void Table::close()
+{
+    if (!mOpen)
+        return;
+    checkBrowseMode();
+    fire(Event::BeforeClose);
+    mOpen = false;
+    d->pos = -1;
+    d->slot = -1;
+    d->row.clear();
+    d->eof = d->bof = true;
+    for (Table *detail : std::as_const(d->details))
+        detail->masterMoved();
+}
+
+// ---------------------------------------------------------------------------
+// Position bookkeeping
+
+void Table::invalidateBounds() const
+{
+    d->boundsValid = false;
+}
+
+QVariantList Table::linkKey() const
+{
+    QVariantList key;
+    for (qsizetype i = 0; i < d->masterFields.size(); ++i)
+        key.append(coerceValue(fields()[d->indexFields[i]], mMaster->value(d->masterFields[i])));
+    return key;
+}
+
+void Table::sync() const
+{
+    if (d->seenLayout != mData->layoutCount()) {
+        d->seenLayout = mData->layoutCount();
+        d->index = d->indexFields.isEmpty() ? nullptr : &mData->index(d->indexFields);
+        d->slot = -1;
+        d->pos = -1;
+    }
+    const bool changed = d->seenChange != mData->changeCount();
+    if (!changed && d->boundsValid)
+        return;
+    d->seenChange = mData->changeCount();
+    const TableBackend &backend = mData->backend();
+    d->lo = 0;
+    d->hi = d->index ? d->index->size() : backend.slotCount();
+    if (mMaster && (!mMaster->isOpen() || (mMaster->d->slot < 0 && mMaster->mState == State::Browse))) {
+        d->hi = 0;
+    } else if (d->index) {
+        if (mMaster) {
+            const QVariantList key = linkKey();
+            d->lo = std::max(d->lo, d->index->lowerBound(key));
+            d->hi = std::min(d->hi, d->index->upperBound(key, d->lo));
+        }
+        if (d->rangeStart)
+            d->lo = std::max(d->lo, d->index->lowerBound(*d->rangeStart));
+        if (d->rangeEnd)
+            d->hi = std::min(d->hi, d->index->upperBound(*d->rangeEnd));
+    }
+    d->boundsValid = true;
+    if (!changed || d->slot < 0)
+        return;
+    // Rows moved under the cursor: find its row again, or where it stood.
+    if (!d->index) {
+        d->pos = d->slot;
+    } else if (!backend.isDeleted(d->slot)) {
+        d->pos = d->index->positionOf(d->slot, backend.row(d->slot));
+    } else {
+        d->pos = d->index->lowerBound(d->index->keyOf(d->row));
+    }
+    if (d->slot >= backend.slotCount() || backend.isDeleted(d->slot) || d->pos < 0) {
+        d->slot = -1;
+        d->row.clear();
+    } else {
+        d->row = backend.row(d->slot);
+    }
+}
+
+bool Table::accepts(int slot) const
+{
+    const TableBackend &backend = mData->backend();
+    // An index holds live rows only.
+    if (!d->index && backend.isDeleted(slot))
+        return false;
+    if (!d->filter)
+        return true;
+    const QVariantList values = backend.row(slot);
+    return d->filter(Record(*mData, values));
+}
+
+qsizetype Table::seek(qsizetype from, int direction) const
+{
+    for (qsizetype p = from; p >= d->lo && p < d->hi; p += direction)
+        if (accepts(d->index ? d->index->slotAt(p) : int(p)))
+            return p;
+    return -1;
+}
+
+void Table::moveTo(qsizetype position)
+{
+    d->pos = position;
+    d->slot = d->index ? d->index->slotAt(position) : int(position);
+    d->row = mData->backend().row(d->slot);
+}
+
+void Table::afterMove()
+{
+    fire(Event::AfterScroll);
+    for (Table *detail : std::as_const(d->details))
+        detail->masterMoved();
+}
+
+void Table::masterMoved()
+{
+    if (!mOpen)
+        return;
+    checkBrowseMode();
+    invalidateBounds();
+    first();
+}
+
+void Table::fire(Event event)
+{
+    if (const Hook &hook = d->hooks[size_t(event)])
+        hook(*this);
+}
+
+Table::Hook Table::setHook(Event event, Hook hook)
+{
+    return std::exchange(d->hooks[size_t(event)], std::move(hook));
+}
+
+const Table::Hook &Table::hook(Event event) const
+{
+    return d->hooks[size_t(event)];
+}
+
+// ---------------------------------------------------------------------------
+// Navigation
+
+void Table::first()
+{
+    checkBrowseMode();
+    ensureOpen();
+    sync();
+    d->pos = -1;
+    d->slot = -1;
+    d->row.clear();
+    if (const qsizetype p = seek(d->lo, 1); p >= 0)
+        moveTo(p);
+    d->bof = true;
+    d->eof = d->slot < 0;
+    afterMove();
+}
+
+void Table::last()
+{
+    checkBrowseMode();
+    ensureOpen();
+    sync();
+    d->pos = -1;
+    d->slot = -1;
+    d->row.clear();
+    if (const qsizetype p = seek(d->hi - 1, -1); p >= 0)
+        moveTo(p);
+    d->eof = true;
+    d->bof = d->slot < 0;
+    afterMove();
+}
+
+void Table::moveBy(int count)
+{
+    checkBrowseMode();
+    ensureOpen();
+    sync();
+    const int direction = count < 0 ? -1 : 1;
+    for (int step = 0; step != count; step += direction) {
+        qsizetype found = -1;
+        if (d->slot >= 0)
+            found = seek(d->pos + direction, direction);
+        else if (d->pos >= 0 && direction > 0) // the row went away: the one now in its place is next
+            found = seek(std::max(d->pos, d->lo), 1);
+        if (found < 0) {
+            (direction > 0 ? d->eof : d->bof) = true;
+            break;
+        }
+        moveTo(found);
+        d->eof = d->bof = false;
+    }
+    afterMove();
+}
+
+void Table::next()
+{
+    moveBy(1);
+}
+
+void Table::prior()
+{
+    moveBy(-1);
+}
+
+bool Table::eof() const
+{
+    return !mOpen || d->eof || d->slot < 0;
+}
+
+bool Table::bof() const
+{
+    return !mOpen || d->bof || d->slot < 0;
+}
+
+bool Table::isEmpty() const
+{
+    return recordCount() == 0;
+}
+
+int Table::recordCount() const
+{
+    if (!mOpen)
+        return 0;
+    sync();
+    if (d->index && !d->filter)
+        return int(d->hi - d->lo);
+    int count = 0;
+    for (qsizetype p = d->lo; p < d->hi; ++p)
+        count += accepts(d->index ? d->index->slotAt(p) : int(p)) ? 1 : 0;
+    return count;
+}
+
+int Table::recordNumber() const
+{
+    if (!mOpen)
+        return 0;
+    sync();
+    if (d->slot < 0)
+        return 0;
+    if (d->index && !d->filter)
+        return int(d->pos - d->lo + 1);
+    int number = 0;
+    for (qsizetype p = d->lo; p <= d->pos; ++p)
+        number += accepts(d->index ? d->index->slotAt(p) : int(p)) ? 1 : 0;
+    return number;
+}
+
+// ---------------------------------------------------------------------------
+// Fields
+
+int Table::fieldIndex(QStringView name) const
+{
+    return mData->fieldIndex(name);
+}
+
+int Table::field(QStringView name) const
+{
+    const int index = fieldIndex(name);
+    if (index < 0)
+        throw DataError(QStringLiteral("%1: no field %2").arg(path(), name.toString()));
+    return index;
+}
+
+QVariant Table::value(int field) const
+{
+    ensureOpen();
+    if (field < 0 || field >= fields().size())
+        throw DataError(QStringLiteral("%1: no field number %2").arg(path()).arg(field));
+    if (mState != State::Browse)
+        return d->buffer.value(field);
+    sync();
+    return d->slot < 0 ? QVariant() : d->row.value(field);
+}
+
+QVariantList Table::values() const
+{
+    ensureOpen();
+    if (mState != State::Browse)
+        return d->buffer;
+    sync();
+    return d->slot < 0 ? QVariantList() : d->row;
+}
+
+bool Table::isNull(int field) const
+{
+    return isBlank(value(field));
+}
+
+QString Table::asString(int field) const
+{
+    const QVariant v = value(field);
+    return v.isNull() ? QString() : v.toString();
+}
+
+qint64 Table::asInteger(int field) const
+{
+    const QVariant v = value(field);
+    if (v.typeId() == QMetaType::Double)
+        return text::roundHalfEvenToInt(v.toDouble());
+    if (v.typeId() == QMetaType::QString)
+        return coerceValue({fields()[field].name, FieldType::Integer}, v).toLongLong();
+    return v.toLongLong();
+}
+
+double Table::asFloat(int field) const
+{
+    const QVariant v = value(field);
+    if (v.typeId() == QMetaType::QString)
+        return coerceValue({fields()[field].name, FieldType::Float}, v).toDouble();
+    return v.toDouble();
+}
+
+bool Table::asBoolean(int field) const
+{
+    return value(field).toBool();
+}
+
+QDate Table::asDate(int field) const
+{
+    const QVariant v = value(field);
+    return v.typeId() == QMetaType::QDateTime ? v.toDateTime().date() : v.toDate();
+}
+
+void Table::setValue(int field, const QVariant &value)
+{
+    ensureOpen();
+    if (mState == State::Browse)
+        throw DataError(QStringLiteral("%1: the table is not being edited").arg(path()));
+    if (field < 0 || field >= fields().size())
+        throw DataError(QStringLiteral("%1: no field number %2").arg(path()).arg(field));
+    d->buffer[field] = coerceValue(fields()[field], value);
+}
+
+// ---------------------------------------------------------------------------
+// Indexes, keys, ranges, filters, links
+
+void Table::setIndexFieldNames(const QString &names)
+{
+    checkBrowseMode();
+    QList<int> indexFields;
+    for (const QString &name : names.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+        indexFields.append(field(name.trimmed()));
+    if (indexFields.isEmpty())
+        for (int i = 0; i < mData->backend().primaryKeyFieldCount(); ++i)
+            indexFields.append(i);
+    if (indexFields.size() < d->masterFields.size())
+        throw DataError(QStringLiteral("%1: the index has fewer fields than the master link").arg(path()));
+    const int slot = d->slot;
+    d->indexFields = indexFields;
+    d->index = indexFields.isEmpty() ? nullptr : &mData->index(indexFields);
+    d->rangeStart.reset();
+    d->rangeEnd.reset();
+    invalidateBounds();
+    if (!mOpen)
+        return;
+    sync();
+    const qsizetype position = slot < 0 ? -1
+                               : d->index ? d->index->positionOf(slot, d->row)
+                                          : qsizetype(slot);
+    if (position >= d->lo && position < d->hi && accepts(slot)) {
+        moveTo(position);
+        d->bof = d->eof = false;
+    } else {
+        first();
+    }
+}
+
+void Table::setIndexName(const QString &name)
+{
+    if (!name.isEmpty() && fieldIndex(name) < 0)
+        throw DataError(QStringLiteral("%1: no index %2").arg(path(), name));
+    setIndexFieldNames(name);
+}
+
+QStringList Table::indexFieldNames() const
+{
+    QStringList names;
+    for (int field : d->indexFields)
+        names.append(fields()[field].name);
+    return names;
+}
+
+namespace {
+
+QVariantList coerceKey(const Table &table, const QList<int> &indexFields, const QVariantList &key)
+{
+    if (indexFields.isEmpty())
+        throw DataError(QStringLiteral("%1: no index is chosen").arg(table.path()));
+    if (key.size() > indexFields.size())
+        throw DataError(QStringLiteral("%1: the key has more values than the index has fields").arg(table.path()));
+    QVariantList result;
+    for (qsizetype i = 0; i < key.size(); ++i)
+        result.append(coerceValue(table.fields()[indexFields[i]], key[i]));
+    return result;
+}
+
+} // namespace
+
+bool Table::findKey(const QVariantList &key)
+{
+    checkBrowseMode();
+    ensureOpen();
+    const QVariantList wanted = coerceKey(*this, d->indexFields, key);
+    sync();
+    for (qsizetype p = std::max(d->lo, d->index->lowerBound(wanted)); p < d->hi; ++p) {
+        const int slot = d->index->slotAt(p);
+        if (compareKeyPrefix(d->index->keyOf(mData->backend().row(slot)), wanted, mData->backend()) != 0)
+            return false;
+        if (accepts(slot)) {
+            moveTo(p);
+            d->bof = d->eof = false;
+            afterMove();
+            return true;
+        }
+    }
+    return false;
+}
+
+void Table::findNearest(const QVariantList &key)
+{
+    checkBrowseMode();
+    ensureOpen();
+    const QVariantList wanted = coerceKey(*this, d->indexFields, key);
+    sync();
+    if (const qsizetype p = seek(std::max(d->lo, d->index->lowerBound(wanted)), 1); p >= 0) {
+        moveTo(p);
+        d->bof = d->eof = false;
+        afterMove();
+        return;
+    }
+    last();
+}
+
+void Table::setRange(const QVariantList &start, const QVariantList &end)
+{
+    checkBrowseMode();
+    d->rangeStart = coerceKey(*this, d->indexFields, start);
+    d->rangeEnd = coerceKey(*this, d->indexFields, end);
+    invalidateBounds();
+    if (mOpen)
+        first();
+}
+
+void Table::cancelRange()
+{
+    checkBrowseMode();
+    d->rangeStart.reset();
+    d->rangeEnd.reset();
+    invalidateBounds();
+    if (mOpen)
+        first();
+}
+
+void Table::setFilter(Filter filter)
+{
+    checkBrowseMode();
+    d->filter = std::move(filter);
+    if (mOpen)
+        first();
+}
+
+bool Table::locate(const Filter &predicate)
+{
+    checkBrowseMode();
+    ensureOpen();
+    sync();
+    const TableBackend &backend = mData->backend();
+    for (qsizetype p = d->lo; p < d->hi; ++p) {
+        const int slot = d->index ? d->index->slotAt(p) : int(p);
+        if (!accepts(slot))
+            continue;
+        const QVariantList values = backend.row(slot);
+        if (predicate(Record(*mData, values))) {
+            moveTo(p);
+            d->bof = d->eof = false;
+            afterMove();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Table::locate(const QString &fieldNames, const QVariantList &values, LocateOptions options)
+{
+    QList<int> wantedFields;
+    for (const QString &name : fieldNames.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+        wantedFields.append(field(name.trimmed()));
+    if (wantedFields.size() != values.size())
+        throw DataError(QStringLiteral("%1: %2 fields but %3 values to locate")
+                            .arg(path())
+                            .arg(wantedFields.size())
+                            .arg(values.size()));
+    QVariantList wanted;
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        const FieldDef &def = fields()[wantedFields[i]];
+        // A partial text may be longer than nothing but never than the field.
+        wanted.append(def.type == FieldType::String ? QVariant(values[i].isNull() ? QVariant() : values[i].toString())
+                                                    : coerceValue(def, values[i]));
+    }
+    const TableBackend &backend = mData->backend();
+    const Qt::CaseSensitivity cs = options.caseInsensitive ? Qt::CaseInsensitive : Qt::CaseSensitive;
+    return locate([&](const Record &record) {
+        for (qsizetype i = 0; i < wanted.size(); ++i) {
+            const QVariant have = record.value(wantedFields[i]);
+            const QVariant &want = wanted[i];
+            if (have.isNull() || want.isNull()) {
+                if (have.isNull() != want.isNull())
+                    return false;
+            } else if (want.typeId() == QMetaType::QString) {
+                const QString text = have.toString();
+                const bool match = options.partialKey ? text.startsWith(want.toString(), cs)
+                                                      : text.compare(want.toString(), cs) == 0;
+                if (!match)
+                    return false;
+            } else if (compareValues(have, want, backend) != 0) {
+                return false;
+            }
+        }
+        return true;
+    });
+}
+
+void Table::setMasterSource(Table *master, const QString &masterFields)
+{
+    if (mMaster)
+        mMaster->d->details.removeAll(this);
+    mMaster = nullptr;
+    d->masterFields.clear();
+    invalidateBounds();
+    if (!master)
+        return;
+    QList<int> linked;
+    for (const QString &name : masterFields.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+        linked.append(master->field(name.trimmed()));
+    if (linked.isEmpty() || linked.size() > d->indexFields.size())
+        throw DataError(
+            QStringLiteral("%1: a master link needs an index with at least as many fields").arg(path()));
+    for (Table *m = master; m; m = m->mMaster)
+        if (m == this)
+            throw DataError(QStringLiteral("%1: a table cannot be its own master").arg(path()));
+    mMaster = master;
+    d->masterFields = linked;
+    master->d->details.append(this);
+    if (mOpen)
+        first();
+}
+
+// ---------------------------------------------------------------------------
+// Editing
+
+void Table::append()
+{
+    checkBrowseMode();
+    ensureWritable();
+    fire(Event::BeforeInsert);
+    d->buffer = QVariantList(fields().size());
+    if (mMaster) {
+        const QVariantList key = linkKey();
+        for (qsizetype i = 0; i < key.size(); ++i)
+            d->buffer[d->indexFields[i]] = key[i];
+    }
+    mState = State::Insert;
+    fire(Event::AfterInsert);
+}
+
+void Table::edit()
+{
+    if (mState != State::Browse)
+        return;
+    ensureWritable();
+    sync();
+    if (d->slot < 0) {
+        append();
+        return;
+    }
+    fire(Event::BeforeEdit);
+    d->buffer = d->row;
+    mState = State::Edit;
+    fire(Event::AfterEdit);
+}
+
+void Table::post()
+{
+    if (mState == State::Browse)
+        return;
+    ensureOpen();
+    if (d->posting)
+        throw DataError(QStringLiteral("%1: the row being posted cannot be moved from").arg(path()));
+    {
+        d->posting = true;
+        const auto done = qScopeGuard([this] { d->posting = false; });
+        fire(Event::BeforePost);
+        sync();
+        if (mState == State::Insert)
+            d->slot = mData->append(d->buffer);
+        else
+            mData->update(d->slot, d->buffer);
+    }
+    mState = State::Browse;
+    d->buffer.clear();
+    // Stand on the posted row where the cursor's limits still show it.
+    d->row = mData->backend().row(d->slot);
+    invalidateBounds();
+    sync();
+    const qsizetype position = d->index ? d->index->positionOf(d->slot, d->row) : qsizetype(d->slot);
+    if (position >= d->lo && position < d->hi && accepts(d->slot)) {
+        d->pos = position;
+        d->bof = d->eof = false;
+    } else {
+        d->slot = -1;
+        first();
+    }
+    fire(Event::AfterPost);
+    for (Table *detail : std::as_const(d->details))
+        detail->masterMoved();
+}
+
+void Table::checkBrowseMode()
+{
+    if (mState != State::Browse)
+        post();
+}
+
+void Table::cancel()
+{
+    if (mState == State::Browse)
+        return;
+    fire(Event::BeforeCancel);
+    mState = State::Browse;
+    d->buffer.clear();
+    fire(Event::AfterCancel);
+}
+
+void Table::remove()
+{
+    if (mState == State::Insert) {
+        cancel();
+        return;
+    }
+    ensureWritable();
+    sync();
+    if (d->slot < 0)
+        throw DataError(QStringLiteral("%1: there is no row to delete").arg(path()));
+    fire(Event::BeforeDelete);
+    mState = State::Browse;
+    d->buffer.clear();
+    const qsizetype was = d->pos;
+    mData->remove(d->slot);
+    d->seenChange = mData->changeCount();
+    invalidateBounds();
+    sync();
+    d->slot = -1;
+    d->row.clear();
+    // In index order the next row has moved into the deleted one's place.
+    const qsizetype from = d->index ? was : was + 1;
+    qsizetype p = seek(std::max(from, d->lo), 1);
+    if (p < 0)
+        p = seek(std::min(from - 1, d->hi - 1), -1);
+    if (p >= 0)
+        moveTo(p);
+    d->bof = d->eof = d->slot < 0;
+    fire(Event::AfterDelete);
+    afterMove();
+}
+
+} // namespace platform::data

@@ -1,0 +1,15 @@
+#include "platform/data/TableBackend.h"
+
+namespace platform::data {
+
+int TableBackend::compareText(QStringView a, QStringView b) const
+{
+    return a.compare(b);
+}
+
+QString TableBackend::readOnlyReason() const
+{
+    return QStringLiteral("the table is open for reading only");
+}
+
+} // namespace platform::data

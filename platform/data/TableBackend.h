@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/data/FieldDef.h"
+
+#include <QStringView>
+#include <QVariantList>
+
+namespace platform::data {
+
+/// One kind of table storage under the cursor: the rows of one table addressed
+/// by a slot number that stays the same while the table is open (a deleted
+/// row leaves its slot empty). Keys, ranges, filters and links are the
+/// cursor's business; a backend only stores, in the order of its slots.
+class TableBackend
+{
+public:
+    virtual ~TableBackend() = default;
+
+    [[nodiscard]] virtual QString path() const = 0;
+    [[nodiscard]] virtual const FieldDefs &fields() const = 0;
+    /// Slots in use or emptied by a delete; rows are 0 .. slotCount() - 1.
+    [[nodiscard]] virtual int slotCount() const = 0;
+    [[nodiscard]] virtual bool isDeleted(int slot) const = 0;
+    /// The values of a row, one per field, converted to the kinds of FieldType.
+    [[nodiscard]] virtual QVariantList row(int slot) const = 0;
+    /// The number of leading fields that form the primary key; 0 without one.
+    [[nodiscard]] virtual int primaryKeyFieldCount() const { return 0; }
+    /// Orders two texts as the table's keys order them.
+    [[nodiscard]] virtual int compareText(QStringView a, QStringView b) const;
+
+    [[nodiscard]] virtual bool isWritable() const = 0;
+    /// Why a table that is not writable refuses changes, for the error.
+    [[nodiscard]] virtual QString readOnlyReason() const;
+    /// Stores a new row (values already checked against the fields); returns
+    /// its slot.
+    virtual int append(const QVariantList &values) = 0;
+    virtual void update(int slot, const QVariantList &values) = 0;
+    virtual void remove(int slot) = 0;
+    /// Removes every row.
+    virtual void empty() = 0;
+    /// Adds a field at the end; existing rows hold NULL there.
+    virtual void addField(const FieldDef &field) = 0;
+};
+
+} // namespace platform::data

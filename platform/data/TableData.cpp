@@ -1,0 +1,192 @@
+#include "platform/data/TableData.h"
+
+#include "platform/data/TableBackend.h"
+#include "platform/data/Values.h"
+
+#include <algorithm>
+
+namespace platform::data {
+
+TableIndex::TableIndex(QList<int> fields, const TableBackend &backend)
+    : mFields(std::move(fields))
+    , mBackend(backend)
+{
+    const int slotTotal = backend.slotCount();
+    mEntries.reserve(size_t(slotTotal));
+    for (int slot = 0; slot < slotTotal; ++slot)
+        if (!backend.isDeleted(slot))
+            mEntries.push_back(entry(keyOf(backend.row(slot)), slot));
+    std::sort(mEntries.begin(), mEntries.end(), [this](const Entry &a, const Entry &b) { return less(a, b); });
+}
+
+QVariantList TableIndex::keyOf(const QVariantList &row) const
+{
+    QVariantList key;
+    key.reserve(mFields.size());
+    for (int field : mFields)
+        key.append(row.value(field));
+    return key;
+}
+
+TableIndex::Entry TableIndex::entry(QVariantList key, int slot) const
+{
+    std::optional<qint64> lead;
+    if (!key.isEmpty() && key[0].typeId() == QMetaType::LongLong)
+        lead = key[0].toLongLong();
+    return {std::move(key), slot, lead};
+}
+
+int TableIndex::compare(const Entry &entry, const Entry &prefix) const
+{
+    if (entry.lead && prefix.lead) {
+        if (*entry.lead != *prefix.lead)
+            return *entry.lead < *prefix.lead ? -1 : 1;
+        if (prefix.key.size() == 1)
+            return 0;
+    }
+    return compareKeyPrefix(entry.key, prefix.key, mBackend);
+}
+
+bool TableIndex::less(const Entry &a, const Entry &b) const
+{
+    const int order = compare(a, b);
+    return order != 0 ? order < 0 : a.slot < b.slot;
+}
+
+qsizetype TableIndex::lowerBound(const QVariantList &prefix) const
+{
+    const Entry probe = entry(prefix, -1);
+    const auto it = std::partition_point(mEntries.begin(), mEntries.end(), [&](const Entry &candidate) {
+        return compare(candidate, probe) < 0;
+    });
+    return it - mEntries.begin();
+}
+
+qsizetype TableIndex::upperBound(const QVariantList &prefix, qsizetype from) const
+{
+    const Entry probe = entry(prefix, -1);
+    const auto notAbove = [&](const Entry &candidate) { return compare(candidate, probe) <= 0; };
+    // Gallop: double the step until a key above the prefix is passed.
+    qsizetype low = from;
+    qsizetype step = 1;
+    while (low + step < size() && notAbove(mEntries[size_t(low + step)])) {
+        low += step;
+        step *= 2;
+    }
+    const auto first = mEntries.begin() + low;
+    const auto last = mEntries.begin() + std::min(low + step, size());
+    return std::partition_point(first, last, notAbove) - mEntries.begin();
+}
+
+std::vector<TableIndex::Entry>::const_iterator TableIndex::find(int slot, const QVariantList &row) const
+{
+    const Entry probe = entry(keyOf(row), slot);
+    const auto it = std::lower_bound(mEntries.begin(), mEntries.end(), probe,
+                                     [this](const Entry &a, const Entry &b) { return less(a, b); });
+    return it != mEntries.end() && it->slot == slot ? it : mEntries.end();
+}
+
+qsizetype TableIndex::positionOf(int slot, const QVariantList &row) const
+{
+    const auto it = find(slot, row);
+    return it == mEntries.end() ? -1 : it - mEntries.begin();
+}
+
+void TableIndex::insert(int slot, const QVariantList &row)
+{
+    Entry added = entry(keyOf(row), slot);
+    const auto it = std::lower_bound(mEntries.begin(), mEntries.end(), added,
+                                     [this](const Entry &a, const Entry &b) { return less(a, b); });
+    mEntries.insert(it, std::move(added));
+}
+
+void TableIndex::erase(int slot, const QVariantList &row)
+{
+    const auto it = find(slot, row);
+    if (it != mEntries.end())
+        mEntries.erase(it);
+}
+
+TableData::TableData(std::unique_ptr<TableBackend> backend)
+    : mBackend(std::move(backend))
+{
+    rebuild();
+}
+
+TableData::~TableData() = default;
+
+const FieldDefs &TableData::fields() const
+{
+    return mBackend->fields();
+}
+
+int TableData::fieldIndex(QStringView name) const
+{
+    return mFieldByName.value(name.toString().toCaseFolded(), -1);
+}
+
+const TableIndex &TableData::index(const QList<int> &fields)
+{
+    for (const auto &index : mIndexes)
+        if (index->fields() == fields)
+            return *index;
+    mIndexes.push_back(std::make_unique<TableIndex>(fields, *mBackend));
+    return *mIndexes.back();
+}
+
+int TableData::append(const QVariantList &values)
+{
+    const int slot = mBackend->append(values);
+    for (const auto &index : mIndexes)
+        index->insert(slot, values);
+    ++mChanges;
+    return slot;
+}
+
+void TableData::update(int slot, const QVariantList &values)
+{
+    const QVariantList old = mBackend->row(slot);
+    mBackend->update(slot, values);
+    for (const auto &index : mIndexes) {
+        index->erase(slot, old);
+        index->insert(slot, values);
+    }
+    ++mChanges;
+}
+
+void TableData::remove(int slot)
+{
+    const QVariantList old = mBackend->row(slot);
+    mBackend->remove(slot);
+    for (const auto &index : mIndexes)
+        index->erase(slot, old);
+    ++mChanges;
+}
+
+void TableData::empty()
+{
+    mBackend->empty();
+    rebuild();
+}
+
+void TableData::addField(const FieldDef &field)
+{
+    mBackend->addField(field);
+    rebuild();
+}
+
+void TableData::rebuild()
+{
+    mFieldByName.clear();
+    const FieldDefs &defs = mBackend->fields();
+    for (int i = defs.size() - 1; i >= 0; --i)
+        mFieldByName.insert(defs[i].name.toCaseFolded(), i);
+    std::vector<std::unique_ptr<TableIndex>> indexes;
+    indexes.swap(mIndexes);
+    for (const auto &index : indexes)
+        mIndexes.push_back(std::make_unique<TableIndex>(index->fields(), *mBackend));
+    ++mChanges;
+    ++mLayouts;
+}
+
+} // namespace platform::data

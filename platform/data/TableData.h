@@ -1,0 +1,99 @@
+#pragma once
+
+#include "platform/data/FieldDef.h"
+
+#include <QHash>
+#include <QVariantList>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace platform::data {
+
+class TableBackend;
+
+/// Rows of a table sorted by some of its fields (ties by slot), kept in step
+/// with every change, so that key search and child lookup are binary searches.
+class TableIndex
+{
+public:
+    TableIndex(QList<int> fields, const TableBackend &backend);
+
+    [[nodiscard]] const QList<int> &fields() const { return mFields; }
+    [[nodiscard]] qsizetype size() const { return qsizetype(mEntries.size()); }
+    [[nodiscard]] int slotAt(qsizetype position) const { return mEntries[size_t(position)].slot; }
+    /// The first position whose key is not below `prefix` (compared over the
+    /// prefix's length).
+    [[nodiscard]] qsizetype lowerBound(const QVariantList &prefix) const;
+    /// The first position from `from` on whose key is above `prefix`; `from`
+    /// must not be past the keys equal to it. Searches outwards from `from`,
+    /// so a short run of equal keys (the children of one parent) costs few
+    /// comparisons.
+    [[nodiscard]] qsizetype upperBound(const QVariantList &prefix, qsizetype from = 0) const;
+    /// Where the row of `slot` with these values stands; -1 when absent.
+    [[nodiscard]] qsizetype positionOf(int slot, const QVariantList &row) const;
+    [[nodiscard]] QVariantList keyOf(const QVariantList &row) const;
+
+    void insert(int slot, const QVariantList &row);
+    void erase(int slot, const QVariantList &row);
+
+private:
+    struct Entry
+    {
+        QVariantList key;
+        int slot;
+        /// The first key value when it is a whole number (ID, VAZBA), kept
+        /// beside the entry so that a search compares it without reaching
+        /// into the key's own storage.
+        std::optional<qint64> lead;
+    };
+    [[nodiscard]] Entry entry(QVariantList key, int slot) const;
+    /// Orders an entry's key against a key or prefix over the prefix's length.
+    [[nodiscard]] int compare(const Entry &entry, const Entry &prefix) const;
+    [[nodiscard]] bool less(const Entry &a, const Entry &b) const;
+    [[nodiscard]] std::vector<Entry>::const_iterator find(int slot, const QVariantList &row) const;
+
+    QList<int> mFields;
+    const TableBackend &mBackend;
+    std::vector<Entry> mEntries;
+};
+
+/// What every cursor over one table shares: the backend, the indexes built
+/// so far and a change counter by which a cursor sees that another one moved
+/// rows under it.
+class TableData
+{
+public:
+    explicit TableData(std::unique_ptr<TableBackend> backend);
+    ~TableData();
+
+    [[nodiscard]] TableBackend &backend() const { return *mBackend; }
+    [[nodiscard]] const FieldDefs &fields() const;
+    /// The field of that name, compared without regard to case; -1 when none.
+    [[nodiscard]] int fieldIndex(QStringView name) const;
+    /// The index over these fields, built on first use.
+    [[nodiscard]] const TableIndex &index(const QList<int> &fields);
+
+    /// Grows with every change of the rows.
+    [[nodiscard]] quint64 changeCount() const { return mChanges; }
+    /// Grows when the rows were rewritten and slots lost their meaning.
+    [[nodiscard]] quint64 layoutCount() const { return mLayouts; }
+
+    int append(const QVariantList &values);
+    void update(int slot, const QVariantList &values);
+    void remove(int slot);
+    void empty();
+    void addField(const FieldDef &field);
+
+private:
+    void rebuild();
+
+    std::unique_ptr<TableBackend> mBackend;
+    QHash<QString, int> mFieldByName;
+    std::vector<std::unique_ptr<TableIndex>> mIndexes;
+    quint64 mChanges = 0;
+    quint64 mLayouts = 0;
+};
+
+} // namespace platform::data

@@ -1,0 +1,167 @@
+#include "Fixtures.h"
+
+#include "platform/data/DataError.h"
+#include "platform/dbase/Table.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+using namespace platform::data;
+using namespace platform::data::test;
+
+namespace {
+
+const FieldDefs Fields{{QStringLiteral("VAZBA"), FieldType::Integer, 10},
+                       {QStringLiteral("ID"), FieldType::Integer, 10},
+                       {QStringLiteral("DR_ZKR"), FieldType::String, 3},
+                       {QStringLiteral("ZAST"), FieldType::Float, 8, 2},
+                       {QStringLiteral("POZNAMKA"), FieldType::Memo}};
+
+class Editing : public ::testing::TestWithParam<Kind>
+{
+protected:
+    void SetUp() override
+    {
+        mTable = makeTable(GetParam(), mFolder, QStringLiteral("DREVINA"), Fields,
+                           {{1, 10, "SM", 0.6, "první"}, {1, 11, "BK", 0.4, QVariant()}, {2, 12, "JD", 1.0, "č"}});
+        mTable->setIndexFieldNames(QStringLiteral("VAZBA;ID"));
+    }
+
+    /// Records each event by name as it fires.
+    void recordEvents()
+    {
+        const std::pair<Table::Event, const char *> events[] = {
+            {Table::Event::BeforeInsert, "BeforeInsert"}, {Table::Event::AfterInsert, "AfterInsert"},
+            {Table::Event::BeforeEdit, "BeforeEdit"},     {Table::Event::AfterEdit, "AfterEdit"},
+            {Table::Event::BeforePost, "BeforePost"},     {Table::Event::AfterPost, "AfterPost"},
+            {Table::Event::BeforeCancel, "BeforeCancel"}, {Table::Event::AfterCancel, "AfterCancel"},
+            {Table::Event::BeforeDelete, "BeforeDelete"}, {Table::Event::AfterDelete, "AfterDelete"},
+        };
+        for (const auto &[event, name] : events)
+            mTable->setHook(event, [this, name = QString::fromLatin1(name)](Table &) { mEvents.append(name); });
+    }
+
+    /// The rows as a fresh reader of the file (or the shared rows) sees them.
+    [[nodiscard]] int storedRows() const
+    {
+        if (GetParam() == Kind::Dbase) {
+            const auto file = platform::dbase::Table::open(QDir(mFolder.path()).filePath("DREVINA.dbf"));
+            int live = 0;
+            for (int i = 0; i < file.recordCount(); ++i)
+                live += file.isDeleted(i) ? 0 : 1;
+            return live;
+        }
+        auto all = mTable->newCursor();
+        return all->recordCount();
+    }
+
+    Folder mFolder;
+    std::unique_ptr<Table> mTable;
+    QStringList mEvents;
+};
+
+} // namespace
+
+TEST_P(Editing, HooksFireInOrder)
+{
+    recordEvents();
+    mTable->append();
+    mTable->setValue(u"vazba", 2);
+    mTable->setValue(u"id", 13);
+    mTable->post();
+    mTable->edit();
+    mTable->setValue(u"DR_ZKR", "BO");
+    mTable->cancel();
+    mTable->edit();
+    mTable->setValue(u"DR_ZKR", "BO");
+    mTable->next(); // moving posts the edit
+    mTable->remove();
+    EXPECT_EQ(mEvents, (QStringList{"BeforeInsert", "AfterInsert", "BeforePost", "AfterPost", "BeforeEdit",
+                                    "AfterEdit", "BeforeCancel", "AfterCancel", "BeforeEdit", "AfterEdit",
+                                    "BeforePost", "AfterPost", "BeforeDelete", "AfterDelete"}));
+}
+
+TEST_P(Editing, PostWritesThroughAndThePostedRowIsCurrent)
+{
+    mTable->append();
+    mTable->setValue(u"VAZBA", 1);
+    mTable->setValue(u"ID", 5);
+    mTable->setValue(u"DR_ZKR", "DB");
+    mTable->setValue(u"POZNAMKA", "Dub letní – řídký");
+    mTable->post();
+    EXPECT_EQ(mTable->asInteger(u"ID"), 5);
+    EXPECT_EQ(mTable->recordNumber(), 1); // (1, 5) sorts first
+    EXPECT_EQ(storedRows(), 4);
+    if (GetParam() == Kind::Dbase) {
+        const auto file = platform::dbase::Table::open(QDir(mFolder.path()).filePath("DREVINA.dbf"));
+        EXPECT_EQ(file.value(3, 4).toString(), QStringLiteral("Dub letní – řídký"));
+    }
+}
+
+TEST_P(Editing, ExceptionBeforePostLeavesTheRowUnwritten)
+{
+    mTable->setHook(Table::Event::BeforePost, [](Table &table) {
+        if (table.asString(u"DR_ZKR").isEmpty())
+            throw DataError(QStringLiteral("druh dřeviny chybí"));
+    });
+    bool afterPost = false;
+    mTable->setHook(Table::Event::AfterPost, [&](Table &) { afterPost = true; });
+    mTable->append();
+    mTable->setValue(u"ID", 20);
+    EXPECT_THROW(mTable->post(), DataError);
+    EXPECT_EQ(mTable->state(), Table::State::Insert);
+    EXPECT_FALSE(afterPost);
+    EXPECT_EQ(storedRows(), 3);
+    EXPECT_THROW(mTable->next(), DataError); // moving tries to post again
+    mTable->cancel();
+    EXPECT_EQ(storedRows(), 3);
+    EXPECT_EQ(mTable->recordCount(), 3);
+
+    // A hook that moves its own cursor while the row is posted is refused.
+    mTable->setHook(Table::Event::BeforePost, [](Table &table) { table.first(); });
+    mTable->append();
+    EXPECT_THROW(mTable->post(), DataError);
+    EXPECT_EQ(mTable->state(), Table::State::Insert);
+    mTable->cancel();
+    EXPECT_EQ(storedRows(), 3);
+}
+
+TEST_P(Editing, ValueThatDoesNotFitIsAnErrorAndChangesNothing)
+{
+    mTable->first();
+    mTable->edit();
+    EXPECT_THROW(mTable->setValue(u"DR_ZKR", "SMRK"), DataError);
+    EXPECT_THROW(mTable->setValue(u"ID", "abc"), DataError);
+    EXPECT_THROW(mTable->setValue(u"ID", 1.5), DataError);
+    EXPECT_THROW(mTable->setValue(u"NEEXISTUJE", 1), DataError);
+    mTable->setValue(u"ZAST", "0,75"); // a decimal comma is accepted
+    mTable->post();
+    EXPECT_EQ(mTable->asString(u"DR_ZKR"), QStringLiteral("SM"));
+    EXPECT_DOUBLE_EQ(mTable->asFloat(u"ZAST"), 0.75);
+    mTable->first();
+    EXPECT_THROW(mTable->setValue(u"ID", 1), DataError); // not editing
+}
+
+TEST_P(Editing, CursorsOverOneTableSeeEachOthersChanges)
+{
+    auto other = mTable->newCursor();
+    other->setIndexFieldNames(QStringLiteral("ID"));
+    other->last();
+    EXPECT_EQ(other->asInteger(u"ID"), 12);
+    mTable->first();
+    mTable->edit();
+    mTable->setValue(u"ID", 50);
+    mTable->post();
+    EXPECT_EQ(other->asInteger(u"ID"), 12); // its row stays current
+    other->next();
+    EXPECT_EQ(other->asInteger(u"ID"), 50);
+    EXPECT_TRUE(other->findKey({11}));
+    mTable->first(); // (1, 11)
+    mTable->remove();
+    other->next(); // its row went away: the next one is the one after it
+    EXPECT_EQ(other->asInteger(u"ID"), 12);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, Editing, ::testing::Values(Kind::Memory, Kind::Dbase),
+                         [](const auto &info) { return std::string(kindName(info.param)); });

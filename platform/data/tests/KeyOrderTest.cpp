@@ -1,0 +1,47 @@
+#include "Fixtures.h"
+
+#include "platform/data/DataError.h"
+#include "platform/paradox/Collation.h"
+
+#include <gtest/gtest.h>
+
+using namespace platform::data;
+using namespace platform::data::test;
+
+namespace {
+
+const FieldDefs Fields{{QStringLiteral("KOD"), FieldType::String, 5}, {QStringLiteral("POPIS"), FieldType::String, 20}};
+const QList<QVariantList> Rows{{"Ž", "zet s háčkem"}, {"C", "cé"}, {"Č", "čé"}, {"Z", "zet"}, {"", "prázdný"}};
+
+QStringList codes(Table &table)
+{
+    QStringList result;
+    for (const QVariantList &row : walk(table))
+        result.append(row[0].toString());
+    return result;
+}
+
+} // namespace
+
+TEST(KeyOrder, TextsOrderByCodePageBytesOrByTheCollationGiven)
+{
+    Folder folder;
+    auto dbase = makeTable(Kind::Dbase, folder, QStringLiteral("KODY"), Fields, Rows);
+    dbase->setIndexName(QStringLiteral("kod"));
+    // Windows-1250: C 0x43, Z 0x5A, Ž 0x8E, Č 0xC8; the blank code first.
+    EXPECT_EQ(codes(*dbase), (QStringList{"", "C", "Z", "Ž", "Č"}));
+    EXPECT_THROW(dbase->setIndexName(QStringLiteral("POPIS_KOD")), DataError);
+
+    auto czech = Table::createInMemory(QStringLiteral("KODY"), Fields, 1, [](QStringView a, QStringView b) {
+        return platform::paradox::compareText(platform::paradox::Collation::Czech, 1250, a, b);
+    });
+    for (const QVariantList &row : Rows)
+        appendRow(*czech, row);
+    EXPECT_EQ(codes(*czech), (QStringList{"", "C", "Č", "Z", "Ž"}));
+    // A blank key finds the blank field, and nearest-key search goes by the
+    // table's own order.
+    EXPECT_TRUE(czech->findKey({QString()}));
+    EXPECT_EQ(czech->asString(u"POPIS"), QStringLiteral("prázdný"));
+    czech->findNearest({QStringLiteral("CH")});
+    EXPECT_EQ(czech->asString(u"KOD"), QStringLiteral("Z"));
+}

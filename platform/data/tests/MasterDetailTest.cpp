@@ -1,0 +1,153 @@
+#include "Fixtures.h"
+
+#include "platform/data/DataError.h"
+
+#include <gtest/gtest.h>
+
+using namespace platform::data;
+using namespace platform::data::test;
+
+namespace {
+
+const FieldDefs ParentFields{{QStringLiteral("ID"), FieldType::Integer, 10}};
+const FieldDefs ChildFields{{QStringLiteral("VAZBA"), FieldType::Integer, 10},
+                            {QStringLiteral("ID"), FieldType::Integer, 10},
+                            {QStringLiteral("NAZEV"), FieldType::String, 10}};
+
+// Parents 1..12; child i belongs to parent (i * 7) % 13, so parent 0 is not
+// in the parent table and some parents have no child, and children arrive in
+// no order of their parent.
+struct Family
+{
+    Family(Kind kind, Folder &folder)
+    {
+        QList<QVariantList> parentRows;
+        for (int id = 1; id <= 12; ++id)
+            parentRows.append(QVariantList{id});
+        QList<QVariantList> childRows;
+        for (int i = 1; i <= 60; ++i)
+            if ((i * 7) % 13 != 5)
+                childRows.append({(i * 7) % 13, 100 + i, QStringLiteral("d%1").arg(i)});
+        parents = makeTable(kind, folder, QStringLiteral("ODDELENI"), ParentFields, parentRows);
+        children = makeTable(kind, folder, QStringLiteral("DILEC"), ChildFields, childRows);
+        children->setIndexFieldNames(QStringLiteral("VAZBA"));
+        children->setMasterSource(parents.get(), QStringLiteral("ID"));
+        expected = childRows;
+    }
+
+    /// The children of a parent, in the order they were appended.
+    [[nodiscard]] QList<QVariantList> childrenOf(qint64 id) const
+    {
+        QList<QVariantList> rows;
+        for (const QVariantList &row : expected)
+            if (row[0].toLongLong() == id)
+                rows.append(row);
+        return rows;
+    }
+
+    std::unique_ptr<Table> parents;
+    std::unique_ptr<Table> children;
+    QList<QVariantList> expected;
+};
+
+class MasterDetail : public ::testing::TestWithParam<Kind>
+{
+protected:
+    Folder mFolder;
+};
+
+} // namespace
+
+TEST_P(MasterDetail, DetailShowsExactlyTheChildrenOfEachParent)
+{
+    Family family(GetParam(), mFolder);
+    int parentsSeen = 0;
+    for (family.parents->first(); !family.parents->eof(); family.parents->next()) {
+        const qint64 id = family.parents->asInteger(u"id");
+        SCOPED_TRACE(id);
+        EXPECT_EQ(walk(*family.children), family.childrenOf(id));
+        EXPECT_EQ(family.children->recordCount(), family.childrenOf(id).size());
+        ++parentsSeen;
+    }
+    EXPECT_EQ(parentsSeen, 12);
+    EXPECT_TRUE(family.childrenOf(5).isEmpty());
+    ASSERT_TRUE(family.parents->locate(QStringLiteral("ID"), {5}));
+    EXPECT_TRUE(family.children->isEmpty());
+    EXPECT_TRUE(family.children->eof());
+}
+
+TEST_P(MasterDetail, NewChildTakesTheLinkAndDeletingAllRemovesOnlyTheseChildren)
+{
+    Family family(GetParam(), mFolder);
+    ASSERT_TRUE(family.parents->locate(QStringLiteral("ID"), {3}));
+    family.children->append();
+    family.children->setValue(u"ID", 999);
+    family.children->post();
+    EXPECT_EQ(family.children->asInteger(u"VAZBA"), 3);
+    EXPECT_EQ(family.children->recordCount(), family.childrenOf(3).size() + 1);
+
+    // Delete every child of parent 3 from the last, as the cascades do.
+    for (family.children->last(); !family.children->isEmpty(); family.children->last())
+        family.children->remove();
+    ASSERT_TRUE(family.parents->locate(QStringLiteral("ID"), {4}));
+    EXPECT_EQ(walk(*family.children), family.childrenOf(4));
+
+    family.children->setMasterSource(nullptr, QString());
+    EXPECT_EQ(family.children->recordCount(), family.expected.size() - family.childrenOf(3).size());
+}
+
+TEST_P(MasterDetail, ThreeLevelsFollowTheTopMaster)
+{
+    Family family(GetParam(), mFolder);
+    QList<QVariantList> grandRows;
+    for (const QVariantList &child : family.expected)
+        grandRows.append({child[1], child[1].toLongLong() * 10, QStringLiteral("g")});
+    auto grandchildren = makeTable(GetParam(), mFolder, QStringLiteral("POROST"), ChildFields, grandRows);
+    grandchildren->setIndexFieldNames(QStringLiteral("VAZBA;ID"));
+    grandchildren->setMasterSource(family.children.get(), QStringLiteral("ID"));
+
+    ASSERT_TRUE(family.parents->locate(QStringLiteral("ID"), {7}));
+    const QList<QVariantList> children = family.childrenOf(7);
+    ASSERT_FALSE(children.isEmpty());
+    EXPECT_EQ(family.children->asInteger(u"ID"), children[0][1].toLongLong());
+    ASSERT_EQ(grandchildren->recordCount(), 1);
+    EXPECT_EQ(grandchildren->asInteger(u"VAZBA"), children[0][1].toLongLong());
+
+    family.parents->locate(QStringLiteral("ID"), {5}); // no children
+    EXPECT_TRUE(family.children->isEmpty());
+    EXPECT_TRUE(grandchildren->isEmpty());
+
+    // A closed master shows its details nothing; opened again, it leads them.
+    int opened = 0;
+    family.parents->setHook(Table::Event::AfterOpen, [&](Table &) { ++opened; });
+    family.parents->close();
+    EXPECT_FALSE(family.parents->isOpen());
+    EXPECT_THROW((void)family.parents->value(0), DataError);
+    EXPECT_TRUE(family.children->isEmpty());
+    family.parents->open();
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(walk(*family.children), family.childrenOf(1));
+}
+
+TEST_P(MasterDetail, RangeOnACompoundKeyTakesTheRowsOfOneForestType)
+{
+    const FieldDefs fields{{QStringLiteral("LT"), FieldType::String, 5},
+                           {QStringLiteral("PLO"), FieldType::String, 3},
+                           {QStringLiteral("PLT"), FieldType::String, 5}};
+    const QList<QVariantList> rows{
+        {"3K", "10", "a"}, {"4K", "10", "b"}, {"3Kp", "10", "c"}, {"3J", "999", "d"},
+        {"3K", "999", "e"}, {"3L", "1", "f"},  {"3K", "", "g"},   {"3Kz", "999", "h"},
+    };
+    auto table = makeTable(GetParam(), mFolder, QStringLiteral("PLT_LT"), fields, rows);
+    table->setIndexFieldNames(QStringLiteral("LT;PLO"));
+    table->setRange({QStringLiteral("3K"), QString()}, {QStringLiteral("3Kz"), QStringLiteral("999")});
+    QStringList seen;
+    for (const QVariantList &row : walk(*table))
+        seen.append(row[2].toString());
+    // Both ends are included and compared field by field, so the subtypes
+    // of the forest type ("3Kp", "3Kz") are in the range as well.
+    EXPECT_EQ(seen, (QStringList{"g", "a", "e", "c", "h"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, MasterDetail, ::testing::Values(Kind::Memory, Kind::Dbase),
+                         [](const auto &info) { return std::string(kindName(info.param)); });

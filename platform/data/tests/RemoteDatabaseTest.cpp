@@ -1,0 +1,115 @@
+#include "platform/data/DataError.h"
+#include "platform/data/RemoteDatabase.h"
+#include "platform/data/Table.h"
+#include "platform/text/IniFile.h"
+#include "platform/ui/ScriptedInteraction.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+using namespace platform::data;
+using platform::ui::Login;
+using platform::ui::ScriptedInteraction;
+
+namespace {
+
+class Remote : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        // QtSql loads its drivers through the application object.
+        static int argc = 1;
+        static char name[] = "platform_data_tests";
+        static char *argv[] = {name, nullptr};
+        if (!QCoreApplication::instance())
+            static QCoreApplication app(argc, argv);
+    }
+
+    void SetUp() override
+    {
+        mFile = QDir(mDir.path()).filePath(QStringLiteral("zir.sqlite"));
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("setup"));
+            db.setDatabaseName(mFile);
+            ASSERT_TRUE(db.open());
+            QSqlQuery query(db);
+            ASSERT_TRUE(query.exec(QStringLiteral("CREATE TABLE T_ODD (LHC_ID INTEGER, ODD INTEGER, NAZEV TEXT)")));
+            ASSERT_TRUE(query.exec(QStringLiteral("INSERT INTO T_ODD VALUES (7, 1, 'první'), (7, 2, 'druhé'), "
+                                                  "(8, 1, 'jiný celek')")));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("setup"));
+
+        platform::text::IniFile settings(QDir(mDir.path()).filePath(QStringLiteral("vqv.ini")));
+        settings.writeString(QStringLiteral("ZIR"), QStringLiteral("Driver"), QStringLiteral("QSQLITE"));
+        settings.writeString(QStringLiteral("ZIR"), QStringLiteral("Database"), mFile);
+        settings.writeString(QStringLiteral("ZIR"), QStringLiteral("User"), QStringLiteral("lesnik"));
+        mSettings = readRemoteSettings(settings, QStringLiteral("ZIR"));
+
+        auto ui = std::make_unique<ScriptedInteraction>();
+        mUi = ui.get();
+        mPrevious = platform::ui::installInteraction(std::move(ui));
+    }
+
+    void TearDown() override { platform::ui::installInteraction(std::move(mPrevious)); }
+
+    QTemporaryDir mDir;
+    QString mFile;
+    RemoteSettings mSettings;
+    ScriptedInteraction *mUi = nullptr;
+    std::unique_ptr<platform::ui::Interaction> mPrevious;
+};
+
+} // namespace
+
+TEST_F(Remote, LoginIsAskedOnceAndKeptForLaterOpenings)
+{
+    EXPECT_EQ(mSettings.driver, QStringLiteral("QSQLITE"));
+    RemoteDatabase database(QStringLiteral("ZIR_ORAC"), mSettings);
+    mUi->pushLogin(std::nullopt);
+    EXPECT_FALSE(database.open());
+    mUi->pushLogin(Login{QStringLiteral("lesnik"), QStringLiteral("heslo")});
+    ASSERT_TRUE(database.open());
+    database.close();
+    ASSERT_TRUE(database.open()); // no answer is left: asking again would throw
+    ASSERT_EQ(mUi->records().size(), 2);
+    EXPECT_EQ(mUi->records()[1].caption, QStringLiteral("ZIR_ORAC"));
+    EXPECT_EQ(mUi->records()[1].text, QStringLiteral("lesnik"));
+
+    RemoteSettings noDriver = mSettings;
+    noDriver.driver = QStringLiteral("QNOSUCHDRIVER");
+    RemoteDatabase missing(QStringLiteral("X"), noDriver);
+    EXPECT_THROW(missing.open(), DataError);
+}
+
+TEST_F(Remote, StatementsTakeCheckedNamesAndBoundValues)
+{
+    RemoteDatabase database(QStringLiteral("ZIR_ORAC"), mSettings);
+    mUi->pushLogin(Login{QStringLiteral("lesnik"), QString()});
+    ASSERT_TRUE(database.open());
+    EXPECT_EQ(database.columns(QStringLiteral("t_odd")), (QStringList{"LHC_ID", "ODD", "NAZEV"}));
+
+    auto rows = database.select(QStringLiteral("t_odd"), {{QStringLiteral("lhc_id"), 7}, {QStringLiteral("ODD"), 2}});
+    ASSERT_EQ(rows->recordCount(), 1);
+    EXPECT_EQ(rows->asString(u"NAZEV"), QStringLiteral("druhé"));
+
+    const QString hostile = QStringLiteral("x'); DROP TABLE T_ODD; --");
+    EXPECT_EQ(database.insert(QStringLiteral("T_ODD"), {{"LHC_ID", 9}, {"ODD", 3}, {"NAZEV", hostile}}), 1);
+    rows = database.select(QStringLiteral("T_ODD"), {{"NAZEV", hostile}});
+    ASSERT_EQ(rows->recordCount(), 1);
+    EXPECT_EQ(rows->asInteger(u"ODD"), 3);
+
+    EXPECT_EQ(database.update(QStringLiteral("T_ODD"), {{"NAZEV", "změněno"}}, {{"LHC_ID", 7}}), 2);
+    EXPECT_EQ(database.remove(QStringLiteral("T_ODD"), {{"LHC_ID", 8}}), 1);
+    EXPECT_EQ(database.select(QStringLiteral("T_ODD"))->recordCount(), 3);
+
+    EXPECT_THROW((void)database.select(QStringLiteral("T_ODD; DROP TABLE T_ODD")), DataError);
+    EXPECT_THROW((void)database.select(QStringLiteral("T_ODD"), {{"ODD = 1 OR 1", 1}}), DataError);
+    EXPECT_THROW((void)database.select(QStringLiteral("T_NIC")), DataError);
+    EXPECT_EQ(database.tables(), QStringList{QStringLiteral("T_ODD")});
+}
