@@ -37,8 +37,8 @@ function(suite_library name)
   target_precompile_headers(${name} REUSE_FROM ${ARG_PCH})
 endfunction()
 
-# suite_tests(<name> SOURCES ... LIBS ...): one test executable, each GoogleTest
-# case registered with CTest.
+# suite_tests(<name> SOURCES ... LIBS ...): one GoogleTest executable, run by
+# CTest as one test.
 function(suite_tests name)
   cmake_parse_arguments(ARG "" "PCH" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
@@ -51,6 +51,8 @@ function(suite_tests name)
     set(ARG_PCH pch_core)
   endif()
   target_precompile_headers(${name} REUSE_FROM ${ARG_PCH})
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  # One CTest entry per test program: a process per case would spend most
+  # of the run starting sanitized processes.
+  add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
