@@ -108,6 +108,16 @@ void decryptTableBlock(char *block, qsizetype size, quint32 checksum, int blockN
                      {a, b, static_cast<quint8>(chunk), static_cast<quint8>(blockNumber)});
 }
 
+void encryptTableBlock(char *block, qsizetype size, quint32 checksum, int blockNumber)
+{
+    const auto a = static_cast<quint8>(checksum & 0xFF);
+    const auto b = static_cast<quint8>((checksum >> 8) & 0xFF);
+    auto *bytes = reinterpret_cast<quint8 *>(block);
+    for (qsizetype chunk = 0; chunk < size / 256; ++chunk)
+        encryptChunk(bytes + chunk * 256,
+                     {a, b, static_cast<quint8>(chunk), static_cast<quint8>(blockNumber)});
+}
+
 void decryptMemoBlock(char *block, qsizetype size, quint32 checksum)
 {
     const auto a = static_cast<quint8>(checksum & 0xFF);
@@ -116,6 +126,15 @@ void decryptMemoBlock(char *block, qsizetype size, quint32 checksum)
     for (qsizetype chunk = 0; chunk < size / 256; ++chunk)
         decryptChunk(bytes + chunk * 256,
                      {a, b, static_cast<quint8>(a + 1), static_cast<quint8>(b + 1)});
+}
+
+void encryptMemoBlock(char *block, qsizetype size, quint32 checksum)
+{
+    const auto a = static_cast<quint8>(checksum & 0xFF);
+    const auto b = static_cast<quint8>((checksum >> 8) & 0xFF);
+    auto *bytes = reinterpret_cast<quint8 *>(block);
+    for (qsizetype chunk = 0; chunk < size / 256; ++chunk)
+        encryptChunk(bytes + chunk * 256, {a, b, static_cast<quint8>(a + 1), static_cast<quint8>(b + 1)});
 }
 
 quint32 passwordChecksum(QByteArrayView password)

@@ -12,8 +12,14 @@ namespace platform::paradox {
 /// data blocks from 1; `size` is a multiple of 256.
 void decryptTableBlock(char *block, qsizetype size, quint32 checksum, int blockNumber);
 
+/// Encrypts one block in place: the inverse of decryptTableBlock.
+void encryptTableBlock(char *block, qsizetype size, quint32 checksum, int blockNumber);
+
 /// Decrypts a stretch of a .MB file in place (its size a multiple of 256).
 void decryptMemoBlock(char *block, qsizetype size, quint32 checksum);
+
+/// Encrypts a stretch of a .MB file in place: the inverse of decryptMemoBlock.
+void encryptMemoBlock(char *block, qsizetype size, quint32 checksum);
 
 /// The checksum the header stores for a password given as code-page bytes;
 /// 0 for an empty password.

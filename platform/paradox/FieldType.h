@@ -48,6 +48,8 @@ struct Field
 
     /// The size the header stores and tabledump shows (decimals for #).
     [[nodiscard]] int declaredSize() const { return type == FieldType::Bcd ? decimals : size; }
+
+    bool operator==(const Field &other) const = default;
 };
 
 } // namespace platform::paradox

@@ -2,6 +2,7 @@
 
 #include "platform/paradox/Crypt.h"
 #include "platform/paradox/TableError.h"
+#include "platform/text/CodePage.h"
 
 #include <QFile>
 #include <QtEndian>
@@ -17,6 +18,9 @@ constexpr qsizetype kSingleHeader = 9;
 constexpr qsizetype kSlotTable = 12;
 constexpr qsizetype kSlotSize = 5;
 constexpr int kSlotCount = 64;
+constexpr int kBlobPointerSize = 10;
+// Graphic blobs carry eight bytes of their own before the picture.
+constexpr qsizetype kGraphicPrefix = 8;
 
 } // namespace
 
@@ -67,6 +71,22 @@ QByteArray MemoFile::read(quint32 pointer, quint32 length) const
         return QByteArray(block + start, length);
     }
     throw TableError(mPath, QStringLiteral("memo pointer names a block of kind %1").arg(kind), offset);
+}
+
+Value decodeBlobField(const Field &field, const char *bytes, int codePage,
+                      const std::function<const MemoFile &()> &memo)
+{
+    const int leader = field.size - kBlobPointerSize;
+    const quint32 pointer = qFromLittleEndian<quint32>(bytes + leader);
+    const quint32 length = qFromLittleEndian<quint32>(bytes + leader + 4);
+    if (length == 0)
+        return {};
+    QByteArray data = length <= quint32(leader) ? QByteArray(bytes, length) : memo().read(pointer, length);
+    if (field.type == FieldType::Memo)
+        return Value(platform::text::decode(codePage, data));
+    if (field.type == FieldType::Graphic)
+        data.remove(0, std::min(kGraphicPrefix, data.size()));
+    return Value(data);
 }
 
 } // namespace platform::paradox

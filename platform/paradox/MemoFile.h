@@ -1,7 +1,12 @@
 #pragma once
 
+#include "platform/paradox/FieldType.h"
+#include "platform/paradox/Value.h"
+
 #include <QByteArray>
 #include <QString>
+
+#include <functional>
 
 namespace platform::paradox {
 
@@ -23,5 +28,10 @@ private:
     QString mPath;
     QByteArray mBytes;
 };
+
+/// The value of a memo or blob field from its record bytes (leader, then
+/// pointer and length). `memo` opens the .MB file when the data lies there.
+[[nodiscard]] Value decodeBlobField(const Field &field, const char *bytes, int codePage,
+                                    const std::function<const MemoFile &()> &memo);
 
 } // namespace platform::paradox

@@ -3,7 +3,9 @@
 #include "platform/paradox/Crypt.h"
 #include "platform/paradox/TableError.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QtEndian>
 
 namespace platform::paradox {
@@ -271,6 +273,12 @@ ParadoxFile::Block ParadoxFile::block(int number) const
     return block;
 }
 
+QByteArrayView ParadoxFile::blockBytes(int number) const
+{
+    const Block checked = block(number);
+    return QByteArrayView(checked.records - kBlockHeaderSize, mHeader.blockSize);
+}
+
 QList<int> ParadoxFile::chain() const
 {
     QList<int> numbers;
@@ -295,6 +303,17 @@ QList<int> ParadoxFile::chain() const
     if (records != mHeader.recordCount)
         fail(QStringLiteral("blocks hold %1 records, the header counts %2").arg(records).arg(mHeader.recordCount), 0x06);
     return numbers;
+}
+
+QString companionFile(const QString &path, const QString &extension)
+{
+    const QFileInfo info(path);
+    const QString wanted = info.completeBaseName() + QLatin1Char('.') + extension;
+    const QDir dir = info.absoluteDir();
+    for (const QString &name : dir.entryList(QDir::Files))
+        if (name.compare(wanted, Qt::CaseInsensitive) == 0)
+            return dir.filePath(name);
+    return {};
 }
 
 } // namespace platform::paradox

@@ -42,6 +42,12 @@ public:
     /// checked for loops and for their total against the header's count.
     [[nodiscard]] QList<int> chain() const;
 
+    /// The whole decrypted block (block header included); same checks as block().
+    [[nodiscard]] QByteArrayView blockBytes(int number) const;
+
+    /// The size of the file as stored (the last block may be cut short).
+    [[nodiscard]] qint64 storedSize() const { return mStoredSize; }
+
     [[noreturn]] void fail(const QString &problem, qint64 offset = -1) const;
 
 private:
@@ -55,5 +61,9 @@ private:
     Header mHeader;
     QList<Field> mFields;
 };
+
+/// The file beside `path` with another extension, found without regard to
+/// case (tables copied from Windows mix .MB and .mb); empty when missing.
+[[nodiscard]] QString companionFile(const QString &path, const QString &extension);
 
 } // namespace platform::paradox

@@ -2,6 +2,7 @@
 
 #include "platform/paradox/FieldCodec.h"
 #include "platform/paradox/IndexTree.h"
+#include "platform/paradox/KeyOrder.h"
 #include "platform/paradox/LanguageDriver.h"
 #include "platform/paradox/MemoFile.h"
 #include "platform/paradox/ParadoxFile.h"
@@ -14,51 +15,6 @@
 #include <QtEndian>
 
 namespace platform::paradox {
-
-namespace {
-
-constexpr int kBlobPointerSize = 10;
-// Graphic blobs carry eight bytes of their own before the picture.
-constexpr qsizetype kGraphicPrefix = 8;
-
-/// The file beside `path` with another extension, found without regard to
-/// case (tables copied from Windows mix .MB and .mb).
-QString companionFile(const QString &path, const QString &extension)
-{
-    const QFileInfo info(path);
-    const QString wanted = info.completeBaseName() + QLatin1Char('.') + extension;
-    const QDir dir = info.absoluteDir();
-    for (const QString &name : dir.entryList(QDir::Files))
-        if (name.compare(wanted, Qt::CaseInsensitive) == 0)
-            return dir.filePath(name);
-    return {};
-}
-
-int compareScalars(const Value &a, const Value &b, const Field &field, Collation collation, int codePage)
-{
-    if (a.isNull() || b.isNull())
-        return int(!a.isNull()) - int(!b.isNull());
-    const auto order = [](const auto &x, const auto &y) { return x < y ? -1 : (y < x ? 1 : 0); };
-    if (field.type == FieldType::Alpha)
-        return compareText(collation, codePage, a.as<QString>(), b.as<QString>());
-    if (a.holds<qint64>() && b.holds<qint64>())
-        return order(a.as<qint64>(), b.as<qint64>());
-    if (a.holds<double>() && b.holds<double>())
-        return order(a.as<double>(), b.as<double>());
-    if (a.holds<bool>() && b.holds<bool>())
-        return order(a.as<bool>(), b.as<bool>());
-    if (a.holds<QDate>() && b.holds<QDate>())
-        return order(a.as<QDate>(), b.as<QDate>());
-    if (a.holds<QTime>() && b.holds<QTime>())
-        return order(a.as<QTime>(), b.as<QTime>());
-    if (a.holds<QDateTime>() && b.holds<QDateTime>())
-        return order(a.as<QDateTime>(), b.as<QDateTime>());
-    if (a.holds<QByteArray>() && b.holds<QByteArray>())
-        return order(a.as<QByteArray>(), b.as<QByteArray>());
-    throw TableError(QString(), QStringLiteral("key value of the wrong kind for field %1").arg(field.name));
-}
-
-} // namespace
 
 struct Table::Private
 {
@@ -80,28 +36,15 @@ struct Table::Private
 
 Value Table::Private::decodeBlob(const Field &field, const char *bytes, qint64 offset) const
 {
-    const int leader = field.size - kBlobPointerSize;
-    const quint32 pointer = qFromLittleEndian<quint32>(bytes + leader);
-    const quint32 length = qFromLittleEndian<quint32>(bytes + leader + 4);
-    if (length == 0)
-        return {};
-    QByteArray data;
-    if (length <= quint32(leader)) {
-        data = QByteArray(bytes, length);
-    } else {
+    return decodeBlobField(field, bytes, codePage, [&]() -> const MemoFile & {
         if (!memo) {
             const QString path = companionFile(file->path(), QStringLiteral("MB"));
             if (path.isEmpty())
                 file->fail(QStringLiteral("field %1 needs the memo file, which is missing").arg(field.name), offset);
             memo = std::make_unique<MemoFile>(path, file->header().encryption);
         }
-        data = memo->read(pointer, length);
-    }
-    if (field.type == FieldType::Memo)
-        return Value(platform::text::decode(codePage, data));
-    if (field.type == FieldType::Graphic)
-        data.remove(0, std::min(kGraphicPrefix, data.size()));
-    return Value(data);
+        return *memo;
+    });
 }
 
 const IndexTree *Table::Private::primaryIndex() const
@@ -224,11 +167,7 @@ QList<Value> Table::record(qint64 position) const
 
 int Table::compareKeys(const QList<Value> &a, const QList<Value> &b) const
 {
-    const qsizetype n = std::min({a.size(), b.size(), qsizetype(header().keyFieldCount)});
-    for (qsizetype i = 0; i < n; ++i)
-        if (const int c = compareScalars(a[i], b[i], fields()[i], d->collation(), d->codePage))
-            return c;
-    return 0;
+    return platform::paradox::compareKeys(a, b, fields().first(header().keyFieldCount), d->collation(), d->codePage);
 }
 
 QList<qint64> Table::keyOrder() const

@@ -1,0 +1,45 @@
+#include "platform/paradox/RegeneratedFile.h"
+
+#include "platform/paradox/TableError.h"
+
+#include <QFile>
+
+namespace platform::paradox {
+
+RegeneratedFile::RegeneratedFile(const QString &path)
+    : mPath(path)
+{
+    QFile file(path);
+    if (!file.exists())
+        return;
+    if (!file.open(QIODevice::ReadOnly))
+        throw TableError(path, QStringLiteral("cannot open: %1").arg(file.errorString()));
+    mWritten = file.readAll();
+}
+
+std::optional<FileChange> RegeneratedFile::change(QByteArray bytes, int headerSize, int blockSize)
+{
+    mPending = std::move(bytes);
+    if (mPending == mWritten)
+        return std::nullopt;
+    FileChange change{mPath, {}, -1};
+    if (mWritten.left(headerSize) != mPending.left(headerSize))
+        change.writes.append({0, mPending.left(headerSize)});
+    for (qsizetype at = headerSize; at < mPending.size(); at += blockSize) {
+        const QByteArray block = mPending.mid(at, blockSize);
+        if (mWritten.mid(at, blockSize) != block)
+            change.writes.append({at, block});
+    }
+    if (mPending.size() < mWritten.size())
+        change.newSize = mPending.size();
+    return change;
+}
+
+void RegeneratedFile::written()
+{
+    if (!mPending.isEmpty())
+        mWritten = std::move(mPending);
+    mPending.clear();
+}
+
+} // namespace platform::paradox

@@ -1,0 +1,255 @@
+#include "platform/paradox/TableWriter.h"
+
+#include "platform/paradox/Crypt.h"
+#include "platform/paradox/FieldCodec.h"
+#include "platform/paradox/FileJournal.h"
+#include "platform/paradox/IndexTree.h"
+#include "platform/paradox/LanguageDriver.h"
+#include "platform/paradox/TableWriterPrivate.h"
+#include "platform/text/CodePage.h"
+
+#include <QFileInfo>
+#include <QtEndian>
+
+namespace platform::paradox {
+
+using layout::kBlockHeaderSize;
+
+TableWriter::TableWriter(const QString &path, const WriteOptions &options)
+    : d(std::make_unique<Private>())
+{
+    d->path = path;
+    recoverJournal(journalPathFor(path));
+    d->source = std::make_unique<ParadoxFile>(path);
+    const Header &h = d->source->header();
+    if (h.kind != FileKind::KeyedTable && h.kind != FileKind::Table)
+        d->fail(QStringLiteral("not a table (file type %1)").arg(int(h.kind)));
+    if (h.version < 40)
+        d->fail(QStringLiteral("Paradox %1 tables are read-only here").arg(h.version / 10.0, 0, 'f', 1));
+    d->checksum = h.encryption;
+    if (d->checksum != 0) {
+        const bool known = std::any_of(options.passwords.cbegin(), options.passwords.cend(),
+                                       [&](const QString &password) { return checkPassword(d->checksum, password.toLatin1()); });
+        if (!known)
+            d->fail(QStringLiteral("the table is password-protected and none of the configured passwords fits; "
+                                   "nothing written"));
+    }
+    d->header = h.raw;
+    d->writtenHeader = h.raw;
+    d->driver = h.sortOrderId.isEmpty() ? findLanguageDriver(h.sortOrder, h.codePage) : findLanguageDriver(h.sortOrderId);
+    d->codePage = h.codePage != 0 ? h.codePage : (d->driver ? d->driver->codePage : 437);
+    if (!platform::text::isSupported(d->codePage))
+        d->fail(QStringLiteral("code page %1 is not supported").arg(d->codePage));
+    d->recordSize = h.recordSize;
+    d->blockSize = h.blockSize;
+    d->capacity = (h.blockSize - kBlockHeaderSize) / h.recordSize;
+    d->fileBlocks = h.fileBlocks;
+    d->writtenFileBlocks = h.fileBlocks;
+    d->storedSize = d->source->storedSize();
+    if (h.writeProtected)
+        d->fail(QStringLiteral("the table is write-protected; nothing written"));
+    d->keyFields = h.kind == FileKind::KeyedTable ? h.keyFieldCount : 0;
+    for (int i = 0; i < d->keyFields; ++i)
+        d->keyBytes += d->source->fields()[i].size;
+
+    for (const QString &index : secondaryIndexFiles(path)) {
+        if (d->keyFields == 0)
+            d->fail(QStringLiteral("secondary index %1 on a table without key; the table is read-only here")
+                        .arg(QFileInfo(index).fileName()));
+        d->secondary.push_back(std::make_unique<SecondaryIndexWriter>(index, d->source->fields(), d->keyFields));
+    }
+    QList<int> order = d->source->chain();
+    if (d->keyFields > 0) {
+        const QString pxPath = companionFile(path, QStringLiteral("PX"));
+        d->primary = std::make_unique<PrimaryIndexWriter>(pxPath.isEmpty() ? swapExtension(path, QStringLiteral("PX")) : pxPath,
+                                                          h.raw, d->source->fields().first(d->keyFields));
+        if (!pxPath.isEmpty()) {
+            // The index gives the key order, which the chain may not follow.
+            const QList<int> indexed = IndexTree(pxPath, d->codePage).dataBlocks();
+            if (QSet<int>(indexed.cbegin(), indexed.cend()) == QSet<int>(order.cbegin(), order.cend()))
+                order = indexed;
+            else
+                d->indexDirty = true;
+        } else {
+            d->indexDirty = true;
+        }
+    }
+    for (int number : order) {
+        const int count = d->source->block(number).recordCount;
+        if (count > 0)
+            d->blocks.append({number, count, d->source->blockBytes(number).toByteArray()});
+    }
+    d->records = h.recordCount;
+    if (d->blocks.size() != h.fileBlocks) {
+        // Blocks the engine freed (or left empty) are dropped with the first
+        // change: the blocks in use are numbered anew from 1 in chain order
+        // and the file ends after them, so the free-block list empties.
+        for (qsizetype i = 0; i < d->blocks.size(); ++i) {
+            d->blocks[i].number = int(i) + 1;
+            d->dirty.insert(int(i) + 1);
+        }
+        d->fileBlocks = int(d->blocks.size());
+        qToLittleEndian<quint16>(0, d->header.data() + layout::kFirstFreeBlock);
+        d->indexDirty = true;
+    }
+    d->restart(0);
+    for (qsizetype i = 0; i < d->blocks.size(); ++i)
+        d->relink(int(i));
+}
+
+TableWriter::~TableWriter() = default;
+
+const QString &TableWriter::path() const { return d->path; }
+const QList<Field> &TableWriter::fields() const { return d->source->fields(); }
+int TableWriter::codePage() const { return d->codePage; }
+bool TableWriter::isKeyed() const { return d->keyFields > 0; }
+qint64 TableWriter::recordCount() const { return d->records; }
+
+QList<Value> TableWriter::record(qint64 position) const
+{
+    const auto [block, slot] = d->locate(position);
+    const char *bytes = d->recordAt(block, slot);
+    QList<Value> values;
+    int offset = 0;
+    for (const Field &field : fields()) {
+        values.append(isBlobType(field.type) ? d->blobValue(field, bytes + offset) : decodeField(field, bytes + offset, d->codePage));
+        offset += field.size;
+    }
+    return values;
+}
+
+std::optional<qint64> TableWriter::findKey(const QList<Value> &key) const
+{
+    bool exists = false;
+    const qint64 position = d->keyPosition(key, &exists);
+    return exists ? std::optional<qint64>(position) : std::nullopt;
+}
+
+qint64 TableWriter::append(const QList<Value> &values)
+{
+    return insert(d->records, values);
+}
+
+qint64 TableWriter::insert(qint64 position, const QList<Value> &values)
+{
+    if (position < 0 || position > d->records)
+        d->fail(QStringLiteral("record %1 does not exist").arg(position));
+    const QByteArray savedHeader = d->header;
+    const qsizetype memoMark = d->memoWriter ? d->memoWriter->mark() : 0;
+    const QByteArray record = d->encodeRecord(values, nullptr);
+    if (isKeyed()) {
+        bool exists = false;
+        position = d->keyPosition(d->keyOf(record.constData()), &exists);
+        if (exists) {
+            d->header = savedHeader;
+            if (d->memoWriter)
+                d->memoWriter->discard(memoMark);
+            d->fail(QStringLiteral("a record with this key exists already (key violation); nothing written"));
+        }
+    }
+    d->insertAt(position, record);
+    d->changed();
+    return position;
+}
+
+qint64 TableWriter::update(qint64 position, const QList<Value> &values)
+{
+    const auto [block, slot] = d->locate(position);
+    const qsizetype memoMark = d->memoWriter ? d->memoWriter->mark() : 0;
+    const QByteArray record = d->encodeRecord(values, d->recordAt(block, slot));
+    if (isKeyed() && std::memcmp(record.constData(), d->recordAt(block, slot), d->keyBytes) != 0) {
+        const QByteArray old(d->recordAt(block, slot), d->recordSize);
+        d->removeAt(position);
+        bool exists = false;
+        const qint64 target = d->keyPosition(d->keyOf(record.constData()), &exists);
+        if (exists) {
+            d->insertAt(position, old);
+            if (d->memoWriter)
+                d->memoWriter->discard(memoMark);
+            d->fail(QStringLiteral("a record with this key exists already (key violation); nothing written"));
+        }
+        d->insertAt(target, record);
+        d->changed();
+        return target;
+    }
+    for (const auto &index : d->secondary)
+        d->secondaryDirty = d->secondaryDirty || index->differs(record.constData(), d->recordAt(block, slot));
+    std::memcpy(d->recordAt(block, slot), record.constData(), d->recordSize);
+    d->dirty.insert(d->blocks[block].number);
+    d->changed();
+    return position;
+}
+
+void TableWriter::remove(qint64 position)
+{
+    d->removeAt(position);
+    d->changed();
+}
+
+void TableWriter::setAutoCommit(bool on)
+{
+    d->autoCommit = on;
+}
+
+void TableWriter::commit()
+{
+    d->commit();
+}
+
+void TableWriter::saveAs(const QString &path) const
+{
+    QByteArray header = d->header;
+    writeBlockCounts(header, {d->records, d->fileBlocks, d->blocks.isEmpty() ? 0 : d->blocks.first().number,
+                              d->blocks.isEmpty() ? 0 : d->blocks.last().number});
+    QByteArray bytes = header;
+    bytes.resize(header.size() + qint64(d->fileBlocks) * d->blockSize, '\0');
+    for (const DataBlock &block : d->blocks) {
+        char *at = bytes.data() + header.size() + qint64(block.number - 1) * d->blockSize;
+        std::memcpy(at, block.bytes.constData(), d->blockSize);
+        if (d->checksum != 0)
+            encryptTableBlock(at, d->blockSize, d->checksum, block.number);
+    }
+    // Paradox leaves the unused tail of the last block unwritten; an
+    // untouched table keeps its stored length.
+    if (d->dirty.isEmpty() && d->fileBlocks == d->writtenFileBlocks && header == d->writtenHeader
+        && d->storedSize < bytes.size() && d->storedSize > header.size())
+        bytes.truncate(d->storedSize);
+    writeNewFile(path, bytes);
+}
+
+void TableWriter::create(const QString &path, const TableDefinition &definition)
+{
+    const LanguageDriver *driver = findLanguageDriver(definition.languageDriverId);
+    if (!driver)
+        throw TableError(path, QStringLiteral("unknown language driver %1").arg(definition.languageDriverId));
+    int recordSize = 0;
+    for (const Field &field : definition.fields)
+        recordSize += field.size;
+    if (QFileInfo::exists(path))
+        throw TableError(path, QStringLiteral("the table exists already"));
+    const QByteArray header = buildTableHeader(definition.fields, definition.keyFieldCount, *driver, chooseBlockSize(recordSize));
+    if (definition.keyFieldCount > 0) {
+        const QByteArray index = PrimaryIndexWriter::emptyFile(header, definition.fields.first(definition.keyFieldCount));
+        writeNewFile(swapExtension(path, QStringLiteral("PX")), index);
+    }
+    writeNewFile(path, header);
+}
+
+void TableWriter::createFromTemplate(const QString &path, const QString &templatePath)
+{
+    if (QFileInfo::exists(path))
+        throw TableError(path, QStringLiteral("the table exists already"));
+    const ParadoxFile source(templatePath);
+    QByteArray header = source.header().raw;
+    writeBlockCounts(header, {});
+    if (source.header().kind == FileKind::KeyedTable) {
+        const QString pxPath = companionFile(templatePath, QStringLiteral("PX"));
+        const QList<Field> keys = source.fields().first(source.header().keyFieldCount);
+        const QByteArray index = pxPath.isEmpty() ? PrimaryIndexWriter::emptyFile(header, keys)
+                                                  : PrimaryIndexWriter::build(ParadoxFile(pxPath).header().raw, {});
+        writeNewFile(swapExtension(path, QStringLiteral("PX")), index);
+    }
+    writeNewFile(path, header);
+}
+
+} // namespace platform::paradox

@@ -1,0 +1,130 @@
+// A writer killed at any moment leaves a table that opens with every record
+// as it was before or after the interrupted change, never a mix.
+
+#include "platform/paradox/FolderLock.h"
+#include "platform/paradox/Table.h"
+#include "platform/paradox/TableWriter.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+using namespace platform::paradox;
+
+namespace {
+
+constexpr int kBaseRecords = 1500;
+
+/// Commit n of the workload: every record's generation becomes n, record
+/// 10000 + n is added and the record with the lowest key removed, so each
+/// commit touches every data block, splits and frees blocks and changes the
+/// index. After commit n the table holds exactly one state.
+void workload(const QString &path, int firstGeneration)
+{
+    TableWriter writer(path);
+    writer.setAutoCommit(false);
+    for (int generation = firstGeneration;; ++generation) {
+        for (qint64 i = 0; i < writer.recordCount(); ++i) {
+            QList<Value> row = writer.record(i);
+            row[1] = Value(qint64(generation));
+            writer.update(i, row);
+        }
+        writer.append({Value(qint64(10000 + generation)), Value(qint64(generation)), Value(QStringLiteral("nový záznam"))});
+        writer.remove(0);
+        writer.commit();
+    }
+}
+
+/// The generation the table shows; fails the test on a mixed state.
+int checkConsistent(const QString &path)
+{
+    {
+        // Taking the folder rolls back an interrupted change.
+        const FolderLock lock(QFileInfo(path).path());
+        EXPECT_TRUE(lock.isWritable()) << lock.message().toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(path + QStringLiteral(".jnl")));
+    const Table table(path);
+    const QList<qint64> order = table.keyOrder();
+    EXPECT_EQ(order.size(), kBaseRecords);
+    if (order.isEmpty())
+        return -1;
+    const int generation = int(table.record(order.first())[1].as<qint64>());
+    for (qint64 position : order) {
+        const QList<Value> row = table.record(position);
+        EXPECT_EQ(row[1], Value(qint64(generation))) << "record " << row[0].as<qint64>();
+    }
+    // Keys: the base records not yet removed, then those added, in order.
+    const qint64 firstKey = table.record(order.first())[0].as<qint64>();
+    EXPECT_EQ(firstKey, generation);
+    EXPECT_EQ(table.record(order.last())[0], Value(qint64(generation >= 2 ? 10000 + generation : kBaseRecords)));
+    return generation;
+}
+
+} // namespace
+
+TEST(ParadoxCrashSafety, KilledWriterLeavesOldOrNewRecords)
+{
+    QTemporaryDir folder;
+    const QString path = QDir(folder.path()).filePath(QStringLiteral("PADY.DB"));
+    TableWriter::create(path, {{{QStringLiteral("Kod"), FieldType::Long, 4, 0},
+                                {QStringLiteral("Generace"), FieldType::Long, 4, 0},
+                                {QStringLiteral("Text"), FieldType::Alpha, 250, 0}},
+                               1});
+    {
+        TableWriter writer(path);
+        writer.setAutoCommit(false);
+        for (int key = 1; key <= kBaseRecords; ++key)
+            writer.append({Value(qint64(key)), Value(qint64(1)), Value(QStringLiteral("původní záznam %1").arg(key))});
+        writer.commit();
+    }
+    // Generation 1 after set-up: keys 1 to 1500, nine records a block.
+    QRandomGenerator random(11);
+    int generation = 1;
+    int interrupted = 0;
+    for (int round = 0; round < 30; ++round) {
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
+        const pid_t child = fork();
+        if (child == 0) {
+            close(ready[0]);
+            const char go = 1;
+            (void)!write(ready[1], &go, 1);
+            workload(path, generation + 1);
+            _exit(0);
+        }
+        close(ready[1]);
+        char go = 0;
+        (void)!read(ready[0], &go, 1);
+        close(ready[0]);
+        // The journal exists while a change is being applied: kill the
+        // writer at a random moment from its appearance on.
+        const QString journal = path + QStringLiteral(".jnl");
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!QFile::exists(journal) && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::microseconds(20));
+        std::this_thread::sleep_for(std::chrono::microseconds(random.bounded(0, 4000)));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status));
+        SCOPED_TRACE(round);
+        const bool journalLeft = QFile::exists(journal);
+        interrupted += journalLeft ? 1 : 0;
+        const int now = checkConsistent(path);
+        ASSERT_GE(now, generation);
+        generation = now;
+        if (HasFailure())
+            return;
+    }
+    // The kills must have landed inside changes, not only between them.
+    EXPECT_GT(interrupted, 5);
+}

@@ -1,0 +1,494 @@
+// Writing tables: key order, block and index consistency, refusal of values
+// that do not fit, protected tables and rewriting real tables unchanged.
+
+#include "platform/paradox/IndexTree.h"
+#include "platform/paradox/HeaderLayout.h"
+#include "platform/paradox/ParadoxFile.h"
+#include "platform/paradox/SecondaryIndex.h"
+#include "platform/paradox/PrimaryIndexWriter.h"
+#include "platform/paradox/SecondaryIndexWriter.h"
+#include "platform/paradox/Table.h"
+#include "platform/paradox/TableError.h"
+#include "platform/paradox/TableWriter.h"
+#include "platform/paradox/tests/WriterFixture.h"
+
+#include <QFile>
+#include <QtEndian>
+#include <QRandomGenerator>
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+using namespace platform::paradox;
+using ParadoxWriter = platform::paradox::tests::WriterFixture;
+
+namespace {
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    return file.readAll();
+}
+
+/// Every record read back through the reader, in key order for keyed tables.
+QList<QList<Value>> readBack(const QString &path)
+{
+    const Table table(path);
+    QList<QList<Value>> rows;
+    for (qint64 position : table.keyOrder())
+        rows.append(table.record(position));
+    return rows;
+}
+
+} // namespace
+
+TEST_F(ParadoxWriter, RoundTripsEveryStandFieldTypeWithNullsAndCzechText)
+{
+    const QString path = createStandTable(QStringLiteral("POROSTY.DB"));
+    const QList<QList<Value>> rows = standRows();
+    {
+        TableWriter writer(path);
+        // Out of key order on purpose: the writer keeps the key order.
+        for (qsizetype i = rows.size() - 1; i >= 0; --i)
+            writer.append(rows[i]);
+    }
+    QList<QList<Value>> expected = rows;
+    std::sort(expected.begin(), expected.end(), [&](const QList<Value> &a, const QList<Value> &b) {
+        const Table table(path);
+        return table.compareKeys(a, b) < 0;
+    });
+    EXPECT_EQ(readBack(path), expected);
+    const Table table(path);
+    EXPECT_EQ(table.header().sortOrderId, QStringLiteral("anczech"));
+    EXPECT_EQ(table.codePage(), 1250);
+    ASSERT_TRUE(table.findKey({Value(QStringLiteral("chata"))}).has_value());
+}
+
+TEST_F(ParadoxWriter, RandomEditsKeepKeyOrderBlocksAndIndex)
+{
+    // Small records and many of them: blocks split, empty and move, and the
+    // index grows a second level.
+    const QString path = dir.filePath(QStringLiteral("KLICE.DB"));
+    TableWriter::create(path, {{{QStringLiteral("Kod"), FieldType::Long, 4, 0}, {QStringLiteral("Nazev"), FieldType::Alpha, 120, 0}}, 1});
+    std::map<qint64, QString> model;
+    QRandomGenerator random(7);
+    {
+        TableWriter writer(path);
+        writer.setAutoCommit(false);
+        for (int step = 0; step < 6000; ++step) {
+            const qint64 key = random.bounded(3000);
+            const QString text = QStringLiteral("řádek %1").arg(step);
+            const std::optional<qint64> at = writer.findKey({Value(key)});
+            const int action = random.bounded(3);
+            if (!at) {
+                writer.append({Value(key), Value(text)});
+                model[key] = text;
+            } else if (action == 0) {
+                writer.remove(*at);
+                model.erase(key);
+            } else if (action == 1) {
+                writer.update(*at, {Value(key), Value(text)});
+                model[key] = text;
+            } else {
+                // The key changes: the record moves.
+                const qint64 moved = key + 3000;
+                if (model.contains(moved))
+                    continue;
+                writer.update(*at, {Value(moved), Value(text)});
+                model.erase(key);
+                model[moved] = text;
+            }
+            if (step % 500 == 0)
+                writer.commit();
+        }
+        writer.commit();
+    }
+    QList<QList<Value>> expected;
+    for (const auto &[key, text] : model)
+        expected.append({Value(key), Value(text)});
+    EXPECT_EQ(readBack(path), expected);
+    const Table table(path);
+    const ParadoxFile index(dir.filePath(QStringLiteral("KLICE.PX")));
+    EXPECT_GE(index.header().indexLevels, 2);
+    for (const auto &[key, text] : model)
+        ASSERT_EQ(table.findKey({Value(key)}).has_value(), true) << key;
+}
+
+TEST_F(ParadoxWriter, DeletingEverythingLeavesAnEmptyValidTable)
+{
+    const QString path = createStandTable(QStringLiteral("PRAZDNA.DB"));
+    TableWriter writer(path);
+    for (const QList<Value> &row : standRows())
+        writer.append(row);
+    while (writer.recordCount() > 0)
+        writer.remove(0);
+    const Table table(path);
+    EXPECT_EQ(table.recordCount(), 0);
+    EXPECT_EQ(table.header().fileBlocks, 0);
+    EXPECT_EQ(QFileInfo(path).size(), table.header().headerSize);
+}
+
+TEST_F(ParadoxWriter, ValuesThatDoNotFitWriteNothing)
+{
+    const QString path = createStandTable(QStringLiteral("CHYBY.DB"));
+    TableWriter writer(path);
+    writer.append(standRows().first());
+    const QByteArray before = fileBytes(path);
+    struct Case
+    {
+        const char *what;
+        int field;
+        Value value;
+    };
+    const QList<Case> cases{
+        {"text longer than the field", 1, Value(QString(41, QLatin1Char('x')))},
+        {"character outside code page 1250", 1, Value(QStringLiteral("日本"))},
+        {"short out of range", 3, Value(qint64(40000))},
+        {"long out of range", 4, Value(qint64(1) << 40)},
+        {"wrong kind of value", 2, Value(QStringLiteral("12,5"))},
+        {"memo character outside code page 1250", 9, Value(QStringLiteral("→"))},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QList<Value> row = standRows()[1];
+        row[c.field] = c.value;
+        EXPECT_THROW(writer.append(row), TableError);
+        QList<Value> changed = standRows().first();
+        changed[c.field] = c.value;
+        EXPECT_THROW(writer.update(0, changed), TableError);
+        EXPECT_EQ(fileBytes(path), before);
+    }
+    EXPECT_THROW(writer.append(standRows().first()), TableError) << "key violation";
+    EXPECT_EQ(writer.recordCount(), 1);
+}
+
+TEST_F(ParadoxWriter, RewritingCorpusTablesUnchangedGivesTheSameBytes)
+{
+    for (const char *relative : {"paradoxdriver/db/CUSTOMER.DB", "paradoxdriver/areas/ZIPCODES.DB",
+                                 "paradoxdriver/geog/County.DB", "paradoxdriver/db/AREACODES.DB",
+                                 "paradoxdriver/encrypt/encrypted.db", "paradoxdriver/fields/long.db"}) {
+        SCOPED_TRACE(relative);
+        const QString source = copyCorpusTable(QString::fromLatin1(relative));
+        const TableWriter writer(source, {{QStringLiteral("123")}});
+        const QString copy = dir.filePath(QStringLiteral("COPY.DB"));
+        QFile::remove(copy);
+        writer.saveAs(copy);
+        EXPECT_EQ(fileBytes(copy), fileBytes(source));
+    }
+}
+
+TEST_F(ParadoxWriter, RebuiltPrimaryIndexesMatchTheOriginalEngine)
+{
+    // Single-level indexes come out byte for byte. ZIPCODES.PX grew by
+    // insertion: the engine left one entry free per block and linked the root
+    // between the leaves; a rebuild packs the entries and puts the root last,
+    // so there the entries in key order are compared, not the bytes.
+    for (const char *relative : {"paradoxdriver/db/CUSTOMER", "paradoxdriver/db/AREACODES", "paradoxdriver/fields/long",
+                                 "paradoxdriver/areas/ZIPCODES"}) {
+        SCOPED_TRACE(relative);
+        const QString base = QStringLiteral(SUITE_CORPUS_DIR "/paradox/") + QString::fromLatin1(relative);
+        const QString pxPath = companionFile(base + QStringLiteral(".DB"), QStringLiteral("PX"));
+        const QString dbPath = companionFile(pxPath, QStringLiteral("DB"));
+        const ParadoxFile table(dbPath);
+        const ParadoxFile original(pxPath);
+        int keyBytes = 0;
+        for (int i = 0; i < table.header().keyFieldCount; ++i)
+            keyBytes += table.fields()[i].size;
+        QList<PrimaryIndexWriter::BlockEntry> entries;
+        for (int number : IndexTree(pxPath, table.header().codePage).dataBlocks()) {
+            const ParadoxFile::Block block = table.block(number);
+            entries.append({QByteArray(block.records, keyBytes), number, block.recordCount});
+        }
+        const QByteArray rebuilt = PrimaryIndexWriter::build(original.header().raw, entries);
+        const QString rebuiltPath = dir.filePath(QStringLiteral("REBUILT.PX"));
+        writeFile(rebuiltPath, rebuilt);
+        if (original.header().indexLevels == 1) {
+            EXPECT_EQ(rebuilt.toHex(), fileBytes(pxPath).left(rebuilt.size()).toHex());
+        } else {
+            QList<int> ours;
+            for (const IndexTree::Entry &entry : IndexTree(rebuiltPath, 437).entries())
+                if (entry.level == 1)
+                    ours.append(entry.block);
+            EXPECT_EQ(ours, IndexTree(pxPath, 437).dataBlocks());
+            EXPECT_EQ(IndexTree(rebuiltPath, 437).dataBlocks(), IndexTree(pxPath, 437).dataBlocks());
+        }
+    }
+}
+
+TEST_F(ParadoxWriter, ProtectedTablesStayEncryptedAndNeedTheirPassword)
+{
+    const QString path = copyCorpusTable(QStringLiteral("paradoxdriver/encrypt/encrypted.db"));
+    const QByteArray before = fileBytes(path);
+    EXPECT_THROW(TableWriter(path, {{QStringLiteral("zq")}}), TableError);
+    {
+        TableWriter writer(path, {{QStringLiteral("zq"), QStringLiteral("123")}});
+        QList<Value> row = writer.record(0);
+        row[1] = Value(QStringLiteral("changed"));
+        writer.update(0, row);
+        writer.append({Value(), Value(QStringLiteral("added"))});
+    }
+    const Table table(path);
+    EXPECT_TRUE(table.header().isEncrypted());
+    EXPECT_EQ(table.record(0)[1], Value(QStringLiteral("changed")));
+    EXPECT_EQ(table.record(4), (QList<Value>{Value(qint64(5)), Value(QStringLiteral("added"))}));
+    // Apart from the counts and the auto-increment counter, the header is kept.
+    const auto masked = [](QByteArray header) {
+        header.replace(0x06, 12, QByteArray(12, '\0'));
+        header.replace(0x49, 4, QByteArray(4, '\0'));
+        return header.toHex();
+    };
+    EXPECT_EQ(masked(Table(path).header().raw), masked(ParadoxFile(QStringLiteral("before"), before).header().raw));
+}
+
+TEST_F(ParadoxWriter, CreatingFromATemplateKeepsItsHeader)
+{
+    const QString source = copyCorpusTable(QStringLiteral("paradoxdriver/db/AREACODES.DB"));
+    const QString path = dir.filePath(QStringLiteral("NOVY.DB"));
+    TableWriter::createFromTemplate(path, source);
+    const ParadoxFile copy(path);
+    const ParadoxFile original(source);
+    EXPECT_EQ(copy.header().recordCount, 0);
+    QByteArray expected = original.header().raw;
+    QByteArray actual = copy.header().raw;
+    // Apart from the counts (0x06-0x11), byte for byte.
+    expected.replace(0x06, 12, QByteArray(12, '\0'));
+    actual.replace(0x06, 12, QByteArray(12, '\0'));
+    EXPECT_EQ(actual.toHex(), expected.toHex());
+    TableWriter writer(path);
+    writer.append(Table(source).record(0));
+    EXPECT_EQ(Table(path).record(0), Table(source).record(0));
+}
+
+TEST_F(ParadoxWriter, RebuiltSecondaryIndexesMatchTheOriginalEngine)
+{
+    // The records and block headers of the index data files come out as the
+    // engine wrote them; the unused tails of blocks are not compared (the
+    // engine leaves whatever was there, a rebuild writes zeros).
+    const QStringList tables{QStringLiteral("paradoxdriver/db/CUSTOMER.DB"), QStringLiteral("paradoxdriver/db/AREACODES.DB")};
+    QStringList all = tables;
+    for (const QString &name : QDir(QStringLiteral(SUITE_CORPUS_DIR "/paradox/paradoxdriver/joins")).entryList({QStringLiteral("*.db")}))
+        all.append(QStringLiteral("paradoxdriver/joins/") + name);
+    int compared = 0;
+    for (const QString &relative : all) {
+        const QString tablePath = QStringLiteral(SUITE_CORPUS_DIR "/paradox/") + relative;
+        const ParadoxFile table(tablePath);
+        // Indexes of tables without key (record-number entries) are not
+        // written: such tables stay read-only.
+        if (table.header().keyFieldCount == 0)
+            continue;
+        QList<SecondaryIndexWriter::Source> sources;
+        for (int number : table.chain()) {
+            const ParadoxFile::Block block = table.block(number);
+            for (int i = 0; i < block.recordCount; ++i)
+                sources.append({block.records + qsizetype(i) * table.header().recordSize, number});
+        }
+        for (const QString &indexPath : secondaryIndexFiles(tablePath)) {
+            SCOPED_TRACE(indexPath.toStdString());
+            const SecondaryIndexWriter writer(indexPath, table.fields(), table.header().keyFieldCount);
+            const auto [data, tree] = writer.build(sources);
+            const QString rebuiltData = dir.filePath(QStringLiteral("REBUILT.X01"));
+            writeFile(rebuiltData, data);
+            const ParadoxFile ours(rebuiltData);
+            const ParadoxFile original(indexPath);
+            EXPECT_EQ(ours.header().raw.toHex(), original.header().raw.toHex());
+            ASSERT_EQ(ours.chain(), original.chain());
+            for (int number : original.chain()) {
+                const int used = layout::kBlockHeaderSize + original.block(number).recordCount * original.header().recordSize;
+                EXPECT_EQ(ours.blockBytes(number).first(used).toByteArray().toHex(),
+                          original.blockBytes(number).first(used).toByteArray().toHex())
+                    << "block " << number;
+            }
+            if (!tree.isEmpty()) {
+                EXPECT_EQ(tree.toHex(), fileBytes(writer.treePath()).left(tree.size()).toHex());
+            }
+            ++compared;
+        }
+    }
+    EXPECT_GE(compared, 5);
+}
+
+TEST_F(ParadoxWriter, WritingKeepsSecondaryIndexesCurrent)
+{
+    const QString path = copyCorpusTable(QStringLiteral("paradoxdriver/db/AREACODES.DB"));
+    {
+        TableWriter writer(path);
+        writer.remove(3);
+        QList<Value> row = writer.record(10);
+        row[1] = Value(QStringLiteral("ZZ"));
+        writer.update(10, row);
+        writer.append({Value(QStringLiteral("000")), Value(QStringLiteral("AA")), Value(QStringLiteral("Nowhere"))});
+    }
+    const Table table(path);
+    const SecondaryIndex index(companionFile(path, QStringLiteral("XG0")));
+    ASSERT_EQ(index.entries().recordCount(), table.recordCount());
+    // Entries in order, each naming the block that holds its record.
+    for (qint64 i = 0; i < index.entries().recordCount(); ++i) {
+        const QList<Value> entry = index.entries().record(i);
+        const std::optional<qint64> position = table.findKey({entry[1]});
+        ASSERT_TRUE(position.has_value());
+        EXPECT_EQ(table.record(*position)[1], entry[0]);
+        if (i > 0) {
+            EXPECT_LE(index.entries().compareKeys(index.entries().record(i - 1), entry), 0);
+        }
+    }
+}
+
+TEST_F(ParadoxWriter, AddingAndWideningFieldsRewritesTheTableFamily)
+{
+    struct Case
+    {
+        const char *table;
+        const char *widened; // a text field to widen, or nullptr
+        const char *password;
+    };
+    for (const Case &c : {Case{"paradoxdriver/db/AREACODES.DB", "Cities", ""}, Case{"paradoxdriver/encrypt/encrypted.db", nullptr, "123"}}) {
+        SCOPED_TRACE(c.table);
+        const QString path = copyCorpusTable(QString::fromLatin1(c.table));
+        const WriteOptions options{{QString::fromLatin1(c.password)}};
+        const Table before(path);
+        QList<Field> fields = before.fields();
+        if (c.widened)
+            fields[before.fieldIndex(QString::fromLatin1(c.widened))].size += 40;
+        fields.append({QStringLiteral("Poznamka"), FieldType::Alpha, 30, 0});
+        fields.append({QStringLiteral("Vymera"), FieldType::Number, 8, 0});
+        // Read before: the reader opens the .PX lazily.
+        const QList<QList<Value>> oldRows = readBack(path);
+        TableWriter::restructure(path, fields, options);
+
+        const Table after(path);
+        EXPECT_EQ(after.fields(), fields);
+        EXPECT_EQ(after.header().sortOrderId, before.header().sortOrderId);
+        EXPECT_EQ(after.header().codePage, before.header().codePage);
+        EXPECT_EQ(after.header().encryption, before.header().encryption);
+        EXPECT_EQ(after.header().tableName, before.header().tableName);
+        EXPECT_EQ(after.header().autoIncrement, before.header().autoIncrement);
+        const QList<QList<Value>> newRows = readBack(path);
+        ASSERT_EQ(newRows.size(), oldRows.size());
+        for (qsizetype i = 0; i < oldRows.size(); ++i)
+            ASSERT_EQ(newRows[i], (oldRows[i] + QList<Value>{Value(), Value()}));
+        for (const QString &index : secondaryIndexFiles(path))
+            EXPECT_EQ(SecondaryIndex(index).entries().recordCount(), after.recordCount());
+        // The new fields take values afterwards.
+        TableWriter writer(path, options);
+        QList<Value> row = writer.record(0);
+        row[row.size() - 2] = Value(QStringLiteral("poznámka"));
+        row[row.size() - 1] = Value(2.5);
+        writer.update(0, row);
+        EXPECT_EQ(Table(path).record(after.keyOrder().first()), row);
+        EXPECT_FALSE(QFile::exists(path + QStringLiteral(".new")));
+    }
+}
+
+TEST_F(ParadoxWriter, RestructuringRefusesChangesOtherThanGrowth)
+{
+    const QString path = copyCorpusTable(QStringLiteral("paradoxdriver/db/AREACODES.DB"));
+    const QByteArray before = fileBytes(path);
+    const QList<Field> fields = Table(path).fields();
+    QList<Field> widenedKey = fields;
+    widenedKey[0].size += 2;
+    QList<Field> widenedIndexed = fields;
+    widenedIndexed[1].size += 2;
+    QList<Field> renamed = fields;
+    renamed[2].name = QStringLiteral("Mesta");
+    QList<Field> narrowed = fields;
+    narrowed[2].size -= 1;
+    for (const QList<Field> &change : {widenedKey, widenedIndexed, renamed, narrowed, fields.first(2)}) {
+        EXPECT_THROW(TableWriter::restructure(path, change), TableError);
+        EXPECT_EQ(fileBytes(path), before);
+    }
+}
+
+TEST_F(ParadoxWriter, LongMemosGoToTheMemoFile)
+{
+    struct Case
+    {
+        const char *table; // empty: a new stand table
+        const char *password;
+        int memoField;
+    };
+    for (const Case &c : {Case{"", "", 9}, Case{"paradoxdriver/fields/memo.db", "", 1},
+                          Case{"paradoxdriver/encrypt/encryptedmemo.db", "123", -1}}) {
+        SCOPED_TRACE(c.table);
+        const QString path = *c.table ? copyCorpusTable(QString::fromLatin1(c.table)) : createStandTable(QStringLiteral("MEMA.DB"));
+        const WriteOptions options{{QString::fromLatin1(c.password)}};
+        // Czech text for the Czech table, what code page 850 holds elsewhere.
+        const QString longText = (*c.table ? QStringLiteral("Long memo, 0123456789 ") : QStringLiteral("Příliš žluťoučký kůň úpěl ďábelské ódy. ")).repeated(150);
+        if (!*c.table) {
+            TableWriter writer(path);
+            for (const QList<Value> &row : standRows())
+                writer.append(row);
+        }
+        const QList<QList<Value>> before = readBack(path);
+        const quint32 encryption = Table(path).header().encryption;
+        int field = c.memoField;
+        if (field < 0) {
+            const Table table(path);
+            for (qsizetype i = 0; i < table.fields().size(); ++i)
+                if (table.fields()[i].type == FieldType::Memo)
+                    field = int(i);
+        }
+        ASSERT_GE(field, 0);
+        {
+            TableWriter writer(path, options);
+            QList<Value> first = writer.record(0);
+            first[field] = Value(longText);
+            writer.update(0, first);
+            QList<Value> last = writer.record(writer.recordCount() - 1);
+            last[field] = Value(longText.left(300));
+            writer.update(writer.recordCount() - 1, last);
+            // Unchanged memos of other records keep their place.
+            QList<Value> unchanged = writer.record(writer.recordCount() / 2);
+            writer.update(writer.recordCount() / 2, unchanged);
+        }
+        const QList<QList<Value>> after = readBack(path);
+        ASSERT_EQ(after.size(), before.size());
+        EXPECT_EQ(after.first()[field], Value(longText));
+        EXPECT_EQ(after.last()[field], Value(longText.left(300)));
+        for (qsizetype i = 1; i + 1 < after.size(); ++i)
+            EXPECT_EQ(after[i], before[i]) << i;
+        EXPECT_EQ(Table(path).header().encryption, encryption);
+    }
+}
+
+TEST_F(ParadoxWriter, FreedBlocksOfTheEngineAreDroppedOnTheFirstChange)
+{
+    // A table as the engine leaves it after deleting the records of its
+    // middle block: that block out of the chain, on the free list.
+    const QString path = dir.filePath(QStringLiteral("VOLNE.DB"));
+    TableWriter::create(path, {{{QStringLiteral("Kod"), FieldType::Long, 4, 0}, {QStringLiteral("Text"), FieldType::Alpha, 200, 0}}, 1});
+    {
+        TableWriter writer(path);
+        for (int key = 1; key <= 30; ++key)
+            writer.append({Value(qint64(key)), Value(QStringLiteral("řádek %1").arg(key))});
+    }
+    QByteArray bytes = fileBytes(path);
+    const ParadoxFile file(path);
+    const Header &h = file.header();
+    ASSERT_EQ(h.fileBlocks, 3);
+    const int middle = file.chain()[1];
+    const int last = file.chain()[2];
+    const int freed = file.block(middle).recordCount;
+    const auto put16 = [&](qint64 at, int value) { qToLittleEndian<quint16>(quint16(value), bytes.data() + at); };
+    const qint64 firstBlockAt = h.headerSize;
+    put16(firstBlockAt + qint64(file.chain()[0] - 1) * h.blockSize, last);      // first -> last
+    put16(firstBlockAt + qint64(last - 1) * h.blockSize + 2, file.chain()[0]); // last <- first
+    qToLittleEndian<quint32>(quint32(h.recordCount - freed), bytes.data() + 0x06);
+    put16(0x0A, 2);
+    put16(0x4D, middle);
+    writeFile(path, bytes);
+    QFile::remove(dir.filePath(QStringLiteral("VOLNE.PX")));
+    const QList<QList<Value>> before = readBack(path);
+    ASSERT_EQ(before.size(), 30 - freed);
+    {
+        TableWriter writer(path);
+        writer.update(0, writer.record(0));
+    }
+    const Table table(path);
+    EXPECT_EQ(table.header().usedBlocks, 2);
+    EXPECT_EQ(table.header().fileBlocks, 2);
+    EXPECT_EQ(qFromLittleEndian<quint16>(table.header().raw.constData() + 0x4D), 0);
+    EXPECT_EQ(QFileInfo(path).size(), table.header().headerSize + 2 * qint64(table.header().blockSize));
+    EXPECT_EQ(readBack(path), before);
+}
