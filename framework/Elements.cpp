@@ -62,6 +62,16 @@ TElement::~TElement()
     ReleaseElementHandle(mHandle);
 }
 
+void TElement::NotifyRenamed(const QString &oldName)
+{
+    // A copy: a container's reaction must not disturb this walk.
+    const QList<TEntity *> owners = mLinks;
+    for (qsizetype i = 0; i < owners.size(); ++i) {
+        if (owners.indexOf(owners[i]) == i)
+            owners[i]->ChildRenamed(*this, oldName);
+    }
+}
+
 void TElement::DetachFromAllOwners()
 {
     while (!mLinks.isEmpty()) {
@@ -360,7 +370,11 @@ QString TNameElement::GetName() const
 
 void TNameElement::SetName(const QString &value)
 {
+    if (mName == value)
+        return;
+    const QString oldName = GetName();
     mName = value;
+    NotifyRenamed(oldName);
 }
 
 bool TNameElement::IsNameStored() const
@@ -414,7 +428,11 @@ QString TNameEntity::GetName() const
 
 void TNameEntity::SetName(const QString &value)
 {
+    if (mName == value)
+        return;
+    const QString oldName = GetName();
     mName = value;
+    NotifyRenamed(oldName);
 }
 
 bool TNameEntity::IsNameStored() const

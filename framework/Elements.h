@@ -78,6 +78,9 @@ public:
     virtual void RemoveOwner(TEntity *owner);
     [[nodiscard]] virtual bool IsOwnedBy(const TEntity *owner) const;
     [[nodiscard]] virtual bool IsOwnerless() const;
+    /// Whether some container holds the element, whether or not the class
+    /// publishes its owners.
+    [[nodiscard]] bool IsHeld() const { return !mLinks.isEmpty(); }
     [[nodiscard]] virtual TElement *FindOwnerByClass(const TElementClass &cls) const;
     /// First owner whose name equals `name` exactly (case-sensitive).
     [[nodiscard]] virtual TElement *FindOwnerByName(const QString &name) const;
@@ -131,6 +134,9 @@ protected:
     [[nodiscard]] TElement *FindOwnerByNameIn(const QString &name, bool throughEnvelopes) const;
     /// Removes the element from every container that still holds it.
     void DetachFromAllOwners();
+    /// Tells every container that holds the element that its name changed
+    /// (name setters call it, so that name indexes of sets stay in step).
+    void NotifyRenamed(const QString &oldName);
 
 private:
     friend class TEntity;
@@ -218,6 +224,9 @@ public:
     /// First child whose name equals `name` without regard to case (unnamed children answer to their class name).
     [[nodiscard]] virtual TElement *FindElementByName(const QString &name);
     [[nodiscard]] virtual bool ReleasesChild(const TElement *child) const;
+    /// Called when a child's name changed; containers that index their
+    /// children by name override it. The base does nothing.
+    virtual void ChildRenamed(TElement &child, const QString &oldName);
 
     void AddAllFrom(TElement *source);
     void AddAllFromRev(TElement *source);

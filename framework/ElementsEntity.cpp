@@ -251,6 +251,8 @@ bool TEntity::ReleasesChild(const TElement *) const
     return false;
 }
 
+void TEntity::ChildRenamed(TElement &, const QString &) {}
+
 void TEntity::AddAllFrom(TElement *source)
 {
     if (!source || !source->InheritsFrom(TEntity::StaticClass()))

@@ -2,10 +2,14 @@
 
 #include "framework/E_Class.h"
 #include "framework/E_Colors.h"
+#include "framework/E_Expression.h"
 #include "framework/E_Files.h"
 #include "framework/E_Rect.h"
 #include "framework/E_type.h"
 #include "framework/T_Recurs.h"
+#include "framework/T_Select.h"
+#include "framework/T_loader.h"
+#include "framework/T_saver.h"
 #include "framework/T_type.h"
 #include "framework/Worlds.h"
 #include "framework/e_SysReg.h"
@@ -50,6 +54,9 @@ void RegisterFrameworkClasses()
             {TRecursorWithTools::StaticClass()},
             // T_type: writes settings files
             {TIniFileTool::StaticClass(), TClassUse::TrustedOnly},
+            // T_loader, T_saver: read and write files
+            {TLoad::StaticClass(), TClassUse::TrustedOnly},
+            {TSave::StaticClass(), TClassUse::TrustedOnly},
             // e_ElementModel
             {TModelLink::StaticClass()},
             {TSourceModelLink::StaticClass()},
@@ -75,5 +82,7 @@ void RegisterFrameworkClasses()
             RegisterElementClass(entry.cls, entry.use);
         RegisterRectClasses();
         RegisterFileClasses();
+        RegisterExpressionClasses();
+        RegisterSelectorClasses();
     });
 }

@@ -386,4 +386,33 @@ TEST(Elements, MessageToOwnersStopsAtTheFirstHandler)
     EXPECT_EQ(second.calls, 0);
 }
 
+/// Records the renames its children report.
+class TRenameRecorder : public TOwnerEntity
+{
+public:
+    void ChildRenamed(TElement &child, const QString &oldName) override
+    {
+        renames.append(oldName + QStringLiteral("->") + child.GetName());
+    }
+    QStringList renames;
+};
+
+TEST(Elements, RenamedChildTellsEachContainerOnce)
+{
+    TRenameRecorder first;
+    TRenameRecorder second;
+    for (TElement *child : {static_cast<TElement *>(new TOwnerEntity), static_cast<TElement *>(new TOwnerElement)}) {
+        first.SetNextElement(child);
+        first.SetNextElement(child);
+        second.SetNextElement(child);
+        child->SetName(QStringLiteral("A"));
+        child->SetName(QStringLiteral("A"));
+        second.SetElementToRemove(child);
+        child->SetName(QStringLiteral("B"));
+    }
+    const QStringList expectedFirst{"TOwnerEntity->A", "A->B", "TOwnerElement->A", "A->B"};
+    EXPECT_EQ(first.renames, expectedFirst);
+    EXPECT_EQ(second.renames, (QStringList{"TOwnerEntity->A", "TOwnerElement->A"}));
+}
+
 } // namespace

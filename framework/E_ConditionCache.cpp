@@ -1,0 +1,34 @@
+#include "framework/E_ConditionCache.h"
+
+#include "framework/E_Expression.h"
+#include "framework/E_Operators.h"
+
+TConditionCache::TConditionCache(int capacity) : mCapacity(qMax(1, capacity)) {}
+
+TConditionCache::~TConditionCache() = default;
+
+TCondition &TConditionCache::Get(const QString &text)
+{
+    if (const auto found = mTrees.constFind(text); found != mTrees.constEnd())
+        return **found;
+    // Parse first: a syntax error leaves the cache as it was.
+    std::shared_ptr<TCondition> tree(CompileCondition(text));
+    if (mTrees.size() >= mCapacity)
+        mTrees.clear();
+    mTrees.insert(text, tree);
+    return *tree;
+}
+
+bool TConditionCache::Holds(const QString &text, TElement *element)
+{
+    if (text.isEmpty())
+        return true;
+    TCondition &condition = Get(text);
+    condition.SetVar(0, element);
+    return condition.Evaluate();
+}
+
+void TConditionCache::Clear()
+{
+    mTrees.clear();
+}
