@@ -1,0 +1,251 @@
+#pragma once
+
+#include "framework/Elements.h"
+
+#include <memory>
+
+// The base of the forest data model: the general forest element, from which
+// every stand-data class derives, and the forest set, a typed container whose
+// elements are named by the set's prefix, a blank and their short name.
+
+class TIntegerListElement;
+class TLesniStringListElement;
+class TVlastnostiMN;
+
+/// The designation of an element created since loading, not read from a table.
+inline const QString NovePrvekOznaceni = QStringLiteral("+-=+-=");
+/// The source kind of an element whose tree set none.
+constexpr quint8 DruhZdrojeNenastaven = 7;
+
+/// First index and number of a run of equal values in a sorted set.
+struct TRozsah
+{
+    int First = 0;
+    int Count = 0;
+    bool operator==(const TRozsah &) const = default;
+};
+
+class TObecnyLesniPrvek : public TOwnerEntity
+{
+    NEXOR_CLASS(TObecnyLesniPrvek)
+public:
+    TObecnyLesniPrvek();
+    ~TObecnyLesniPrvek() override;
+
+    [[nodiscard]] const QString &Puvodni_oznaceni() const { return mPuvodniOznaceni; }
+    void SetPuvodni_oznaceni(const QString &value) { mPuvodniOznaceni = value; }
+    [[nodiscard]] qint32 RId() const { return mRId; }
+    void SetRId(qint32 value) { mRId = value; }
+    [[nodiscard]] qint32 Vazba() const { return mVazba; }
+    void SetVazba(qint32 value) { mVazba = value; }
+    [[nodiscard]] bool BylNoveVytvoren() const { return mPuvodniOznaceni == NovePrvekOznaceni; }
+    [[nodiscard]] bool BylEditovan() const { return mBylEditovan; }
+    void SetBylEditovan(bool value) { mBylEditovan = value; }
+    /// The element or any forest element below it was edited or created since loading.
+    [[nodiscard]] bool BylEditovanNeboNoveVytvorenRekurz();
+    [[nodiscard]] bool Oznaceny() const { return mOznaceny; }
+    void SetOznaceny(bool value) { mOznaceny = value; }
+    [[nodiscard]] const QString &Historie() const { return mHistorie; }
+    /// Integer property "LHC_KOD" of LHCOwnEnt; -1 without one.
+    [[nodiscard]] qint32 LHC_KODOwnEnt();
+
+    /// Whether elements were deleted directly below; false here.
+    [[nodiscard]] virtual bool GetMaSmazany();
+    /// False for a new element; else GetMaSmazany here or below.
+    [[nodiscard]] virtual bool GetMaSmazanyRekurz();
+    /// The unit's code-list holder: the last direct child of the registered
+    /// class "tciselnik", else the first owner's answer, else VychoziCiselnik().
+    [[nodiscard]] virtual TEntity *GetCiselnik();
+    /// The code-list container: the last direct child named "CiselNexor",
+    /// else the first owner's non-nil answer.
+    [[nodiscard]] virtual TOwnerEntity *GetciselNexorOwnEnt();
+    /// The unit root: the last direct child named "TLHC", else the answer of
+    /// the last forest owner (nil included).
+    [[nodiscard]] virtual TOwnerEntity *GetLHCOwnEnt();
+    /// The child "SeznamExportStandard", else the answer of the last forest owner.
+    [[nodiscard]] virtual TLesniStringListElement *GetSeznamExportStandard();
+    /// The source kind, inherited from the owners while this element has none.
+    [[nodiscard]] virtual quint8 DruhZdroje();
+    /// Set by the management unit when it opens a data folder.
+    void NastavDruhZdroje(quint8 value) { mDruhZdroje = value; }
+    /// Creates the property descriptors: one per published property after LastIndex.
+    virtual void VytvorVlastnosti();
+    /// A copy marked as new (RId and Vazba -1, colours copied); the caller owns it.
+    [[nodiscard]] virtual TObecnyLesniPrvek *KopieJakoNovy();
+
+    /// Appends a child that is not one of a set's elements (descriptor set,
+    /// value lists), past the set's class check.
+    virtual void PridejPomocneDite(TElement *child);
+
+    /// The remembered descriptor set; nil when it was never made or is gone.
+    [[nodiscard]] TVlastnostiMN *PametVlastnosti() const;
+    void ZapamatujVlastnosti(TVlastnostiMN *set);
+
+    /// The nearest owner of class `cls`: direct owners first, then theirs.
+    [[nodiscard]] TElement *NajdiVlastnikaTridy(const TElementClass &cls);
+    /// The set that holds the element.
+    [[nodiscard]] TElement *NadrazenaMnozina();
+    /// Frees every direct child of class `cls`, last to first.
+    void SmazPrvkyTridy(const TElementClass &cls);
+    /// Sum of the property over the element and its subtree, rounded half to even.
+    [[nodiscard]] qint32 SectiPropertu(const QString &prop);
+    /// The distinct texts of the property over the subtree, joined by `separator`.
+    [[nodiscard]] QString SpojRetezceProperty(const QString &prop, const QString &separator);
+    /// Adds to `target` every child whose property equals `value`.
+    void VyberPodleHodnoty(const QString &prop, const QString &value, TEntity *target);
+    /// The same in a set sorted ascending by the text property (binary search).
+    void VyberSerazenePodleHodnoty(const QString &prop, const QString &value, TEntity *target);
+    /// In a set sorted ascending by the integer property: the run of `value`,
+    /// or its insertion index with Count 0.
+    [[nodiscard]] TRozsah RozsahSerazenychPodleCisla(const QString &prop, qint32 value);
+    /// Clears BylEditovan here and in every forest element below.
+    void ZrusEditaciRekurz();
+    /// Every descriptor's colour becomes clInfoBk.
+    void VynulujBarvy();
+
+protected:
+    void SetHistorie(const QString &value) { mHistorie = value; }
+
+private:
+    TWeakElement mVlastnosti;
+    quint8 mDruhZdroje = DruhZdrojeNenastaven;
+    bool mOznaceny = true;
+    bool mBylEditovan = false;
+    QString mPuvodniOznaceni;
+    qint32 mRId = 0;
+    qint32 mVazba = 0;
+    QString mHistorie;
+};
+
+/// A typed set: it accepts instances of one element class and names them by
+/// its prefix. Look-ups by name go through an index that follows adds,
+/// removals and renames, so filling a set stays linear.
+class TLesniMnozina : public TObecnyLesniPrvek
+{
+    NEXOR_CLASS(TLesniMnozina)
+public:
+    TLesniMnozina();
+    /// A set of `elementClass` whose elements carry `prefix`.
+    TLesniMnozina(const TElementClass &elementClass, const QString &prefix);
+    ~TLesniMnozina() override;
+
+    [[nodiscard]] const TElementClass *TridaPrvku() const { return mTridaPrvku; }
+    void NastavTriduPrvku(const TElementClass *cls) { mTridaPrvku = cls; }
+
+    /// The cursor; nil when none or when its element was freed.
+    [[nodiscard]] TElement *AktualniPrvek() const { return mAktualniPrvek.Get(); }
+    /// Cursor setter: remembers the short name current before.
+    void SetAktualniPrvek(TElement *element);
+    /// Index of the cursor among the children, -1 when it is none; 0 without cursor.
+    [[nodiscard]] int PoradiAktualnihoPrvku();
+    /// Short name of the current element; "PrvekNeni" when there is none in the set.
+    [[nodiscard]] QString JmenoAktualnihoPrvku();
+    /// Cursor := the element of that short name (nil when none).
+    virtual void SetJmenoAktualnihoPrvku(const QString &name);
+    [[nodiscard]] const QString &JmenoStarehoPrvku() const { return mJmenoStarehoPrvku; }
+    void SetJmenoStarehoPrvku(const QString &value) { mJmenoStarehoPrvku = value; }
+    /// The cursor; a set without one finds or creates the element "Vzdy".
+    [[nodiscard]] TElement *AktualniPrvekVzdy();
+    /// The cursor; without one the first child, or "Vzdy" in an empty set.
+    [[nodiscard]] TElement *AktualniPrvekVzdyN();
+    /// The cursor; without one the last child; nil in an empty set.
+    [[nodiscard]] TElement *AktualniPrvekKdyzJe();
+
+    /// Creates the element of that short name unless it exists (then the cursor is nil).
+    virtual void SetNovyPrvek(const QString &name);
+    /// Always creates a new element of that short name.
+    virtual void SetNovyPrvekVzdy(const QString &name);
+    /// Selects the element of that short name, creating it when missing.
+    virtual void SetNovyNeboAktualniPrvek(const QString &name);
+    /// Number of children of the element class.
+    [[nodiscard]] int PocetPrvku();
+
+    [[nodiscard]] bool NechavatJenJedenPrvek() const { return mNechavatJenJedenPrvek; }
+    void SetNechavatJenJedenPrvek(bool value) { mNechavatJenJedenPrvek = value; }
+    [[nodiscard]] const QString &PredponaName() const { return mPredponaName; }
+    void SetPredponaName(const QString &value) { mPredponaName = value; }
+    [[nodiscard]] const QString &AdresaNexu() const { return mAdresaNexu; }
+    void SetAdresaNexu(const QString &value) { mAdresaNexu = value; }
+    [[nodiscard]] bool KontrolovatSdileni() const { return mKontrolovatSdileni; }
+    void SetKontrolovatSdileni(bool value) { mKontrolovatSdileni = value; }
+    [[nodiscard]] bool PouzeCteni() const { return mPouzeCteni; }
+    virtual void SetPouzeCteni(bool value) { mPouzeCteni = value; }
+
+    /// Adds an element of the element class, prefixing its name; refuses others.
+    void SetNextElement(TElement *element) override;
+    void InsertElement(int index, TElement *element) override;
+    void PutElement(int index, TElement *element) override;
+    /// The first child of that name without regard to case, through the index.
+    [[nodiscard]] TElement *FindElementByName(const QString &name) override;
+    void ChildRenamed(TElement &child, const QString &oldName) override;
+    void PridejPomocneDite(TElement *child) override;
+
+    /// Frees every child and clears the cursor.
+    void Vyprazdni();
+    /// The first child with the greatest value of the property; nil for an empty set.
+    [[nodiscard]] TElement *PrvekSMaxHodnotou(const QString &prop);
+    [[nodiscard]] double SumaProperty(const QString &prop);
+    /// The non-blank values joined by `separator`.
+    [[nodiscard]] QString SpojHodnotyProperty(const QString &prop, const QString &separator);
+    void NastavPropertuVsem(const QString &prop, const QString &value);
+    /// Writes the pieces of `text` into the property of the children in
+    /// order, creating children as needed.
+    void RozdelDoPrvku(const QString &prop, QString text, const QString &separator);
+    void RozdelJmenaDoPrvku(const QString &text, const QString &separator);
+    void SeradPodleRetezce(const QString &prop, bool ascending);
+    void SeradPodleCisla(const QString &prop, bool ascending);
+    [[nodiscard]] bool ObsahujePrvek(const TElement *element) const;
+    [[nodiscard]] bool AktualniPrvekJeVMnozine() const;
+    /// Cursor to the next child; stays on the last one.
+    void DalsiPrvek();
+    /// Cursor to the previous child; stays on the first one.
+    void PredchoziPrvek();
+    /// Value of `valueProp` of the last child whose `keyProp` equals
+    /// `keyValue`; "*" without match, "*0" for an empty set.
+    [[nodiscard]] QString HodnotaPodleKlice(const QString &keyProp, const QString &keyValue,
+                                            const QString &valueProp);
+    /// The current element when it matches, else the last matching child.
+    [[nodiscard]] TElement *PrvekPodleHodnotyProperty(const QString &prop, const QString &value);
+    [[nodiscard]] int PocetPrvkuSHodnotou(const QString &prop, const QString &value);
+    [[nodiscard]] bool ExistujePrvekSHodnotou(const QString &prop, const QString &value);
+    /// The first child becomes current here and in every forest set below.
+    void NastavPrvniAktualniRekurz();
+    /// Binary search in a set sorted ascending by the text property: the
+    /// index of the last value not greater than `key`, 0 when all are
+    /// greater, -1 for an empty set.
+    [[nodiscard]] int NajdiPoziciRetezce(const QString &prop, const QString &key);
+    [[nodiscard]] int NajdiPoziciCisla(const QString &prop, qint32 key);
+
+private:
+    class TIndexJmen;
+    /// The child named `name` exactly as FindElementByName finds it.
+    TElement *NajdiPodleKratkehoJmena(const QString &name);
+    TElement *VytvorPrvek(const QString &name);
+    void Zaindexuj(TElement *element);
+    void Serad(const QString &prop, bool ascending, bool byNumber);
+
+    TWeakElement mAktualniPrvek;
+    QString mAdresaNexu;
+    bool mKontrolovatSdileni = false;
+    bool mPouzeCteni = false;
+    QString mPredponaName;
+    QString mJmenoStarehoPrvku;
+    bool mNechavatJenJedenPrvek = false;
+    const TElementClass *mTridaPrvku = nullptr;
+    std::unique_ptr<TIndexJmen> mIndex;
+};
+
+/// The program-wide default code-list holder that GetCiselnik falls back
+/// on; nil until a program sets it (a weak reference).
+[[nodiscard]] TEntity *VychoziCiselnik();
+void NastavVychoziCiselnik(TEntity *ciselnik);
+
+/// Runs TVytvorSeznamPodleProperty over `element` into a new integer list,
+/// which is appended to the element and returned.
+TIntegerListElement *VytvorSeznamHodnotProperty(TEntity *element, const QString &prop);
+/// Number of children whose display mark Oznaceny is set.
+[[nodiscard]] int PocetOznacenych(TEntity *entity);
+/// Whether item `name` of the element's export list is there with "ANO".
+[[nodiscard]] bool JeVSeznamuExportuSAno(TObecnyLesniPrvek *element, const QString &name);
+/// Frees every child, last to first, each forest element emptied first.
+void UvolniVsechnyPotomky(TEntity *element);
