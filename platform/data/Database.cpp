@@ -3,14 +3,19 @@
 #include "platform/data/DataError.h"
 #include "platform/data/DbaseBackend.h"
 #include "platform/data/ParadoxBackend.h"
+#include "platform/data/Session.h"
+#include "platform/data/SharedFolderLock.h"
 #include "platform/data/Table.h"
 #include "platform/data/TableData.h"
 #include "platform/dbase/Table.h"
+#include "platform/paradox/FolderLock.h"
 #include "platform/text/PathResolver.h"
+#include "platform/ui/Interaction.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace platform::data {
 
@@ -26,11 +31,33 @@ QString withSuffix(const QString &tableName)
     return QFileInfo(tableName).suffix().isEmpty() ? tableName + QStringLiteral(".DB") : tableName;
 }
 
+/// The files of a table: a dBase table with its memo file; a Paradox table
+/// with its primary index, memo file, validity checks and secondary indexes
+/// (.Xnn/.Ynn for one field, .XGn/.YGn for several), all found without
+/// regard to case.
+QStringList tableFiles(const QString &path)
+{
+    static const QRegularExpression dbaseSuffix(QStringLiteral("^(dbf|dbt)$"),
+                                                QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression paradoxSuffix(QStringLiteral("^(db|px|mb|val|[xy][0-9a-f]{2}|[xy]g[0-9a-f])$"),
+                                                  QRegularExpression::CaseInsensitiveOption);
+    const QFileInfo info(path);
+    const QRegularExpression &suffix = isDbase(path) ? dbaseSuffix : paradoxSuffix;
+    const QDir dir(info.absolutePath());
+    QStringList files;
+    for (const QFileInfo &entry : dir.entryInfoList(QDir::Files))
+        if (entry.completeBaseName().compare(info.completeBaseName(), Qt::CaseInsensitive) == 0
+            && suffix.match(entry.suffix()).hasMatch())
+            files.append(entry.absoluteFilePath());
+    return files;
+}
+
 } // namespace
 
-Database::Database(QString name, QString folder)
+Database::Database(QString name, QString folder, const Session *session)
     : mName(std::move(name))
     , mFolder(std::move(folder))
+    , mSession(session)
 {
 }
 
@@ -49,13 +76,44 @@ bool Database::tableExists(const QString &tableName) const
     return QFileInfo(tablePath(tableName)).isFile();
 }
 
-std::shared_ptr<TableData> Database::openData(const QString &path) const
+QString Database::writeRefusal(const QString &path)
+{
+    const QString folder = QFileInfo(path).absolutePath();
+    // A folder we may not write (an installation, a CD) needs no lock and no
+    // warning: nothing can change there.
+    if (!QFileInfo(folder).isWritable())
+        return QStringLiteral("the folder %1 is read-only").arg(QDir::toNativeSeparators(folder));
+    std::shared_ptr<paradox::FolderLock> &lock = mLocks[folder];
+    if (!lock) {
+        lock = sharedFolderLock(folder);
+        if (!lock->isWritable())
+            ui::interaction().warning(lock->message());
+    }
+    if (!lock->isWritable())
+        return lock->message();
+    if (QFileInfo::exists(path) && !QFileInfo(path).isWritable())
+        return QStringLiteral("the file %1 is read-only").arg(QDir::toNativeSeparators(path));
+    return {};
+}
+
+void Database::checkReplaceable(const QString &path)
+{
+    if (!mOpen.value(path).expired())
+        throw DataError(QStringLiteral("%1: the table is open").arg(path));
+    const QString refusal = writeRefusal(path);
+    if (!refusal.isEmpty())
+        throw DataError(QStringLiteral("%1: %2").arg(path, refusal));
+}
+
+std::shared_ptr<TableData> Database::openData(const QString &path)
 {
     if (!QFileInfo(path).isFile())
         throw DataError(QStringLiteral("table %1 does not exist").arg(path));
+    const QString refusal = writeRefusal(path);
     if (isDbase(path))
-        return std::make_shared<TableData>(std::make_unique<DbaseBackend>(path, QFileInfo(path).isWritable()));
-    return std::make_shared<TableData>(std::make_unique<ParadoxBackend>(path));
+        return std::make_shared<TableData>(std::make_unique<DbaseBackend>(path, refusal.isEmpty()));
+    return std::make_shared<TableData>(
+        std::make_unique<ParadoxBackend>(path, refusal, mSession ? mSession->passwords() : QStringList()));
 }
 
 std::shared_ptr<TableData> Database::tableData(const QString &tableName)
@@ -73,14 +131,18 @@ std::unique_ptr<Table> Database::openTable(const QString &tableName)
     return std::make_unique<Table>(tableData(tableName));
 }
 
-std::unique_ptr<Table> Database::createTable(const QString &tableName, const FieldDefs &fields)
+std::unique_ptr<Table> Database::createTable(const QString &tableName, const FieldDefs &fields, int keyFieldCount)
 {
     const QString path = tablePath(tableName);
-    if (!isDbase(path))
-        throw DataError(QStringLiteral("%1: creating Paradox tables is not available yet").arg(path));
-    if (!mOpen.value(path).expired())
-        throw DataError(QStringLiteral("%1: the table is open and cannot be replaced").arg(path));
-    auto data = std::make_shared<TableData>(DbaseBackend::create(path, fields, dbase::CreateOptions()));
+    if (isDbase(path) && keyFieldCount != 0)
+        throw DataError(QStringLiteral("%1: a dBase table has no key").arg(path));
+    checkReplaceable(path);
+    removeFiles(path);
+    std::shared_ptr<TableData> data;
+    if (isDbase(path))
+        data = std::make_shared<TableData>(DbaseBackend::create(path, fields, dbase::CreateOptions()));
+    else
+        data = std::make_shared<TableData>(ParadoxBackend::create(path, fields, keyFieldCount));
     mOpen.insert(path, data);
     return std::make_unique<Table>(std::move(data));
 }
@@ -93,15 +155,17 @@ void Database::emptyTable(const QString &tableName)
 void Database::deleteTable(const QString &tableName)
 {
     const QString path = tablePath(tableName);
-    if (!isDbase(path))
-        throw DataError(QStringLiteral("%1: deleting Paradox tables is not available yet").arg(path));
-    if (!mOpen.value(path).expired())
-        throw DataError(QStringLiteral("%1: the table is open and cannot be deleted").arg(path));
+    if (!QFileInfo(path).isFile())
+        throw DataError(QStringLiteral("table %1 does not exist").arg(path));
+    checkReplaceable(path);
     mOpen.remove(path);
-    const QFileInfo info(path);
-    const QString memo = text::PathResolver::matchEntry(info.absolutePath(), info.completeBaseName() + QStringLiteral(".dbt"));
-    for (const QString &file : {path, QDir(info.absolutePath()).filePath(memo)})
-        if (QFileInfo::exists(file) && !QFile::remove(file))
+    removeFiles(path);
+}
+
+void Database::removeFiles(const QString &path)
+{
+    for (const QString &file : tableFiles(path))
+        if (!QFile::remove(file))
             throw DataError(QStringLiteral("%1: the file cannot be deleted").arg(file));
 }
 

@@ -5,10 +5,16 @@
 #include <QHash>
 #include <QString>
 
+#include <map>
 #include <memory>
+
+namespace platform::paradox {
+class FolderLock;
+}
 
 namespace platform::data {
 
+class Session;
 class Table;
 class TableData;
 
@@ -17,10 +23,17 @@ class TableData;
 /// without a suffix is a Paradox table. Cursors opened through one Database
 /// over one table share its rows and indexes, so each sees the others'
 /// changes at once.
+///
+/// Before a table is opened the database takes our lock on its folder. A
+/// folder the original database engine (or another of our programs) uses
+/// opens read-only: the user is told once through the interaction service.
 class Database
 {
 public:
-    Database(QString name, QString folder);
+    /// Protected Paradox tables are written with the passwords `session`
+    /// holds at the time a table is opened; without a session they stay
+    /// read-only.
+    Database(QString name, QString folder, const Session *session = nullptr);
     ~Database();
     Database(const Database &) = delete;
     Database &operator=(const Database &) = delete;
@@ -32,16 +45,20 @@ public:
     [[nodiscard]] QString tablePath(const QString &tableName) const;
     [[nodiscard]] bool tableExists(const QString &tableName) const;
 
-    /// Opens a cursor on the first row. A dBase table is writable when its
-    /// file is; a Paradox table opens for reading only until our engine
-    /// writes. Throws DataError, or the engine's error for a damaged file.
+    /// Opens a cursor on the first row. A table is writable when its file
+    /// and folder are, our folder lock was taken, and (Paradox) a protected
+    /// table's password is registered. Throws DataError, or the engine's
+    /// error for a damaged file.
     [[nodiscard]] std::unique_ptr<Table> openTable(const QString &tableName);
-    /// Writes a new empty dBase table, replacing one of that name, and opens
-    /// it. Paradox tables cannot be created yet (DataError).
-    std::unique_ptr<Table> createTable(const QString &tableName, const FieldDefs &fields);
+    /// Writes a new empty table, replacing one of that name, and opens it. A
+    /// Paradox table is keyed on its first `keyFieldCount` fields; a dBase
+    /// table has no key. Refused while a cursor has the old table open.
+    std::unique_ptr<Table> createTable(const QString &tableName, const FieldDefs &fields, int keyFieldCount = 0);
     /// Removes every row.
     void emptyTable(const QString &tableName);
-    /// Deletes the table's files. Refused while a cursor has it open.
+    /// Deletes the table's files: a dBase table with its memo file, a Paradox
+    /// table with its primary and secondary indexes, memo and validity files.
+    /// Refused while a cursor has it open.
     void deleteTable(const QString &tableName);
     /// Adds a field at the end of the table (the ALTER TABLE ... ADD of the
     /// original); existing rows hold NULL in it. Open cursors must not be
@@ -50,11 +67,20 @@ public:
 
 private:
     [[nodiscard]] std::shared_ptr<TableData> tableData(const QString &tableName);
-    [[nodiscard]] std::shared_ptr<TableData> openData(const QString &tableName) const;
+    [[nodiscard]] std::shared_ptr<TableData> openData(const QString &path);
+    /// Why the table at `path` cannot be written; empty when it can. Takes
+    /// our lock on its folder first.
+    [[nodiscard]] QString writeRefusal(const QString &path);
+    /// Throws DataError unless the table at `path` may be replaced or deleted.
+    void checkReplaceable(const QString &path);
+    /// Deletes the files of the table at `path` (see deleteTable).
+    static void removeFiles(const QString &path);
 
     QString mName;
     QString mFolder;
+    const Session *mSession;
     QHash<QString, std::weak_ptr<TableData>> mOpen;
+    std::map<QString, std::shared_ptr<paradox::FolderLock>> mLocks;
 };
 
 } // namespace platform::data

@@ -1,8 +1,12 @@
 #include "platform/data/ParadoxBackend.h"
 
 #include "platform/data/DataError.h"
+#include "platform/paradox/Crypt.h"
 #include "platform/paradox/LanguageDriver.h"
 #include "platform/paradox/Table.h"
+#include "platform/paradox/TableWriter.h"
+
+#include <algorithm>
 
 namespace platform::data {
 
@@ -40,6 +44,35 @@ FieldDef fieldDef(const paradox::Field &field)
     }
 }
 
+/// The Paradox field a new field of ours becomes. Memos keep a 10-character
+/// leader in the record (the common choice of the original tools); blobs none.
+paradox::Field paradoxField(const FieldDef &field)
+{
+    switch (field.type) {
+    case data::FieldType::String:
+        if (field.size < 1 || field.size > 255)
+            throw DataError(QStringLiteral("field %1: a Paradox text field holds 1 to 255 characters").arg(field.name));
+        return {field.name, FieldType::Alpha, field.size, 0};
+    case data::FieldType::Integer:
+        return {field.name, FieldType::Long, 4, 0};
+    case data::FieldType::Float:
+        return {field.name, FieldType::Number, 8, 0};
+    case data::FieldType::Boolean:
+        return {field.name, FieldType::Logical, 1, 0};
+    case data::FieldType::Date:
+        return {field.name, FieldType::Date, 4, 0};
+    case data::FieldType::Time:
+        return {field.name, FieldType::Time, 4, 0};
+    case data::FieldType::DateTime:
+        return {field.name, FieldType::Timestamp, 8, 0};
+    case data::FieldType::Memo:
+        return {field.name, FieldType::Memo, 20, 0};
+    case data::FieldType::Bytes:
+        return {field.name, FieldType::Blob, 10, 0};
+    }
+    throw DataError(QStringLiteral("field %1: unknown kind").arg(field.name));
+}
+
 QVariant toVariant(const paradox::Value &value)
 {
     return std::visit(
@@ -52,82 +85,196 @@ QVariant toVariant(const paradox::Value &value)
         value.storage());
 }
 
-} // namespace
-
-ParadoxBackend::ParadoxBackend(const QString &path)
-    : mTable(std::make_unique<paradox::Table>(path))
+/// A checked value of ours (see FieldDef) as the engine takes it.
+paradox::Value toValue(const FieldDef &field, const QVariant &value)
 {
-    for (const paradox::Field &field : mTable->fields())
-        mFields.append(fieldDef(field));
+    if (!value.isValid() || value.isNull())
+        return {};
+    switch (field.type) {
+    case data::FieldType::String:
+    case data::FieldType::Memo:
+        return paradox::Value(value.toString());
+    case data::FieldType::Integer:
+        return paradox::Value(value.toLongLong());
+    case data::FieldType::Float:
+        return paradox::Value(value.toDouble());
+    case data::FieldType::Boolean:
+        return paradox::Value(value.toBool());
+    case data::FieldType::Date:
+        return paradox::Value(value.toDate());
+    case data::FieldType::Time:
+        return paradox::Value(value.toTime());
+    case data::FieldType::DateTime:
+        return paradox::Value(value.toDateTime());
+    case data::FieldType::Bytes:
+        return paradox::Value(value.toByteArray());
+    }
+    return {};
 }
 
-ParadoxBackend::~ParadoxBackend() = default;
-
-QString ParadoxBackend::path() const
-{
-    return mTable->path();
-}
-
-int ParadoxBackend::slotCount() const
-{
-    return int(mTable->recordCount());
-}
-
-QVariantList ParadoxBackend::row(int slot) const
+QVariantList toVariants(const QList<paradox::Value> &record)
 {
     QVariantList values;
-    const QList<paradox::Value> record = mTable->record(slot);
     values.reserve(record.size());
     for (const paradox::Value &value : record)
         values.append(toVariant(value));
     return values;
 }
 
-int ParadoxBackend::primaryKeyFieldCount() const
+} // namespace
+
+ParadoxBackend::ParadoxBackend(const QString &path, QString readOnlyReason, QStringList passwords)
+    : mPath(path)
+    , mReadOnlyReason(std::move(readOnlyReason))
+    , mPasswords(std::move(passwords))
 {
-    return mTable->isKeyed() ? mTable->header().keyFieldCount : 0;
+    load();
+    const int version = mTable->header().version;
+    if (mReadOnlyReason.isEmpty() && version < 40) // the writer keeps to the formats of Paradox 4 and later
+        mReadOnlyReason = QStringLiteral("Paradox %1 tables are read-only here").arg(version / 10.0, 0, 'f', 1);
+    const quint32 checksum = mTable->header().encryption;
+    if (mReadOnlyReason.isEmpty() && checksum != 0
+        && std::none_of(mPasswords.cbegin(), mPasswords.cend(),
+                        [&](const QString &password) { return paradox::checkPassword(checksum, password.toLatin1()); }))
+        mReadOnlyReason = QStringLiteral("the table is password-protected and none of the registered passwords fits");
+}
+
+std::unique_ptr<ParadoxBackend> ParadoxBackend::create(const QString &path, const FieldDefs &fields, int keyFieldCount)
+{
+    if (fields.isEmpty())
+        throw DataError(QStringLiteral("%1: a table needs at least one field").arg(path));
+    if (keyFieldCount < 0 || keyFieldCount > fields.size())
+        throw DataError(QStringLiteral("%1: the key cannot have %2 fields").arg(path).arg(keyFieldCount));
+    paradox::TableDefinition definition;
+    for (const FieldDef &field : fields)
+        definition.fields.append(paradoxField(field));
+    definition.keyFieldCount = keyFieldCount;
+    paradox::TableWriter::create(path, definition);
+    return std::make_unique<ParadoxBackend>(path, QString(), QStringList());
+}
+
+ParadoxBackend::~ParadoxBackend() = default;
+
+void ParadoxBackend::load()
+{
+    mWriter.reset();
+    mTable = std::make_unique<paradox::Table>(mPath);
+    mFields.clear();
+    for (const paradox::Field &field : mTable->fields())
+        mFields.append(fieldDef(field));
+    mKeyFieldCount = mTable->isKeyed() ? mTable->header().keyFieldCount : 0;
+    mRows.assign(size_t(mTable->recordCount()), std::nullopt);
+    mDeleted.assign(mRows.size(), false);
+}
+
+bool ParadoxBackend::isDeleted(int slot) const
+{
+    return mDeleted[size_t(slot)];
+}
+
+QVariantList ParadoxBackend::row(int slot) const
+{
+    std::optional<QVariantList> &cached = mRows[size_t(slot)];
+    if (!cached)
+        cached = mDeleted[size_t(slot)] ? QVariantList() : toVariants(mTable->record(slot));
+    return *cached;
 }
 
 int ParadoxBackend::compareText(QStringView a, QStringView b) const
 {
     const paradox::LanguageDriver *driver = mTable->languageDriver();
-    return paradox::compareText(driver ? driver->collation : paradox::Collation::Ascii, mTable->codePage(), a,
-                                b);
+    return paradox::compareText(driver ? driver->collation : paradox::Collation::Ascii, mTable->codePage(), a, b);
 }
 
-QString ParadoxBackend::readOnlyReason() const
+paradox::TableWriter &ParadoxBackend::writer()
 {
-    return QStringLiteral("writing Paradox tables is not available yet");
+    if (!isWritable())
+        throw DataError(QStringLiteral("%1: %2").arg(mPath, mReadOnlyReason));
+    if (!mWriter) {
+        for (int slot = 0; slot < slotCount(); ++slot)
+            (void)row(slot);
+        mWriter = std::make_unique<paradox::TableWriter>(mPath, paradox::WriteOptions{mPasswords});
+    }
+    return *mWriter;
 }
 
-void ParadoxBackend::refuseWrite() const
+qint64 ParadoxBackend::position(int slot)
 {
-    throw DataError(QStringLiteral("%1: %2").arg(path(), readOnlyReason()));
+    if (mDeleted[size_t(slot)])
+        throw DataError(QStringLiteral("%1: the row was deleted").arg(mPath));
+    if (mKeyFieldCount == 0) // rows without a key keep their order, appended ones at the end
+        return std::count(mDeleted.begin(), mDeleted.begin() + slot, false);
+    const QVariantList &values = *mRows[size_t(slot)];
+    QList<paradox::Value> key;
+    for (int i = 0; i < mKeyFieldCount; ++i)
+        key.append(toValue(mFields[i], values[i]));
+    const std::optional<qint64> found = writer().findKey(key);
+    if (!found)
+        throw DataError(QStringLiteral("%1: the row is no longer in the file").arg(mPath));
+    return *found;
 }
 
-int ParadoxBackend::append(const QVariantList &)
+QVariantList ParadoxBackend::stored(qint64 position) const
 {
-    refuseWrite();
+    return toVariants(mWriter->record(position));
 }
 
-void ParadoxBackend::update(int, const QVariantList &)
+int ParadoxBackend::append(const QVariantList &values)
 {
-    refuseWrite();
+    QList<paradox::Value> record;
+    for (qsizetype i = 0; i < mFields.size(); ++i)
+        record.append(toValue(mFields[i], values.value(i)));
+    const qint64 at = writer().append(record);
+    mRows.emplace_back(stored(at));
+    mDeleted.push_back(false);
+    return slotCount() - 1;
 }
 
-void ParadoxBackend::remove(int)
+void ParadoxBackend::update(int slot, const QVariantList &values)
 {
-    refuseWrite();
+    paradox::TableWriter &w = writer();
+    QList<paradox::Value> record;
+    for (qsizetype i = 0; i < mFields.size(); ++i)
+        record.append(toValue(mFields[i], values.value(i)));
+    const qint64 at = w.update(position(slot), record);
+    mRows[size_t(slot)] = stored(at);
+}
+
+void ParadoxBackend::remove(int slot)
+{
+    paradox::TableWriter &w = writer();
+    w.remove(position(slot));
+    mRows[size_t(slot)].reset();
+    mDeleted[size_t(slot)] = true;
 }
 
 void ParadoxBackend::empty()
 {
-    refuseWrite();
+    paradox::TableWriter &w = writer();
+    // One commit for the whole table: a single journalled change.
+    w.setAutoCommit(false);
+    try {
+        for (qint64 at = w.recordCount() - 1; at >= 0; --at)
+            w.remove(at);
+        w.commit();
+    } catch (...) {
+        mWriter.reset(); // the files are as they were; the next change opens them anew
+        throw;
+    }
+    w.setAutoCommit(true);
+    mRows.clear();
+    mDeleted.clear();
 }
 
-void ParadoxBackend::addField(const FieldDef &)
+void ParadoxBackend::addField(const FieldDef &field)
 {
-    refuseWrite();
+    if (!isWritable())
+        throw DataError(QStringLiteral("%1: %2").arg(mPath, mReadOnlyReason));
+    QList<paradox::Field> fields = mTable->fields();
+    fields.append(paradoxField(field));
+    mWriter.reset();
+    paradox::TableWriter::restructure(mPath, fields, paradox::WriteOptions{mPasswords});
+    load();
 }
 
 } // namespace platform::data

@@ -2,34 +2,48 @@
 
 #include "platform/data/TableBackend.h"
 
+#include <QStringList>
+
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace platform::paradox {
 class Table;
+class TableWriter;
 }
 
 namespace platform::data {
 
 /// A Paradox table through our Paradox engine. Keys order by the collation
-/// of the table's language driver, as the primary index does. The engine
-/// reads only for now: every change is refused with a clear error.
+/// of the table's language driver, as the primary index does. Every change is
+/// written through to the files (with the engine's journal) before the call
+/// returns; rows are decoded once and kept, since nothing else writes the
+/// folder while we hold its lock.
 class ParadoxBackend : public TableBackend
 {
 public:
-    /// Opens the table; throws paradox::TableError.
-    explicit ParadoxBackend(const QString &path);
+    /// Opens the table; throws paradox::TableError. A non-empty
+    /// `readOnlyReason` opens it for reading only and says why; `passwords`
+    /// are those a protected table may have been given.
+    ParadoxBackend(const QString &path, QString readOnlyReason, QStringList passwords);
+    /// Writes a new empty table (and its primary index when keyed) with these
+    /// fields, the first `keyFieldCount` of them forming the key, and opens
+    /// it. Throws DataError for a field Paradox cannot hold, TableError when
+    /// the file exists.
+    static std::unique_ptr<ParadoxBackend> create(const QString &path, const FieldDefs &fields, int keyFieldCount);
     ~ParadoxBackend() override;
 
-    [[nodiscard]] QString path() const override;
+    [[nodiscard]] QString path() const override { return mPath; }
     [[nodiscard]] const FieldDefs &fields() const override { return mFields; }
-    [[nodiscard]] int slotCount() const override;
-    [[nodiscard]] bool isDeleted(int) const override { return false; }
+    [[nodiscard]] int slotCount() const override { return int(mRows.size()); }
+    [[nodiscard]] bool isDeleted(int slot) const override;
     [[nodiscard]] QVariantList row(int slot) const override;
-    [[nodiscard]] int primaryKeyFieldCount() const override;
+    [[nodiscard]] int primaryKeyFieldCount() const override { return mKeyFieldCount; }
     [[nodiscard]] int compareText(QStringView a, QStringView b) const override;
 
-    [[nodiscard]] bool isWritable() const override { return false; }
-    [[nodiscard]] QString readOnlyReason() const override;
+    [[nodiscard]] bool isWritable() const override { return mReadOnlyReason.isEmpty(); }
+    [[nodiscard]] QString readOnlyReason() const override { return mReadOnlyReason; }
     int append(const QVariantList &values) override;
     void update(int slot, const QVariantList &values) override;
     void remove(int slot) override;
@@ -37,10 +51,26 @@ public:
     void addField(const FieldDef &field) override;
 
 private:
-    [[noreturn]] void refuseWrite() const;
+    /// Reads the table (again) from its files; slots become file positions.
+    void load();
+    /// The writer, opened on the first change once every row is decoded
+    /// (file positions move with changes, slots do not).
+    paradox::TableWriter &writer();
+    /// Where the row of `slot` stands in the file now.
+    [[nodiscard]] qint64 position(int slot);
+    [[nodiscard]] QVariantList stored(qint64 position) const;
 
+    QString mPath;
+    QString mReadOnlyReason;
+    QStringList mPasswords;
     std::unique_ptr<paradox::Table> mTable;
+    std::unique_ptr<paradox::TableWriter> mWriter;
     FieldDefs mFields;
+    int mKeyFieldCount = 0;
+    /// Decoded rows by slot; an empty slot was deleted (or is not read yet
+    /// while mWriter is null).
+    mutable std::vector<std::optional<QVariantList>> mRows;
+    std::vector<bool> mDeleted;
 };
 
 } // namespace platform::data

@@ -15,7 +15,7 @@ Database &Session::addDatabase(const QString &name, const QString &folder, const
     std::erase_if(mDatabases, [&](const auto &database) {
         return database->name().compare(name, Qt::CaseInsensitive) == 0;
     });
-    mDatabases.push_back(std::make_unique<Database>(name, resolver.resolve(folder, base)));
+    mDatabases.push_back(std::make_unique<Database>(name, resolver.resolve(folder, base), this));
     return *mDatabases.back();
 }
 

@@ -137,8 +137,11 @@ const TableIndex &TableData::index(const QList<int> &fields)
 int TableData::append(const QVariantList &values)
 {
     const int slot = mBackend->append(values);
+    // Index what the table stored: a storage may fill in values (an
+    // auto-increment number) or convert them.
+    const QVariantList stored = mBackend->row(slot);
     for (const auto &index : mIndexes)
-        index->insert(slot, values);
+        index->insert(slot, stored);
     ++mChanges;
     return slot;
 }
@@ -147,9 +150,10 @@ void TableData::update(int slot, const QVariantList &values)
 {
     const QVariantList old = mBackend->row(slot);
     mBackend->update(slot, values);
+    const QVariantList stored = mBackend->row(slot);
     for (const auto &index : mIndexes) {
         index->erase(slot, old);
-        index->insert(slot, values);
+        index->insert(slot, stored);
     }
     ++mChanges;
 }

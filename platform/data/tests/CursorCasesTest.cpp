@@ -1,11 +1,12 @@
 // One table of cursor cases run alike over a Paradox table of the corpus and
-// over the same rows copied into an in-memory table and a dBase file; each
-// answer is also checked against a plain scan of the rows.
+// over the same rows copied into an in-memory table, a dBase file and a new
+// Paradox file; each answer is also checked against a plain scan of the rows.
 
 #include "Fixtures.h"
 
 #include "platform/data/DataError.h"
 #include "platform/data/Record.h"
+#include "platform/paradox/TableError.h"
 
 #include <gtest/gtest.h>
 
@@ -199,8 +200,8 @@ protected:
         QStringList shortNames;
         for (int i = 0; i < fields.size(); ++i)
             fields[i].name = shortNames.emplace_back(QStringLiteral("F%1").arg(i));
-        for (Kind kind : {Kind::Memory, Kind::Dbase}) {
-            Backend copy{makeTable(kind, mFolder, QStringLiteral("rental_copy"), fields, mRows), shortNames};
+        for (Kind kind : {Kind::Memory, Kind::Dbase, Kind::Paradox}) {
+            Backend copy{makeTable(kind, mFolder, QStringLiteral("rental_copy"), fields, mRows, 3), shortNames};
             copy.table->setIndexFieldNames(shortNames.mid(0, 3).join(u';'));
             mBackends.emplace_back(kind, std::move(copy));
         }
@@ -229,7 +230,7 @@ TEST_F(CursorCases, EveryKindAnswersAsAPlainScan)
     }
 }
 
-TEST_F(CursorCases, ParadoxRefusesWritesClearly)
+TEST_F(CursorCases, TheParadox3CorpusTableRefusesWritesClearly)
 {
     Table &paradox = *mBackends.back().second.table;
     EXPECT_FALSE(paradox.isWritable());
@@ -239,10 +240,53 @@ TEST_F(CursorCases, ParadoxRefusesWritesClearly)
             write();
             FAIL() << "no error";
         } catch (const DataError &error) {
-            EXPECT_TRUE(error.message().contains(QLatin1String("writing Paradox tables is not available yet"))) << error.what();
+            EXPECT_TRUE(error.message().contains(QLatin1String("Paradox 3.0 tables are read-only here"))) << error.what();
         }
     }
     EXPECT_EQ(paradox.state(), Table::State::Browse);
     EXPECT_THROW(mFolder.database().addField(QStringLiteral("RENTAL.DB"), {QStringLiteral("X"), FieldType::Integer}),
                  DataError);
+}
+
+TEST_F(CursorCases, ChangesToAKeyedParadoxTableWriteThrough)
+{
+    auto &[kind, backend] = mBackends[2];
+    ASSERT_EQ(kind, Kind::Paradox);
+    Table &paradox = *backend.table;
+    ASSERT_TRUE(paradox.isWritable());
+    QList<QVariantList> expected = mSorted;
+
+    // Edit a row in the middle, then remove the first one.
+    paradox.first();
+    paradox.moveBy(50);
+    paradox.edit();
+    paradox.setValue(Title, QStringLiteral("Přepsaný titul"));
+    paradox.post();
+    expected[50][Title] = QStringLiteral("Přepsaný titul");
+    paradox.first();
+    paradox.remove();
+    expected.removeFirst();
+
+    // A row whose key exists already is refused and leaves nothing behind.
+    paradox.append();
+    for (int c : {Date, Customer, Film})
+        paradox.setValue(c, expected[10][c]);
+    EXPECT_THROW(paradox.post(), platform::paradox::TableError);
+    paradox.cancel();
+
+    // A new row lands at its key.
+    QVariantList added = expected[20];
+    added[Film] = QStringLiteral("9999");
+    added[Title] = QStringLiteral("Nový film");
+    appendRow(paradox, added);
+    expected.append(added);
+    std::stable_sort(expected.begin(), expected.end(), keyLess);
+    EXPECT_EQ(labels(walk(paradox)).join(u' ').toStdString(), labels(expected).join(u' ').toStdString());
+
+    // A fresh reader of the files (and its primary index) sees the same.
+    Database again(QStringLiteral("AGAIN"), mFolder.path());
+    auto reread = again.openTable(QStringLiteral("RENTAL_COPY"));
+    EXPECT_EQ(walk(*reread), walk(paradox));
+    EXPECT_TRUE(reread->findKey(added.mid(0, 3)));
+    EXPECT_EQ(reread->value(Title).toString(), QStringLiteral("Nový film"));
 }

@@ -53,7 +53,8 @@ TEST(Database, TablesAreFoundWithoutRegardToCaseAndShareTheirRows)
     first->post();
     EXPECT_EQ(second->recordCount(), 5);
     EXPECT_THROW(database.deleteTable(QStringLiteral("tab_hs.dbf")), DataError);
-    EXPECT_THROW(database.createTable(QStringLiteral("NOVA.DB"), Fields), DataError);
+    EXPECT_THROW(database.createTable(QStringLiteral("tab_hs.dbf"), Fields), DataError); // open: not replaced
+    EXPECT_THROW(database.createTable(QStringLiteral("NOVA.dbf"), Fields, 1), DataError); // dBase has no key
 }
 
 TEST(Database, FieldsAreAddedTablesEmptiedAndDeleted)

@@ -2,6 +2,7 @@
 
 #include "platform/data/DataError.h"
 #include "platform/dbase/Table.h"
+#include "platform/paradox/Table.h"
 
 #include <gtest/gtest.h>
 
@@ -52,6 +53,8 @@ protected:
                 live += file.isDeleted(i) ? 0 : 1;
             return live;
         }
+        if (GetParam() == Kind::Paradox)
+            return int(platform::paradox::Table(QDir(mFolder.path()).filePath("DREVINA.DB")).recordCount());
         auto all = mTable->newCursor();
         return all->recordCount();
     }
@@ -96,6 +99,10 @@ TEST_P(Editing, PostWritesThroughAndThePostedRowIsCurrent)
     if (GetParam() == Kind::Dbase) {
         const auto file = platform::dbase::Table::open(QDir(mFolder.path()).filePath("DREVINA.dbf"));
         EXPECT_EQ(file.value(3, 4).toString(), QStringLiteral("Dub letní – řídký"));
+    }
+    if (GetParam() == Kind::Paradox) {
+        const platform::paradox::Table file(QDir(mFolder.path()).filePath("DREVINA.DB"));
+        EXPECT_EQ(file.value(3, 4).as<QString>(), QStringLiteral("Dub letní – řídký"));
     }
 }
 
@@ -163,5 +170,5 @@ TEST_P(Editing, CursorsOverOneTableSeeEachOthersChanges)
     EXPECT_EQ(other->asInteger(u"ID"), 12);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, Editing, ::testing::Values(Kind::Memory, Kind::Dbase),
+INSTANTIATE_TEST_SUITE_P(Kinds, Editing, ::testing::Values(Kind::Memory, Kind::Dbase, Kind::Paradox),
                          [](const auto &info) { return std::string(kindName(info.param)); });

@@ -22,11 +22,15 @@ QString Folder::copyCorpus(const QString &relative)
 }
 
 std::unique_ptr<Table> makeTable(Kind kind, Folder &folder, const QString &name, const FieldDefs &fields,
-                                 const QList<QVariantList> &rows)
+                                 const QList<QVariantList> &rows, int keyFieldCount)
 {
-    std::unique_ptr<Table> table = kind == Kind::Memory
-                                       ? Table::createInMemory(name, fields)
-                                       : folder.database().createTable(name + QStringLiteral(".dbf"), fields);
+    std::unique_ptr<Table> table;
+    if (kind == Kind::Memory)
+        table = Table::createInMemory(name, fields);
+    else if (kind == Kind::Dbase)
+        table = folder.database().createTable(name + QStringLiteral(".dbf"), fields);
+    else
+        table = folder.database().createTable(name + QStringLiteral(".DB"), fields, keyFieldCount);
     for (const QVariantList &row : rows)
         appendRow(*table, row);
     table->first();

@@ -36,9 +36,11 @@ private:
 };
 
 /// A writable table of these fields holding these rows, in memory or as a
-/// dBase file in `folder`.
+/// dBase or Paradox file in `folder`; a Paradox table is keyed on its first
+/// `keyFieldCount` fields.
 [[nodiscard]] std::unique_ptr<Table> makeTable(Kind kind, Folder &folder, const QString &name,
-                                               const FieldDefs &fields, const QList<QVariantList> &rows);
+                                               const FieldDefs &fields, const QList<QVariantList> &rows,
+                                               int keyFieldCount = 0);
 
 /// Appends a row through the cursor and posts it.
 void appendRow(Table &table, const QVariantList &values);

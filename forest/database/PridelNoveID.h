@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+
+namespace platform::data {
+class Table;
+}
+
+// Row identifiers of the stand tables, handed out from the counter table
+// ID.DB (one row per counter: TABULKA, the counter name and key, and ID, the
+// last identifier handed out under that name).
+
+/// Posts the table when it is being edited or inserted; otherwise does nothing.
+void PostIfEditing(platform::data::Table &Tabulka);
+
+/// The counters of ID.DB during one save. Writing ID.DB once per new row made
+/// a large save slow, so identifiers are reserved in blocks: before any
+/// identifier of a block is handed out, the end of the block is written to
+/// ID.DB, and Uloz() writes back the last identifier actually handed out. A
+/// save killed half-way thus leaves every counter at or above every
+/// identifier it gave (at worst a gap), never below.
+class TCitacID
+{
+public:
+    /// Over the open counter table ID.DB; its index is set to TABULKA.
+    explicit TCitacID(platform::data::Table &TabulkaID);
+    TCitacID(const TCitacID &) = delete;
+    TCitacID &operator=(const TCitacID &) = delete;
+
+    /// The next identifier of the counter; a counter without a row starts at 0
+    /// (its row is created), so its first identifier is 1.
+    [[nodiscard]] qint64 DalsiID(const QString &NazevCitace);
+    /// Writes every counter as far as it was used (the end of the save).
+    void Uloz();
+
+private:
+    struct Stav
+    {
+        qint64 Posledni = 0;   // last identifier handed out
+        qint64 Rezervovano = 0; // the value ID.DB holds
+        qint64 Blok = 0;       // size of the last reservation
+    };
+    /// Writes `Hodnota` as the counter's ID, creating its row when missing.
+    void ZapisCitac(const QString &NazevCitace, qint64 Hodnota);
+    [[nodiscard]] qint64 NactiCitac(const QString &NazevCitace);
+
+    platform::data::Table &mTabulkaID;
+    QHash<QString, Stav> mCitace;
+};
+
+/// Gives the current row of `Tabulka` a new ID from the counter `NazevCitace`
+/// and posts it; when the table then has rows, the row is put into edit state
+/// again, otherwise the user is told "Po přidání ID nejsou v tabulce "<name>"
+/// žádné řádky.". Errors of the table layer propagate.
+void PridelNoveID(TCitacID &Citac, platform::data::Table &Tabulka, const QString &NazevCitace);

@@ -1,0 +1,149 @@
+// Paradox tables through the database: creation, new fields, emptying and
+// deleting with their companion files, the folder lock against the original
+// engine and protected tables.
+
+#include "Fixtures.h"
+
+#include "platform/data/DataError.h"
+#include "platform/data/Session.h"
+#include "platform/paradox/FolderLock.h"
+#include "platform/paradox/Table.h"
+#include "platform/text/PathResolver.h"
+#include "platform/ui/ScopedInteraction.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+using namespace platform::data;
+using namespace platform::data::test;
+
+namespace {
+
+const FieldDefs Fields{{QStringLiteral("ID"), FieldType::Integer},
+                       {QStringLiteral("NAZEV"), FieldType::String, 20},
+                       {QStringLiteral("VYMERA"), FieldType::Float}};
+
+void touch(const QString &path)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+}
+
+QStringList entries(const QString &folder)
+{
+    QStringList names = QDir(folder).entryList(QDir::Files);
+    names.removeAll(QString::fromLatin1(platform::paradox::FolderLock::kLockFileName));
+    return names;
+}
+
+} // namespace
+
+TEST(ParadoxDatabase, KeyedTableIsCreatedGrowsEmptiesAndIsDeleted)
+{
+    Folder folder;
+    {
+        auto table = folder.database().createTable(QStringLiteral("Lokality"), Fields, 1);
+        for (int id : {3, 1, 2})
+            appendRow(*table, {id, QStringLiteral("Lokalita %1 – č").arg(id), id * 1.5});
+        EXPECT_EQ(table->indexFieldNames(), QStringList{QStringLiteral("ID")});
+        EXPECT_THROW(folder.database().addField(QStringLiteral("LOKALITY"), {QStringLiteral("nazev"), FieldType::String, 5}),
+                     DataError);
+        folder.database().addField(QStringLiteral("LOKALITY"), {QStringLiteral("POZN"), FieldType::Memo});
+        table->first();
+        EXPECT_TRUE(table->isNull(u"POZN"));
+        table->edit();
+        table->setValue(u"POZN", QStringLiteral("Dlouhá poznámka, ").repeated(20));
+        table->post();
+    }
+    const QString path = QDir(folder.path()).filePath(QStringLiteral("Lokality.DB"));
+    const platform::paradox::Table file(path);
+    ASSERT_EQ(file.recordCount(), 3);
+    EXPECT_EQ(file.fields().size(), 4);
+    EXPECT_EQ(file.value(0, 1).as<QString>(), QStringLiteral("Lokalita 1 – č")); // key order
+    EXPECT_EQ(file.value(0, 3).as<QString>(), QStringLiteral("Dlouhá poznámka, ").repeated(20));
+
+    folder.database().emptyTable(QStringLiteral("lokality"));
+    EXPECT_EQ(platform::paradox::Table(path).recordCount(), 0);
+
+    // Creating it anew without a key replaces it, its primary index too.
+    (void)folder.database().createTable(QStringLiteral("LOKALITY"), Fields);
+    EXPECT_EQ(entries(folder.path()), QStringList{QStringLiteral("Lokality.DB")});
+
+    // Companion files go with the table whatever their case; others stay.
+    for (const char *name : {"lokality.x02", "LOKALITY.Y02", "Lokality.XG0", "LOKALITY.YG0", "lokality.VAL",
+                             "LOKALITY2.DB", "LOKALITY.TXT"})
+        touch(QDir(folder.path()).filePath(QString::fromLatin1(name)));
+    EXPECT_THROW(folder.database().deleteTable(QStringLiteral("NENI")), DataError); // no such table
+    folder.database().deleteTable(QStringLiteral("LOKALITY.db"));
+    EXPECT_EQ(entries(folder.path()), (QStringList{QStringLiteral("LOKALITY.TXT"), QStringLiteral("LOKALITY2.DB")}));
+}
+
+TEST(ParadoxDatabase, FolderOfTheOriginalEngineOpensReadOnlyWithAWarning)
+{
+    platform::ui::ScopedInteraction interaction;
+    QTemporaryDir dir;
+    {
+        Database ours(QStringLiteral("NASE"), dir.path()); // takes our lock, and gives it back
+        (void)ours.createTable(QStringLiteral("TAB"), Fields)->recordCount();
+    }
+    touch(QDir(dir.path()).filePath(QStringLiteral("pdoxusrs.lck")));
+    const QByteArray before = [&] {
+        QFile file(QDir(dir.path()).filePath(QStringLiteral("TAB.DB")));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+
+    Database other(QStringLiteral("JINA"), dir.path());
+    auto table = other.openTable(QStringLiteral("tab"));
+    auto second = other.openTable(QStringLiteral("tab"));
+    EXPECT_FALSE(table->isWritable());
+    ASSERT_EQ(interaction->records().size(), 1); // told once
+    EXPECT_EQ(interaction->records()[0].kind, platform::ui::ScriptedInteraction::Kind::Warning);
+    EXPECT_TRUE(interaction->records()[0].text.contains(QStringLiteral("původní databázový stroj")));
+    try {
+        table->edit();
+        FAIL() << "no error";
+    } catch (const DataError &error) {
+        EXPECT_TRUE(error.message().contains(QStringLiteral("jen pro čtení"))) << error.what();
+    }
+    EXPECT_THROW(other.deleteTable(QStringLiteral("TAB")), DataError);
+    QFile file(QDir(dir.path()).filePath(QStringLiteral("TAB.DB")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
+}
+
+TEST(ParadoxDatabase, ProtectedTableIsWrittenOnlyWithARegisteredPassword)
+{
+    Folder folder;
+    const QString name = folder.copyCorpus(QStringLiteral("paradox/paradoxdriver/encrypt/encrypted.db"));
+    {
+        auto table = folder.database().openTable(name); // no session: no passwords
+        EXPECT_FALSE(table->isWritable());
+        try {
+            table->edit();
+            FAIL() << "no error";
+        } catch (const DataError &error) {
+            EXPECT_TRUE(error.message().contains(QLatin1String("password"))) << error.what();
+        }
+    }
+    const platform::text::PathResolver resolver(folder.path());
+    Session session;
+    session.addPassword(QStringLiteral("wrong"));
+    Database *database = &session.addDatabase(QStringLiteral("DB_CHRAN"), folder.path(), resolver);
+    EXPECT_FALSE(database->openTable(name)->isWritable());
+    session.addPassword(QStringLiteral("123"));
+    database = &session.addDatabase(QStringLiteral("DB_CHRAN"), folder.path(), resolver);
+    auto table = database->openTable(name);
+    ASSERT_TRUE(table->isWritable());
+    const int rows = table->recordCount();
+    table->last();
+    table->edit();
+    table->setValue(0, table->value(0)); // unchanged values still write the row
+    table->post();
+    table->remove();
+    const platform::paradox::Table file(QDir(folder.path()).filePath(name));
+    EXPECT_EQ(file.recordCount(), rows - 1);
+    EXPECT_TRUE(file.header().isEncrypted());
+}
