@@ -1,104 +1,22 @@
 #include "framework/CodePageText.h"
 
-#include "platform/text/CzechLetters.h"
+#include "platform/text/CodePageDetection.h"
 
-#include <array>
-
-namespace {
-
-using platform::text::DetectionLetter;
-using platform::text::DetectionLetters;
-
-// Detection results.
-constexpr int Kamenicky = 1;
-constexpr int Undecided = 2;
-constexpr int Several = 3;
-constexpr int Latin2 = 852;
-constexpr int Windows1250 = 1250;
-
-struct Column
-{
-    int result;
-    unsigned char DetectionLetter::*byte;
-};
-
-constexpr std::array<Column, 3> Columns = {{
-    {Windows1250, &DetectionLetter::win1250},
-    {Latin2, &DetectionLetter::latin2},
-    {Kamenicky, &DetectionLetter::kamenicky},
-}};
-
-constexpr std::size_t Latin2Column = 1;
-static_assert(Columns[Latin2Column].result == Latin2);
-
-// Which columns hold each byte: bit i for Columns[i].
-const std::array<unsigned char, 256> &columnsOfByte()
-{
-    static const std::array<unsigned char, 256> table = [] {
-        std::array<unsigned char, 256> t{};
-        for (const DetectionLetter &letter : DetectionLetters) {
-            for (std::size_t i = 0; i < Columns.size(); ++i)
-                t[letter.*Columns[i].byte] |= static_cast<unsigned char>(1U << i);
-        }
-        return t;
-    }();
-    return table;
-}
-
-constexpr bool examined(unsigned char byte)
-{
-    return byte >= 129;
-}
-
-} // namespace
+#include <QStringList>
 
 int DetectCodePage(QByteArrayView Text)
 {
-    unsigned candidates = (1U << Columns.size()) - 1;
-    int result = Undecided;
-    for (const char c : Text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (!examined(byte))
-            continue;
-        candidates &= columnsOfByte()[byte];
-        result = Several;
-        for (std::size_t i = 0; i < Columns.size(); ++i) {
-            if (candidates == (1U << i))
-                return Columns[i].result;
-        }
-    }
-    return result;
+    return platform::text::detectCodePage(Text);
 }
 
 bool IsLatin2Text(QByteArrayView Text)
 {
-    constexpr unsigned latin2Bit = 1U << Latin2Column;
-    for (const char c : Text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (examined(byte) && (columnsOfByte()[byte] & latin2Bit) == 0)
-            return false;
-    }
-    return true;
+    return platform::text::isLatin2Text(Text);
 }
 
 QByteArray Latin2ToWin1250(QByteArray Text)
 {
-    static const std::array<unsigned char, 256> map = [] {
-        std::array<unsigned char, 256> m{};
-        std::array<bool, 256> taken{};
-        for (int b = 0; b < 256; ++b)
-            m[b] = static_cast<unsigned char>(b);
-        for (const DetectionLetter &letter : DetectionLetters) {
-            if (!taken[letter.latin2]) {
-                taken[letter.latin2] = true;
-                m[letter.latin2] = letter.win1250;
-            }
-        }
-        return m;
-    }();
-    for (char &c : Text)
-        c = static_cast<char>(map[static_cast<unsigned char>(c)]);
-    return Text;
+    return platform::text::latin2ToWin1250(std::move(Text));
 }
 
 QString GetSemicolonItem(const QString &Text, int n)

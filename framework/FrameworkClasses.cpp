@@ -4,8 +4,11 @@
 #include "framework/E_Colors.h"
 #include "framework/E_Expression.h"
 #include "framework/E_Files.h"
+#include "framework/E_Page.h"
 #include "framework/E_Rect.h"
+#include "framework/E_TextDevices.h"
 #include "framework/E_type.h"
+#include "framework/T_Interpret.h"
 #include "framework/T_Recurs.h"
 #include "framework/T_Select.h"
 #include "framework/T_loader.h"
@@ -81,8 +84,11 @@ void RegisterFrameworkClasses()
         for (const Entry &entry : entries)
             RegisterElementClass(entry.cls, entry.use);
         RegisterRectClasses();
+        RegisterPageClasses();
         RegisterFileClasses();
         RegisterExpressionClasses();
         RegisterSelectorClasses();
+        RegisterTextDeviceClasses();
+        RegisterInterpretClasses();
     });
 }

@@ -53,8 +53,6 @@ QString FloatAsGeneralText(double value)
     return text;
 }
 
-} // namespace
-
 /// One property of a class record, matched against the class as it is now.
 struct TStreamProperty
 {
@@ -83,6 +81,8 @@ struct TForwardReference
     qint32 number;
 };
 
+} // namespace
+
 struct TNexorLoader::TState
 {
     explicit TState(TNexReader &r) : reader(r) {}
@@ -93,7 +93,8 @@ struct TNexorLoader::TState
     std::vector<TWeakElement> elements;
     /// Height of each element's subtree through the child lists read.
     std::vector<int> heights;
-    TElement *current = nullptr;
+    /// The element being filled; a setter may free it.
+    TWeakElement current;
     int currentPos = -1;
     int lastPos = -1;
     int nesting = 0;
@@ -349,7 +350,7 @@ void TNexorLoader::ReadPropertyValue(int fileIndex)
             value = s.elements[size_t(number)].Get();
         } else if (number > 0) {
             // A reference to an element written later: set once all are read.
-            s.forward.push_back({TWeakElement(s.current), s.currentClass, fileIndex, number});
+            s.forward.push_back({s.current, s.currentClass, fileIndex, number});
             return;
         } else if (number != -1) {
             Warn(QStringLiteral("Loader Error: ") + cls.name + QStringLiteral(" ClassProperty ") + p.name);
@@ -361,13 +362,13 @@ void TNexorLoader::ReadPropertyValue(int fileIndex)
     default:
         r.Fail(QStringLiteral("hodnotu vlastnosti %1 druhu %2 nelze číst").arg(p.name).arg(p.storedKind));
     }
-    ApplyValue(s.current, fileIndex, value);
+    ApplyValue(s.current.Get(), fileIndex, value);
 }
 
 TElement *TNexorLoader::ReadInlineElement()
 {
     TState &s = *mState;
-    TElement *const element = s.current;
+    const TWeakElement element = s.current;
     const int position = s.currentPos;
     const int classIndex = s.currentClass;
     s.lastPos = -1;
@@ -426,14 +427,15 @@ void TNexorLoader::AddChild(qint32 number)
     if (number >= s.currentPos)
         s.reader.Fail(QStringLiteral("neplatné číslo podřízeného elementu %1").arg(number));
     TElement *child = number >= 0 ? s.elements[size_t(number)].Get() : nullptr;
-    if (!child || !s.current || !s.current->InheritsFrom(TEntity::StaticClass()))
+    TElement *current = s.current.Get();
+    if (!child || !current || !current->InheritsFrom(TEntity::StaticClass()))
         return; // as the saver reports it (a negative number) or a changed class
     int &height = s.heights[size_t(s.currentPos)];
     height = std::max(height, s.heights[size_t(number)] + 1);
     if (height > MaxTreeHeight)
         s.reader.Fail(QStringLiteral("příliš hluboký strom elementů"));
     try {
-        static_cast<TEntity *>(s.current)->SetNextElement(child);
+        static_cast<TEntity *>(current)->SetNextElement(child);
     } catch (const std::exception &) {
     }
 }

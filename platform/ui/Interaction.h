@@ -8,6 +8,8 @@
 
 namespace platform::ui {
 
+class TextViewer;
+
 /// A database login. The password is kept in memory only: never written,
 /// logged or shown.
 struct Login
@@ -83,6 +85,18 @@ public:
 
     /// Starts a progress report for a long operation.
     virtual std::unique_ptr<Progress> beginProgress(const QString &caption, int maximum) = 0;
+    /// Starts a report shown as one row of the progress monitor, a small
+    /// window that stays on top, holds one row per running report and hides
+    /// when the last one ends. A maximum of 0 hides the row's gauge. Without
+    /// such a window the report is a plain one.
+    virtual std::unique_ptr<Progress> beginMonitorRow(const QString &processName, int maximum)
+    {
+        return beginProgress(processName, maximum);
+    }
+
+    /// Opens a text window that stays on top; the service keeps it alive
+    /// until the user closes it, the caller holds it as long as it writes.
+    virtual std::shared_ptr<TextViewer> openTextViewer(const QString &caption) = 0;
 
     /// Lets pending window events run (a no-op headless).
     virtual void processEvents() = 0;

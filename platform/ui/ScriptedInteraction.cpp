@@ -1,5 +1,7 @@
 #include "platform/ui/ScriptedInteraction.h"
 
+#include "platform/ui/ScriptedTextViewer.h"
+
 #include <optional>
 #include <variant>
 
@@ -23,6 +25,7 @@ struct ScriptedInteraction::Script
     std::optional<bool> defaultYesNo;
     std::optional<int> cancelAt;
     bool recording = true;
+    QList<std::shared_ptr<ScriptedTextViewer>> viewers;
 
     void record(Kind kind, const QString &caption, const QString &text,
                 const QString &detail = {}, int value = 0)
@@ -228,6 +231,18 @@ QString ScriptedInteraction::chooseFolder(const QString &caption, const QString 
 std::unique_ptr<Progress> ScriptedInteraction::beginProgress(const QString &caption, int maximum)
 {
     return std::make_unique<ScriptedProgress>(mScript, caption, maximum);
+}
+
+std::shared_ptr<TextViewer> ScriptedInteraction::openTextViewer(const QString &caption)
+{
+    auto viewer = std::make_shared<ScriptedTextViewer>(caption);
+    mScript->viewers.append(viewer);
+    return viewer;
+}
+
+const QList<std::shared_ptr<ScriptedTextViewer>> &ScriptedInteraction::textViewers() const
+{
+    return mScript->viewers;
 }
 
 void ScriptedInteraction::processEvents() {}

@@ -9,6 +9,8 @@
 
 namespace platform::ui {
 
+class ScriptedTextViewer;
+
 /// Thrown when the scripted service is asked a question it holds no answer for.
 class UnscriptedQuestion : public std::runtime_error
 {
@@ -83,6 +85,8 @@ public:
 
     /// Every call so far, in order.
     [[nodiscard]] const QList<Record> &records() const;
+    /// The text windows opened so far, in order.
+    [[nodiscard]] const QList<std::shared_ptr<ScriptedTextViewer>> &textViewers() const;
     /// The scripted answers not yet taken.
     [[nodiscard]] int pendingAnswers() const;
 
@@ -99,6 +103,7 @@ public:
                            const QString &filter) override;
     QString chooseFolder(const QString &caption, const QString &folder) override;
     std::unique_ptr<Progress> beginProgress(const QString &caption, int maximum) override;
+    std::shared_ptr<TextViewer> openTextViewer(const QString &caption) override;
     void processEvents() override;
 
 protected:

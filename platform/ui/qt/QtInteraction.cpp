@@ -2,7 +2,9 @@
 
 #include "platform/ui/qt/LoginDialog.h"
 #include "platform/ui/qt/QtProgress.h"
+#include "platform/ui/qt/QtProgressMonitor.h"
 #include "platform/ui/qt/RepeatedQuestionDialog.h"
+#include "platform/ui/qt/TStdtxtForm.h"
 #include "platform/ui/qt/YesNoDialog.h"
 
 #include <QApplication>
@@ -28,6 +30,9 @@ void showBox(QMessageBox::Icon icon, const QString &caption, const QString &text
 }
 
 } // namespace
+
+QtInteraction::QtInteraction() = default;
+QtInteraction::~QtInteraction() = default;
 
 void QtInteraction::message(const QString &text)
 {
@@ -98,6 +103,26 @@ QString QtInteraction::chooseFolder(const QString &caption, const QString &folde
 std::unique_ptr<Progress> QtInteraction::beginProgress(const QString &caption, int maximum)
 {
     return std::make_unique<QtProgress>(caption, maximum, dialogParent());
+}
+
+std::unique_ptr<Progress> QtInteraction::beginMonitorRow(const QString &processName, int maximum)
+{
+    if (!mMonitor)
+        mMonitor = std::make_unique<QtProgressMonitor>();
+    return mMonitor->addRow(processName, maximum);
+}
+
+std::shared_ptr<TextViewer> QtInteraction::openTextViewer(const QString &caption)
+{
+    // Deleted later: the last holder may let go inside one of its slots.
+    std::shared_ptr<TStdtxtForm> viewer(new TStdtxtForm(caption),
+                                        [](TStdtxtForm *form) { form->deleteLater(); });
+    mViewers.append(viewer);
+    viewer->setAfterClose([this, form = viewer.get()] {
+        mViewers.removeIf([form](const std::shared_ptr<TStdtxtForm> &kept) { return kept.get() == form; });
+    });
+    viewer->show();
+    return viewer;
 }
 
 void QtInteraction::processEvents()

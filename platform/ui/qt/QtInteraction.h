@@ -2,14 +2,23 @@
 
 #include "platform/ui/Interaction.h"
 
+#include <QList>
+
+#include <memory>
+
 namespace platform::ui {
 
+class QtProgressMonitor;
+class TStdtxtForm;
+
 /// The interaction service of the programs: Qt message boxes, the yes/no and
-/// four-answer dialogs, Qt's file dialogs and a modal progress window. Every
-/// window opens over the active window.
+/// four-answer dialogs, Qt's file dialogs, a modal progress window and the
+/// progress monitor. Every window opens over the active window.
 class QtInteraction final : public Interaction
 {
 public:
+    QtInteraction();
+    ~QtInteraction() override;
     void message(const QString &text) override;
     void warning(const QString &text) override;
     void error(const QString &text) override;
@@ -22,11 +31,19 @@ public:
                            const QString &filter) override;
     QString chooseFolder(const QString &caption, const QString &folder) override;
     std::unique_ptr<Progress> beginProgress(const QString &caption, int maximum) override;
+    /// A row of the progress monitor window, created on first use.
+    std::unique_ptr<Progress> beginMonitorRow(const QString &processName, int maximum) override;
+    /// A viewer window (TStdtxtForm) shown at once; kept until the user closes it.
+    std::shared_ptr<TextViewer> openTextViewer(const QString &caption) override;
     void processEvents() override;
 
 protected:
     Answer showRepeatedQuestion(const QString &caption, const QStringList &lines,
                                 bool offerToAll) override;
+
+private:
+    std::unique_ptr<QtProgressMonitor> mMonitor;
+    QList<std::shared_ptr<TStdtxtForm>> mViewers;
 };
 
 } // namespace platform::ui
