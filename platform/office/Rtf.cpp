@@ -111,10 +111,11 @@ private:
         if (!std::isalpha(static_cast<unsigned char>(c))) {
             ++mPos;
             if (c == '\'') {
-                const bool ok = mPos + 2 <= mIn.size();
-                const int byte = ok ? mIn.mid(mPos, 2).toInt(nullptr, 16) : 0;
+                bool ok = false;
+                const int byte = mIn.mid(mPos, 2).toInt(&ok, 16);
                 mPos += 2;
-                emitByte(quint8(byte));
+                if (ok) // a broken escape is left out
+                    emitByte(quint8(byte));
             } else if (c == '*') {
                 mState.dest = Dest::Skip;
             } else if (c == '~') {
