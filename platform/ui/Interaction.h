@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+class QAbstractItemModel;
+
 #include <memory>
 #include <optional>
 
@@ -97,6 +99,10 @@ public:
     /// Opens a text window that stays on top; the service keeps it alive
     /// until the user closes it, the caller holds it as long as it writes.
     virtual std::shared_ptr<TextViewer> openTextViewer(const QString &caption) = 0;
+
+    /// The table window ("Tabulka"): a title line over a grid in which the
+    /// user edits the model's rows; returns when the window is closed.
+    virtual void showTable(const QString &title, QAbstractItemModel &model) = 0;
 
     /// Lets pending window events run (a no-op headless).
     virtual void processEvents() = 0;

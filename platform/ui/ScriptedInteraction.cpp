@@ -2,6 +2,8 @@
 
 #include "platform/ui/ScriptedTextViewer.h"
 
+#include <QAbstractItemModel>
+
 #include <optional>
 #include <variant>
 
@@ -243,6 +245,11 @@ std::shared_ptr<TextViewer> ScriptedInteraction::openTextViewer(const QString &c
 const QList<std::shared_ptr<ScriptedTextViewer>> &ScriptedInteraction::textViewers() const
 {
     return mScript->viewers;
+}
+
+void ScriptedInteraction::showTable(const QString &title, QAbstractItemModel &model)
+{
+    mScript->record(Kind::Table, QStringLiteral("Tabulka"), title, {}, model.rowCount());
 }
 
 void ScriptedInteraction::processEvents() {}

@@ -45,13 +45,15 @@ public:
         ProgressValue,
         ProgressText,
         ProgressEnd,
+        Table,
     };
 
     /// One call of the service. `caption`: the caption of a question, chooser
     /// or progress report. `text`: the message, the question (the lines of the
     /// four-answer question joined by "\n"), the chooser's folder, the user
-    /// name a login question offered, or the progress text. `detail`: the chooser's filter. `value`: the progress
-    /// maximum or value.
+    /// name a login question offered, the table window's title or the progress
+    /// text. `detail`: the chooser's filter. `value`: the progress maximum or
+    /// value, or the rows of a table window.
     struct Record
     {
         Kind kind;
@@ -104,6 +106,8 @@ public:
     QString chooseFolder(const QString &caption, const QString &folder) override;
     std::unique_ptr<Progress> beginProgress(const QString &caption, int maximum) override;
     std::shared_ptr<TextViewer> openTextViewer(const QString &caption) override;
+    /// Records the title, and the model's row count as the value.
+    void showTable(const QString &title, QAbstractItemModel &model) override;
     void processEvents() override;
 
 protected:

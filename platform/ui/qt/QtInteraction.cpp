@@ -5,6 +5,7 @@
 #include "platform/ui/qt/QtProgressMonitor.h"
 #include "platform/ui/qt/RepeatedQuestionDialog.h"
 #include "platform/ui/qt/TStdtxtForm.h"
+#include "platform/ui/qt/TTabulkaForm.h"
 #include "platform/ui/qt/YesNoDialog.h"
 
 #include <QApplication>
@@ -110,6 +111,12 @@ std::unique_ptr<Progress> QtInteraction::beginMonitorRow(const QString &processN
     if (!mMonitor)
         mMonitor = std::make_unique<QtProgressMonitor>();
     return mMonitor->addRow(processName, maximum);
+}
+
+void QtInteraction::showTable(const QString &title, QAbstractItemModel &model)
+{
+    TTabulkaForm form(title, model, QApplication::activeWindow());
+    form.exec();
 }
 
 std::shared_ptr<TextViewer> QtInteraction::openTextViewer(const QString &caption)

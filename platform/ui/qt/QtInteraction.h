@@ -35,6 +35,8 @@ public:
     std::unique_ptr<Progress> beginMonitorRow(const QString &processName, int maximum) override;
     /// A viewer window (TStdtxtForm) shown at once; kept until the user closes it.
     std::shared_ptr<TextViewer> openTextViewer(const QString &caption) override;
+    /// The modal table window (TTabulkaForm).
+    void showTable(const QString &title, QAbstractItemModel &model) override;
     void processEvents() override;
 
 protected:
