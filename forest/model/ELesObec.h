@@ -169,7 +169,13 @@ public:
     [[nodiscard]] bool KontrolovatSdileni() const { return mKontrolovatSdileni; }
     void SetKontrolovatSdileni(bool value) { mKontrolovatSdileni = value; }
     [[nodiscard]] bool PouzeCteni() const { return mPouzeCteni; }
-    virtual void SetPouzeCteni(bool value) { mPouzeCteni = value; }
+    /// Switches between read-only and writable; a set that takes part in the
+    /// shared-use lock takes the lock entry to become writable, asking before
+    /// it takes over another user's entry, and gives it back when it becomes
+    /// read-only again.
+    virtual void SetPouzeCteni(bool value);
+    /// Gives back the lock entry when this user holds it.
+    void UvolniSdileni();
 
     /// Adds an element of the element class, prefixing its name; refuses others.
     void SetNextElement(TElement *element) override;

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+
+// The process-wide switches of the element model. They live in the one
+// resettable session state, so tests and batch runs start from the values
+// below; the database module sets them from "ObecneParametry" of DEZ.INI.
+struct TPrepinaceModelu
+{
+    /// Stock properties of species lines read and write under bark.
+    bool ZasobyBezKury = false;
+    bool HSPostaru = true;
+    bool TriditKategoriePredHS = false;
+    bool DoplnovatKtgZvlOchrZeSamostTabulek = true;
+    bool CiselnikZvlStBezOchrPrir = true;
+    bool MZD999 = false;
+    bool DoplnujTextyZKategPor = false;
+    bool MzdNeexportovatMezeru = false;
+    QString RezimKatastru;
+    // Answers kept for the rest of the run.
+    bool OznamovatNulovouPlochu = true;
+    bool ZmenitModrouPlochuTO = false;
+    bool ZmenitModrouPlochuTOVsem = false;
+    bool ZapamatovanaOdpovedKategorii = false;
+    qint32 OdpovedZpusobTezby[3] = {0, 0, 0};
+};
+
+/// The switches of this run.
+[[nodiscard]] TPrepinaceModelu &PrepinaceModelu();
+
+/// Registers the classes of the element tree (and the forest base) once per run.
+void RegisterLesOddClasses();
+
+/// Turns ZasobyBezKury off for its lifetime and puts the kept value back.
+class TZasobySKurou
+{
+public:
+    TZasobySKurou();
+    ~TZasobySKurou();
+    TZasobySKurou(const TZasobySKurou &) = delete;
+    TZasobySKurou &operator=(const TZasobySKurou &) = delete;
+
+private:
+    bool mPuvodni;
+};
