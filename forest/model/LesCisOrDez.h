@@ -125,5 +125,123 @@ public:
     [[nodiscard]] int IndexRadku(qint32 Number);
 };
 
+/// The key of one matrix row: categories, special statuses, nature-protection
+/// codes and species. The nature-protection codes are written through
+/// checking setters that refuse a malformed code with a message.
+class TDrKtgDez : public TObecnyLesniPrvek
+{
+    NEXOR_CLASS(TDrKtgDez)
+public:
+    TDrKtgDez() = default;
+    [[nodiscard]] bool DrevinaVSeznamu(const QString &Species, bool Supporting) const
+    {
+        return JeVSeznamuCarkou(Supporting ? mDrevPodpur : mZkrDrev, Species);
+    }
+    [[nodiscard]] bool KtgVSeznamu(const QString &Code) const { return JeVSeznamuCarkou(mKtg_ZvlSt, Code); }
+
+    qint32 mCisRadku = 0;
+    QString mKtg_ZvlSt;
+    QString mKtgDez;
+    QString mZvlStDEZ;
+    QString mEVLphs, mPOphs, mCHKOphs, mCHKO_Zphs, mNPphs, mNP_Zphs, mNPPphs, mNPRphs, mPPphs, mPRphs, mSCHUphs;
+    QString mZkrDrev;
+    QString mDrevPodpur;
+    QString mSpecPodminka;
+};
+
+class TDrKtgDezMN : public TLesniMnozina
+{
+    NEXOR_CLASS(TDrKtgDezMN)
+public:
+    TDrKtgDezMN();
+    /// Whether categories and special statuses are matched together (any stored value but 2).
+    [[nodiscard]] bool KTGaZvlStDohromady() const { return mKTGaZvlStDohromady != 2; }
+    void SetKTGaZvlStDohromady(bool value) { mKTGaZvlStDohromady = value ? 3 : 2; }
+
+private:
+    qint32 mKTGaZvlStDohromady = 3;
+};
+
+/// A special condition that decides a management set.
+class TSpecPodHSDez : public TObecnyLesniPrvek
+{
+    NEXOR_CLASS(TSpecPodHSDez)
+public:
+    TSpecPodHSDez() = default;
+    QString mUrciHS;
+    QString mPodminHS;
+    qint32 mZastoupHS = 0;
+    QString mMinZastoupHS;
+};
+
+class TSpecPodHSDezMN : public TLesniMnozina
+{
+    NEXOR_CLASS(TSpecPodHSDezMN)
+public:
+    TSpecPodHSDezMN();
+};
+
+/// The minimum share of soil-improving species of a management set, species and forest type.
+class TMZDHospSoub : public TObecnyLesniPrvek
+{
+    NEXOR_CLASS(TMZDHospSoub)
+public:
+    TMZDHospSoub() = default;
+    /// Sort key: the number left-padded with "0" to 5, LT_SLT right-padded to 3.
+    [[nodiscard]] QString CISLOHS_LTSLT() const;
+
+    qint32 mCISLO_HS = 0;
+    qint32 mMZD = 0;
+    QString mDR_ZKR;
+    QString mLT_SLT;
+};
+
+class TMZDHospSoubMN : public TLesniMnozina
+{
+    NEXOR_CLASS(TMZDHospSoubMN)
+public:
+    TMZDHospSoubMN();
+    /// Replaces every compact row, whose species and forest types are lists
+    /// separated by "$", by one row per species and type.
+    void RozvinRadky();
+};
+
+/// One management guideline of a national park.
+class THovalRSH : public TObecnyLesniPrvek
+{
+    NEXOR_CLASS(THovalRSH)
+public:
+    THovalRSH() = default;
+    /// Sets the 75 % and 50 % flags of the main species that equals Species.
+    /// A main species without a required share gets no flags.
+    void ZapocitejHlavniDrevinu(const QString &Species, double Share);
+    [[nodiscard]] bool JeVDrevinach(const QString &Species) const;
+    [[nodiscard]] bool SplnenoNa75() const { return Splneno(mNa75); }
+    [[nodiscard]] bool SplnenoNa50() const { return Splneno(mNa50); }
+    void VynulujPriznaky();
+
+    qint32 mTVL = 0;
+    std::array<QString, 10> mSLT_LT;
+    std::array<qint32, 3> mMNG{};
+    std::array<QString, 4> mHL_DR;
+    std::array<qint32, 4> mZAST_DR{};
+    std::array<QString, 7> mV_DR;
+
+private:
+    [[nodiscard]] bool Splneno(const std::array<bool, 4> &flags) const;
+    std::array<bool, 4> mNa50{};
+    std::array<bool, 4> mNa75{};
+};
+
+class THovalRSHMN : public TLesniMnozina
+{
+    NEXOR_CLASS(THovalRSHMN)
+public:
+    THovalRSHMN();
+    /// The last row of the group TVL for the goal (or with no goals) that
+    /// lists the forest type Code; nil when none.
+    [[nodiscard]] THovalRSH *NajdiRadek(qint32 TVL, const QString &Code, qint32 Goal);
+};
+
 /// Registers the management-set classes above (once per process).
 void RegisterLesCisOrDezClasses();

@@ -1,6 +1,7 @@
 #include "forest/model/LesCisOr.h"
 
 #include "forest/model/ELesObecSoubory.h"
+#include "forest/model/LesCisOrDez.h"
 #include "forest/model/ForestBaseClasses.h"
 #include "forest/model/LesRutiny.h"
 #include "framework/E_Class.h"
@@ -252,6 +253,7 @@ void RegisterLesCisOrClasses()
     static std::once_flag once;
     std::call_once(once, [] {
         RegisterForestBaseClasses();
+        RegisterLesCisOrDezClasses();
         for (const TElementClass *cls :
              {&Tmajetky::StaticClass(), &TmajetkyMN::StaticClass(), &TMajPoPorostech::StaticClass(),
               &TMajPoPorostechMN::StaticClass(), &TTransforDleMajitele::StaticClass(),
