@@ -108,6 +108,16 @@ public:
 
 protected:
     [[nodiscard]] TExprValue Value2() const { return mOperand2 ? mOperand2->Compute() : TExprValue(); }
+    /// Both operands' values; false, with the right one left unevaluated,
+    /// when the left gives no result.
+    [[nodiscard]] bool Values(TExprValue &a, TExprValue &b) const
+    {
+        a = Value1();
+        if (!a.Exists())
+            return false;
+        b = Value2();
+        return true;
+    }
 
 private:
     TOperator *mOperand2 = nullptr;

@@ -153,10 +153,9 @@ NEXOR_IMPLEMENT_OPERATOR(TPlusOperator, TTwoPtrOperator)
 
 TExprValue TPlusOperator::Compute()
 {
-    const V a = Value1();
-    if (!a.Exists())
+    V a, b;
+    if (!Values(a, b))
         return {};
-    const V b = Value2();
     if (a.IsIntegral() && b.IsIntegral())
         return V::Integer(Wrap(qint64(a.Int()) + b.Int()));
     if (a.IsNumeric() && b.IsNumeric())
@@ -170,10 +169,9 @@ NEXOR_IMPLEMENT_OPERATOR(TMinusOperator, TTwoPtrOperator)
 
 TExprValue TMinusOperator::Compute()
 {
-    const V a = Value1();
-    if (!a.Exists())
+    V a, b;
+    if (!Values(a, b))
         return {};
-    const V b = Value2();
     if (a.IsIntegral() && b.IsIntegral())
         return V::Integer(Wrap(qint64(a.Int()) - b.Int()));
     if (a.IsNumeric() && b.IsNumeric())
@@ -185,10 +183,9 @@ NEXOR_IMPLEMENT_OPERATOR(TKratOperator, TTwoPtrOperator)
 
 TExprValue TKratOperator::Compute()
 {
-    const V a = Value1();
-    if (!a.Exists())
+    V a, b;
+    if (!Values(a, b))
         return {};
-    const V b = Value2();
     if (!a.IsNumeric() || !b.IsNumeric())
         return {};
     const double product = a.Num() * b.Num();
@@ -201,10 +198,9 @@ NEXOR_IMPLEMENT_OPERATOR(TDelenoOperator, TTwoPtrOperator)
 
 TExprValue TDelenoOperator::Compute()
 {
-    const V a = Value1();
-    if (!a.Exists())
+    V a, b;
+    if (!Values(a, b))
         return {};
-    const V b = Value2();
     if (!a.IsNumeric() || !b.IsNumeric() || b.Num() == 0.0)
         return {};
     return V::Float(a.Num() / b.Num());
@@ -214,10 +210,9 @@ NEXOR_IMPLEMENT_OPERATOR(TModOperator, TTwoPtrOperator)
 
 TExprValue TModOperator::Compute()
 {
-    const V a = Value1();
-    if (!a.Exists())
+    V a, b;
+    if (!Values(a, b))
         return {};
-    const V b = Value2();
     if (!a.IsIntegral() || !b.IsIntegral() || b.Int() == 0)
         return {};
     return V::Integer(qint32(qint64(a.Int()) % b.Int()));
@@ -227,10 +222,9 @@ NEXOR_IMPLEMENT_OPERATOR(TDivOperator, TTwoPtrOperator)
 
 TExprValue TDivOperator::Compute()
 {
-    const V a = Value1();
-    if (!a.Exists())
+    V a, b;
+    if (!Values(a, b))
         return {};
-    const V b = Value2();
     if (!a.IsIntegral() || !b.IsIntegral() || b.Int() == 0)
         return {};
     return V::Integer(Wrap(qint64(a.Int()) / b.Int()));
