@@ -2,6 +2,8 @@
 
 #include "framework/Elements.h"
 
+#include <QList>
+
 #include <memory>
 
 // The base of the forest data model: the general forest element, from which
@@ -240,6 +242,21 @@ private:
     const TElementClass *mTridaPrvku = nullptr;
     std::unique_ptr<TIndexJmen> mIndex;
 };
+
+/// The elements of class E held directly by `set`, in order: helper children
+/// (descriptor sets and the like) are left out, a nil set gives none.
+template <class E> QList<E *> PrvkyMnoziny(TEntity *set)
+{
+    QList<E *> result;
+    for (int i = 0; set && i < set->GetCount(); ++i) {
+        TElement *element = set->GetElement(i);
+        if (element && element->InheritsFrom(E::StaticClass()))
+            result.append(static_cast<E *>(element));
+    }
+    return result;
+}
+
+template <class E> QList<E *> PrvkyMnoziny(TEntity &set) { return PrvkyMnoziny<E>(&set); }
 
 /// The program-wide default code-list holder that GetCiselnik falls back
 /// on; nil until a program sets it (a weak reference).

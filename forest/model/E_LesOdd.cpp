@@ -45,26 +45,15 @@ template <class E> E *Vzdy(TLesniMnozina *set, bool jenPrazdna = false)
         return nullptr;
     const int pocet = set->GetCount();
     TElement *element = jenPrazdna ? set->AktualniPrvekVzdyN() : set->AktualniPrvekVzdy();
-    if (set->GetCount() > pocet && element)
-        static_cast<TLesniPrvek *>(element)->SetVytvorenCtenim(true);
+    // Evidence rows are no forest elements of the tree and carry no such mark.
+    if (auto *prvek = dynamic_cast<TLesniPrvek *>(element); prvek && set->GetCount() > pocet)
+        prvek->SetVytvorenCtenim(true);
     return static_cast<E *>(element);
 }
 
 template <class E> E *KdyzJe(TLesniMnozina *set)
 {
     return set ? static_cast<E *>(set->AktualniPrvekKdyzJe()) : nullptr;
-}
-
-/// The elements of the set's class, in order (descriptor sets and other helpers left out).
-template <class E> QList<E *> Prvky(TLesniMnozina *set)
-{
-    QList<E *> result;
-    for (int i = 0; set && i < set->GetCount(); ++i) {
-        TElement *element = set->GetElement(i);
-        if (element && element->InheritsFrom(E::StaticClass()))
-            result.append(static_cast<E *>(element));
-    }
-    return result;
 }
 
 template <class O> O *Vlastnik(TObecnyLesniPrvek &element)
@@ -95,6 +84,20 @@ const QString SmazanyZvlSt = QStringLiteral("SmazanyZvlStMN");
 const QString SmazanyDilec = QStringLiteral("SmazanyDilecMN");
 const QString SmazanyZalesneni = QStringLiteral("SmazanyZalesneniMN");
 const QString SmazanyPoskozeni = QStringLiteral("SmazanyPoskozeniMN");
+const QString SmazanyPorost = QStringLiteral("SmazanyPorostMN");
+const QString SmazanyBezlesi = QStringLiteral("SmazanyBezlesiMN");
+const QString SmazanyJinyPozemek = QStringLiteral("SmazanyJinyPozemekMN");
+const QString SmazanyOstatni = QStringLiteral("SmazanyOstatniMN");
+const QString SmazanyPorostniSkupina = QStringLiteral("SmazanyPorostniSkupinaMN");
+const QString SmazanyEtaz = QStringLiteral("SmazanyEtazMN");
+const QString SmazanyDrevina = QStringLiteral("SmazanyDrevinaMN");
+
+/// A deleted set that exists (read from a stored file or made by a move) and is not empty.
+template <class S> bool MaNeprazdnou(TObecnyLesniPrvek &owner, TWeakElement &field, const QString &name)
+{
+    S *set = Mnozina<S>(owner, field, false, name);
+    return set && set->PocetPrvku() > 0;
+}
 
 } // namespace
 
@@ -178,7 +181,9 @@ bool TLesniPrvek::JenZastupnyRekurz()
 
 TFPole *TLesniSlozenyPrvek::Pole()
 {
-    return Mnozina<TFPole>(*this, mPole);
+    TFPole *pole = Mnozina<TFPole>(*this, mPole);
+    pole->DoplnRadky();
+    return pole;
 }
 
 // ---- TLHC ----
@@ -267,6 +272,11 @@ TBezlesi *TLHC::AktualniBezlesiVzdy()
 {
     TPorost *p = AktualniPorostVzdy();
     return p ? Vzdy<TBezlesi>(p->BezlesiMN()) : nullptr;
+}
+TObecnyLesniPrvek *TLHC::AktualniRadekLHEvidenceVzdy()
+{
+    TEtaz *e = AktualniEtazVzdy();
+    return e ? Vzdy<TObecnyLesniPrvek>(e->RadekLHEvidenceMN()) : nullptr;
 }
 
 TOddeleni *TLHC::AktualniOddeleniKdyzJe() { return KdyzJe<TOddeleni>(ExistujiciMnozina<TOddeleniMN>(this)); }
@@ -360,7 +370,7 @@ void TOddeleni::ZalozChybejiciDilecAPorost()
     TDilecMN *set = DilecMN();
     if (!set)
         return;
-    const QList<TDilec *> dilce = Prvky<TDilec>(set);
+    const QList<TDilec *> dilce = PrvkyMnoziny<TDilec>(set);
     if (dilce.isEmpty()) {
         set->SetNovyPrvek(QStringLiteral("-"));
         if (TDilec *dilec = set->Dilec()) {
@@ -371,14 +381,14 @@ void TOddeleni::ZalozChybejiciDilecAPorost()
     }
     set->SetAktualniPrvek(dilce.first());
     for (TDilec *dilec : dilce) {
-        const QList<TPorost *> porosty = Prvky<TPorost>(dilec->PorostMN());
+        const QList<TPorost *> porosty = PrvkyMnoziny<TPorost>(dilec->PorostMN());
         if (porosty.isEmpty()) {
             NovyPorostPomlcka(*dilec);
             continue;
         }
         dilec->PorostMN()->SetAktualniPrvek(porosty.first());
         for (TPorost *porost : porosty) {
-            const QList<TPorostniSkupina *> skupiny = Prvky<TPorostniSkupina>(porost->PorostniSkupinaMN());
+            const QList<TPorostniSkupina *> skupiny = PrvkyMnoziny<TPorostniSkupina>(porost->PorostniSkupinaMN());
             if (!skupiny.isEmpty())
                 porost->PorostniSkupinaMN()->SetAktualniPrvek(skupiny.first());
         }
@@ -402,6 +412,17 @@ void TDilec::SetDIL(const QString &value)
 TPorostMN *TDilec::PorostMN() { return Mnozina<TPorostMN>(*this, mPorostMN); }
 TPorost *TDilec::AktualniPorost() { return PorostMN()->Porost(); }
 TOddeleni *TDilec::OwnerOddeleni() { return Vlastnik<TOddeleni>(*this); }
+TPorostMN *TDilec::SmazanyPorostMN() { return Mnozina<TPorostMN>(*this, mSmazanyPorostMN, true, SmazanyPorost); }
+
+void TDilec::PresunPorostDoSmazanych(TElement *child)
+{
+    PresunDoSmazanych(PorostMN(), BylNoveVytvoren() ? nullptr : SmazanyPorostMN(), child);
+}
+
+bool TDilec::GetMaSmazany()
+{
+    return TLesniPrvek::GetMaSmazany() || MaNeprazdnou<TPorostMN>(*this, mSmazanyPorostMN, SmazanyPorost);
+}
 
 // ---- TPorost ----
 
@@ -436,6 +457,42 @@ TBezlesi *TPorost::AktualniBezlesi() { return BezlesiMN()->Bezlesi(); }
 TJinyPozemek *TPorost::AktualniJinyPozemek() { return JinyPozemekMN()->JinyPozemek(); }
 TOstatni *TPorost::AktualniOstatni() { return OstatniMN()->Ostatni(); }
 TDilec *TPorost::OwnerDilec() { return Vlastnik<TDilec>(*this); }
+
+TBezlesiMN *TPorost::SmazanyBezlesiMN() { return Mnozina<TBezlesiMN>(*this, mSmazanyBezlesiMN, true, SmazanyBezlesi); }
+TJinyPozemekMN *TPorost::SmazanyJinyPozemekMN()
+{
+    return Mnozina<TJinyPozemekMN>(*this, mSmazanyJinyPozemekMN, true, SmazanyJinyPozemek);
+}
+TOstatniMN *TPorost::SmazanyOstatniMN() { return Mnozina<TOstatniMN>(*this, mSmazanyOstatniMN, true, SmazanyOstatni); }
+TPorostniSkupinaMN *TPorost::SmazanyPorostniSkupinaMN()
+{
+    return Mnozina<TPorostniSkupinaMN>(*this, mSmazanyPorostniSkupinaMN, true, SmazanyPorostniSkupina);
+}
+
+void TPorost::PresunBezlesiDoSmazanych(TElement *child)
+{
+    PresunDoSmazanych(BezlesiMN(), BylNoveVytvoren() ? nullptr : SmazanyBezlesiMN(), child);
+}
+void TPorost::PresunJinyPozemekDoSmazanych(TElement *child)
+{
+    PresunDoSmazanych(JinyPozemekMN(), BylNoveVytvoren() ? nullptr : SmazanyJinyPozemekMN(), child);
+}
+void TPorost::PresunOstatniDoSmazanych(TElement *child)
+{
+    PresunDoSmazanych(OstatniMN(), BylNoveVytvoren() ? nullptr : SmazanyOstatniMN(), child);
+}
+void TPorost::PresunPorostniSkupinuDoSmazanych(TElement *child)
+{
+    PresunDoSmazanych(PorostniSkupinaMN(), BylNoveVytvoren() ? nullptr : SmazanyPorostniSkupinaMN(), child);
+}
+
+bool TPorost::GetMaSmazany()
+{
+    return TLesniPrvek::GetMaSmazany() || MaNeprazdnou<TBezlesiMN>(*this, mSmazanyBezlesiMN, SmazanyBezlesi) ||
+           MaNeprazdnou<TJinyPozemekMN>(*this, mSmazanyJinyPozemekMN, SmazanyJinyPozemek) ||
+           MaNeprazdnou<TOstatniMN>(*this, mSmazanyOstatniMN, SmazanyOstatni) ||
+           MaNeprazdnou<TPorostniSkupinaMN>(*this, mSmazanyPorostniSkupinaMN, SmazanyPorostniSkupina);
+}
 
 // ---- TLesniPlosnyPrvek ----
 
@@ -473,7 +530,7 @@ void TPorostniSkupina::SetPSK(const QString &value)
     const QString psk = UpravOznaceniPSK(value);
     if (auto *set = dynamic_cast<TLesniMnozina *>(NadrazenaMnozina()); set && psk != mPSK) {
         const QString klic = psk.trimmed().toUpper();
-        for (TPorostniSkupina *sibling : Prvky<TPorostniSkupina>(set)) {
+        for (TPorostniSkupina *sibling : PrvkyMnoziny<TPorostniSkupina>(set)) {
             if (sibling != this && sibling->mPSK.trimmed().toUpper() == klic) {
                 VarovnaZprava(QStringLiteral("Porostní skupina \"%1\" už existuje. Stávající skupina nebude "
                                              "přejmenována.")
@@ -490,6 +547,17 @@ TEtazMN *TPorostniSkupina::EtazMN() { return Mnozina<TEtazMN>(*this, mEtazMN); }
 TCastParcelyMN *TPorostniSkupina::CastParcelyMN() { return Mnozina<TCastParcelyMN>(*this, mCastParcelyMN); }
 TEtaz *TPorostniSkupina::AktualniEtaz() { return EtazMN()->Etaz(); }
 TCastParcely *TPorostniSkupina::AktualniCastParcely() { return CastParcelyMN()->CastParcely(); }
+TEtazMN *TPorostniSkupina::SmazanyEtazMN() { return Mnozina<TEtazMN>(*this, mSmazanyEtazMN, true, SmazanyEtaz); }
+
+void TPorostniSkupina::PresunEtazDoSmazanych(TElement *child)
+{
+    PresunDoSmazanych(EtazMN(), BylNoveVytvoren() ? nullptr : SmazanyEtazMN(), child);
+}
+
+bool TPorostniSkupina::GetMaSmazany()
+{
+    return TLesniPrvek::GetMaSmazany() || MaNeprazdnou<TEtazMN>(*this, mSmazanyEtazMN, SmazanyEtaz);
+}
 
 // ---- TLesniPlosnyNeporostniPrvek ----
 
@@ -530,10 +598,59 @@ void TEtaz::PresunZalesneniDoSmazanych(TElement *child)
     PresunDoSmazanych(ZalesneniMN(), BylNoveVytvoren() ? nullptr : SmazanyZalesneniMN(), child);
 }
 
+namespace {
+const QString KlicEvidence = QStringLiteral("OddDilPorPskEtMinus");
+
+/// The key by which evidence rows name their storey. The rows write every
+/// blank of the key as "-", so the storey's key does the same; otherwise
+/// no row of a designation with blanks (" 1a", " 1 ") would ever match.
+QString KlicEtaze(TEtaz &etaz)
+{
+    TPorostniSkupina *skupina = etaz.OwnerPorostniSkupina();
+    TPorost *porost = etaz.OwnerPorost();
+    TDilec *dilec = porost ? porost->OwnerDilec() : nullptr;
+    TOddeleni *odd = dilec ? dilec->OwnerOddeleni() : nullptr;
+    QString key = DoplnZleva(QString::number(odd ? odd->ODD() : 0), 4, u'-') + (dilec ? dilec->DIL() : QString()) +
+                  (porost ? porost->POR() : QString()) + (skupina ? skupina->PSK() : QString()) + etaz.ETAZ();
+    return key.replace(u' ', u'-');
+}
+} // namespace
+
+TLesniMnozina *TEtaz::RadekLHEvidenceMN()
+{
+    if (TElement *set = mRadekLHEvidenceMN.Get())
+        return static_cast<TLesniMnozina *>(set);
+    TLHC *lhc = OwnerLHC();
+    auto *radky = lhc ? dynamic_cast<TLesniMnozina *>(lhc->RadkyLHEvidence()) : nullptr;
+    if (!radky)
+        return nullptr;
+    auto *set = dynamic_cast<TLesniMnozina *>(radky->ClassType().Create());
+    if (!set)
+        return nullptr;
+    const QString key = KlicEtaze(*this);
+    radky->VyberSerazenePodleHodnoty(KlicEvidence, key, set);
+    set->SetAktualniPrvek(nullptr);
+    if (TElement *current = radky->AktualniPrvek(); current && radky->GetCount() > 0) {
+        if (current->GetPropertyAsString(KlicEvidence) == key && set->ObsahujePrvek(current))
+            set->SetAktualniPrvek(current);
+    }
+    PridejPomocneDite(set);
+    mRadekLHEvidenceMN = set;
+    return set;
+}
+
+TDrevinaMN *TEtaz::SmazanyDrevinaMN() { return Mnozina<TDrevinaMN>(*this, mSmazanyDrevinaMN, true, SmazanyDrevina); }
+
+void TEtaz::PresunDrevinuDoSmazanych(TElement *child)
+{
+    PresunDoSmazanych(DrevinaMN(), BylNoveVytvoren() ? nullptr : SmazanyDrevinaMN(), child);
+}
+
 bool TEtaz::GetMaSmazany()
 {
-    Mnozina<TZalesneniMN>(*this, mSmazanyZalesneniMN, false, SmazanyZalesneni);
-    return TLesniPrvek::GetMaSmazany() || NeniPrazdna(mSmazanyZalesneniMN);
+    return TLesniPrvek::GetMaSmazany() ||
+           MaNeprazdnou<TZalesneniMN>(*this, mSmazanyZalesneniMN, SmazanyZalesneni) ||
+           MaNeprazdnou<TDrevinaMN>(*this, mSmazanyDrevinaMN, SmazanyDrevina);
 }
 
 // ---- TDrevina ----
@@ -586,17 +703,18 @@ void TRadekPole::SetKlasifikator(const QString &value)
     }
 }
 
-TFPole::TFPole()
+void TFPole::DoplnRadky()
 {
-    for (int i = 0; i < PocetRadku; ++i)
+    while (GetCount() < PocetRadku)
         SetNextElement(new TRadekPole);
 }
 
 TRadekPole *TFPole::Radek(int n)
 {
-    if (n < 1 || n > GetCount())
+    if (n < 1 || n > PocetRadku)
         return nullptr;
-    return static_cast<TRadekPole *>(GetElement(n - 1));
+    DoplnRadky();
+    return dynamic_cast<TRadekPole *>(GetElement(n - 1));
 }
 
 // ---- sets ----

@@ -42,6 +42,7 @@ class TOrg_UrovenMN;
 class TCastParcelyMN;
 class TNasobny_LongIntMN;
 class TNasobny_VlastnikMN;
+class TOwPopisTextMN;
 
 /// A forest element of the tree.
 class TLesniPrvek : public TObecnyLesniPrvek
@@ -68,6 +69,10 @@ public:
     void SetVytvorenCtenim(bool value) { mVytvorenCtenim = value; }
     /// Made by a read, never edited, and nothing real below it.
     [[nodiscard]] bool JenZastupnyRekurz();
+    // Special statuses.
+    /// Some special status of this element has ZVL_STATUT equal to the text
+    /// (upper-cased and trimmed); nothing is created to ask.
+    [[nodiscard]] bool MaZvlSt(const QString &text);
 
 protected:
     /// Moves `child` of `set` to `deleted` (or frees it in a new element).
@@ -90,6 +95,7 @@ private:
 class TLesniSlozenyPrvek : public TLesniPrvek
 {
     NEXOR_CLASS(TLesniSlozenyPrvek)
+    friend struct TOdvozeneHodnoty; // derived stand values
 public:
     TLesniSlozenyPrvek() = default;
     /// The 40 rows that gather the cadastres of the stand groups.
@@ -109,6 +115,9 @@ enum class TZpusobVyplneniPovinnehoMZD { normalne, dleBrixel, dleQuarn2011 };
 class TLHC : public TLesniSlozenyPrvek
 {
     NEXOR_CLASS(TLHC)
+    friend struct TPristupyLesOdd; // accessors, copies and interchange forms
+    // Designations, names and texts (E_LesOddNazvy)
+    friend struct TNazvyLesOdd;
 public:
     TLHC();
 
@@ -147,6 +156,10 @@ public:
     [[nodiscard]] TJinyPozemek *AktualniJinyPozemekKdyzJe();
     [[nodiscard]] TOstatni *AktualniOstatniKdyzJe();
     [[nodiscard]] TBezlesi *AktualniBezlesiKdyzJe();
+    // Management-evidence rows: nil while the unit holds none.
+    [[nodiscard]] TObecnyLesniPrvek *AktualniRadekLHEvidenceVzdy();
+    // Special statuses: "29" reads "53" outside the state-enterprise export.
+    [[nodiscard]] bool ExportProZIR() const { return mExportProZIR; }
 
 private:
     qint32 mLHC_KOD = 0;
@@ -174,6 +187,7 @@ private:
 class TOddeleni : public TLesniSlozenyPrvek
 {
     NEXOR_CLASS(TOddeleni)
+    friend struct TPristupyLesOdd; // accessors, copies and interchange forms
 public:
     TOddeleni();
     [[nodiscard]] qint32 ODD() const { return mODD; }
@@ -188,6 +202,10 @@ public:
     /// Creates a sub-compartment and stand "-" where none exists and puts the
     /// cursors on the first elements.
     void ZalozChybejiciDilecAPorost();
+    // Description records of the old plan files.
+    /// Appends to every stand of the compartment the lines of its record
+    /// (compartment and sub-compartment matched); a duplicate is reported.
+    void PrevezmiPopisyPorostu(TOwPopisTextMN *popisy);
     bool GetMaSmazany() override;
 
 private:
@@ -209,16 +227,25 @@ public:
     [[nodiscard]] TPorost *AktualniPorost();
     [[nodiscard]] TOddeleni *OwnerOddeleni();
     void VytvorVlastnosti() override;
+    // Deleted children.
+    [[nodiscard]] TPorostMN *SmazanyPorostMN();
+    void PresunPorostDoSmazanych(TElement *child);
+    bool GetMaSmazany() override;
 
 private:
     QString mDIL;
     TWeakElement mPorostMN;
+    TWeakElement mSmazanyPorostMN;
 };
 
 /// A stand.
 class TPorost : public TLesniSlozenyPrvek
 {
     NEXOR_CLASS(TPorost)
+    friend struct TPristupyLesOdd; // accessors, copies and interchange forms
+    // Designations, names and texts (E_LesOddNazvy)
+    friend struct TNazvyLesOdd;
+    friend struct TOperaceLesOdd; // storey, stand and area operations
 public:
     TPorost();
     [[nodiscard]] const QString &POR() const { return mPOR; }
@@ -238,8 +265,39 @@ public:
     [[nodiscard]] TOstatni *AktualniOstatni();
     [[nodiscard]] TDilec *OwnerDilec();
     void VytvorVlastnosti() override;
+    // Deleted children and the stand's note lines.
+    [[nodiscard]] TBezlesiMN *SmazanyBezlesiMN();
+    [[nodiscard]] TJinyPozemekMN *SmazanyJinyPozemekMN();
+    [[nodiscard]] TOstatniMN *SmazanyOstatniMN();
+    [[nodiscard]] TPorostniSkupinaMN *SmazanyPorostniSkupinaMN();
+    void PresunBezlesiDoSmazanych(TElement *child);
+    void PresunJinyPozemekDoSmazanych(TElement *child);
+    void PresunOstatniDoSmazanych(TElement *child);
+    void PresunPorostniSkupinuDoSmazanych(TElement *child);
+    bool GetMaSmazany() override;
+    [[nodiscard]] QStringList &POR_TEXT() { return mPOR_TEXT; }
+    // Special statuses, owner and nature protection of the stand.
+    /// ZVL_STATUT of status n (from 1); empty when there are fewer.
+    [[nodiscard]] QString ZVL_STATUTn(int n);
+    /// Writes status n; missing earlier ones are made "0" first, and a blank
+    /// value never creates the status n itself.
+    void SetZVL_STATUTn(int n, const QString &value);
+    void SetZVL_ST_Pridej(const QString &value);
+    /// The non-blank status codes joined by `separator`.
+    [[nodiscard]] QString ZVL_STATUTSpojene(const QString &separator);
+    [[nodiscard]] QString ZVL_STATUT_XML();
+    void SetZVL_STATUT_XML(const QString &value);
+    /// MAJ_DRUH and MAJ_KOD padded to five: the six-character owner code.
+    [[nodiscard]] QString VLASTNIK() const;
+    /// Refused with a message unless the text has exactly six characters.
+    void SetVLASTNIK(const QString &value);
+    /// Sets the zone of every areal element of the stand.
+    void SetCHKO_Z_POR(qint32 value);
+    void OdstranNuloveKodyOchrany();
 
 private:
+    TWeakElement mSmazanyBezlesiMN, mSmazanyJinyPozemekMN, mSmazanyOstatniMN, mSmazanyPorostniSkupinaMN;
+    QStringList mPOR_TEXT;
     QString mPOR, mPAS_OHR, mLES_OBL, mLES_PODOBL;
     qint32 mKAT_SPEC = 0;
     QString mMAJ_KOD;
@@ -260,6 +318,11 @@ private:
 class TLesniPlosnyPrvek : public TLesniPrvek
 {
     NEXOR_CLASS(TLesniPlosnyPrvek)
+    friend struct TPristupyLesOdd; // accessors, copies and interchange forms
+    friend struct TOdvozeneHodnoty; // derived stand values
+    // Designations, names and texts (E_LesOddNazvy)
+    friend struct TNazvyLesOdd;
+    friend struct TOperaceLesOdd; // storey, stand and area operations
 public:
     TLesniPlosnyPrvek() = default;
     /// The area in hundredths (halves away from zero): Vymera while
@@ -272,6 +335,56 @@ public:
     [[nodiscard]] TNasobny_VlastnikMN *Nasobny_VlastnikMN();
     /// Appends the nature-protection descriptors to the element's descriptor set.
     void DoplnVlastnostiOchrany();
+    // Nature protection, office, cadastre and owners' telephone numbers.
+    /// The three multiple nature-protection codes.
+    enum class TDruhKodu { EVL, NPP, NPR };
+    /// The code set when it was ever created; nil otherwise (nothing is made).
+    [[nodiscard]] TNasobny_LongIntMN *ExistujiciKody(TDruhKodu druh);
+    [[nodiscard]] TNasobny_LongIntMN *Kody(TDruhKodu druh);
+    /// The codes of the kind joined by `separator`; empty without any.
+    [[nodiscard]] QString SpojeneKody(TDruhKodu druh, const QString &separator);
+    /// Rebuilds the set from a list (blanks removed); an unchanged list changes nothing.
+    void NastavKody(TDruhKodu druh, const QString &text, const QString &separator);
+    [[nodiscard]] QString KodyXML(TDruhKodu druh);
+    void SetKodyXML(TDruhKodu druh, const QString &text);
+    [[nodiscard]] QString OCHR_PRIR();
+    /// Sets every code from the tagged text; a missing tag clears its code.
+    void SetOCHR_PRIR(const QString &value);
+    [[nodiscard]] QString OCHR_PRIR_tarvika();
+    [[nodiscard]] QString OCHR_PRIR_Nazvy();
+    [[nodiscard]] qint32 OCHR_PRIR_pocet_RadkuProTisk();
+    [[nodiscard]] QString ChybaVOchrPrir();
+    /// The code-list name of single code i (see JednoduchyKod).
+    [[nodiscard]] QString NazevJednoduchehoKodu(int i);
+    /// The code-list names of the kind's codes, in set order.
+    [[nodiscard]] QStringList NazvyKodu(TDruhKodu druh);
+    [[nodiscard]] QString SCHU_KOD_XML() const { return QString::number(mSCHU_KOD); }
+    void SetSCHU_KOD_XML(const QString &value);
+    void SetCHKO_Z_KOD(qint32 value) { mCHKO_Z_KOD = value; }
+    /// Single code i (0..7): PO, CHKO, CHKO_Z, NP, NP_Z, PP, PR, SCHU.
+    [[nodiscard]] qint32 &JednoduchyKod(int i);
+    /// Every code 0 and every set empty; MNG_REZIM stays.
+    void VymazOchranu();
+    /// Frees the codes 0 of the three sets.
+    void OdstranNuloveKody();
+    /// Selection test: the kind's code text holds the mask ("*": any code).
+    [[nodiscard]] bool VyhovujeOchranePrirody(const QString &kind, const QString &mask);
+    [[nodiscard]] bool VyhovujeZoneOchrany(const QString &kind, const QString &mask) const;
+    [[nodiscard]] bool MaEVLneboPO();
+    [[nodiscard]] qint32 KU_KOD() const { return mKU_KOD; }
+    void SetKU_KOD(qint32 value) { mKU_KOD = value; }
+    /// The office or ORP code without the 200000 that marks an ORP.
+    [[nodiscard]] qint32 LES_URAD() const;
+    /// Stores the office code as RezimKatastru decides.
+    void SetLES_URAD(qint32 value);
+    void SetORP(qint32 value);
+    [[nodiscard]] TNasobny_VlastnikMN *ExistujiciCislaTel();
+    /// The telephone-list numbers joined by `separator`.
+    [[nodiscard]] QString CislaTel(const QString &separator);
+    /// Rebuilds the telephone-list numbers from a list, on every write.
+    void NastavCislaTel(const QString &text, const QString &separator);
+    [[nodiscard]] QString CISLO_TEL_XML();
+    void SetPridejCislo_TEL(const QString &value);
 
 protected:
     double mPlocha = 0;
@@ -293,6 +406,10 @@ protected:
 class TPorostniSkupina : public TLesniPlosnyPrvek
 {
     NEXOR_CLASS(TPorostniSkupina)
+    friend struct TPristupyLesOdd; // accessors, copies and interchange forms
+    // Designations, names and texts (E_LesOddNazvy)
+    friend struct TNazvyLesOdd;
+    friend struct TOperaceLesOdd; // storey, stand and area operations
 public:
     TPorostniSkupina();
     [[nodiscard]] const QString &PSK() const { return mPSK; }
@@ -303,15 +420,20 @@ public:
     [[nodiscard]] TEtaz *AktualniEtaz();
     [[nodiscard]] TCastParcely *AktualniCastParcely();
     void VytvorVlastnosti() override;
+    // Deleted children.
+    [[nodiscard]] TEtazMN *SmazanyEtazMN();
+    void PresunEtazDoSmazanych(TElement *child);
+    bool GetMaSmazany() override;
 
 private:
+    TWeakElement mSmazanyEtazMN;
     QString mPSK;
     qint32 mPRIB_VZD = 0, mCIL_HS = 0;
     QString mHOSP_TVAR, mTER_TYP, mTerenni_skupina;
     qint32 mUzivatel = 0, mHOSP_ZP = 0;
     QString mDAN, mPSK_TEXT;
     qint32 mSRAFA = 0, mZPUSOB_P0135 = 0;
-    double mTO_P_P0135 = 0, mSkup_TO_P = 0, mSkup_TV_P = 0, mSkup_PRO_P = 0, mSkup_TV_PRO_P = 0,
+    double mTO_P_P0135 = 0, mTV_P_P0135 = 0, mPRO_P_P0135 = 0, mTV_PRO_P_P0135 = 0, mPomRek_P_P0135 = 0,
            mProc_P0135 = 0, mProcTO_P0135 = 0;
     QString mPSK_Nactene, mStareOzn, mFace, mBotanLok, mZoolLok, mStupPrir, mTypManag, mTxtNepis,
         mKodPrirStan, mBiotop, mRSO, mRevize, mPrioritni;
@@ -325,6 +447,7 @@ private:
 class TCastParcely : public TLesniPlosnyPrvek
 {
     NEXOR_CLASS(TCastParcely)
+    friend struct TPristupyLesOdd; // accessors, copies and interchange forms
 public:
     TCastParcely() = default;
 
@@ -356,6 +479,9 @@ protected:
 class TBezlesi : public TLesniPlosnyNeporostniPrvek
 {
     NEXOR_CLASS(TBezlesi)
+    // Designations, names and texts (E_LesOddNazvy)
+    friend struct TNazvyLesOdd;
+    friend struct TOperaceLesOdd; // storey, stand and area operations
 public:
     TBezlesi() = default;
     [[nodiscard]] qint32 BZL() const { return mBZL; }
@@ -371,6 +497,8 @@ private:
 class TJinyPozemek : public TLesniPlosnyNeporostniPrvek
 {
     NEXOR_CLASS(TJinyPozemek)
+    // Designations, names and texts (E_LesOddNazvy)
+    friend struct TNazvyLesOdd;
 public:
     TJinyPozemek() = default;
     [[nodiscard]] qint32 JP() const { return mJP; }
@@ -386,6 +514,8 @@ private:
 class TOstatni : public TLesniPlosnyNeporostniPrvek
 {
     NEXOR_CLASS(TOstatni)
+    // Designations, names and texts (E_LesOddNazvy)
+    friend struct TNazvyLesOdd;
 public:
     TOstatni() = default;
     [[nodiscard]] qint32 OP() const { return mOP; }
@@ -401,6 +531,13 @@ private:
 class TEtaz : public TLesniPrvek
 {
     NEXOR_CLASS(TEtaz)
+    friend struct TPristupyLesOdd; // accessors, copies and interchange forms
+    friend struct TOdvozeneHodnoty; // derived stand values
+    friend struct TZasobyLesOdd; // stock, thinning and felling volumes
+    // Designations, names and texts (E_LesOddNazvy)
+    friend struct TNazvyLesOdd;
+    friend struct TOperaceLesOdd; // storey, stand and area operations
+    friend struct TMZDLesOdd; // soil-improving species and storey rules
 public:
     TEtaz();
     [[nodiscard]] const QString &ETAZ() const { return mETAZ; }
@@ -416,8 +553,15 @@ public:
     void PresunZalesneniDoSmazanych(TElement *child);
     bool GetMaSmazany() override;
     void VytvorVlastnosti() override;
+    // Deleted species lines and the management-evidence rows.
+    [[nodiscard]] TDrevinaMN *SmazanyDrevinaMN();
+    void PresunDrevinuDoSmazanych(TElement *child);
+    /// The unit's evidence rows of this storey, in a set of the unit set's
+    /// class; nil while the unit holds no evidence rows.
+    [[nodiscard]] TLesniMnozina *RadekLHEvidenceMN();
 
 private:
+    TWeakElement mSmazanyDrevinaMN, mRadekLHEvidenceMN;
     QString mETAZ, mETAZ_nactene;
     qint32 mHS = 0;
     double mETAZ_PP = 0, mETAZ_PS = 0;
@@ -455,6 +599,12 @@ private:
 class TDrevina : public TLesniPrvek
 {
     NEXOR_CLASS(TDrevina)
+    friend struct TPristupyLesOdd; // accessors, copies and interchange forms
+    friend struct TOdvozeneHodnoty; // derived stand values
+    friend struct TZasobyLesOdd; // stock, thinning and felling volumes
+    // Designations, names and texts (E_LesOddNazvy)
+    friend struct TNazvyLesOdd;
+    friend struct TOperaceLesOdd; // storey, stand and area operations
 public:
     TDrevina() = default;
     [[nodiscard]] const QString &DR_ZKR() const { return mDR_ZKR; }
@@ -499,6 +649,10 @@ private:
 class TPoskozeni : public TLesniPrvek
 {
     NEXOR_CLASS(TPoskozeni)
+    friend struct TPristupyLesOdd; // accessors, copies and interchange forms
+    friend struct TOdvozeneHodnoty; // derived stand values
+    // Designations, names and texts (E_LesOddNazvy)
+    friend struct TNazvyLesOdd;
 public:
     TPoskozeni() = default;
     [[nodiscard]] qint32 POSKOZ_D() const { return mPOSKOZ_D; }
@@ -514,6 +668,11 @@ private:
 class TZalesneni : public TLesniPrvek
 {
     NEXOR_CLASS(TZalesneni)
+    friend struct TPristupyLesOdd; // accessors, copies and interchange forms
+    friend struct TOdvozeneHodnoty; // derived stand values
+    // Designations, names and texts (E_LesOddNazvy)
+    friend struct TNazvyLesOdd;
+    friend struct TOperaceLesOdd; // storey, stand and area operations
 public:
     TZalesneni() = default;
     [[nodiscard]] const QString &ZAL_DR() const { return mZAL_DR; }
@@ -532,6 +691,8 @@ private:
 class TKategorie1 : public TLesniPrvek
 {
     NEXOR_CLASS(TKategorie1)
+    // Designations, names and texts (E_LesOddNazvy)
+    friend struct TNazvyLesOdd;
 public:
     TKategorie1() = default;
     void VytvorVlastnosti() override;
@@ -544,9 +705,20 @@ private:
 class TZvlSt : public TLesniPrvek
 {
     NEXOR_CLASS(TZvlSt)
+    // Designations, names and texts (E_LesOddNazvy)
+    friend struct TNazvyLesOdd;
 public:
     TZvlSt() = default;
     void VytvorVlastnosti() override;
+    // Special statuses.
+    [[nodiscard]] const QString &ZVL_STATUT() const { return mZVL_STATUT; }
+    /// Stores the code and renames the status within its set.
+    void SetZVL_STATUT(const QString &value);
+    /// The code as exported: "29" reads "53" unless the unit is exported for ZIR.
+    [[nodiscard]] QString ZVL_STATUT_P();
+    /// ZVL_STATUT_P; empty when an earlier status of the set reads the same.
+    [[nodiscard]] QString ZVL_STATUT_XML();
+    [[nodiscard]] qint32 CisloZvlStInduktDopredu() const;
 
 private:
     QString mZVL_STATUT;
@@ -557,6 +729,8 @@ private:
 class TOrg_Uroven : public TLesniPrvek
 {
     NEXOR_CLASS(TOrg_Uroven)
+    // Designations, names and texts (E_LesOddNazvy)
+    friend struct TNazvyLesOdd;
 public:
     TOrg_Uroven() = default;
 
@@ -570,6 +744,10 @@ class TNasobny_LongInt : public TObecnyLesniPrvek
     NEXOR_CLASS(TNasobny_LongInt)
 public:
     TNasobny_LongInt() = default;
+    // Nature protection.
+    [[nodiscard]] qint32 CISLO_LongInt() const { return mCISLO_LongInt; }
+    /// Stores the code and renames the element within its set.
+    void SetCISLO_LongInt(qint32 value);
 
 private:
     qint32 mCISLO_LongInt = 0;
@@ -581,6 +759,10 @@ class TNasobny_Vlastnik : public TObecnyLesniPrvek
     NEXOR_CLASS(TNasobny_Vlastnik)
 public:
     TNasobny_Vlastnik() = default;
+    // Owners' telephone numbers.
+    [[nodiscard]] qint32 CISLO_TEL() const { return mCISLO_TEL; }
+    /// Stores the number and renames the element within its set.
+    void SetCISLO_TEL(qint32 value);
 
 private:
     qint32 mCISLO_TEL = 0;
@@ -622,6 +804,7 @@ public:
 class TRadekPole : public TElement
 {
     NEXOR_CLASS(TRadekPole)
+    friend struct TOdvozeneHodnoty; // derived stand values
 public:
     TRadekPole() = default;
     [[nodiscard]] const QString &Klasifikator() const { return mKlasifikator; }
@@ -640,7 +823,10 @@ class TFPole : public TOwnerEntity
     NEXOR_CLASS(TFPole)
 public:
     static constexpr int PocetRadku = 40;
-    TFPole();
+    TFPole() = default;
+    /// Adds the rows missing up to 40; a loaded array brings its own rows,
+    /// so the constructor makes none.
+    void DoplnRadky();
     /// Row n, counted from 1; nil outside 1..40.
     [[nodiscard]] TRadekPole *Radek(int n);
 };
@@ -651,6 +837,16 @@ class TOwPopisText : public TOwnerEntity
     NEXOR_CLASS(TOwPopisText)
 public:
     TOwPopisText() = default;
+    // Description records.
+    static constexpr int PocetRetezcu = 9;
+    static constexpr int DelkaRetezce = 88;
+    /// String i (1..9) of the record; empty outside.
+    [[nodiscard]] QString Retezec(int i) const;
+    /// Cut to 88 characters; an index outside 1..9 does nothing.
+    void SetRetezec(int i, const QString &value);
+
+private:
+    QString mRetezce[PocetRetezcu];
 };
 
 // Sets whose only addition is the typed cursor read.
@@ -673,11 +869,48 @@ LESODD_MNOZINA(TBezlesiMN, TBezlesi, Bezlesi)
 LESODD_MNOZINA(TJinyPozemekMN, TJinyPozemek, JinyPozemek)
 LESODD_MNOZINA(TOstatniMN, TOstatni, Ostatni)
 LESODD_MNOZINA(TKategorie1MN, TKategorie1, Kategorie1)
-LESODD_MNOZINA(TZvlStMN, TZvlSt, ZvlSt)
-LESODD_MNOZINA(TNasobny_LongIntMN, TNasobny_LongInt, Nasobny_LongInt)
 LESODD_MNOZINA(TNasobny_VlastnikMN, TNasobny_Vlastnik, Nasobny_Vlastnik)
 LESODD_MNOZINA(TOwPopisTextMN, TOwPopisText, OwPopisText)
 #undef LESODD_MNOZINA
+
+// Special statuses and nature protection: sets with operations of their own.
+/// Special statuses of a stand.
+class TZvlStMN : public TLesniMnozina
+{
+    NEXOR_CLASS(TZvlStMN)
+public:
+    TZvlStMN();
+    [[nodiscard]] TZvlSt *ZvlSt() const { return static_cast<TZvlSt *>(AktualniPrvek()); }
+    /// The statuses in set order (helper children left out).
+    [[nodiscard]] QList<TZvlSt *> Statuty();
+    /// A status has ZVL_STATUT equal to the text, upper-cased and trimmed.
+    [[nodiscard]] bool ObsahujeZvlSt(const QString &text);
+    /// Frees, last to first, every status whose ZVL_STATUT cell is not aqua.
+    void SmazNeoznacene();
+};
+
+/// The codes of one multiple nature-protection kind.
+class TNasobny_LongIntMN : public TLesniMnozina
+{
+    NEXOR_CLASS(TNasobny_LongIntMN)
+public:
+    TNasobny_LongIntMN();
+    [[nodiscard]] TNasobny_LongInt *Nasobny_LongInt() const
+    {
+        return static_cast<TNasobny_LongInt *>(AktualniPrvek());
+    }
+    /// The codes in set order (helper children left out).
+    [[nodiscard]] QList<TNasobny_LongInt *> Cisla();
+    /// The codes joined by `separator`.
+    [[nodiscard]] QString Spojene(const QString &separator);
+    /// Rebuilds the set from a list; blanks are removed, an unchanged list changes nothing.
+    void NastavZeSeznamu(QString text, const QString &separator);
+    /// "VymazVse" empties the set; another text adds its number unless present.
+    void NoveCislo(const QString &text);
+    [[nodiscard]] bool ObsahujeCislo(const QString &text);
+    /// Frees the codes 0.
+    void OdstranNuly();
+};
 
 /// Stand groups: designations are normalised before the look-up.
 class TPorostniSkupinaMN : public TLesniMnozina

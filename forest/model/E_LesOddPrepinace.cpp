@@ -1,7 +1,8 @@
 #include "forest/model/E_LesOddPrepinace.h"
 
+#include "forest/model/Ciselnik.h"
 #include "forest/model/E_LesOdd.h"
-#include "forest/model/ForestBaseClasses.h"
+#include "forest/model/LesCisOr.h"
 #include "framework/E_Class.h"
 #include "platform/ui/SessionState.h"
 
@@ -16,7 +17,8 @@ void RegisterLesOddClasses()
 {
     static std::once_flag once;
     std::call_once(once, [] {
-        RegisterForestBaseClasses();
+        RegisterLesCisOrClasses();
+        RegisterCiselnikClasses();
         for (const TElementClass *cls :
              {&TEtaz::StaticClass(), &TDrevina::StaticClass(), &TDrevinaMN::StaticClass(),
               &TPoskozeni::StaticClass(), &TZalesneniMN::StaticClass(), &TZalesneni::StaticClass(),

@@ -17,6 +17,10 @@ struct TPrepinaceModelu
     bool DoplnujTextyZKategPor = false;
     bool MzdNeexportovatMezeru = false;
     QString RezimKatastru;
+    /// The thinning percentage spares valuable admixtures (DEZ.INI "ZasetrovatHodnotnePrimesy").
+    bool ZasetrovatHodnotnePrimesy = false;
+    /// Where fellings are taken: from the management-set row (DEZ.INI "ODVOZ_TEZzHS" = "ANO").
+    bool ODVOZ_TEZzHS = false;
     // Answers kept for the rest of the run.
     bool OznamovatNulovouPlochu = true;
     bool ZmenitModrouPlochuTO = false;

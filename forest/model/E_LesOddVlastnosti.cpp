@@ -3,6 +3,18 @@
 // name is its second published name; NotStored marks names that stored
 // element files do not carry.
 #include "forest/model/E_LesOdd.h"
+#include "forest/model/E_LesOddEtazOperace.h"
+#include "forest/model/E_LesOddOchrana.h"
+#include "forest/model/E_LesOddOdvozene.h"
+#include "forest/model/E_LesOddPlochy.h"
+#include "forest/model/E_LesOddPorostOperace.h"
+#include "forest/model/E_LesOddPristupy.h"
+#include "forest/model/LesRutiny.h"
+#include "forest/model/E_LesOddNazvy.h"
+#include "forest/model/E_LesOddKategorie.h"
+#include "forest/model/E_LesOddMZD.h"
+#include "forest/model/E_LesOddZasoby.h"
+#include "forest/model/E_LesOddHS.h" // management set from the management-set tables
 
 #include "framework/E_ClassBuilder.h"
 
@@ -72,14 +84,14 @@ void TOddeleniMN::DeclareProperties(TPropertyBuilder<TOddeleniMN> &p) { p.Elemen
 void TPorostMN::DeclareProperties(TPropertyBuilder<TPorostMN> &p) { p.Element<TPorost>("Porost", &TPorostMN::Porost).NotStored(); }
 void TPorostniSkupinaMN::DeclareProperties(TPropertyBuilder<TPorostniSkupinaMN> &p) { p.Element<TPorostniSkupina>("PorostniSkupina", &TPorostniSkupinaMN::PorostniSkupina).NotStored(); }
 void TEtazMN::DeclareProperties(TPropertyBuilder<TEtazMN> &p) { p.Element<TEtaz>("Etaz", &TEtazMN::Etaz).NotStored(); }
-void TDrevinaMN::DeclareProperties(TPropertyBuilder<TDrevinaMN> &p) { p.Element<TDrevina>("Drevina", &TDrevinaMN::Drevina).NotStored(); }
+void TDrevinaMN::DeclareProperties(TPropertyBuilder<TDrevinaMN> &p) { p.Element<TDrevina>("Drevina", &TDrevinaMN::Drevina).NotStored(); OdvozeneVlastnosti(p); }
 void TPoskozeniMN::DeclareProperties(TPropertyBuilder<TPoskozeniMN> &p) { p.Element<TPoskozeni>("Poskozeni", &TPoskozeniMN::Poskozeni).NotStored(); }
-void TZalesneniMN::DeclareProperties(TPropertyBuilder<TZalesneniMN> &p) { p.Element<TZalesneni>("Zalesneni", &TZalesneniMN::Zalesneni).NotStored(); }
+void TZalesneniMN::DeclareProperties(TPropertyBuilder<TZalesneniMN> &p) { p.Element<TZalesneni>("Zalesneni", &TZalesneniMN::Zalesneni).NotStored(); OdvozeneVlastnosti(p); }
 void TBezlesiMN::DeclareProperties(TPropertyBuilder<TBezlesiMN> &p) { p.Element<TBezlesi>("Bezlesi", &TBezlesiMN::Bezlesi).NotStored(); }
 void TJinyPozemekMN::DeclareProperties(TPropertyBuilder<TJinyPozemekMN> &p) { p.Element<TJinyPozemek>("JinyPozemek", &TJinyPozemekMN::JinyPozemek).NotStored(); }
 void TOstatniMN::DeclareProperties(TPropertyBuilder<TOstatniMN> &p) { p.Element<TOstatni>("Ostatni", &TOstatniMN::Ostatni).NotStored(); }
-void TKategorie1MN::DeclareProperties(TPropertyBuilder<TKategorie1MN> &p) { p.Element<TKategorie1>("Kategorie1", &TKategorie1MN::Kategorie1).NotStored(); }
-void TZvlStMN::DeclareProperties(TPropertyBuilder<TZvlStMN> &p) { p.Element<TZvlSt>("ZvlSt", &TZvlStMN::ZvlSt).NotStored(); }
+void TKategorie1MN::DeclareProperties(TPropertyBuilder<TKategorie1MN> &p) { p.Element<TKategorie1>("Kategorie1", &TKategorie1MN::Kategorie1).NotStored(); TNazvyLesOdd::Vlastnosti(p); TKategorieLesOdd::Vlastnosti(p); }
+void TZvlStMN::DeclareProperties(TPropertyBuilder<TZvlStMN> &p) { p.Element<TZvlSt>("ZvlSt", &TZvlStMN::ZvlSt).NotStored(); TKategorieLesOdd::Vlastnosti(p); }
 void TOrg_UrovenMN::DeclareProperties(TPropertyBuilder<TOrg_UrovenMN> &p) { p.Element<TOrg_Uroven>("Org_Uroven", &TOrg_UrovenMN::Org_Uroven).NotStored(); }
 void TCastParcelyMN::DeclareProperties(TPropertyBuilder<TCastParcelyMN> &p) { p.Element<TCastParcely>("CastParcely", &TCastParcelyMN::CastParcely).NotStored(); }
 void TNasobny_LongIntMN::DeclareProperties(TPropertyBuilder<TNasobny_LongIntMN> &p) { Nic(p); }
@@ -97,15 +109,17 @@ void TLesniPrvek::DeclareProperties(TPropertyBuilder<TLesniPrvek> &p)
     p.Element<TOrg_UrovenMN>("Org_UrovenMN", &T::Org_UrovenMN).NotStored();
     p.Element<TLHC>("OwnerLHC", &T::OwnerLHC).NotStored();
     p.Element<TPorost>("OwnerPorost", &T::OwnerPorost).NotStored();
+    OdvozeneVlastnosti(p); // derived stand values
+    TPristupyLesOdd::Vlastnosti(p); // accessors and interchange forms
 }
 
-void TLesniSlozenyPrvek::DeclareProperties(TPropertyBuilder<TLesniSlozenyPrvek> &p) { Nic(p); }
+void TLesniSlozenyPrvek::DeclareProperties(TPropertyBuilder<TLesniSlozenyPrvek> &p) { OdvozeneVlastnosti(p); }
 
 void TLHC::DeclareProperties(TPropertyBuilder<TLHC> &p)
 {
     using T = TLHC;
     p.Integer("LHC_KOD", FieldOf(&T::mLHC_KOD));
-    p.Integer("LHC_KOD_XML", FieldOf(&T::mLHC_KOD)).NotStored();
+    p.Integer("LHC_KOD_XML", &TPristupyLesOdd::LHC_KOD_XML, [](T &x, qint32 v) { x.mLHC_KOD = v; }).NotStored();
     p.Integer("LHC_KOD_ID", FieldOf(&T::mLHC_KOD_ID));
     p.String("LHC_NAZ", FieldOf(&T::mLHC_NAZ));
     p.String("LHP_OD", FieldOf(&T::mLHP_OD));
@@ -113,7 +127,7 @@ void TLHC::DeclareProperties(TPropertyBuilder<TLHC> &p)
     p.String("LHP_DO", FieldOf(&T::mLHP_DO));
     p.String("LHO_DO", FieldOf(&T::mLHP_DO));
     p.String("PUVOD_DAT", FieldOf(&T::mPUVOD_DAT));
-    p.String("MAVEX_KOD", FieldOf(&T::mMAVEX_KOD));
+    p.String("MAVEX_KOD", &TNazvyLesOdd::MAVEX_KOD, &TNazvyLesOdd::SetMAVEX_KOD);
     p.Integer("ETAT_TO", FieldOf(&T::mETAT_TO));
     p.Integer("ETAT_TO_XML", FieldOf(&T::mETAT_TO)).NotStored();
     p.Integer("ETAT_TV", FieldOf(&T::mETAT_TV));
@@ -149,7 +163,7 @@ void TLHC::DeclareProperties(TPropertyBuilder<TLHC> &p)
     p.Boolean("VerzeProHoval", FieldOf(&T::mVerzeProHoval));
     p.Boolean("VerzeProJelmensko", FieldOf(&T::mVerzeProJelmensko));
     p.Boolean("ExportProZIR", FieldOf(&T::mExportProZIR));
-    p.String("LHO", FieldOf(&T::mLHO));
+    p.String("LHO", &TPristupyLesOdd::LHO, &TPristupyLesOdd::SetLHO);
     p.Element<TOddeleniMN>("OddeleniMN", &T::OddeleniMN).NotStored();
     p.Element<TOddeleni>("AktualniOddeleni", &T::AktualniOddeleni).NotStored();
     p.Element<TOddeleni>("AktualniOddeleniVzdy", &T::AktualniOddeleniVzdy).NotStored();
@@ -177,6 +191,7 @@ void TLHC::DeclareProperties(TPropertyBuilder<TLHC> &p)
     p.Element<TJinyPozemek>("AktualniJinyPozemekKdyzJe", &T::AktualniJinyPozemekKdyzJe).NotStored();
     p.Element<TOstatni>("AktualniOstatniKdyzJe", &T::AktualniOstatniKdyzJe).NotStored();
     p.Element<TBezlesi>("AktualniBezlesiKdyzJe", &T::AktualniBezlesiKdyzJe).NotStored();
+    TPristupyLesOdd::Vlastnosti(p); // accessors and interchange forms
 }
 
 void TOddeleni::DeclareProperties(TPropertyBuilder<TOddeleni> &p)
@@ -188,6 +203,8 @@ void TOddeleni::DeclareProperties(TPropertyBuilder<TOddeleni> &p)
     p.Element<TDilecMN>("DilecMN", &T::DilecMN).NotStored();
     p.Element<TDilecMN>("SmazanyDilecMN", &T::SmazanyDilecMN).NotStored();
     p.Element<TDilec>("Dilec", &T::Dilec).NotStored();
+    TNazvyLesOdd::Vlastnosti(p); // designations, names and texts
+    TPristupyLesOdd::Vlastnosti(p); // accessors and interchange forms
 }
 
 void TDilec::DeclareProperties(TPropertyBuilder<TDilec> &p)
@@ -195,20 +212,22 @@ void TDilec::DeclareProperties(TPropertyBuilder<TDilec> &p)
     using T = TDilec;
     p.String("DIL", &T::DIL, &T::SetDIL);
     p.Element<TPorostMN>("PorostMN", &T::PorostMN).NotStored();
+    p.Element<TPorostMN>("SmazanyPorostMN", &T::SmazanyPorostMN).NotStored();
     p.Element<TPorost>("AktualniPorost", &T::AktualniPorost).NotStored();
     p.Element<TOddeleni>("OwnerOddeleni", &T::OwnerOddeleni).NotStored();
+    TNazvyLesOdd::Vlastnosti(p); // designations, names and texts
 }
 
 void TPorost::DeclareProperties(TPropertyBuilder<TPorost> &p)
 {
     using T = TPorost;
     p.String("POR", &T::POR, &T::SetPOR);
-    p.String("PAS_OHR", FieldOf(&T::mPAS_OHR));
-    p.String("PAS_OHR_XML", FieldOf(&T::mPAS_OHR)).NotStored();
-    p.String("LES_OBL", &T::LES_OBL, &T::SetLES_OBL);
+    p.String("PAS_OHR", &TPristupyLesOdd::PAS_OHR, [](T &x, const QString &v) { x.mPAS_OHR = v; });
+    p.String("PAS_OHR_XML", &TPristupyLesOdd::PAS_OHR_XML, [](T &x, const QString &v) { x.mPAS_OHR = v; }).NotStored();
+    p.String("LES_OBL", &TPristupyLesOdd::LES_OBL, &T::SetLES_OBL);
     p.String("LES_PODOBL", &T::LES_PODOBL, &T::SetLES_PODOBL);
-    p.String("LES_OBL_XML", &T::LES_OBL, &T::SetLES_OBL).NotStored();
-    p.String("LES_PODOBL_XML", &T::LES_PODOBL, &T::SetLES_PODOBL).NotStored();
+    p.String("LES_OBL_XML", [](T &x) { return BezMezer(TPristupyLesOdd::LES_OBL(x)); }, &T::SetLES_OBL).NotStored();
+    p.String("LES_PODOBL_XML", [](T &x) { return BezMezer(x.mLES_PODOBL); }, &T::SetLES_PODOBL).NotStored();
     p.Integer("KAT_SPEC", FieldOf(&T::mKAT_SPEC));
     p.String("MAJ_KOD", FieldOf(&T::mMAJ_KOD));
     p.Integer("MAJ_DRUH", FieldOf(&T::mMAJ_DRUH));
@@ -216,6 +235,8 @@ void TPorost::DeclareProperties(TPropertyBuilder<TPorost> &p)
     p.String("DRUH_POZ", FieldOf(&T::mDRUH_POZ));
     p.String("OLH_98", FieldOf(&T::mOLH_98));
     p.String("OLH_98n", FieldOf(&T::mOLH_98));
+    // The note lines are a list of their own; the stand's text columns read and write them.
+    p.Opaque("POR_TEXT", TTypeKind::tkClass);
     p.String("HIST_ROZD", FieldOf(&T::mHIST_ROZD));
     p.Integer("HIST_LHC", FieldOf(&T::mHIST_LHC));
     p.String("HIST_LHPOD", FieldOf(&T::mHIST_LHPOD));
@@ -233,7 +254,16 @@ void TPorost::DeclareProperties(TPropertyBuilder<TPorost> &p)
     p.Element<TBezlesiMN>("BezlesiMN", &T::BezlesiMN).NotStored();
     p.Element<TJinyPozemekMN>("JinyPozemekMN", &T::JinyPozemekMN).NotStored();
     p.Element<TOstatniMN>("OstatniMN", &T::OstatniMN).NotStored();
+    p.Element<TBezlesiMN>("SmazanyBezlesiMN", &T::SmazanyBezlesiMN).NotStored();
+    p.Element<TJinyPozemekMN>("SmazanyJinyPozemekMN", &T::SmazanyJinyPozemekMN).NotStored();
+    p.Element<TOstatniMN>("SmazanyOstatniMN", &T::SmazanyOstatniMN).NotStored();
+    p.Element<TPorostniSkupinaMN>("SmazanyPorostniSkupinaMN", &T::SmazanyPorostniSkupinaMN).NotStored();
     p.Element<TDilec>("OwnerDilec", &T::OwnerDilec).NotStored();
+    TOchranaAStatutyLesOdd::Vlastnosti(p); // special statuses and owner
+    OdvozeneVlastnosti(p); // derived stand values
+    TNazvyLesOdd::Vlastnosti(p); // designations, names and texts
+    TKategorieLesOdd::Vlastnosti(p); // categories and statuses from the per-stand tables
+    TPristupyLesOdd::Vlastnosti(p); // accessors and interchange forms
 }
 
 void TLesniPlosnyPrvek::DeclareProperties(TPropertyBuilder<TLesniPlosnyPrvek> &p)
@@ -254,8 +284,8 @@ void TLesniPlosnyPrvek::DeclareProperties(TPropertyBuilder<TLesniPlosnyPrvek> &p
     p.Boolean("PouzivatPlochuJakoVymeru", FieldOf(&T::mPouzivatPlochuJakoVymeru));
     p.String("Zona1", FieldOf(&T::mZona1));
     p.String("PLT", FieldOf(&T::mPLT));
-    p.String("LT", FieldOf(&T::mLT));
-    p.String("SLT", FieldOf(&T::mSLT));
+    p.String("LT", [](T &x) { return x.mLT; }, [](T &x, const QString &v) { x.mLT = v.toUpper(); });
+    p.String("SLT", &SLT, [](T &x, const QString &v) { x.mSLT = v; });
     p.Integer("PO_KOD", FieldOf(&T::mPO_KOD));
     p.Integer("CHKO_KOD", FieldOf(&T::mCHKO_KOD));
     p.Integer("CHKO_Z_KOD", FieldOf(&T::mCHKO_Z_KOD));
@@ -271,13 +301,16 @@ void TLesniPlosnyPrvek::DeclareProperties(TPropertyBuilder<TLesniPlosnyPrvek> &p
     p.Element<TNasobny_LongIntMN>("NPP_KODmn", &T::NPP_KODmn).NotStored();
     p.Element<TNasobny_LongIntMN>("NPR_KODmn", &T::NPR_KODmn).NotStored();
     p.Element<TNasobny_VlastnikMN>("Nasobny_VlastnikMN", &T::Nasobny_VlastnikMN).NotStored();
+    TOchranaAStatutyLesOdd::Vlastnosti(p); // nature protection, office, telephone numbers
+    TNazvyLesOdd::Vlastnosti(p); // designations, names and texts
+    TPristupyLesOdd::Vlastnosti(p); // accessors and interchange forms
 }
 
 void TPorostniSkupina::DeclareProperties(TPropertyBuilder<TPorostniSkupina> &p)
 {
     using T = TPorostniSkupina;
     p.String("PSK", &T::PSK, &T::SetPSK);
-    p.String("PSK_XML", &T::PSK, &T::SetPSK).NotStored();
+    p.String("PSK_XML", &TPristupyLesOdd::PSK_XML, &T::SetPSK).NotStored();
     p.Integer("PRIB_VZD", FieldOf(&T::mPRIB_VZD));
     p.Integer("CIL_HS", FieldOf(&T::mCIL_HS));
     p.String("HOSP_TVAR", FieldOf(&T::mHOSP_TVAR));
@@ -285,15 +318,15 @@ void TPorostniSkupina::DeclareProperties(TPropertyBuilder<TPorostniSkupina> &p)
     p.String("Terenni_skupina", FieldOf(&T::mTerenni_skupina));
     p.Integer("Uzivatel", FieldOf(&T::mUzivatel));
     p.Integer("HOSP_ZP", FieldOf(&T::mHOSP_ZP));
-    p.String("DAN", FieldOf(&T::mDAN));
+    p.String("DAN", [](T &x) { return x.mDAN; }, [](T &x, const QString &v) { x.mDAN = v.toUpper(); });
     p.String("PSK_TEXT", FieldOf(&T::mPSK_TEXT));
     p.Integer("SRAFA", FieldOf(&T::mSRAFA));
     p.Integer("ZPUSOB_P0135", FieldOf(&T::mZPUSOB_P0135));
     p.Float("TO_P_P0135", FieldOf(&T::mTO_P_P0135)).NotStored();
-    p.Float("Skup_TO_P", FieldOf(&T::mSkup_TO_P));
-    p.Float("Skup_TV_P", FieldOf(&T::mSkup_TV_P));
-    p.Float("Skup_PRO_P", FieldOf(&T::mSkup_PRO_P));
-    p.Float("Skup_TV_PRO_P", FieldOf(&T::mSkup_TV_PRO_P));
+    p.Float("Skup_TO_P", &Skup_TO_P, &SetSkup_TO_P).NotStored();
+    p.Float("Skup_TV_P", &Skup_TV_P, &SetSkup_TV_P).NotStored();
+    p.Float("Skup_PRO_P", &Skup_PRO_P, &SetSkup_PRO_P).NotStored();
+    p.Float("Skup_TV_PRO_P", &Skup_TV_PRO_P, &SetSkup_TV_PRO_P).NotStored();
     p.Float("Proc_P0135", FieldOf(&T::mProc_P0135));
     p.Float("ProcTO_P0135", FieldOf(&T::mProcTO_P0135));
     p.String("PSK_Nactene", FieldOf(&T::mPSK_Nactene));
@@ -320,11 +353,17 @@ void TPorostniSkupina::DeclareProperties(TPropertyBuilder<TPorostniSkupina> &p)
     p.Integer("PocetCasti", FieldOf(&T::mPocetCasti));
     p.Float("PSK_P0", FieldOf(&T::mPlocha0));
     p.Float("PSK_V", FieldOf(&T::mVymera));
-    p.Float("PSK_P", &T::Plocha, &T::SetPlocha);
+    p.Float("PSK_P", &T::Plocha, &SetPSK_P);
     p.String("PLT_PSK", FieldOf(&T::mPLT));
     p.Element<TEtazMN>("EtazMN", &T::EtazMN).NotStored();
+    p.Element<TEtazMN>("SmazanyEtazMN", &T::SmazanyEtazMN).NotStored();
     p.Element<TCastParcelyMN>("CastParcelyMN", &T::CastParcelyMN).NotStored();
     p.Element<TEtaz>("AktualniEtaz", &T::AktualniEtaz).NotStored();
+    OdvozeneVlastnosti(p); // derived stand values
+    TNazvyLesOdd::Vlastnosti(p); // designations, names and texts
+    EtazOperaceVlastnosti(p); // storey, stand and area operations
+    PorostOperaceVlastnosti(p);
+    PlochyVlastnosti(p);
 }
 
 void TCastParcely::DeclareProperties(TPropertyBuilder<TCastParcely> &p)
@@ -339,6 +378,7 @@ void TCastParcely::DeclareProperties(TPropertyBuilder<TCastParcely> &p)
     p.String("DRUH_POZ", FieldOf(&T::mDRUH_POZ));
     p.Float("PAR_P0r", FieldOf(&T::mPlocha0));
     p.Float("PAR_Vr", FieldOf(&T::mVymera));
+    TPristupyLesOdd::Vlastnosti(p); // accessors and interchange forms
 }
 
 void TLesniPlosnyNeporostniPrvek::DeclareProperties(TPropertyBuilder<TLesniPlosnyNeporostniPrvek> &p)
@@ -354,7 +394,7 @@ void TBezlesi::DeclareProperties(TPropertyBuilder<TBezlesi> &p)
     using T = TBezlesi;
     p.Integer("BZL", &T::BZL, &T::SetBZL);
     p.String("BZL_VYUZ", FieldOf(&T::mBZL_VYUZ));
-    p.String("BZL_VYUZ1", FieldOf(&T::mBZL_VYUZ)).NotStored();
+    p.String("BZL_VYUZ1", [](T &x) { return x.mBZL_VYUZ; }, [](T &, const QString &) {}).NotStored();
     p.Float("BZL_P0", FieldOf(&T::mPlocha0));
     p.Float("BZL_P", &T::Plocha, &T::SetPlocha);
     p.Float("BZL_V", FieldOf(&T::mVymera));
@@ -363,13 +403,19 @@ void TBezlesi::DeclareProperties(TPropertyBuilder<TBezlesi> &p)
     p.String("INV_CIS_BZL", FieldOf(&T::mINV_CIS));
     p.String("LT_BZL", FieldOf(&T::mLT));
     p.String("PLT_BZL", FieldOf(&T::mPLT));
-    p.String("SLT_BZL", FieldOf(&T::mSLT));
-    p.String("SLT_XML", FieldOf(&T::mSLT));
+    p.String("SLT_BZL", &TPristupyLesOdd::SLT_XML, [](T &x, const QString &v) { x.mSLT = v; });
+    p.String("SLT_XML", &TPristupyLesOdd::SLT_XML, [](T &x, const QString &v) { x.mSLT = v; });
     p.Integer("LVS_BZL", FieldOf(&T::mLVS));
     p.Integer("KVAL_P_BZL", FieldOf(&T::mKVAL_P)).NotStored();
     p.Integer("POT_VLAST_BZL", FieldOf(&T::mKAT_PAR_KOD)).NotStored();
     p.Integer("KAT_PAR_KOD_BZL", FieldOf(&T::mKAT_PAR_KOD)).NotStored();
     p.String("SKUPPARC_BZL", FieldOf(&T::mSKUPPARC)).NotStored();
+    TOchranaAStatutyLesOdd::Vlastnosti(p); // nature protection, office, telephone numbers
+    OdvozeneVlastnosti(p); // derived stand values
+    TNazvyLesOdd::Vlastnosti(p); // designations, names and texts
+    PorostOperaceVlastnosti(p); // storey, stand and area operations
+    PlochyVlastnosti(p);
+    TPristupyLesOdd::Vlastnosti(p); // accessors and interchange forms
 }
 
 void TJinyPozemek::DeclareProperties(TPropertyBuilder<TJinyPozemek> &p)
@@ -391,7 +437,13 @@ void TJinyPozemek::DeclareProperties(TPropertyBuilder<TJinyPozemek> &p)
     p.Integer("POT_VLAST_JP", FieldOf(&T::mKAT_PAR_KOD)).NotStored();
     p.Integer("KAT_PAR_KOD_JP", FieldOf(&T::mKAT_PAR_KOD)).NotStored();
     p.String("SKUPPARC_JP", FieldOf(&T::mSKUPPARC)).NotStored();
-    p.String("SLT_XML", FieldOf(&T::mSLT));
+    p.String("SLT_XML", &TPristupyLesOdd::SLT_XML, [](T &x, const QString &v) { x.mSLT = v; });
+    TOchranaAStatutyLesOdd::Vlastnosti(p); // nature protection, office, telephone numbers
+    OdvozeneVlastnosti(p); // derived stand values
+    TNazvyLesOdd::Vlastnosti(p); // designations, names and texts
+    PorostOperaceVlastnosti(p); // storey, stand and area operations
+    PlochyVlastnosti(p);
+    TPristupyLesOdd::Vlastnosti(p); // accessors and interchange forms
 }
 
 void TOstatni::DeclareProperties(TPropertyBuilder<TOstatni> &p)
@@ -415,6 +467,12 @@ void TOstatni::DeclareProperties(TPropertyBuilder<TOstatni> &p)
     p.Integer("POT_VLAST_OST", FieldOf(&T::mKAT_PAR_KOD)).NotStored();
     p.Integer("KAT_PAR_KOD_OST", FieldOf(&T::mKAT_PAR_KOD)).NotStored();
     p.String("SKUPPARC_OST", FieldOf(&T::mSKUPPARC)).NotStored();
+    TOchranaAStatutyLesOdd::Vlastnosti(p); // nature protection, office, telephone numbers
+    OdvozeneVlastnosti(p); // derived stand values
+    TNazvyLesOdd::Vlastnosti(p); // designations, names and texts
+    PorostOperaceVlastnosti(p); // storey, stand and area operations
+    PlochyVlastnosti(p);
+    TPristupyLesOdd::Vlastnosti(p); // accessors and interchange forms
 }
 
 void TEtaz::DeclareProperties(TPropertyBuilder<TEtaz> &p)
@@ -432,35 +490,35 @@ void TEtaz::DeclareProperties(TPropertyBuilder<TEtaz> &p)
     p.Integer("POC_OBNOVY", FieldOf(&T::mPOC_OBNOVY));
     p.Integer("VEK", FieldOf(&T::mVEK));
     p.Integer("ZAKM", FieldOf(&T::mZAKM));
-    p.Integer("ZAKM_XML", FieldOf(&T::mZAKM)).NotStored();
+    p.Integer("ZAKM_XML", &TPristupyLesOdd::ZAKM_XML, [](T &x, qint32 v) { x.mZAKM = v; }).NotStored();
     p.Integer("KVAL_HS", FieldOf(&T::mKVAL_HS));
     p.Integer("M_Z_ZASOBY", FieldOf(&T::mM_Z_ZASOBY));
-    p.Integer("M_TEZ_PROC", FieldOf(&T::mM_TEZ_PROC));
-    p.String("ODVOZ_TEZ", FieldOf(&T::mODVOZ_TEZ)).NotStored();
+    p.Integer("M_TEZ_PROC", &TPristupyLesOdd::M_TEZ_PROC, [](T &x, qint32 v) { x.mM_TEZ_PROC = v; });
+    p.String("ODVOZ_TEZ", &TPristupyLesOdd::ODVOZ_TEZ, [](T &x, const QString &v) { x.mODVOZ_TEZ = v; }).NotStored();
     p.Integer("Rok_zjisteni_zasoby", FieldOf(&T::mRok_zjisteni_zasoby));
-    p.Integer("MZDi", FieldOf(&T::mMZDi));
+    p.Integer("MZDi", &TMZDLesOdd::MZDi, &TMZDLesOdd::SetMZDi);
     p.Integer("MZD", FieldOf(&T::mMZDi)).NotStored();
     p.String("HOSP_TV", FieldOf(&T::mHOSP_TV));
-    p.String("EtVedle", FieldOf(&T::mEtVedle));
+    p.String("EtVedle", &TMZDLesOdd::EtVedle, &TMZDLesOdd::SetEtVedle);
     p.String("EKOL_HOD", FieldOf(&T::mEKOL_HOD));
     p.String("STR_VRS", FieldOf(&T::mSTR_VRS));
     p.String("STROMOVA_VRSTVA", FieldOf(&T::mSTR_VRS));
     p.Float("PRO_P", FieldOf(&T::mPRO_P));
     p.Boolean("PRO_PMenit", FieldOf(&T::mPRO_PMenit));
     p.String("PRO_NAL", FieldOf(&T::mPRO_NAL));
-    p.String("PRO_NAL_XML", FieldOf(&T::mPRO_NAL)).NotStored();
+    p.String("PRO_NAL_XML", &TNazvyLesOdd::PRO_NAL_XML, &TNazvyLesOdd::SetPRO_NAL_XML).NotStored();
     p.Integer("PRO_POC", FieldOf(&T::mPRO_POC));
     p.Float("TV_P", FieldOf(&T::mTV_P));
-    p.Float("TV_P_ZORVAN", FieldOf(&T::mTV_P)).NotStored();
+    p.Float("TV_P_ZORVAN", [](T &e) { return e.mTV_P; }, &SetTV_P_ZORVAN).NotStored();
     p.Boolean("TV_PMenit", FieldOf(&T::mTV_PMenit));
     p.String("TV_NAL", FieldOf(&T::mTV_NAL));
     p.Integer("TV_POC", FieldOf(&T::mTV_POC));
     p.Float("TO_P", FieldOf(&T::mTO_P));
-    p.Float("TO_P_ZORVAN", FieldOf(&T::mTO_P)).NotStored();
+    p.Float("TO_P_ZORVAN", [](T &e) { return e.mTO_P; }, &SetTO_P_ZORVAN).NotStored();
     p.Boolean("TO_PMenit", FieldOf(&T::mTO_PMenit));
-    p.String("TO_NAL", FieldOf(&T::mTO_NAL));
-    p.String("TO_DUVOD", FieldOf(&T::mTO_DUVOD));
-    p.String("TO_ZPUSOB", FieldOf(&T::mTO_ZPUSOB));
+    p.String("TO_NAL", &TPristupyLesOdd::TO_NAL, [](T &x, const QString &v) { x.mTO_NAL = v; });
+    p.String("TO_DUVOD", &TPristupyLesOdd::TO_DUVOD, [](T &x, const QString &v) { x.mTO_DUVOD = v; });
+    p.String("TO_ZPUSOB", &TPristupyLesOdd::TO_ZPUSOB, [](T &x, const QString &v) { x.mTO_ZPUSOB = v; });
     p.Float("TBH_P", FieldOf(&T::mTBH_P));
     p.Float("TBH_P_ZORVAN", FieldOf(&T::mTBH_P));
     p.Integer("ProcentoTBH", FieldOf(&T::mProcentoTBH));
@@ -469,69 +527,78 @@ void TEtaz::DeclareProperties(TPropertyBuilder<TEtaz> &p)
     p.Integer("ZP_TEZ_ST", FieldOf(&T::mZP_TEZ_ST));
     p.Integer("TER_TYP_ST", FieldOf(&T::mTER_TYP_ST));
     p.Integer("NALEH_ST", FieldOf(&T::mNALEH_ST));
-    p.Float("ZAL_P_ZORVAN", FieldOf(&T::mZAL_P));
-    p.String("ZAL_DRUH", FieldOf(&T::mZAL_DRUH));
+    p.Float("ZAL_P_ZORVAN", &ZAL_P_ZORVAN, &SetZAL_P_ZORVAN);
+    p.String("ZAL_DRUH", &ZAL_DRUH, &SetZAL_DRUH);
     p.String("ChybaHSDleDez", FieldOf(&T::mChybaHSDleDez)).NotStored();
     p.Boolean("PlochaZalesneniMenit", FieldOf(&T::mPlochaZalesneniMenit));
     p.Float("Podil_TO_P", FieldOf(&T::mPodil_TO_P));
     p.Element<TDrevinaMN>("DrevinaMN", &T::DrevinaMN).NotStored();
     p.Element<TZalesneniMN>("ZalesneniMN", &T::ZalesneniMN).NotStored();
     p.Element<TZalesneniMN>("SmazanyZalesneniMN", &T::SmazanyZalesneniMN).NotStored();
+    p.Element<TDrevinaMN>("SmazanyDrevinaMN", &T::SmazanyDrevinaMN).NotStored();
     p.Element<TDrevina>("AktualniDrevina", &T::AktualniDrevina).NotStored();
     p.Element<TZalesneni>("AktualniZalesneni", &T::AktualniZalesneni).NotStored();
     p.Element<TPorostniSkupina>("OwnerPorostniSkupina", &T::OwnerPorostniSkupina).NotStored();
+    OdvozeneVlastnosti(p); // derived stand values
+    ZasobyVlastnosti(p); // stock, thinning and felling volumes
+    TNazvyLesOdd::Vlastnosti(p); // designations, names and texts
+    TMZDLesOdd::Vlastnosti(p); // soil-improving species and storey rules
+    EtazOperaceVlastnosti(p); // storey, stand and area operations
+    PlochyVlastnosti(p);
+    TPristupyLesOdd::Vlastnosti(p); // accessors and interchange forms
+    HSVlastnosti(p); // management set from the management-set tables
 }
 
 void TDrevina::DeclareProperties(TPropertyBuilder<TDrevina> &p)
 {
     using T = TDrevina;
-    p.String("DR_ZKR", &T::DR_ZKR, &T::SetDR_ZKR);
+    p.String("DR_ZKR", &TPristupyLesOdd::DR_ZKR, &T::SetDR_ZKR);
     p.Integer("ZAST", FieldOf(&T::mZAST));
     p.Integer("TLOUSTKA", FieldOf(&T::mTLOUSTKA));
     p.Integer("VYSKA", FieldOf(&T::mVYSKA));
-    p.Integer("BON_A", FieldOf(&T::mBON_A));
-    p.Integer("ZAS_TAB_HA", FieldOf(&T::mZAS_TAB_HA));
-    p.Integer("DR_ZAS_TAB", FieldOf(&T::mZAS_TAB_HA));
-    p.Integer("DR_ZAS_HA", FieldOf(&T::mDR_ZAS_HA));
-    p.Integer("DR_ZAS_HA_ZORVAN", FieldOf(&T::mDR_ZAS_HA)).NotStored();
-    p.Integer("DR_ZAS_CEL", FieldOf(&T::mDR_ZAS_CEL));
-    p.Integer("DR_ZAS_CEL_ZORVAN", FieldOf(&T::mDR_ZAS_CEL)).NotStored();
+    p.Integer("BON_A", [](T &d) { return d.mBON_A; }, &SetBON_A);
+    p.Integer("ZAS_TAB_HA", TZasobaPresKuru{&T::mZAS_TAB_HA}, TZasobaPresKuru{&T::mZAS_TAB_HA});
+    p.Integer("DR_ZAS_TAB", TZasobaPresKuru{&T::mZAS_TAB_HA}, TZasobaPresKuru{&T::mZAS_TAB_HA});
+    p.Integer("DR_ZAS_HA", TZasobaPresKuru{&T::mDR_ZAS_HA}, TZasobaPresKuru{&T::mDR_ZAS_HA});
+    p.Integer("DR_ZAS_HA_ZORVAN", TZasobaPresKuru{&T::mDR_ZAS_HA}, TZasobaPresKuru{&T::mDR_ZAS_HA}).NotStored();
+    p.Integer("DR_ZAS_CEL", TZasobaPresKuru{&T::mDR_ZAS_CEL}, TZasobaPresKuru{&T::mDR_ZAS_CEL});
+    p.Integer("DR_ZAS_CEL_ZORVAN", TZasobaPresKuru{&T::mDR_ZAS_CEL}, TZasobaPresKuru{&T::mDR_ZAS_CEL}).NotStored();
     p.Integer("POCET_KMENU", FieldOf(&T::mPOCET_KMENU));
     p.Integer("POCET_KMENU_ZORVAN", FieldOf(&T::mPOCET_KMENU)).NotStored();
     p.Float("VYCETNI_ZAKLADNA", FieldOf(&T::mVYCETNI_ZAKLADNA));
     p.Float("VYCETNI_ZAKLADNA_ZORVAN", FieldOf(&T::mVYCETNI_ZAKLADNA)).NotStored();
-    p.String("GEN_KLAS", FieldOf(&T::mGEN_KLAS));
+    p.String("GEN_KLAS", &TNazvyLesOdd::GEN_KLAS, &TNazvyLesOdd::SetGEN_KLAS);
     p.String("VYB_STR", FieldOf(&T::mVYB_STR));
     p.String("DR_PUVOD", FieldOf(&T::mDR_PUVOD));
-    p.String("IMISE", FieldOf(&T::mIMISE));
+    p.String("IMISE", &TNazvyLesOdd::IMISE, &TNazvyLesOdd::SetIMISE);
     p.Integer("PROC_SOUS", FieldOf(&T::mPROC_SOUS));
     p.String("DR_KVAL", FieldOf(&T::mDR_KVAL));
-    p.Integer("BON_R", FieldOf(&T::mBON_R)).NotStored();
+    p.Integer("BON_R", &BON_R).NotStored();
     p.Float("Vi", FieldOf(&T::mVi));
     p.Integer("METODA_ZJISTENI_PRIRUSTU", FieldOf(&T::mMETODA_ZJISTENI_PRIRUSTU));
-    p.Integer("DR_CBP", FieldOf(&T::mDR_CBP));
+    p.Integer("DR_CBP", &DR_CBP, [](T &d, qint32 v) { d.mDR_CBP = v; });
     p.Float("PLOCHA_DREVINY", FieldOf(&T::mPLOCHA_DREVINY));
     p.Integer("POC_JEHL", FieldOf(&T::mPOC_JEHL));
     p.Integer("ROCNIKY_JEHLIC", FieldOf(&T::mPOC_JEHL));
     p.String("ZPZADZAS", FieldOf(&T::mZPZADZAS));
     p.String("DR_STAV_ZPRAC", FieldOf(&T::mDR_STAV_ZPRAC));
-    p.Integer("DR_TV", FieldOf(&T::mDR_TV));
+    p.Integer("DR_TV", TZasobaPresKuru{&T::mDR_TV}, TZasobaPresKuru{&T::mDR_TV});
     p.Integer("N_ProcentoTV", FieldOf(&T::mN_ProcentoTV));
-    p.Integer("N_ObjemHaTV", FieldOf(&T::mN_ObjemHaTV));
+    p.Integer("N_ObjemHaTV", TZasobaPresKuru{&T::mN_ObjemHaTV}, TZasobaPresKuru{&T::mN_ObjemHaTV});
     p.String("ZpZadTV", FieldOf(&T::mZpZadTV));
     p.String("TV_STAV_ZPRAC", FieldOf(&T::mTV_STAV_ZPRAC));
-    p.Integer("DR_TO", FieldOf(&T::mDR_TO));
+    p.Integer("DR_TO", TZasobaPresKuru{&T::mDR_TO}, TZasobaPresKuru{&T::mDR_TO});
     p.String("ZpZadTO", FieldOf(&T::mZpZadTO));
     p.String("TO_STAV_ZPRAC", FieldOf(&T::mTO_STAV_ZPRAC));
     p.Integer("DR_TVYB", FieldOf(&T::mDR_TVYB));
     p.String("ZDR_REP", FieldOf(&T::mZDR_REP));
-    p.Integer("TVyb", FieldOf(&T::mTVyb));
-    p.Integer("TL8_16", FieldOf(&T::mTL8_16));
-    p.Integer("TL16_24", FieldOf(&T::mTL16_24));
-    p.Integer("TL24_36", FieldOf(&T::mTL24_36));
-    p.Integer("TL36_52", FieldOf(&T::mTL36_52));
-    p.Integer("TL52_72", FieldOf(&T::mTL52_72));
-    p.Integer("TL72_plus", FieldOf(&T::mTL72_plus));
+    p.Integer("TVyb", TZasobaPresKuru{&T::mTVyb}, TZasobaPresKuru{&T::mTVyb});
+    p.Integer("TL8_16", TZasobaPresKuru{&T::mTL8_16}, TZasobaPresKuru{&T::mTL8_16});
+    p.Integer("TL16_24", TZasobaPresKuru{&T::mTL16_24}, TZasobaPresKuru{&T::mTL16_24});
+    p.Integer("TL24_36", TZasobaPresKuru{&T::mTL24_36}, TZasobaPresKuru{&T::mTL24_36});
+    p.Integer("TL36_52", TZasobaPresKuru{&T::mTL36_52}, TZasobaPresKuru{&T::mTL36_52});
+    p.Integer("TL52_72", TZasobaPresKuru{&T::mTL52_72}, TZasobaPresKuru{&T::mTL52_72});
+    p.Integer("TL72_plus", TZasobaPresKuru{&T::mTL72_plus}, TZasobaPresKuru{&T::mTL72_plus});
     p.Integer("GEN_PUVOD", FieldOf(&T::mGEN_PUVOD));
     p.String("GEN_PUVOD_OBLAST", FieldOf(&T::mGEN_PUVOD_OBLAST));
     p.Integer("RS_KLON", FieldOf(&T::mRS_KLON));
@@ -543,6 +610,11 @@ void TDrevina::DeclareProperties(TPropertyBuilder<TDrevina> &p)
     p.Element<TPoskozeniMN>("SmazanyPoskozeniMN", &T::SmazanyPoskozeniMN).NotStored();
     p.Element<TPoskozeni>("Poskozeni", &T::Poskozeni).NotStored();
     p.Element<TEtaz>("OwnerEtaz", &T::OwnerEtaz).NotStored();
+    OdvozeneVlastnosti(p); // derived stand values
+    ZasobyVlastnosti(p); // stock, thinning and felling volumes
+    TNazvyLesOdd::Vlastnosti(p); // designations, names and texts
+    PorostOperaceVlastnosti(p); // storey, stand and area operations
+    TPristupyLesOdd::Vlastnosti(p); // accessors and interchange forms
 }
 
 void TPoskozeni::DeclareProperties(TPropertyBuilder<TPoskozeni> &p)
@@ -552,6 +624,9 @@ void TPoskozeni::DeclareProperties(TPropertyBuilder<TPoskozeni> &p)
     p.Integer("POSKOZ_R", FieldOf(&T::mPOSKOZ_R));
     p.Integer("POSKOZ_ST", FieldOf(&T::mPOSKOZ_ST));
     p.Element<TDrevina>("OwnerDrevina", &T::OwnerDrevina).NotStored();
+    OdvozeneVlastnosti(p); // derived stand values
+    TNazvyLesOdd::Vlastnosti(p); // designations, names and texts
+    TPristupyLesOdd::Vlastnosti(p); // accessors and interchange forms
 }
 
 void TZalesneni::DeclareProperties(TPropertyBuilder<TZalesneni> &p)
@@ -559,36 +634,45 @@ void TZalesneni::DeclareProperties(TPropertyBuilder<TZalesneni> &p)
     using T = TZalesneni;
     p.String("ZAL_DRUH", FieldOf(&T::mZAL_DRUH));
     p.Float("ZAL_P", FieldOf(&T::mZAL_P));
-    p.String("ZAL_DR", &T::ZAL_DR, &T::SetZAL_DR);
+    p.String("ZAL_DR", &TPristupyLesOdd::ZAL_DR, &T::SetZAL_DR);
     p.Integer("ZAL_DR_P", FieldOf(&T::mZAL_DR_P));
     p.Integer("ZpZadZal", FieldOf(&T::mZpZadZal));
     p.Element<TEtaz>("OwnerEtaz", &T::OwnerEtaz).NotStored();
+    OdvozeneVlastnosti(p); // derived stand values
+    TNazvyLesOdd::Vlastnosti(p); // designations, names and texts
+    TMZDLesOdd::Vlastnosti(p); // soil-improving species
+    TPristupyLesOdd::Vlastnosti(p); // accessors and interchange forms
 }
 
 void TKategorie1::DeclareProperties(TPropertyBuilder<TKategorie1> &p)
 {
     p.String("KATEGORIE", FieldOf(&TKategorie1::mKATEGORIE));
+    TNazvyLesOdd::Vlastnosti(p); // designations, names and texts
+    PorostOperaceVlastnosti(p); // storey, stand and area operations
 }
 
 void TZvlSt::DeclareProperties(TPropertyBuilder<TZvlSt> &p)
 {
-    p.String("ZVL_STATUT", FieldOf(&TZvlSt::mZVL_STATUT));
+    p.String("ZVL_STATUT", &TZvlSt::ZVL_STATUT, &TZvlSt::SetZVL_STATUT);
     p.Boolean("Z_Porostu", FieldOf(&TZvlSt::mZ_Porostu));
+    TOchranaAStatutyLesOdd::Vlastnosti(p); // special statuses
+    TNazvyLesOdd::Vlastnosti(p); // designations, names and texts
 }
 
 void TOrg_Uroven::DeclareProperties(TPropertyBuilder<TOrg_Uroven> &p)
 {
     p.Integer("ORG_UROVEN", FieldOf(&TOrg_Uroven::mORG_UROVEN));
+    TNazvyLesOdd::Vlastnosti(p); // designations, names and texts
 }
 
 void TNasobny_LongInt::DeclareProperties(TPropertyBuilder<TNasobny_LongInt> &p)
 {
-    p.Integer("CISLO_LongInt", FieldOf(&TNasobny_LongInt::mCISLO_LongInt));
+    p.Integer("CISLO_LongInt", &TNasobny_LongInt::CISLO_LongInt, &TNasobny_LongInt::SetCISLO_LongInt);
 }
 
 void TNasobny_Vlastnik::DeclareProperties(TPropertyBuilder<TNasobny_Vlastnik> &p)
 {
-    p.Integer("CISLO_TEL", FieldOf(&TNasobny_Vlastnik::mCISLO_TEL));
+    p.Integer("CISLO_TEL", &TNasobny_Vlastnik::CISLO_TEL, &TNasobny_Vlastnik::SetCISLO_TEL);
 }
 
 void TRadekPole::DeclareProperties(TPropertyBuilder<TRadekPole> &p)

@@ -7,7 +7,12 @@
 // forest managers, decision types, selectable texts, the renaming of stands
 // by owner, and the owners with their stands and further forest managers.
 
-/// Registers the classes of the general code lists (once per process).
+namespace platform::data {
+class Table;
+}
+
+/// Registers the classes of the general code lists and of the management-set
+/// tables, with the forest base; further calls do nothing.
 void RegisterLesCisOrClasses();
 
 class TKodPopis : public TObecnyLesniPrvek
@@ -343,3 +348,22 @@ public:
 
     QString mTridenoPodle;
 };
+
+/// A cadastral area found in the conversion table of cadastral codes.
+struct TNalezenyKatastr
+{
+    bool nalezeno = false;
+    qint32 ORP = 0;
+    qint32 IDENTCIS = 0;
+};
+/// Positions Cadastres at the nearest row by its key "KATUZ" (the index is
+/// chosen when another one is current): found when that row's KATUZ is Code;
+/// IDENTCIS is the row's also when not found; ORP is "CISORP" of the current
+/// row of Offices + 200000 when Offices is given (a detail that follows
+/// Cadastres), else 0. Errors of the tables reach the caller.
+[[nodiscard]] TNalezenyKatastr NajdiKatastr(qint32 Code, platform::data::Table &Cadastres,
+                                            platform::data::Table *Offices);
+/// The old cadastral code of a new one: positions Table at the nearest row
+/// by its key "N_KATUZ" and gives that row's "KATUZ", or -1 when the row's
+/// N_KATUZ is not Code.
+[[nodiscard]] qint32 StaryKatastrZNoveho(qint32 Code, platform::data::Table &Table);

@@ -4,6 +4,10 @@
 
 #include <array>
 
+namespace platform::data {
+class Table;
+}
+
 // The management-set (HS) tables of the management-set folder held as
 // forest sets: the list of management sets, thinning percentages by age and
 // the assignment matrix's forest-type header and management-set cells, with
@@ -238,6 +242,9 @@ class THovalRSHMN : public TLesniMnozina
     NEXOR_CLASS(THovalRSHMN)
 public:
     THovalRSHMN();
+    /// Opens the table, adds one guideline row per record and closes it.
+    /// A missing column throws platform::data::DataError.
+    void NactiRadkyZTabulky(platform::data::Table &DataSet);
     /// The last row of the group TVL for the goal (or with no goals) that
     /// lists the forest type Code; nil when none.
     [[nodiscard]] THovalRSH *NajdiRadek(qint32 TVL, const QString &Code, qint32 Goal);

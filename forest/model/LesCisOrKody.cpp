@@ -230,6 +230,7 @@ void TPoznNmdDto::Vymen(TVybTextMN *&field, std::unique_ptr<TElement> loaded)
 
 void TPoznNmdDto::NactiVybery(const QString &Folder)
 {
+    RegisterLesCisOrClasses(); // the stored lists name their classes
     const QDir dir(Folder);
     const bool stored = QFileInfo::exists(dir.filePath(QStringLiteral("VybPozn.NEX")));
     const auto nacti = [&](const char *name) -> std::unique_ptr<TElement> {

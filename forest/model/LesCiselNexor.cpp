@@ -43,6 +43,7 @@ template <class S> void TCiselNexor::Nacti(S *&field, const QString &file, bool 
 
 void TCiselNexor::NactiDezCiselniky(const QString &Folder, bool Warn)
 {
+    RegisterLesCisOrClasses(); // the stored sets name their classes
     const QDir dir(Folder);
     Nacti(mHospSoubDezMN, dir.filePath(QStringLiteral("HsDez.NEX")), Warn);
     Nacti(mLesTypDezMN, dir.filePath(QStringLiteral("LTDez.NEX")), Warn);

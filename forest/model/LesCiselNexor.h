@@ -2,6 +2,8 @@
 
 #include "forest/model/ELesObec.h"
 
+#include <memory>
+
 // The container of the set-based code lists of one loaded forest management
 // unit: the management-set tables, organisational units, protected areas,
 // forest managers, cadastral areas, owners and decision types.
@@ -20,6 +22,7 @@ class TSpecPodHSDezMN;
 class TCisSCHUMN;
 class TTypRozhodnutiMN;
 class TmajetkyMN;
+class TFOraZIR;
 
 class TCiselNexor : public TObecnyLesniPrvek
 {
@@ -27,6 +30,11 @@ class TCiselNexor : public TObecnyLesniPrvek
 public:
     /// Creates the sixteen sets, empty, as children.
     TCiselNexor();
+
+    /// Adds the decision types of the Paradox table at TableName (read only);
+    /// the first record of each type and code wins. A failure is shown and
+    /// keeps the rows read before it.
+    void NactiTypyRozhodnuti(const QString &TableName);
 
     /// Replaces the five management-set sets stored in Folder ("HsDez.NEX",
     /// "LTDez.NEX", "DrKtgDez.NEX", "SpecPDez.NEX", "CisHsDez.NEX"); a file
@@ -56,6 +64,11 @@ public:
     [[nodiscard]] TKodPopisMN *katastryMN() const { return mKatastryMN; }
     [[nodiscard]] TmajetkyMN *MajetkyMN() const { return mMajetkyMN; }
     [[nodiscard]] TTypRozhodnutiMN *TypRozhodnutiMN() const { return mTypRozhodnutiMN; }
+    // State-forest Oracle code lists (designations and names)
+    /// The state-forest code-list service; while it lives, owner, manager,
+    /// organisation-level and cadastre names come from it. Nil by default.
+    [[nodiscard]] std::shared_ptr<TFOraZIR> CiselnikyZIR() const { return mCiselnikyZIR.lock(); }
+    void SetCiselnikyZIR(const std::shared_ptr<TFOraZIR> &Service) { mCiselnikyZIR = Service; }
 
 private:
     template <class S> S *Vytvor(const char *name = nullptr);
@@ -77,4 +90,5 @@ private:
     TKodPopisMN *mKatastryMN;
     TmajetkyMN *mMajetkyMN;
     TTypRozhodnutiMN *mTypRozhodnutiMN;
+    std::weak_ptr<TFOraZIR> mCiselnikyZIR;
 };

@@ -1,4 +1,5 @@
 #include "forest/model/E_LesOdd.h"
+#include "forest/model/E_LesOddOdvozene.h"
 #include "forest/model/E_LesOddPrepinace.h"
 
 #include "forest/model/ELesObecVlastnosti.h"
@@ -106,8 +107,9 @@ TEST_F(LesOddTest, DesignationNormalisation)
         QString name;
     };
     const Case cases[] = {
-        {"DR_ZKR", "sm", "SM ", "DREV SM "},
-        {"DR_ZKR", "", "   ", "DREV    "},
+        // A species code reads trimmed; the name shows the stored, padded code.
+        {"DR_ZKR", "sm", "SM", "DREV SM "},
+        {"DR_ZKR", "", "", "DREV    "},
         {"ETAZ", "1", " 1 ", "ETAZ  1 "},
         {"ETAZ", "A2", "a2 ", "ETAZ a2 "},
         {"ETAZ", "2a", " 2a", "ETAZ  2a"},
@@ -146,7 +148,7 @@ TEST_F(LesOddTest, NewElementsDefaults)
     EXPECT_EQ(skupina.GetPropertyAsString("PSK_P"), QString::number(1.0));
     EXPECT_DOUBLE_EQ(skupina.Plocha(), 1.0);
     TEtaz etaz;
-    EXPECT_EQ(etaz.GetPropertyAsInteger("M_TEZ_PROC"), -1);
+    EXPECT_EQ(etaz.GetPropertyAsInteger("M_TEZ_PROC"), PROC_HS(etaz)) << "the stored -1 stands for PROC_HS";
     EXPECT_EQ(etaz.GetPropertyAsString("ZAL_DRUH"), "-");
     EXPECT_EQ(etaz.GetPropertyAsInteger("PODIL_ET"), 100);
     EXPECT_EQ(etaz.RId(), -1);

@@ -1,0 +1,49 @@
+#include "CiselnikTestTabulky.h"
+
+#include "platform/data/Database.h"
+#include "platform/data/Table.h"
+
+using platform::data::FieldDef;
+using platform::data::FieldDefs;
+using platform::data::FieldType;
+using platform::data::Table;
+
+FieldDefs Pole(const QStringList &specs)
+{
+    FieldDefs fields;
+    for (const QString &spec : specs) {
+        const bool integer = spec.startsWith(QLatin1String("I:"));
+        fields.append(FieldDef{spec.mid(2), integer ? FieldType::Integer : FieldType::String, integer ? 0 : 20, 0});
+    }
+    return fields;
+}
+
+namespace {
+
+void Vloz(Table &table, const QList<QVariantList> &rows)
+{
+    for (const QVariantList &row : rows) {
+        table.append();
+        for (qsizetype i = 0; i < row.size(); ++i)
+            table.setValue(int(i), row[i]);
+        table.post();
+    }
+    table.first();
+}
+
+} // namespace
+
+void ZapisParadox(const QString &folder, const QString &file, const FieldDefs &fields, const QList<QVariantList> &rows,
+                  int keyFields)
+{
+    platform::data::Database database(QStringLiteral("FIXTURE"), folder);
+    std::unique_ptr<Table> table = database.createTable(file, fields, keyFields);
+    Vloz(*table, rows);
+}
+
+std::unique_ptr<Table> PametovaTabulka(const FieldDefs &fields, const QList<QVariantList> &rows, int keyFields)
+{
+    std::unique_ptr<Table> table = Table::createInMemory(QStringLiteral("T"), fields, keyFields);
+    Vloz(*table, rows);
+    return table;
+}
