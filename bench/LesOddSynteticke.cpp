@@ -16,6 +16,7 @@ void Priprav()
     RegisterLesOddClasses();
     auto silent = std::make_unique<platform::ui::ScriptedInteraction>();
     silent->setRecording(false);
+    silent->setDefaultYesNo(true);
     platform::ui::installInteraction(std::move(silent));
 }
 

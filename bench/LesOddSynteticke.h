@@ -13,8 +13,8 @@ namespace lesodd_bench {
 constexpr int Dilcu = 10, PorostuNaDilec = 10, SkupinNaPorost = 5, EtaziNaSkupinu = 2, DrevinNaEtaz = 5;
 constexpr int Drevin = Dilcu * PorostuNaDilec * SkupinNaPorost * EtaziNaSkupinu * DrevinNaEtaz;
 
-/// The classes registered and messages kept off the console, so the figures
-/// measure the model and not the terminal.
+/// The classes registered, messages kept off the console and questions
+/// answered yes, so the figures measure the model and not the terminal.
 void Priprav();
 
 /// A unit holding the synthetic compartment 12.

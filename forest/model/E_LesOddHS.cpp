@@ -34,7 +34,7 @@ QString S(const char *text)
 /// that each text is parsed once however many storeys ask for it.
 struct TPodminkyHS
 {
-    TConditionCache Cache;
+    TConditionCache Cache{1024};
 };
 
 TCiselNexor *Nexor(TEtaz &e)

@@ -51,13 +51,7 @@ void TNasobny_LongInt::SetCISLO_LongInt(qint32 value)
 
 QList<TNasobny_LongInt *> TNasobny_LongIntMN::Cisla()
 {
-    QList<TNasobny_LongInt *> result;
-    for (int i = 0; i < GetCount(); ++i) {
-        TElement *child = GetElement(i);
-        if (child && child->InheritsFrom(TNasobny_LongInt::StaticClass()))
-            result.append(static_cast<TNasobny_LongInt *>(child));
-    }
-    return result;
+    return PrvkyMnoziny<TNasobny_LongInt>(this);
 }
 
 QString TNasobny_LongIntMN::Spojene(const QString &separator)
@@ -385,13 +379,8 @@ QList<TLesniPlosnyPrvek *> PlosnePrvky(TPorost &stand)
     QList<TLesniPlosnyPrvek *> result;
     const QList<TLesniMnozina *> sets = {stand.PorostniSkupinaMN(), stand.BezlesiMN(), stand.JinyPozemekMN(),
                                          stand.OstatniMN()};
-    for (TLesniMnozina *set : sets) {
-        for (int i = 0; set && i < set->GetCount(); ++i) {
-            TElement *child = set->GetElement(i);
-            if (child && child->InheritsFrom(TLesniPlosnyPrvek::StaticClass()))
-                result.append(static_cast<TLesniPlosnyPrvek *>(child));
-        }
-    }
+    for (TLesniMnozina *set : sets)
+        result += PrvkyMnoziny<TLesniPlosnyPrvek>(set);
     return result;
 }
 } // namespace

@@ -29,6 +29,7 @@ struct TOdvozeneHodnoty
     ODVOZENE_POLE(TDrevina, TLOUSTKA)
     ODVOZENE_POLE(TDrevina, VYSKA)
     ODVOZENE_POLE(TDrevina, BON_A)
+    ODVOZENE_POLE(TDrevina, BON_R)
     ODVOZENE_POLE(TDrevina, PROC_SOUS)
     ODVOZENE_POLE(TDrevina, PLOCHA_DREVINY)
     ODVOZENE_POLE(TEtaz, HS)
@@ -227,6 +228,11 @@ bool DrevinaVCiselniku(TLesniPrvek &prvek, const QString &kod)
 qint32 BON_R(TDrevina &d)
 {
     return RelativniBonita(d.DR_ZKR(), ZEtaze(d, [](TEtaz &e) { return O::VEK(e); }), O::BON_A(d));
+}
+
+void SetBON_R(TDrevina &d, qint32 value)
+{
+    O::BON_R(d) = value;
 }
 
 qint32 BON_RVyhl(TDrevina &d)

@@ -49,6 +49,8 @@ void SetOBJ_SOUS(TDrevina &d, qint32 value);
 /// Whether the code is in the species code list; true without code lists.
 [[nodiscard]] bool DrevinaVCiselniku(TLesniPrvek &prvek, const QString &kod);
 [[nodiscard]] qint32 BON_R(TDrevina &d);
+/// Keeps a written class in the line's own field; reads always compute it.
+void SetBON_R(TDrevina &d, qint32 value);
 /// The decree's relative site class of BON_A; 0 where it has none.
 [[nodiscard]] qint32 BON_RVyhl(TDrevina &d);
 /// Stores in BON_A the absolute index of the class (0 outside 0..9 or on failure).

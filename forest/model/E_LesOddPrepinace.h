@@ -19,6 +19,8 @@ struct TPrepinaceModelu
     QString RezimKatastru;
     /// The thinning percentage spares valuable admixtures (DEZ.INI "ZasetrovatHodnotnePrimesy").
     bool ZasetrovatHodnotnePrimesy = false;
+    /// Thinning proposals from the management-set thinning table (DEZ.INI "probirky_Z_Tabulky").
+    bool probirky_Z_Tabulky = false;
     /// Where fellings are taken: from the management-set row (DEZ.INI "ODVOZ_TEZzHS" = "ANO").
     bool ODVOZ_TEZzHS = false;
     // Answers kept for the rest of the run.

@@ -75,13 +75,7 @@ qint32 TZvlSt::CisloZvlStInduktDopredu() const
 
 QList<TZvlSt *> TZvlStMN::Statuty()
 {
-    QList<TZvlSt *> result;
-    for (int i = 0; i < GetCount(); ++i) {
-        TElement *child = GetElement(i);
-        if (child && child->InheritsFrom(TZvlSt::StaticClass()))
-            result.append(static_cast<TZvlSt *>(child));
-    }
-    return result;
+    return PrvkyMnoziny<TZvlSt>(this);
 }
 
 bool TZvlStMN::ObsahujeZvlSt(const QString &text)

@@ -54,19 +54,6 @@ void TNasobny_Vlastnik::SetCISLO_TEL(qint32 value)
         SetName(set->PredponaName() + u' ' + QString::number(value));
 }
 
-namespace {
-QList<TNasobny_Vlastnik *> CislaVlastniku(TNasobny_VlastnikMN *set)
-{
-    QList<TNasobny_Vlastnik *> result;
-    for (int i = 0; set && i < set->GetCount(); ++i) {
-        TElement *child = set->GetElement(i);
-        if (child && child->InheritsFrom(TNasobny_Vlastnik::StaticClass()))
-            result.append(static_cast<TNasobny_Vlastnik *>(child));
-    }
-    return result;
-}
-} // namespace
-
 TNasobny_VlastnikMN *TLesniPlosnyPrvek::ExistujiciCislaTel()
 {
     if (TElement *set = mNasobny_VlastnikMN.Get())
@@ -79,7 +66,7 @@ TNasobny_VlastnikMN *TLesniPlosnyPrvek::ExistujiciCislaTel()
 QString TLesniPlosnyPrvek::CislaTel(const QString &separator)
 {
     QStringList numbers;
-    for (const TNasobny_Vlastnik *owner : CislaVlastniku(ExistujiciCislaTel()))
+    for (const TNasobny_Vlastnik *owner : PrvkyMnoziny<TNasobny_Vlastnik>(ExistujiciCislaTel()))
         numbers.append(QString::number(owner->CISLO_TEL()));
     return numbers.join(separator);
 }
@@ -122,7 +109,7 @@ void TLesniPlosnyPrvek::SetPridejCislo_TEL(const QString &value)
     if (value.trimmed().isEmpty())
         return;
     const qint32 number = TextNaCislo(value);
-    for (const TNasobny_Vlastnik *owner : CislaVlastniku(ExistujiciCislaTel())) {
+    for (const TNasobny_Vlastnik *owner : PrvkyMnoziny<TNasobny_Vlastnik>(ExistujiciCislaTel())) {
         if (owner->CISLO_TEL() == number)
             return;
     }

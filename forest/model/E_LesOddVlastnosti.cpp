@@ -4,17 +4,17 @@
 // element files do not carry.
 #include "forest/model/E_LesOdd.h"
 #include "forest/model/E_LesOddEtazOperace.h"
+#include "forest/model/E_LesOddHS.h" // management set from the management-set tables
+#include "forest/model/E_LesOddKategorie.h"
+#include "forest/model/E_LesOddMZD.h"
+#include "forest/model/E_LesOddNazvy.h"
 #include "forest/model/E_LesOddOchrana.h"
 #include "forest/model/E_LesOddOdvozene.h"
 #include "forest/model/E_LesOddPlochy.h"
 #include "forest/model/E_LesOddPorostOperace.h"
 #include "forest/model/E_LesOddPristupy.h"
-#include "forest/model/LesRutiny.h"
-#include "forest/model/E_LesOddNazvy.h"
-#include "forest/model/E_LesOddKategorie.h"
-#include "forest/model/E_LesOddMZD.h"
 #include "forest/model/E_LesOddZasoby.h"
-#include "forest/model/E_LesOddHS.h" // management set from the management-set tables
+#include "forest/model/LesRutiny.h"
 
 #include "framework/E_ClassBuilder.h"
 
@@ -573,7 +573,7 @@ void TDrevina::DeclareProperties(TPropertyBuilder<TDrevina> &p)
     p.String("IMISE", &TNazvyLesOdd::IMISE, &TNazvyLesOdd::SetIMISE);
     p.Integer("PROC_SOUS", FieldOf(&T::mPROC_SOUS));
     p.String("DR_KVAL", FieldOf(&T::mDR_KVAL));
-    p.Integer("BON_R", &BON_R).NotStored();
+    p.Integer("BON_R", &BON_R, &SetBON_R).NotStored();
     p.Float("Vi", FieldOf(&T::mVi));
     p.Integer("METODA_ZJISTENI_PRIRUSTU", FieldOf(&T::mMETODA_ZJISTENI_PRIRUSTU));
     p.Integer("DR_CBP", &DR_CBP, [](T &d, qint32 v) { d.mDR_CBP = v; });

@@ -18,16 +18,7 @@ namespace zasoby {
 
 QList<TDrevina *> Dreviny(TEtaz &e)
 {
-    QList<TDrevina *> result;
-    TDrevinaMN *mn = e.DrevinaMN();
-    if (!mn)
-        return result;
-    for (int i = 0; i < mn->GetCount(); ++i) {
-        TElement *element = mn->GetElement(i);
-        if (element && element->InheritsFrom(TDrevina::StaticClass()))
-            result.append(static_cast<TDrevina *>(element));
-    }
-    return result;
+    return PrvkyMnoziny<TDrevina>(e.DrevinaMN());
 }
 
 bool JeModra(TDrevina &d, const char *prop)

@@ -3,6 +3,7 @@
 #include "forest/model/LHCPrezCele.h"
 
 #include "forest/model/E_LesOdd.h"
+#include "forest/model/LHCPrezCeleAkce.h" // commands run by writing a property
 #include "forest/model/LHCPrezCeleSloupce.h"
 #include "forest/model/LHCPrezCeleVypocty.h"
 #include "framework/E_ClassBuilder.h"
@@ -196,4 +197,5 @@ void TLHCPrezCele::DeclareProperties(TPropertyBuilder<TLHCPrezCele> &p)
     for (const TDatovySloupec &s : DatoveSloupce())
         DeklarujSloupec(p, s);
     VypocteneSloupce(p);
+    AkcniVlastnosti(p); // commands run by writing a property
 }

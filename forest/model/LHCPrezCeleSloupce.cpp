@@ -225,7 +225,7 @@ constexpr TDatovySloupec Sloupce[] = {
     {"VYB_STRInt", Drevina, I, RW},
     {"PROC_SOUS", Drevina, I, RW},
     {"OBJ_SOUS", Drevina, I, RW},
-    {"BON_R", Drevina, I, R},
+    {"BON_R", Drevina, I, RW},
     {"BON_RVyhl", Drevina, I, RW},
     {"METODA_ZJISTENI_PRIRUSTU", Drevina, I, RW},
     {"DR_CBP", Drevina, I, RW},

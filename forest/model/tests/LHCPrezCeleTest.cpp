@@ -35,11 +35,12 @@ void TTestUznanyPorost::DeclareProperties(TPropertyBuilder<TTestUznanyPorost> &p
 namespace {
 
 // The row's 537 readable columns (129 writable) less those whose element
-// properties are still to come: the storey's intervention by the management
-// set (1), the management-evidence row (16) and the bark-beetle months (37);
-// BON_R reads but cannot be written until the line's write accessor exists.
-constexpr int KUkazaniCtene = 537 - 1 - 16 - 37;
-constexpr int KUkazaniZapisovane = 129 - 1;
+// properties are still to come: the management-evidence row (16) and the
+// bark-beetle months (37).
+constexpr int KUkazaniCtene = 537 - 16 - 37;
+constexpr int KUkazaniZapisovane = 129;
+// The write-only action properties built so far (of 108).
+constexpr int KAkce = 100;
 
 /// A unit bound to a row, with helpers that build the levels below the
 /// current stand the way the loader does (real elements, not made by reads).
@@ -131,7 +132,7 @@ TEST(LHCPrezCeleSloupce, ColumnNamesAreUniqueAndCountsMatchTheDeclaredColumns)
     }
     EXPECT_EQ(ctene, KUkazaniCtene);
     EXPECT_EQ(zapisovane, KUkazaniZapisovane);
-    EXPECT_EQ(jenZapis, 0) << "the actions are declared elsewhere";
+    EXPECT_EQ(jenZapis, KAkce) << "only the action properties are write-only";
 }
 
 TEST_F(LHCPrezCeleTest, ReadingAStoreyColumnCreatesTheStoreyOnceAndOnlyAWriteMakesItReal)
