@@ -8,12 +8,12 @@ using platform::data::FieldDefs;
 using platform::data::FieldType;
 using platform::data::Table;
 
-FieldDefs Pole(const QStringList &specs)
+FieldDefs Pole(const QStringList &popisy)
 {
     FieldDefs fields;
-    for (const QString &spec : specs) {
-        const bool integer = spec.startsWith(QLatin1String("I:"));
-        fields.append(FieldDef{spec.mid(2), integer ? FieldType::Integer : FieldType::String, integer ? 0 : 20, 0});
+    for (const QString &popis : popisy) {
+        const bool integer = popis.startsWith(QLatin1String("I:"));
+        fields.append(FieldDef{popis.mid(2), integer ? FieldType::Integer : FieldType::String, integer ? 0 : 20, 0});
     }
     return fields;
 }

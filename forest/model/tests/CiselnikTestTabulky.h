@@ -15,7 +15,7 @@ class Table;
 // Small code-list tables for the tests, written in code.
 
 /// A text field of width 20 ("S:") or a whole-number field ("I:") by name.
-[[nodiscard]] platform::data::FieldDefs Pole(const QStringList &specs);
+[[nodiscard]] platform::data::FieldDefs Pole(const QStringList &popisy);
 
 /// Writes a Paradox table into `folder`, keyed on its first `keyFields` fields.
 void ZapisParadox(const QString &folder, const QString &file, const platform::data::FieldDefs &fields,
