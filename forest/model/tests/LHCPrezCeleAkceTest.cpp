@@ -352,7 +352,7 @@ TEST_F(AkceTest, AddingASpeciesLine)
         ASSERT_EQ(etaz->DrevinaMN()->PocetPrvku(), c.Pocet) << c.Akce << c.Zast100;
         if (c.Pocet == 2) {
             TDrevina *nova = etaz->DrevinaMN()->Drevina();
-            EXPECT_EQ(nova->GetPropertyAsString(S("DR_ZKR")), S("   "));
+            EXPECT_EQ(nova->DR_ZKR(), S("   "));
             EXPECT_EQ(O::ZAST(*nova), c.Zast) << c.Akce << c.Zast100;
         }
     }
