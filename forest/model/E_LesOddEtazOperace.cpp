@@ -161,6 +161,38 @@ void PridejPrazdnouDrevinu(TEtaz &e, bool nabizetZast100)
     Obarvi(*d, "ZAST", clAqua);
 }
 
+void PridejPrazdneZalesneni(TEtaz &e, bool plochaZeZbytku)
+{
+    TZalesneniMN *mn = e.ZalesneniMN();
+    const int pocet = mn->PocetPrvku();
+    const QString prazdny = QStringLiteral("   ");
+    mn->SetNovyNeboAktualniPrvek(prazdny);
+    if (mn->PocetPrvku() <= pocet) {
+        VarovnaZprava(QStringLiteral("Prázdný řádek dřeviny zalesnění existuje. Zobrazuji existujicí dřevinný řádek."));
+        return;
+    }
+    TZalesneni *z = e.AktualniZalesneni();
+    if (!z)
+        return;
+    z->SetZAL_DR(prazdny);
+    O::ZAL_DRUH(*z) = ZAL_DRUH(e);
+    z->SetVazba(e.RId());
+    O::ZAL_DR_P(*z) = 100 - ZastoupeniDrevinZal(e);
+    if (plochaZeZbytku)
+        O::ZAL_P(*z) = ZAL_P_ZORVAN(e) - PlochaZalesneni(*mn);
+    z->VytvorVlastnosti();
+    Obarvi(*z, plochaZeZbytku ? "ZAL_P_st" : "ZAL_DR_P", clAqua);
+}
+
+void PridejPrazdnePoskozeni(TDrevina &d)
+{
+    TPoskozeniMN *mn = d.PoskozeniMN();
+    const int pocet = mn->PocetPrvku();
+    mn->SetNovyNeboAktualniPrvek(QStringLiteral("   "));
+    if (mn->PocetPrvku() > pocet && d.Poskozeni())
+        d.Poskozeni()->SetVazba(d.RId());
+}
+
 // ---- search ----
 
 TDrevina *NajdiDrevinu(TEtaz &e, const QString &kod)

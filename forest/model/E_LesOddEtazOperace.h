@@ -27,6 +27,12 @@ void NastavTVNaZbytekPlochy(TEtaz &e);
 /// (a warning when it existed). With `nabizetZast100` (the flat row's switch)
 /// a new line offers the share missing to 100, painted aqua.
 void PridejPrazdnouDrevinu(TEtaz &e, bool nabizetZast100);
+/// Selects the storey's blank afforestation line or adds one: a new line gets
+/// the share the other lines leave of 100 and, with `plochaZeZbytku`, the area
+/// they leave of the storey's afforestation area; that cell is painted aqua.
+void PridejPrazdneZalesneni(TEtaz &e, bool plochaZeZbytku);
+/// Selects or adds the species line's blank damage line.
+void PridejPrazdnePoskozeni(TDrevina &d);
 
 // ---- search: blanks removed and upper-cased on both sides; the last match wins ----
 [[nodiscard]] TDrevina *NajdiDrevinu(TEtaz &e, const QString &kod);

@@ -773,6 +773,58 @@ void ZeptejSeAPridejDrevinu(TLHC &u)
         PridejDrevinu(u);
 }
 
+void PridejZalesneniNaEtaz(TLHC &u, bool plochaZeZbytku)
+{
+    TEtaz *e = u.AktualniEtazKdyzJe();
+    if (!e) {
+        VarovnaZprava(S("Napřed přidej etáž"));
+        return;
+    }
+    PridejPrazdneZalesneni(*e, plochaZeZbytku);
+}
+
+void PridejZalesneni(TLHC &u)
+{
+    PridejZalesneniNaEtaz(u, false);
+}
+
+void PridejZalesneniPL(TLHC &u)
+{
+    PridejZalesneniNaEtaz(u, true);
+}
+
+void PridejPoskozeni(TLHC &u)
+{
+    TDrevina *d = u.AktualniDrevinaKdyzJe();
+    if (!d) {
+        VarovnaZprava(S("Napřed přidej dřevinu"));
+        return;
+    }
+    PridejPrazdnePoskozeni(*d);
+}
+
+/// A storey without afforestation area gets a blank line and the area of its
+/// regeneration felling, or of the whole group when it is a bare young storey.
+void NavrhniZalesneni(TLHC &u)
+{
+    TEtaz *e = u.AktualniEtazKdyzJe();
+    if (!e || ZAL_P_ZORVAN(*e) >= 0.001)
+        return;
+    PridejZalesneni(u);
+    if (TZalesneniMN *mn = e->ZalesneniMN(); mn && mn->PocetPrvku() > 0)
+        mn->SetAktualniPrvek(PrvkyMnoziny<TZalesneni>(mn).value(0));
+    const double toP = O::TO_P(*e);
+    if (toP > 0.001) {
+        SetZAL_DRUH(*e, S("3"));
+        SetZAL_P_ZORVAN(*e, toP);
+    }
+    if (e->GetPropertyAsInteger(S("VEK")) == 0) {
+        SetZAL_DRUH(*e, S("1"));
+        if (TPorostniSkupina *s = u.AktualniPorostniSkupinaKdyzJe())
+            SetZAL_P_ZORVAN(*e, s->Plocha());
+    }
+}
+
 // ---- stocks ----
 
 /// The line's stocks by its way of entry, then its felling and thinning.
@@ -951,6 +1003,10 @@ constexpr TAkce Akce[] = {
     {"ObnovObrazovku", &ObnovObrazovku},
     {"PridejDrevinu", &PridejDrevinu},
     {"ZeptejSeAPridejDrevinu", &ZeptejSeAPridejDrevinu},
+    {"PridejZalesneni", &PridejZalesneni},
+    {"PridejZalesneniPL", &PridejZalesneniPL},
+    {"PridejPoskozeni", &PridejPoskozeni},
+    {"NavrhniZalesneni", &NavrhniZalesneni},
     {"VypoctiZasoby", &VypoctiZasoby},
     {"Zasoba_z_TL_ST", &Zasoba_z_TL_ST},
     {"VypoctiZastoupeni", &VypoctiZastoupeni},

@@ -410,3 +410,34 @@ TEST_F(AkceTest, SharesAreToppedUpTo100)
 }
 
 } // namespace
+
+TEST_F(AkceTest, BlankAfforestationAndDamageLinesAreAddedOnce)
+{
+    Proved("PridejZalesneni");
+    Proved("PridejZalesneni");
+    ASSERT_EQ(mEtaz->ZalesneniMN()->PocetPrvku(), 1);
+    TZalesneni *z = mEtaz->AktualniZalesneni();
+    EXPECT_EQ(z->ZAL_DR(), S("   "));
+    EXPECT_EQ(O::ZAL_DR_P(*z), 100);
+    EXPECT_EQ(BarvaProperty(z, S("ZAL_DR_P")), clAqua);
+
+    Proved("PridejPoskozeni");
+    TDrevina *d = Drevina(mEtaz, S("SM"), 100);
+    Proved("PridejPoskozeni");
+    Proved("PridejPoskozeni");
+    EXPECT_EQ(d->PoskozeniMN()->PocetPrvku(), 1);
+    EXPECT_EQ(Zpravy(), (QStringList{S("Prázdný řádek dřeviny zalesnění existuje. Zobrazuji existujicí dřevinný řádek."),
+                                     S("Napřed přidej dřevinu")}));
+}
+
+TEST_F(AkceTest, AfforestationIsProposedOnlyWithoutAfforestationArea)
+{
+    O::VEK(*mEtaz) = 0;
+    Proved("NavrhniZalesneni");
+    EXPECT_EQ(mEtaz->ZalesneniMN()->PocetPrvku(), 1);
+    EXPECT_EQ(ZAL_DRUH(*mEtaz), S("1"));
+    EXPECT_GT(ZAL_P_ZORVAN(*mEtaz), 0.001);
+
+    Proved("NavrhniZalesneni"); // the storey has its area now: nothing more
+    EXPECT_EQ(mEtaz->ZalesneniMN()->PocetPrvku(), 1);
+}
