@@ -24,6 +24,7 @@
 #include "framework/E_ClassBuilder.h"
 #include "framework/E_ConditionCache.h"
 #include "framework/SmallDialogs.h"
+#include "platform/text/Rounding.h"
 #include "platform/ui/Interaction.h"
 
 #include <QDate>
@@ -37,18 +38,13 @@ namespace {
 
 using O = TOperaceLesOdd;
 using operace::JeModra;
+using platform::text::roundHalfEven;
 using operace::Obarvi;
 using operace::Oznac;
 
 QString S(const char *text)
 {
     return QString::fromUtf8(text);
-}
-
-/// Rounding of the commands: to the nearest integer, halves to even.
-double Zaokrouhli(double x)
-{
-    return std::nearbyint(x);
 }
 
 /// Writes a text property through its accessor and marks the element, only when it changes.
@@ -313,8 +309,8 @@ void NavrhniTVJenPlochu(TLHC &u)
 void ObjemyTVzProcenta(TDrevina &d)
 {
     const double proc = O::N_ProcentoTV(d);
-    O::DR_TV(d) = qint32(Zaokrouhli(proc * d.GetPropertyAsInteger(S("DR_ZAS_CEL")) / 100));
-    O::N_ObjemHaTV(d) = qint32(Zaokrouhli(proc * d.GetPropertyAsInteger(S("DR_ZAS_HA")) / 100));
+    O::DR_TV(d) = qint32(roundHalfEven(proc * d.GetPropertyAsInteger(S("DR_ZAS_CEL")) / 100));
+    O::N_ObjemHaTV(d) = qint32(roundHalfEven(proc * d.GetPropertyAsInteger(S("DR_ZAS_HA")) / 100));
     ObarviVse(d, {"N_ProcentoTV", "DR_TV", "N_ObjemHaTV"}, clInfoBk);
 }
 
@@ -381,8 +377,8 @@ void ProbirkyZTabulky(TLHCPrezCele &radek, TEtaz &e, TUpravaPrimesi uprava, bool
                 O::N_ProcentoTV(*d) = procento;
             }
             const double proc = O::N_ProcentoTV(*d);
-            O::DR_TV(*d) = qint32(Zaokrouhli(proc * d->GetPropertyAsInteger(S("DR_ZAS_CEL")) / 100));
-            O::N_ObjemHaTV(*d) = qint32(Zaokrouhli(proc * d->GetPropertyAsInteger(S("DR_ZAS_HA")) / 100));
+            O::DR_TV(*d) = qint32(roundHalfEven(proc * d->GetPropertyAsInteger(S("DR_ZAS_CEL")) / 100));
+            O::N_ObjemHaTV(*d) = qint32(roundHalfEven(proc * d->GetPropertyAsInteger(S("DR_ZAS_HA")) / 100));
             if (!vynechModre)
                 ObarviVse(*d, {"N_ProcentoTV", "DR_TV", "N_ObjemHaTV"}, clInfoBk);
         }
@@ -444,8 +440,8 @@ void DopoctiDRTV_Proc(TLHC &u)
             continue;
         const double naHa = O::N_ObjemHaTV(*d);
         const qint32 zasobaHa = d->GetPropertyAsInteger(S("DR_ZAS_HA"));
-        O::DR_TV(*d) = qint32(Zaokrouhli(naHa * O::TV_P(*e)));
-        O::N_ProcentoTV(*d) = zasobaHa > 0 ? qint32(Zaokrouhli(naHa / zasobaHa * 100)) : 0;
+        O::DR_TV(*d) = qint32(roundHalfEven(naHa * O::TV_P(*e)));
+        O::N_ProcentoTV(*d) = zasobaHa > 0 ? qint32(roundHalfEven(naHa / zasobaHa * 100)) : 0;
         ObarviVse(*d, {"N_ProcentoTV", "DR_TV"}, clInfoBk);
     }
 }
@@ -460,8 +456,8 @@ void DopoctiTVHa_Proc(TLHC &u)
             continue;
         const double tv = O::DR_TV(*d);
         const qint32 zasoba = d->GetPropertyAsInteger(S("DR_ZAS_CEL"));
-        O::N_ObjemHaTV(*d) = O::TV_P(*e) > 0.001 ? qint32(Zaokrouhli(tv / O::TV_P(*e))) : 0;
-        O::N_ProcentoTV(*d) = zasoba > 0 ? qint32(Zaokrouhli(tv / zasoba * 100)) : 0;
+        O::N_ObjemHaTV(*d) = O::TV_P(*e) > 0.001 ? qint32(roundHalfEven(tv / O::TV_P(*e))) : 0;
+        O::N_ProcentoTV(*d) = zasoba > 0 ? qint32(roundHalfEven(tv / zasoba * 100)) : 0;
         ObarviVse(*d, {"N_ProcentoTV", "N_ObjemHaTV"}, clInfoBk);
     }
 }
@@ -473,7 +469,7 @@ void NavrhniTO(TLHC &u)
     O::TO_DUVOD(e) = S("0");
     O::TO_ZPUSOB(e) = S("2");
     const qint32 proc = e.GetPropertyAsInteger(S("PROC_HS"));
-    O::TO_P(e) = proc <= 0 ? O::ETAZ_PS(e) : Zaokrouhli(proc * O::ETAZ_PS(e)) / 100;
+    O::TO_P(e) = proc <= 0 ? O::ETAZ_PS(e) : roundHalfEven(proc * O::ETAZ_PS(e)) / 100;
     ObarviVse(e, {"TO_P_ZORVAN", "TO_ZPUSOB", "TO_NAL"}, clInfoBk);
     Oznac(e);
     TPorostniSkupina *s = e.OwnerPorostniSkupina();
@@ -481,7 +477,7 @@ void NavrhniTO(TLHC &u)
     for (TDrevina *d : operace::Dreviny(e)) {
         Oznac(*d);
         if (plocha != 0)
-            O::DR_TO(*d) = qint32(Zaokrouhli(d->GetPropertyAsInteger(S("DR_ZAS_CEL")) * O::TO_P(e) / plocha));
+            O::DR_TO(*d) = qint32(roundHalfEven(d->GetPropertyAsInteger(S("DR_ZAS_CEL")) * O::TO_P(e) / plocha));
     }
 }
 
@@ -540,7 +536,7 @@ void SpoctiZAL_P(TLHC &u)
     if (!z)
         return;
     const double zPlochy = O::ZAL_DR_P(*z) * ZAL_P_ZORVAN(*u.AktualniEtazVzdy());
-    if (Zaokrouhli(O::ZAL_P(*z) * 100) != Zaokrouhli(zPlochy)) {
+    if (roundHalfEven(O::ZAL_P(*z) * 100) != roundHalfEven(zPlochy)) {
         O::ZAL_P(*z) = zPlochy / 100;
         Oznac(*z);
     }
@@ -553,7 +549,7 @@ void DopoctiZAL_DR_P(TLHC &u)
     if (e.ZalesneniMN()->PocetPrvku() == 0 || plocha == 0)
         return;
     TZalesneni &z = *u.AktualniZalesneniVzdy();
-    const auto podil = qint32(Zaokrouhli(O::ZAL_P(z) / plocha * 100));
+    const auto podil = qint32(roundHalfEven(O::ZAL_P(z) / plocha * 100));
     if (O::ZAL_DR_P(z) != podil) {
         O::ZAL_DR_P(z) = podil;
         Oznac(z);
@@ -643,7 +639,7 @@ void vypoctiDR_TOPoTBH(TLHC &u)
         if (barva == clYellow || barva == clWhite || barva == clInfoBk) {
             const double naHa = d->GetPropertyAsInteger(S("DR_ZAS_HA"));
             const double tbh = naHa * O::TBH_P(e) * e.GetPropertyAsInteger(S("ProcentoTBH")) / 100;
-            O::DR_TO(*d) = qint32(Zaokrouhli(naHa * O::TO_P(e) + tbh));
+            O::DR_TO(*d) = qint32(roundHalfEven(naHa * O::TO_P(e) + tbh));
         }
         Oznac(*d);
     }
@@ -866,6 +862,38 @@ void VypoctiZastoupeni(TLHC &u)
     VypoctiZastoupeni(*u.AktualniEtazVzdy());
 }
 
+/// After a storey's area or share changed: its stocks for the new area and
+/// the group's reduced storey areas.
+void PrepocitejPoZmenePlochyEtaze(TEtaz &e, TPorostniSkupina &s)
+{
+    PrepocitejZasobu(e);
+    RozpocitejETAZ_PP(s);
+}
+
+void DoplnEtaz_PSDlePODIL_ET(TLHC &u)
+{
+    TEtaz &e = *u.AktualniEtazVzdy();
+    TPorostniSkupina *s = e.OwnerPorostniSkupina();
+    if (!s || !JeModra(e, "PODIL_ET"))
+        return;
+    if (JeModra(e, "ETAZ_PS"))
+        Obarvi(e, "ETAZ_PS", clYellow);
+    O::ETAZ_PS(e) = roundHalfEven(O::PODIL_ET(e) * s->Plocha()) / 100.0;
+    PrepocitejPoZmenePlochyEtaze(e, *s);
+}
+
+void DoplnPODIL_ETdleETAZ_PS(TLHC &u)
+{
+    TEtaz &e = *u.AktualniEtazVzdy();
+    TPorostniSkupina *s = e.OwnerPorostniSkupina();
+    if (!s || !JeModra(e, "ETAZ_PS") || s->Plocha() == 0.0)
+        return;
+    if (JeModra(e, "PODIL_ET"))
+        Obarvi(e, "PODIL_ET", clYellow);
+    O::PODIL_ET(e) = qint32(roundHalfEven(O::ETAZ_PS(e) / s->Plocha() * 100.0));
+    PrepocitejPoZmenePlochyEtaze(e, *s);
+}
+
 void DopoctiTV(TLHC &u)
 {
     if (TEtaz *e = u.AktualniEtazKdyzJe())
@@ -1004,6 +1032,8 @@ constexpr TAkce Akce[] = {
     {"PridejDrevinu", &PridejDrevinu},
     {"ZeptejSeAPridejDrevinu", &ZeptejSeAPridejDrevinu},
     {"PridejZalesneni", &PridejZalesneni},
+    {"DoplnEtaz_PSDlePODIL_ET", &DoplnEtaz_PSDlePODIL_ET},
+    {"DoplnPODIL_ETdleETAZ_PS", &DoplnPODIL_ETdleETAZ_PS},
     {"PridejZalesneniPL", &PridejZalesneniPL},
     {"PridejPoskozeni", &PridejPoskozeni},
     {"NavrhniZalesneni", &NavrhniZalesneni},

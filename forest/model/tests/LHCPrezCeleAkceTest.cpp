@@ -441,3 +441,25 @@ TEST_F(AkceTest, AfforestationIsProposedOnlyWithoutAfforestationArea)
     Proved("NavrhniZalesneni"); // the storey has its area now: nothing more
     EXPECT_EQ(mEtaz->ZalesneniMN()->PocetPrvku(), 1);
 }
+
+TEST_F(AkceTest, StoreyAreaAndShareFollowEachOtherOnlyFromATypedCell)
+{
+    // group area 4.0 ha
+    mEtaz->VytvorVlastnosti();
+    O::PODIL_ET(*mEtaz) = 60;
+    O::ETAZ_PS(*mEtaz) = 1.0;
+    Proved("DoplnEtaz_PSDlePODIL_ET"); // PODIL_ET not typed: nothing
+    EXPECT_DOUBLE_EQ(O::ETAZ_PS(*mEtaz), 1.0);
+
+    NastavBarvuProperty(mEtaz, S("PODIL_ET"), clAqua);
+    NastavBarvuProperty(mEtaz, S("ETAZ_PS"), clAqua);
+    Proved("DoplnEtaz_PSDlePODIL_ET");
+    EXPECT_DOUBLE_EQ(O::ETAZ_PS(*mEtaz), 2.4);
+    EXPECT_EQ(BarvaProperty(mEtaz, S("ETAZ_PS")), clYellow);
+
+    NastavBarvuProperty(mEtaz, S("ETAZ_PS"), clAqua);
+    O::ETAZ_PS(*mEtaz) = 1.0;
+    Proved("DoplnPODIL_ETdleETAZ_PS");
+    EXPECT_EQ(O::PODIL_ET(*mEtaz), 25);
+    EXPECT_EQ(BarvaProperty(mEtaz, S("PODIL_ET")), clYellow);
+}

@@ -40,7 +40,7 @@ namespace {
 constexpr int KUkazaniCtene = 537 - 16 - 37;
 constexpr int KUkazaniZapisovane = 129;
 // The write-only action properties built so far (of 108).
-constexpr int KAkce = 104;
+constexpr int KAkce = 106;
 
 /// A unit bound to a row, with helpers that build the levels below the
 /// current stand the way the loader does (real elements, not made by reads).
