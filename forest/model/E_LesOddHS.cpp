@@ -365,20 +365,30 @@ QList<THlasHS> HlasyEtaze(TEtaz &e)
     return hlasy;
 }
 
-qint32 HSdleLumbraNasStary(TEtaz &e)
+namespace {
+
+/// Runs one way of finding the management set; a failure, also a faulty row
+/// condition, is reported as a failure of this storey, not of the caller.
+qint32 HSZpusobem(TEtaz &e, qint32 (*zpusob)(TEtaz &, QString &))
 {
     QString text;
     qint32 hs = 0;
     try {
-        hs = HledejHSStarymZpusobem(e, text);
+        hs = zpusob(e, text);
     } catch (const std::exception &chyba) {
         hs = 0;
         text = QString::fromUtf8(chyba.what());
     }
-    if (hs > 0)
-        return hs;
-    OznamChybu(e, text);
+    if (hs <= 0)
+        OznamChybu(e, text);
     return hs;
+}
+
+} // namespace
+
+qint32 HSdleLumbraNasStary(TEtaz &e)
+{
+    return HSZpusobem(e, &HledejHSStarymZpusobem);
 }
 
 qint32 HSdleLumbraNas(TEtaz &e)
@@ -388,19 +398,7 @@ qint32 HSdleLumbraNas(TEtaz &e)
             porost->Kategorie1MN()->SeradPodleRetezce(S("KATEGORIE"), true);
     if (PrepinaceModelu().HSPostaru)
         return HSdleLumbraNasStary(e);
-    QString text;
-    qint32 hs = 0;
-    try {
-        hs = HSNovymZpusobem(e, text);
-    } catch (const std::exception &chyba) {
-        // A faulty row condition is a failure of this storey, not of the caller.
-        hs = 0;
-        text = QString::fromUtf8(chyba.what());
-    }
-    if (hs > 0)
-        return hs;
-    OznamChybu(e, text);
-    return hs;
+    return HSZpusobem(e, &HSNovymZpusobem);
 }
 
 QString zasahDleDEZ(TEtaz &e)
