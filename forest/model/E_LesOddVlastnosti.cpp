@@ -389,6 +389,17 @@ void TLesniPlosnyNeporostniPrvek::DeclareProperties(TPropertyBuilder<TLesniPlosn
     p.Element<TCastParcelyMN>("CastParcelyMN", &T::CastParcelyMN).NotStored();
 }
 
+/// The computed properties the three non-forest area classes share, after their stored ones.
+template <class T> void VlastnostiNeporostnihoPrvku(TPropertyBuilder<T> &p)
+{
+    TOchranaAStatutyLesOdd::Vlastnosti(p); // nature protection, office, telephone numbers
+    OdvozeneVlastnosti(p); // derived stand values
+    TNazvyLesOdd::Vlastnosti(p); // designations, names and texts
+    PorostOperaceVlastnosti(p); // storey, stand and area operations
+    PlochyVlastnosti(p);
+    TPristupyLesOdd::Vlastnosti(p); // accessors and interchange forms
+}
+
 void TBezlesi::DeclareProperties(TPropertyBuilder<TBezlesi> &p)
 {
     using T = TBezlesi;
@@ -410,12 +421,7 @@ void TBezlesi::DeclareProperties(TPropertyBuilder<TBezlesi> &p)
     p.Integer("POT_VLAST_BZL", FieldOf(&T::mKAT_PAR_KOD)).NotStored();
     p.Integer("KAT_PAR_KOD_BZL", FieldOf(&T::mKAT_PAR_KOD)).NotStored();
     p.String("SKUPPARC_BZL", FieldOf(&T::mSKUPPARC)).NotStored();
-    TOchranaAStatutyLesOdd::Vlastnosti(p); // nature protection, office, telephone numbers
-    OdvozeneVlastnosti(p); // derived stand values
-    TNazvyLesOdd::Vlastnosti(p); // designations, names and texts
-    PorostOperaceVlastnosti(p); // storey, stand and area operations
-    PlochyVlastnosti(p);
-    TPristupyLesOdd::Vlastnosti(p); // accessors and interchange forms
+    VlastnostiNeporostnihoPrvku(p);
 }
 
 void TJinyPozemek::DeclareProperties(TPropertyBuilder<TJinyPozemek> &p)
@@ -438,12 +444,7 @@ void TJinyPozemek::DeclareProperties(TPropertyBuilder<TJinyPozemek> &p)
     p.Integer("KAT_PAR_KOD_JP", FieldOf(&T::mKAT_PAR_KOD)).NotStored();
     p.String("SKUPPARC_JP", FieldOf(&T::mSKUPPARC)).NotStored();
     p.String("SLT_XML", &TPristupyLesOdd::SLT_XML, [](T &x, const QString &v) { x.mSLT = v; });
-    TOchranaAStatutyLesOdd::Vlastnosti(p); // nature protection, office, telephone numbers
-    OdvozeneVlastnosti(p); // derived stand values
-    TNazvyLesOdd::Vlastnosti(p); // designations, names and texts
-    PorostOperaceVlastnosti(p); // storey, stand and area operations
-    PlochyVlastnosti(p);
-    TPristupyLesOdd::Vlastnosti(p); // accessors and interchange forms
+    VlastnostiNeporostnihoPrvku(p);
 }
 
 void TOstatni::DeclareProperties(TPropertyBuilder<TOstatni> &p)
@@ -467,12 +468,7 @@ void TOstatni::DeclareProperties(TPropertyBuilder<TOstatni> &p)
     p.Integer("POT_VLAST_OST", FieldOf(&T::mKAT_PAR_KOD)).NotStored();
     p.Integer("KAT_PAR_KOD_OST", FieldOf(&T::mKAT_PAR_KOD)).NotStored();
     p.String("SKUPPARC_OST", FieldOf(&T::mSKUPPARC)).NotStored();
-    TOchranaAStatutyLesOdd::Vlastnosti(p); // nature protection, office, telephone numbers
-    OdvozeneVlastnosti(p); // derived stand values
-    TNazvyLesOdd::Vlastnosti(p); // designations, names and texts
-    PorostOperaceVlastnosti(p); // storey, stand and area operations
-    PlochyVlastnosti(p);
-    TPristupyLesOdd::Vlastnosti(p); // accessors and interchange forms
+    VlastnostiNeporostnihoPrvku(p);
 }
 
 void TEtaz::DeclareProperties(TPropertyBuilder<TEtaz> &p)
