@@ -3,6 +3,7 @@
 #include "forest/model/Ciselnik.h"
 #include "forest/model/E_LesOdd.h"
 #include "forest/model/E_LesOddKategorieRozsah.h"
+#include "forest/model/E_LesOddPrepinace.h"
 #include "forest/model/LesRutiny.h"
 #include "framework/E_ClassBuilder.h"
 
@@ -242,6 +243,93 @@ void TKategorieLesOdd::DoplnTextyZKategPor(TPorost &p)
         ZapisPOR_TEXT_Vse(p, text);
         p.SetBylEditovan(true);
     }
+}
+
+// ---- the flat row's fills of the current stand ----
+
+namespace {
+
+/// What the category fill and the status fill differ in.
+struct TDoplneniPorostu
+{
+    TCiselnikTab samostatnaTabulka;
+    QString (*zeSamostatneTabulky)(TPorost &);
+    void (*textyZeSamostatneTabulky)(TPorost &);
+    QString (tciselnik::*zKategPor)(const QString &, const QString &, const QString &);
+    TLesniMnozina *(*mnozina)(TPorost &);
+    const char *sloupec;
+    void (TLesniPrvek::*presunDoSmazanych)(TElement *);
+    bool ponechatPrazdnyAktualni;
+};
+
+/// The current element of the set when its code is blank: a line being typed in.
+TElement *PrazdnyAktualni(TLesniMnozina &mn, const QString &sloupec)
+{
+    TElement *aktualni = mn.AktualniPrvek();
+    if (!aktualni || !mn.ObsahujePrvek(aktualni) || !BezMezer(aktualni->GetPropertyAsString(sloupec)).isEmpty())
+        return nullptr;
+    return aktualni;
+}
+
+void DoplnZeZdroje(TPorost &p, const TDoplneniPorostu &d)
+{
+    const TPrepinaceModelu &prepinace = PrepinaceModelu();
+    const bool zeSamostatnych = prepinace.DoplnovatKtgZvlOchrZeSamostTabulek;
+    // Without its table the source answers a default, which would wipe what the stand holds.
+    if (!MaTabulku(p, zeSamostatnych ? d.samostatnaTabulka : TCiselnikTab::Tb_PorKtg1))
+        return;
+    const QString text = zeSamostatnych ? d.zeSamostatneTabulky(p) : ZTabulkyPorostu(p, d.zKategPor);
+    TLesniMnozina &mn = *d.mnozina(p);
+    const QString sloupec = QString::fromLatin1(d.sloupec);
+    if (text != mn.SpojHodnotyProperty(sloupec, Lomitko)) {
+        // A blank line is no code of the stand: it is kept out of the move and put back.
+        TElement *prazdny =
+            d.ponechatPrazdnyAktualni && !zeSamostatnych ? PrazdnyAktualni(mn, sloupec) : nullptr;
+        if (prazdny)
+            mn.SetElementToRemove(prazdny);
+        for (TLesniPrvek *stary : PrvkyMnoziny<TLesniPrvek>(mn))
+            (p.*d.presunDoSmazanych)(stary);
+        NoveZTextu(mn, sloupec, text, Lomitko);
+        if (prazdny) {
+            mn.SetNextElement(prazdny);
+            mn.SetAktualniPrvek(prazdny);
+        }
+        p.SetBylEditovan(true);
+    }
+    if (!prepinace.DoplnujTextyZKategPor)
+        return;
+    if (zeSamostatnych)
+        d.textyZeSamostatneTabulky(p);
+    else
+        TKategorieLesOdd::DoplnTextyZKategPor(p);
+}
+
+} // namespace
+
+void TKategorieLesOdd::DoplnKategorii(TPorost &p)
+{
+    static const TDoplneniPorostu kategorie{TCiselnikTab::Tb_PorKtg,
+                                            &KategorieZPorKtg,
+                                            &DoplnTextyZPorKtg,
+                                            &tciselnik::KategorieZTabulkyPorostu,
+                                            [](TPorost &e) -> TLesniMnozina * { return e.Kategorie1MN(); },
+                                            "KATEGORIE",
+                                            &TLesniPrvek::PresunKategoriiDoSmazanych,
+                                            false};
+    DoplnZeZdroje(p, kategorie);
+}
+
+void TKategorieLesOdd::DoplnZvlSt(TPorost &p)
+{
+    static const TDoplneniPorostu statuty{TCiselnikTab::Tb_PorZvl,
+                                          &ZvlStZPorZvl,
+                                          &DoplnTextyZPorZvl,
+                                          &tciselnik::ZvlStZTabulkyPorostu,
+                                          [](TPorost &e) -> TLesniMnozina * { return e.ZvlStMN(); },
+                                          "ZVL_STATUT",
+                                          &TLesniPrvek::PresunZvlStDoSmazanych,
+                                          true};
+    DoplnZeZdroje(p, statuty);
 }
 
 void TKategorieLesOdd::ZapisPOR_TEXT_Vse(TPorost &p, const QString &text)

@@ -46,6 +46,17 @@ struct TKategorieLesOdd
     /// Adds the ";"-separated notes of Tb_PorKtg1 missing from the stand text.
     static void DoplnTextyZKategPor(TPorost &p);
 
+    // ---- the flat row's fills of the current stand ----
+    /// From Tb_PorKtg or Tb_PorKtg1 as DoplnovatKtgZvlOchrZeSamostTabulek
+    /// chooses: when the source says otherwise, the old categories go to the
+    /// deleted ones (their rows are removed on save) and the source's are
+    /// made; the source's notes follow with DoplnujTextyZKategPor. Nothing
+    /// without the source table.
+    static void DoplnKategorii(TPorost &p);
+    /// The same for the special statuses (Tb_PorZvl or Tb_PorKtg1); from
+    /// Tb_PorKtg1 a blank current status, being typed in, stays current.
+    static void DoplnZvlSt(TPorost &p);
+
     // ---- nature protection and notes of an area element ----
     /// Fills the protection codes from the per-stand tables (switch
     /// DoplnovatKtgZvlOchrZeSamostTabulek on) or from Tb_PorKtg1; only the

@@ -947,6 +947,18 @@ void DoplnOchrPrir_DoPorostu(TLHC &u)
         TKategorieLesOdd::DoplnOchrPrirDleKategPor(*p);
 }
 
+void DoplnKategorii(TLHC &u)
+{
+    if (TPorost *p = u.AktualniPorostKdyzJe())
+        TKategorieLesOdd::DoplnKategorii(*p);
+}
+
+void DoplnZvlSt(TLHC &u)
+{
+    if (TPorost *p = u.AktualniPorostKdyzJe())
+        TKategorieLesOdd::DoplnZvlSt(*p);
+}
+
 void PrvniMistoPSKDleHovalDoPozn(TLHC &u)
 {
     if (TPorostniSkupina *s = u.AktualniPorostniSkupinaKdyzJe())
@@ -1047,6 +1059,8 @@ constexpr TAkce Akce[] = {
     {"DoplnOchrPrirDleKategPor_JP", &DoplnOchrPrir_JP},
     {"DoplnOchrPrirDleKategPor_OST", &DoplnOchrPrir_OST},
     {"DoplnOchrPrirDleKategPor_DoPorostu", &DoplnOchrPrir_DoPorostu},
+    {"DoplnKategorii", &DoplnKategorii},
+    {"DoplnZvlSt", &DoplnZvlSt},
     {"DoplnPoznamkuDleKategPor_PSK", &DoplnPoznamku_PSK},
     {"DoplnPoznamkuDleKategPor_BZL", &DoplnPoznamku_BZL},
     {"DoplnPoznamkuDleKategPor_JP", &DoplnPoznamku_JP},

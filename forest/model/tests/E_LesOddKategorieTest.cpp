@@ -179,6 +179,78 @@ TEST_F(KategorieTest, NotesOfTheCategoryTableAreAddedBetweenSemicolons)
     }
 }
 
+/// Codes of a set's elements, in order.
+QStringList Kody(TLesniMnozina *mn, const char *prop)
+{
+    QStringList kody;
+    for (TElement *e : PrvkyMnoziny<TElement>(mn))
+        kody << e->GetPropertyAsString(QString::fromLatin1(prop));
+    return kody;
+}
+
+TEST_F(KategorieTest, StandFillsMoveTheOldCodesOfALoadedStandToTheDeletedOnes)
+{
+    mPorost->SetPuvodni_oznaceni("1");
+    mPorost->Kategorie1MN()->SetPropertyAsString("NovaKategorieVcetnePrekryvu", "10/21a");
+    mPorost->ZvlStMN()->SetPropertyAsString("NovaZvlStVcetnePrekryvu", "31");
+    PrepinaceModelu().DoplnujTextyZKategPor = true;
+    Tabulka(TCiselnikTab::Tb_PorKtg, {"I:ODDELENI", "S:DILEC", "S:POROST", "I:ID", "S:KTG", "S:TEXT"},
+            {{12, "A", "1", 1, "32b", "lázně"}}, 4);
+    Tabulka(TCiselnikTab::Tb_PorZvl, {"I:ODDELENI", "S:DILEC", "S:POROST", "I:ID", "S:ZVL_KOD", "S:TEXT"},
+            {{12, "A", "1", 1, "55", ""}, {12, "A", "1", 2, "31", ""}}, 4);
+
+    TKategorieLesOdd::DoplnKategorii(*mPorost);
+    TKategorieLesOdd::DoplnZvlSt(*mPorost);
+    EXPECT_EQ(Kody(mPorost->Kategorie1MN(), "KATEGORIE"), QStringList{"32b"});
+    EXPECT_EQ(Kody(mPorost->SmazanyKategorie1MN(), "KATEGORIE"), (QStringList{"10", "21a"}))
+        << "their rows go on the next save";
+    EXPECT_EQ(Kody(mPorost->ZvlStMN(), "ZVL_STATUT"), (QStringList{"55", "31"}));
+    EXPECT_EQ(Kody(mPorost->SmazanyZvlStMN(), "ZVL_STATUT"), QStringList{"31"});
+    EXPECT_EQ(Cti(mPorost, "POR_TEXT_Vse"), "lázně");
+    EXPECT_TRUE(mPorost->BylEditovan());
+
+    mPorost->SetBylEditovan(false);
+    TKategorieLesOdd::DoplnKategorii(*mPorost);
+    TKategorieLesOdd::DoplnZvlSt(*mPorost);
+    EXPECT_EQ(mPorost->SmazanyKategorie1MN()->PocetPrvku(), 2) << "a stand that agrees is left alone";
+    EXPECT_EQ(mPorost->SmazanyZvlStMN()->PocetPrvku(), 1);
+    EXPECT_FALSE(mPorost->BylEditovan());
+}
+
+TEST_F(KategorieTest, StandFillsWithoutTheirSourceTableKeepTheCodes)
+{
+    mPorost->SetPuvodni_oznaceni("1");
+    for (const bool zeSamostatnych : {true, false}) {
+        PrepinaceModelu().DoplnovatKtgZvlOchrZeSamostTabulek = zeSamostatnych;
+        mPorost->Kategorie1MN()->SetPropertyAsString("NovaKategorieVcetnePrekryvu", "21a");
+        mPorost->ZvlStMN()->SetPropertyAsString("NovaZvlStVcetnePrekryvu", "31");
+        TKategorieLesOdd::DoplnKategorii(*mPorost);
+        TKategorieLesOdd::DoplnZvlSt(*mPorost);
+        EXPECT_EQ(Cti(mPorost->Kategorie1MN(), "KategorieVcetnePrekryvu"), "21a") << zeSamostatnych;
+        EXPECT_EQ(Cti(mPorost->ZvlStMN(), "ZvlStVcetnePrekryvu"), "31") << zeSamostatnych;
+        EXPECT_FALSE(mPorost->GetMaSmazany()) << zeSamostatnych;
+    }
+}
+
+TEST_F(KategorieTest, StandFillsFromTheCategoryTableKeepABlankCurrentStatus)
+{
+    PrepinaceModelu().DoplnovatKtgZvlOchrZeSamostTabulek = false;
+    TZvlStMN *statuty = mPorost->ZvlStMN();
+    statuty->SetPropertyAsString("NovaZvlStVcetnePrekryvu", "31");
+    statuty->SetNovyPrvekVzdy("ZVLST    ");
+    TElement *prazdny = statuty->AktualniPrvek();
+    ASSERT_EQ(statuty->PocetPrvku(), 2);
+    Tabulka(TCiselnikTab::Tb_PorKtg1, {"I:ODD", "S:DIL", "S:POR", "I:ID", "S:Kategorie", "S:Org_Uroven2"},
+            {{12, "A", "1", 1, "21a", "55"}, {12, "A", "1", 2, "32b", "55"}}, 4);
+
+    TKategorieLesOdd::DoplnKategorii(*mPorost);
+    TKategorieLesOdd::DoplnZvlSt(*mPorost);
+    EXPECT_EQ(Cti(mPorost->Kategorie1MN(), "KategorieVcetnePrekryvu"), "21a/32b");
+    EXPECT_EQ(Kody(statuty, "ZVL_STATUT"), (QStringList{"55", ""}));
+    EXPECT_EQ(statuty->AktualniPrvek(), prazdny) << "the line being typed in stays current";
+    EXPECT_FALSE(mPorost->GetMaSmazany()) << "a new stand frees its old codes: it has no rows to delete";
+}
+
 /// The older filling from Tb_PorKtg1 (per-stand tables switched off).
 class StaraOchranaTest : public KategorieTest
 {

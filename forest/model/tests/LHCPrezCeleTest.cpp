@@ -39,8 +39,8 @@ namespace {
 // bark-beetle months (37).
 constexpr int KUkazaniCtene = 537 - 16 - 37;
 constexpr int KUkazaniZapisovane = 129;
-// The write-only action properties built so far (of 108).
-constexpr int KAkce = 106;
+// The write-only action properties.
+constexpr int KAkce = 108;
 
 /// A unit bound to a row, with helpers that build the levels below the
 /// current stand the way the loader does (real elements, not made by reads).
