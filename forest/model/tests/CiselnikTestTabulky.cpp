@@ -47,3 +47,25 @@ std::unique_ptr<Table> PametovaTabulka(const FieldDefs &fields, const QList<QVar
     Vloz(*table, rows);
     return table;
 }
+
+TTestovaciCiselnik::~TTestovaciCiselnik()
+{
+    for (const auto &[tab, table] : mTabulky)
+        mCiselnik->NastavTabulku(tab, nullptr);
+}
+
+tciselnik &TTestovaciCiselnik::Ciselnik()
+{
+    if (!mCiselnik) {
+        mCiselnik = new tciselnik;
+        mCiselnik->NastavSlozkuCiselniku(mPrazdna.path());
+        mVlastnik.SetNextElement(mCiselnik);
+    }
+    return *mCiselnik;
+}
+
+void TTestovaciCiselnik::Tabulka(TCiselnikTab tab, std::unique_ptr<Table> table)
+{
+    Ciselnik().NastavTabulku(tab, table.get());
+    mTabulky.emplace_back(tab, std::move(table));
+}

@@ -1,16 +1,17 @@
 #pragma once
 
+#include "forest/model/Ciselnik.h"
 #include "platform/data/FieldDef.h"
+#include "platform/data/Table.h"
 
 #include <QList>
 #include <QString>
+#include <QTemporaryDir>
 #include <QVariantList>
 
 #include <memory>
-
-namespace platform::data {
-class Table;
-}
+#include <utility>
+#include <vector>
 
 // Small code-list tables for the tests, written in code.
 
@@ -24,3 +25,26 @@ void ZapisParadox(const QString &folder, const QString &file, const platform::da
 /// An in-memory table with those rows, keyed on its first `keyFields` fields.
 [[nodiscard]] std::unique_ptr<platform::data::Table> PametovaTabulka(const platform::data::FieldDefs &fields,
                                                                    const QList<QVariantList> &rows, int keyFields);
+
+/// A code-list holder put under `vlastnik` on first use, reading files from
+/// an empty folder of its own, and the in-memory tables bound to it: they
+/// are unbound before they go. Declare it after the unit that owns the holder.
+class TTestovaciCiselnik
+{
+public:
+    explicit TTestovaciCiselnik(TEntity &vlastnik) : mVlastnik(vlastnik) {}
+    ~TTestovaciCiselnik();
+    TTestovaciCiselnik(const TTestovaciCiselnik &) = delete;
+    TTestovaciCiselnik &operator=(const TTestovaciCiselnik &) = delete;
+
+    /// Makes the holder when there is none yet.
+    tciselnik &Ciselnik();
+    /// Binds the table in place of any earlier one for the rest of the test.
+    void Tabulka(TCiselnikTab tab, std::unique_ptr<platform::data::Table> table);
+
+private:
+    TEntity &mVlastnik;
+    QTemporaryDir mPrazdna;
+    tciselnik *mCiselnik = nullptr;
+    std::vector<std::pair<TCiselnikTab, std::unique_ptr<platform::data::Table>>> mTabulky;
+};

@@ -4,20 +4,16 @@
 #include "forest/model/E_LesOdd.h"
 #include "forest/model/E_LesOddKategorie.h"
 #include "forest/model/E_LesOddPrepinace.h"
-#include "platform/data/Table.h"
 #include "platform/ui/ScopedInteraction.h"
 #include "platform/ui/SessionState.h"
 
 #include <gtest/gtest.h>
-
-#include <QTemporaryDir>
 
 // Categories, special statuses, protection and notes of a stand from the
 // per-stand tables and from the category table Tb_PorKtg1.
 
 namespace {
 
-using platform::data::Table;
 using platform::ui::Answer;
 using platform::ui::ScriptedInteraction;
 
@@ -39,24 +35,15 @@ protected:
         mPorost->PorostniSkupinaMN()->SetNovyPrvek("1b");
         mSkupina2 = mPorost->PorostniSkupinaMN()->PorostniSkupina();
         mSkupina2->SetPSK("1b");
-        mCiselnik = new tciselnik;
-        mCiselnik->NastavSlozkuCiselniku(mPrazdna.path());
-        mLhc.SetNextElement(mCiselnik);
+        mCiselniky.Ciselnik();
     }
 
-    ~KategorieTest() override
-    {
-        for (auto &[tab, table] : mTabulky)
-            mCiselnik->NastavTabulku(tab, nullptr);
-        platform::ui::SessionState::instance().reset();
-    }
+    ~KategorieTest() override { platform::ui::SessionState::instance().reset(); }
 
     /// Binds an in-memory table keyed on its first `keyFields` fields.
     void Tabulka(TCiselnikTab tab, const QStringList &fields, const QList<QVariantList> &rows, int keyFields)
     {
-        auto table = PametovaTabulka(Pole(fields), rows, keyFields);
-        mCiselnik->NastavTabulku(tab, table.get());
-        mTabulky.push_back({tab, std::move(table)});
+        mCiselniky.Tabulka(tab, PametovaTabulka(Pole(fields), rows, keyFields));
     }
 
     /// A per-stand table with the element column and one value column.
@@ -77,10 +64,8 @@ protected:
     static QString Cti(TElement *e, const char *prop) { return e->GetPropertyAsString(QString::fromLatin1(prop)); }
 
     platform::ui::ScopedInteraction mInteraction;
-    QTemporaryDir mPrazdna;
-    std::vector<std::pair<TCiselnikTab, std::unique_ptr<Table>>> mTabulky;
     TLHC mLhc;
-    tciselnik *mCiselnik = nullptr;
+    TTestovaciCiselnik mCiselniky{mLhc};
     TPorost *mPorost = nullptr;
     TPorostniSkupina *mSkupina = nullptr;
     TPorostniSkupina *mSkupina2 = nullptr;

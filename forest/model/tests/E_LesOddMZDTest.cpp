@@ -5,13 +5,10 @@
 #include "forest/model/E_LesOddMZD.h"
 #include "forest/model/E_LesOddPrepinace.h"
 #include "forest/model/TabulkaMZD.h"
-#include "platform/data/Table.h"
 #include "platform/ui/ScopedInteraction.h"
 #include "platform/ui/SessionState.h"
 
 #include <gtest/gtest.h>
-
-#include <QTemporaryDir>
 
 #include <stdexcept>
 
@@ -19,8 +16,6 @@
 // MZD and DTO obligations, the share the management set requires.
 
 namespace {
-
-using platform::data::Table;
 
 /// One storey in a stand group of forest type 2B3, management set 5.
 class MZDTest : public ::testing::Test
@@ -38,8 +33,6 @@ protected:
 
     ~MZDTest() override
     {
-        if (mCiselnik)
-            mCiselnik->NastavTabulku(TCiselnikTab::TB_Mel_Drev, nullptr);
         platform::ui::SessionState::instance().reset();
     }
 
@@ -54,11 +47,6 @@ protected:
     /// Binds TB_Mel_Drev with rows (Cislo_HS, LT, MZD, species...).
     void MelDrev(const QList<QVariantList> &rows)
     {
-        if (!mCiselnik) {
-            mCiselnik = new tciselnik;
-            mCiselnik->NastavSlozkuCiselniku(mPrazdna.path());
-            mLhc.SetNextElement(mCiselnik);
-        }
         QStringList fields{"I:Cislo_HS", "S:Mel_DR1"};
         for (int i = 2; i <= 10; ++i)
             fields << QStringLiteral("S:Mel_dr%1").arg(i);
@@ -71,8 +59,7 @@ protected:
             r << row[1] << row[2];
             tableRows << r;
         }
-        mTabulka = PametovaTabulka(Pole(fields), tableRows, 2);
-        mCiselnik->NastavTabulku(TCiselnikTab::TB_Mel_Drev, mTabulka.get());
+        mCiselniky.Tabulka(TCiselnikTab::TB_Mel_Drev, PametovaTabulka(Pole(fields), tableRows, 2));
     }
 
     TZalesneni *Zalesneni(const QString &dr, int podil)
@@ -85,10 +72,8 @@ protected:
     }
 
     platform::ui::ScopedInteraction mInteraction;
-    QTemporaryDir mPrazdna;
-    std::unique_ptr<Table> mTabulka;
     TLHC mLhc;
-    tciselnik *mCiselnik = nullptr;
+    TTestovaciCiselnik mCiselniky{mLhc};
     TEtaz *mEtaz = nullptr;
 };
 

@@ -1,5 +1,7 @@
 #include "forest/model/E_LesOddNazvy.h"
 
+#include "CiselnikTestTabulky.h"
+
 #include "forest/model/Ciselnik.h"
 #include "forest/model/E_LesOdd.h"
 #include "forest/model/E_LesOddPrepinace.h"
@@ -9,8 +11,6 @@
 #include "forest/model/LesCiselNexor.h"
 #include "platform/data/Table.h"
 #include "platform/ui/ScopedInteraction.h"
-
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -63,15 +63,7 @@ protected:
     }
 
     /// Code lists (holder and container) under the unit.
-    tciselnik &Ciselnik()
-    {
-        if (!mCiselnik) {
-            mCiselnik = new tciselnik;
-            mCiselnik->NastavSlozkuCiselniku(mPrazdna.path());
-            mLhc.SetNextElement(mCiselnik);
-        }
-        return *mCiselnik;
-    }
+    tciselnik &Ciselnik() { return mCiselniky.Ciselnik(); }
     TCiselNexor &Nexor()
     {
         if (!mNexor) {
@@ -95,14 +87,7 @@ protected:
                 table->setValue(i, row.at(i));
             table->post();
         }
-        Ciselnik().NastavTabulku(tab, table.get());
-        mTabulky.push_back({tab, std::move(table)});
-    }
-
-    ~NazvyTest() override
-    {
-        for (auto &[tab, table] : mTabulky)
-            mCiselnik->NastavTabulku(tab, nullptr);
+        mCiselniky.Tabulka(tab, std::move(table));
     }
 
     [[nodiscard]] QStringList Zpravy() const
@@ -117,10 +102,8 @@ protected:
     static QString Cti(TElement *e, const char *prop) { return e->GetPropertyAsString(QString::fromLatin1(prop)); }
 
     platform::ui::ScopedInteraction mInteraction;
-    QTemporaryDir mPrazdna;
-    std::vector<std::pair<TCiselnikTab, std::unique_ptr<Table>>> mTabulky;
     TLHC mLhc;
-    tciselnik *mCiselnik = nullptr;
+    TTestovaciCiselnik mCiselniky{mLhc};
     TCiselNexor *mNexor = nullptr;
     TEtaz *mEtaz = nullptr;
     TPorostniSkupina *mSkupina = nullptr;
