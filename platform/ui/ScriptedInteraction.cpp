@@ -4,6 +4,7 @@
 
 #include <QAbstractItemModel>
 
+#include <algorithm>
 #include <optional>
 #include <variant>
 
@@ -147,6 +148,21 @@ void ScriptedInteraction::setRecording(bool on)
 const QList<ScriptedInteraction::Record> &ScriptedInteraction::records() const
 {
     return mScript->records;
+}
+
+QStringList ScriptedInteraction::texts(std::initializer_list<Kind> kinds) const
+{
+    QStringList result;
+    for (const Record &r : mScript->records)
+        if (std::find(kinds.begin(), kinds.end(), r.kind) != kinds.end())
+            result.append(r.text);
+    return result;
+}
+
+int ScriptedInteraction::count(Kind kind) const
+{
+    return int(std::count_if(mScript->records.cbegin(), mScript->records.cend(),
+                             [kind](const Record &r) { return r.kind == kind; }));
 }
 
 int ScriptedInteraction::pendingAnswers() const

@@ -3,7 +3,9 @@
 #include "platform/ui/Interaction.h"
 
 #include <QList>
+#include <QStringList>
 
+#include <initializer_list>
 #include <memory>
 #include <stdexcept>
 
@@ -87,6 +89,10 @@ public:
 
     /// Every call so far, in order.
     [[nodiscard]] const QList<Record> &records() const;
+    /// The texts of the recorded calls of these kinds, in order.
+    [[nodiscard]] QStringList texts(std::initializer_list<Kind> kinds) const;
+    /// How many recorded calls are of that kind.
+    [[nodiscard]] int count(Kind kind) const;
     /// The text windows opened so far, in order.
     [[nodiscard]] const QList<std::shared_ptr<ScriptedTextViewer>> &textViewers() const;
     /// The scripted answers not yet taken.

@@ -30,13 +30,7 @@ protected:
         mView.SetNameField(QStringLiteral("KOD"));
     }
 
-    [[nodiscard]] int Pipnuti() const
-    {
-        int beeps = 0;
-        for (const auto &r : mInteraction->records())
-            beeps += r.kind == ScriptedInteraction::Kind::Beep;
-        return beeps;
-    }
+    [[nodiscard]] int Pipnuti() const { return mInteraction->count(ScriptedInteraction::Kind::Beep); }
 
     platform::ui::ScopedInteraction mInteraction;
     QTemporaryDir mDir;
@@ -141,10 +135,7 @@ TEST_F(DatabaseClassTest, SourcesWithoutRowsBehaveAsEmpty)
         EXPECT_EQ(view.GetPropertyCount(), 0) << c.what;
         EXPECT_EQ(view.GetRecordSize(), 0) << c.what;
         EXPECT_EQ(view.FieldIndex(QStringLiteral("KOD")), -1) << c.what;
-        int beeps = 0;
-        for (const auto &r : interaction->records())
-            beeps += r.kind == ScriptedInteraction::Kind::Beep;
-        EXPECT_EQ(beeps > 0, c.beeps > 0) << c.what;
+        EXPECT_EQ(interaction->count(ScriptedInteraction::Kind::Beep) > 0, c.beeps > 0) << c.what;
     }
 }
 

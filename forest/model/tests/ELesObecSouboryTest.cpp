@@ -176,10 +176,7 @@ protected:
     }
     [[nodiscard]] int Otazek() const
     {
-        int n = 0;
-        for (const auto &record : mInteraction->records())
-            n += record.kind == platform::ui::ScriptedInteraction::Kind::Repeated;
-        return n;
+        return mInteraction->count(platform::ui::ScriptedInteraction::Kind::Repeated);
     }
 
     QTemporaryDir mDir;

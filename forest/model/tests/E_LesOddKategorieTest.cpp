@@ -52,14 +52,7 @@ protected:
         Tabulka(tab, {"I:ODDELENI", "S:DILEC", "S:POROST", "S:PSKBzlJp", "I:ID", "S:" + column, "S:TEXT"}, rows, 5);
     }
 
-    [[nodiscard]] QStringList Zpravy(ScriptedInteraction::Kind kind) const
-    {
-        QStringList texts;
-        for (const auto &r : mInteraction->records())
-            if (r.kind == kind)
-                texts << r.text;
-        return texts;
-    }
+    [[nodiscard]] QStringList Zpravy(ScriptedInteraction::Kind kind) const { return mInteraction->texts({kind}); }
 
     static QString Cti(TElement *e, const char *prop) { return e->GetPropertyAsString(QString::fromLatin1(prop)); }
 

@@ -92,11 +92,7 @@ protected:
 
     [[nodiscard]] QStringList Zpravy() const
     {
-        QStringList texts;
-        for (const auto &r : mInteraction->records())
-            if (r.kind == ScriptedInteraction::Kind::Message || r.kind == ScriptedInteraction::Kind::Warning)
-                texts << r.text;
-        return texts;
+        return mInteraction->texts({ScriptedInteraction::Kind::Message, ScriptedInteraction::Kind::Warning});
     }
 
     static QString Cti(TElement *e, const char *prop) { return e->GetPropertyAsString(QString::fromLatin1(prop)); }

@@ -23,14 +23,7 @@ protected:
         mPorost = mLhc.AktualniPorostVzdy();
     }
 
-    [[nodiscard]] QStringList Zpravy() const
-    {
-        QStringList texts;
-        for (const auto &r : mInteraction->records())
-            if (r.kind == ScriptedInteraction::Kind::Message)
-                texts << r.text;
-        return texts;
-    }
+    [[nodiscard]] QStringList Zpravy() const { return mInteraction->texts({ScriptedInteraction::Kind::Message}); }
     /// The status codes of the stand in set order.
     [[nodiscard]] QStringList Statuty() const
     {

@@ -27,11 +27,7 @@ protected:
     /// Texts of every message and warning shown so far.
     [[nodiscard]] QStringList Zpravy() const
     {
-        QStringList texts;
-        for (const auto &r : mInteraction->records())
-            if (r.kind == ScriptedInteraction::Kind::Message || r.kind == ScriptedInteraction::Kind::Warning)
-                texts << r.text;
-        return texts;
+        return mInteraction->texts({ScriptedInteraction::Kind::Message, ScriptedInteraction::Kind::Warning});
     }
 
     platform::ui::ScopedInteraction mInteraction;

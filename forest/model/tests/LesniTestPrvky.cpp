@@ -24,12 +24,7 @@ LesniTest::LesniTest()
 
 QStringList LesniTest::Zpravy() const
 {
-    QStringList texts;
-    for (const auto &record : mInteraction->records()) {
-        if (record.kind == platform::ui::ScriptedInteraction::Kind::Message)
-            texts.append(record.text);
-    }
-    return texts;
+    return mInteraction->texts({platform::ui::ScriptedInteraction::Kind::Message});
 }
 
 TTestPrvek *LesniTest::Pridej(TLesniMnozina &set, const QString &name, const QString &hodnota, qint32 cislo)

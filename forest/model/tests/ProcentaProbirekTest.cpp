@@ -14,10 +14,7 @@ using platform::ui::ScriptedInteraction;
 
 int PocetZprav(const ScriptedInteraction &script, const QString &text)
 {
-    int pocet = 0;
-    for (const ScriptedInteraction::Record &r : script.records())
-        pocet += r.kind == ScriptedInteraction::Kind::Message && r.text == text;
-    return pocet;
+    return int(script.texts({ScriptedInteraction::Kind::Message}).count(text));
 }
 
 TEST(ProcentaProbirek, BaseTable)

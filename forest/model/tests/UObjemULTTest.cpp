@@ -88,10 +88,7 @@ TEST_F(ObjemULT, LoadsTheGridAndTheFormHeights)
     EXPECT_DOUBLE_EQ(sm.VyskyTvaru.KrokNaPrvni, 5);
     EXPECT_DOUBLE_EQ(sm.VyskyTvaru.PosledniVyska, 30);
 
-    int varovani = 0;
-    for (const ScriptedInteraction::Record &r : mUi->records())
-        varovani += r.kind == ScriptedInteraction::Kind::Warning && r.text.contains(QStringLiteral("HT_CHYBI.txt"));
-    EXPECT_EQ(varovani, 1);
+    EXPECT_EQ(mUi->texts({ScriptedInteraction::Kind::Warning}).filter(QStringLiteral("HT_CHYBI.txt")).size(), 1);
 }
 
 TEST_F(ObjemULT, VolumesInTheGrid)
@@ -175,10 +172,7 @@ TEST(ObjemULTSlozka, AMissingFolderGivesNoTablesAndAWarning)
     int status = 0;
     EXPECT_DOUBLE_EQ(tabulky.ObjemStromuULT(QStringLiteral("SM"), 50, status, 25, 24), 0.0);
     EXPECT_EQ(status, -1);
-    bool varovani = false;
-    for (const ScriptedInteraction::Record &r : ui->records())
-        varovani = varovani || r.kind == ScriptedInteraction::Kind::Warning;
-    EXPECT_TRUE(varovani);
+    EXPECT_GT(ui->count(ScriptedInteraction::Kind::Warning), 0);
 }
 
 } // namespace

@@ -49,6 +49,9 @@ TEST(ScriptedInteraction, RecordsCallsInOrderAndAnswersFromTheScript)
         EXPECT_EQ(got.detail, expected.at(i).detail);
         EXPECT_EQ(got.value, expected.at(i).value);
     }
+    EXPECT_EQ(ui.texts({Kind::Warning, Kind::Message}), (QStringList{"Hotovo", "Pozor"})) << "in call order";
+    EXPECT_EQ(ui.count(Kind::Beep), 1);
+    EXPECT_EQ(ui.count(Kind::Login), 0);
 }
 
 TEST(ScriptedInteraction, UnscriptedQuestionThrowsNamingTheQuestion)
