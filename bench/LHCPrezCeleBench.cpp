@@ -4,8 +4,8 @@
 
 #include "bench/LesOddSynteticke.h"
 
-#include "forest/model/E_LesOdd.h"
-#include "forest/model/LHCPrezCele.h"
+#include "forest/model/lesodd/E_LesOdd.h"
+#include "forest/model/prezcele/LHCPrezCele.h"
 #include "framework/E_Class.h"
 #include "framework/E_ConditionCache.h"
 

@@ -5,7 +5,7 @@
 
 #include "bench/LesOddSynteticke.h"
 
-#include "forest/model/E_LesOdd.h"
+#include "forest/model/lesodd/E_LesOdd.h"
 #include "framework/E_Class.h"
 
 #include <benchmark/benchmark.h>

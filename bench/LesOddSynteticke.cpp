@@ -1,7 +1,7 @@
 #include "bench/LesOddSynteticke.h"
 
-#include "forest/model/E_LesOdd.h"
-#include "forest/model/E_LesOddPrepinace.h"
+#include "forest/model/lesodd/E_LesOdd.h"
+#include "forest/model/lesodd/E_LesOddPrepinace.h"
 #include "platform/ui/Interaction.h"
 #include "platform/ui/ScriptedInteraction.h"
 

@@ -4,9 +4,9 @@
 
 #include "bench/LesOddSynteticke.h"
 
-#include "forest/model/E_LesOdd.h"
-#include "forest/model/E_LesOddPrepinace.h"
-#include "forest/model/E_LesOddZasoby.h"
+#include "forest/model/lesodd/E_LesOdd.h"
+#include "forest/model/lesodd/E_LesOddPrepinace.h"
+#include "forest/model/lesodd/E_LesOddZasoby.h"
 #include "framework/E_Class.h"
 
 #include <benchmark/benchmark.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "forest/model/TabulkaMZD.h"
+#include "forest/model/tabulky/TabulkaMZD.h"
 
 namespace platform::data {
 class Database;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "forest/model/RustoveTabulky.h"
+#include "forest/model/tabulky/RustoveTabulky.h"
 
 namespace platform::data {
 class Database;

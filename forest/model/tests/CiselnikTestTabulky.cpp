@@ -1,4 +1,4 @@
-#include "CiselnikTestTabulky.h"
+#include "forest/model/tests/CiselnikTestTabulky.h"
 
 #include "platform/data/Database.h"
 #include "platform/data/Table.h"

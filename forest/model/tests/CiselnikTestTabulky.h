@@ -1,6 +1,6 @@
 #pragma once
 
-#include "forest/model/Ciselnik.h"
+#include "forest/model/ciselniky/Ciselnik.h"
 #include "platform/data/FieldDef.h"
 #include "platform/data/Table.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "forest/model/E_LesOdd.h"
-#include "forest/model/E_LesOddOperacePole.h"
-#include "forest/model/E_LesOddPrepinace.h"
+#include "forest/model/lesodd/E_LesOdd.h"
+#include "forest/model/lesodd/E_LesOddOperacePole.h"
+#include "forest/model/lesodd/E_LesOddPrepinace.h"
 #include "platform/ui/ScopedInteraction.h"
 
 #include <gtest/gtest.h>

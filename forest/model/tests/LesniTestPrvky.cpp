@@ -1,6 +1,6 @@
 #include "forest/model/tests/LesniTestPrvky.h"
 
-#include "forest/model/ForestBaseClasses.h"
+#include "forest/model/obec/ForestBaseClasses.h"
 #include "framework/E_ClassBuilder.h"
 
 NEXOR_IMPLEMENT_CLASS(TTestPrvek, TObecnyLesniPrvek, "LesniTest")

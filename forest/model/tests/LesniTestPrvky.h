@@ -1,6 +1,6 @@
 #pragma once
 
-#include "forest/model/ELesObec.h"
+#include "forest/model/obec/ELesObec.h"
 #include "platform/ui/ScopedInteraction.h"
 
 #include <gtest/gtest.h>

@@ -1,0 +1,162 @@
+#include "forest/model/ciselniky/Ciselnik.h"
+
+#include "forest/model/rutiny/LesRutiny.h"
+#include "platform/data/Record.h"
+#include "platform/data/Table.h"
+#include "platform/data/TableBackend.h"
+#include "platform/data/TableData.h"
+#include "platform/data/Values.h"
+
+using platform::data::Table;
+
+struct TCiselnikHash
+{
+    // What the hash was built from: a table replaced or changed since is hashed anew.
+    const platform::data::TableData *data = nullptr;
+    QString path;
+    quint64 changes = 0;
+    quint64 layouts = 0;
+    QHash<QString, int> radky;
+};
+
+namespace {
+
+QString HashKey(const QString &text, bool exact)
+{
+    return exact ? text : text.toUpper();
+}
+
+/// The table's rows in the order a sequential search from the first record
+/// meets them: primary-key order, physical order without a key.
+std::vector<int> PoradiRadku(platform::data::TableData &data)
+{
+    const platform::data::TableBackend &backend = data.backend();
+    std::vector<int> order;
+    if (const int keyFields = backend.primaryKeyFieldCount(); keyFields > 0) {
+        QList<int> fields;
+        for (int i = 0; i < keyFields; ++i)
+            fields.append(i);
+        const platform::data::TableIndex &index = data.index(fields);
+        for (qsizetype position = 0; position < index.size(); ++position)
+            order.push_back(index.slotAt(position));
+    } else {
+        for (int slot = 0; slot < backend.slotCount(); ++slot) {
+            if (!backend.isDeleted(slot))
+                order.push_back(slot);
+        }
+    }
+    return order;
+}
+
+} // namespace
+
+const TCiselnikHash &tciselnik::HashTabulky(Table &table, int keyField, bool exact)
+{
+    platform::data::TableData &data = table.data();
+    const QString key = QStringLiteral("%1/%2/%3").arg(quintptr(&data)).arg(keyField).arg(exact ? 1 : 0);
+    std::shared_ptr<TCiselnikHash> &hash = mHashe[key];
+    if (hash && hash->data == &data && hash->path == table.path() && hash->changes == data.changeCount() &&
+        hash->layouts == data.layoutCount())
+        return *hash;
+    hash = std::make_shared<TCiselnikHash>();
+    hash->data = &data;
+    hash->path = table.path();
+    hash->changes = data.changeCount();
+    hash->layouts = data.layoutCount();
+    for (const int slot : PoradiRadku(data)) {
+        const QVariant value = data.backend().row(slot).value(keyField);
+        // The first row of a key wins, as a search from the first record finds it.
+        const QString rowKey = HashKey(value.isNull() ? QString() : value.toString(), exact);
+        if (!hash->radky.contains(rowKey))
+            hash->radky.insert(rowKey, slot);
+    }
+    return *hash;
+}
+
+bool tciselnik::NajdiVTabulce(Table *table, const QString &field, const QString &value, bool exact,
+                              bool defaultResult)
+{
+    if (value.isEmpty())
+        return defaultResult;
+    if (!table)
+        return false;
+    if (!table->isOpen())
+        table->open();
+    const int column = table->field(field);
+    const Qt::CaseSensitivity cs = exact ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    return table->locate([&](const platform::data::Record &record) {
+        const QVariant have = record.value(column);
+        return (have.isNull() ? QString() : have.toString()).compare(value, cs) == 0;
+    });
+}
+
+QString tciselnik::HodnotaZTabulky(Table *table, const QString &keyField, const QString &key,
+                                   const QString &valueField, bool exact)
+{
+    if (!table)
+        return QStringLiteral("*zz1*") + key;
+    if (!table->isOpen())
+        table->open();
+    QString mark = QStringLiteral("i1");
+    try {
+        const TCiselnikHash &hash = HashTabulky(*table, table->field(keyField), exact);
+        const auto found = hash.radky.constFind(HashKey(key, exact));
+        if (found == hash.radky.cend()) {
+            mark = QStringLiteral("i4");
+            return QStringLiteral("*zz2*") + key;
+        }
+        mark = QStringLiteral("i2");
+        const QVariant value = table->data().backend().row(*found).value(table->field(valueField));
+        return value.isNull() ? QString() : value.toString();
+    } catch (const std::exception &) {
+        return mark + QStringLiteral("*zz3*") + key;
+    }
+}
+
+int tciselnik::KategorieNaCislo(const QString &code)
+{
+    const QString upper = code.toUpper();
+    int number = TextNaCislo(upper.left(2)) * 10;
+    if (upper.size() == 3)
+        number += upper[2].unicode() - 64;
+    return number;
+}
+
+namespace {
+
+/// The key of `field` of the table's current index with that value, typed as the field is.
+QVariantList KlicPole(const Table &table, const QString &field, const QVariant &value)
+{
+    return {platform::data::coerceValue(table.fields()[table.field(field)], value)};
+}
+
+} // namespace
+
+int tciselnik::ORPKatastru(int katastr)
+{
+    const QString code = QString::number(katastr);
+    if (Table *table = Tabulka(TCiselnikTab::tb_KuOrpKraj)) {
+        const QString orp = HodnotaZTabulky(table, QStringLiteral("KU_KOD"), code, QStringLiteral("ORP"), false);
+        if (orp.contains(QLatin1String("*zz")))
+            return 0;
+        return TextNaCislo(orp) + 200000;
+    }
+    Table *katastry = Tabulka(TCiselnikTab::tb_KU6b);
+    Table *obce = Tabulka(TCiselnikTab::tbObce6);
+    if (!katastry || !obce || katastry->isEmpty() || obce->isEmpty())
+        return 0;
+    try {
+        katastry->findNearest(KlicPole(*katastry, QStringLiteral("KODKU6"), katastr));
+        // The nearest key is another cadastre: this one is not in the table.
+        if (katastry->asInteger(QStringLiteral("KODKU6")) != katastr)
+            return 0;
+        const qint64 obec = katastry->asInteger(QStringLiteral("KODOB"));
+        if (obce->asInteger(QStringLiteral("KODOB")) != obec)
+            obce->findNearest(KlicPole(*obce, QStringLiteral("KODOB"), obec));
+        if (obce->asInteger(QStringLiteral("KODOB")) != obec)
+            return 0;
+        return int(obce->asInteger(QStringLiteral("CISORP"))) + 200000;
+    } catch (const std::exception &) {
+        return 0;
+    }
+}

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "forest/model/ciselniky/Ciselnik.h"
+#include "platform/data/FieldDef.h"
+
+#include <QStringList>
+#include <QVariantList>
+
+#include <memory>
+#include <vector>
+
+// The range search in the per-stand tables of the stand database: the rows
+// of one stand or area element, found by its key with a fallback to ever
+// wider keys. Each search works on a cursor of its own, so the database
+// layer's cursors never move.
+
+class TLesniPrvek;
+
+/// How the per-stand tables key an element.
+struct TKlicPorostu
+{
+    QString odd = QStringLiteral("0");
+    QString dil;
+    QString por;
+    /// PSKBzlJp: the stand group's PSK without blanks, or the number of a
+    /// non-forest land, other land or other area element; empty for a stand.
+    QString prvek;
+};
+
+/// The key of a stand or area element (of its owner stand).
+[[nodiscard]] TKlicPorostu KlicPorostu(TLesniPrvek &prvek);
+
+/// Rows read out of a range, their columns by name.
+class TRadkyRozsahu
+{
+public:
+    TRadkyRozsahu() = default;
+    TRadkyRozsahu(platform::data::FieldDefs fields, std::vector<QVariantList> rows);
+    [[nodiscard]] bool isEmpty() const { return mRows.empty(); }
+    [[nodiscard]] int size() const { return int(mRows.size()); }
+    [[nodiscard]] bool MaSloupec(const QString &name) const { return Sloupec(name) >= 0; }
+    /// The text of the column in row i; empty when the table lacks the column.
+    [[nodiscard]] QString Text(int i, const QString &name) const;
+
+private:
+    [[nodiscard]] int Sloupec(const QString &name) const;
+
+    platform::data::FieldDefs mFields;
+    std::vector<QVariantList> mRows;
+};
+
+/// Appends the note followed by a blank unless the text holds it (blanks
+/// ignored on both sides). The stand text reads its lines trimmed, so a
+/// text that lost its closing blank gets one first. True when it changed.
+bool PridejPoznamkuPorostu(QString &text, const QString &poznamka);
+
+/// A per-stand table of the element's code lists: the name shown in a
+/// failure and the table (nullptr when the element has no code lists or the
+/// table is not bound).
+struct TTabulkaPorostu
+{
+    QString jmeno;
+    platform::data::Table *tabulka = nullptr;
+};
+
+[[nodiscard]] TTabulkaPorostu TabulkaPorostu(TLesniPrvek &prvek, TCiselnikTab tab, const QString &jmeno);
+
+/// The rows of the element in a per-stand table keyed ODDELENI, DILEC,
+/// POROST, [PSKBzlJp], ID: its own key first, then the trailing key
+/// columns emptied one by one, the compartment last as 0. "PSKBzlJp" takes
+/// part when `sPrvkem` and the table has the column. Empty when nothing is
+/// found or the table is missing.
+[[nodiscard]] TRadkyRozsahu RadkyPorostu(const TTabulkaPorostu &tabulka, const TKlicPorostu &klic, bool sPrvkem);
+
+/// A cursor of its own over the table, ordered by the key columns and ID.
+class TKurzorRozsahu
+{
+public:
+    TKurzorRozsahu(const TTabulkaPorostu &tabulka, const QStringList &klicoveSloupce);
+    ~TKurzorRozsahu();
+    TKurzorRozsahu(const TKurzorRozsahu &) = delete;
+    TKurzorRozsahu &operator=(const TKurzorRozsahu &) = delete;
+    [[nodiscard]] bool Platny() const { return mKurzor != nullptr; }
+    /// The rows from key `od` to key `po` (the key columns without ID; ID
+    /// runs from -1 to 99999, or 30999 where the field cannot hold 99999).
+    /// A failure shows "Tabulka :<name> chyba při ApplyRange" and finds nothing.
+    [[nodiscard]] TRadkyRozsahu Rozsah(const QStringList &od, const QStringList &po);
+
+private:
+    QString mJmeno;
+    std::unique_ptr<platform::data::Table> mKurzor;
+    int mPocetKlicu = 0;
+};

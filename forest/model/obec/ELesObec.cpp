@@ -1,0 +1,375 @@
+#include "forest/model/obec/ELesObec.h"
+
+#include "forest/model/obec/LesRekursory.h"
+#include "forest/model/obec/ELesObecVlastnosti.h"
+#include "forest/model/obec/ELesObecPomocne.h"
+#include "forest/model/obec/LesniStringList.h"
+#include "framework/E_Class.h"
+#include "framework/E_ClassBuilder.h"
+#include "framework/E_type.h"
+#include "platform/text/Rounding.h"
+
+namespace {
+
+/// The program-wide default code-list holder (set by the print program).
+TWeakElement gVychoziCiselnik;
+
+TObecnyLesniPrvek *JakoLesniPrvek(TElement *element)
+{
+    return element && element->InheritsFrom(TObecnyLesniPrvek::StaticClass())
+               ? static_cast<TObecnyLesniPrvek *>(element)
+               : nullptr;
+}
+
+/// The forest elements among the owners, in owner order.
+QList<TObecnyLesniPrvek *> LesniVlastnici(const TElement &element)
+{
+    QList<TObecnyLesniPrvek *> owners;
+    for (int i = 0; i < element.GetOwnersCount(); ++i) {
+        if (TObecnyLesniPrvek *owner = JakoLesniPrvek(element.GetOwner(i)))
+            owners.append(owner);
+    }
+    return owners;
+}
+
+/// The forest elements among the children, in index order.
+QList<TObecnyLesniPrvek *> LesniDeti(TEntity &entity)
+{
+    QList<TObecnyLesniPrvek *> children;
+    for (int i = 0; i < entity.GetCount(); ++i) {
+        if (TObecnyLesniPrvek *child = JakoLesniPrvek(entity.GetElement(i)))
+            children.append(child);
+    }
+    return children;
+}
+
+/// The last direct child that `matches` accepts.
+template <class P> TElement *PosledniDite(TEntity &entity, P matches)
+{
+    for (int i = entity.GetCount() - 1; i >= 0; --i) {
+        TElement *child = entity.GetElement(i);
+        if (child && matches(child))
+            return child;
+    }
+    return nullptr;
+}
+
+/// The last child named exactly `name`, else the answer of the last forest
+/// owner (each owner's answer, nil included, replaces the one before).
+template <class R, class F> R *VlastniNeboPoslednihoVlastnika(TObecnyLesniPrvek &element,
+                                                              const QString &name, F ask)
+{
+    if (TElement *child = PosledniDite(element, [&](TElement *e) { return e->GetName() == name; }))
+        return static_cast<R *>(child);
+    R *answer = nullptr;
+    for (TObecnyLesniPrvek *owner : LesniVlastnici(element))
+        answer = ask(*owner);
+    return answer;
+}
+
+} // namespace
+
+NEXOR_IMPLEMENT_CLASS(TObecnyLesniPrvek, TOwnerEntity, "ELesObec")
+
+void TObecnyLesniPrvek::DeclareProperties(TPropertyBuilder<TObecnyLesniPrvek> &p)
+{
+    using T = TObecnyLesniPrvek;
+    p.String("Puvodni_oznaceni", FieldOf(&T::mPuvodniOznaceni)).NotStored();
+    p.Integer("RId", FieldOf(&T::mRId));
+    p.Integer("Vazba", FieldOf(&T::mVazba));
+    p.Boolean("BylNoveVytvoren", &T::BylNoveVytvoren).NotStored();
+    p.Boolean("BylEditovan", &T::BylEditovan, &T::SetBylEditovan).NotStored();
+    p.Boolean("BylEditovanNeboNoveVytvorenRekurz", &T::BylEditovanNeboNoveVytvorenRekurz).NotStored();
+    p.Boolean("MaSmazany", &T::GetMaSmazany).NotStored();
+    p.Boolean("MaSmazanyRekurz", &T::GetMaSmazanyRekurz).NotStored();
+    p.Element<TEntity>("Ciselnik", &T::GetCiselnik).NotStored();
+    p.Element<TOwnerEntity>("ciselNexorOwnEnt", &T::GetciselNexorOwnEnt).NotStored();
+    p.Element<TOwnerEntity>("LHCOwnEnt", &T::GetLHCOwnEnt).NotStored();
+    p.Integer("LHC_KODOwnEnt", &T::LHC_KODOwnEnt).NotStored();
+    p.Element<TLesniStringListElement>("SeznamExportStandard", &T::GetSeznamExportStandard).NotStored();
+}
+
+TObecnyLesniPrvek::TObecnyLesniPrvek() = default;
+
+TObecnyLesniPrvek::~TObecnyLesniPrvek()
+{
+    // The descriptor set is an ordinary child: the container frees it with
+    // the other children; the weak reference needs no clearing.
+}
+
+void TObecnyLesniPrvek::PridejPomocneDite(TElement *child)
+{
+    TOwnerEntity::SetNextElement(child);
+}
+
+TVlastnostiMN *TObecnyLesniPrvek::PametVlastnosti() const
+{
+    return static_cast<TVlastnostiMN *>(mVlastnosti.Get());
+}
+
+void TObecnyLesniPrvek::ZapamatujVlastnosti(TVlastnostiMN *set)
+{
+    mVlastnosti = set;
+}
+
+bool TObecnyLesniPrvek::BylEditovanNeboNoveVytvorenRekurz()
+{
+    if (mBylEditovan || BylNoveVytvoren())
+        return true;
+    for (TObecnyLesniPrvek *child : LesniDeti(*this)) {
+        if (child->BylEditovanNeboNoveVytvorenRekurz())
+            return true;
+    }
+    return false;
+}
+
+qint32 TObecnyLesniPrvek::LHC_KODOwnEnt()
+{
+    TOwnerEntity *unit = GetLHCOwnEnt();
+    return unit ? unit->GetPropertyAsInteger(QStringLiteral("LHC_KOD")) : -1;
+}
+
+bool TObecnyLesniPrvek::GetMaSmazany()
+{
+    return false;
+}
+
+bool TObecnyLesniPrvek::GetMaSmazanyRekurz()
+{
+    if (BylNoveVytvoren())
+        return false;
+    if (GetMaSmazany())
+        return true;
+    for (TObecnyLesniPrvek *child : LesniDeti(*this)) {
+        if (child->GetMaSmazanyRekurz())
+            return true;
+    }
+    return false;
+}
+
+TEntity *TObecnyLesniPrvek::GetCiselnik()
+{
+    // The holder's class comes with the code-list unit; until it is
+    // registered no child can be one.
+    if (const TElementClass *cls = FindElementClass(QStringLiteral("tciselnik"))) {
+        if (TElement *child = PosledniDite(*this, [cls](TElement *e) { return e->InheritsFrom(*cls); }))
+            return static_cast<TEntity *>(child);
+    }
+    for (TObecnyLesniPrvek *owner : LesniVlastnici(*this)) {
+        if (TEntity *answer = owner->GetCiselnik())
+            return answer;
+    }
+    return VychoziCiselnik();
+}
+
+TOwnerEntity *TObecnyLesniPrvek::GetciselNexorOwnEnt()
+{
+    const QString name = QStringLiteral("CiselNexor");
+    if (TElement *child = PosledniDite(*this, [&](TElement *e) { return e->GetName() == name; }))
+        return static_cast<TOwnerEntity *>(child);
+    for (TObecnyLesniPrvek *owner : LesniVlastnici(*this)) {
+        if (TOwnerEntity *answer = owner->GetciselNexorOwnEnt())
+            return answer;
+    }
+    return nullptr;
+}
+
+TOwnerEntity *TObecnyLesniPrvek::GetLHCOwnEnt()
+{
+    return VlastniNeboPoslednihoVlastnika<TOwnerEntity>(
+        *this, QStringLiteral("TLHC"), [](TObecnyLesniPrvek &owner) { return owner.GetLHCOwnEnt(); });
+}
+
+TLesniStringListElement *TObecnyLesniPrvek::GetSeznamExportStandard()
+{
+    TElement *child = FindElementByName(QStringLiteral("SeznamExportStandard"));
+    if (child && child->InheritsFrom(TLesniStringListElement::StaticClass()))
+        return static_cast<TLesniStringListElement *>(child);
+    TLesniStringListElement *answer = nullptr;
+    for (TObecnyLesniPrvek *owner : LesniVlastnici(*this))
+        answer = owner->GetSeznamExportStandard();
+    return answer;
+}
+
+quint8 TObecnyLesniPrvek::DruhZdroje()
+{
+    if (mDruhZdroje != DruhZdrojeNenastaven)
+        return mDruhZdroje;
+    const QList<TObecnyLesniPrvek *> owners = LesniVlastnici(*this);
+    for (TObecnyLesniPrvek *owner : owners) {
+        if (owner->mDruhZdroje != DruhZdrojeNenastaven)
+            return mDruhZdroje = owner->mDruhZdroje;
+    }
+    for (TObecnyLesniPrvek *owner : owners) {
+        const quint8 kind = owner->DruhZdroje();
+        if (kind != DruhZdrojeNenastaven)
+            return mDruhZdroje = kind;
+    }
+    return DruhZdrojeNenastaven;
+}
+
+void TObecnyLesniPrvek::VytvorVlastnosti()
+{
+    VytvorZakladniVlastnosti(this);
+}
+
+TObecnyLesniPrvek *TObecnyLesniPrvek::KopieJakoNovy()
+{
+    auto *copy = static_cast<TObecnyLesniPrvek *>(CloneElement(*this));
+    if (VlastnostiPrvku(this)) {
+        copy->VytvorVlastnosti();
+        const TElementClass &cls = ClassType();
+        for (int i = IndexPoLastIndex(cls); i < cls.PropCount(); ++i) {
+            const QString &name = cls.Property(i).Name;
+            NastavBarvuProperty(copy, name, BarvaProperty(this, name));
+        }
+    }
+    copy->mRId = -1;
+    copy->mVazba = -1;
+    copy->mPuvodniOznaceni = NovePrvekOznaceni;
+    return copy;
+}
+
+TElement *TObecnyLesniPrvek::NajdiVlastnikaTridy(const TElementClass &cls)
+{
+    for (int i = 0; i < GetOwnersCount(); ++i) {
+        TEntity *owner = GetOwner(i);
+        if (owner && owner->InheritsFrom(cls))
+            return owner;
+    }
+    for (TObecnyLesniPrvek *owner : LesniVlastnici(*this)) {
+        if (TElement *found = owner->NajdiVlastnikaTridy(cls))
+            return found;
+    }
+    return nullptr;
+}
+
+TElement *TObecnyLesniPrvek::NadrazenaMnozina()
+{
+    return NajdiVlastnikaTridy(TLesniMnozina::StaticClass());
+}
+
+void TObecnyLesniPrvek::SmazPrvkyTridy(const TElementClass &cls)
+{
+    for (int i = GetCount() - 1; i >= 0; --i) {
+        if (i >= GetCount())
+            continue;
+        TElement *child = GetElement(i);
+        if (child && child->InheritsFrom(cls))
+            FreeElementAt(i);
+    }
+}
+
+qint32 TObecnyLesniPrvek::SectiPropertu(const QString &prop)
+{
+    TSumaPodleProperty sum;
+    sum.SetPropertaStr(prop);
+    sum.SetInput(this);
+    sum.Execute();
+    return qint32(platform::text::roundHalfEven(sum.Suma()));
+}
+
+QString TObecnyLesniPrvek::SpojRetezceProperty(const QString &prop, const QString &separator)
+{
+    TSumRetezecPodleProperty join;
+    join.SetPropertaStr(prop);
+    join.SetOddelovac(separator);
+    join.SetInput(this);
+    join.Execute();
+    return join.Retezec();
+}
+
+void TObecnyLesniPrvek::VyberPodleHodnoty(const QString &prop, const QString &value, TEntity *target)
+{
+    if (!target)
+        return;
+    const int count = GetCount();
+    for (int i = 0; i < count && i < GetCount(); ++i) {
+        TElement *child = GetElement(i);
+        if (child && child->HasProperty(prop) && StejneHodnoty(child->GetPropertyAsString(prop), value))
+            target->SetNextElement(child);
+    }
+}
+
+void TObecnyLesniPrvek::ZrusEditaciRekurz()
+{
+    mBylEditovan = false;
+    for (TObecnyLesniPrvek *child : LesniDeti(*this))
+        child->ZrusEditaciRekurz();
+}
+
+void TObecnyLesniPrvek::VynulujBarvy()
+{
+    VsechnyBarvyNaInfoBk(VlastnostiPrvku(this));
+}
+
+// ------------------------------------------------------------ free helpers
+
+TEntity *VychoziCiselnik()
+{
+    return static_cast<TEntity *>(gVychoziCiselnik.Get());
+}
+
+void NastavVychoziCiselnik(TEntity *ciselnik)
+{
+    gVychoziCiselnik = ciselnik;
+}
+
+TIntegerListElement *VytvorSeznamHodnotProperty(TEntity *element, const QString &prop)
+{
+    if (!element)
+        return nullptr;
+    auto *list = new TIntegerListElement;
+    TVytvorSeznamPodleProperty collect;
+    collect.SetPropertaStr(prop);
+    collect.SetOutput(list);
+    collect.SetInput(element);
+    collect.Execute();
+    if (element->InheritsFrom(TObecnyLesniPrvek::StaticClass()))
+        static_cast<TObecnyLesniPrvek *>(element)->PridejPomocneDite(list);
+    else
+        element->SetNextElement(list);
+    return list;
+}
+
+int PocetOznacenych(TEntity *entity)
+{
+    if (!entity)
+        return 0;
+    int count = 0;
+    for (int i = 0; i < entity->GetCount(); ++i) {
+        TObecnyLesniPrvek *child = JakoLesniPrvek(entity->GetElement(i));
+        if (child && child->Oznaceny())
+            ++count;
+    }
+    return count;
+}
+
+bool JeVSeznamuExportuSAno(TObecnyLesniPrvek *element, const QString &name)
+{
+    TLesniStringListElement *list = element ? element->GetSeznamExportStandard() : nullptr;
+    if (!list)
+        return false;
+    list->SetAktualniPolozka(name);
+    return list->AktualniJeVSeznamuAMaAno();
+}
+
+void UvolniVsechnyPotomky(TEntity *element)
+{
+    if (!element)
+        return;
+    for (int i = element->GetCount() - 1; i >= 0; --i) {
+        if (i >= element->GetCount())
+            continue;
+        TElement *child = element->GetElement(i);
+        if (!child)
+            continue;
+        if (TObecnyLesniPrvek *forest = JakoLesniPrvek(child)) {
+            const TWeakElement watch(forest);
+            UvolniVsechnyPotomky(forest);
+            if (!watch.Get())
+                continue;
+        }
+        element->FreeElement(child);
+    }
+}

@@ -1,0 +1,353 @@
+#include "forest/model/obec/ELesObec.h"
+
+#include "forest/model/obec/ELesObecPomocne.h"
+#include "framework/E_Class.h"
+#include "framework/E_ClassBuilder.h"
+#include "platform/ui/Interaction.h"
+
+#include <algorithm>
+#include <unordered_map>
+#include <vector>
+
+namespace {
+
+const QString PrvekNeni = QStringLiteral("PrvekNeni");
+const QString Vzdy = QStringLiteral("Vzdy");
+
+/// The index key of a name: its case-folded form, so that the look-up
+/// matches FindElementByName's comparison without regard to case.
+QString KlicJmena(const QString &name)
+{
+    return name.toCaseFolded();
+}
+
+/// In a set with children the first becomes current; then the same in every
+/// forest element below.
+void PrvniAktualniRekurz(TObecnyLesniPrvek &element)
+{
+    if (element.InheritsFrom(TLesniMnozina::StaticClass()) && element.GetCount() > 0)
+        static_cast<TLesniMnozina &>(element).SetAktualniPrvek(element.GetElement(0));
+    for (int i = 0; i < element.GetCount(); ++i) {
+        TElement *child = element.GetElement(i);
+        if (child && child->InheritsFrom(TObecnyLesniPrvek::StaticClass()))
+            PrvniAktualniRekurz(static_cast<TObecnyLesniPrvek &>(*child));
+    }
+}
+
+} // namespace
+
+/// Children by name. Entries are weak and checked on every look-up (still a
+/// child, still of that name), so removals need no bookkeeping; adds and
+/// renames enter the new name.
+class TLesniMnozina::TIndexJmen
+{
+public:
+    void Pridej(TElement *element)
+    {
+        std::vector<TWeakElement> &entries = mPodleJmena[KlicJmena(element->GetName())];
+        for (const TWeakElement &entry : entries) {
+            if (entry.Get() == element)
+                return;
+        }
+        entries.emplace_back(element);
+        ++mZaznamu;
+    }
+
+    /// The child of that name with the lowest index; nil when none.
+    TElement *Najdi(TLesniMnozina &set, const QString &name)
+    {
+        const auto it = mPodleJmena.find(KlicJmena(name));
+        if (it == mPodleJmena.end())
+            return nullptr;
+        std::vector<TWeakElement> &entries = it->second;
+        QList<TElement *> found;
+        for (auto entry = entries.begin(); entry != entries.end();) {
+            TElement *element = entry->Get();
+            if (!element || !ElementHasName(element, name) || !set.ObsahujePrvek(element)) {
+                entry = entries.erase(entry);
+                --mZaznamu;
+                continue;
+            }
+            found.append(element);
+            ++entry;
+        }
+        if (entries.empty())
+            mPodleJmena.erase(it);
+        if (found.size() <= 1)
+            return found.value(0);
+        // Equal names: the first in index order, as a scan would find it.
+        return *std::min_element(found.cbegin(), found.cend(), [&set](TElement *a, TElement *b) {
+            return set.IndexOfElement(a) < set.IndexOfElement(b);
+        });
+    }
+
+    /// Whether stale entries outweigh the children, so a rebuild pays off.
+    [[nodiscard]] bool Prerostly(int children) const { return mZaznamu > 2 * children + 64; }
+
+private:
+    std::unordered_map<QString, std::vector<TWeakElement>> mPodleJmena;
+    qsizetype mZaznamu = 0;
+};
+
+NEXOR_IMPLEMENT_CLASS(TLesniMnozina, TObecnyLesniPrvek, "ELesObec")
+
+void TLesniMnozina::DeclareProperties(TPropertyBuilder<TLesniMnozina> &p)
+{
+    using T = TLesniMnozina;
+    p.Integer("PoradiAktualnihoPrvku", &T::PoradiAktualnihoPrvku).NotStored();
+    p.String("JmenoAktualnihoPrvku", &T::JmenoAktualnihoPrvku, &T::SetJmenoAktualnihoPrvku).NotStored();
+    p.String("JmenoStarehoPrvku", FieldOf(&T::mJmenoStarehoPrvku));
+    p.Element<TElement>("AktualniPrvek", &T::AktualniPrvek, &T::SetAktualniPrvek).NotStored();
+    p.Element<TElement>("AktualniPrvekVzdy", &T::AktualniPrvekVzdy).NotStored();
+    p.Element<TElement>("AktualniPrvekVzdyN", &T::AktualniPrvekVzdyN).NotStored();
+    p.Element<TElement>("AktualniPrvekKdyzJe", &T::AktualniPrvekKdyzJe).NotStored();
+    p.String("NovyPrvek", nullptr, &T::SetNovyPrvek).NotStored();
+    p.String("NovyPrvekVzdy", nullptr, &T::SetNovyPrvekVzdy).NotStored();
+    p.String("NovyNeboAktualniPrvek", nullptr, &T::SetNovyNeboAktualniPrvek).NotStored();
+    p.Integer("PocetPrvku", &T::PocetPrvku).NotStored();
+    p.Boolean("NechavatJenJedenPrvek", FieldOf(&T::mNechavatJenJedenPrvek));
+    p.String("PredponaName", FieldOf(&T::mPredponaName));
+    p.String("AdresaNexu", FieldOf(&T::mAdresaNexu));
+    p.Boolean("KontrolovatSdileni", FieldOf(&T::mKontrolovatSdileni));
+    p.Boolean("PouzeCteni", &T::PouzeCteni, &T::SetPouzeCteni).NotStored();
+}
+
+TLesniMnozina::TLesniMnozina() : mIndex(std::make_unique<TIndexJmen>())
+{
+    SetHistorie(QStringLiteral("h"));
+}
+
+TLesniMnozina::TLesniMnozina(const TElementClass &elementClass, const QString &prefix) : TLesniMnozina()
+{
+    mTridaPrvku = &elementClass;
+    mPredponaName = prefix;
+}
+
+TLesniMnozina::~TLesniMnozina()
+{
+    // The children go while this object is still a set, so that their
+    // removal never reaches an index that is already gone.
+    FreeAll();
+}
+
+void TLesniMnozina::SetAktualniPrvek(TElement *element)
+{
+    mJmenoStarehoPrvku = JmenoAktualnihoPrvku();
+    mAktualniPrvek = element;
+}
+
+int TLesniMnozina::PoradiAktualnihoPrvku()
+{
+    TElement *current = AktualniPrvek();
+    return current ? IndexOfElement(current) : 0;
+}
+
+QString TLesniMnozina::JmenoAktualnihoPrvku()
+{
+    if (!AktualniPrvekJeVMnozine())
+        return PrvekNeni;
+    try {
+        return AktualniPrvek()->GetName().mid(mPredponaName.size() + 1);
+    } catch (const std::exception &) {
+        return PrvekNeni;
+    }
+}
+
+TElement *TLesniMnozina::NajdiPodleKratkehoJmena(const QString &name)
+{
+    return FindElementByName(mPredponaName + u' ' + name);
+}
+
+void TLesniMnozina::SetJmenoAktualnihoPrvku(const QString &name)
+{
+    SetAktualniPrvek(NajdiPodleKratkehoJmena(name));
+}
+
+TElement *TLesniMnozina::AktualniPrvekVzdy()
+{
+    if (!AktualniPrvek())
+        SetNovyNeboAktualniPrvek(Vzdy);
+    return AktualniPrvek();
+}
+
+TElement *TLesniMnozina::AktualniPrvekVzdyN()
+{
+    if (!AktualniPrvek()) {
+        if (GetCount() == 0)
+            SetNovyNeboAktualniPrvek(Vzdy);
+        else
+            mAktualniPrvek = GetElement(0);
+    }
+    return AktualniPrvek();
+}
+
+TElement *TLesniMnozina::AktualniPrvekKdyzJe()
+{
+    if (GetCount() == 0) {
+        mAktualniPrvek = nullptr;
+        return nullptr;
+    }
+    if (!AktualniPrvek())
+        mAktualniPrvek = GetElement(GetLastIndex());
+    return AktualniPrvek();
+}
+
+TElement *TLesniMnozina::VytvorPrvek(const QString &name)
+{
+    if (!mTridaPrvku || !mTridaPrvku->CanCreate()) {
+        platform::ui::interaction().message(
+            QStringLiteral("Množina \"%1\" nemá třídu prvků, prvek \"%2\" nelze vytvořit.").arg(GetName(), name));
+        return nullptr;
+    }
+    TElement *element = mTridaPrvku->Create();
+    element->SetName(name);
+    return element;
+}
+
+void TLesniMnozina::SetNovyPrvek(const QString &name)
+{
+    if (NajdiPodleKratkehoJmena(name)) {
+        SetAktualniPrvek(nullptr);
+        return;
+    }
+    if (TElement *element = VytvorPrvek(mPredponaName + u' ' + name)) {
+        SetNextElement(element);
+        SetAktualniPrvek(element);
+    }
+}
+
+void TLesniMnozina::SetNovyPrvekVzdy(const QString &name)
+{
+    if (TElement *element = VytvorPrvek(name)) {
+        SetAktualniPrvek(element);
+        SetNextElement(element);
+    }
+}
+
+void TLesniMnozina::SetNovyNeboAktualniPrvek(const QString &name)
+{
+    SetJmenoAktualnihoPrvku(name);
+    if (!AktualniPrvek())
+        SetNovyPrvek(name);
+}
+
+int TLesniMnozina::PocetPrvku()
+{
+    return mTridaPrvku ? CountOfClass(*mTridaPrvku) : 0;
+}
+
+void TLesniMnozina::SetNextElement(TElement *element)
+{
+    if (!element)
+        return;
+    if (!mTridaPrvku || !element->InheritsFrom(*mTridaPrvku)) {
+        platform::ui::interaction().message(QStringLiteral("Prvek \"%1\" neni typem pro mnozinu \"%2\"")
+                                                .arg(element->GetName(), GetName()));
+        // An element that nobody holds would be lost: the caller keeps it.
+        return;
+    }
+    SetAktualniPrvek(element);
+    if (!element->GetName().startsWith(mPredponaName))
+        element->SetName(mPredponaName + u' ' + element->GetName());
+    if (mNechavatJenJedenPrvek)
+        SmazPrvkyTridy(*mTridaPrvku);
+    TObecnyLesniPrvek::SetNextElement(element);
+    Zaindexuj(element);
+    SetAktualniPrvek(element);
+}
+
+void TLesniMnozina::PridejPomocneDite(TElement *child)
+{
+    TObecnyLesniPrvek::PridejPomocneDite(child);
+    if (child)
+        Zaindexuj(child);
+}
+
+void TLesniMnozina::InsertElement(int index, TElement *element)
+{
+    TObecnyLesniPrvek::InsertElement(index, element);
+    if (element && IndexOfElement(element) >= 0)
+        Zaindexuj(element);
+}
+
+void TLesniMnozina::PutElement(int index, TElement *element)
+{
+    TObecnyLesniPrvek::PutElement(index, element);
+    if (element)
+        Zaindexuj(element);
+}
+
+void TLesniMnozina::Zaindexuj(TElement *element)
+{
+    if (mIndex->Prerostly(GetCount())) {
+        mIndex = std::make_unique<TIndexJmen>();
+        for (int i = 0; i < GetCount(); ++i) {
+            if (TElement *child = GetElement(i))
+                mIndex->Pridej(child);
+        }
+        return;
+    }
+    mIndex->Pridej(element);
+}
+
+TElement *TLesniMnozina::FindElementByName(const QString &name)
+{
+    return mIndex->Najdi(*this, name);
+}
+
+void TLesniMnozina::ChildRenamed(TElement &child, const QString &oldName)
+{
+    TObecnyLesniPrvek::ChildRenamed(child, oldName);
+    if (ObsahujePrvek(&child))
+        Zaindexuj(&child);
+}
+
+void TLesniMnozina::Vyprazdni()
+{
+    for (int i = GetCount() - 1; i >= 0; --i) {
+        if (i < GetCount())
+            FreeElementAt(i);
+    }
+    SetAktualniPrvek(nullptr);
+}
+
+bool TLesniMnozina::ObsahujePrvek(const TElement *element) const
+{
+    // Without a scan where the element keeps its owner list: cursor moves
+    // and look-ups ask this all the time.
+    if (!element)
+        return false;
+    if (element->IsOwnedBy(this))
+        return true;
+    return element->GetOwnersCount() == 0 && IndexOfElement(element) >= 0;
+}
+
+bool TLesniMnozina::AktualniPrvekJeVMnozine() const
+{
+    return ObsahujePrvek(AktualniPrvek());
+}
+
+void TLesniMnozina::DalsiPrvek()
+{
+    if (GetCount() == 0)
+        return;
+    const TElement *current = AktualniPrvek();
+    const int i = current ? IndexOfElement(current) : -1;
+    if (i < GetLastIndex())
+        SetAktualniPrvek(GetElement(i + 1));
+}
+
+void TLesniMnozina::PredchoziPrvek()
+{
+    if (GetCount() == 0)
+        return;
+    const TElement *current = AktualniPrvek();
+    const int i = current ? IndexOfElement(current) : -1;
+    if (i > 0)
+        SetAktualniPrvek(GetElement(i - 1));
+}
+
+void TLesniMnozina::NastavPrvniAktualniRekurz()
+{
+    PrvniAktualniRekurz(*this);
+}

@@ -1,0 +1,44 @@
+#include "forest/model/obec/ELesObecPomocne.h"
+
+#include "forest/model/rutiny/LesRutiny.h"
+#include "framework/Conversions.h"
+#include "framework/Elements.h"
+#include "platform/text/CodePage.h"
+
+bool StejneHodnoty(const QString &a, const QString &b)
+{
+    return a.trimmed().toUpper() == b.trimmed().toUpper();
+}
+
+double CisloVlastnosti(TElement *element, const QString &prop)
+{
+    const QString text = element->GetPropertyAsString(prop);
+    if (text.trimmed().isEmpty())
+        return 0.0;
+    if (!IsFloatStr(text.trimmed())) {
+        element->PostTextMessage(8,
+                                 QStringLiteral("Hodnota \"%1\" vlastnosti \"%2\" prvku \"%3\" není číslo, počítá se 0.")
+                                     .arg(text, prop, element->GetName()),
+                                 nullptr);
+        return 0.0;
+    }
+    return StrToFloatOrZero(text.trimmed());
+}
+
+namespace {
+
+/// The text as Windows-1250 bytes for bytewise comparison (UTF-8 for a
+/// text the code page lacks).
+QByteArray BajtyTextu(const QString &value)
+{
+    if (platform::text::canEncode(1250, value))
+        return platform::text::encode(1250, value);
+    return value.toUtf8();
+}
+
+} // namespace
+
+QByteArray KlicRazeni(const QString &value)
+{
+    return BajtyTextu(BezDiakritiky(value).trimmed());
+}

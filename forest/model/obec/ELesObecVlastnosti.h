@@ -1,0 +1,153 @@
+#pragma once
+
+#include "forest/model/obec/ELesObec.h"
+
+// Property descriptors (the colour and mark of one grid cell of one
+// element), column descriptors of the element grids, the fixed cell colours
+// with their numbers, and the language of the printed book.
+
+/// A colour: 0x00BBGGRR, or a system colour with the top bit set.
+using TBarva = qint32;
+
+/// Background of tooltips: a computed value.
+constexpr TBarva clInfoBk = TBarva(0x80000018u);
+/// Highlight of 3-D elements: a column without a descriptor.
+constexpr TBarva cl3DLight = TBarva(0x80000016u);
+constexpr TBarva clWhite = 0x00FFFFFF;
+/// A hand value that a computation replaced.
+constexpr TBarva clYellow = 0x0000FFFF;
+/// A hand value that computations respect.
+constexpr TBarva clAqua = 0x00FFFF00;
+constexpr TBarva clRed = 0x000000FF;
+
+/// The descriptor of one property of one element.
+class TVlastnosti : public TOwnerEntity
+{
+    NEXOR_CLASS(TVlastnosti)
+public:
+    TVlastnosti() = default;
+    [[nodiscard]] TBarva UklBarva() const { return mUklBarva; }
+    void SetUklBarva(TBarva value) { mUklBarva = value; }
+    [[nodiscard]] qint32 Znacka() const { return mZnacka; }
+    void SetZnacka(qint32 value) { mZnacka = value; }
+    /// The colour's number (BarvaNaCislo).
+    [[nodiscard]] qint32 barva_cis() const;
+
+private:
+    TBarva mUklBarva = clInfoBk;
+    qint32 mZnacka = 0;
+};
+
+/// An element's descriptors, named "VLAS" + blank + property name.
+class TVlastnostiMN : public TLesniMnozina
+{
+    NEXOR_CLASS(TVlastnostiMN)
+public:
+    TVlastnostiMN();
+};
+
+class TVlastnostiSloupcu;
+
+// Field access that accepts a nil column: reads then give the value in the
+// trailing comment, writes do nothing.
+[[nodiscard]] QString NadpisSloupce(const TVlastnostiSloupcu *sloupec);    // "neni"
+[[nodiscard]] QString PropertaSloupce(const TVlastnostiSloupcu *sloupec);  // "neni"
+[[nodiscard]] qint32 Poradi(const TVlastnostiSloupcu *sloupec);            // -1
+[[nodiscard]] qint32 IndexProperty(const TVlastnostiSloupcu *sloupec);     // -1
+[[nodiscard]] qint32 SirkaSloupce(const TVlastnostiSloupcu *sloupec);      // -1
+[[nodiscard]] bool JeViditelny(const TVlastnostiSloupcu *sloupec);         // false
+[[nodiscard]] quint8 Zarovnani(const TVlastnostiSloupcu *sloupec);         // 0
+void NastavNadpisSloupce(TVlastnostiSloupcu *sloupec, const QString &value);
+void NastavPropertuSloupce(TVlastnostiSloupcu *sloupec, const QString &value);
+void NastavPoradi(TVlastnostiSloupcu *sloupec, qint32 value);
+void NastavIndexProperty(TVlastnostiSloupcu *sloupec, qint32 value);
+void NastavSirkuSloupce(TVlastnostiSloupcu *sloupec, qint32 value);
+void NastavViditelnost(TVlastnostiSloupcu *sloupec, bool value);
+void NastavZarovnani(TVlastnostiSloupcu *sloupec, quint8 value);
+
+/// One column of an element grid.
+class TVlastnostiSloupcu : public TOwnerEntity
+{
+    NEXOR_CLASS(TVlastnostiSloupcu)
+public:
+    TVlastnostiSloupcu() = default;
+
+private:
+    friend QString NadpisSloupce(const TVlastnostiSloupcu *);
+    friend QString PropertaSloupce(const TVlastnostiSloupcu *);
+    friend qint32 Poradi(const TVlastnostiSloupcu *);
+    friend qint32 IndexProperty(const TVlastnostiSloupcu *);
+    friend qint32 SirkaSloupce(const TVlastnostiSloupcu *);
+    friend bool JeViditelny(const TVlastnostiSloupcu *);
+    friend quint8 Zarovnani(const TVlastnostiSloupcu *);
+    friend void NastavNadpisSloupce(TVlastnostiSloupcu *, const QString &);
+    friend void NastavPropertuSloupce(TVlastnostiSloupcu *, const QString &);
+    friend void NastavPoradi(TVlastnostiSloupcu *, qint32);
+    friend void NastavIndexProperty(TVlastnostiSloupcu *, qint32);
+    friend void NastavSirkuSloupce(TVlastnostiSloupcu *, qint32);
+    friend void NastavViditelnost(TVlastnostiSloupcu *, bool);
+    friend void NastavZarovnani(TVlastnostiSloupcu *, quint8);
+
+    QString mNadpis;
+    QString mProperta;
+    qint32 mPoradi = 0;
+    qint32 mIndexProperty = 0;
+    qint32 mSirka = 0;
+    bool mViditelny = false;
+    /// 0 left, 2 centred.
+    quint8 mZarovnani = 0;
+};
+
+/// The columns of an element grid, named "SLOUP" + blank + property name.
+class TVlastnostiSloupcuMN : public TLesniMnozina
+{
+    NEXOR_CLASS(TVlastnostiSloupcuMN)
+public:
+    TVlastnostiSloupcuMN();
+    /// One visible column, 80 pixels wide, per published property of `cls`
+    /// after LastIndex, positions 0, 1, ... The caller owns the set.
+    [[nodiscard]] static TVlastnostiSloupcuMN *CreateDleTridy(const TElementClass &cls);
+    /// Visible columns get the positions 0, 1, ... in set order, hidden ones -1.
+    void PreciselujViditelne();
+    [[nodiscard]] qint32 PocetViditelnych() const { return mPocetViditelnych; }
+
+private:
+    qint32 mPocetViditelnych = 0;
+};
+
+/// The index of the first published property after "LastIndex" (the
+/// properties that forest classes declare); the property count when none.
+[[nodiscard]] int IndexPoLastIndex(const TElementClass &cls);
+
+/// The element's descriptor set: the remembered one, else its child
+/// "TVlastnostiMN" (then remembered); nil when none.
+[[nodiscard]] TVlastnostiMN *VlastnostiPrvku(TObecnyLesniPrvek *element);
+/// Creates the descriptors when the element has none.
+void ZajistiVlastnosti(TObecnyLesniPrvek *element);
+/// The base creation: a descriptor set with clInfoBk for every property
+/// after LastIndex. A second call keeps the existing set (see the .cpp).
+void VytvorZakladniVlastnosti(TObecnyLesniPrvek *element);
+/// The colour of the property's cell; cl3DLight without a descriptor.
+[[nodiscard]] TBarva BarvaProperty(TObecnyLesniPrvek *element, const QString &propName);
+/// The mark of the property's cell; 0 without a descriptor.
+[[nodiscard]] qint32 ZnackaProperty(TObecnyLesniPrvek *element, const QString &propName);
+void NastavBarvuProperty(TObecnyLesniPrvek *element, const QString &propName, TBarva colour);
+void NastavZnackuProperty(TObecnyLesniPrvek *element, const QString &propName, qint32 mark);
+/// Whether any descriptor of the element is aqua.
+[[nodiscard]] bool MaModrouBarvu(TObecnyLesniPrvek *element);
+/// Every descriptor gets clInfoBk; nothing for nil.
+void VsechnyBarvyNaInfoBk(TVlastnostiMN *descriptors);
+
+/// Aqua: the value is fixed. An unknown colour is reported and gives false.
+[[nodiscard]] bool JeModraBarva(TBarva colour);
+/// clInfoBk, white and yellow allow recomputing. An unknown colour is
+/// reported and gives false.
+[[nodiscard]] bool BarvaDovolujePrepocet(TBarva colour);
+/// clInfoBk 0, white 1, yellow 2, aqua 5, anything else -1.
+[[nodiscard]] qint32 BarvaNaCislo(TBarva colour);
+/// The inverse of BarvaNaCislo; an unknown number gives `defaultColour`.
+[[nodiscard]] TBarva CisloNaBarvu(qint32 number, TBarva defaultColour);
+
+/// "CESKY" 0, "NEMECKY" 1, "ANGLICKY" 2 (any case); another name is
+/// reported and gives 0.
+[[nodiscard]] qint32 JazykZTextu(const QString &text);

@@ -1,0 +1,21 @@
+#include "forest/model/obec/ForestBaseClasses.h"
+
+#include "forest/model/obec/ELesObecVlastnosti.h"
+#include "forest/model/obec/LesniStringList.h"
+#include "framework/E_Class.h"
+#include "framework/FrameworkClasses.h"
+
+#include <mutex>
+
+void RegisterForestBaseClasses()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        RegisterFrameworkClasses();
+        for (const TElementClass *cls :
+             {&TVlastnosti::StaticClass(), &TVlastnostiMN::StaticClass(), &TVlastnostiSloupcu::StaticClass(),
+              &TVlastnostiSloupcuMN::StaticClass(), &TObecnyLesniPrvek::StaticClass(),
+              &TLesniMnozina::StaticClass(), &TLesniStringListElement::StaticClass()})
+            RegisterElementClass(*cls);
+    });
+}

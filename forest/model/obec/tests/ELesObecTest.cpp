@@ -1,0 +1,448 @@
+#include "forest/model/obec/ELesObec.h"
+#include "forest/model/tests/LesniTestPrvky.h"
+
+#include "forest/model/obec/ELesObecVlastnosti.h"
+#include "forest/model/obec/LesniStringList.h"
+#include "framework/E_Class.h"
+#include "framework/E_type.h"
+
+#include <memory>
+
+namespace {
+
+class LesniMnozinaTest : public LesniTest
+{
+protected:
+    /// A set whose elements carry the values in order, named 1, 2, ...
+    void Napln(const QStringList &hodnoty)
+    {
+        for (const QString &hodnota : hodnoty)
+            Pridej(mSet, QString::number(mSet.GetCount() + 1), hodnota, hodnota.toInt());
+    }
+
+    TTestMN mSet;
+};
+
+TEST_F(LesniMnozinaTest, AddingPrefixesNamesCaseSensitively)
+{
+    struct Case
+    {
+        QString name;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"12", "ODD 12"},
+        {"ODD 12", "ODD 12"},
+        {"odd 12", "ODD odd 12"},
+    };
+    for (const Case &c : cases) {
+        TTestMN set;
+        TTestPrvek *element = Pridej(set, c.name);
+        EXPECT_EQ(element->GetName(), c.expected) << c.name.toStdString();
+        EXPECT_EQ(set.AktualniPrvek(), element);
+    }
+    TTestMN set;
+    Pridej(set, "12");
+    EXPECT_EQ(set.JmenoAktualnihoPrvku(), "12");
+}
+
+TEST_F(LesniMnozinaTest, ShortNameLookupIgnoresCaseAndFollowsRenames)
+{
+    TTestMN set("DIL");
+    TTestPrvek *ab = Pridej(set, "DIL AB");
+    Pridej(set, "DIL CD");
+    set.SetJmenoAktualnihoPrvku("ab");
+    EXPECT_EQ(set.AktualniPrvek(), ab);
+
+    // The index follows a rename: the old name no longer finds it.
+    ab->SetName("DIL XY");
+    set.SetJmenoAktualnihoPrvku("ab");
+    EXPECT_EQ(set.AktualniPrvek(), nullptr);
+    set.SetJmenoAktualnihoPrvku("xy");
+    EXPECT_EQ(set.AktualniPrvek(), ab);
+
+    // A removed element is no longer found; freed ones neither.
+    set.SetElementToRemove(ab);
+    EXPECT_EQ(set.FindElementByName("DIL XY"), nullptr);
+    delete ab;
+    set.FreeElementAt(0);
+    EXPECT_EQ(set.FindElementByName("DIL CD"), nullptr);
+}
+
+TEST_F(LesniMnozinaTest, EqualNamesFindTheFirstInIndexOrder)
+{
+    TTestPrvek *first = Pridej(mSet, "A");
+    TTestPrvek *second = Pridej(mSet, "B");
+    second->SetName("ODD A");
+    EXPECT_EQ(mSet.FindElementByName("odd a"), first);
+    mSet.FreeElement(first);
+    EXPECT_EQ(mSet.FindElementByName("odd a"), second);
+}
+
+TEST_F(LesniMnozinaTest, CursorRemembersTheShortNameOfTheAddedElement)
+{
+    Pridej(mSet, "1");
+    Pridej(mSet, "2");
+    EXPECT_EQ(mSet.JmenoStarehoPrvku(), "2");
+}
+
+TEST_F(LesniMnozinaTest, NovyPrvekOnAnExistingNameLeavesTheCursorNil)
+{
+    TTestPrvek *existing = Pridej(mSet, "5");
+    mSet.SetNovyPrvek("5");
+    EXPECT_EQ(mSet.AktualniPrvek(), nullptr);
+    EXPECT_EQ(mSet.GetCount(), 1);
+    mSet.SetNovyNeboAktualniPrvek("5");
+    EXPECT_EQ(mSet.AktualniPrvek(), existing);
+    mSet.SetNovyNeboAktualniPrvek("6");
+    EXPECT_EQ(mSet.GetCount(), 2);
+    EXPECT_EQ(mSet.JmenoAktualnihoPrvku(), "6");
+    mSet.SetNovyPrvekVzdy("6");
+    EXPECT_EQ(mSet.GetCount(), 3);
+}
+
+TEST_F(LesniMnozinaTest, KeepingOneElementFreesTheFormer)
+{
+    mSet.SetNechavatJenJedenPrvek(true);
+    Pridej(mSet, "1");
+    TTestPrvek *second = Pridej(mSet, "2");
+    EXPECT_EQ(mSet.PocetPrvku(), 1);
+    EXPECT_EQ(mSet.GetElement(0), second);
+}
+
+TEST_F(LesniMnozinaTest, CursorGettersOnEmptyAndFilledSets)
+{
+    TElement *vzdy = mSet.AktualniPrvekVzdy();
+    ASSERT_NE(vzdy, nullptr);
+    EXPECT_EQ(vzdy->GetName(), "ODD Vzdy");
+    mSet.SetAktualniPrvek(nullptr);
+    EXPECT_EQ(mSet.AktualniPrvekVzdy(), vzdy);
+    EXPECT_EQ(mSet.GetCount(), 1);
+
+    TTestMN empty;
+    EXPECT_EQ(empty.AktualniPrvekKdyzJe(), nullptr);
+    TTestPrvek *last = Pridej(mSet, "2");
+    mSet.SetAktualniPrvek(nullptr);
+    EXPECT_EQ(mSet.AktualniPrvekKdyzJe(), last);
+    mSet.SetAktualniPrvek(nullptr);
+    EXPECT_EQ(mSet.AktualniPrvekVzdyN(), vzdy);
+}
+
+TEST_F(LesniMnozinaTest, ShortNameOfARemovedElementIsPrvekNeni)
+{
+    TTestPrvek *element = Pridej(mSet, "1");
+    mSet.SetElementToRemove(element);
+    EXPECT_EQ(mSet.JmenoAktualnihoPrvku(), "PrvekNeni");
+    delete element;
+    EXPECT_EQ(mSet.AktualniPrvek(), nullptr);
+    EXPECT_EQ(mSet.JmenoAktualnihoPrvku(), "PrvekNeni");
+}
+
+TEST_F(LesniMnozinaTest, ElementOfAnotherClassIsRefused)
+{
+    TObecnyLesniPrvek foreign;
+    foreign.SetName("cizi");
+    mSet.SetNextElement(&foreign);
+    EXPECT_EQ(mSet.GetCount(), 0);
+    EXPECT_EQ(Zpravy(), QStringList{"Prvek \"cizi\" neni typem pro mnozinu \"TTestMN\""});
+}
+
+TEST_F(LesniMnozinaTest, BinarySearchByText)
+{
+    Napln({"A", "C", "E"});
+    const std::pair<QString, int> cases[] = {{"D", 1}, {"A", 0}, {"0", 0}, {"Z", 2}, {"Č", 1}};
+    for (const auto &[key, expected] : cases)
+        EXPECT_EQ(mSet.NajdiPoziciRetezce("HODNOTA", key), expected) << key.toStdString();
+    TTestMN empty;
+    EXPECT_EQ(empty.NajdiPoziciRetezce("HODNOTA", "A"), -1);
+}
+
+TEST_F(LesniMnozinaTest, RangeOfEqualNumbers)
+{
+    Napln({"1", "3", "3", "3", "7"});
+    const std::pair<int, TRozsah> cases[] = {
+        {3, {1, 3}}, {5, {4, 0}}, {0, {0, 0}}, {1, {0, 1}}, {7, {4, 1}}, {9, {5, 0}},
+    };
+    for (const auto &[value, expected] : cases) {
+        const TRozsah r = mSet.RozsahSerazenychPodleCisla("CISLO", value);
+        EXPECT_EQ(r, expected) << value << ": " << r.First << "," << r.Count;
+    }
+    TTestMN empty;
+    EXPECT_EQ(empty.RozsahSerazenychPodleCisla("CISLO", 3), TRozsah{});
+}
+
+TEST_F(LesniMnozinaTest, SelectRunOfEqualTextsInSortedSet)
+{
+    Napln({"A", "B", "B", "C"});
+    TTestMN target("X");
+    mSet.VyberSerazenePodleHodnoty("HODNOTA", "B", &target);
+    ASSERT_EQ(target.GetCount(), 2);
+    EXPECT_EQ(target.GetElement(0), mSet.GetElement(1));
+    EXPECT_EQ(target.GetElement(1), mSet.GetElement(2));
+    target.ClearList();
+}
+
+TEST_F(LesniMnozinaTest, MaximumSumAndKeyLookups)
+{
+    Napln({"5", "7", "7"});
+    EXPECT_EQ(mSet.PrvekSMaxHodnotou("CISLO"), mSet.GetElement(1));
+    EXPECT_DOUBLE_EQ(mSet.SumaProperty("CISLO"), 19.0);
+    EXPECT_EQ(mSet.HodnotaPodleKlice("HODNOTA", " 7 ", "NAME"), "ODD 3");
+    EXPECT_EQ(mSet.HodnotaPodleKlice("HODNOTA", "8", "NAME"), "*");
+    EXPECT_EQ(mSet.PocetPrvkuSHodnotou("HODNOTA", "7"), 2);
+    EXPECT_EQ(mSet.SpojHodnotyProperty("HODNOTA", ","), "5,7,7");
+    mSet.SetAktualniPrvek(mSet.GetElement(1));
+    EXPECT_EQ(mSet.PrvekPodleHodnotyProperty("HODNOTA", "7"), mSet.GetElement(1));
+    TTestMN empty;
+    EXPECT_EQ(empty.HodnotaPodleKlice("HODNOTA", "7", "NAME"), "*0");
+    EXPECT_EQ(empty.PrvekSMaxHodnotou("CISLO"), nullptr);
+}
+
+TEST_F(LesniMnozinaTest, CursorSteps)
+{
+    Napln({"a", "b"});
+    mSet.SetAktualniPrvek(nullptr);
+    mSet.DalsiPrvek();
+    EXPECT_EQ(mSet.AktualniPrvek(), mSet.GetElement(0));
+    mSet.DalsiPrvek();
+    mSet.DalsiPrvek();
+    EXPECT_EQ(mSet.AktualniPrvek(), mSet.GetElement(1));
+    mSet.PredchoziPrvek();
+    mSet.PredchoziPrvek();
+    EXPECT_EQ(mSet.AktualniPrvek(), mSet.GetElement(0));
+}
+
+TEST_F(LesniMnozinaTest, SplittingTextIntoElements)
+{
+    Pridej(mSet, "keep", "x");
+    mSet.RozdelDoPrvku("HODNOTA", "a;b;c", ";");
+    ASSERT_EQ(mSet.GetCount(), 3);
+    EXPECT_EQ(mSet.SpojHodnotyProperty("HODNOTA", ";"), "a;b;c");
+    mSet.RozdelJmenaDoPrvku("p;q", ";");
+    EXPECT_EQ(mSet.GetElement(0)->GetName(), "ODD p");
+    EXPECT_EQ(mSet.FindElementByName("ODD q"), mSet.GetElement(1));
+    // An empty separator takes the whole text as one piece.
+    mSet.RozdelDoPrvku("HODNOTA", "z;z", "");
+    EXPECT_EQ(mSet.GetElement(0)->GetPropertyAsString("HODNOTA"), "z;z");
+}
+
+TEST_F(LesniMnozinaTest, SortingOrdersAndKeepsTiesAsStored)
+{
+    Napln({"b", "á", "c", "a"});
+    const TElement *firstA = mSet.GetElement(1);
+    mSet.SeradPodleRetezce("HODNOTA", true);
+    EXPECT_EQ(mSet.SpojHodnotyProperty("HODNOTA", ","), "a,á,b,c");
+    mSet.SeradPodleRetezce("HODNOTA", false);
+    EXPECT_EQ(mSet.SpojHodnotyProperty("HODNOTA", ","), "c,b,a,á");
+    EXPECT_NE(firstA, nullptr);
+
+    TTestMN numbers;
+    for (int v : {10, 2, 33, 2})
+        Pridej(numbers, QString::number(numbers.GetCount()), {}, v);
+    numbers.SeradPodleCisla("CISLO", true);
+    EXPECT_EQ(numbers.SpojHodnotyProperty("CISLO", ","), "2,2,10,33");
+    EXPECT_EQ(numbers.FindElementByName("ODD 2"), numbers.GetElement(3));
+
+    numbers.SeradPodleRetezce("NEEXISTUJE", true);
+    EXPECT_EQ(Zpravy().last(), "V prvcích množiny TTestMN není properta \"NEEXISTUJE\"");
+}
+
+TEST_F(LesniMnozinaTest, FillingALargeSetByNameStaysFast)
+{
+    // Quadratic scanning would take seconds here under the sanitizers.
+    for (int i = 0; i < 20000; ++i)
+        mSet.SetNovyNeboAktualniPrvek(QString::number(i));
+    for (int i = 0; i < 20000; ++i)
+        mSet.SetJmenoAktualnihoPrvku(QString::number(i));
+    EXPECT_EQ(mSet.PocetPrvku(), 20000);
+    EXPECT_EQ(mSet.JmenoAktualnihoPrvku(), "19999");
+}
+
+class LesniPrvekTest : public LesniTest
+{
+};
+
+/// A forest element that answers the code-list services itself, as the
+/// management unit does.
+class TJednotkaDvojnik : public TObecnyLesniPrvek
+{
+public:
+    TEntity *ciselnik = nullptr;
+    TOwnerEntity *nexor = nullptr;
+    TOwnerEntity *lhc = nullptr;
+    TEntity *GetCiselnik() override { return ciselnik; }
+    TOwnerEntity *GetciselNexorOwnEnt() override { return nexor; }
+    TOwnerEntity *GetLHCOwnEnt() override { return lhc; }
+};
+
+TEST_F(LesniPrvekTest, ServicesComeFromTheOwners)
+{
+    TOwnerEntity ciselnik;
+    TOwnerEntity nexor;
+    TOwnerEntity lhc;
+    TJednotkaDvojnik first;
+    TJednotkaDvojnik second;
+    first.ciselnik = &ciselnik;
+    first.nexor = &nexor;
+    first.lhc = &lhc;
+    auto *element = new TObecnyLesniPrvek;
+    first.SetNextElement(element);
+    second.SetNextElement(element);
+
+    EXPECT_EQ(element->GetCiselnik(), &ciselnik);
+    EXPECT_EQ(element->GetciselNexorOwnEnt(), &nexor);
+    // The later owner's answer wins, nil included.
+    EXPECT_EQ(element->GetLHCOwnEnt(), nullptr);
+    EXPECT_EQ(element->LHC_KODOwnEnt(), -1);
+    second.SetElementToRemove(element);
+    EXPECT_EQ(element->GetLHCOwnEnt(), &lhc);
+
+    first.ciselnik = nullptr;
+    EXPECT_EQ(element->GetCiselnik(), nullptr);
+    auto vychozi = std::make_unique<TOwnerEntity>();
+    NastavVychoziCiselnik(vychozi.get());
+    EXPECT_EQ(element->GetCiselnik(), vychozi.get());
+    vychozi.reset();
+    EXPECT_EQ(element->GetCiselnik(), nullptr);
+}
+
+TEST_F(LesniPrvekTest, SourceKindIsInheritedFromTheOwners)
+{
+    TObecnyLesniPrvek unit;
+    auto *set = new TTestMN;
+    unit.SetNextElement(set);
+    TTestPrvek *element = Pridej(*set, "1");
+    EXPECT_EQ(element->DruhZdroje(), 7);
+    unit.NastavDruhZdroje(2);
+    EXPECT_EQ(element->DruhZdroje(), 2);
+    unit.NastavDruhZdroje(5);
+    EXPECT_EQ(element->DruhZdroje(), 2) << "kept once inherited";
+}
+
+TEST_F(LesniPrvekTest, MarksAndCopies)
+{
+    TTestMN set;
+    TTestPrvek *element = Pridej(set, "1", "x", 4);
+    element->SetRId(10);
+    element->SetVazba(3);
+    EXPECT_FALSE(set.BylEditovanNeboNoveVytvorenRekurz());
+    element->SetBylEditovan(true);
+    EXPECT_TRUE(set.BylEditovanNeboNoveVytvorenRekurz());
+    set.ZrusEditaciRekurz();
+    EXPECT_FALSE(element->BylEditovan());
+
+    std::unique_ptr<TObecnyLesniPrvek> copy(element->KopieJakoNovy());
+    EXPECT_EQ(copy->ClassName(), "TTestPrvek");
+    EXPECT_EQ(copy->GetPropertyAsString("HODNOTA"), "x");
+    EXPECT_EQ(copy->RId(), -1);
+    EXPECT_EQ(copy->Vazba(), -1);
+    EXPECT_TRUE(copy->BylNoveVytvoren());
+    EXPECT_TRUE(copy->BylEditovanNeboNoveVytvorenRekurz());
+    EXPECT_FALSE(copy->GetMaSmazanyRekurz());
+}
+
+TEST_F(LesniPrvekTest, SumsAndJoinsOverTheSubtree)
+{
+    TTestMN set;
+    Pridej(set, "1", "A", 2);
+    TTestPrvek *b = Pridej(set, "2", "B", 3);
+    auto *inner = new TTestMN("POR");
+    b->SetNextElement(inner);
+    Pridej(*inner, "3", "A", 5);
+    EXPECT_EQ(set.SectiPropertu("CISLO"), 10);
+    EXPECT_EQ(set.SpojRetezceProperty("HODNOTA", ","), "A,B");
+    EXPECT_EQ(PocetOznacenych(&set), 2);
+    set.NastavPrvniAktualniRekurz();
+    EXPECT_EQ(inner->AktualniPrvek(), inner->GetElement(0));
+    UvolniVsechnyPotomky(&set);
+    EXPECT_EQ(set.GetCount(), 0);
+}
+
+TEST_F(LesniPrvekTest, UnitDeclaresItsPropertiesAfterLastIndex)
+{
+    const TElementClass &cls = TLesniMnozina::StaticClass();
+    const int last = cls.IndexOfProperty(u"LastIndex");
+    ASSERT_GE(last, 0);
+    EXPECT_EQ(cls.Property(last + 1).Name, "Puvodni_oznaceni");
+    EXPECT_NE(FindElementClass("TLesniMnozina"), nullptr);
+    EXPECT_NE(FindElementClass("TVlastnostiSloupcuMN"), nullptr);
+}
+
+/// An element that keeps deleted children.
+class TSeSmazanymi : public TObecnyLesniPrvek
+{
+public:
+    bool smazany = false;
+    bool GetMaSmazany() override { return smazany; }
+};
+
+TEST_F(LesniPrvekTest, DeletedMarksAskTheSubtreeUnlessNew)
+{
+    TObecnyLesniPrvek root;
+    auto *child = new TSeSmazanymi;
+    root.SetNextElement(child);
+    EXPECT_FALSE(root.GetMaSmazanyRekurz());
+    child->smazany = true;
+    EXPECT_TRUE(root.GetMaSmazanyRekurz());
+    root.SetPuvodni_oznaceni(NovePrvekOznaceni);
+    EXPECT_FALSE(root.GetMaSmazanyRekurz());
+}
+
+TEST_F(LesniPrvekTest, OwnersSelectionsAndLists)
+{
+    TObecnyLesniPrvek unit;
+    auto *set = new TTestMN;
+    unit.SetNextElement(set);
+    TTestPrvek *a = Pridej(*set, "1", "x", 4);
+    Pridej(*set, "2", "y", 4);
+    Pridej(*set, "3", "X ", 6);
+    EXPECT_EQ(a->NadrazenaMnozina(), set);
+    EXPECT_EQ(a->NajdiVlastnikaTridy(TObecnyLesniPrvek::StaticClass()), set);
+
+    TTestMN target("SEL");
+    set->VyberPodleHodnoty("HODNOTA", "x", &target);
+    EXPECT_EQ(target.GetCount(), 2);
+    EXPECT_EQ(a->GetName(), "SEL ODD 1") << "the set's prefix rule applies to the target";
+    target.ClearList();
+
+    TIntegerListElement *values = VytvorSeznamHodnotProperty(set, "CISLO");
+    ASSERT_NE(values, nullptr);
+    EXPECT_EQ(values->GetCount(), 2) << "4 and 6; the set has no CISLO";
+    EXPECT_EQ(set->IndexOfElement(values), set->GetLastIndex()) << "a helper child of a set is kept";
+    ZajistiVlastnosti(set);
+    EXPECT_NE(VlastnostiPrvku(set), nullptr);
+    EXPECT_EQ(set->FindElementByName("TVlastnostiMN"), VlastnostiPrvku(set));
+
+    set->SmazPrvkyTridy(TTestPrvek::StaticClass());
+    EXPECT_EQ(set->PocetPrvku(), 0);
+    EXPECT_EQ(set->GetCount(), 2);
+    set->Vyprazdni();
+    EXPECT_EQ(set->GetCount(), 0);
+    EXPECT_EQ(set->AktualniPrvek(), nullptr);
+}
+
+TEST_F(LesniPrvekTest, ExportListOfTheUnit)
+{
+    TObecnyLesniPrvek unit;
+    auto *element = new TTestPrvek;
+    unit.SetNextElement(element);
+    EXPECT_FALSE(JeVSeznamuExportuSAno(element, "POR"));
+    auto *list = new TLesniStringListElement;
+    list->SetName("SeznamExportStandard");
+    auto *items = new TStringListElement;
+    items->AddNameValue("POR", "ANO");
+    list->SetStringListElement(items);
+    unit.SetNextElement(list);
+    EXPECT_TRUE(JeVSeznamuExportuSAno(element, "por"));
+    EXPECT_FALSE(JeVSeznamuExportuSAno(element, "DR"));
+}
+
+TEST_F(LesniMnozinaTest, TextThatIsNoNumberCountsZero)
+{
+    Napln({"2", "abc", "", "3,5"});
+    EXPECT_DOUBLE_EQ(mSet.SumaProperty("HODNOTA"), 5.5);
+    EXPECT_EQ(mSet.PrvekSMaxHodnotou("HODNOTA"), mSet.GetElement(3));
+    EXPECT_EQ(mSet.SectiPropertu("HODNOTA"), 6) << "5.5 rounds to the even 6";
+}
+
+} // namespace

@@ -1,0 +1,120 @@
+#include "forest/model/rutiny/LesRutiny.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace {
+
+const QChar Mezera = u' ';
+constexpr int DelkaKodu = 3;
+
+bool jeCislice(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+// Applies `uprav` to every part between "/" or "\" and joins the parts by "/".
+template<typename Uprav>
+QString upravCasti(const QString &text, Uprav uprav)
+{
+    static const QRegularExpression lomitka(QStringLiteral("[/\\\\]"));
+    QStringList casti = text.split(lomitka);
+    for (QString &cast : casti)
+        cast = uprav(cast);
+    return casti.join(u'/');
+}
+
+} // namespace
+
+void UpravKratkeOznaceni(QString &Text)
+{
+    Text = Text.toLower();
+    const QString t = BezMezer(Text);
+    if (t.size() == 1)
+        Text = Mezera + t + Mezera;
+    else if (t.size() == 2)
+        Text = jeCislice(t.at(1)) ? t + Mezera : Mezera + t;
+}
+
+QString UpraveneKratkeOznaceni(const QString &Text)
+{
+    QString t = Text;
+    UpravKratkeOznaceni(t);
+    return t;
+}
+
+QString UpravOznaceniPSK(const QString &Text)
+{
+    return upravCasti(Text, UpraveneKratkeOznaceni);
+}
+
+QString UpravCastOznaceniBezNuly(const QString &Text)
+{
+    QString t = UpraveneKratkeOznaceni(Text);
+    if (t.isEmpty())
+        return QString(Mezera);
+    if (t.startsWith(u'0'))
+        t[0] = Mezera;
+    return t;
+}
+
+QString UpravOznaceniPSKBezNul(const QString &Text)
+{
+    return upravCasti(Text, UpravCastOznaceniBezNuly);
+}
+
+QString DalsiOznaceniPSK(const QString &Text)
+{
+    QString s = UpravOznaceniPSK(Text);
+    if (s.isEmpty())
+        return QStringLiteral("a");
+    QChar &c = s[s.size() - 1];
+    if (c == Mezera)
+        c = u'a';
+    else if (c >= u'a' && c <= u'y')
+        c = QChar(c.unicode() + 1);
+    else
+        s.append(u'a');
+    return s;
+}
+
+void UpravKratkyKod(QString &Text)
+{
+    const QString t = BezMezer(Text);
+    if (t.size() == 1 || (t.size() == 2 && !jeCislice(t.at(1))))
+        Text = Mezera + t;
+    if (Text != QStringLiteral("XXX"))
+        Text = Text.toLower();
+}
+
+void UpravKratkyKodNa3(QString &Text)
+{
+    UpravKratkyKod(Text);
+    Text = DoplnZprava(Text, DelkaKodu, Mezera);
+}
+
+void UpravZkratkuDreviny(QString &Text)
+{
+    Text = BezMezer(Text.toUpper());
+    Text = DoplnZprava(Text, DelkaKodu, Mezera);
+}
+
+bool JeKodLT(const QString &Text)
+{
+    const QString t = BezMezer(Text);
+    return t.size() == DelkaKodu && jeCislice(t.at(0)) && t.at(1) >= u'A' && t.at(1) <= u'Z'
+           && jeCislice(t.at(2));
+}
+
+bool JeCastOznaceniPSK(const QString &Text)
+{
+    return Text.size() == DelkaKodu && (Text.at(0) == Mezera || jeCislice(Text.at(0))) && jeCislice(Text.at(1))
+           && (Text.at(2) == Mezera || (Text.at(2) >= u'a' && Text.at(2) <= u'z'));
+}
+
+bool JeOznaceniPSK(const QString &Text)
+{
+    const QStringList casti = Text.split(u'/');
+    return std::all_of(casti.cbegin(), casti.cend(), JeCastOznaceniPSK);
+}

@@ -1,0 +1,50 @@
+#include "forest/model/rutiny/ZalomenyText.h"
+
+#include "platform/text/Rounding.h"
+
+#include <algorithm>
+
+QStringList ZalomText(const TPlatnoTextu &canvas, const QString &text, int width)
+{
+    QStringList lines;
+    QString rest = text;
+    while (canvas.SirkaTextu(rest) > width) {
+        // The longest start ending before a blank that fits.
+        qsizetype cut = rest.lastIndexOf(u' ');
+        while (cut > 0 && canvas.SirkaTextu(rest.left(cut)) > width)
+            cut = rest.lastIndexOf(u' ', cut - 1);
+        if (cut <= 0) {
+            // No blank gives a fitting start: the first word alone, however
+            // wide, so that the loop always moves on.
+            cut = rest.indexOf(u' ', rest.startsWith(u' ') ? 1 : 0);
+            if (cut < 0)
+                break;
+        }
+        lines.append(rest.left(cut));
+        rest = rest.mid(cut + 1);
+    }
+    lines.append(rest);
+    return lines;
+}
+
+void VypisZalomenyText(TPlatnoTextu &canvas, int Left, int Top, const QString &Text, int Bottom, int Right)
+{
+    const int keptSize = canvas.VelikostPisma();
+    const int width = Right - Left;
+    QStringList lines;
+    int band = 0;
+    for (;;) {
+        lines = ZalomText(canvas, Text, width);
+        band = (Bottom - Top) / int(lines.size());
+        // A font of size 1 is the smallest: the text is then drawn as it fits.
+        if (band >= canvas.VyskaTextu(Text) || canvas.VelikostPisma() <= 1)
+            break;
+        canvas.NastavVelikostPisma(canvas.VelikostPisma() - 1);
+    }
+    for (int i = 1; i <= int(lines.size()); ++i) {
+        const QString &line = lines[i - 1];
+        const int y = Top + int(platform::text::roundHalfEven((i - 0.5) * band)) - canvas.VyskaTextu(line) / 2;
+        canvas.VypisText(Left, y, line);
+    }
+    canvas.NastavVelikostPisma(keptSize);
+}

@@ -1,0 +1,102 @@
+#include "forest/model/tabulky/RustoveTabulky.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace {
+
+class ZdrojRustTab : public RustTabSource
+{
+public:
+    QList<TRadekRustoveTabulky> mRadky;
+    int mCteni = 0;
+    QList<TRadekRustoveTabulky> ZaznamyRustTab() override
+    {
+        ++mCteni;
+        return mRadky;
+    }
+};
+
+class RustoveTabulky : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        // Increment rows (age, age + 5) and production rows (age, rotation).
+        mZdroj.mRadky = {
+            {QStringLiteral("SM"), 28, 120, 125, 9.0, 0, 0},
+            {QStringLiteral("SM"), 28, 60, 65, 14.6, 0, 0},
+            {QStringLiteral("SM"), 28, 60, 100, 0, 1150.0, 1450.0},
+            {QStringLiteral("SM"), 28, 40, 0, 0, 0, 0},
+            {QStringLiteral("SM"), 28, 40, 5, 0, 300.0, 450.0},
+            {QStringLiteral("SM"), 28, 120, 130, 0, 1300.0, 1690.0},
+            {QStringLiteral("BK"), 30, 80, 85, 10.5, 0, 0},
+            {QStringLiteral("BK"), 30, 80, 110, 0, 990.0, 1210.0},
+            {QStringLiteral("XXX"), 20, 50, 55, 4.0, 0, 0},
+        };
+    }
+
+    ZdrojRustTab mZdroj;
+};
+
+TEST_F(RustoveTabulky, IncrementsAndMeanProduction)
+{
+    TRustovaTabulka tabulka(mZdroj);
+    const struct
+    {
+        const char *kod;
+        int vek;
+        int bonita;
+        int obmyti;
+        bool bezKury;
+        TRustoveHodnoty ocekavane;
+    } cases[] = {
+        {"SM", 64, 28, 100, false, {15, 12, 14}},  // 14.6; 1150 / 100 = 11.5 to 12; 14.5 to 14
+        {"SM", 64, 28, 102, false, {15, 12, 14}},  // rotation 100
+        {"SM", 64, 28, 100, true, {14, 11, 13}},   // under bark: 15·0.90909, 12·0.90909, 14·0.90909
+        {"SM", 135, 28, 140, false, {9, 10, 13}},  // age 120 and rotation 130
+        {"SM", 12, 28, 3, false, {0, 0, 0}},       // rotation 3 gives no mean values
+        {"BOB", 50, 20, 100, false, {4, 0, 0}},    // class 4: the group code XXX
+        {"BK", 80, 30, 110, false, {10, 9, 11}},   // 10.5 to 10; 990/110; 1210/110
+    };
+    for (const auto &c : cases) {
+        const TRustoveHodnoty h =
+            HodnotyZRustovychTabulek(tabulka, QString::fromLatin1(c.kod), c.vek, c.bonita, c.obmyti, c.bezKury);
+        EXPECT_EQ(h.BeznyPrirust, c.ocekavane.BeznyPrirust) << c.kod << " " << c.vek;
+        EXPECT_EQ(h.PrumernyPrirust, c.ocekavane.PrumernyPrirust) << c.kod << " " << c.vek;
+        EXPECT_EQ(h.CelkovaProdukce, c.ocekavane.CelkovaProdukce) << c.kod << " " << c.vek;
+    }
+    EXPECT_EQ(mZdroj.mCteni, 1);
+}
+
+TEST_F(RustoveTabulky, NearestKey)
+{
+    TRustovaTabulka tabulka(mZdroj);
+    const TRadekRustoveTabulky *radek = tabulka.NajdiNejblizsi(QStringLiteral("SM"), 28, 60, 66);
+    ASSERT_NE(radek, nullptr);
+    EXPECT_EQ(radek->Ctvrte, 100);
+    // After the last record: the last record.
+    radek = tabulka.NajdiNejblizsi(QStringLiteral("ZZ"), 0, 0, 0);
+    ASSERT_NE(radek, nullptr);
+    EXPECT_EQ(radek->Kod, QStringLiteral("XXX"));
+
+    ZdrojRustTab prazdny;
+    TRustovaTabulka prazdna(prazdny);
+    EXPECT_EQ(prazdna.NajdiNejblizsi(QStringLiteral("SM"), 28, 60, 65), nullptr);
+    const TRustoveHodnoty h = HodnotyZRustovychTabulek(prazdna, QStringLiteral("SM"), 60, 28, 100, false);
+    EXPECT_EQ(h.BeznyPrirust + h.PrumernyPrirust + h.CelkovaProdukce, 0);
+}
+
+TEST_F(RustoveTabulky, ASourceErrorReachesTheCaller)
+{
+    class Chybny : public RustTabSource
+    {
+    public:
+        QList<TRadekRustoveTabulky> ZaznamyRustTab() override { throw std::runtime_error("RustTab.DB"); }
+    } chybny;
+    TRustovaTabulka tabulka(chybny);
+    EXPECT_THROW((void)HodnotyZRustovychTabulek(tabulka, QStringLiteral("SM"), 60, 28, 100, false), std::runtime_error);
+}
+
+} // namespace
