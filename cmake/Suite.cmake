@@ -11,9 +11,8 @@ if(SUITE_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
-# The project's shared material (real files written by other software) lies
-# beside the repository.
-set(SUITE_SHARED_DIR "${PROJECT_SOURCE_DIR}/../shared" CACHE PATH "Folder of the shared test material")
+# Real table files written by other software, with their provenance.
+set(SUITE_CORPUS_DIR "${PROJECT_SOURCE_DIR}/testdata/corpus")
 
 if(SUITE_FUZZ)
   # Coverage instrumentation for the engines under test; the fuzz targets add
@@ -46,7 +45,7 @@ function(suite_tests name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE
     SUITE_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
-    SUITE_CORPUS_DIR="${SUITE_SHARED_DIR}/corpus")
+    SUITE_CORPUS_DIR="${SUITE_CORPUS_DIR}")
   if(NOT ARG_PCH)
     set(ARG_PCH pch_core)
   endif()
