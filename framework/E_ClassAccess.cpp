@@ -3,6 +3,7 @@
 #include "framework/Conversions.h"
 #include "framework/E_ClassBuilder.h"
 #include "platform/ui/Interaction.h"
+#include "framework/ElementsMessages.h"
 
 #include <QLocale>
 
@@ -144,7 +145,8 @@ TElement *GetObjectPropByName(TElement *object, const QString &name)
         return nullptr;
     try {
         return prop.ReadElement(*object);
-    } catch (const std::exception &) {
+    } catch (const std::exception &error) {
+        ReportFailure(object->ClassName() + u'.' + prop.Name, error, object);
         return nullptr;
     }
 }
@@ -171,7 +173,8 @@ QString PropValueToString(TElement *object, const TPropInfo &prop)
             qint32 v = 0;
             try {
                 v = prop.ReadOrd(*object);
-            } catch (const std::exception &) {
+            } catch (const std::exception &error) {
+                ReportFailure(object->ClassName() + u'.' + prop.Name, error, object);
                 return QStringLiteral("Err Ord Value");
             }
             switch (prop.Kind) {
@@ -196,13 +199,15 @@ QString PropValueToString(TElement *object, const TPropInfo &prop)
         case TValueFamily::Element:
             try {
                 return QString::number(ElementHandle(prop.ReadElement(*object)));
-            } catch (const std::exception &) {
+            } catch (const std::exception &error) {
+                ReportFailure(object->ClassName() + u'.' + prop.Name, error, object);
                 return {};
             }
         case TValueFamily::None:
             return {};
         }
-    } catch (const std::exception &) {
+    } catch (const std::exception &error) {
+        ReportFailure(object->ClassName() + u'.' + prop.Name, error, object);
         return QStringLiteral("Err Value");
     }
     return {};

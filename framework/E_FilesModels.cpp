@@ -3,6 +3,7 @@
 #include "framework/AppPaths.h"
 #include "framework/E_ClassBuilder.h"
 #include "platform/text/IniFile.h"
+#include "framework/ElementsMessages.h"
 
 #include <QFileInfo>
 
@@ -38,8 +39,9 @@ QString TTavricUnitElement::DescriptionValue(const QString &key) const
     try {
         const platform::text::IniFile file(FileNameOnDisk(FileName()));
         return file.readString(QStringLiteral("Unit_Description"), key, QString());
-    } catch (const std::exception &) {
+    } catch (const std::exception &error) {
         // A file that cannot be read has no header.
+        ReportFailure(FileName(), error, const_cast<TTavricUnitElement *>(this));
         return QString();
     }
 }

@@ -4,6 +4,7 @@
 #include "framework/E_ClassBuilder.h"
 #include "framework/E_Class.h"
 #include "framework/Worlds.h"
+#include "framework/ElementsMessages.h"
 
 #include <cmath>
 
@@ -154,8 +155,9 @@ TExprValue TReadPropOperator::Compute()
         if (index >= 0)
             return PublishedValue(*element, cls.Property(index));
         return TextValue(element->GetPropertyAsString(step.Name));
-    } catch (const std::exception &) {
+    } catch (const std::exception &error) {
         // A getter that fails leaves the property without value.
+        ReportFailure(cls.ClassName() + u'.' + step.Name, error, element);
         return {};
     }
 }

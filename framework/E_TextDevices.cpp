@@ -8,6 +8,7 @@
 #include "platform/text/CodePage.h"
 #include "platform/ui/Interaction.h"
 #include "platform/ui/TextViewer.h"
+#include "framework/ElementsMessages.h"
 
 #include <QSaveFile>
 
@@ -169,8 +170,9 @@ template <class F> void TMemoFormDevice::Guarded(F &&call) const
         return;
     try {
         call(*viewer);
-    } catch (const std::exception &) {
+    } catch (const std::exception &error) {
         // The window's failures do not stop the writer.
+        ReportFailure(ClassName(), error, const_cast<TMemoFormDevice *>(this));
     }
 }
 

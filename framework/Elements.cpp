@@ -332,7 +332,8 @@ qint32 TElement::GetPropertyAsInteger(const QString &name)
 {
     try {
         return StrToIntOrZero(GetPropertyAsString(name));
-    } catch (const std::exception &) {
+    } catch (const std::exception &error) {
+        ReportFailure(ClassName() + u'.' + name, error, this);
         return 0;
     }
 }

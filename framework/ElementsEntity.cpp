@@ -124,8 +124,9 @@ void TEntity::Unlink(TElement *element)
         return;
     try {
         element->RemoveOwner(this);
-    } catch (const std::exception &) {
+    } catch (const std::exception &error) {
         platform::ui::interaction().beep();
+        ReportFailure(ClassName() + QStringLiteral(": odpojení ") + element->ClassName(), error, this);
     }
     if (!element->KeepsOwnerList())
         element->mLinks.removeOne(this);

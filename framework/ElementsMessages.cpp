@@ -1,8 +1,10 @@
 #include "framework/ElementsMessages.h"
 
 #include "framework/E_ClassBuilder.h"
+#include "framework/Tools.h"
 
 #include <QDateTime>
+#include <QDebug>
 
 namespace {
 
@@ -92,4 +94,13 @@ TMessageDispatcher *SetMessageDispatcher(TMessageDispatcher *dispatcher)
     TMessageDispatcher *previous = gDispatcher;
     gDispatcher = dispatcher;
     return previous;
+}
+
+void ReportFailure(const QString &where, const std::exception &error, TElement *sender)
+{
+    const QString text = where + QStringLiteral(": ") + QString::fromUtf8(error.what());
+    if (gDispatcher)
+        (new TNexorTextMessage(ToolMessage::ProtocolText, sender, nullptr, text))->Post();
+    else
+        qWarning().noquote() << text;
 }

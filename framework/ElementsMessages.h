@@ -77,3 +77,9 @@ public:
 
 /// Installs the dispatcher of the process (the world) and gives back the previous one.
 TMessageDispatcher *SetMessageDispatcher(TMessageDispatcher *dispatcher);
+
+/// Leaves a trace of a failure that the caller answers with a fallback (nil,
+/// false, a marker) instead of an error, so that a damaged file never looks
+/// like a missing one: "where: error" goes to the main tool's protocol
+/// (message 8), or to the process log while no world delivers messages.
+void ReportFailure(const QString &where, const std::exception &error, TElement *sender = nullptr);

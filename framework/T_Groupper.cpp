@@ -4,6 +4,7 @@
 #include "framework/E_ClassBuilder.h"
 #include "framework/E_Class.h"
 #include "framework/E_Rect.h"
+#include "framework/ElementsMessages.h"
 
 #include <QSet>
 
@@ -149,8 +150,9 @@ void TGroupper::Execute()
     for (const auto &[target, source] : std::as_const(mAssignments)) {
         try {
             group->SetPropertyAsString(target, input->GetPropertyAsString(source));
-        } catch (const std::exception &) {
-            // A failed assignment is skipped.
+        } catch (const std::exception &error) {
+            // A failed assignment is skipped, with a trace.
+            ReportFailure(group->ClassName() + u'.' + target, error, this);
         }
     }
     if (!mDoItEmpty)

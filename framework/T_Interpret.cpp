@@ -3,6 +3,7 @@
 #include "framework/E_Class.h"
 #include "framework/E_ClassBuilder.h"
 #include "framework/E_Device.h"
+#include "framework/ElementsMessages.h"
 
 #include <mutex>
 
@@ -118,12 +119,14 @@ void TInterpret::Execute()
         BeginInterpret();
         TRecursor::Execute();
         EndInterpret();
-    } catch (const std::exception &) {
+    } catch (const std::exception &error) {
         // A failed or broken rendering ends here; what was drawn stays.
+        ReportFailure(ClassName(), error, this);
         if (HasFlag(SecondBreakFlag)) {
             try {
                 EndInterpret();
-            } catch (const std::exception &) {
+            } catch (const std::exception &endError) {
+                ReportFailure(ClassName(), endError, this);
             }
             PostMessageTo(InterpretMessage::Redraw, this, nullptr);
         }
@@ -138,7 +141,8 @@ void TInterpret::SetBreakWork(bool value)
     for (TInterpret *sub : SubInterprets()) {
         try {
             sub->SetBreakWork(true);
-        } catch (const std::exception &) {
+        } catch (const std::exception &error) {
+            ReportFailure(sub->ClassName(), error, this);
         }
     }
 }

@@ -436,7 +436,9 @@ void TNexorLoader::AddChild(qint32 number)
         s.reader.Fail(QStringLiteral("příliš hluboký strom elementů"));
     try {
         static_cast<TEntity *>(current)->SetNextElement(child);
-    } catch (const std::exception &) {
+    } catch (const std::exception &error) {
+        Warn(QStringLiteral("Loader Child Error: ") + current->ClassName() + QLatin1Char(' ') + child->ClassName() +
+             QStringLiteral(": ") + QString::fromUtf8(error.what()));
     }
 }
 

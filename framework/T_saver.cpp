@@ -4,6 +4,7 @@
 #include "framework/E_ClassBuilder.h"
 #include "framework/NexStream.h"
 #include "platform/ui/Interaction.h"
+#include "framework/ElementsMessages.h"
 
 #include <QSaveFile>
 
@@ -205,7 +206,8 @@ void TNexorSaver::WriteProperties()
             TElement *value = nullptr;
             try {
                 value = info.ReadElement(element);
-            } catch (const std::exception &) {
+            } catch (const std::exception &error) {
+                ReportFailure(element.ClassName() + u'.' + info.Name, error, &element);
                 mWriter->WriteInteger(i);
                 mWriter->WriteInteger(-1);
                 break;

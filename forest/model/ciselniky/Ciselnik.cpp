@@ -8,6 +8,7 @@
 #include "platform/data/Database.h"
 #include "platform/data/Table.h"
 #include "platform/text/PathResolver.h"
+#include "framework/ElementsMessages.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -213,12 +214,14 @@ std::unique_ptr<Table> tciselnik::OtevriSoubor(const QString &file)
     if (mDatabaze.empty() || mDatabaze.back()->folder() != folder)
         mDatabaze.push_back(std::make_unique<platform::data::Database>(QStringLiteral("ciselnik"), folder));
     platform::data::Database &database = *mDatabaze.back();
-    // A missing or unreadable code list is simply unavailable: callers fall back.
+    // A missing or unreadable code list is unavailable and callers fall back;
+    // an unreadable one also leaves a trace, so that it never looks missing.
     try {
         if (!database.tableExists(file))
             return nullptr;
         return database.openTable(file);
-    } catch (const std::exception &) {
+    } catch (const std::exception &error) {
+        ReportFailure(QDir(folder).filePath(file), error, this);
         return nullptr;
     }
 }

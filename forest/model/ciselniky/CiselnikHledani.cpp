@@ -6,6 +6,7 @@
 #include "platform/data/TableBackend.h"
 #include "platform/data/TableData.h"
 #include "platform/data/Values.h"
+#include "framework/ElementsMessages.h"
 
 using platform::data::Table;
 
@@ -108,7 +109,8 @@ QString tciselnik::HodnotaZTabulky(Table *table, const QString &keyField, const 
         mark = QStringLiteral("i2");
         const QVariant value = table->data().backend().row(*found).value(table->field(valueField));
         return value.isNull() ? QString() : value.toString();
-    } catch (const std::exception &) {
+    } catch (const std::exception &error) {
+        ReportFailure(table->path(), error, this);
         return mark + QStringLiteral("*zz3*") + key;
     }
 }
@@ -156,7 +158,8 @@ int tciselnik::ORPKatastru(int katastr)
         if (obce->asInteger(QStringLiteral("KODOB")) != obec)
             return 0;
         return int(obce->asInteger(QStringLiteral("CISORP"))) + 200000;
-    } catch (const std::exception &) {
+    } catch (const std::exception &error) {
+        ReportFailure(katastry->path(), error, this);
         return 0;
     }
 }

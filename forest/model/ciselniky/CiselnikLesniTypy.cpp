@@ -3,6 +3,7 @@
 #include "framework/Conversions.h"
 #include "platform/data/Table.h"
 #include "platform/data/Values.h"
+#include "framework/ElementsMessages.h"
 
 #include <QHash>
 
@@ -58,7 +59,8 @@ QString NejlepsiShoda(Table *table, const QString &forestType, const QString &re
             }
         }
         return value;
-    } catch (const std::exception &) {
+    } catch (const std::exception &error) {
+        ReportFailure(table->path(), error);
         return {};
     }
 }

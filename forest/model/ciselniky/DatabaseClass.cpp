@@ -8,6 +8,7 @@
 #include "platform/data/Table.h"
 #include "platform/data/Values.h"
 #include "platform/ui/Interaction.h"
+#include "framework/ElementsMessages.h"
 
 #include <QDir>
 
@@ -100,11 +101,12 @@ Table *TDatabaseClass::Zdroj() const
             mOpenIndex = mIndexName;
         }
         return mTable.get();
-    } catch (const std::exception &) {
+    } catch (const std::exception &error) {
         mTable.reset();
         mDatabase.reset();
         mOpenIndex.clear();
         platform::ui::interaction().beep();
+        ReportFailure(mDataSource, error, const_cast<TDatabaseClass *>(this));
         return nullptr;
     }
 }

@@ -11,6 +11,7 @@
 #include "platform/data/Table.h"
 #include "platform/data/Values.h"
 #include "platform/ui/SessionState.h"
+#include "framework/ElementsMessages.h"
 
 #include <stdexcept>
 #include <vector>
@@ -50,7 +51,8 @@ std::unique_ptr<Table> RozsahMel(TEtaz &e, int hsOd, int hsDo)
         cursor->setRange({coerceValue(hs, hsOd), coerceValue(dr, QStringLiteral("AAA"))},
                          {coerceValue(hs, hsDo), coerceValue(dr, QStringLiteral("ZZZ"))});
         return cursor;
-    } catch (const std::exception &) {
+    } catch (const std::exception &error) {
+        ReportFailure(table->path(), error, &e);
         return nullptr;
     }
 }

@@ -241,11 +241,7 @@ qint32 BON_RVyhl(TDrevina &d)
     const qint32 bonA = O::BON_A(d);
     if (skupina >= 13 || bonA < 10 || bonA > 50 || d.DR_ZKR().trimmed().size() >= DelkaKoduBezVyhlasky)
         return 0;
-    try {
-        return Zaokrouhli(RelBonitaDleVyhlasky(skupina, bonA));
-    } catch (const std::exception &) {
-        return 0;
-    }
+    return Zaokrouhli(RelBonitaDleVyhlasky(skupina, bonA));
 }
 
 void SetBON_RVyhl(TDrevina &d, qint32 value)
@@ -254,11 +250,7 @@ void SetBON_RVyhl(TDrevina &d, qint32 value)
     bonA = 0;
     if (value < 0 || value > 9 || d.DR_ZKR().trimmed().size() >= DelkaKoduBezVyhlasky)
         return;
-    try {
-        bonA = Zaokrouhli(AbsBonitaDleVyhlasky(SkupinaDreviny(d.DR_ZKR()), value));
-    } catch (const std::exception &) {
-        bonA = 0;
-    }
+    bonA = Zaokrouhli(AbsBonitaDleVyhlasky(SkupinaDreviny(d.DR_ZKR()), value));
 }
 
 void SetBON_A(TDrevina &d, qint32 value)

@@ -17,6 +17,7 @@
 #include "platform/text/PathResolver.h"
 #include "platform/text/Rounding.h"
 #include "platform/ui/Interaction.h"
+#include "framework/ElementsMessages.h"
 
 #include <QDir>
 
@@ -82,8 +83,9 @@ std::optional<qint32> CisloZTabulky(const QString &lookupTable, const QString &k
             const qint32 value = BezMezer(table->asString(hodnota)).toInt(&ok);
             return ok ? std::optional<qint32>(value) : std::nullopt;
         }
-    } catch (const std::exception &) {
-        // An unreadable table is as good as a missing one: the code stays.
+    } catch (const std::exception &error) {
+        // The code stays, as without the table; the damage is reported.
+        ReportFailure(lookupTable, error);
     }
     return std::nullopt;
 }

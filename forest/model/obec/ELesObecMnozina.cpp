@@ -4,6 +4,7 @@
 #include "framework/E_Class.h"
 #include "framework/E_ClassBuilder.h"
 #include "platform/ui/Interaction.h"
+#include "framework/ElementsMessages.h"
 
 #include <algorithm>
 #include <unordered_map>
@@ -148,7 +149,8 @@ QString TLesniMnozina::JmenoAktualnihoPrvku()
         return PrvekNeni;
     try {
         return AktualniPrvek()->GetName().mid(mPredponaName.size() + 1);
-    } catch (const std::exception &) {
+    } catch (const std::exception &error) {
+        ReportFailure(ClassName(), error, this);
         return PrvekNeni;
     }
 }

@@ -1,5 +1,6 @@
 #include "forest/model/tests/CiselnikTestTabulky.h"
 
+#include "framework/Tools.h"
 #include "platform/data/Database.h"
 #include "platform/data/Table.h"
 
@@ -68,4 +69,19 @@ void TTestovaciCiselnik::Tabulka(TCiselnikTab tab, std::unique_ptr<Table> table)
 {
     Ciselnik().NastavTabulku(tab, table.get());
     mTabulky.emplace_back(tab, std::move(table));
+}
+
+TTestovaciProtokol::TTestovaciProtokol() : mPredchozi(SetMessageDispatcher(this)) {}
+
+TTestovaciProtokol::~TTestovaciProtokol()
+{
+    SetMessageDispatcher(mPredchozi);
+}
+
+void TTestovaciProtokol::Post(TNexorMessage *message)
+{
+    const std::unique_ptr<TNexorMessage> owned(message);
+    if (message->Message() == ToolMessage::ProtocolText)
+        if (auto *text = dynamic_cast<TNexorTextMessage *>(message))
+            mTexty << text->Text();
 }

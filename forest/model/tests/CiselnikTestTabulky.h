@@ -1,6 +1,7 @@
 #pragma once
 
 #include "forest/model/ciselniky/Ciselnik.h"
+#include "framework/ElementsMessages.h"
 #include "platform/data/FieldDef.h"
 #include "platform/data/Table.h"
 
@@ -47,4 +48,23 @@ private:
     QTemporaryDir mPrazdna;
     tciselnik *mCiselnik = nullptr;
     std::vector<std::pair<TCiselnikTab, std::unique_ptr<platform::data::Table>>> mTabulky;
+};
+
+/// Records the protocol texts (message 8) posted while it lives, in place of
+/// a world; the previous delivery comes back when it goes.
+class TTestovaciProtokol : public TMessageDispatcher
+{
+public:
+    TTestovaciProtokol();
+    ~TTestovaciProtokol() override;
+    TTestovaciProtokol(const TTestovaciProtokol &) = delete;
+    TTestovaciProtokol &operator=(const TTestovaciProtokol &) = delete;
+
+    void Post(TNexorMessage *message) override;
+    void Send(TNexorMessage *message) override { Post(message); }
+    [[nodiscard]] const QStringList &Texty() const { return mTexty; }
+
+private:
+    TMessageDispatcher *mPredchozi;
+    QStringList mTexty;
 };

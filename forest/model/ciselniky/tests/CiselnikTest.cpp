@@ -7,6 +7,7 @@
 #include "platform/data/Table.h"
 #include "platform/ui/ScopedInteraction.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -68,6 +69,27 @@ TEST_F(CiselnikTest, OnDemandTablesOpenOnceFromTheCodeListFolder)
     EXPECT_EQ(mCiselnik.Tabulka(TCiselnikTab::Tb_Ktg), ktgBound.get()) << "a bound table wins";
     mCiselnik.NastavTabulku(TCiselnikTab::Tb_Ktg, nullptr);
     mCiselnik.NastavTabulku(TCiselnikTab::Tb_HS, nullptr);
+}
+
+TEST(CiselnikPoskozeny, ADamagedCodeListIsReportedAMissingOneIsNot)
+{
+    RegisterCiselnikClasses();
+    platform::ui::ScopedInteraction interaction;
+    QTemporaryDir dir;
+    QFile damaged(dir.filePath(QStringLiteral("KATEGORI.DB")));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write(QByteArray(300, 'x'));
+    damaged.close();
+    tciselnik ciselnik;
+    ciselnik.NastavSlozkuCiselniku(dir.path());
+    TTestovaciProtokol protokol;
+
+    EXPECT_EQ(ciselnik.Tabulka(TCiselnikTab::Tb_Ktg), nullptr);
+    ASSERT_EQ(protokol.Texty().size(), 1);
+    EXPECT_TRUE(protokol.Texty()[0].contains(QStringLiteral("KATEGORI.DB"))) << protokol.Texty()[0].toStdString();
+
+    EXPECT_EQ(ciselnik.Tabulka(TCiselnikTab::Tb_LT), nullptr);
+    EXPECT_EQ(protokol.Texty().size(), 1) << "a missing code list is simply unavailable";
 }
 
 TEST_F(CiselnikTest, HodnotaZTabulkyAndItsMarkers)

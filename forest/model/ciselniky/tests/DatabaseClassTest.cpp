@@ -181,3 +181,17 @@ TEST_F(DatabaseClassTest, SoilImprovingSpeciesTexts)
 }
 
 } // namespace
+
+TEST_F(DatabaseClassTest, ADamagedSourceBeepsAndLeavesATrace)
+{
+    QFile damaged(mDir.filePath(QStringLiteral("KODY.DB")));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    damaged.write(QByteArray(300, '\x7f'));
+    damaged.close();
+    TTestovaciProtokol protokol;
+
+    EXPECT_EQ(mView.GetCount(), 0);
+    EXPECT_EQ(Pipnuti(), 1);
+    ASSERT_EQ(protokol.Texty().size(), 1);
+    EXPECT_TRUE(protokol.Texty()[0].startsWith(QStringLiteral("kody.db: "))) << protokol.Texty()[0].toStdString();
+}
