@@ -35,7 +35,20 @@ bool SplnujePodminku(TLHCPrezCele *radek, TCondition *podminka)
 
 namespace {
 
-/// Walks every leaf position of a compartment, the cursors following.
+/// The elements of a set as references that turn nil when freed: a command
+/// run at one position may free positions still ahead of the walk.
+template <class E> QList<TWeakElement> ZivePrvky(TLesniMnozina *set)
+{
+    QList<TWeakElement> prvky;
+    for (E *prvek : PrvkyMnoziny<E>(set))
+        prvky.append(TWeakElement(prvek));
+    return prvky;
+}
+
+/// Walks every leaf position of a compartment, the cursors following. The
+/// elements of each level are taken before the commands run: a line added on
+/// the way is no position of this walk, a freed one (or one whose owner was
+/// freed) is passed over.
 class TDavkovaZmena
 {
 public:
@@ -46,60 +59,52 @@ public:
 
     int Projdi(TOddeleni &odd)
     {
-        for (TDilec *dilec : PrvkyMnoziny<TDilec>(odd.DilecMN())) {
-            odd.DilecMN()->SetAktualniPrvek(dilec);
-            for (TPorost *porost : PrvkyMnoziny<TPorost>(dilec->PorostMN())) {
-                dilec->PorostMN()->SetAktualniPrvek(porost);
-                Porost(*porost);
-            }
-        }
+        Kazdy<TDilec>(odd.DilecMN(), [this](TDilec &dilec) {
+            Kazdy<TPorost>(dilec.PorostMN(), [this](TPorost &porost) { Porost(porost); }, false);
+        }, false);
         return mPocet;
     }
 
 private:
-    void Porost(TPorost &porost)
+    /// Makes every live element of the set current in turn and runs `krok`
+    /// on it; with `prazdnaJednou` an empty set is one position, its owner's.
+    /// Stops once the set itself is freed.
+    template <class E, class F> void Kazdy(TLesniMnozina *set, F krok, bool prazdnaJednou = true)
     {
-        const QList<TPorostniSkupina *> skupiny = PrvkyMnoziny<TPorostniSkupina>(porost.PorostniSkupinaMN());
-        const QList<TBezlesi *> bezlesi = PrvkyMnoziny<TBezlesi>(porost.BezlesiMN());
-        const QList<TJinyPozemek *> jine = PrvkyMnoziny<TJinyPozemek>(porost.JinyPozemekMN());
-        const QList<TOstatni *> ostatni = PrvkyMnoziny<TOstatni>(porost.OstatniMN());
-        if (skupiny.isEmpty())
+        const QList<TWeakElement> prvky = ZivePrvky<E>(set);
+        if (prvky.isEmpty() && prazdnaJednou)
             Aplikuj();
-        for (TPorostniSkupina *skupina : skupiny) {
-            porost.PorostniSkupinaMN()->SetAktualniPrvek(skupina);
-            Skupina(*skupina);
-        }
-        Vsechny(porost.BezlesiMN(), bezlesi);
-        Vsechny(porost.JinyPozemekMN(), jine);
-        Vsechny(porost.OstatniMN(), ostatni);
-    }
-
-    void Skupina(TPorostniSkupina &skupina)
-    {
-        const QList<TEtaz *> etaze = PrvkyMnoziny<TEtaz>(skupina.EtazMN());
-        if (etaze.isEmpty())
-            Aplikuj();
-        for (TEtaz *etaz : etaze) {
-            skupina.EtazMN()->SetAktualniPrvek(etaz);
-            const QList<TDrevina *> dreviny = PrvkyMnoziny<TDrevina>(etaz->DrevinaMN());
-            if (dreviny.isEmpty())
-                Aplikuj();
-            for (TDrevina *drevina : dreviny) {
-                etaz->DrevinaMN()->SetAktualniPrvek(drevina);
-                const QList<TPoskozeni *> poskozeni = PrvkyMnoziny<TPoskozeni>(drevina->PoskozeniMN());
-                if (poskozeni.isEmpty())
-                    Aplikuj();
-                Vsechny(drevina->PoskozeniMN(), poskozeni);
+        const TWeakElement mnozina(set);
+        for (const TWeakElement &w : prvky) {
+            if (!mnozina.Get())
+                return;
+            if (auto *prvek = static_cast<E *>(w.Get())) {
+                set->SetAktualniPrvek(prvek);
+                krok(*prvek);
             }
         }
     }
 
-    template <class E> void Vsechny(TLesniMnozina *set, const QList<E *> &prvky)
+    void Porost(TPorost &porost)
     {
-        for (E *prvek : prvky) {
-            set->SetAktualniPrvek(prvek);
-            Aplikuj();
-        }
+        const TWeakElement zivy(&porost);
+        Kazdy<TPorostniSkupina>(porost.PorostniSkupinaMN(), [this](TPorostniSkupina &s) { Skupina(s); });
+        const auto list = [this](TLesniPlosnyPrvek &) { Aplikuj(); };
+        if (zivy.Get())
+            Kazdy<TBezlesi>(porost.BezlesiMN(), list, false);
+        if (zivy.Get())
+            Kazdy<TJinyPozemek>(porost.JinyPozemekMN(), list, false);
+        if (zivy.Get())
+            Kazdy<TOstatni>(porost.OstatniMN(), list, false);
+    }
+
+    void Skupina(TPorostniSkupina &skupina)
+    {
+        Kazdy<TEtaz>(skupina.EtazMN(), [this](TEtaz &etaz) {
+            Kazdy<TDrevina>(etaz.DrevinaMN(), [this](TDrevina &drevina) {
+                Kazdy<TPoskozeni>(drevina.PoskozeniMN(), [this](TPoskozeni &) { Aplikuj(); });
+            });
+        });
     }
 
     void Aplikuj()

@@ -386,6 +386,25 @@ TEST_F(LHCPrezCeleTest, BatchChangeVisitsEveryLeafPositionOnce)
     EXPECT_EQ(mRadek.NastavVlastnostDlePodminky("ZAST = 1", "ZAST", "1"), 0) << "the faulty change wrote nothing";
 }
 
+TEST_F(LHCPrezCeleTest, BatchChangeSurvivesACommandThatFreesOrAddsLinesOfTheWalk)
+{
+    TEtaz *etaz = PridejEtaz(PridejSkupinu(mPorost, "1a"), "1");
+    TDrevina *smrk = PridejDrevinu(etaz, "SM", 60);
+    for (int i = 0; i < 3; ++i) {
+        auto *p = new TPoskozeni;
+        smrk->PoskozeniMN()->SetNextElement(p); // three lines of kind 0
+    }
+    TDrevina *buk = PridejDrevinu(etaz, "BK", 40);
+    // The first damage position frees all three; the two ahead are passed over.
+    EXPECT_EQ(mRadek.NastavVlastnostDlePodminky("", "SmazPoskozeni0", "1"), 2);
+    EXPECT_EQ(smrk->PoskozeniMN()->PocetPrvku(), 0);
+
+    // A line added during the walk is no position of it.
+    EXPECT_EQ(mRadek.NastavVlastnostDlePodminky("", "PridejPoskozeni", "1"), 2);
+    EXPECT_EQ(smrk->PoskozeniMN()->PocetPrvku(), 1);
+    EXPECT_EQ(buk->PoskozeniMN()->PocetPrvku(), 1);
+}
+
 TEST_F(LHCPrezCeleTest, BatchChangeAppliesOnceToAStandWithoutGroupsAndVisitsNoLevelAReadMade)
 {
     EXPECT_EQ(mRadek.NastavVlastnostDlePodminky("VEK = 0", "KAT_SPEC", "3"), 1);
