@@ -229,15 +229,18 @@ struct TDuplicita
 
 /// Gives the current element another first character when its designation is
 /// repeated among its siblings; a hyphen when every character is taken.
+/// Siblings count without regard to case, so the search runs through the
+/// letters in the case of the level and stops at the old designation in any case.
 void ResDuplicitu(TLesniMnozina &sourozenci, TObecnyLesniPrvek &prvek, const TDuplicita &d)
 {
     const QString stare = prvek.GetPropertyAsString(S(d.Vlastnost));
     if (stare.isEmpty() || sourozenci.PocetPrvkuSHodnotou(S(d.Vlastnost), stare) <= 1)
         return;
     QString nove = stare;
+    nove[0] = d.Prvni.isUpper() ? nove[0].toUpper() : nove[0].toLower();
     for (;;) {
         nove[0] = nove[0] == d.Posledni ? d.Prvni : QChar(nove[0].unicode() + 1);
-        if (nove == stare) {
+        if (nove.compare(stare, Qt::CaseInsensitive) == 0) {
             VarovnaZprava(S(d.CelaAbeceda) + S("\"-\"."));
             ZmenText(prvek, d.Vlastnost, S("-"));
             return;

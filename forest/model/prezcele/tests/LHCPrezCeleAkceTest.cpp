@@ -95,25 +95,57 @@ TEST_F(AkceTest, TerrainGroupDependsOnTheEdition)
     }
 }
 
-TEST_F(AkceTest, DuplicateStandIsRenamedToTheNextFreeLetter)
+TEST_F(AkceTest, RepeatedDesignationTakesTheNextFreeLetterOfItsLevel)
 {
-    TDilec *dilec = mLhc.AktualniDilecVzdy();
-    mPorost->SetPropertyAsString(S("POR"), S("a"));
-    for (const char *por : {"a", "b"})
-        Pridej<TPorost>(dilec->PorostMN())->SetPropertyAsString(S("POR"), S(por));
-    dilec->PorostMN()->SetAktualniPrvek(mPorost);
-    Proved("DuplicitaPOR");
-    EXPECT_EQ(mPorost->GetPropertyAsString(S("POR")), S("c"));
-    ASSERT_EQ(Zpravy().size(), 1);
-    EXPECT_EQ(Zpravy().at(0), S("Porost \"a\" existuje. Přejmenuji stávající porost na \"c\""));
-
-    mPorost->SetPropertyAsString(S("POR"), S("a"));
-    for (char c = 'c'; c <= 'z'; ++c)
-        Pridej<TPorost>(dilec->PorostMN())->SetPropertyAsString(S("POR"), QString(QLatin1Char(c)));
-    dilec->PorostMN()->SetAktualniPrvek(mPorost);
-    Proved("DuplicitaPOR");
-    EXPECT_EQ(mPorost->GetPropertyAsString(S("POR")), S("-"));
-    EXPECT_EQ(Zpravy().last().toStdString(), S("Oddělení už obsahuje celou abecedu porostů. Přejmenovávám porost na \"-\".").toStdString());
+    struct Pripad
+    {
+        const char *Akce, *Aktualni, *Ostatni, *Po;
+    };
+    const Pripad pripady[] = {
+        {"DuplicitaPOR", "a", "ab", "c"},
+        {"DuplicitaPOR", "z", "z", "a"},
+        {"DuplicitaPOR", "a", "abcdefghijklmnopqrstuvwxyz", "-"},
+        // Siblings count without regard to case, and so does the search.
+        {"DuplicitaPOR", "A", "abcdefghijklmnopqrstuvwxyz", "-"},
+        {"DuplicitaPOR", "A", "a", "b"},
+        {"DuplicitaPOR", "a", "b", "a"}, // no repeat: unchanged
+        {"DuplicitaDIL", "Z", "ZA", "B"},
+        {"DuplicitaDIL", "b", "ABCDEFGHIJKLMNOPQRSTUVWXYZ", "-"},
+    };
+    for (const auto &c : pripady) {
+        TLHC lhc;
+        TLHCPrezCele radek;
+        radek.SetLHC(&lhc);
+        const bool dilec = qstrcmp(c.Akce, "DuplicitaDIL") == 0;
+        TLesniMnozina *sourozenci =
+            dilec ? static_cast<TLesniMnozina *>(lhc.AktualniOddeleniVzdy()->DilecMN()) : lhc.AktualniDilecVzdy()->PorostMN();
+        TObecnyLesniPrvek *prvek = dilec ? static_cast<TObecnyLesniPrvek *>(lhc.AktualniDilecVzdy()) : lhc.AktualniPorostVzdy();
+        const char *vlastnost = dilec ? "DIL" : "POR";
+        prvek->SetPropertyAsString(S(vlastnost), S(c.Aktualni));
+        for (const QChar znak : S(c.Ostatni)) {
+            auto *jiny = dilec ? static_cast<TObecnyLesniPrvek *>(new TDilec) : new TPorost;
+            sourozenci->SetNextElement(jiny);
+            jiny->SetPropertyAsString(S(vlastnost), QString(znak));
+        }
+        sourozenci->SetAktualniPrvek(prvek);
+        const qsizetype zprav = Zpravy().size();
+        radek.SetPropertyAsBoolean(S(c.Akce), true);
+        EXPECT_EQ(prvek->GetPropertyAsString(S(vlastnost)).toStdString(), c.Po)
+            << c.Akce << " " << c.Aktualni << " " << c.Ostatni;
+        if (qstrcmp(c.Aktualni, c.Po) == 0) {
+            EXPECT_EQ(Zpravy().size(), zprav);
+            continue;
+        }
+        ASSERT_EQ(Zpravy().size(), zprav + 1);
+        const QString ocekavana =
+            qstrcmp(c.Po, "-") == 0
+                ? (dilec ? S("Oddělení už obsahuje celou abecedu dílců. Přejmenovávám dílec na \"-\".")
+                         : S("Oddělení už obsahuje celou abecedu porostů. Přejmenovávám porost na \"-\"."))
+                : (dilec ? S("Dilec \"") + S(c.Aktualni) + S("\" existuje. Přejmenuji stávající dílec na \"")
+                         : S("Porost \"") + S(c.Aktualni) + S("\" existuje. Přejmenuji stávající porost na \"")) +
+                      S(c.Po) + S("\"");
+        EXPECT_EQ(Zpravy().last().toStdString(), ocekavana.toStdString());
+    }
 }
 
 TEST_F(AkceTest, RegenerationFellingTakesTheShareOfTheManagementSet)
