@@ -134,7 +134,7 @@ void ZrusVsechnaZalesneni(TEtaz &e)
 
 void NastavTVNaZbytekPlochy(TEtaz &e)
 {
-    O::TV_P(e) = O::ETAZ_PS(e) - O::TO_P(e);
+    O::TV_P(e) = qMax(0.0, O::ETAZ_PS(e) - O::TO_P(e));
     O::TV_NAL(e) = QStringLiteral("1");
     O::TV_POC(e) = 1;
 }
@@ -156,7 +156,7 @@ void PridejPrazdnouDrevinu(TEtaz &e, bool nabizetZast100)
     d->SetVazba(e.RId());
     if (!nabizetZast100)
         return;
-    O::ZAST(*d) = 100 - SoucetDrevin(e, QStringLiteral("ZAST"));
+    O::ZAST(*d) = qMax(0, 100 - SoucetDrevin(e, QStringLiteral("ZAST")));
     d->VytvorVlastnosti();
     Obarvi(*d, "ZAST", clAqua);
 }
@@ -177,9 +177,9 @@ void PridejPrazdneZalesneni(TEtaz &e, bool plochaZeZbytku)
     z->SetZAL_DR(prazdny);
     O::ZAL_DRUH(*z) = ZAL_DRUH(e);
     z->SetVazba(e.RId());
-    O::ZAL_DR_P(*z) = 100 - ZastoupeniDrevinZal(e);
+    O::ZAL_DR_P(*z) = qMax(0, 100 - ZastoupeniDrevinZal(e));
     if (plochaZeZbytku)
-        O::ZAL_P(*z) = ZAL_P_ZORVAN(e) - PlochaZalesneni(*mn);
+        O::ZAL_P(*z) = qMax(0.0, ZAL_P_ZORVAN(e) - PlochaZalesneni(*mn));
     z->VytvorVlastnosti();
     Obarvi(*z, plochaZeZbytku ? "ZAL_P_st" : "ZAL_DR_P", clAqua);
 }

@@ -21,15 +21,17 @@ void ZrusTVDrevin(TEtaz &e);
 void ZrusTO(TEtaz &e);
 /// Moves every afforestation line to the deleted ones; the kind becomes "-".
 void ZrusVsechnaZalesneni(TEtaz &e);
-/// Thinning on the area the felling leaves (nothing is marked).
+/// Thinning on the area the felling leaves, none when the felling covers the
+/// storey (nothing is marked).
 void NastavTVNaZbytekPlochy(TEtaz &e);
 /// Selects the species line with the blank code, creating it when missing
 /// (a warning when it existed). With `nabizetZast100` (the flat row's switch)
-/// a new line offers the share missing to 100, painted aqua.
+/// a new line offers the share missing to 100 (0 when none is), painted aqua.
 void PridejPrazdnouDrevinu(TEtaz &e, bool nabizetZast100);
 /// Selects the storey's blank afforestation line or adds one: a new line gets
 /// the share the other lines leave of 100 and, with `plochaZeZbytku`, the area
-/// they leave of the storey's afforestation area; that cell is painted aqua.
+/// they leave of the storey's afforestation area (never below 0); that cell
+/// is painted aqua.
 void PridejPrazdneZalesneni(TEtaz &e, bool plochaZeZbytku);
 /// Selects or adds the species line's blank damage line.
 void PridejPrazdnePoskozeni(TDrevina &d);

@@ -2,6 +2,7 @@
 
 #include "forest/model/ciselniky/Ciselnik.h"
 #include "forest/model/lesodd/E_LesOdd.h"
+#include "forest/model/lesodd/E_LesOddPlochy.h"
 #include "forest/model/lesodd/E_LesOddPrepinace.h"
 #include "forest/model/ciselniky/LesCisOrDez.h"
 #include "forest/model/ciselniky/LesCiselNexor.h"
@@ -52,8 +53,6 @@ struct TOdvozeneHodnoty
     ODVOZENE_POLE(TRadekPole, ProPlocha)
     ODVOZENE_POLE(TLesniSlozenyPrvek, PocetKatastru)
 #undef ODVOZENE_POLE
-    /// The storey's afforestation area (ZAL_P_ZORVAN).
-    static double ZalesnovanaPlocha(TEtaz &e) { return e.mZAL_P; }
 };
 using O = TOdvozeneHodnoty;
 
@@ -510,13 +509,20 @@ void DopoctiZAL_DR_PzPloch(TZalesneniMN &mn)
     O::ZAL_DR_P(*nejvetsi) += 100 - SoucetProcent(radky);
 }
 
+// Both closings read the storey's area as ZAL_P_ZORVAN, which without a
+// stored area is the lines' sum. A share or area never goes negative: when the
+// other lines hold more than the total, the line keeps its value.
+
 void DoplnProcentaZalesneni(TEtaz &e)
 {
     const QList<TZalesneni *> radky = PrvkyMnoziny<TZalesneni>(e.ZalesneniMN());
-    if (radky.isEmpty() || !ShodaNaDesetinnaMista(SoucetPloch(radky), O::ZalesnovanaPlocha(e), 3))
+    if (radky.isEmpty() || !ShodaNaDesetinnaMista(SoucetPloch(radky), ZAL_P_ZORVAN(e), 3))
         return;
     TZalesneni *nejvetsi = SMaximem(radky, PodleProcenta);
-    O::ZAL_DR_P(*nejvetsi) += 100 - SoucetProcent(radky);
+    const qint32 novy = O::ZAL_DR_P(*nejvetsi) + 100 - SoucetProcent(radky);
+    if (novy < 0)
+        return;
+    O::ZAL_DR_P(*nejvetsi) = novy;
     nejvetsi->SetBylEditovan(true);
 }
 
@@ -526,8 +532,8 @@ void DoplnPlochyZalesneni(TEtaz &e)
     if (radky.isEmpty() || SoucetProcent(radky) != 100)
         return;
     TZalesneni *nejvetsi = SMaximem(radky, PodlePlochy);
-    const double nova = O::ZalesnovanaPlocha(e) - SoucetPloch(radky) + O::ZAL_P(*nejvetsi);
-    if (nova == O::ZAL_P(*nejvetsi))
+    const double nova = ZAL_P_ZORVAN(e) - SoucetPloch(radky) + O::ZAL_P(*nejvetsi);
+    if (nova == O::ZAL_P(*nejvetsi) || nova < 0.0)
         return;
     O::ZAL_P(*nejvetsi) = nova;
     nejvetsi->SetBylEditovan(true);

@@ -1,6 +1,7 @@
 #include "forest/model/lesodd/E_LesOddEtazOperace.h"
 
 #include "forest/model/tests/E_LesOddOperaceTestPrvky.h"
+#include "forest/model/lesodd/E_LesOddPlochy.h"
 #include "forest/model/obec/ELesObecVlastnosti.h"
 
 namespace {
@@ -101,6 +102,29 @@ TEST_F(EtazOperaceTest, PridejPrazdnouDrevinuWithoutTheSwitchOffersNoShare)
     PridejPrazdnouDrevinu(*mEtaz, false);
     ASSERT_NE(mEtaz->AktualniDrevina(), nullptr);
     EXPECT_EQ(O::ZAST(*mEtaz->AktualniDrevina()), 0);
+}
+
+TEST_F(EtazOperaceTest, OfferedRemaindersAreNeverNegative)
+{
+    // The lines already hold more than the storey: nothing remains to offer.
+    Drevina(mEtaz, QStringLiteral("SM"), 70);
+    Drevina(mEtaz, QStringLiteral("BK"), 50);
+    PridejPrazdnouDrevinu(*mEtaz, true);
+    EXPECT_EQ(O::ZAST(*mEtaz->AktualniDrevina()), 0);
+
+    SetZAL_P_ZORVAN(*mEtaz, 0.5);
+    O::ZAL_P(*Zalesneni(mEtaz, QStringLiteral("DB"), 80)) = 0.4;
+    O::ZAL_P(*Zalesneni(mEtaz, QStringLiteral("LP"), 40)) = 0.4;
+    PridejPrazdneZalesneni(*mEtaz, true);
+    TZalesneni *nova = mEtaz->AktualniZalesneni();
+    ASSERT_EQ(nova->ZAL_DR(), QStringLiteral("   "));
+    EXPECT_EQ(O::ZAL_DR_P(*nova), 0);
+    EXPECT_DOUBLE_EQ(O::ZAL_P(*nova), 0.0);
+
+    O::ETAZ_PS(*mEtaz) = 1.0;
+    O::TO_P(*mEtaz) = 1.5;
+    NastavTVNaZbytekPlochy(*mEtaz);
+    EXPECT_DOUBLE_EQ(O::TV_P(*mEtaz), 0.0);
 }
 
 TEST_F(EtazOperaceTest, TextsOfTheStorey)

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 class OdvozeneTest : public ::testing::Test
@@ -251,6 +253,36 @@ TEST_F(OdvozeneTest, ClosingTheStoreyAfforestation)
     b->SetPropertyAsInteger(QStringLiteral("ZAL_DR_P"), 30);
     DoplnProcentaZalesneni(*mEtaz);
     EXPECT_EQ(a->GetPropertyAsInteger(QStringLiteral("ZAL_DR_P")), 70);
+}
+
+TEST_F(OdvozeneTest, ClosingTheAfforestationReadsTheStoreyAreaAndNeverGoesNegative)
+{
+    struct Pripad
+    {
+        const char *popis;
+        const char *ulozena; // the storey's stored afforestation area; "0": none, the lines' sum stands for it
+        std::vector<std::pair<qint32, const char *>> radky; // share, area
+        bool plochy;       // DoplnPlochyZalesneni, else DoplnProcentaZalesneni
+        qint32 podilPo;    // of the line that takes the rest
+        double plochaPo;
+    };
+    const Pripad pripady[] = {
+        {"no stored area: the sum of the lines", "0", {{30, "0.3"}, {70, "0.7"}}, true, 70, 0.7},
+        {"no stored area: the shares are completed", "0", {{30, "0.3"}, {60, "0.6"}}, false, 70, 0.6},
+        {"a stored area below the other lines", "0.2", {{30, "0.3"}, {70, "0.7"}}, true, 70, 0.7},
+        {"shares above 100 leave no rest", "0", {{60, "0.3"}, {60, "0.3"}, {60, "0.3"}}, false, 60, 0.3},
+    };
+    for (const Pripad &c : pripady) {
+        for (TZalesneni *z : PrvkyMnoziny<TZalesneni>(mEtaz->ZalesneniMN()))
+            mEtaz->ZalesneniMN()->FreeElement(z);
+        mEtaz->SetPropertyAsString(QStringLiteral("ZAL_P_ZORVAN"), QString::fromLatin1(c.ulozena));
+        TZalesneni *posledni = nullptr;
+        for (const auto &[podil, plocha] : c.radky)
+            posledni = Zalesneni(QStringLiteral("SM"), podil, QString::fromLatin1(plocha));
+        c.plochy ? DoplnPlochyZalesneni(*mEtaz) : DoplnProcentaZalesneni(*mEtaz);
+        EXPECT_EQ(posledni->GetPropertyAsInteger(QStringLiteral("ZAL_DR_P")), c.podilPo) << c.popis;
+        EXPECT_DOUBLE_EQ(Realne(posledni, "ZAL_P"), c.plochaPo) << c.popis;
+    }
 }
 
 TEST_F(OdvozeneTest, ZeroSharesTakeOnePointFromTheLargest)
