@@ -308,13 +308,16 @@ void NavrhniTVJenPlochu(TLHC &u)
     NavrhniPlochuTV(*u.AktualniEtazVzdy());
 }
 
-/// Thinning volumes of a line from its percentage.
-void ObjemyTVzProcenta(TDrevina &d)
+/// Thinning volumes of a line from its percentage: that share of its total
+/// and of its per-hectare stock, both over bark whatever the bark switch.
+void ObjemyTVzProcenta(TDrevina &d, bool obarvit = true)
 {
+    const TZasobySKurou sKurou;
     const double proc = O::N_ProcentoTV(d);
     O::DR_TV(d) = qint32(roundHalfEven(proc * d.GetPropertyAsInteger(S("DR_ZAS_CEL")) / 100));
     O::N_ObjemHaTV(d) = qint32(roundHalfEven(proc * d.GetPropertyAsInteger(S("DR_ZAS_HA")) / 100));
-    ObarviVse(d, {"N_ProcentoTV", "DR_TV", "N_ObjemHaTV"}, clInfoBk);
+    if (obarvit)
+        ObarviVse(d, {"N_ProcentoTV", "DR_TV", "N_ObjemHaTV"}, clInfoBk);
 }
 
 void NavrhniTVDleVyhlPuv(TLHC &u)
@@ -328,28 +331,21 @@ void NavrhniTVDleVyhlPuv(TLHC &u)
     }
 }
 
-/// How the thinning percentage of a scarce admixture (share below 25) is adjusted.
-enum class TUpravaPrimesi { Zadna, JenZdvojeni, Cela };
-
-/// The thinning percentage of an admixture by its species number.
-qint32 UpravenoProPrimes(qint32 procento, const QString &kod)
+/// How a proposal by the thinning table treats the lines.
+struct TProbirkaZTabulky
 {
-    const int n = IndexDreviny(kod.left(3));
-    const auto mezi = [n](int od, int po) { return n >= od && n <= po; };
-    if (mezi(1, 16) || mezi(18, 21) || mezi(23, 25) || n == 28 || n == 56 || n == 57)
-        procento /= 3;
-    else if (mezi(29, 49) || mezi(63, 69) || n == 71 || n == 72)
-        procento /= 2;
-    else if (mezi(50, 55) || mezi(59, 62) || n == 70 || n == 75 || n == 76)
-        procento *= 2;
-    return std::min(procento, 100);
-}
+    /// The percentage of a scarce admixture (share below 25) is adjusted ...
+    bool UpravitPrimesi = true;
+    /// ... sparing valuable admixtures (else only the doubling applies).
+    bool SetritPrimesi = true;
+    /// Lines with a hand-typed thinning cell keep their percentage; nothing is painted.
+    bool VynechModre = false;
+};
 
 /// Thinning by the management-set thinning table: every species line in turn
 /// becomes current and every matching table row sets its percentage, so the
-/// last matching row decides. With `vynechModre` lines with a hand-typed
-/// thinning cell keep their percentage and nothing is painted.
-void ProbirkyZTabulky(TLHCPrezCele &radek, TEtaz &e, TUpravaPrimesi uprava, bool deleni, bool vynechModre)
+/// last matching row decides.
+void ProbirkyZTabulky(TLHCPrezCele &radek, TEtaz &e, const TProbirkaZTabulky &jak)
 {
     auto *nexor = dynamic_cast<TCiselNexor *>(e.GetciselNexorOwnEnt());
     if (!nexor || !nexor->ProbirkaDezMN())
@@ -361,7 +357,8 @@ void ProbirkyZTabulky(TLHCPrezCele &radek, TEtaz &e, TUpravaPrimesi uprava, bool
     for (TDrevina *d : operace::Dreviny(e)) {
         dreviny.SetAktualniPrvek(d);
         const QString kod = d->GetPropertyAsString(S("DR_ZKR"));
-        const bool modra = vynechModre && (JeModra(*d, "N_ProcentoTV") || JeModra(*d, "N_ObjemHaTV") || JeModra(*d, "DR_TV"));
+        const bool modra =
+            jak.VynechModre && (JeModra(*d, "N_ProcentoTV") || JeModra(*d, "N_ObjemHaTV") || JeModra(*d, "DR_TV"));
         for (const TProbirkaDez *r : tabulka) {
             if (!r->DrevinaVSeznamu(kod))
                 continue;
@@ -372,18 +369,11 @@ void ProbirkyZTabulky(TLHCPrezCele &radek, TEtaz &e, TUpravaPrimesi uprava, bool
             if (!modra) {
                 Oznac(*d);
                 qint32 procento = r->ProcentoProbirkyVeVeku(O::VEK(e));
-                if (uprava != TUpravaPrimesi::Zadna && procento > 0 && O::ZAST(*d) < 25) {
-                    const qint32 upravene = UpravenoProPrimes(procento, kod);
-                    if (upravene > procento || uprava == TUpravaPrimesi::Cela || deleni)
-                        procento = upravene;
-                }
+                if (jak.UpravitPrimesi && procento > 0 && O::ZAST(*d) < 25)
+                    procento = OpravaPrimesi(procento, IndexDreviny(kod.left(3)), jak.SetritPrimesi);
                 O::N_ProcentoTV(*d) = procento;
             }
-            const double proc = O::N_ProcentoTV(*d);
-            O::DR_TV(*d) = qint32(roundHalfEven(proc * d->GetPropertyAsInteger(S("DR_ZAS_CEL")) / 100));
-            O::N_ObjemHaTV(*d) = qint32(roundHalfEven(proc * d->GetPropertyAsInteger(S("DR_ZAS_HA")) / 100));
-            if (!vynechModre)
-                ObarviVse(*d, {"N_ProcentoTV", "DR_TV", "N_ObjemHaTV"}, clInfoBk);
+            ObjemyTVzProcenta(*d, !jak.VynechModre);
         }
     }
     if (puvodni)
@@ -396,8 +386,7 @@ void NavrhniTVPuv(TLHCPrezCele &r, TLHC &u)
     NavrhniPlochuTV(e);
     for (TDrevina *d : operace::Dreviny(e))
         Oznac(*d);
-    const bool sporit = PrepinaceModelu().ZasetrovatHodnotnePrimesy;
-    ProbirkyZTabulky(r, e, sporit ? TUpravaPrimesi::Cela : TUpravaPrimesi::Zadna, false, false);
+    ProbirkyZTabulky(r, e, {.UpravitPrimesi = PrepinaceModelu().ZasetrovatHodnotnePrimesy});
 }
 
 void NavrhniTVDleVyhl(TLHCPrezCele &r, TLHC &u)
@@ -424,13 +413,12 @@ void NavrhniZasahDleDEZ(TLHCPrezCele &r, TLHC &u)
 
 void NavrhniJenKubikyTVTabul(TLHCPrezCele &r, TLHC &u)
 {
-    ProbirkyZTabulky(r, *u.AktualniEtazVzdy(), TUpravaPrimesi::JenZdvojeni,
-                     PrepinaceModelu().ZasetrovatHodnotnePrimesy, false);
+    ProbirkyZTabulky(r, *u.AktualniEtazVzdy(), {.SetritPrimesi = PrepinaceModelu().ZasetrovatHodnotnePrimesy});
 }
 
 void NavrhniKubikyTVTabulVynechModre(TLHCPrezCele &r, TLHC &u)
 {
-    ProbirkyZTabulky(r, *u.AktualniEtazVzdy(), TUpravaPrimesi::Cela, true, true);
+    ProbirkyZTabulky(r, *u.AktualniEtazVzdy(), {.VynechModre = true});
 }
 
 void DopoctiDRTV_Proc(TLHC &u)

@@ -74,16 +74,22 @@ bool VRozsazich(int n, std::initializer_list<std::pair<int, int>> Rozsahy)
                        [n](const std::pair<int, int> &r) { return n >= r.first && n <= r.second; });
 }
 
-/// The correction of a valuable admixture by the species number.
-int OpravaPrimesi(int Procento, int CisloDreviny, bool Setrit)
+/// The percentage of the decree's table part, interpolated by age.
+int ProcentoZTabulky(int Cast, const TVstupProcentaTV &Vstup)
 {
-    if (VRozsazich(CisloDreviny, {{1, 16}, {18, 21}, {23, 25}, {28, 28}, {56, 57}}))
-        return Setrit ? Procento / 3 : Procento;
-    if (VRozsazich(CisloDreviny, {{29, 49}, {63, 69}, {71, 72}}))
-        return Setrit ? Procento / 2 : Procento;
-    if (VRozsazich(CisloDreviny, {{50, 55}, {59, 62}, {70, 70}, {75, 76}}))
-        return Procento * 2;
-    return Procento;
+    const int zakmeneni = std::min(Vstup.Zakmeneni, 10);
+    int dekada = Vstup.Vek / 10 - 1;
+    int zbytek = Vstup.Vek % 10;
+    if (dekada > 9) {
+        dekada = 9;
+        zbytek = 10;
+    } else if (dekada < 1) {
+        dekada = 1;
+        zbytek = 0;
+    }
+    const int a = ProcentoProbirkyZTabulky(Cast, zakmeneni, dekada);
+    const int b = ProcentoProbirkyZTabulky(Cast, zakmeneni, dekada + 1);
+    return static_cast<int>(platform::text::roundHalfEvenToInt((a * (10 - zbytek) + b * zbytek) / 10.0));
 }
 
 } // namespace
@@ -124,29 +130,25 @@ int SkupinaDreviny97(const QString &Zkratka)
     return pozice < 0 ? SkupinaMimoTabulku : Dreviny97[pozice].Skupina;
 }
 
+int OpravaPrimesi(int Procento, int CisloDreviny, bool Setrit)
+{
+    int opravene = Procento;
+    if (VRozsazich(CisloDreviny, {{1, 16}, {18, 21}, {23, 25}, {28, 28}, {56, 57}}))
+        opravene = Setrit ? Procento / 3 : Procento;
+    else if (VRozsazich(CisloDreviny, {{29, 49}, {63, 69}, {71, 72}}))
+        opravene = Setrit ? Procento / 2 : Procento;
+    else if (VRozsazich(CisloDreviny, {{50, 55}, {59, 62}, {70, 70}, {75, 76}}))
+        opravene = Procento * 2;
+    return std::min(opravene, 100);
+}
+
 int SpoctiProcentoTV(const TVstupProcentaTV &Vstup)
 {
     const int cast = CastTabulky(SkupinaDreviny97(Vstup.Zkratka), Vstup.AbsBonita, Vstup.PismenoLT);
-    // The mark of a species without a table is no percentage: the admixture
-    // correction would turn it into a false one.
-    if (cast == 0)
-        return ProcentoTVBezTabulky;
-
-    const int zakmeneni = std::min(Vstup.Zakmeneni, 10);
-    int dekada = Vstup.Vek / 10 - 1;
-    int zbytek = Vstup.Vek % 10;
-    if (dekada > 9) {
-        dekada = 9;
-        zbytek = 10;
-    } else if (dekada < 1) {
-        dekada = 1;
-        zbytek = 0;
-    }
-    const int a = ProcentoProbirkyZTabulky(cast, zakmeneni, dekada);
-    const int b = ProcentoProbirkyZTabulky(cast, zakmeneni, dekada + 1);
-    int procento = static_cast<int>(platform::text::roundHalfEvenToInt((a * (10 - zbytek) + b * zbytek) / 10.0));
-
+    const int procento = cast == 0 ? ProcentoTVBezTabulky : ProcentoZTabulky(cast, Vstup);
+    // The mark of a species without a table goes through the correction too:
+    // the element model takes it as the percentage it proposes.
     if (procento > 0 && Vstup.Zastoupeni < 25)
-        procento = OpravaPrimesi(procento, IndexDreviny(Vstup.Zkratka), Vstup.SetritHodnotnePrimesi);
+        return OpravaPrimesi(procento, IndexDreviny(Vstup.Zkratka), Vstup.SetritHodnotnePrimesi);
     return std::min(procento, 100);
 }

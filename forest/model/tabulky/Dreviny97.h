@@ -31,9 +31,15 @@ struct TVstupProcentaTV
     bool SetritHodnotnePrimesi = false; // the management set spares valuable admixtures
 };
 
+/// The thinning percentage of a scarce admixture by its species number
+/// (IndexDreviny): with `Setrit` (spare valuable admixtures) divided by 3 or
+/// halved for some species, doubled for others whatever the switch, at most 100.
+[[nodiscard]] int OpravaPrimesi(int Procento, int CisloDreviny, bool Setrit);
+
 /// Marks a species without a thinning table.
 inline constexpr int ProcentoTVBezTabulky = 99;
 
-/// The thinning percentage 0 to 100 of a species line, or
-/// ProcentoTVBezTabulky for species of groups 13 and 14.
+/// The thinning percentage 0 to 100 of a species line; for species of groups
+/// 13 and 14 ProcentoTVBezTabulky, corrected as a scarce admixture like any
+/// percentage (JX with a share below 25 and the switch on: 33).
 [[nodiscard]] int SpoctiProcentoTV(const TVstupProcentaTV &Vstup);

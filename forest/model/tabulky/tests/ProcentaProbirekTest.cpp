@@ -111,7 +111,8 @@ TEST(Dreviny97, SpoctiProcentoTV)
         {"AK", 10, 25, 25, 0, ' ', false, 13},
         {"BO", 9, 47, 100, 0, ' ', false, 6},    // table 3: (7·3 + 6·7) / 10 = 6.3
         {"JX", 10, 25, 100, 0, 'S', false, ProcentoTVBezTabulky},
-        {"JX", 10, 25, 10, 0, 'S', true, ProcentoTVBezTabulky}, // the mark is not corrected
+        {"JX", 10, 25, 10, 0, 'S', false, ProcentoTVBezTabulky},
+        {"JX", 10, 25, 10, 0, 'S', true, 33}, // number 28: the mark is divided by 3 as well
         {"XYZ", 10, 25, 10, 0, 'S', true, ProcentoTVBezTabulky},
     };
     for (const auto &c : cases) {
