@@ -54,13 +54,11 @@ void TCitacID::ZapisCitac(const QString &NazevCitace, qint64 Hodnota)
 
 qint64 TCitacID::DalsiID(const QString &NazevCitace)
 {
-    auto it = mCitace.find(NazevCitace);
-    if (it == mCitace.end()) {
-        const qint64 naDisku = NactiCitac(NazevCitace);
-        it = mCitace.insert(NazevCitace, Stav{naDisku, naDisku, 0});
-    }
-    Stav &stav = *it;
+    Stav &stav = mCitace[NazevCitace];
     if (stav.Posledni >= stav.Rezervovano) {
+        // Read and raise: another counter on the table may have reserved
+        // since; its identifiers are passed over.
+        stav.Posledni = std::max(stav.Posledni, NactiCitac(NazevCitace));
         const qint64 blok = stav.Blok == 0 ? kPrvniBlok : std::min(stav.Blok * 2, kNejvetsiBlok);
         ZapisCitac(NazevCitace, stav.Posledni + blok);
         stav.Rezervovano = stav.Posledni + blok;
@@ -72,8 +70,11 @@ qint64 TCitacID::DalsiID(const QString &NazevCitace)
 void TCitacID::Uloz()
 {
     for (auto it = mCitace.begin(); it != mCitace.end(); ++it) {
+        // Only the unused end of its own reservation goes back: when the
+        // stored value moved on, another counter reserved above it.
         if (it->Rezervovano != it->Posledni) {
-            ZapisCitac(it.key(), it->Posledni);
+            if (NactiCitac(it.key()) == it->Rezervovano)
+                ZapisCitac(it.key(), it->Posledni);
             it->Rezervovano = it->Posledni;
         }
         it->Blok = 0;

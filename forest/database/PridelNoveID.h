@@ -16,10 +16,12 @@ void PostIfEditing(platform::data::Table &Tabulka);
 
 /// The counters of ID.DB during one save. Writing ID.DB once per new row made
 /// a large save slow, so identifiers are reserved in blocks: before any
-/// identifier of a block is handed out, the end of the block is written to
-/// ID.DB, and Uloz() writes back the last identifier actually handed out. A
-/// save killed half-way thus leaves every counter at or above every
-/// identifier it gave (at worst a gap), never below.
+/// identifier of a block is handed out, the stored counter is read again and
+/// raised by the block, and Uloz() gives back the unused end of the block
+/// only while the stored value is still its own. A stored counter is thus
+/// never lowered under what anyone handed out: two counters on one table (two
+/// saves of the same data, one after the other's reservation) never hand out
+/// one identifier twice, and a save killed half-way leaves at worst a gap.
 class TCitacID
 {
 public:
@@ -37,9 +39,9 @@ public:
 private:
     struct Stav
     {
-        qint64 Posledni = 0;   // last identifier handed out
-        qint64 Rezervovano = 0; // the value ID.DB holds
-        qint64 Blok = 0;       // size of the last reservation
+        qint64 Posledni = 0;    // last identifier handed out
+        qint64 Rezervovano = 0; // the value this counter last wrote to ID.DB
+        qint64 Blok = 0;        // size of the last reservation
     };
     /// Writes `Hodnota` as the counter's ID, creating its row when missing.
     void ZapisCitac(const QString &NazevCitace, qint64 Hodnota);

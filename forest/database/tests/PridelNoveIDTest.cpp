@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include <optional>
+#include <set>
 
 using platform::data::Database;
 using platform::data::FieldType;
@@ -121,6 +122,33 @@ TEST_F(Pridelovani, ASaveKilledBeforeTheEndNeverHandsOutAnIdentifierTwice)
     EXPECT_GE(*CitacNaDisku(QStringLiteral("DREVINA")), prvni.last());
     TCitacID dalsi(*mTabulkaID);
     EXPECT_GT(dalsi.DalsiID(QStringLiteral("DREVINA")), prvni.last());
+}
+
+TEST_F(Pridelovani, TwoCountersOnOneTableNeverHandOutAnIdentifierTwice)
+{
+    // A second user of the counter table (another save of the same data)
+    // reserves between the first one's reservations and its end.
+    std::unique_ptr<Table> druhaTabulka = mDatabaze.openTable(QStringLiteral("ID.DB"));
+    TCitacID prvni(*mTabulkaID);
+    TCitacID druhy(*druhaTabulka);
+    const QString nazev = QStringLiteral("DREVINA");
+    std::set<qint64> vydane;
+    const auto vydej = [&](TCitacID &citac, int pocet) {
+        for (int i = 0; i < pocet; ++i)
+            EXPECT_TRUE(vydane.insert(citac.DalsiID(nazev)).second) << "an identifier handed out twice";
+    };
+    vydej(prvni, 3);
+    vydej(druhy, 2);
+    vydej(prvni, 40); // beyond its first reservation
+    vydej(druhy, 1);
+    const qint64 nejvyssi = *vydane.rbegin();
+
+    prvni.Uloz();
+    EXPECT_GE(CitacNaDisku(nazev).value_or(0), nejvyssi) << "the first end lowered the counter under the second";
+    druhy.Uloz();
+    EXPECT_GE(CitacNaDisku(nazev).value_or(0), nejvyssi);
+    TCitacID treti(*mTabulkaID);
+    EXPECT_GT(treti.DalsiID(nazev), nejvyssi);
 }
 
 TEST_F(Pridelovani, ARowHiddenAfterThePostIsReported)
