@@ -1,3 +1,5 @@
+#include "forest/model/tests/CiselnikTestTabulky.h"
+
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/lesodd/E_LesOddPrepinace.h"
 
@@ -16,6 +18,7 @@ protected:
     OchranaTest()
     {
         RegisterLesOddClasses();
+        RegisterCiselnikClasses();
         mSkupina = mLhc.AktualniPorostniSkupinaVzdy();
     }
 
@@ -213,11 +216,17 @@ TEST_F(OchranaTest, StandWritesTheZoneOfEveryArealElement)
 
 TEST_F(OchranaTest, NameLinesFollowTheCodesAndTheirZones)
 {
+    TTestovaciCiselnik ciselniky(mLhc);
+    const auto nazvy = [](const QList<QVariantList> &radky) {
+        return PametovaTabulka(Pole({"S:Kod", "S:POPIS"}), radky, 1);
+    };
+    ciselniky.Tabulka(TCiselnikTab::tb_PO, nazvy({{"7", "Šumava"}, {"8", "Třeboňsko"}}));
+    ciselniky.Tabulka(TCiselnikTab::tb_CHKO, nazvy({{"12", "Brdy"}}));
     Zapis("OCHR_PRIR", "PO:7; CHKO:12; CHKO-Z:2");
-    const QString expected = "Ptačí oblast: " + Cti("PO_Nazev") + "@$&" + "Chráněná krajinná oblast: " +
-                             Cti("CHKO_Nazev") + "  2.zóna @$&";
-    EXPECT_EQ(Cti("OCHR_PRIR_Nazvy"), expected);
-    EXPECT_EQ(Cti("PO_Nazev_HEL"), Cti("PO_Nazev"));
+    EXPECT_EQ(Cti("PO_Nazev"), "Šumava");
+    EXPECT_EQ(Cti("CHKO_Nazev"), "Brdy");
+    EXPECT_EQ(Cti("OCHR_PRIR_Nazvy"), "Ptačí oblast: Šumava@$&Chráněná krajinná oblast: Brdy  2.zóna @$&");
+    EXPECT_EQ(Cti("PO_Nazev_HEL"), "Šumava");
     EXPECT_EQ(Cti("NP_Nazev_HEL"), "") << "no name for a code 0";
     EXPECT_EQ(Cti("EVL_NazevMN_HEL"), "");
 }
