@@ -58,8 +58,13 @@ TRadkyRozsahu Radky(TLesniPlosnyPrvek &prvek, const TTabulkaOchrany &t)
     return RadkyPorostu(TabulkaPorostu(prvek, t.tab, QString::fromLatin1(t.jmeno)), KlicPorostu(prvek), true);
 }
 
+/// Fills the code of one table. A table that is not there (no code lists, or
+/// not in the data) leaves the code: only its rows, or the lack of them, say
+/// what the code is.
 void DoplnKod(TLesniPlosnyPrvek &prvek, const TTabulkaOchrany &t)
 {
+    if (!TabulkaPorostu(prvek, t.tab, {}).tabulka)
+        return;
     const TRadkyRozsahu radky = Radky(prvek, t);
     const auto prvni = [&](const char *sloupec) {
         return radky.isEmpty() ? 0 : TextNaCislo(radky.Text(0, QString::fromLatin1(sloupec)));

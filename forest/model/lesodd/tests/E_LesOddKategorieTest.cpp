@@ -310,10 +310,13 @@ TEST_F(KategorieTest, ProtectionTablesFillEveryCodeAndTheirNotes)
     Tabulka(TCiselnikTab::Tb_PorNP,
             {"I:ODDELENI", "S:DILEC", "S:POROST", "S:PSKBzlJp", "I:ID", "S:NP_KOD", "S:NP_Z_KOD"},
             {{0, "", "", "", 1, "3", "1"}}, 5);
-    mSkupina->SetPropertyAsString("OCHR_PRIR", "PR:6; SCHU:2; ");
+    TabulkaPorostu(TCiselnikTab::Tb_PorPR, "PR_KOD", {});
+    TabulkaPorostu(TCiselnikTab::Tb_PorSCHU, "SCHU_KOD", {{13, "", "", "", 1, "9", ""}});
+    mSkupina->SetPropertyAsString("OCHR_PRIR", "PR:6; SCHU:2; PP:4; ");
 
     TKategorieLesOdd::DoplnOchrPrirDleKategPor(*mSkupina, false);
-    EXPECT_EQ(mSkupina->OCHR_PRIR(), "EVL:5/17; PO:8; NP:3; NP-Z:1; ") << "tables without rows clear their codes";
+    EXPECT_EQ(mSkupina->OCHR_PRIR(), "EVL:5/17; PO:8; NP:3; NP-Z:1; PP:4; ")
+        << "tables without rows for the group clear their codes; a table that is not there (PP) keeps its code";
     EXPECT_TRUE(mSkupina->BylEditovan());
     EXPECT_EQ(Cti(mSkupina, "PSK_TEXT"), "jen 1a ");
     EXPECT_EQ(Cti(mPorost, "POR_TEXT_Vse"), "evl 5 evl 17") << "the stand notes of every EVL row are kept";
