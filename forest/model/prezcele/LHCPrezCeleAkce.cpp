@@ -421,11 +421,16 @@ void NavrhniKubikyTVTabulVynechModre(TLHCPrezCele &r, TLHC &u)
     ProbirkyZTabulky(r, *u.AktualniEtazVzdy(), {.VynechModre = true});
 }
 
+// The thinning and felling volumes of the commands below are computed over
+// bark (the stored values) whatever the bark switch, as the storey
+// operations compute them.
+
 void DopoctiDRTV_Proc(TLHC &u)
 {
     TEtaz *e = u.AktualniEtazKdyzJe();
     if (!e)
         return;
+    const TZasobySKurou sKurou;
     for (TDrevina *d : operace::Dreviny(*e)) {
         if (!JeModra(*d, "N_ObjemHaTV"))
             continue;
@@ -442,6 +447,7 @@ void DopoctiTVHa_Proc(TLHC &u)
     TEtaz *e = u.AktualniEtazKdyzJe();
     if (!e)
         return;
+    const TZasobySKurou sKurou;
     for (TDrevina *d : operace::Dreviny(*e)) {
         if (!JeModra(*d, "DR_TV"))
             continue;
@@ -465,6 +471,7 @@ void NavrhniTO(TLHC &u)
     Oznac(e);
     TPorostniSkupina *s = e.OwnerPorostniSkupina();
     const double plocha = s ? s->Plocha() : 0.0;
+    const TZasobySKurou sKurou;
     for (TDrevina *d : operace::Dreviny(e)) {
         Oznac(*d);
         if (plocha != 0)
@@ -624,16 +631,7 @@ void ZeptejSeAVypoctiVsechnyBonAvEtazi(TLHCPrezCele &r, TLHC &u)
 
 void vypoctiDR_TOPoTBH(TLHC &u)
 {
-    TEtaz &e = *u.AktualniEtazVzdy();
-    for (TDrevina *d : operace::Dreviny(e)) {
-        const TBarva barva = BarvaProperty(d, S("DR_TO"));
-        if (barva == clYellow || barva == clWhite || barva == clInfoBk) {
-            const double naHa = d->GetPropertyAsInteger(S("DR_ZAS_HA"));
-            const double tbh = naHa * O::TBH_P(e) * e.GetPropertyAsInteger(S("ProcentoTBH")) / 100;
-            O::DR_TO(*d) = qint32(roundHalfEven(naHa * O::TO_P(e) + tbh));
-        }
-        Oznac(*d);
-    }
+    VypoctiDR_TOPoTBH(*u.AktualniEtazVzdy());
 }
 
 // ---- lines ----

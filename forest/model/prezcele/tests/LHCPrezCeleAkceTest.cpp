@@ -412,15 +412,24 @@ TEST_F(AkceTest, MandatoryMZDModeIsStoredInTheUnit)
 
 TEST_F(AkceTest, CategoryCommandsWithoutTablesChangeNothing)
 {
+    mSkupina->SetPropertyAsString(S("OCHR_PRIR"), S("PO:7; "));
     mSkupina->SetPropertyAsString(S("TxtNepis"), S("x"));
-    mSkupina->SetBylEditovan(false);
+    mPorost->SetPropertyAsString(S("POR_TEXT_Vse"), S("pozn."));
+    mPorost->SetPropertyAsString(S("KAT_SPEC"), S("3"));
+    for (TObecnyLesniPrvek *p : std::initializer_list<TObecnyLesniPrvek *>{mPorost, mSkupina})
+        p->SetBylEditovan(false);
     for (const char *akce : {"DoplnOchrPrirDleKategPor_PSK", "DoplnOchrPrirDleKategPor_BZL",
                              "DoplnOchrPrirDleKategPor_JP", "DoplnOchrPrirDleKategPor_OST",
                              "DoplnOchrPrirDleKategPor_DoPorostu", "DoplnPoznamkuDleKategPor_PSK",
                              "DoplnPoznamkuDleKategPor_BZL", "DoplnPoznamkuDleKategPor_JP",
-                             "DoplnPoznamkuDleKategPor_OST"})
-        EXPECT_NO_THROW(Proved(akce)) << akce;
+                             "DoplnPoznamkuDleKategPor_OST", "DoplnKategorii", "DoplnZvlSt"})
+        Proved(akce);
+    EXPECT_EQ(mSkupina->GetPropertyAsString(S("OCHR_PRIR")), S("PO:7; "));
     EXPECT_EQ(mSkupina->GetPropertyAsString(S("TxtNepis")), S("x"));
+    EXPECT_EQ(mPorost->GetPropertyAsString(S("POR_TEXT_Vse")), S("pozn."));
+    EXPECT_FALSE(mSkupina->BylEditovan());
+    EXPECT_FALSE(mPorost->BylEditovan());
+    EXPECT_TRUE(Zpravy().isEmpty());
 }
 
 TEST_F(AkceTest, StockingOfASelectionForestIsLeftAlone)
