@@ -23,6 +23,13 @@ namespace platform::text {
     return static_cast<std::int64_t>(roundHalfEven(x));
 }
 
+/// roundHalfEven as a 32-bit whole number: the width of the integer fields
+/// of the stand tables and the forest model.
+[[nodiscard]] inline std::int32_t roundHalfEvenToInt32(double x)
+{
+    return static_cast<std::int32_t>(roundHalfEven(x));
+}
+
 /// Amount to hundredths: round(x * 100) / 100 with halves to even.
 [[nodiscard]] inline double roundToHundredths(double x)
 {

@@ -18,6 +18,7 @@
 #include <utility>
 
 using platform::text::roundHalfEven;
+using platform::text::roundHalfEvenToInt32;
 using platform::text::roundToHundredths;
 
 // The stored fields the derived values read; the classes name this struct
@@ -72,11 +73,6 @@ template <class E, class F> E *SMaximem(const QList<E *> &prvky, F hodnota, bool
             best = prvek;
     }
     return best;
-}
-
-qint32 Zaokrouhli(double x)
-{
-    return static_cast<qint32>(roundHalfEven(x));
 }
 
 /// The storey's stored integer (0 for a species outside a storey).
@@ -159,7 +155,7 @@ qint32 ZastoupenizRedukPl(TDrevina &d)
     const double r = ZEtaze(d, [](TEtaz &e) { return O::ZAKM(e) * O::ETAZ_PS(e) / 10.0; });
     if (r <= 0.0001)
         return 0;
-    return Zaokrouhli(RedukovanaPlochaDrDleZasoby(d) * 100.0 / r);
+    return roundHalfEvenToInt32(RedukovanaPlochaDrDleZasoby(d) * 100.0 / r);
 }
 
 qint32 DR_ZAS_CELzeZASTaZAKM(TDrevina &d)
@@ -167,25 +163,25 @@ qint32 DR_ZAS_CELzeZASTaZAKM(TDrevina &d)
     TEtaz *etaz = d.OwnerEtaz();
     if (!etaz)
         return 0;
-    return Zaokrouhli(d.GetPropertyAsInteger(QStringLiteral("ZAS_TAB_HA")) * (O::ZAST(d) / 100.0)
+    return roundHalfEvenToInt32(d.GetPropertyAsInteger(QStringLiteral("ZAS_TAB_HA")) * (O::ZAST(d) / 100.0)
                       * (O::ZAKM(*etaz) / 10.0) * O::ETAZ_PS(*etaz));
 }
 
 qint32 SpocteneDR_TO(TDrevina &d)
 {
     const qint32 procento = ZEtaze(d, [](TEtaz &e) { return PROC_HS(e); });
-    return Zaokrouhli(procento * double(d.GetPropertyAsInteger(QStringLiteral("DR_ZAS_CEL"))) / 100.0);
+    return roundHalfEvenToInt32(procento * double(d.GetPropertyAsInteger(QStringLiteral("DR_ZAS_CEL"))) / 100.0);
 }
 
 qint32 OBJ_SOUS(TDrevina &d)
 {
-    return Zaokrouhli(d.GetPropertyAsInteger(QStringLiteral("DR_ZAS_CEL")) * double(O::PROC_SOUS(d)) / 100.0);
+    return roundHalfEvenToInt32(d.GetPropertyAsInteger(QStringLiteral("DR_ZAS_CEL")) * double(O::PROC_SOUS(d)) / 100.0);
 }
 
 void SetOBJ_SOUS(TDrevina &d, qint32 value)
 {
     const qint32 celkem = d.GetPropertyAsInteger(QStringLiteral("DR_ZAS_CEL"));
-    O::PROC_SOUS(d) = celkem == 0 ? 0 : Zaokrouhli(double(value) / celkem * 100.0);
+    O::PROC_SOUS(d) = celkem == 0 ? 0 : roundHalfEvenToInt32(double(value) / celkem * 100.0);
 }
 
 double HMOT(TDrevina &d)
@@ -201,7 +197,7 @@ double HMOT(TDrevina &d)
 
 qint32 VypoctenaTabulkovaZasoba(TDrevina &d)
 {
-    return Zaokrouhli(ObjemAZasobaZTabulek(d.DR_ZKR(), O::TLOUSTKA(d), O::VYSKA(d)).S);
+    return roundHalfEvenToInt32(ObjemAZasobaZTabulek(d.DR_ZKR(), O::TLOUSTKA(d), O::VYSKA(d)).S);
 }
 
 double HMOT_vratTab1(TDrevina &d)
@@ -240,7 +236,7 @@ qint32 BON_RVyhl(TDrevina &d)
     const qint32 bonA = O::BON_A(d);
     if (skupina >= 13 || bonA < 10 || bonA > 50 || d.DR_ZKR().trimmed().size() >= DelkaKoduBezVyhlasky)
         return 0;
-    return Zaokrouhli(RelBonitaDleVyhlasky(skupina, bonA));
+    return roundHalfEvenToInt32(RelBonitaDleVyhlasky(skupina, bonA));
 }
 
 void SetBON_RVyhl(TDrevina &d, qint32 value)
@@ -249,7 +245,7 @@ void SetBON_RVyhl(TDrevina &d, qint32 value)
     bonA = 0;
     if (value < 0 || value > 9 || d.DR_ZKR().trimmed().size() >= DelkaKoduBezVyhlasky)
         return;
-    bonA = Zaokrouhli(AbsBonitaDleVyhlasky(SkupinaDreviny(d.DR_ZKR()), value));
+    bonA = roundHalfEvenToInt32(AbsBonitaDleVyhlasky(SkupinaDreviny(d.DR_ZKR()), value));
 }
 
 void SetBON_A(TDrevina &d, qint32 value)
@@ -276,31 +272,36 @@ bool JeBON_AvPoradku(TDrevina &d)
 
 qint32 SoucetDrevin(TEtaz &e, const QString &prop)
 {
-    return Zaokrouhli(e.DrevinaMN()->SumaProperty(prop));
+    return roundHalfEvenToInt32(e.DrevinaMN()->SumaProperty(prop));
 }
 
 qint32 ZastoupeniDrevinZal(TEtaz &e)
 {
-    qint32 soucet = 0;
-    for (TZalesneni *z : PrvkyMnoziny<TZalesneni>(e.ZalesneniMN()))
-        soucet += O::ZAL_DR_P(*z);
-    return soucet;
+    TZalesneniMN *mn = e.ZalesneniMN();
+    return mn ? ProcentoZalesneni(*mn) : 0;
 }
 
-double RedukovanaPlochaEtDleZasoby(TEtaz &e)
+namespace {
+
+/// The sum of a species value over the storey's lines.
+double SoucetPresDreviny(TEtaz &e, double (*hodnota)(TDrevina &))
 {
     double soucet = 0.0;
     for (TDrevina *d : PrvkyMnoziny<TDrevina>(e.DrevinaMN()))
-        soucet += RedukovanaPlochaDrDleZasoby(*d);
+        soucet += hodnota(*d);
     return soucet;
+}
+
+} // namespace
+
+double RedukovanaPlochaEtDleZasoby(TEtaz &e)
+{
+    return SoucetPresDreviny(e, &RedukovanaPlochaDrDleZasoby);
 }
 
 double RedukovanaPlochaT0(TEtaz &e)
 {
-    double soucet = 0.0;
-    for (TDrevina *d : PrvkyMnoziny<TDrevina>(e.DrevinaMN()))
-        soucet += RedukovanaPlochaDrevT0(*d);
-    return soucet;
+    return SoucetPresDreviny(e, &RedukovanaPlochaDrevT0);
 }
 
 qint32 VekovyStupen(TEtaz &e)
@@ -317,7 +318,7 @@ double PocitaneZakmeneniFlo(TEtaz &e)
 
 qint32 PocitaneZakmeneniInt(TEtaz &e)
 {
-    return Zaokrouhli(PocitaneZakmeneniFlo(e));
+    return roundHalfEvenToInt32(PocitaneZakmeneniFlo(e));
 }
 
 qint32 NejmensiTabulkovaZasoba(TEtaz &e)
@@ -368,7 +369,7 @@ qint32 SoucetDleDruhu(TDrevinaMN &mn, const QString &prop, bool jehlicnate)
         if (JeJehlicnatyKod(d->DR_ZKR()) == jehlicnate)
             soucet += d->GetPropertyAsInteger(prop);
     }
-    return Zaokrouhli(soucet);
+    return roundHalfEvenToInt32(soucet);
 }
 
 } // namespace
@@ -403,7 +404,7 @@ void DoplnNuloveZastoupeni(TDrevinaMN &mn)
 
 qint32 POSKOZ_R10(TPoskozeni &p)
 {
-    const qint32 r10 = Zaokrouhli(O::POSKOZ_R(p) / 10.0);
+    const qint32 r10 = roundHalfEvenToInt32(O::POSKOZ_R(p) / 10.0);
     return r10 == 0 ? 1 : r10;
 }
 
@@ -504,7 +505,7 @@ void DopoctiZAL_DR_PzPloch(TZalesneniMN &mn)
     if (soucet <= 0.001 || ShodaNaDesetinnaMista(soucet, 0.0, 3))
         return;
     for (TZalesneni *z : radky)
-        O::ZAL_DR_P(*z) = Zaokrouhli(O::ZAL_P(*z) / soucet * 100.0);
+        O::ZAL_DR_P(*z) = roundHalfEvenToInt32(O::ZAL_P(*z) / soucet * 100.0);
     TZalesneni *nejvetsi = SMaximem(radky, PodleProcenta);
     O::ZAL_DR_P(*nejvetsi) += 100 - SoucetProcent(radky);
 }

@@ -522,5 +522,5 @@ qint32 TNazvyLesOdd::PrumernaVyskaProPlanPece(TEtaz &e)
     double sum = 0;
     for (const TDrevina *d : PrvkyMnoziny<TDrevina>(e.DrevinaMN()))
         sum += double(d->mVYSKA) * d->mZAST;
-    return static_cast<qint32>(platform::text::roundHalfEvenToInt(sum / 100.0));
+    return platform::text::roundHalfEvenToInt32(sum / 100.0);
 }

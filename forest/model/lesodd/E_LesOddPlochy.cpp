@@ -18,6 +18,7 @@
 
 using namespace operace;
 using platform::text::roundHalfEven;
+using platform::text::roundHalfEvenToInt32;
 using platform::text::roundToHundredths;
 
 namespace operace {
@@ -69,9 +70,6 @@ void Obarvi(TObecnyLesniPrvek &prvek, const char *prop, qint32 barva)
 
 namespace {
 
-/// The whole-number rule (a half to the even number).
-qint32 Cele(double x) { return static_cast<qint32>(roundHalfEven(x)); }
-
 double PlochaZalesneniEtaze(TEtaz &e)
 {
     TZalesneniMN *mn = e.ZalesneniMN();
@@ -96,7 +94,7 @@ void RozpocitejPlochuEtaze(TEtaz &e, double a, bool viceEtazi)
     if (!modra) {
         O::ETAZ_PS(e) = roundHalfEven(a * O::PODIL_ET(e)) / 100.0;
     } else if (a > 0.0) { // a group area of 0 leaves the share as it is
-        O::PODIL_ET(e) = Cele(O::ETAZ_PS(e) / a * 100.0);
+        O::PODIL_ET(e) = roundHalfEvenToInt32(O::ETAZ_PS(e) / a * 100.0);
         if (JeModra(e, "PODIL_ET"))
             Obarvi(e, "PODIL_ET", clYellow);
     }
@@ -353,7 +351,7 @@ void SetPSK_KVAL_BezVypoctu(TPorostniSkupina &s, qint32 value) { SetPSK_KVAL(s, 
 
 qint32 CelZakmZEtazi(TPorostniSkupina &s)
 {
-    return Cele(Soucet(s, [](TEtaz &e) { return double(O::ZAKM(e)); }));
+    return roundHalfEvenToInt32(Soucet(s, [](TEtaz &e) { return double(O::ZAKM(e)); }));
 }
 
 // ---- stand group: intervention areas ----
@@ -471,7 +469,7 @@ void UplatniProcTO_P0135(TPorostniSkupina &s)
         O::ProcTO_P0135(s) = 100.0;
     for (TEtaz *e : Etaze(s))
         for (TDrevina *d : Dreviny(*e))
-            O::DR_TO(*d) = Cele(O::DR_TO(*d) * O::ProcTO_P0135(s) / 100.0);
+            O::DR_TO(*d) = roundHalfEvenToInt32(O::DR_TO(*d) * O::ProcTO_P0135(s) / 100.0);
 }
 
 void VynulujZasahyP0135(TPorostniSkupina &s)

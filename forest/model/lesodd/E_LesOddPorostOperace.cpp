@@ -89,7 +89,7 @@ void PrepocitejPlochuSlouceneSkupiny(TPorostniSkupina &s)
     if (plocha < 0.001) // no area to scale the stocking by: the group stays as it is
         return;
     for (TEtaz *e : Etaze(s)) {
-        O::ZAKM(*e) = static_cast<qint32>(platform::text::roundHalfEven(O::ZAKM(*e) * O::ETAZ_PP(*e) / plocha));
+        O::ZAKM(*e) = platform::text::roundHalfEvenToInt32(O::ZAKM(*e) * O::ETAZ_PP(*e) / plocha);
         O::ETAZ_PS(*e) = plocha;
     }
     O::Plocha0(s) = plocha;

@@ -122,17 +122,17 @@ qint32 BeznyPrirSkut(TDrevina &d)
 {
     if (Z::DR_ZAS_CEL(d) <= 0)
         return 0;
-    return Zaokrouhli(BeznyPrirTab(d) * RedukovanaPlocha(d));
+    return roundHalfEvenToInt32(BeznyPrirTab(d) * RedukovanaPlocha(d));
 }
 
 qint32 CPPSkut(TDrevina &d)
 {
-    return Zaokrouhli(CPPTab(d) * RedukovanaPlocha(d));
+    return roundHalfEvenToInt32(CPPTab(d) * RedukovanaPlocha(d));
 }
 
 qint32 PMPSkut(TDrevina &d)
 {
-    return Zaokrouhli(PMPTab(d) * RedukovanaPlocha(d));
+    return roundHalfEvenToInt32(PMPTab(d) * RedukovanaPlocha(d));
 }
 
 qint32 DR_CBP(TDrevina &d)

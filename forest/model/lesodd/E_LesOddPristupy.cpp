@@ -22,7 +22,7 @@ qint32 CisloKodu(const QString &text)
 }
 
 /// Square metres of an area in hectares.
-qint32 MetryCtverecni(double hektary) { return qint32(platform::text::roundHalfEvenToInt(hektary * 10000)); }
+qint32 MetryCtverecni(double hektary) { return platform::text::roundHalfEvenToInt32(hektary * 10000); }
 
 /// Whether a status of the stand makes fellings stay on site.
 bool StatutNechavaTezbu(qint32 statut, bool verzeProJelmensko)

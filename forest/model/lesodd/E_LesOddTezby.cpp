@@ -40,7 +40,7 @@ std::optional<qint32> ZaokrouhlenyPodil(double a, double b)
     const double podil = a / b;
     if (b == 0.0 || !std::isfinite(podil) || std::fabs(podil) > std::numeric_limits<qint32>::max())
         return std::nullopt;
-    return Zaokrouhli(podil);
+    return roundHalfEvenToInt32(podil);
 }
 
 /// The check value of the way of entry; a bad way or a failed computation
@@ -89,7 +89,7 @@ void ZasobaDleZastoupeni(TDrevina &d)
     Z::DR_ZAS_HA(d) = VypoctenaDR_ZAS_HAzTabulek(d);
     Z::DR_ZAS_CEL(d) = VypoctenaDR_ZAS_CELzTabulekDleETAZ_PS(d);
     Z::POCET_KMENU(d) = POCET_KMENUVypocteny(d);
-    Z::VYCETNI_ZAKLADNA(d) = Zaokrouhli(VYCETNI_ZAKLADNATabul(d) * PodilZakmeneni(d));
+    Z::VYCETNI_ZAKLADNA(d) = roundHalfEvenToInt32(VYCETNI_ZAKLADNATabul(d) * PodilZakmeneni(d));
 }
 
 /// Step 3 of the storey recomputation for one line (plocha ≥ 0.001).
@@ -97,7 +97,7 @@ void ZasobaDrevinyEtaze(TDrevina &d, double plocha)
 {
     d.SetBylEditovan(true);
     if (JeVyberny(d))
-        Z::DR_ZAS_HA(d) = plocha <= 0.00001 ? Z::DR_ZAS_CEL(d) : Zaokrouhli(Z::DR_ZAS_CEL(d) / plocha);
+        Z::DR_ZAS_HA(d) = plocha <= 0.00001 ? Z::DR_ZAS_CEL(d) : roundHalfEvenToInt32(Z::DR_ZAS_CEL(d) / plocha);
     switch (ZpZadZasT(d)) {
     case TZpZadZas::dleZast:
     case TZpZadZas::dleZastVolne:
@@ -105,24 +105,24 @@ void ZasobaDrevinyEtaze(TDrevina &d, double plocha)
         break;
     case TZpZadZas::dleVsHA:
     case TZpZadZas::dleNevim:
-        Z::DR_ZAS_CEL(d) = Zaokrouhli(Z::DR_ZAS_HA(d) * plocha);
+        Z::DR_ZAS_CEL(d) = roundHalfEvenToInt32(Z::DR_ZAS_HA(d) * plocha);
         Z::POCET_KMENU(d) = POCET_KMENUVypocteny(d);
         KruhovaZakladna(d);
         break;
     case TZpZadZas::dleVsCel:
-        Z::DR_ZAS_HA(d) = Zaokrouhli(Z::DR_ZAS_CEL(d) / plocha);
+        Z::DR_ZAS_HA(d) = roundHalfEvenToInt32(Z::DR_ZAS_CEL(d) / plocha);
         Z::POCET_KMENU(d) = POCET_KMENUVypocteny(d);
         KruhovaZakladna(d);
         break;
     case TZpZadZas::DleKmenu:
-        Z::DR_ZAS_CEL(d) = Zaokrouhli(HMOT(d) * Z::POCET_KMENU(d));
-        Z::DR_ZAS_HA(d) = Zaokrouhli(Z::DR_ZAS_CEL(d) / plocha);
+        Z::DR_ZAS_CEL(d) = roundHalfEvenToInt32(HMOT(d) * Z::POCET_KMENU(d));
+        Z::DR_ZAS_HA(d) = roundHalfEvenToInt32(Z::DR_ZAS_CEL(d) / plocha);
         KruhovaZakladna(d);
         break;
     case TZpZadZas::DleKrZak: {
         const double tabulkova = VYCETNI_ZAKLADNATabul(d);
-        Z::DR_ZAS_HA(d) = tabulkova > 0 ? Zaokrouhli(Z::ZAS_TAB_HA(d) * Z::VYCETNI_ZAKLADNA(d) / tabulkova) : 0;
-        Z::DR_ZAS_CEL(d) = Zaokrouhli(Z::DR_ZAS_HA(d) * plocha);
+        Z::DR_ZAS_HA(d) = tabulkova > 0 ? roundHalfEvenToInt32(Z::ZAS_TAB_HA(d) * Z::VYCETNI_ZAKLADNA(d) / tabulkova) : 0;
+        Z::DR_ZAS_CEL(d) = roundHalfEvenToInt32(Z::DR_ZAS_HA(d) * plocha);
         Z::POCET_KMENU(d) = POCET_KMENUVypocteny(d);
         break;
     }
@@ -136,14 +136,6 @@ qint32 SoucetZastoupeni(const QList<TDrevina *> &dreviny)
     qint32 soucet = 0;
     for (TDrevina *d : dreviny)
         soucet += Z::ZAST(*d);
-    return soucet;
-}
-
-double SoucetRedukovanychPloch(const QList<TDrevina *> &dreviny)
-{
-    double soucet = 0.0;
-    for (TDrevina *d : dreviny)
-        soucet += RedukovanaPlochaDrDleZasoby(*d);
     return soucet;
 }
 
@@ -192,12 +184,12 @@ qint32 KodOdpovedi(platform::ui::Answer odpoved)
 
 qint32 VypoctenaDR_ZAS_HAzTabulek(TDrevina &d)
 {
-    return Zaokrouhli(PodilZakmeneni(d) * ZasobaHaZTabulek(d));
+    return roundHalfEvenToInt32(PodilZakmeneni(d) * ZasobaHaZTabulek(d));
 }
 
 qint32 VypoctenaDR_ZAS_CELzTabulekDleETAZ_PS(TDrevina &d)
 {
-    return Zaokrouhli(PodilZakmeneni(d) * ZasobaHaZTabulek(d) * PlochaEtaze(d));
+    return roundHalfEvenToInt32(PodilZakmeneni(d) * ZasobaHaZTabulek(d) * PlochaEtaze(d));
 }
 
 qint32 KontrolniDR_ZAS_HADleETAZ_PS(TDrevina &d)
@@ -224,7 +216,7 @@ qint32 KontrolniDR_ZAS_CEL(TDrevina &d)
     if (zpusob.isEmpty() || zpusob == u"0")
         hodnota = zTabulek;
     else if (zpusob == u"1" || zpusob == u"4")
-        hodnota = Zaokrouhli(Z::DR_ZAS_HA(d) * PlochaEtaze(d));
+        hodnota = roundHalfEvenToInt32(Z::DR_ZAS_HA(d) * PlochaEtaze(d));
     else if (zpusob == u"2" || zpusob == u"3")
         hodnota = Z::DR_ZAS_CEL(d);
     return Kontrolni(d, hodnota, zTabulek, "DR_ZAS_CEL");
@@ -234,7 +226,7 @@ qint32 POCET_KMENUVypocteny(TDrevina &d)
 {
     const TZasobySKurou sKurou;
     const double hmot = HMOT_vratTab1(d);
-    return hmot <= 0.0001 ? 0 : Zaokrouhli(Z::DR_ZAS_CEL(d) / hmot);
+    return hmot <= 0.0001 ? 0 : roundHalfEvenToInt32(Z::DR_ZAS_CEL(d) / hmot);
 }
 
 double VYCETNI_ZAKLADNATabul(TDrevina &d)
@@ -264,13 +256,13 @@ qint32 SpocteneN_ProcentoTV(TDrevina &d)
 qint32 SpocteneN_ObjemHaTV(TDrevina &d)
 {
     const TZasobySKurou sKurou;
-    return Zaokrouhli(SpocteneN_ProcentoTV(d) * double(Z::DR_ZAS_HA(d)) / 100.0);
+    return roundHalfEvenToInt32(SpocteneN_ProcentoTV(d) * double(Z::DR_ZAS_HA(d)) / 100.0);
 }
 
 qint32 SpocteneDR_TV(TDrevina &d)
 {
     const TZasobySKurou sKurou;
-    return Zaokrouhli(SpocteneN_ProcentoTV(d) * double(Z::DR_ZAS_CEL(d)) / 100.0);
+    return roundHalfEvenToInt32(SpocteneN_ProcentoTV(d) * double(Z::DR_ZAS_CEL(d)) / 100.0);
 }
 
 qint32 KontrolniN_ObjemHaTV(TDrevina &d)
@@ -278,10 +270,10 @@ qint32 KontrolniN_ObjemHaTV(TDrevina &d)
     const TZasobySKurou sKurou;
     const QString zpusob = Z::ZpZadTV(d).trimmed();
     if (zpusob == u"1")
-        return Zaokrouhli(Z::DR_ZAS_HA(d) / 100.0 * Z::N_ProcentoTV(d));
+        return roundHalfEvenToInt32(Z::DR_ZAS_HA(d) / 100.0 * Z::N_ProcentoTV(d));
     if (zpusob == u"3") {
         const double plocha = ZEtaze(d, [](TEtaz &e) { return Z::TV_P(e); });
-        return plocha < 0.001 ? 0 : Zaokrouhli(Z::DR_TV(d) / plocha);
+        return plocha < 0.001 ? 0 : roundHalfEvenToInt32(Z::DR_TV(d) / plocha);
     }
     return Z::N_ObjemHaTV(d);
 }
@@ -350,7 +342,7 @@ void PrepocitejTV(TDrevina &d)
     qint32 &procento = Z::N_ProcentoTV(d);
     qint32 &objemHa = Z::N_ObjemHaTV(d);
     qint32 &objem = Z::DR_TV(d);
-    const auto procentoZObjemu = [&] { return ha <= 0 ? 0 : Zaokrouhli(double(objemHa) / ha * 100.0); };
+    const auto procentoZObjemu = [&] { return ha <= 0 ? 0 : roundHalfEvenToInt32(double(objemHa) / ha * 100.0); };
     // The two values the mode recomputes, before and after.
     qint32 *prvni = nullptr;
     qint32 *druha = nullptr;
@@ -372,15 +364,15 @@ void PrepocitejTV(TDrevina &d)
     const qint32 puvodniDruha = *druha;
     switch (rezim) {
     case TZpZadTV::TVDleProc:
-        objemHa = Zaokrouhli(ha * double(procento) / 100.0);
-        objem = Zaokrouhli(objemHa * plocha);
+        objemHa = roundHalfEvenToInt32(ha * double(procento) / 100.0);
+        objem = roundHalfEvenToInt32(objemHa * plocha);
         break;
     case TZpZadTV::TVDleHA:
         procento = procentoZObjemu();
-        objem = Zaokrouhli(objemHa * plocha);
+        objem = roundHalfEvenToInt32(objemHa * plocha);
         break;
     case TZpZadTV::TVDleCEL:
-        objemHa = plocha <= 0.001 ? 0 : Zaokrouhli(objem / plocha);
+        objemHa = plocha <= 0.001 ? 0 : roundHalfEvenToInt32(objem / plocha);
         procento = procentoZObjemu();
         break;
     }
@@ -402,7 +394,7 @@ void PrepocitejTO(TDrevina &d)
     const double plochaSkupiny = PlochaSkupiny(*etaz);
     if (plochaSkupiny <= 0.0)
         return;
-    const qint32 podil = Zaokrouhli(Z::DR_ZAS_CEL(d) / plochaSkupiny * Z::TO_P(*etaz));
+    const qint32 podil = roundHalfEvenToInt32(Z::DR_ZAS_CEL(d) / plochaSkupiny * Z::TO_P(*etaz));
     if (podil != Z::DR_TO(d) && !JeModra(d, "DR_TO")) {
         Z::DR_TO(d) = podil;
         d.SetBylEditovan(true);
@@ -483,16 +475,16 @@ void PrepocitejZasobu(TEtaz &e)
         ZasobaDrevinyEtaze(*d, plocha);
 
     if (druh == 1) {
-        const double redukovana = SoucetRedukovanychPloch(dreviny);
+        const double redukovana = RedukovanaPlochaEtDleZasoby(e);
         if (redukovana >= 0.003) {
-            Z::ZAKM(e) = Zaokrouhli(redukovana / plocha * 10.0);
+            Z::ZAKM(e) = roundHalfEvenToInt32(redukovana / plocha * 10.0);
             for (TDrevina *d : dreviny)
-                Z::ZAST(*d) = Zaokrouhli(RedukovanaPlochaDrDleZasoby(*d) / redukovana * 100.0);
+                Z::ZAST(*d) = roundHalfEvenToInt32(RedukovanaPlochaDrDleZasoby(*d) / redukovana * 100.0);
         }
         if (TDrevina *m = SNejvetsimZastoupenim(dreviny, [](TDrevina &) { return true; }))
             Z::ZAST(*m) += 100 - SoucetZastoupeni(dreviny);
     } else if (druh == 2) {
-        const double redukovana = SoucetRedukovanychPloch(dreviny);
+        const double redukovana = RedukovanaPlochaEtDleZasoby(e);
         for (TDrevina *d : dreviny) {
             if (JeDleZastoupeni(ZpZadZasT(*d)))
                 continue;
@@ -501,7 +493,7 @@ void PrepocitejZasobu(TEtaz &e)
                     QStringLiteral("V etáži ") + TNazvyLesOdd::CeleOznaceni(*d) +
                     QStringLiteral(" je zpusob zjištění zasob různý od 0, ale SumaZasoby =0"));
             else
-                Z::ZAST(*d) = Zaokrouhli(RedukovanaPlochaDrDleZasoby(*d) / redukovana * 100.0);
+                Z::ZAST(*d) = roundHalfEvenToInt32(RedukovanaPlochaDrDleZasoby(*d) / redukovana * 100.0);
         }
         const qint32 soucet = SoucetZastoupeni(dreviny);
         if (soucet != 100) {
@@ -576,11 +568,11 @@ void SetTO_P_ZORVAN(TEtaz &e, double value)
         const double ha = Z::DR_ZAS_HA(*d);
         qint32 &to = Z::DR_TO(*d);
         if (stara <= 0.001)
-            to = Zaokrouhli(ha * tbh);
+            to = roundHalfEvenToInt32(ha * tbh);
         else if (ShodaNaDesetinnaMista(value, plochaSkupiny, 3))
             to = Z::DR_ZAS_CEL(*d);
         else
-            to = Zaokrouhli(value * ha + ha * tbh);
+            to = roundHalfEvenToInt32(value * ha + ha * tbh);
         if (to > Z::DR_ZAS_CEL(*d) && value < plochaSkupiny + 0.01)
             to = Z::DR_ZAS_CEL(*d);
         d->SetBylEditovan(true);

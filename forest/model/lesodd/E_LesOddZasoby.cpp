@@ -36,7 +36,7 @@ double KruhovaZakladnaZeZasoby(TDrevina &d, double mez)
     const qint32 tabulkova = Z::ZAS_TAB_HA(d);
     if (tabulkova <= mez)
         return 0.0;
-    return Zaokrouhli(double(Z::DR_ZAS_HA(d)) / tabulkova * VYCETNI_ZAKLADNATabul(d));
+    return roundHalfEvenToInt32(double(Z::DR_ZAS_HA(d)) / tabulkova * VYCETNI_ZAKLADNATabul(d));
 }
 
 } // namespace zasoby
@@ -84,9 +84,9 @@ void DopoctiOdvozenou(const TRozpocet &r, TDrevina &d, double plocha)
 {
     const qint32 dana = r.Dana(d);
     if (r.NaHektar)
-        r.Odvozena(d, Zaokrouhli(dana * plocha));
+        r.Odvozena(d, roundHalfEvenToInt32(dana * plocha));
     else if (plocha > NejmensiPlocha)
-        r.Odvozena(d, Zaokrouhli(dana / plocha));
+        r.Odvozena(d, roundHalfEvenToInt32(dana / plocha));
 }
 
 void Rozpocitej(TEtaz &e, qint32 celkem, const TRozpocet &r)
@@ -98,7 +98,7 @@ void Rozpocitej(TEtaz &e, qint32 celkem, const TRozpocet &r)
     qint32 soucet = 0;
     TDrevina *nejvetsi = nullptr;
     for (TDrevina *d : dreviny) {
-        r.Dana(*d, Zaokrouhli(double(celkem) * Z::ZAST(*d) / 100.0));
+        r.Dana(*d, roundHalfEvenToInt32(double(celkem) * Z::ZAST(*d) / 100.0));
         NastavBarvuProperty(d, QString::fromLatin1(r.DanaJmeno), clAqua);
         NastavBarvuProperty(d, QString::fromLatin1(r.OdvozenaJmeno), clInfoBk);
         DopoctiOdvozenou(r, *d, plocha);
@@ -151,39 +151,39 @@ void VypoctiZasoby(TDrevina &d)
         NastavEd(d, kmeny, POCET_KMENUVypocteny(d));
         const qint32 zakm = ZEtaze(d, [](TEtaz &e) { return Z::ZAKM(e); });
         NastavEd(d, Z::VYCETNI_ZAKLADNA(d),
-                 double(Zaokrouhli(zakm / 10.0 * VYCETNI_ZAKLADNATabul(d) * Z::ZAST(d) / 100.0)));
+                 double(roundHalfEvenToInt32(zakm / 10.0 * VYCETNI_ZAKLADNATabul(d) * Z::ZAST(d) / 100.0)));
         break;
     }
     case TZpZadZas::dleVsHA:
-        NastavEd(d, cel, Zaokrouhli(ha * plocha));
+        NastavEd(d, cel, roundHalfEvenToInt32(ha * plocha));
         NastavEd(d, kmeny, POCET_KMENUVypocteny(d));
         KruhovaZakladnaEd(d);
         break;
     case TZpZadZas::dleVsCel:
         if (plocha > NejmensiPlocha) {
-            NastavEd(d, ha, Zaokrouhli(cel / plocha));
+            NastavEd(d, ha, roundHalfEvenToInt32(cel / plocha));
             KruhovaZakladnaEd(d);
         }
         NastavEd(d, kmeny, POCET_KMENUVypocteny(d));
         break;
     case TZpZadZas::DleKmenu:
-        NastavEd(d, cel, Zaokrouhli(HMOT(d) * kmeny));
+        NastavEd(d, cel, roundHalfEvenToInt32(HMOT(d) * kmeny));
         if (plocha > NejmensiPlocha) {
-            NastavEd(d, ha, Zaokrouhli(cel / plocha));
+            NastavEd(d, ha, roundHalfEvenToInt32(cel / plocha));
             KruhovaZakladnaEd(d);
         }
         break;
     case TZpZadZas::DleKrZak: {
         const double tabulkova = VYCETNI_ZAKLADNATabul(d);
         if (tabulkova > 0.0001) {
-            NastavEd(d, ha, Zaokrouhli(Z::VYCETNI_ZAKLADNA(d) / tabulkova * Z::ZAS_TAB_HA(d)));
-            NastavEd(d, cel, Zaokrouhli(ha * plocha));
+            NastavEd(d, ha, roundHalfEvenToInt32(Z::VYCETNI_ZAKLADNA(d) / tabulkova * Z::ZAS_TAB_HA(d)));
+            NastavEd(d, cel, roundHalfEvenToInt32(ha * plocha));
             NastavEd(d, kmeny, POCET_KMENUVypocteny(d));
         }
         break;
     }
     case TZpZadZas::dleVyb_LesZelvory:
-        NastavEd(d, ha, plocha <= NejmensiPlocha ? cel : Zaokrouhli(cel / plocha));
+        NastavEd(d, ha, plocha <= NejmensiPlocha ? cel : roundHalfEvenToInt32(cel / plocha));
         break;
     case TZpZadZas::dleNevim:
         break;
@@ -217,7 +217,7 @@ qint32 PrumerTloustTV(TDrevina &d)
     const qint32 cel = Z::DR_ZAS_CEL(d);
     if (cel == 0 || Z::DR_TV(d) == 0)
         return 0;
-    return Zaokrouhli((double(Z::DR_TV(d)) / cel * 0.3 + 0.7) * Z::TLOUSTKA(d));
+    return roundHalfEvenToInt32((double(Z::DR_TV(d)) / cel * 0.3 + 0.7) * Z::TLOUSTKA(d));
 }
 
 qint32 PrumerTloustTVzeSpoctenehoProcentaTV(TDrevina &d)
@@ -225,7 +225,7 @@ qint32 PrumerTloustTVzeSpoctenehoProcentaTV(TDrevina &d)
     const qint32 procento = SpocteneN_ProcentoTV(d);
     if (Z::DR_ZAS_CEL(d) == 0 || procento == 0)
         return 0;
-    return Zaokrouhli((procento / 100.0 * 0.3 + 0.7) * Z::TLOUSTKA(d));
+    return roundHalfEvenToInt32((procento / 100.0 * 0.3 + 0.7) * Z::TLOUSTKA(d));
 }
 
 bool MamodrouBarvuVZasobach(TDrevina &d)
@@ -249,7 +249,7 @@ void VypoctiZastoupeni(TEtaz &e)
     for (TDrevina *d : dreviny) {
         Z::Volny(*d) = Z::ZAST(*d);
         if (!JeModra(*d, "ZAST") && redukovana > NejmensiPlocha)
-            Z::ZAST(*d) = Zaokrouhli(RedukovanaPlochaDrDleZasoby(*d) / redukovana * 100.0);
+            Z::ZAST(*d) = roundHalfEvenToInt32(RedukovanaPlochaDrDleZasoby(*d) / redukovana * 100.0);
         soucet += Z::ZAST(*d);
     }
     if (soucet != 100) {
@@ -294,7 +294,7 @@ void VypoctiDR_TOPoTBH(TEtaz &e)
     for (TDrevina *d : Dreviny(e)) {
         if (DovolujePrepocet(*d, "DR_TO")) {
             const double ha = Z::DR_ZAS_HA(*d);
-            Z::DR_TO(*d) = Zaokrouhli(ha * Z::TO_P(e) + ha * tbh);
+            Z::DR_TO(*d) = roundHalfEvenToInt32(ha * Z::TO_P(e) + ha * tbh);
         }
         d->SetBylEditovan(true);
     }

@@ -62,10 +62,7 @@ namespace zasoby {
 using Z = TZasobyLesOdd;
 
 /// Whole-number results round to the nearest, a half to the even number.
-inline qint32 Zaokrouhli(double x)
-{
-    return static_cast<qint32>(platform::text::roundHalfEven(x));
-}
+using platform::text::roundHalfEvenToInt32;
 
 /// The species lines of the storey, in set order.
 [[nodiscard]] QList<TDrevina *> Dreviny(TEtaz &e);

@@ -266,7 +266,7 @@ qint32 TObecnyLesniPrvek::SectiPropertu(const QString &prop)
     sum.SetPropertaStr(prop);
     sum.SetInput(this);
     sum.Execute();
-    return qint32(platform::text::roundHalfEven(sum.Suma()));
+    return platform::text::roundHalfEvenToInt32(sum.Suma());
 }
 
 QString TObecnyLesniPrvek::SpojRetezceProperty(const QString &prop, const QString &separator)

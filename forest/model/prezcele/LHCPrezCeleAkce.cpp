@@ -39,6 +39,7 @@ namespace {
 using O = TOperaceLesOdd;
 using operace::JeModra;
 using platform::text::roundHalfEven;
+using platform::text::roundHalfEvenToInt32;
 using operace::Obarvi;
 using operace::Oznac;
 
@@ -314,8 +315,8 @@ void ObjemyTVzProcenta(TDrevina &d, bool obarvit = true)
 {
     const TZasobySKurou sKurou;
     const double proc = O::N_ProcentoTV(d);
-    O::DR_TV(d) = qint32(roundHalfEven(proc * d.GetPropertyAsInteger(S("DR_ZAS_CEL")) / 100));
-    O::N_ObjemHaTV(d) = qint32(roundHalfEven(proc * d.GetPropertyAsInteger(S("DR_ZAS_HA")) / 100));
+    O::DR_TV(d) = roundHalfEvenToInt32(proc * d.GetPropertyAsInteger(S("DR_ZAS_CEL")) / 100);
+    O::N_ObjemHaTV(d) = roundHalfEvenToInt32(proc * d.GetPropertyAsInteger(S("DR_ZAS_HA")) / 100);
     if (obarvit)
         ObarviVse(d, {"N_ProcentoTV", "DR_TV", "N_ObjemHaTV"}, clInfoBk);
 }
@@ -436,8 +437,8 @@ void DopoctiDRTV_Proc(TLHC &u)
             continue;
         const double naHa = O::N_ObjemHaTV(*d);
         const qint32 zasobaHa = d->GetPropertyAsInteger(S("DR_ZAS_HA"));
-        O::DR_TV(*d) = qint32(roundHalfEven(naHa * O::TV_P(*e)));
-        O::N_ProcentoTV(*d) = zasobaHa > 0 ? qint32(roundHalfEven(naHa / zasobaHa * 100)) : 0;
+        O::DR_TV(*d) = roundHalfEvenToInt32(naHa * O::TV_P(*e));
+        O::N_ProcentoTV(*d) = zasobaHa > 0 ? roundHalfEvenToInt32(naHa / zasobaHa * 100) : 0;
         ObarviVse(*d, {"N_ProcentoTV", "DR_TV"}, clInfoBk);
     }
 }
@@ -453,8 +454,8 @@ void DopoctiTVHa_Proc(TLHC &u)
             continue;
         const double tv = O::DR_TV(*d);
         const qint32 zasoba = d->GetPropertyAsInteger(S("DR_ZAS_CEL"));
-        O::N_ObjemHaTV(*d) = O::TV_P(*e) > 0.001 ? qint32(roundHalfEven(tv / O::TV_P(*e))) : 0;
-        O::N_ProcentoTV(*d) = zasoba > 0 ? qint32(roundHalfEven(tv / zasoba * 100)) : 0;
+        O::N_ObjemHaTV(*d) = O::TV_P(*e) > 0.001 ? roundHalfEvenToInt32(tv / O::TV_P(*e)) : 0;
+        O::N_ProcentoTV(*d) = zasoba > 0 ? roundHalfEvenToInt32(tv / zasoba * 100) : 0;
         ObarviVse(*d, {"N_ProcentoTV", "N_ObjemHaTV"}, clInfoBk);
     }
 }
@@ -475,7 +476,7 @@ void NavrhniTO(TLHC &u)
     for (TDrevina *d : operace::Dreviny(e)) {
         Oznac(*d);
         if (plocha != 0)
-            O::DR_TO(*d) = qint32(roundHalfEven(d->GetPropertyAsInteger(S("DR_ZAS_CEL")) * O::TO_P(e) / plocha));
+            O::DR_TO(*d) = roundHalfEvenToInt32(d->GetPropertyAsInteger(S("DR_ZAS_CEL")) * O::TO_P(e) / plocha);
     }
 }
 
@@ -547,7 +548,7 @@ void DopoctiZAL_DR_P(TLHC &u)
     if (e.ZalesneniMN()->PocetPrvku() == 0 || plocha == 0)
         return;
     TZalesneni &z = *u.AktualniZalesneniVzdy();
-    const auto podil = qint32(roundHalfEven(O::ZAL_P(z) / plocha * 100));
+    const auto podil = roundHalfEvenToInt32(O::ZAL_P(z) / plocha * 100);
     if (O::ZAL_DR_P(z) != podil) {
         O::ZAL_DR_P(z) = podil;
         Oznac(z);
@@ -879,7 +880,7 @@ void DoplnPODIL_ETdleETAZ_PS(TLHC &u)
         return;
     if (JeModra(e, "PODIL_ET"))
         Obarvi(e, "PODIL_ET", clYellow);
-    O::PODIL_ET(e) = qint32(roundHalfEven(O::ETAZ_PS(e) / s->Plocha() * 100.0));
+    O::PODIL_ET(e) = roundHalfEvenToInt32(O::ETAZ_PS(e) / s->Plocha() * 100.0);
     PrepocitejPoZmenePlochyEtaze(e, *s);
 }
 

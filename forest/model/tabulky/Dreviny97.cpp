@@ -89,7 +89,7 @@ int ProcentoZTabulky(int Cast, const TVstupProcentaTV &Vstup)
     }
     const int a = ProcentoProbirkyZTabulky(Cast, zakmeneni, dekada);
     const int b = ProcentoProbirkyZTabulky(Cast, zakmeneni, dekada + 1);
-    return static_cast<int>(platform::text::roundHalfEvenToInt((a * (10 - zbytek) + b * zbytek) / 10.0));
+    return platform::text::roundHalfEvenToInt32((a * (10 - zbytek) + b * zbytek) / 10.0);
 }
 
 } // namespace

@@ -6,17 +6,14 @@
 #include <algorithm>
 #include <tuple>
 
+using platform::text::roundHalfEvenToInt32;
+
 namespace {
 
 /// The order of the table's four-field index.
 bool PodleKlice(const TRadekRustoveTabulky &a, const TRadekRustoveTabulky &b)
 {
     return std::tie(a.Kod, a.BON_A, a.Vek, a.Ctvrte) < std::tie(b.Kod, b.BON_A, b.Vek, b.Ctvrte);
-}
-
-int Zaokrouhli(double x)
-{
-    return static_cast<int>(platform::text::roundHalfEvenToInt(x));
 }
 
 } // namespace
@@ -49,11 +46,11 @@ TRustoveHodnoty HodnotyZRustovychTabulek(TRustovaTabulka &Tabulka, const QString
 
     TRustoveHodnoty result;
     if (const TRadekRustoveTabulky *radek = Tabulka.NajdiNejblizsi(kod, AbsBonita, a, a + 5))
-        result.BeznyPrirust = Zaokrouhli(radek->BEZNPRIR);
+        result.BeznyPrirust = roundHalfEvenToInt32(radek->BEZNPRIR);
     const TRadekRustoveTabulky *radek = Tabulka.NajdiNejblizsi(kod, AbsBonita, std::max(a, 40), r);
     if (radek && r > 0) {
-        result.PrumernyPrirust = Zaokrouhli(radek->Z_HR_H / r);
-        result.CelkovaProdukce = Zaokrouhli(radek->CELKPROD / r);
+        result.PrumernyPrirust = roundHalfEvenToInt32(radek->Z_HR_H / r);
+        result.CelkovaProdukce = roundHalfEvenToInt32(radek->CELKPROD / r);
     }
     if (BezKury) {
         result.BeznyPrirust = ObjemBezKury(result.BeznyPrirust, Kod);

@@ -174,12 +174,12 @@ bool JeJehlicnan(const QString &Kod)
 
 int ObjemBezKury(int Objem, const QString &Kod)
 {
-    return static_cast<int>(platform::text::roundHalfEvenToInt(Objem * FaktorKury(Kod)));
+    return platform::text::roundHalfEvenToInt32(Objem * FaktorKury(Kod));
 }
 
 int ObjemSKurou(int Objem, const QString &Kod)
 {
-    return static_cast<int>(platform::text::roundHalfEvenToInt(Objem / FaktorKury(Kod)));
+    return platform::text::roundHalfEvenToInt32(Objem / FaktorKury(Kod));
 }
 
 double ObjemBezKuryPresne(const QString &Kod, double Objem)

@@ -13,15 +13,11 @@
 #include <optional>
 
 using platform::text::PathResolver;
+using platform::text::roundHalfEvenToInt32;
 
 namespace {
 
 constexpr double Pi = 3.1415926535897932385;
-
-int Zaokrouhli(double x)
-{
-    return static_cast<int>(platform::text::roundHalfEvenToInt(x));
-}
 
 /// The lines of a text file, or nothing (with a warning) when it cannot be
 /// read.
@@ -144,7 +140,7 @@ double KoeficientTvarovychVysek(const TTloustka &Tvary, double Vyska)
         return 0.0;
     const double poloha = Tvary.KrokNaPrvni > 0.0 ? (Vyska - Tvary.PrvniVyska) / Tvary.KrokNaPrvni : 0.0;
     // Limited before it becomes a whole number, so that no height overflows.
-    int index = Zaokrouhli(std::clamp(poloha, Tvary.PrvniSloupec - 1.0, Tvary.PosledniSloupec + 1.0));
+    int index = roundHalfEvenToInt32(std::clamp(poloha, Tvary.PrvniSloupec - 1.0, Tvary.PosledniSloupec + 1.0));
     double delitel = Vyska;
     if (index < Tvary.PrvniSloupec) {
         index = Tvary.PrvniSloupec;
@@ -269,7 +265,7 @@ double TTabulkyULT::KoeficientVUzluULT(const TDrevinaULT &Tabulka, double Vyska,
 
     int radek = 0;
     if (Tloustka >= Tabulka.PrvniTloustka && Tabulka.KrokTloustky > 0.0)
-        radek = Zaokrouhli((Tloustka - Tabulka.PrvniTloustka) / Tabulka.KrokTloustky);
+        radek = roundHalfEvenToInt32((Tloustka - Tabulka.PrvniTloustka) / Tabulka.KrokTloustky);
     else
         Tloustka = Tabulka.PrvniTloustka;
     // Rows spaced unevenly could point past the grid.
@@ -286,8 +282,8 @@ double TTabulkyULT::KoeficientVUzluULT(const TDrevinaULT &Tabulka, double Vyska,
         // Counted from the column of the table's first height, which need
         // not be the first column of the file.
         const int prvni = Tabulka.Radky.first().PrvniSloupec;
-        sloupec = std::clamp(prvni + Zaokrouhli((Vyska - Tabulka.PrvniVyska) / Tabulka.KrokVysky), r.PrvniSloupec,
-                             r.PosledniSloupec);
+        sloupec = std::clamp(prvni + roundHalfEvenToInt32((Vyska - Tabulka.PrvniVyska) / Tabulka.KrokVysky),
+                             r.PrvniSloupec, r.PosledniSloupec);
         g = Vyska;
     }
     // An empty cell between filled ones holds a marker, not a volume: the

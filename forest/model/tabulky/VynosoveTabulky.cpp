@@ -5,19 +5,16 @@
 
 #include <algorithm>
 
-namespace {
+using platform::text::roundHalfEvenToInt32;
 
-int Zaokrouhli(double x)
-{
-    return static_cast<int>(platform::text::roundHalfEvenToInt(x));
-}
+namespace {
 
 /// The low-forest stock at table row r (height 8 + 2·r) interpolated by age
 /// between the columns k and k + 1 with the years x past column k.
 int ZasobaVRadku(int r, int k, int x)
 {
     const auto &radek = ZasobyNizkehoLesa[r];
-    return radek[k] + Zaokrouhli(x * (radek[k + 1] - radek[k]) / 10.0);
+    return radek[k] + roundHalfEvenToInt32(x * (radek[k + 1] - radek[k]) / 10.0);
 }
 
 } // namespace
@@ -33,16 +30,16 @@ int TabZasobaHaDleVekuAVysky(int Vek, int Vyska)
         const int r = (Vyska - 8) / 2;
         const int dolni = ZasobaVRadku(r, k, x);
         const int horni = ZasobaVRadku(r + 1, k, x);
-        return dolni + Zaokrouhli((Vyska % 2) * (horni - dolni) / 2.0);
+        return dolni + roundHalfEvenToInt32((Vyska % 2) * (horni - dolni) / 2.0);
     }
     const int zasoba20 = ZasobaVRadku(6, k, x);
     const int zasoba22 = ZasobaVRadku(7, k, x);
-    return zasoba22 + Zaokrouhli((zasoba22 - zasoba20) / 2.0 * (Vyska - 22));
+    return zasoba22 + roundHalfEvenToInt32((zasoba22 - zasoba20) / 2.0 * (Vyska - 22));
 }
 
 int ProcentoTODleObmytiAObnovy(int Vek, int Obmyti, int Obnova)
 {
-    const int sloupec = Zaokrouhli(Obnova / 10.0);
+    const int sloupec = roundHalfEvenToInt32(Obnova / 10.0);
     if (sloupec < 1 || sloupec > 6)
         return 0;
     const int radek = std::clamp((Vek - Obmyti + 49) / 10, 0, 7);

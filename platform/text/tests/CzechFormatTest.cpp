@@ -55,6 +55,8 @@ TEST(Rounding, HalvesGoToEvenForComputedResults)
                           {2.4999, 2.0}, {2.5001, 3.0}, {1e15 + 0.5, 1e15}};
     for (const Case &c : cases)
         EXPECT_EQ(roundHalfEven(c.value), c.expected) << c.value;
+    EXPECT_EQ(roundHalfEvenToInt32(62.5), 62);
+    EXPECT_EQ(roundHalfEvenToInt32(-687.5), -688);
     EXPECT_EQ(roundToHundredths(0.125), 0.12);
     EXPECT_EQ(roundHalfAwayFromZero(2.5), 3.0);
 }
