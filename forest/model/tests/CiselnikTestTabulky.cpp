@@ -1,5 +1,7 @@
 #include "forest/model/tests/CiselnikTestTabulky.h"
 
+#include "forest/model/ciselniky/LesCisOrDez.h"
+#include "forest/model/ciselniky/LesCiselNexor.h"
 #include "framework/Tools.h"
 #include "platform/data/Database.h"
 #include "platform/data/Table.h"
@@ -69,6 +71,25 @@ void TTestovaciCiselnik::Tabulka(TCiselnikTab tab, std::unique_ptr<Table> table)
 {
     Ciselnik().NastavTabulku(tab, table.get());
     mTabulky.emplace_back(tab, std::move(table));
+}
+
+TCiselNexor &PridejCiselNexor(TObecnyLesniPrvek &vlastnik)
+{
+    auto *nexor = new TCiselNexor;
+    nexor->SetName(QStringLiteral("CiselNexor"));
+    vlastnik.PridejPomocneDite(nexor);
+    return *nexor;
+}
+
+TCisHs &PridejHS(TCiselNexor &nexor, qint32 cislo, qint32 obmyti, qint32 obnDoba, qint32 hospZp)
+{
+    auto *hs = new TCisHs;
+    hs->mCISLO_HS = cislo;
+    hs->mOBMYTI = obmyti;
+    hs->mOBN_DOBA = obnDoba;
+    hs->mHOSP_ZP = hospZp;
+    nexor.CisHsMN()->SetNextElement(hs);
+    return *hs;
 }
 
 TTestovaciProtokol::TTestovaciProtokol() : mPredchozi(SetMessageDispatcher(this)) {}

@@ -50,6 +50,16 @@ private:
     std::vector<std::pair<TCiselnikTab, std::unique_ptr<platform::data::Table>>> mTabulky;
 };
 
+class TCiselNexor;
+class TCisHs;
+class TObecnyLesniPrvek;
+
+/// A code-list container put under the unit (or another element) as a helper child.
+TCiselNexor &PridejCiselNexor(TObecnyLesniPrvek &vlastnik);
+/// A management-set row of the container with its rotation, regeneration
+/// period and management kind.
+TCisHs &PridejHS(TCiselNexor &nexor, qint32 cislo, qint32 obmyti, qint32 obnDoba, qint32 hospZp);
+
 /// Records the protocol texts (message 8) posted while it lives, in place of
 /// a world; the previous delivery comes back when it goes.
 class TTestovaciProtokol : public TMessageDispatcher

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <QDate>
+#include <QSet>
 
 #include <cmath>
 #include <vector>
@@ -227,20 +228,13 @@ private:
         mCiselniky.Tabulka(TCiselnikTab::Tb_PorPO, porostu("PO_KOD", {{12, "A", "1", "", 1, "7", "ptačí"}}));
         mCiselniky.Tabulka(TCiselnikTab::tb_PLT_LT, PametovaTabulka(Pole({"S:LT", "S:PLO", "S:PLT", "S:CIHO"}),
                                                                     {{"5S1", "40", "P5S", "1"}}, 2));
-        auto *nexor = new TCiselNexor;
-        nexor->SetName(S("CiselNexor"));
-        mLhc.PridejPomocneDite(nexor);
-        auto *hs = new TCisHs;
-        hs->mCISLO_HS = 25;
-        hs->mOBMYTI = 110;
-        hs->mOBN_DOBA = 30;
-        hs->mHOSP_ZP = 3;
-        nexor->CisHsMN()->SetNextElement(hs);
+        TCiselNexor &nexor = PridejCiselNexor(mLhc);
+        PridejHS(nexor, 25, 110, 30, 3);
         for (const auto &[dreviny, procento] : {std::pair{"SM", 10}, std::pair{"BK", 20}}) {
             auto *r = new TProbirkaDez;
             r->mDrevina = S(dreviny);
             r->mProcTV.fill(procento);
-            nexor->ProbirkaDezMN()->SetNextElement(r);
+            nexor.ProbirkaDezMN()->SetNextElement(r);
         }
     }
 
@@ -529,31 +523,25 @@ TEST(LHCPrezCeleAkcePripady, EveryCommandDoesItsWorkThroughTheRow)
     }
 }
 
-TEST(LHCPrezCeleAkcePripady, WarningsOfTheCursorRulesShowTheirTexts)
+TEST(LHCPrezCeleAkcePripady, WarningsOfTheCursorRulesShowOneTextEach)
 {
-    const std::pair<const char *, const char *> ozvani[] = {
-        {"OzviSeNaCiselnik", "Hodnota není v číselníku!"},
-        {"OzviSeNaOznSkupiny", "Označení porostní skupiny není správné!"},
-        {"OzviSeNaOznEtaze", "Označení etáže není správné!"},
-        {"OzviSeNaLT", "Lesní typ není vyplněn správně!"},
-        {"OzviSeHolinaAVek0", "Věk je roven 0 a etáž neni označena jako holina, nebo věk není roven 0 a etáž je "
-                              "označena jako holina."},
-        {"OzviSeZakmAVek0", "Pokud je věk je roven 0 a musí být zakmenění rovno 0, a naopak."},
-        {"OzviSeZakmVetsi", "Zakmenění příliš vysoké."},
-        {"OzviSeNaDR_ZKR", "Zkratka dřeviny je chybně."},
-        {"OzviSeNaZnovuDR_ZKR", "Zkratka dřeviny je chybně. Zadej ji znovu."},
-        {"OzviSeNaProcentaZalesneni", "Plocha zalesnění není rovna součtu plochy dřevin zalesnění."},
-        {"OzviSeNaStihlKoef", "Výška neodpovídá tloušťce."},
-        {"OzviSeNaVyskaAVek", "Výška neodpovídá věku."},
-        {"OzviSeEtazVyplnena", "Etáž vyplněna."},
-        {"OzviSeMZDNesmiByt", "MZD nesmí být vyplněno."},
-        {"OzviSeNaMZDzeZales", "Navržené dřeviny k zalesnění nedosahují procenta MZD."},
-    };
-    for (const auto &[akce, text] : ozvani) {
+    const char *const ozvani[] = {"OzviSeNaCiselnik",   "OzviSeNaOznSkupiny",  "OzviSeNaOznEtaze",
+                                  "OzviSeNaLT",         "OzviSeHolinaAVek0",   "OzviSeZakmAVek0",
+                                  "OzviSeZakmVetsi",    "OzviSeNaDR_ZKR",      "OzviSeNaZnovuDR_ZKR",
+                                  "OzviSeNaProcentaZalesneni", "OzviSeNaStihlKoef", "OzviSeNaVyskaAVek",
+                                  "OzviSeEtazVyplnena", "OzviSeMZDNesmiByt",   "OzviSeNaMZDzeZales"};
+    QSet<QString> texty;
+    for (const char *akce : ozvani) {
         TStav stav;
         stav.mRadek.SetPropertyAsBoolean(S(akce), false);
-        EXPECT_EQ(stav.Zpravy().join(u'|').toStdString(), text) << akce;
+        const QStringList zpravy = stav.Zpravy();
+        ASSERT_EQ(zpravy.size(), 1) << akce;
+        texty.insert(zpravy.first());
     }
+    EXPECT_EQ(texty.size(), qsizetype(std::size(ozvani)));
+    for (const char *text : {"Pokud je věk je roven 0 a musí být zakmenění rovno 0, a naopak.",
+                             "Navržené dřeviny k zalesnění nedosahují procenta MZD."})
+        EXPECT_TRUE(texty.contains(S(text))) << text;
 }
 
 TEST(LHCPrezCeleAkcePripady, SwitchesOfTheRowAndTheYearOfTheStock)

@@ -1,5 +1,6 @@
 #include "forest/model/prezcele/LHCPrezCeleAkce.h"
 
+#include "forest/model/tests/CiselnikTestTabulky.h"
 #include "forest/model/tests/E_LesOddOperaceTestPrvky.h"
 #include "forest/model/prezcele/LHCPrezCele.h"
 #include "forest/model/ciselniky/LesCisOrDez.h"
@@ -167,15 +168,7 @@ TEST_F(AkceTest, RegenerationFellingTakesTheShareOfTheManagementSet)
 
 TEST_F(AkceTest, ManagementSetRowFillsRotationAndManagementKind)
 {
-    auto *nexor = new TCiselNexor;
-    nexor->SetName(S("CiselNexor"));
-    mLhc.PridejPomocneDite(nexor);
-    auto *hs = new TCisHs;
-    hs->mCISLO_HS = 25;
-    hs->mOBMYTI = 110;
-    hs->mOBN_DOBA = 30;
-    hs->mHOSP_ZP = 3;
-    nexor->CisHsMN()->SetNextElement(hs);
+    PridejHS(PridejCiselNexor(mLhc), 25, 110, 30, 3);
     mEtaz->SetPropertyAsInteger(S("HS"), 25);
     Proved("VypoctiObmytiObnDobu");
     Proved("VypoctiHOSP_ZP");
@@ -218,9 +211,7 @@ TEST_F(AkceTest, SpeciesCodesAreNormalisedAndRepeatsReported)
 
 TEST_F(AkceTest, ThinningTableSparesScarceAdmixtures)
 {
-    auto *nexor = new TCiselNexor;
-    nexor->SetName(S("CiselNexor"));
-    mLhc.PridejPomocneDite(nexor);
+    TCiselNexor *nexor = &PridejCiselNexor(mLhc);
     const auto radek = [nexor](const char *dreviny, qint32 procento) {
         auto *r = new TProbirkaDez;
         r->mDrevina = S(dreviny);
@@ -271,9 +262,7 @@ TEST_F(AkceTest, ManagementSetTypedByHandIsReplacedOnlyOnYes)
 
 TEST_F(AkceTest, SpecialRulesDecideAStoreyWithoutSpecies)
 {
-    auto *nexor = new TCiselNexor;
-    nexor->SetName(S("CiselNexor"));
-    mLhc.PridejPomocneDite(nexor);
+    TCiselNexor *nexor = &PridejCiselNexor(mLhc);
     const auto pravidlo = [nexor](const char *podminka, const char *hs) {
         auto *p = new TSpecPodHSDez;
         p->mPodminHS = S(podminka);
@@ -289,16 +278,9 @@ TEST_F(AkceTest, SpecialRulesDecideAStoreyWithoutSpecies)
 
 TEST_F(AkceTest, InterventionByTheManagementSetsProposal)
 {
-    auto *nexor = new TCiselNexor;
-    nexor->SetName(S("CiselNexor"));
-    mLhc.PridejPomocneDite(nexor);
-    auto *hs = new TCisHs;
-    hs->mCISLO_HS = 25;
-    hs->mOBMYTI = 100;
-    hs->mOBN_DOBA = 30;
-    hs->mPOC_PROR = 5;
-    hs->mPOC_MYTKLID = 30;
-    nexor->CisHsMN()->SetNextElement(hs);
+    TCisHs &hs = PridejHS(PridejCiselNexor(mLhc), 25, 100, 30, 0);
+    hs.mPOC_PROR = 5;
+    hs.mPOC_MYTKLID = 30;
     mEtaz->SetPropertyAsInteger(S("HS"), 25);
 
     O::VEK(*mEtaz) = 10;
