@@ -11,6 +11,11 @@ platform::ui::Answer TdotazF1(const QString &caption, const QStringList &labels,
     return platform::ui::interaction().askRepeated(QString(), caption, labels, offerToAll);
 }
 
+platform::ui::TextAnswer ZadejText(const QString &prompt)
+{
+    return platform::ui::interaction().askText(QString(), {prompt}, QString());
+}
+
 std::unique_ptr<platform::ui::Progress> TF_gaugeForm(const QString &caption, int maxValue)
 {
     return platform::ui::interaction().beginProgress(caption, maxValue);

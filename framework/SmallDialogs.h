@@ -17,6 +17,11 @@ bool AskYesNo(const QString &question);
 /// the caller keeps a "to all" answer itself.
 platform::ui::Answer TdotazF1(const QString &caption, const QStringList &labels, bool offerToAll);
 
+/// Asks for one line of text under the prompt, with an empty caption and
+/// an empty edit line: whether "Aplikuj" was pressed, and the text typed
+/// (also when the dialog was cancelled).
+platform::ui::TextAnswer ZadejText(const QString &prompt);
+
 /// The progress window of one long operation; positions are ignored while
 /// the maximum is not above 0, cancelRequested() stands for DoCloseQuery.
 std::unique_ptr<platform::ui::Progress> TF_gaugeForm(const QString &caption, int maxValue);

@@ -20,6 +20,14 @@ struct Login
     QString password;
 };
 
+/// The answer of the one-line input dialog: whether "Aplikuj" closed it,
+/// and the text of its edit line, which is given also when it was cancelled.
+struct TextAnswer
+{
+    bool confirmed = false;
+    QString text;
+};
+
 /// Answers of the question that repeats over several items.
 enum class Answer { Yes, No, YesToAll, NoToAll };
 
@@ -72,6 +80,12 @@ public:
     /// SessionState::forgetAnswer(key) where a new series of items starts.
     Answer askRepeated(const QString &key, const QString &caption, const QStringList &lines,
                        bool offerToAll = true);
+
+    /// The one-line input dialog with the buttons "Aplikuj" and "Storno":
+    /// up to four lines of text above the edit line, which starts with
+    /// `preset` and has the focus; Enter applies, Esc or closing cancels.
+    virtual TextAnswer askText(const QString &caption, const QStringList &lines,
+                               const QString &preset) = 0;
 
     /// Asks for the login to a database, offering `user` as the user name;
     /// nothing when the user cancelled.

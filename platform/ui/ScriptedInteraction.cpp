@@ -21,7 +21,7 @@ using Kind = ScriptedInteraction::Kind;
 
 struct ScriptedInteraction::Script
 {
-    using ScriptedAnswer = std::variant<bool, Answer, QString, std::optional<Login>>;
+    using ScriptedAnswer = std::variant<bool, Answer, QString, std::optional<Login>, TextAnswer>;
 
     QList<Record> records;
     QList<ScriptedAnswer> answers;
@@ -130,6 +130,11 @@ void ScriptedInteraction::pushLogin(const std::optional<Login> &login)
     mScript->answers.append(login);
 }
 
+void ScriptedInteraction::pushText(const QString &text, bool confirmed)
+{
+    mScript->answers.append(TextAnswer{confirmed, text});
+}
+
 void ScriptedInteraction::setDefaultYesNo(bool yes)
 {
     mScript->defaultYesNo = yes;
@@ -208,6 +213,18 @@ std::optional<Login> ScriptedInteraction::askLogin(const QString &caption, const
     if (mScript->defaultYesNo)
         return std::nullopt;
     throw UnscriptedQuestion(caption);
+}
+
+TextAnswer ScriptedInteraction::askText(const QString &caption, const QStringList &lines,
+                                        const QString &preset)
+{
+    const QString question = lines.join(QLatin1Char('\n'));
+    mScript->record(Kind::Text, caption, question, preset);
+    if (const auto answer = mScript->take<TextAnswer>(question))
+        return *answer;
+    if (mScript->defaultYesNo)
+        return TextAnswer{false, preset};
+    throw UnscriptedQuestion(question);
 }
 
 Answer ScriptedInteraction::showRepeatedQuestion(const QString &caption, const QStringList &lines,

@@ -39,6 +39,7 @@ public:
         YesNo,
         Repeated,
         Login,
+        Text,
         OpenFile,
         SaveFile,
         Folder,
@@ -53,8 +54,9 @@ public:
     /// One call of the service. `caption`: the caption of a question, chooser
     /// or progress report. `text`: the message, the question (the lines of the
     /// four-answer question joined by "\n"), the chooser's folder, the user
-    /// name a login question offered, the table window's title or the progress
-    /// text. `detail`: the chooser's filter. `value`: the progress maximum or
+    /// name a login question offered, the lines of a text question joined by
+    /// "\n", the table window's title or the progress text. `detail`: the
+    /// chooser's filter or the text question's preset text. `value`: the progress maximum or
     /// value, or the rows of a table window.
     struct Record
     {
@@ -76,8 +78,11 @@ public:
     void pushFileName(const QString &path);
     /// The next login question's answer; nothing stands for a cancel.
     void pushLogin(const std::optional<Login> &login);
+    /// The next text question's answer: the text typed, and whether
+    /// "Aplikuj" (rather than "Storno") closed the dialog.
+    void pushText(const QString &text, bool confirmed = true);
     /// Batch runs: questions with no scripted answer are answered yes or no
-    /// (the four-answer question with Yes or No); choosers and login
+    /// (the four-answer question with Yes or No); choosers, login and text
     /// questions are cancelled.
     void setDefaultYesNo(bool yes);
     /// Progress reports begun from now on report a cancel request once they
@@ -105,6 +110,8 @@ public:
     bool askYesNo(const QString &question) override;
     /// Recorded with the caption and the offered user name, never a password.
     std::optional<Login> askLogin(const QString &caption, const QString &user) override;
+    TextAnswer askText(const QString &caption, const QStringList &lines,
+                       const QString &preset) override;
     QString chooseOpenFile(const QString &caption, const QString &folder,
                            const QString &filter) override;
     QString chooseSaveFile(const QString &caption, const QString &folder,

@@ -4,6 +4,7 @@
 #include "platform/ui/qt/QtProgress.h"
 #include "platform/ui/qt/QtProgressMonitor.h"
 #include "platform/ui/qt/RepeatedQuestionDialog.h"
+#include "platform/ui/qt/TFdotazZad.h"
 #include "platform/ui/qt/TStdtxtForm.h"
 #include "platform/ui/qt/TTabulkaForm.h"
 #include "platform/ui/qt/YesNoDialog.h"
@@ -70,6 +71,17 @@ std::optional<Login> QtInteraction::askLogin(const QString &caption, const QStri
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return Login{dialog.user(), dialog.password()};
+}
+
+TextAnswer QtInteraction::askText(const QString &caption, const QStringList &lines,
+                                  const QString &preset)
+{
+    TFdotazZad dialog(dialogParent());
+    dialog.setWindowTitle(caption);
+    dialog.setLines(lines);
+    dialog.setText(preset);
+    dialog.exec();
+    return TextAnswer{dialog.Potvrzeno(), dialog.text()};
 }
 
 Answer QtInteraction::showRepeatedQuestion(const QString &caption, const QStringList &lines,

@@ -25,6 +25,9 @@ public:
     void beep() override;
     bool askYesNo(const QString &question) override;
     std::optional<Login> askLogin(const QString &caption, const QString &user) override;
+    /// The input dialog TFdotazZad.
+    TextAnswer askText(const QString &caption, const QStringList &lines,
+                       const QString &preset) override;
     QString chooseOpenFile(const QString &caption, const QString &folder,
                            const QString &filter) override;
     QString chooseSaveFile(const QString &caption, const QString &folder,

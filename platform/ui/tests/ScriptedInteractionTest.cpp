@@ -153,3 +153,30 @@ TEST(ScriptedInteraction, LoginIsAnsweredFromTheScriptAndItsPasswordIsNotRecorde
         EXPECT_FALSE(record.text.contains(QLatin1String("tajne")));
     }
 }
+
+TEST(ScriptedInteraction, TextQuestionIsRecordedWithItsPresetAndAnsweredFromTheScript)
+{
+    ScriptedInteraction ui;
+    ui.pushText(QStringLiteral("nový"));
+    ui.pushText(QStringLiteral("rozepsaný"), false);
+    const QStringList lines{QStringLiteral("Zadej název nového adresáře:"), QString()};
+
+    const TextAnswer applied = ui.askText(QStringLiteral("Vyhledání řetězce"), lines, QStringLiteral("zdroj"));
+    EXPECT_TRUE(applied.confirmed);
+    EXPECT_EQ(applied.text, QStringLiteral("nový"));
+    const TextAnswer cancelled = ui.askText({}, lines, {});
+    EXPECT_FALSE(cancelled.confirmed);
+    EXPECT_EQ(cancelled.text, QStringLiteral("rozepsaný")) << "a cancel still gives the text typed";
+
+    ASSERT_EQ(ui.count(Kind::Text), 2);
+    const auto &first = ui.records().first();
+    EXPECT_EQ(first.caption, QStringLiteral("Vyhledání řetězce"));
+    EXPECT_EQ(first.text, QStringLiteral("Zadej název nového adresáře:\n"));
+    EXPECT_EQ(first.detail, QStringLiteral("zdroj"));
+
+    EXPECT_THROW((void)ui.askText({}, {QStringLiteral("Název listu")}, {}), UnscriptedQuestion);
+    ui.setDefaultYesNo(true);
+    const TextAnswer batch = ui.askText({}, {QStringLiteral("Název listu")}, QStringLiteral("List1"));
+    EXPECT_FALSE(batch.confirmed) << "a batch run cancels text questions";
+    EXPECT_EQ(batch.text, QStringLiteral("List1"));
+}

@@ -2,7 +2,9 @@
 #include "platform/ui/qt/RepeatedQuestionDialog.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTimer>
@@ -187,4 +189,93 @@ TEST(QtInteraction, ProgressIgnoresValuesWithoutMaximumAndReportsCancel)
 
     progress.reset();
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+namespace {
+
+/// What the input dialog showed, and what was done to it.
+struct SeenInput
+{
+    QString title;
+    QStringList labels; // visible ones, in order
+    QString preset;
+    bool editFocused = false;
+};
+
+/// Once the input dialog runs, notes what it shows, types `typed` into its
+/// edit line and ends it with `key` (Enter or Escape) or the button `button`.
+void answerInputDialog(const QString &typed, int key, const QString &button, SeenInput &seen, int attempts = 50)
+{
+    QTimer::singleShot(0, [=, &seen] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog) {
+            if (attempts > 0)
+                answerInputDialog(typed, key, button, seen, attempts - 1);
+            else
+                ADD_FAILURE() << "no modal dialog appeared";
+            return;
+        }
+        seen.title = dialog->windowTitle();
+        for (int i = 1; i <= 4; ++i) {
+            auto *label = dialog->findChild<QLabel *>(QStringLiteral("Label%1").arg(i));
+            if (label && label->isVisible())
+                seen.labels.append(label->text());
+        }
+        auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("Edit1"));
+        if (!edit) {
+            ADD_FAILURE() << "no edit line";
+            dialog->reject();
+            return;
+        }
+        seen.preset = edit->text();
+        seen.editFocused = dialog->focusWidget() == edit;
+        edit->setText(typed);
+        if (!button.isEmpty()) {
+            for (auto *b : dialog->findChildren<QPushButton *>())
+                if (b->text() == button)
+                    b->click();
+            return;
+        }
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(edit, &press);
+        if (dialog->isVisible()) {
+            ADD_FAILURE() << "the key did not close the dialog";
+            dialog->reject();
+        }
+    });
+}
+
+} // namespace
+
+TEST(QtInteraction, InputDialogAppliesWithEnterAndCancelsKeepingTheText)
+{
+    struct Case
+    {
+        const char *name;
+        int key;
+        const char *button;
+        bool confirmed;
+    };
+    const Case cases[] = {
+        {"Enter", Qt::Key_Return, "", true},
+        {"Aplikuj", 0, "Aplikuj", true},
+        {"Escape", Qt::Key_Escape, "", false},
+        {"Storno", 0, "Storno", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QtInteraction ui;
+        SeenInput seen;
+        answerInputDialog(QStringLiteral("LHC 2024"), c.key, QString::fromUtf8(c.button), seen);
+        const TextAnswer answer = ui.askText(QStringLiteral("Vyhledání řetězce"),
+                                             {QStringLiteral("Zadej název nového adresáře:"), QString(),
+                                              QString(), QString()},
+                                             QStringLiteral("zdroj"));
+        EXPECT_EQ(answer.confirmed, c.confirmed);
+        EXPECT_EQ(answer.text, QStringLiteral("LHC 2024"));
+        EXPECT_EQ(seen.title, QStringLiteral("Vyhledání řetězce"));
+        EXPECT_EQ(seen.labels, QStringList{QStringLiteral("Zadej název nového adresáře:")});
+        EXPECT_EQ(seen.preset, QStringLiteral("zdroj"));
+        EXPECT_TRUE(seen.editFocused);
+    }
 }
