@@ -639,6 +639,56 @@ bool Table::locate(const QString &fieldNames, const QVariantList &values, Locate
     });
 }
 
+// ---------------------------------------------------------------------------
+// Bookmarks: a row is named by its slot, which stays the same while the table
+// is open; a rewrite of the table (layout change) makes old slots meaningless.
+
+Bookmark Table::bookmark() const
+{
+    Bookmark result;
+    if (!mOpen || mState == State::Insert)
+        return result;
+    sync();
+    if (d->slot < 0)
+        return result;
+    result.mData = mData;
+    result.mLayout = mData->layoutCount();
+    result.mSlot = d->slot;
+    return result;
+}
+
+qsizetype Table::bookmarkPosition(const Bookmark &bookmark) const
+{
+    const TableBackend &backend = mData->backend();
+    if (!mOpen || bookmark.isEmpty() || bookmark.mData.lock() != mData || bookmark.mLayout != mData->layoutCount()
+        || bookmark.mSlot >= backend.slotCount() || backend.isDeleted(bookmark.mSlot))
+        return -1;
+    sync();
+    const qsizetype position = d->index ? d->index->positionOf(bookmark.mSlot, backend.row(bookmark.mSlot))
+                                        : qsizetype(bookmark.mSlot);
+    if (position < d->lo || position >= d->hi || !accepts(bookmark.mSlot))
+        return -1;
+    return position;
+}
+
+bool Table::bookmarkValid(const Bookmark &bookmark) const
+{
+    return bookmarkPosition(bookmark) >= 0;
+}
+
+bool Table::gotoBookmark(const Bookmark &bookmark)
+{
+    checkBrowseMode();
+    ensureOpen();
+    const qsizetype position = bookmarkPosition(bookmark);
+    if (position < 0)
+        return false;
+    moveTo(position);
+    d->bof = d->eof = false;
+    afterMove();
+    return true;
+}
+
 void Table::setMasterSource(Table *master, const QString &masterFields)
 {
     if (mMaster)

@@ -22,6 +22,22 @@ struct LocateOptions
     bool partialKey = false; ///< a text matches when it starts with the value
 };
 
+/// A handle of one row that stays valid while the cursor moves and other
+/// rows come and go; it names the row, not a position. An empty bookmark
+/// names no row.
+class Bookmark
+{
+public:
+    Bookmark() = default;
+    [[nodiscard]] bool isEmpty() const { return mSlot < 0; }
+
+private:
+    friend class Table;
+    std::weak_ptr<const TableData> mData;
+    quint64 mLayout = 0;
+    int mSlot = -1;
+};
+
 /// A cursor over one table, in the manner of the original engine's table
 /// component: it walks the rows in the order of the chosen index (or in
 /// physical order without one), limited by a range, a filter and a master
@@ -167,6 +183,17 @@ public:
     /// Goes to the first row whose fields equal the values.
     bool locate(const QString &fieldNames, const QVariantList &values, LocateOptions options = {});
 
+    /// A bookmark of the current row; empty without one (or while a new row
+    /// is being inserted). Any cursor over the same table can go to it.
+    [[nodiscard]] Bookmark bookmark() const;
+    /// Whether the bookmarked row still exists and this cursor shows it.
+    [[nodiscard]] bool bookmarkValid(const Bookmark &bookmark) const;
+    /// Goes to the bookmarked row, wherever it now stands in the cursor's
+    /// order; false (and the cursor unmoved) when the row was deleted, the
+    /// table was rewritten, or the cursor's range, filter or master link no
+    /// longer shows it.
+    bool gotoBookmark(const Bookmark &bookmark);
+
     /// Shows only the rows whose leading index fields equal the `masterFields`
     /// ("ID") of the master's current row, and follows the master as it
     /// moves. A new row takes the master's values into those fields. nullptr
@@ -202,6 +229,9 @@ private:
     /// The first position from `from` in `direction` that the cursor shows;
     /// -1 when none.
     [[nodiscard]] qsizetype seek(qsizetype from, int direction) const;
+    /// Where the bookmarked row stands among the rows the cursor shows; -1
+    /// when it does not show it.
+    [[nodiscard]] qsizetype bookmarkPosition(const Bookmark &bookmark) const;
     void moveTo(qsizetype position);
     void afterMove();
     void fire(Event event);
