@@ -124,6 +124,13 @@ int IndexDreviny(const QString &Zkratka)
     return pozice < 0 ? CisloMimoTabulku : pozice + 1;
 }
 
+QString ZkratkaDreviny97(int Cislo)
+{
+    if (Cislo < 1 || Cislo > static_cast<int>(Dreviny97.size()))
+        return QString();
+    return QString::fromLatin1(Dreviny97[Cislo - 1].Zkratka);
+}
+
 int SkupinaDreviny97(const QString &Zkratka)
 {
     const int pozice = PoziceDreviny(NormalizujZkratkuDreviny(Zkratka));

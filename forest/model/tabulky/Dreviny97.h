@@ -16,6 +16,9 @@ void VelkePismeno(QChar &Znak);
 [[nodiscard]] QString NormalizujZkratkuDreviny(const QString &Zkratka);
 /// The species number 1 to 82 of an abbreviation; 83 when it is not listed.
 [[nodiscard]] int IndexDreviny(const QString &Zkratka);
+/// The abbreviation (three characters, two letters padded with a blank) of
+/// species number 1 to 82; the empty text for any other number.
+[[nodiscard]] QString ZkratkaDreviny97(int Cislo);
 /// The group 0 to 13 of an abbreviation; 14 when it is not listed.
 [[nodiscard]] int SkupinaDreviny97(const QString &Zkratka);
 
