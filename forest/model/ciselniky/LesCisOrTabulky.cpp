@@ -5,9 +5,8 @@
 #include "forest/model/ciselniky/LesCisOrDez.h"
 #include "forest/model/ciselniky/LesCiselNexor.h"
 #include "forest/model/rutiny/LesRutiny.h"
-#include "platform/data/ParadoxBackend.h"
+#include "platform/data/ReadOnlyTable.h"
 #include "platform/data/Table.h"
-#include "platform/data/TableData.h"
 #include "platform/text/PathResolver.h"
 #include "platform/ui/Interaction.h"
 
@@ -21,9 +20,7 @@ using platform::data::Table;
 /// shared by every running program, so it takes no folder lock.
 std::unique_ptr<Table> OtevriJenProCteni(const QString &path)
 {
-    auto backend = std::make_unique<platform::data::ParadoxBackend>(
-        path, QStringLiteral("the code list is opened for reading only"), QStringList());
-    return std::make_unique<Table>(std::make_shared<platform::data::TableData>(std::move(backend)));
+    return platform::data::openParadoxReadOnly(path, QStringLiteral("the code list is opened for reading only"));
 }
 
 /// Fills the numbered fields (SLT_LT1, SLT_LT2, ...) from the columns of those names.
