@@ -4,11 +4,10 @@
 #include "forest/database/Sp_vyhso.h"
 #include "forest/database/Sp_vyhsoSoubory.h"
 #include "forest/database/Sp_vyhsoZdroje.h"
+#include "forest/database/tests/TabulkaLHC.h"
 
 #include "forest/model/obec/ELesObecSoubory.h"
 #include "framework/E_Files.h"
-#include "platform/data/Database.h"
-#include "platform/data/Table.h"
 #include "platform/ui/ScopedInteraction.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +17,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-using platform::data::FieldType;
 using platform::ui::Answer;
 using Kind = platform::ui::ScriptedInteraction::Kind;
 
@@ -79,15 +77,7 @@ protected:
     QString Zdroj(const QString &jmeno, qint32 kod, const QString &nazev) const
     {
         const QString slozka = Cesta(QStringLiteral("data/") + jmeno);
-        QDir().mkpath(slozka);
-        platform::data::Database databaze(QStringLiteral("DB_QV98"), slozka);
-        auto lhc = databaze.createTable(
-            QStringLiteral("LHC.DB"),
-            {{QStringLiteral("LHC_KOD"), FieldType::Integer}, {QStringLiteral("LHC_NAZ"), FieldType::String, 30}});
-        lhc->append();
-        lhc->setValue(u"LHC_KOD", kod);
-        lhc->setValue(u"LHC_NAZ", nazev);
-        lhc->post();
+        VytvorTabulkuLHC(slozka, kod, nazev);
         return slozka;
     }
 

@@ -1,9 +1,8 @@
 #include "forest/ui/TS_VyhlSoub1.h"
 
 #include "forest/database/Sp_vyhsoZdroje.h"
+#include "forest/database/tests/TabulkaLHC.h"
 #include "forest/model/obec/ELesObecSoubory.h"
-#include "platform/data/Database.h"
-#include "platform/data/Table.h"
 #include "platform/ui/ScopedInteraction.h"
 
 #include <QComboBox>
@@ -20,8 +19,6 @@
 
 #include <gtest/gtest.h>
 
-using platform::data::FieldType;
-
 namespace {
 
 class VyhlSoub1 : public ::testing::Test
@@ -34,15 +31,7 @@ protected:
         QDir(mKoren.path()).mkpath(QStringLiteral("data/lhc2"));
         NastavMistaVyhledavani({Cesta(QStringLiteral("nastaveni")), mKoren.path(), mKoren.path()});
         mZdroj = Cesta(QStringLiteral("data/lhc1"));
-        QDir().mkpath(mZdroj);
-        platform::data::Database databaze(QStringLiteral("DB_QV98"), mZdroj);
-        auto lhc = databaze.createTable(
-            QStringLiteral("LHC.DB"),
-            {{QStringLiteral("LHC_KOD"), FieldType::Integer}, {QStringLiteral("LHC_NAZ"), FieldType::String, 30}});
-        lhc->append();
-        lhc->setValue(u"LHC_KOD", 412);
-        lhc->setValue(u"LHC_NAZ", QStringLiteral("Křivoklát"));
-        lhc->post();
+        VytvorTabulkuLHC(mZdroj, 412, QStringLiteral("Křivoklát"));
 
         TZdrojeMN zdroje;
         for (const QString &adresar : {Cesta(QStringLiteral("data/lhc2")), QStringLiteral("/jinde")}) {

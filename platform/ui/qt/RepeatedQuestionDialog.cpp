@@ -1,5 +1,7 @@
 #include "platform/ui/qt/RepeatedQuestionDialog.h"
 
+#include "platform/ui/qt/DialogLines.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -10,18 +12,9 @@ namespace platform::ui {
 RepeatedQuestionDialog::RepeatedQuestionDialog(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
 {
-    QFont bold = font();
-    bold.setBold(true);
-    setFont(bold);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-    for (std::size_t i = 0; i < mLabels.size(); ++i) {
-        mLabels[i] = new QLabel(this);
-        mLabels[i]->setObjectName(QStringLiteral("Label%1").arg(i + 1));
-        mLabels[i]->setTextFormat(Qt::PlainText);
-        layout->addWidget(mLabels[i]);
-    }
+    QVBoxLayout *layout = setUpLineDialog(this, mLabels);
+    for (QLabel *label : mLabels)
+        layout->addWidget(label);
 
     auto *buttons = new QHBoxLayout;
     layout->addLayout(buttons);
@@ -53,12 +46,7 @@ QPushButton *RepeatedQuestionDialog::addAnswerButton(const QString &objectName, 
 
 void RepeatedQuestionDialog::setLines(const QStringList &lines)
 {
-    const auto last = static_cast<qsizetype>(mLabels.size()) - 1;
-    for (qsizetype i = 0; i <= last; ++i) {
-        const QString text = i < last ? lines.value(i) : lines.mid(last).join(QLatin1Char('\n'));
-        mLabels[i]->setText(text);
-        mLabels[i]->setVisible(!text.isEmpty());
-    }
+    showLines(mLabels, lines);
 }
 
 void RepeatedQuestionDialog::setOfferToAll(bool offer)

@@ -1,5 +1,7 @@
 #include "platform/ui/qt/TFdotazZad.h"
 
+#include "platform/ui/qt/DialogLines.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,17 +13,7 @@ namespace platform::ui {
 TFdotazZad::TFdotazZad(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
 {
-    QFont bold = font();
-    bold.setBold(true);
-    setFont(bold);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-    for (std::size_t i = 0; i < mLabels.size(); ++i) {
-        mLabels[i] = new QLabel(this);
-        mLabels[i]->setObjectName(QStringLiteral("Label%1").arg(i + 1));
-        mLabels[i]->setTextFormat(Qt::PlainText);
-    }
+    QVBoxLayout *layout = setUpLineDialog(this, mLabels);
     mEdit = new QLineEdit(this);
     mEdit->setObjectName(QStringLiteral("Edit1"));
     mEdit->setMinimumWidth(481);
@@ -53,12 +45,7 @@ TFdotazZad::TFdotazZad(QWidget *parent)
 
 void TFdotazZad::setLines(const QStringList &lines)
 {
-    const auto last = static_cast<qsizetype>(mLabels.size()) - 1;
-    for (qsizetype i = 0; i <= last; ++i) {
-        const QString text = i < last ? lines.value(i) : lines.mid(last).join(QLatin1Char('\n'));
-        mLabels[i]->setText(text);
-        mLabels[i]->setVisible(!text.isEmpty());
-    }
+    showLines(mLabels, lines);
 }
 
 void TFdotazZad::setText(const QString &text)

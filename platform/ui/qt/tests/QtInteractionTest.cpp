@@ -15,27 +15,6 @@ using namespace platform::ui;
 
 namespace {
 
-class QtApplicationEnvironment : public ::testing::Environment
-{
-public:
-    void SetUp() override
-    {
-        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        mApplication = std::make_unique<QApplication>(mArgc, mArgv);
-    }
-    void TearDown() override { mApplication.reset(); }
-
-private:
-    int mArgc = 1;
-    char mName[24] = "platform_ui_qt_tests";
-    char *mArgv[2] = {mName, nullptr};
-    std::unique_ptr<QApplication> mApplication;
-};
-
-[[maybe_unused]] const auto *const gEnvironment =
-    ::testing::AddGlobalTestEnvironment(new QtApplicationEnvironment);
-
 /// What a modal dialog showed when it was answered.
 struct Seen
 {

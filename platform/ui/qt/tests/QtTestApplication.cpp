@@ -1,4 +1,6 @@
-// The application object the windows of this folder need.
+// The application object that test programs with windows need: created
+// offscreen (unless the environment chooses a platform) before the first
+// test. Test programs of other folders list this file among their sources.
 
 #include <QApplication>
 
@@ -8,7 +10,7 @@
 
 namespace {
 
-class UiTestApplication : public ::testing::Environment
+class QtTestApplication : public ::testing::Environment
 {
 public:
     void SetUp() override
@@ -21,11 +23,11 @@ public:
 
 private:
     int mArgc = 1;
-    char mName[16] = "forest_ui_tests";
+    char mName[12] = "suite_tests";
     char *mArgv[2] = {mName, nullptr};
     std::unique_ptr<QApplication> mApplication;
 };
 
-[[maybe_unused]] const auto *const gEnvironment = ::testing::AddGlobalTestEnvironment(new UiTestApplication);
+[[maybe_unused]] const auto *const gEnvironment = ::testing::AddGlobalTestEnvironment(new QtTestApplication);
 
 } // namespace
