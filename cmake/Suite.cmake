@@ -55,3 +55,23 @@ function(suite_tests name)
   add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
+
+# suite_templates(<target> DESTINATION <folder> SOURCES <name>.xltx.txt ...):
+# builds each readable template description into <folder>/<name>.xltx (or
+# .dotx), byte for byte the same on every build, before <target>.
+function(suite_templates target)
+  cmake_parse_arguments(ARG "" "DESTINATION" "SOURCES" ${ARGN})
+  set(outputs)
+  foreach(source ${ARG_SOURCES})
+    get_filename_component(name ${source} NAME)
+    string(REGEX REPLACE "\\.txt$" "" name ${name})
+    set(output ${ARG_DESTINATION}/${name})
+    add_custom_command(OUTPUT ${output}
+      COMMAND sablona ${CMAKE_CURRENT_SOURCE_DIR}/${source} ${output}
+      DEPENDS sablona ${CMAKE_CURRENT_SOURCE_DIR}/${source}
+      COMMENT "Building template ${name}" VERBATIM)
+    list(APPEND outputs ${output})
+  endforeach()
+  add_custom_target(${target}_templates DEPENDS ${outputs})
+  add_dependencies(${target} ${target}_templates)
+endfunction()

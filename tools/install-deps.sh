@@ -10,4 +10,6 @@ $SUDO apt-get install -y -qq --no-install-recommends \
   build-essential cmake ninja-build ccache pkg-config \
   qt6-base-dev libqt6sql6-sqlite \
   libgtest-dev libgmock-dev libbenchmark-dev \
-  pxlib-dev fonts-liberation2 >/dev/null
+  pxlib-dev fonts-liberation2 \
+  libzip-dev libpugixml-dev \
+  libreoffice-calc-nogui libreoffice-writer-nogui >/dev/null

@@ -118,6 +118,10 @@ public:
     /// user edits the model's rows; returns when the window is closed.
     virtual void showTable(const QString &title, QAbstractItemModel &model) = 0;
 
+    /// Opens a finished file (a workbook, a document) with the desktop's
+    /// program for its kind, for the user to look at.
+    virtual void openDocument(const QString &path) = 0;
+
     /// Lets pending window events run (a no-op headless).
     virtual void processEvents() = 0;
 

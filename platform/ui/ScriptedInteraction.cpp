@@ -285,6 +285,11 @@ void ScriptedInteraction::showTable(const QString &title, QAbstractItemModel &mo
     mScript->record(Kind::Table, QStringLiteral("Tabulka"), title, {}, model.rowCount());
 }
 
+void ScriptedInteraction::openDocument(const QString &path)
+{
+    mScript->record(Kind::OpenDocument, {}, path, {}, 0);
+}
+
 void ScriptedInteraction::processEvents() {}
 
 } // namespace platform::ui

@@ -49,6 +49,7 @@ public:
         ProgressText,
         ProgressEnd,
         Table,
+        OpenDocument,
     };
 
     /// One call of the service. `caption`: the caption of a question, chooser
@@ -121,6 +122,8 @@ public:
     std::shared_ptr<TextViewer> openTextViewer(const QString &caption) override;
     /// Records the title, and the model's row count as the value.
     void showTable(const QString &title, QAbstractItemModel &model) override;
+    /// Records the path; nothing is opened.
+    void openDocument(const QString &path) override;
     void processEvents() override;
 
 protected:

@@ -31,7 +31,7 @@ const std::vector<Layer> kLayers{
     {"platform/paradox", {"platform/paradox", "platform/text"}},
     {"platform/dbase", {"platform/dbase", "platform/text"}},
     {"platform/data", {"platform/data", "platform/paradox", "platform/dbase", "platform/text", "platform/ui"}},
-    {"platform/office", {"platform/office", "platform/text", "platform/ui"}},
+    {"platform/office", {"platform/office", "platform/data", "platform/text", "platform/ui"}},
     {"platform/canvas", {"platform/canvas", "platform/text", "platform/ui"}},
     {"framework", {"framework", "platform/"}},
     {"forest/model", {"forest/model", "framework", "platform/"}},

@@ -10,8 +10,10 @@
 #include "platform/ui/qt/YesNoDialog.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QUrl>
 
 namespace platform::ui {
 
@@ -129,6 +131,12 @@ void QtInteraction::showTable(const QString &title, QAbstractItemModel &model)
 {
     TTabulkaForm form(title, model, QApplication::activeWindow());
     form.exec();
+}
+
+void QtInteraction::openDocument(const QString &path)
+{
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+        warning(QStringLiteral("Soubor %1 nelze otevřít programem plochy.").arg(path));
 }
 
 std::shared_ptr<TextViewer> QtInteraction::openTextViewer(const QString &caption)

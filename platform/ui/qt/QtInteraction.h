@@ -40,6 +40,8 @@ public:
     std::shared_ptr<TextViewer> openTextViewer(const QString &caption) override;
     /// The modal table window (TTabulkaForm).
     void showTable(const QString &title, QAbstractItemModel &model) override;
+    /// The desktop's program for the file's kind (QDesktopServices).
+    void openDocument(const QString &path) override;
     void processEvents() override;
 
 protected:

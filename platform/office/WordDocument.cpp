@@ -1,0 +1,353 @@
+#include "platform/office/WordDocument.h"
+
+#include "platform/office/OfficeError.h"
+#include "platform/office/SafeXml.h"
+#include "platform/office/TemplateDescription.h"
+#include "platform/office/ZipArchive.h"
+
+#include <sstream>
+
+namespace platform::office {
+
+namespace {
+
+const char *const kDocumentPart = "word/document.xml";
+const QByteArray kTemplateType = "wordprocessingml.template.main+xml";
+const QByteArray kDocumentType = "wordprocessingml.document.main+xml";
+
+std::vector<pugi::xml_node> children(const pugi::xml_node &node, std::string_view name)
+{
+    std::vector<pugi::xml_node> result;
+    for (pugi::xml_node c = node.first_child(); c; c = c.next_sibling())
+        if (c.type() == pugi::node_element && localName(c) == name)
+            result.push_back(c);
+    return result;
+}
+
+void paragraphText(const pugi::xml_node &node, QString &out)
+{
+    for (pugi::xml_node c = node.first_child(); c; c = c.next_sibling()) {
+        if (c.type() != pugi::node_element)
+            continue;
+        const std::string_view name = localName(c);
+        if (name == "t")
+            out += xmlText(c.text().get());
+        else if (name == "tab")
+            out += u'\t';
+        else if (name != "pPr" && name != "rPr")
+            paragraphText(c, out);
+    }
+}
+
+void blockText(const pugi::xml_node &parent, QString &out)
+{
+    for (pugi::xml_node c = parent.first_child(); c; c = c.next_sibling()) {
+        const std::string_view name = localName(c);
+        if (name == "p") {
+            paragraphText(c, out);
+            out += u'\n';
+        } else if (name == "tbl") {
+            for (const pugi::xml_node row : children(c, "tr")) {
+                for (const pugi::xml_node cell : children(row, "tc")) {
+                    QString cellText;
+                    blockText(cell, cellText);
+                    if (cellText.endsWith(u'\n'))
+                        cellText.chop(1);
+                    out += cellText + u'\t';
+                }
+                out += u'\n';
+            }
+        }
+    }
+}
+
+const char *const kTemplateTypes =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+    "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+    "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
+    "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
+    "<Override PartName=\"/word/document.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.wordprocessingml.template.main+xml\"/>"
+    "<Override PartName=\"/word/styles.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.wordprocessingml.styles+xml\"/>"
+    "</Types>";
+const char *const kRootRels =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+    "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+    "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument\" Target=\"word/document.xml\"/>"
+    "</Relationships>";
+const char *const kDocumentRels =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+    "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+    "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles\" Target=\"styles.xml\"/>"
+    "</Relationships>";
+const char *const kStyles =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+    "<w:styles xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">"
+    "<w:docDefaults><w:rPrDefault><w:rPr><w:rFonts w:ascii=\"Arial\" w:hAnsi=\"Arial\" w:cs=\"Arial\"/>"
+    "<w:sz w:val=\"20\"/><w:lang w:val=\"cs-CZ\"/></w:rPr></w:rPrDefault></w:docDefaults>"
+    "<w:style w:type=\"table\" w:default=\"1\" w:styleId=\"Mkatabulky\"><w:name w:val=\"Table Grid\"/>"
+    "<w:tblPr><w:tblBorders><w:top w:val=\"single\" w:sz=\"4\"/><w:left w:val=\"single\" w:sz=\"4\"/>"
+    "<w:bottom w:val=\"single\" w:sz=\"4\"/><w:right w:val=\"single\" w:sz=\"4\"/>"
+    "<w:insideH w:val=\"single\" w:sz=\"4\"/><w:insideV w:val=\"single\" w:sz=\"4\"/></w:tblBorders></w:tblPr></w:style>"
+    "</w:styles>";
+
+/// A paragraph with one run of text, in a format of words ("bold", "size 14", "center").
+void appendParagraph(pugi::xml_node parent, const QString &text, const DescriptionLine *line, int firstFormatWord)
+{
+    pugi::xml_node p = parent.append_child("w:p");
+    std::vector<std::pair<std::string, std::string>> run;
+    QString alignment;
+    if (line)
+        for (int i = firstFormatWord; i < line->size(); ++i) {
+            const QString &word = line->word(i);
+            if (word == u"bold")
+                run.push_back({"w:b", {}});
+            else if (word == u"italic")
+                run.push_back({"w:i", {}});
+            else if (word == u"size")
+                run.push_back({"w:sz", std::to_string(int(line->number(++i) * 2))});
+            else if (word == u"center" || word == u"right" || word == u"left")
+                alignment = word;
+            else
+                line->fail(QStringLiteral("neznámá vlastnost odstavce %1").arg(word));
+        }
+    if (!alignment.isEmpty()) {
+        p.append_child("w:pPr").append_child("w:jc").append_attribute("w:val") = alignment.toUtf8().constData();
+    }
+    pugi::xml_node r = p.append_child("w:r");
+    if (!run.empty()) {
+        pugi::xml_node rPr = r.append_child("w:rPr");
+        for (const auto &[name, value] : run) {
+            pugi::xml_node property = rPr.append_child(name.c_str());
+            if (!value.empty())
+                property.append_attribute("w:val") = value.c_str();
+        }
+    }
+    pugi::xml_node t = r.append_child("w:t");
+    t.append_attribute("xml:space") = "preserve";
+    t.text() = text.toUtf8().constData();
+}
+
+} // namespace
+
+struct WordDocument::Private
+{
+    QString path;
+    ZipMembers members;
+    pugi::xml_document document;
+
+    [[nodiscard]] pugi::xml_node body() const { return child(child(document, "document"), "body"); }
+
+    [[nodiscard]] pugi::xml_node table(int number) const
+    {
+        const auto tables = children(body(), "tbl");
+        if (number < 1 || number > int(tables.size()))
+            throw OfficeError(QStringLiteral("Dokument %1 nemá tabulku %2.").arg(path).arg(number));
+        return tables[std::size_t(number - 1)];
+    }
+
+    [[nodiscard]] pugi::xml_node row(int tableNumber, int number) const
+    {
+        const auto rows = children(table(tableNumber), "tr");
+        if (number < 1 || number > int(rows.size()))
+            throw OfficeError(QStringLiteral("Tabulka %1 dokumentu %2 nemá řádek %3.").arg(tableNumber).arg(path).arg(number));
+        return rows[std::size_t(number - 1)];
+    }
+
+    [[nodiscard]] pugi::xml_node cell(int tableNumber, int rowNumber, int column) const
+    {
+        const auto cells = children(row(tableNumber, rowNumber), "tc");
+        if (column < 1 || column > int(cells.size()))
+            throw OfficeError(QStringLiteral("Tabulka %1 dokumentu %2 nemá buňku (%3, %4).")
+                                  .arg(tableNumber)
+                                  .arg(path)
+                                  .arg(rowNumber)
+                                  .arg(column));
+        return cells[std::size_t(column - 1)];
+    }
+
+    /// Inserts before the final section properties, which must stay last.
+    pugi::xml_node insertAtEnd(const pugi::xml_node &node)
+    {
+        pugi::xml_node b = body();
+        const pugi::xml_node last = b.last_child();
+        if (last && localName(last) == "sectPr")
+            return b.insert_copy_before(node, last);
+        return b.append_copy(node);
+    }
+};
+
+WordDocument::WordDocument(std::unique_ptr<Private> data)
+    : d(std::move(data))
+{
+}
+
+WordDocument::~WordDocument() = default;
+
+std::unique_ptr<WordDocument> WordDocument::open(const QString &path)
+{
+    auto d = std::make_unique<Private>();
+    d->path = path;
+    d->members = readZip(path);
+    bool found = false;
+    const QByteArray xml = zipMember(d->members, QString::fromLatin1(kDocumentPart), &found);
+    if (!found)
+        throw OfficeError(QStringLiteral("Soubor %1 nelze přečíst: není to dokument Wordu.").arg(path));
+    parseXmlPart(d->document, xml, path, QString::fromLatin1(kDocumentPart));
+    if (!d->body())
+        throw OfficeError(QStringLiteral("Soubor %1 nelze přečíst: dokument nemá tělo.").arg(path));
+    return std::unique_ptr<WordDocument>(new WordDocument(std::move(d)));
+}
+
+std::unique_ptr<WordDocument> WordDocument::fromDescription(const QString &description, const QString &source)
+{
+    auto d = std::make_unique<Private>();
+    d->path = source;
+    pugi::xml_node document = d->document.append_child("w:document");
+    document.append_attribute("xmlns:w") = "http://schemas.openxmlformats.org/wordprocessingml/2006/main";
+    pugi::xml_node body = document.append_child("w:body");
+    pugi::xml_node table;
+    forEachDescriptionLine(description, source, [&](const DescriptionLine &line) {
+        const QString &keyword = line.word(0);
+        if (keyword == u"paragraph") {
+            appendParagraph(body, line.word(1), &line, 2);
+        } else if (keyword == u"pagebreak") {
+            body.append_child("w:p").append_child("w:r").append_child("w:br").append_attribute("w:type") = "page";
+        } else if (keyword == u"table") {
+            table = body.append_child("w:tbl");
+            pugi::xml_node properties = table.append_child("w:tblPr");
+            properties.append_child("w:tblStyle").append_attribute("w:val") = "Mkatabulky";
+            properties.append_child("w:tblW").append_attribute("w:w") = "0";
+            properties.child("w:tblW").append_attribute("w:type") = "auto";
+            pugi::xml_node grid = table.append_child("w:tblGrid");
+            for (int i = 1; i < line.size(); ++i)
+                grid.append_child("w:gridCol").append_attribute("w:w") = line.integer(i);
+        } else if (keyword == u"row") {
+            if (!table)
+                line.fail(QStringLiteral("řádek mimo tabulku"));
+            pugi::xml_node tr = table.append_child("w:tr");
+            for (int i = 1; i < line.size(); ++i)
+                appendParagraph(tr.append_child("w:tc"), line.word(i), nullptr, 0);
+        } else if (keyword == u"end") {
+            table = pugi::xml_node();
+            // Two tables in a row would join into one.
+            body.append_child("w:p");
+        } else {
+            line.fail(QStringLiteral("neznámý příkaz %1").arg(keyword));
+        }
+    });
+    pugi::xml_node section = body.append_child("w:sectPr");
+    pugi::xml_node size = section.append_child("w:pgSz");
+    size.append_attribute("w:w") = "11906";
+    size.append_attribute("w:h") = "16838";
+    pugi::xml_node margins = section.append_child("w:pgMar");
+    for (const char *side : {"w:top", "w:right", "w:bottom", "w:left"})
+        margins.append_attribute(side) = "1134";
+    d->members = {{QStringLiteral("[Content_Types].xml"), QByteArray(kTemplateTypes)},
+                  {QStringLiteral("_rels/.rels"), QByteArray(kRootRels)},
+                  {QString::fromLatin1(kDocumentPart), QByteArray()},
+                  {QStringLiteral("word/_rels/document.xml.rels"), QByteArray(kDocumentRels)},
+                  {QStringLiteral("word/styles.xml"), QByteArray(kStyles)}};
+    return std::unique_ptr<WordDocument>(new WordDocument(std::move(d)));
+}
+
+int WordDocument::tableCount() const
+{
+    return int(children(d->body(), "tbl").size());
+}
+
+int WordDocument::rowCount(int table) const
+{
+    return int(children(d->table(table), "tr").size());
+}
+
+QString WordDocument::cellText(int table, int row, int column) const
+{
+    QString text;
+    blockText(d->cell(table, row, column), text);
+    if (text.endsWith(u'\n'))
+        text.chop(1);
+    return text;
+}
+
+void WordDocument::setCellText(int table, int row, int column, const QString &text)
+{
+    pugi::xml_node cell = d->cell(table, row, column);
+    const auto paragraphs = children(cell, "p");
+    pugi::xml_document formats;
+    pugi::xml_node paragraphFormat;
+    pugi::xml_node runFormat;
+    if (!paragraphs.empty()) {
+        if (const pugi::xml_node pPr = child(paragraphs.front(), "pPr"))
+            paragraphFormat = formats.append_copy(pPr);
+        if (const pugi::xml_node rPr = child(child(paragraphs.front(), "r"), "rPr"))
+            runFormat = formats.append_copy(rPr);
+    }
+    for (const pugi::xml_node p : paragraphs)
+        cell.remove_child(p);
+    QString value = text;
+    if (value.endsWith(QChar(7)))
+        value.chop(1);
+    value.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    value.replace(u'\r', u'\n');
+    for (const QString &line : value.split(u'\n')) {
+        pugi::xml_node p = cell.append_child("w:p");
+        if (paragraphFormat)
+            p.append_copy(paragraphFormat);
+        pugi::xml_node r = p.append_child("w:r");
+        if (runFormat)
+            r.append_copy(runFormat);
+        pugi::xml_node t = r.append_child("w:t");
+        t.append_attribute("xml:space") = "preserve";
+        QString clean = line;
+        clean.removeIf([](QChar c) { return c.unicode() < 0x20 && c != u'\t'; });
+        t.text() = clean.toUtf8().constData();
+    }
+}
+
+void WordDocument::deleteRow(int table, int row)
+{
+    pugi::xml_node tr = d->row(table, row);
+    tr.parent().remove_child(tr);
+}
+
+void WordDocument::appendPageBreak()
+{
+    pugi::xml_document scratch;
+    scratch.append_child("w:p").append_child("w:r").append_child("w:br").append_attribute("w:type") = "page";
+    d->insertAtEnd(scratch.first_child());
+}
+
+void WordDocument::appendDocument(const WordDocument &other)
+{
+    for (pugi::xml_node c = other.d->body().first_child(); c; c = c.next_sibling())
+        if (localName(c) != "sectPr")
+            d->insertAtEnd(c);
+}
+
+QString WordDocument::text() const
+{
+    QString text;
+    blockText(d->body(), text);
+    return text;
+}
+
+QByteArray WordDocument::bytes(bool asTemplate) const
+{
+    std::ostringstream xml;
+    d->document.save(xml, "", pugi::format_raw, pugi::encoding_utf8);
+    ZipMembers members = d->members;
+    for (auto &[name, data] : members) {
+        if (name == QLatin1String(kDocumentPart))
+            data = QByteArray::fromStdString(xml.str());
+        else if (name == u"[Content_Types].xml")
+            data.replace(asTemplate ? kDocumentType : kTemplateType, asTemplate ? kTemplateType : kDocumentType);
+    }
+    return writeZip(members);
+}
+
+void WordDocument::save(const QString &path) const
+{
+    writeFileAtomically(path, bytes(false));
+}
+
+} // namespace platform::office
