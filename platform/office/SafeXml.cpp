@@ -7,7 +7,7 @@ namespace platform::office {
 void parseXmlPart(pugi::xml_document &document, const QByteArray &bytes, const QString &file, const QString &part)
 {
     const pugi::xml_parse_result result = document.load_buffer(bytes.constData(), std::size_t(bytes.size()),
-                                                               pugi::parse_default | pugi::parse_doctype, pugi::encoding_utf8);
+                                                               pugi::parse_default | pugi::parse_ws_pcdata_single | pugi::parse_doctype, pugi::encoding_utf8);
     if (!result)
         throw OfficeError(QStringLiteral("Soubor %1 nelze přečíst: část %2 není platné XML (%3, bajt %4).")
                               .arg(file, part, QString::fromUtf8(result.description()))

@@ -124,7 +124,8 @@ void appendParagraph(pugi::xml_node parent, const QString &text, const Descripti
     }
     pugi::xml_node t = r.append_child("w:t");
     t.append_attribute("xml:space") = "preserve";
-    t.text() = text.toUtf8().constData();
+    if (!text.isEmpty())
+        t.text() = text.toUtf8().constData();
 }
 
 } // namespace
@@ -300,7 +301,8 @@ void WordDocument::setCellText(int table, int row, int column, const QString &te
         t.append_attribute("xml:space") = "preserve";
         QString clean = line;
         clean.removeIf([](QChar c) { return c.unicode() < 0x20 && c != u'\t'; });
-        t.text() = clean.toUtf8().constData();
+        if (!clean.isEmpty())
+            t.text() = clean.toUtf8().constData();
     }
 }
 
