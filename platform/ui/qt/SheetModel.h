@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QAbstractTableModel>
+
+#include <memory>
+
+namespace platform::office {
+class Workbook;
+}
+
+namespace platform::ui {
+
+/// A worksheet shown in a grid, read-only: columns "A", "B" ..., rows
+/// numbered from 1, numbers with the Czech decimal comma.
+class SheetModel : public QAbstractTableModel
+{
+public:
+    SheetModel(std::shared_ptr<office::Workbook> book, int sheet, QObject *parent = nullptr);
+
+    /// Takes the sheet's present size and content.
+    void refresh();
+
+    [[nodiscard]] int rowCount(const QModelIndex &parent = {}) const override;
+    [[nodiscard]] int columnCount(const QModelIndex &parent = {}) const override;
+    [[nodiscard]] QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    [[nodiscard]] QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+private:
+    std::shared_ptr<office::Workbook> mBook;
+    int mSheet;
+    int mRows = 0;
+    int mColumns = 0;
+};
+
+} // namespace platform::ui
