@@ -57,20 +57,20 @@ const Row *Worksheet::findRow(int row) const
 Row &Worksheet::rowForWrite(int row)
 {
     if (mRows.empty() || mRows.back().number < std::uint32_t(row)) {
-        mRows.push_back(Row{std::uint32_t(row), -1, {}});
+        mRows.push_back(Row{std::uint32_t(row), -1, false, {}});
         return mRows.back();
     }
     const auto found = std::lower_bound(mRows.begin(), mRows.end(), row, rowBefore);
     if (found != mRows.end() && found->number == std::uint32_t(row))
         return *found;
-    return *mRows.insert(found, Row{std::uint32_t(row), -1, {}});
+    return *mRows.insert(found, Row{std::uint32_t(row), -1, false, {}});
 }
 
 Row &Worksheet::appendRow(int number)
 {
     if (!isValidRow(number) || (!mRows.empty() && mRows.back().number >= std::uint32_t(number)))
         throw OfficeError(QStringLiteral("Řádky listu %1 nejdou po sobě (řádek %2).").arg(mName).arg(number));
-    mRows.push_back(Row{std::uint32_t(number), -1, {}});
+    mRows.push_back(Row{std::uint32_t(number), -1, false, {}});
     return mRows.back();
 }
 
@@ -119,6 +119,14 @@ void Worksheet::setText(int row, int column, const QString &text)
 void Worksheet::setFormula(int row, int column, const QString &formula)
 {
     setValue(row, column, CellKind::Formula, mBook->internText(formula));
+    rowForWrite(row).mayHoldFormulas = true;
+}
+
+void Worksheet::putCell(int row, const Cell &cell)
+{
+    cellForWrite(row, cell.column) = cell;
+    if (cell.kind == CellKind::Formula)
+        rowForWrite(row).mayHoldFormulas = true;
 }
 
 void Worksheet::setRichText(int row, int column, const RichText &text)
@@ -360,7 +368,7 @@ void Worksheet::deleteRange(const CellRange &range)
             });
         }
         for (const auto &[row, c] : moving)
-            cellForWrite(row, c.column) = c;
+            putCell(row, c);
     } else {
         // The cells of the range go; those right of it in its rows move left.
         for (Row &r : mRows) {
@@ -461,7 +469,7 @@ void Worksheet::paste(const RangeCopy &copy, int row, int column)
          r != mRows.end() && r->number <= std::uint32_t(target.last.row); ++r)
         std::erase_if(r->cells, [&](const Cell &c) { return c.column >= column && c.column <= target.last.column; });
     for (const auto &[address, c] : cells)
-        cellForWrite(address.row, address.column) = c;
+        putCell(address.row, c);
 
     std::erase_if(mMerges, [&](const CellRange &m) { return m.intersects(target); });
     for (const CellRange &m : copy.merges)
@@ -474,14 +482,20 @@ void Worksheet::paste(const RangeCopy &copy, int row, int column)
 
 void Worksheet::shiftRowsOfFormulas(const QString &movedSheet, int at, int delta)
 {
-    for (Row &r : mRows)
+    for (Row &r : mRows) {
+        if (!r.mayHoldFormulas)
+            continue;
+        bool found = false;
         for (Cell &c : r.cells)
             if (c.kind == CellKind::Formula) {
+                found = true;
                 const QString &before = mBook->textAt(c.index);
                 const QString after = shiftFormulaRows(before, mName, movedSheet, at, delta);
                 if (after != before)
                     c.index = mBook->internText(after);
             }
+        r.mayHoldFormulas = found;
+    }
 }
 
 // ----------------------------------------------------------------- Workbook

@@ -48,6 +48,9 @@ struct Row
 {
     std::uint32_t number = 0;
     float height = -1; ///< points; below 0 for the sheet's default height
+    /// Set whenever a formula is put into the row, so that moving rows
+    /// visits only the rows that may hold one.
+    bool mayHoldFormulas = false;
     std::vector<Cell> cells; ///< ordered by column
 };
 
@@ -179,6 +182,8 @@ private:
     [[nodiscard]] const Row *findRow(int row) const;
     Row &rowForWrite(int row);
     Cell &cellForWrite(int row, int column);
+    /// Puts a whole cell (value, kind and format) at a place.
+    void putCell(int row, const Cell &cell);
     void setValue(int row, int column, CellKind kind, std::uint32_t index);
     /// Shifts the row numbers of rows from `from` on (an index into mRows).
     void renumberFrom(std::size_t from, int delta);
