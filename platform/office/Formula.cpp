@@ -70,17 +70,20 @@ bool parseA1Corner(QStringView f, qsizetype &at, FormulaReference &ref, int corn
     return true;
 }
 
-Parsed parseA1(QStringView f, qsizetype at)
+using CornerParser = std::function<bool(QStringView, qsizetype &, FormulaReference &, int)>;
+
+/// A corner, optionally ":" and a second corner, ending where a reference may end.
+Parsed parseCorners(QStringView f, qsizetype at, const CornerParser &corner)
 {
     FormulaReference ref;
-    if (!parseA1Corner(f, at, ref, 0))
+    if (!corner(f, at, ref, 0))
         return std::nullopt;
     ref.range.last = ref.range.first;
     ref.absoluteRow[1] = ref.absoluteRow[0];
     ref.absoluteColumn[1] = ref.absoluteColumn[0];
     if (at < f.size() && f[at] == u':') {
         qsizetype second = at + 1;
-        if (parseA1Corner(f, second, ref, 1)) {
+        if (corner(f, second, ref, 1)) {
             ref.isRange = true;
             at = second;
         }
@@ -88,6 +91,11 @@ Parsed parseA1(QStringView f, qsizetype at)
     if (!endsReference(f, at))
         return std::nullopt;
     return std::pair{ref, at};
+}
+
+Parsed parseA1(QStringView f, qsizetype at)
+{
+    return parseCorners(f, at, parseA1Corner);
 }
 
 /// One part "R[-1]", "R5" or "R" of an R1C1 corner: the absolute number.
@@ -119,32 +127,17 @@ bool parseR1C1Part(QStringView f, qsizetype &at, QChar letter, int base, int &va
 Parser r1c1Parser(int row, int column)
 {
     return [row, column](QStringView f, qsizetype at) -> Parsed {
-        FormulaReference ref;
-        const auto corner = [&](qsizetype &i, int k) {
+        return parseCorners(f, at, [row, column](QStringView text, qsizetype &i, FormulaReference &ref, int k) {
             int r = 0;
             int c = 0;
-            if (!parseR1C1Part(f, i, u'R', row, r, ref.absoluteRow[k]) || !parseR1C1Part(f, i, u'C', column, c, ref.absoluteColumn[k]))
+            if (!parseR1C1Part(text, i, u'R', row, r, ref.absoluteRow[k])
+                || !parseR1C1Part(text, i, u'C', column, c, ref.absoluteColumn[k]))
                 return false;
             if (!isValidRow(r) || !isValidColumn(c))
-                throw OfficeError(QStringLiteral("Odkaz vzorce leží mimo list: ") + f.toString());
+                throw OfficeError(QStringLiteral("Odkaz vzorce leží mimo list: ") + text.toString());
             (k == 0 ? ref.range.first : ref.range.last) = {r, c};
             return true;
-        };
-        if (!corner(at, 0))
-            return std::nullopt;
-        ref.range.last = ref.range.first;
-        ref.absoluteRow[1] = ref.absoluteRow[0];
-        ref.absoluteColumn[1] = ref.absoluteColumn[0];
-        if (at < f.size() && f[at] == u':') {
-            qsizetype second = at + 1;
-            if (corner(second, 1)) {
-                ref.isRange = true;
-                at = second;
-            }
-        }
-        if (!endsReference(f, at))
-            return std::nullopt;
-        return std::pair{ref, at};
+        });
     };
 }
 

@@ -23,6 +23,16 @@ void appendInt(std::string &out, long long value)
     out.append(buffer, result.ptr);
 }
 
+/// ` name="value"` of a number.
+void appendAttribute(std::string &out, const char *name, double value)
+{
+    out += ' ';
+    out += name;
+    out += "=\"";
+    appendNumber(out, value);
+    out += '"';
+}
+
 void appendCellName(std::string &out, int row, int column)
 {
     char letters[4];
@@ -230,29 +240,19 @@ std::string sheetXml(const Worksheet &sheet, SharedStrings &strings)
         }
         out += "</mergeCells>";
     }
-    out += "<pageMargins left=\"";
-    appendNumber(out, page.leftMargin);
-    out += "\" right=\"";
-    appendNumber(out, page.rightMargin);
-    out += "\" top=\"";
-    appendNumber(out, page.topMargin);
-    out += "\" bottom=\"";
-    appendNumber(out, page.bottomMargin);
-    out += "\" header=\"";
-    appendNumber(out, page.headerMargin);
-    out += "\" footer=\"";
-    appendNumber(out, page.footerMargin);
-    out += "\"/><pageSetup paperSize=\"";
-    appendInt(out, page.paperSize);
-    out += "\" scale=\"";
-    appendInt(out, page.scale);
-    out += '"';
+    out += "<pageMargins";
+    appendAttribute(out, "left", page.leftMargin);
+    appendAttribute(out, "right", page.rightMargin);
+    appendAttribute(out, "top", page.topMargin);
+    appendAttribute(out, "bottom", page.bottomMargin);
+    appendAttribute(out, "header", page.headerMargin);
+    appendAttribute(out, "footer", page.footerMargin);
+    out += "/><pageSetup";
+    appendAttribute(out, "paperSize", page.paperSize);
+    appendAttribute(out, "scale", page.scale);
     if (fit) {
-        out += " fitToWidth=\"";
-        appendInt(out, page.fitToWidth);
-        out += "\" fitToHeight=\"";
-        appendInt(out, page.fitToHeight);
-        out += '"';
+        appendAttribute(out, "fitToWidth", page.fitToWidth);
+        appendAttribute(out, "fitToHeight", page.fitToHeight);
     }
     out += page.landscape ? " orientation=\"landscape\"/>" : " orientation=\"portrait\"/>";
     if (!sheet.rowBreaks().empty()) {
