@@ -178,3 +178,11 @@ bool SplitAtEquals(const QString &Text, QString &Name, QString &Value)
 {
     return SplitAtChar(Text, u'=', Name, Value);
 }
+
+QStringList SplitLines(const QString &Text)
+{
+    QString normalised = Text;
+    normalised.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    normalised.replace(u'\r', u'\n');
+    return normalised.split(u'\n');
+}

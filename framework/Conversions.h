@@ -2,6 +2,7 @@
 
 #include <QChar>
 #include <QString>
+#include <QStringList>
 
 // Lenient text and number conversions used throughout the suite. Numbers are
 // read with fixed conventions, never the machine's locale, and none of these
@@ -23,6 +24,9 @@
 
 /// Turns the first "." or "," of the text into the other one.
 void SwapDecimalSeparator(QString &Text);
+
+/// The lines of a text broken at CR LF, LF or CR.
+[[nodiscard]] QStringList SplitLines(const QString &Text);
 
 /// "TRUE" or "FALSE".
 [[nodiscard]] QString BoolToText(bool Value);

@@ -3,8 +3,6 @@
 #include "framework/E_ClassBuilder.h"
 #include "framework/ElementsMessages.h"
 
-namespace {
-
 const QStringList *TypeKindIdentifiers()
 {
     static const QStringList names = [] {
@@ -15,6 +13,8 @@ const QStringList *TypeKindIdentifiers()
     }();
     return &names;
 }
+
+namespace {
 
 bool IsCopiedKind(TTypeKind kind)
 {

@@ -45,6 +45,8 @@ private:
 
 /// The identifiers of Boolean properties.
 [[nodiscard]] const QStringList *BooleanIdentifiers();
+/// The identifiers of type-kind properties ("tkUnknown", "tkInteger", ...).
+[[nodiscard]] const QStringList *TypeKindIdentifiers();
 
 template <class T> constexpr TElementClass::Factory NexorFactory()
 {

@@ -12,7 +12,8 @@ TCondition &TConditionCache::Get(const QString &text)
     if (const auto found = mTrees.constFind(text); found != mTrees.constEnd())
         return **found;
     // Parse first: a syntax error leaves the cache as it was.
-    std::shared_ptr<TCondition> tree(CompileCondition(text));
+    std::shared_ptr<TCondition> tree(CompileCondition(text, static_cast<TEntity *>(mVars.Get()),
+                                                      static_cast<TEntity *>(mLocalVars.Get())));
     if (mTrees.size() >= mCapacity)
         mTrees.clear();
     mTrees.insert(text, tree);
@@ -31,4 +32,13 @@ bool TConditionCache::Holds(const QString &text, TElement *element)
 void TConditionCache::Clear()
 {
     mTrees.clear();
+}
+
+void TConditionCache::SetVariables(TEntity *vars, TEntity *localVars)
+{
+    if (mVars.Get() == vars && mLocalVars.Get() == localVars)
+        return;
+    Clear();
+    mVars = vars;
+    mLocalVars = localVars;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/ElementsHandles.h"
+
 #include <QHash>
 #include <QString>
 
@@ -7,11 +9,13 @@
 
 class TCondition;
 class TElement;
+class TEntity;
 
 /// Compiled conditions by their text, for callers that pass the same
-/// condition texts again and again (rule tables, checks, batch changes).
-/// Each text is parsed once; the trees belong to the cache. Conditions that
-/// name variables are not cached here: they depend on their containers.
+/// condition texts again and again (rule tables, checks, batch changes,
+/// script loops). Each text is parsed once; the trees belong to the cache.
+/// A cache may be bound to variable containers: its conditions then see those
+/// variables, and whoever declares or removes a variable clears the cache.
 class TConditionCache
 {
 public:
@@ -29,8 +33,13 @@ public:
     [[nodiscard]] bool Holds(const QString &text, TElement *element);
     [[nodiscard]] int Count() const { return int(mTrees.size()); }
     void Clear();
+    /// Binds the variable containers (either may be nil); the cache is
+    /// emptied when they differ from the bound ones.
+    void SetVariables(TEntity *vars, TEntity *localVars);
 
 private:
     int mCapacity;
     QHash<QString, std::shared_ptr<TCondition>> mTrees;
+    TWeakElement mVars;
+    TWeakElement mLocalVars;
 };

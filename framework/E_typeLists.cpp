@@ -14,14 +14,6 @@ namespace {
 
 constexpr int Windows1250 = 1250;
 
-QStringList LinesOf(const QString &text)
-{
-    QString normalised = text;
-    normalised.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    normalised.replace(u'\r', u'\n');
-    return normalised.split(u'\n');
-}
-
 } // namespace
 
 // ------------------------------------------------------- TIntegerListElement
@@ -82,7 +74,7 @@ void TStringListElement::DeclareProperties(TPropertyBuilder<TStringListElement> 
     p.String("NextNameIsValue", nullptr, &L::SetNextNameIsValue).NotStored();
     // Script and stored-file form of a list of lines: the lines joined by line breaks.
     p.String("NextStringList", nullptr, [](L &list, const QString &text) {
-         list.SetNextStringList(LinesOf(text));
+         list.SetNextStringList(SplitLines(text));
      }).NotStored();
     p.String("LoadFromFile", nullptr, &L::SetLoadFromFile).NotStored();
     p.String("SaveToFile", nullptr, &L::SetSaveToFile).NotStored();
@@ -128,7 +120,7 @@ void TStringListElement::SetLoadFromFile(const QString &fileName)
     QFile file(fileName);
     if (!file.exists() || !file.open(QIODevice::ReadOnly))
         return;
-    SetNextStringList(LinesOf(platform::text::decode(Windows1250, file.readAll())));
+    SetNextStringList(SplitLines(platform::text::decode(Windows1250, file.readAll())));
 }
 
 void TStringListElement::SetSaveToFile(const QString &fileName)

@@ -114,15 +114,16 @@ public:
     [[nodiscard]] QStringList GetValueListByPath(const QString &path);
     [[nodiscard]] TElement *FindElementByPath(const QString &path);
 
-    // Published properties by name.
-    [[nodiscard]] bool HasProperty(const QString &name) const;
+    // Properties by name: the published ones here; elements whose properties
+    // are not declared in their class (property bags) override all seven.
+    [[nodiscard]] virtual bool HasProperty(const QString &name) const;
     [[nodiscard]] virtual QString GetPropertyAsString(const QString &name);
     virtual void SetPropertyAsString(const QString &name, const QString &value);
     /// 0 when the text is no number or reading fails.
-    [[nodiscard]] qint32 GetPropertyAsInteger(const QString &name);
-    void SetPropertyAsInteger(const QString &name, qint32 value);
-    [[nodiscard]] bool GetPropertyAsBoolean(const QString &name);
-    void SetPropertyAsBoolean(const QString &name, bool value);
+    [[nodiscard]] virtual qint32 GetPropertyAsInteger(const QString &name);
+    virtual void SetPropertyAsInteger(const QString &name, qint32 value);
+    [[nodiscard]] virtual bool GetPropertyAsBoolean(const QString &name);
+    virtual void SetPropertyAsBoolean(const QString &name, bool value);
 
 protected:
     /// Whether the class publishes its owner list (owner elements and entities).

@@ -256,4 +256,23 @@ TEST_F(Evaluation, CacheCompilesEachTextOnce)
     EXPECT_EQ(cache.Count(), 1);
 }
 
+TEST_F(Evaluation, CacheBoundToVariablesSeesThem)
+{
+    TOwnerEntity vars;
+    auto *limit = new TIntegerElement(QStringLiteral("LIMIT"), 40);
+    vars.SetNextElement(limit);
+    TConditionCache cache;
+    cache.SetVariables(&vars, nullptr);
+    EXPECT_TRUE(cache.Holds(QStringLiteral("Number > Limit"), mElement));
+    // The compiled condition reads the variable's value at each evaluation.
+    limit->SetAsInteger(41);
+    EXPECT_FALSE(cache.Holds(QStringLiteral("Number > Limit"), mElement));
+    // Other containers start afresh; the same ones keep the trees.
+    cache.SetVariables(&vars, nullptr);
+    EXPECT_EQ(cache.Count(), 1);
+    TOwnerEntity other;
+    cache.SetVariables(&other, nullptr);
+    EXPECT_EQ(cache.Count(), 0);
+}
+
 } // namespace
