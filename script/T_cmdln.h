@@ -170,6 +170,8 @@ private:
     void EvaluatePath(const QString &text, TPropertyInfo &result);
     /// The value of a "{...}" path: the expression's result as text, "0" when there is none.
     [[nodiscard]] QString Expression(const QString &text);
+    /// WORLD and ACTIVEELEMENT as the first token of a path; false for other tokens.
+    bool StartElement(const QString &token, TPropertyInfo &result) const;
     /// A token before ".".
     void Step(const QString &token, bool first, TPropertyInfo &result);
     /// The token at the end of the path.

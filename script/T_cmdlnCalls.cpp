@@ -52,6 +52,22 @@ TWord CallWord(const QString &upper)
     return TWord::Other;
 }
 
+/// Whether `c` belongs to a quoted part ("..." or '...'); `quote` is the
+/// quote character open before it, updated.
+bool Quoted(QChar c, QChar &quote)
+{
+    if (!quote.isNull()) {
+        if (c == quote)
+            quote = QChar();
+        return true;
+    }
+    if (c == u'"' || c == u'\'') {
+        quote = c;
+        return true;
+    }
+    return false;
+}
+
 /// The index of the ")" that closes the call whose arguments start at
 /// `start` (0-based); quoted parts are skipped. -1 when there is none.
 int ClosingBracket(const QString &text, int start)
@@ -60,12 +76,9 @@ int ClosingBracket(const QString &text, int start)
     QChar quote;
     for (int i = start; i < text.size(); ++i) {
         const QChar c = text.at(i);
-        if (!quote.isNull()) {
-            if (c == quote)
-                quote = QChar();
-        } else if (c == u'"' || c == u'\'') {
-            quote = c;
-        } else if (c == u'(') {
+        if (Quoted(c, quote))
+            continue;
+        if (c == u'(') {
             ++depth;
         } else if (c == u')' && --depth == 0) {
             return i;
@@ -89,14 +102,8 @@ QStringList SplitArguments(QStringView text)
     };
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
-        if (!quote.isNull()) {
-            if (c == quote)
-                quote = QChar();
-        } else if (c == u'"' || c == u'\'') {
-            quote = c;
-        } else if (c == u'(' || c == u')' || c == u',') {
+        if (!Quoted(c, quote) && (c == u'(' || c == u')' || c == u','))
             piece(i);
-        }
     }
     piece(text.size());
     return arguments;

@@ -1,5 +1,6 @@
 #include "script/T_cmdln.h"
 
+#include "framework/Conversions.h"
 #include "framework/E_Class.h"
 #include "framework/E_Expression.h"
 #include "framework/E_Operators.h"
@@ -77,6 +78,7 @@ void TCommandLine::RunStatement(const QString &line)
     QString leftText;
     QString rightText;
     const bool assignment = SplitAssignmentText(line, leftText, rightText, Quotes);
+    leftText = TrimText(leftText);
     TPropertyInfo left;
     const bool activeElement = SameWord(leftText, "ACTIVEELEMENT");
     if (activeElement) {
@@ -187,7 +189,9 @@ void TCommandLine::EvaluatePath(const QString &text, TPropertyInfo &result)
         QString token;
         int next = pos;
         QChar delimiter;
-        ScanToken(text, PathDelimiters, pos, token, next, delimiter);
+        // Tokens lose tabs too, so that indented lines read as others do.
+        ScanTokenRaw(text, PathDelimiters, pos, token, next, delimiter);
+        token = TrimText(token);
         switch (delimiter.unicode()) {
         case 0:
             EndOfPath(token, first, result);
@@ -250,6 +254,17 @@ QString TCommandLine::Expression(const QString &text)
     return result;
 }
 
+bool TCommandLine::StartElement(const QString &token, TPropertyInfo &result) const
+{
+    if (SameWord(token, "WORLD"))
+        result.Element = TheWorld();
+    else if (SameWord(token, "ACTIVEELEMENT"))
+        result.Element = AktivniPrvek();
+    else
+        return false;
+    return true;
+}
+
 void TCommandLine::Step(const QString &token, bool first, TPropertyInfo &result)
 {
     if (SameWord(token, "ELEMENT")) {
@@ -257,14 +272,8 @@ void TCommandLine::Step(const QString &token, bool first, TPropertyInfo &result)
         return;
     }
     if (first) {
-        if (SameWord(token, "WORLD")) {
-            result.Element = TheWorld();
+        if (StartElement(token, result))
             return;
-        }
-        if (SameWord(token, "ACTIVEELEMENT")) {
-            result.Element = AktivniPrvek();
-            return;
-        }
         if (SameWord(token, "SELF")) {
             result.Element = this;
             return;
@@ -292,14 +301,8 @@ void TCommandLine::EndOfPath(const QString &token, bool first, TPropertyInfo &re
     if (SameWord(token, "VAR"))
         return;
     if (first) {
-        if (SameWord(token, "WORLD")) {
-            result.Element = TheWorld();
+        if (StartElement(token, result))
             return;
-        }
-        if (SameWord(token, "ACTIVEELEMENT")) {
-            result.Element = AktivniPrvek();
-            return;
-        }
         if (TTypeElement *variable = FindVariable(token)) {
             result.Variable = true;
             result.Var = variable;

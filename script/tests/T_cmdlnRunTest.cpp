@@ -35,8 +35,8 @@ TEST_F(Runs, ScriptsGiveTheirLogAndOutput)
         {u"IF 1 = 1 THEN Log.NextValue = 'nikdy'\nLog.NextValue = 'ano'\nELSE\nLog.NextValue = 'ne'\nEND\n"
          u"IF 1 = 2 THEN\nIF 1 = 1 THEN\nLog.NextValue = 'vnitřní'\nEND\nELSE\nLog.NextValue = 'jinak'\nEND",
          u"ano|jinak", u"jinak"},
-        // FOR IN walks the children in order; an empty entity runs nothing.
-        {u"FOR x IN Tri\nLog.NextValue = x.Name\nEND\nFOR x IN Prazdna\nLog.NextValue = 'nic'\nEND", u"a|b|c",
+        // FOR IN walks the children in order; an empty entity runs nothing. Lines may be indented.
+        {u"FOR x IN Tri\n\tLog.NextValue = x.Name\nEND\nFOR x IN Prazdna\n  Log.NextValue = 'nic'\nEND", u"a|b|c",
          u"c"},
         // FOR OUT walks the owners.
         {u"FOR o OUT Vlastnik1.Spolecny\nLog.NextValue = o.Name\nEND", u"Vlastnik1|Vlastnik2", u"Vlastnik2"},
