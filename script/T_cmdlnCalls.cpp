@@ -162,7 +162,8 @@ int TCommandLine::Call(const QString &word, const QString &text, int open, TProp
     const QString upper = word.toUpper();
     TElement *current = result.Element;
 
-    switch (CallWord(upper)) {
+    const TWord callWord = CallWord(upper);
+    switch (callWord) {
     case TWord::Close:
         if (DEDEDirar *world = TheWorld())
             PostMessageTo(ToolMessage::CloseRequest, world->GetMainTool(), nullptr);
@@ -224,12 +225,17 @@ int TCommandLine::Call(const QString &word, const QString &text, int open, TProp
         break;
     }
     case TWord::Call:
-        RunScriptFile(ExpandAppPath(first), false);
-        break;
     case TWord::Include: {
-        TPropertyInfo path;
-        EvaluatePath(first, path);
-        RunScriptFile(ExpandAppPath(ValueText(path)), true);
+        // The script may free the element the path stands on.
+        const TWeakElement alive(current);
+        if (callWord == TWord::Call) {
+            RunScriptFile(ExpandAppPath(first), false);
+        } else {
+            TPropertyInfo path;
+            EvaluatePath(first, path);
+            RunScriptFile(ExpandAppPath(ValueText(path)), true);
+        }
+        result.Element = alive.Get();
         break;
     }
     case TWord::Other:

@@ -45,6 +45,14 @@ TEST_F(Calls, CallTakesItsArgumentAsWrittenIncludeAsAPath)
     EXPECT_EQ(interpreter->Vystup(), QStringList{QString()});
 }
 
+TEST_F(Calls, AScriptThatFreesThePathsElementEndsThePath)
+{
+    WriteScript(mFolder.path(), QStringLiteral("uvolni.nxl"), QStringLiteral("Tri.a.FREE()"));
+    const auto interpreter = Run(QStringLiteral("Tri.a.INCLUDE('%1/uvolni.nxl').Name").arg(mFolder.path()));
+    EXPECT_EQ(Child(QStringLiteral("Tri.a")), nullptr);
+    EXPECT_EQ(interpreter->Vystup(), QStringList{QString()});
+}
+
 TEST_F(Calls, ToolsTakeArgumentsByPositionAndNamedOnesSetTheCaller)
 {
     const auto interpreter = Run(QStringLiteral("a:STRING = TTestSoucet('20', {20 + 2})\n"
