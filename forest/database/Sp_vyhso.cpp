@@ -30,8 +30,7 @@ struct TMistaBehu
 
 QString SouborZdroju()
 {
-    const QString slozka = MistaVyhledavani().SlozkaNastaveni;
-    return QDir(slozka).filePath(PathResolver::matchEntry(slozka, QStringLiteral("ZdrojeAdr.NEX")));
+    return SouborNastaveni(QStringLiteral("ZdrojeAdr.NEX"));
 }
 
 /// `Jmeno` in `Slozka` as it exists on disk, in any letter case.
@@ -176,6 +175,11 @@ void NastavMistaVyhledavani(const TMistaVyhledavani &Mista)
 QString CestaVyhledavani(const QString &Cesta)
 {
     return PathResolver(MistaVyhledavani().KorenDisku).resolve(Cesta);
+}
+
+QString SouborNastaveni(const QString &Jmeno)
+{
+    return SouborVeSlozce(MistaVyhledavani().SlozkaNastaveni, Jmeno);
 }
 
 // ---------------------------------------------------------------------------

@@ -24,7 +24,7 @@ constexpr int MaxPocetZdroju = 9;
 /// Where the chooser keeps and finds its files.
 struct TMistaVyhledavani
 {
-    QString SlozkaNastaveni; ///< holds "ZdrojeAdr.NEX"
+    QString SlozkaNastaveni; ///< holds "ZdrojeAdr.NEX" and "vqv.ini"
     QString SlozkaSady;      ///< the suite's folder, which holds "PRAZDDATA"
     QString KorenDisku;      ///< where "C:\" and the other Windows drive paths lead
 };
@@ -35,6 +35,9 @@ struct TMistaVyhledavani
 void NastavMistaVyhledavani(const TMistaVyhledavani &Mista);
 /// A path as settings files store it ("C:\zuv\data") turned into a real path.
 [[nodiscard]] QString CestaVyhledavani(const QString &Cesta);
+/// A settings file of the program ("vqv.ini", "ZdrojeAdr.NEX") in the
+/// settings folder of MistaVyhledavani, in whatever letter case it exists.
+[[nodiscard]] QString SouborNastaveni(const QString &Jmeno);
 
 /// What the caller takes from a closed chooser.
 enum class TOdpovedVyhledavani {

@@ -1,5 +1,6 @@
 #include "forest/model/lesodd/E_LesOdd.h"
 
+#include "forest/model/lesodd/RozhraniLHEvidence.h"
 #include "forest/model/rutiny/LesRutiny.h"
 #include "platform/ui/Interaction.h"
 
@@ -627,6 +628,10 @@ TLesniMnozina *TEtaz::RadekLHEvidenceMN()
     auto *set = dynamic_cast<TLesniMnozina *>(radky->ClassType().Create());
     if (!set)
         return nullptr;
+    // The storey's rows name their activity through the unit set's table.
+    auto *evidence = dynamic_cast<TRozhraniLHEvidence *>(radky);
+    if (auto *vlastni = dynamic_cast<TRozhraniLHEvidence *>(set); evidence && vlastni)
+        vlastni->SetTabulkaCinnosti(evidence->TabulkaCinnosti());
     const QString key = KlicEtaze(*this);
     radky->VyberSerazenePodleHodnoty(KlicEvidence, key, set);
     set->SetAktualniPrvek(nullptr);

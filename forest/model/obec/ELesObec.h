@@ -19,6 +19,9 @@ inline const QString NovePrvekOznaceni = QStringLiteral("+-=+-=");
 /// The source kind of an element whose tree set none.
 constexpr quint8 DruhZdrojeNenastaven = 7;
 
+/// A three-way choice: yes, no, or decided by the data.
+enum class TAnoNeRozhodniSeSam : quint8 { Ano, Ne, RozhodniSeSam };
+
 /// First index and number of a run of equal values in a sorted set.
 struct TRozsah
 {

@@ -29,22 +29,23 @@ TEntity *TLHCPrezCele::UznanePorosty() const
 
 // ---- levels ----
 
-const TElementClass &TridaUrovne(TUrovenRadku uroven)
+const TElementClass *TridaUrovne(TUrovenRadku uroven)
 {
     switch (uroven) {
-    case TUrovenRadku::LHC: return TLHC::StaticClass();
-    case TUrovenRadku::Oddeleni: return TOddeleni::StaticClass();
-    case TUrovenRadku::Dilec: return TDilec::StaticClass();
-    case TUrovenRadku::Porost: return TPorost::StaticClass();
-    case TUrovenRadku::ZvlSt: return TZvlSt::StaticClass();
-    case TUrovenRadku::PorostniSkupina: return TPorostniSkupina::StaticClass();
-    case TUrovenRadku::Etaz: return TEtaz::StaticClass();
-    case TUrovenRadku::Drevina: return TDrevina::StaticClass();
-    case TUrovenRadku::Poskozeni: return TPoskozeni::StaticClass();
-    case TUrovenRadku::Zalesneni: return TZalesneni::StaticClass();
-    case TUrovenRadku::JinyPozemek: return TJinyPozemek::StaticClass();
-    case TUrovenRadku::Bezlesi: return TBezlesi::StaticClass();
-    case TUrovenRadku::Ostatni: return TOstatni::StaticClass();
+    case TUrovenRadku::LHC: return &TLHC::StaticClass();
+    case TUrovenRadku::Oddeleni: return &TOddeleni::StaticClass();
+    case TUrovenRadku::Dilec: return &TDilec::StaticClass();
+    case TUrovenRadku::Porost: return &TPorost::StaticClass();
+    case TUrovenRadku::ZvlSt: return &TZvlSt::StaticClass();
+    case TUrovenRadku::PorostniSkupina: return &TPorostniSkupina::StaticClass();
+    case TUrovenRadku::Etaz: return &TEtaz::StaticClass();
+    case TUrovenRadku::Drevina: return &TDrevina::StaticClass();
+    case TUrovenRadku::Poskozeni: return &TPoskozeni::StaticClass();
+    case TUrovenRadku::Zalesneni: return &TZalesneni::StaticClass();
+    case TUrovenRadku::JinyPozemek: return &TJinyPozemek::StaticClass();
+    case TUrovenRadku::Bezlesi: return &TBezlesi::StaticClass();
+    case TUrovenRadku::Ostatni: return &TOstatni::StaticClass();
+    case TUrovenRadku::RadekLHEvidence: return nullptr;
     }
     throw std::logic_error("neznámá úroveň řádku");
 }
@@ -65,13 +66,19 @@ TElement *PrvekUrovne(TLHC &lhc, TUrovenRadku uroven, bool hlidane)
     case TUrovenRadku::JinyPozemek: return lhc.AktualniJinyPozemekVzdy();
     case TUrovenRadku::Bezlesi: return lhc.AktualniBezlesiVzdy();
     case TUrovenRadku::Ostatni: return lhc.AktualniOstatniVzdy();
+    case TUrovenRadku::RadekLHEvidence: return lhc.AktualniRadekLHEvidenceVzdy();
     }
     return nullptr;
 }
 
 const TPropInfo *CilSloupce(const TDatovySloupec &sloupec)
 {
-    const TElementClass &trida = TridaUrovne(sloupec.Uroven);
+    const TElementClass *trida = TridaUrovne(sloupec.Uroven);
+    return trida ? CilSloupce(sloupec, *trida) : nullptr;
+}
+
+const TPropInfo *CilSloupce(const TDatovySloupec &sloupec, const TElementClass &trida)
+{
     const int index = trida.IndexOfProperty(QString::fromLatin1(sloupec.JmenoCile()));
     if (index < 0)
         return nullptr;
@@ -130,22 +137,32 @@ qint32 VychoziOrd(const TDatovySloupec &s)
     return s.Vychozi ? QString::fromLatin1(s.Vychozi).toInt() : 0;
 }
 
+/// The column's property on the element reached: the one of its level, or,
+/// for a level whose class the model does not know, the one the element's
+/// class publishes (nil when it publishes none that fits).
+const TPropInfo *CilNaPrvku(const TDatovySloupec &s, const TPropInfo *cil, TElement *e)
+{
+    return !e ? nullptr : cil ? cil : CilSloupce(s, e->ClassType());
+}
+
 /// Declares one data column: reads through the target's reader, writes
 /// through its writer into the element reached by the "Vzdy" walk.
 void DeklarujSloupec(TPropertyBuilder<TLHCPrezCele> &p, const TDatovySloupec &s)
 {
     const TPropInfo *cil = CilSloupce(s);
-    if (!cil)
+    if (!cil && TridaUrovne(s.Uroven))
         throw std::logic_error(std::string("sloupec plochého řádku bez vlastnosti: ") + s.Jmeno);
     const bool zapis = s.Zapis == TZapisSloupce::CteniZapis;
     const TDatovySloupec *sl = &s;
     auto ctiOrd = [sl, cil](TLHCPrezCele &r) -> qint32 {
         TElement *e = Cteny(r, *sl);
-        return e ? cil->ReadOrd(*e) : VychoziOrd(*sl);
+        const TPropInfo *c = CilNaPrvku(*sl, cil, e);
+        return c ? c->ReadOrd(*e) : VychoziOrd(*sl);
     };
     auto pisOrd = [sl, cil](TLHCPrezCele &r, qint32 v) {
-        if (TElement *e = PrvekProZapis(r, sl->Uroven)) {
-            cil->WriteOrd(*e, v);
+        TElement *e = PrvekProZapis(r, sl->Uroven);
+        if (const TPropInfo *c = CilNaPrvku(*sl, cil, e)) {
+            c->WriteOrd(*e, v);
             OznacZapsany(e);
         }
     };
@@ -162,11 +179,13 @@ void DeklarujSloupec(TPropertyBuilder<TLHCPrezCele> &p, const TDatovySloupec &s)
     case TTypSloupce::Float: {
         auto cti = [sl, cil](TLHCPrezCele &r) -> double {
             TElement *e = Cteny(r, *sl);
-            return e ? cil->ReadFloat(*e) : 0.0;
+            const TPropInfo *c = CilNaPrvku(*sl, cil, e);
+            return c ? c->ReadFloat(*e) : 0.0;
         };
         auto pis = [sl, cil](TLHCPrezCele &r, double v) {
-            if (TElement *e = PrvekProZapis(r, sl->Uroven)) {
-                cil->WriteFloat(*e, v);
+            TElement *e = PrvekProZapis(r, sl->Uroven);
+            if (const TPropInfo *c = CilNaPrvku(*sl, cil, e)) {
+                c->WriteFloat(*e, v);
                 OznacZapsany(e);
             }
         };
@@ -176,11 +195,13 @@ void DeklarujSloupec(TPropertyBuilder<TLHCPrezCele> &p, const TDatovySloupec &s)
     case TTypSloupce::Text: {
         auto cti = [sl, cil](TLHCPrezCele &r) -> QString {
             TElement *e = Cteny(r, *sl);
-            return e ? cil->ReadText(*e) : QString::fromLatin1(sl->Vychozi ? sl->Vychozi : "");
+            const TPropInfo *c = CilNaPrvku(*sl, cil, e);
+            return c ? c->ReadText(*e) : QString::fromLatin1(sl->Vychozi ? sl->Vychozi : "");
         };
         auto pis = [sl, cil](TLHCPrezCele &r, const QString &v) {
-            if (TElement *e = PrvekProZapis(r, sl->Uroven)) {
-                cil->WriteText(*e, v);
+            TElement *e = PrvekProZapis(r, sl->Uroven);
+            if (const TPropInfo *c = CilNaPrvku(*sl, cil, e)) {
+                c->WriteText(*e, v);
                 OznacZapsany(e);
             }
         };

@@ -319,6 +319,23 @@ constexpr TDatovySloupec Sloupce[] = {
     {"OP_P0_XML", Ostatni, S, R},
     {"OP_V_XML", Ostatni, S, R},
     {"OP_VYUZ", Ostatni, S, R},
+    // The storey's management-evidence row.
+    {"CisloDokladu", RadekLHEvidence, I, R},
+    {"DruhUkonu", RadekLHEvidence, S, R},
+    {"DruhPohybu", RadekLHEvidence, I, R},
+    {"Vykon", RadekLHEvidence, I, R},
+    {"PodVykon", RadekLHEvidence, I, R},
+    {"Rok_EV", RadekLHEvidence, I, R, "Rok"},
+    {"Mesic_EV", RadekLHEvidence, I, R, "Mesic"},
+    {"Drevina_EV", RadekLHEvidence, S, R, "Drevina"},
+    {"Plocha_EV", RadekLHEvidence, F, R, "Plocha"},
+    {"Mnozstvi_EV", RadekLHEvidence, F, R, "Mnozstvi"},
+    {"Poznamka_EV", RadekLHEvidence, S, R, "Poznamka"},
+    {"PrirustekHoliny", RadekLHEvidence, I, R},
+    {"Kod_EV", RadekLHEvidence, I, R, "Kod"},
+    {"NazevCinnosti", RadekLHEvidence, S, R},
+    {"Srafa_EV", RadekLHEvidence, S, R, "Srafa"},
+    {"JeMZD_EV", RadekLHEvidence, S, R, "JeMZD"},
 };
 
 } // namespace

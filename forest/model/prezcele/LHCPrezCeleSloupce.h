@@ -28,7 +28,8 @@ enum class TUrovenRadku : quint8 {
     Zalesneni,
     JinyPozemek,
     Bezlesi,
-    Ostatni
+    Ostatni,
+    RadekLHEvidence ///< the storey's management-evidence row
 };
 
 /// How a column reaches its element. By level: the unit directly; species,
@@ -60,13 +61,17 @@ struct TDatovySloupec
 /// The data columns in the order the row declares them.
 [[nodiscard]] std::span<const TDatovySloupec> DatoveSloupce();
 
-/// The element class of a level.
-[[nodiscard]] const TElementClass &TridaUrovne(TUrovenRadku uroven);
+/// The element class of a level; nil for the management-evidence row,
+/// whose class the database layer defines: its columns find their property
+/// on the row they read.
+[[nodiscard]] const TElementClass *TridaUrovne(TUrovenRadku uroven);
 /// The current element of the level: created when missing ("Vzdy"), or, with
 /// `hlidane`, nil when a level on the way is empty (cursors may move to the
 /// last element of a level). The unit itself for the unit level.
 [[nodiscard]] TElement *PrvekUrovne(TLHC &lhc, TUrovenRadku uroven, bool hlidane);
-/// The element property behind the column; nil when the level's class does
-/// not publish it, or publishes it as another type or without the accessor
-/// the column needs.
+/// The element property behind the column in `trida`; nil when the class
+/// does not publish it, or publishes it as another type or without the
+/// accessor the column needs.
+[[nodiscard]] const TPropInfo *CilSloupce(const TDatovySloupec &sloupec, const TElementClass &trida);
+/// The same in the class of the column's level; nil for a level without one.
 [[nodiscard]] const TPropInfo *CilSloupce(const TDatovySloupec &sloupec);

@@ -4,6 +4,7 @@
 #include "forest/model/prezcele/LHCPrezCeleVypocty.h"
 
 #include "forest/model/lesodd/E_LesOdd.h"
+#include "forest/model/lesodd/RozhraniLHEvidence.h"
 #include "forest/model/obec/ELesObecVlastnosti.h"
 #include "forest/model/prezcele/LHCPrezCele.h"
 #include "forest/model/ciselniky/LesCisOr.h"
@@ -514,6 +515,39 @@ void Platnosti(TPropertyBuilder<T> &p)
     p.Integer("ZAL_DRvPoradku", [](T &r) { return RadkyEtazeVPoradku(r, true, u"ZAL_DR", u"ZAL_DRvPoradku") ? 1 : 0; });
 }
 
+// ---- the unit's bark-beetle balance ----
+
+/// Month `mesic` of the balance of the unit's evidence for RokKurovce;
+/// zeros while the unit holds no evidence.
+TStavKurovce MesicKurovce(T &r, int mesic)
+{
+    TLHC *lhc = r.LHC();
+    auto *evidence = lhc ? dynamic_cast<TRozhraniLHEvidence *>(lhc->RadkyLHEvidence()) : nullptr;
+    return evidence ? evidence->StavKurovce(PrepinaceRadku().RokKurovce, mesic) : TStavKurovce{};
+}
+
+struct THodnotaMesice
+{
+    const char *Jmeno;
+    qint32 TStavKurovce::*Pole;
+};
+
+/// Each month's three columns, in the order the row declares them.
+constexpr THodnotaMesice HodnotyMesice[] = {
+    {"PrirustekKurovce", &TStavKurovce::Prirustek},
+    {"UbytekKurovce", &TStavKurovce::Ubytek},
+    {"KonStavKurovce", &TStavKurovce::KonecnyStav},
+};
+
+void Kurovec(TPropertyBuilder<T> &p)
+{
+    p.Integer("KonStavKurovce0", [](T &r) { return MesicKurovce(r, 0).KonecnyStav; });
+    for (int mesic = 1; mesic <= 12; ++mesic)
+        for (const THodnotaMesice &h : HodnotyMesice)
+            p.Integer((h.Jmeno + QByteArray::number(mesic)).constData(),
+                      [mesic, pole = h.Pole](T &r) { return MesicKurovce(r, mesic).*pole; });
+}
+
 // ---- state, switches and cross-level columns ----
 
 void DalsiSloupce(TPropertyBuilder<T> &p)
@@ -580,4 +614,5 @@ void VypocteneSloupce(TPropertyBuilder<TLHCPrezCele> &p)
     DrevinyAPoskozeni(p);
     Platnosti(p);
     DalsiSloupce(p);
+    Kurovec(p);
 }

@@ -34,10 +34,8 @@ void TTestUznanyPorost::DeclareProperties(TPropertyBuilder<TTestUznanyPorost> &p
 
 namespace {
 
-// The row's 537 readable columns (129 writable) less those whose element
-// properties are still to come: the management-evidence row (16) and the
-// bark-beetle months (37).
-constexpr int KUkazaniCtene = 537 - 16 - 37;
+// The row's readable columns (129 of them writable).
+constexpr int KUkazaniCtene = 537;
 constexpr int KUkazaniZapisovane = 129;
 // The write-only action properties.
 constexpr int KAkce = 108;
@@ -109,9 +107,10 @@ protected:
 
 TEST(LHCPrezCeleSloupce, EveryDataColumnReachesAPropertyOfItsLevelWithItsType)
 {
+    // The evidence row's class is the database layer's; its tests check those columns.
     QStringList bezCile;
     for (const TDatovySloupec &s : DatoveSloupce())
-        if (!CilSloupce(s))
+        if (TridaUrovne(s.Uroven) && !CilSloupce(s))
             bezCile << QString::fromLatin1(s.Jmeno);
     EXPECT_TRUE(bezCile.isEmpty()) << bezCile.join(u", ").toStdString();
 }
