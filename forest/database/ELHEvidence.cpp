@@ -105,42 +105,6 @@ QString TRadekLHEvidence::ETAZ() const
     return UpraveneKratkeOznaceni(mETAZ.isEmpty() ? TextPredZnakem(mPSK, u'/') : mETAZ);
 }
 
-void TRadekLHEvidence::SetVykon(qint32 value)
-{
-    mVykon = value;
-    ZmenaBilance();
-}
-
-void TRadekLHEvidence::SetPodVykon(qint32 value)
-{
-    mPodVykon = value;
-    ZmenaBilance();
-}
-
-void TRadekLHEvidence::SetRok(qint32 value)
-{
-    mRok = value;
-    ZmenaBilance();
-}
-
-void TRadekLHEvidence::SetMesic(qint32 value)
-{
-    mMesic = value;
-    ZmenaBilance();
-}
-
-void TRadekLHEvidence::SetDen(qint32 value)
-{
-    mDen = value;
-    ZmenaBilance();
-}
-
-void TRadekLHEvidence::SetMnozstvi(double value)
-{
-    mMnozstvi = value;
-    ZmenaBilance();
-}
-
 QString TRadekLHEvidence::OddDilPorPskEt() const
 {
     return DoplnZleva(QString::number(mODD), 4, u' ') + mDIL + mPOR + PSK() + ETAZ();

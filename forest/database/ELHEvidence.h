@@ -44,17 +44,17 @@ public:
     // The values of the bark-beetle balance; writing them renews the
     // balance of every set that holds the row.
     [[nodiscard]] qint32 Vykon() const { return mVykon; }
-    void SetVykon(qint32 value);
+    void SetVykon(qint32 value) { ZmenBilanci(mVykon, value); }
     [[nodiscard]] qint32 PodVykon() const { return mPodVykon; }
-    void SetPodVykon(qint32 value);
+    void SetPodVykon(qint32 value) { ZmenBilanci(mPodVykon, value); }
     [[nodiscard]] qint32 Rok() const { return mRok; }
-    void SetRok(qint32 value);
+    void SetRok(qint32 value) { ZmenBilanci(mRok, value); }
     [[nodiscard]] qint32 Mesic() const { return mMesic; }
-    void SetMesic(qint32 value);
+    void SetMesic(qint32 value) { ZmenBilanci(mMesic, value); }
     [[nodiscard]] qint32 Den() const { return mDen; }
-    void SetDen(qint32 value);
+    void SetDen(qint32 value) { ZmenBilanci(mDen, value); }
     [[nodiscard]] double Mnozstvi() const { return mMnozstvi; }
-    void SetMnozstvi(double value);
+    void SetMnozstvi(double value) { ZmenBilanci(mMnozstvi, value); }
 
     /// ODD right-aligned in 4 characters, then DIL, POR, PSK and ETAZ as read.
     [[nodiscard]] QString OddDilPorPskEt() const;
@@ -75,6 +75,12 @@ public:
     [[nodiscard]] QString Srafa();
 
 private:
+    /// Stores a value of the balance and renews it.
+    template <class V> void ZmenBilanci(V &pole, V value)
+    {
+        pole = value;
+        ZmenaBilance();
+    }
     /// Every set that holds the row computes its balance anew.
     void ZmenaBilance();
     void AddOwner(TEntity *owner) override;

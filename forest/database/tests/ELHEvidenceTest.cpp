@@ -2,6 +2,7 @@
 // balance, and how the storey and the flat row of the element model see them.
 
 #include "forest/database/ELHEvidence.h"
+#include "forest/database/tests/VlastnostiPrvku.h"
 
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/prezcele/LHCPrezCele.h"
@@ -18,11 +19,6 @@
 #include <memory>
 
 namespace {
-
-QString Cti(TElement &e, const char *vlastnost)
-{
-    return GetPropValueByName(&e, QString::fromLatin1(vlastnost));
-}
 
 /// One recorded activity of the balance.
 struct Pohyb

@@ -2,6 +2,7 @@
 // stand-group keys.
 
 #include "forest/database/ERozhod.h"
+#include "forest/database/tests/VlastnostiPrvku.h"
 
 #include "forest/model/ciselniky/LesCisOr.h"
 #include "forest/model/ciselniky/LesCiselNexor.h"
@@ -11,16 +12,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QString Cti(TElement &e, const char *vlastnost)
-{
-    return GetPropValueByName(&e, QString::fromLatin1(vlastnost));
-}
-
-void Zapis(TElement &e, const char *vlastnost, const QString &hodnota)
-{
-    ASSERT_TRUE(SetPropValueByName(&e, QString::fromLatin1(vlastnost), hodnota)) << vlastnost;
-}
 
 TEST(RadekRozhodnuti, TypeIsKindAndNumberWithoutBlanks)
 {

@@ -4,6 +4,7 @@
 #include "forest/database/ESeznCelk.h"
 #include "forest/database/ForestDatabaseClasses.h"
 #include "forest/database/Sp_vyhso.h"
+#include "forest/database/tests/VlastnostiPrvku.h"
 
 #include "forest/model/obec/LesniStringList.h"
 #include "framework/E_Class.h"
@@ -20,16 +21,6 @@
 using Kind = platform::ui::ScriptedInteraction::Kind;
 
 namespace {
-
-QString Cti(TElement &e, const char *vlastnost)
-{
-    return GetPropValueByName(&e, QString::fromLatin1(vlastnost));
-}
-
-void Zapis(TElement &e, const char *vlastnost, const QString &hodnota)
-{
-    ASSERT_TRUE(SetPropValueByName(&e, QString::fromLatin1(vlastnost), hodnota)) << vlastnost;
-}
 
 TEST(SeznamCelku, PrintOptionTextsAreComparedLowerCased)
 {
