@@ -41,12 +41,20 @@ struct Table::Private
     mutable QVariantList row;
     mutable quint64 seenChange = 0;
     mutable quint64 seenLayout = 0;
+    // The current row went away under the cursor (another cursor deleted it
+    // or moved it out of this view, or the table was rebuilt): pos is where
+    // it stood, and editing it is an error until the cursor moves.
+    mutable bool rowGone = false;
     bool eof = true;
     bool bof = true;
 
     QVariantList buffer;
-    // Set while a post runs, so that a BeforePost hook that moves this cursor
-    // gets an error instead of posting the same row again and again.
+    // Grows with every start and end of an edit or insert, so that an
+    // operation sees whether a hook it fired ended or replaced the row.
+    quint64 edits = 0;
+    // Set while the BeforePost hook runs: a post from inside it (the hook's
+    // own, or the one a move makes) writes the row without entering the
+    // hook again.
     bool posting = false;
 };
 
@@ -125,10 +133,9 @@ void Table::close()
         return;
     checkBrowseMode();
     fire(Event::BeforeClose);
+    checkBrowseMode(); // what the hook started is not lost either
     mOpen = false;
-    d->pos = -1;
-    d->slot = -1;
-    d->row.clear();
+    clearPosition();
     d->eof = d->bof = true;
     for (Table *detail : std::as_const(d->details))
         detail->masterMoved();
@@ -153,10 +160,15 @@ QVariantList Table::linkKey() const
 void Table::sync() const
 {
     if (d->seenLayout != mData->layoutCount()) {
+        // The rows were rewritten: slots lost their meaning, and a row the
+        // cursor stood on is gone from it.
         d->seenLayout = mData->layoutCount();
         d->index = d->indexFields.isEmpty() ? nullptr : &mData->index(d->indexFields);
+        if (d->slot >= 0)
+            d->rowGone = true;
         d->slot = -1;
-        d->pos = -1;
+        d->pos = d->rowGone ? 0 : -1;
+        d->row.clear();
     }
     const bool changed = d->seenChange != mData->changeCount();
     if (!changed && d->boundsValid)
@@ -178,23 +190,44 @@ void Table::sync() const
         if (d->rangeEnd)
             d->hi = std::min(d->hi, d->index->upperBound(*d->rangeEnd));
     }
+    // An empty view when a range starts after its end.
+    d->hi = std::max(d->hi, d->lo);
     d->boundsValid = true;
     if (!changed || d->slot < 0)
         return;
-    // Rows moved under the cursor: find its row again, or where it stood.
-    if (!d->index) {
-        d->pos = d->slot;
-    } else if (!backend.isDeleted(d->slot)) {
-        d->pos = d->index->positionOf(d->slot, backend.row(d->slot));
-    } else {
-        d->pos = d->index->lowerBound(d->index->keyOf(d->row));
+    // Rows changed under the cursor: find its row again. A row being edited
+    // stays the cursor's row wherever its key went; while browsing, a row
+    // that left the view is gone from it as a deleted one is.
+    if (d->slot < backend.slotCount() && !backend.isDeleted(d->slot)) {
+        const QVariantList now = backend.row(d->slot);
+        d->pos = d->index ? d->index->positionOf(d->slot, now) : qsizetype(d->slot);
+        if (d->pos >= 0
+            && (mState != State::Browse || (d->pos >= d->lo && d->pos < d->hi && accepts(d->slot)))) {
+            d->row = now;
+            return;
+        }
     }
-    if (d->slot >= backend.slotCount() || backend.isDeleted(d->slot) || d->pos < 0) {
-        d->slot = -1;
-        d->row.clear();
-    } else {
-        d->row = backend.row(d->slot);
-    }
+    // Stand where the row stood, so that the next row is the one after it.
+    d->pos = d->index ? d->index->lowerBound(d->index->keyOf(d->row)) : qsizetype(d->slot);
+    d->slot = -1;
+    d->row.clear();
+    d->rowGone = true;
+}
+
+void Table::clearPosition()
+{
+    d->pos = -1;
+    d->slot = -1;
+    d->row.clear();
+    d->rowGone = false;
+}
+
+void Table::ensureRowNotGone(const char *what) const
+{
+    if (d->rowGone)
+        throw DataError(QStringLiteral("%1: the row to %2 is no longer in the table or this view (another "
+                                       "cursor deleted or moved it)")
+                            .arg(path(), QLatin1String(what)));
 }
 
 bool Table::accepts(int slot) const
@@ -222,6 +255,13 @@ void Table::moveTo(qsizetype position)
     d->pos = position;
     d->slot = d->index ? d->index->slotAt(position) : int(position);
     d->row = mData->backend().row(d->slot);
+    d->rowGone = false;
+}
+
+void Table::setState(State state)
+{
+    mState = state;
+    ++d->edits;
 }
 
 void Table::afterMove()
@@ -264,9 +304,7 @@ void Table::first()
     checkBrowseMode();
     ensureOpen();
     sync();
-    d->pos = -1;
-    d->slot = -1;
-    d->row.clear();
+    clearPosition();
     if (const qsizetype p = seek(d->lo, 1); p >= 0)
         moveTo(p);
     d->bof = true;
@@ -279,9 +317,7 @@ void Table::last()
     checkBrowseMode();
     ensureOpen();
     sync();
-    d->pos = -1;
-    d->slot = -1;
-    d->row.clear();
+    clearPosition();
     if (const qsizetype p = seek(d->hi - 1, -1); p >= 0)
         moveTo(p);
     d->eof = true;
@@ -299,8 +335,8 @@ void Table::moveBy(int count)
         qsizetype found = -1;
         if (d->slot >= 0)
             found = seek(d->pos + direction, direction);
-        else if (d->pos >= 0 && direction > 0) // the row went away: the one now in its place is next
-            found = seek(std::max(d->pos, d->lo), 1);
+        else if (d->rowGone) // the row went away: the one now in its place is next
+            found = direction > 0 ? seek(std::max(d->pos, d->lo), 1) : seek(std::min(d->pos, d->hi) - 1, -1);
         if (found < 0) {
             (direction > 0 ? d->eof : d->bof) = true;
             break;
@@ -323,12 +359,18 @@ void Table::prior()
 
 bool Table::eof() const
 {
-    return !mOpen || d->eof || d->slot < 0;
+    if (!mOpen)
+        return true;
+    sync(); // the row may have gone under the cursor
+    return d->eof || d->slot < 0;
 }
 
 bool Table::bof() const
 {
-    return !mOpen || d->bof || d->slot < 0;
+    if (!mOpen)
+        return true;
+    sync();
+    return d->bof || d->slot < 0;
 }
 
 bool Table::isEmpty() const
@@ -397,7 +439,7 @@ QVariantList Table::values() const
     if (mState != State::Browse)
         return d->buffer;
     sync();
-    return d->slot < 0 ? QVariantList() : d->row;
+    return d->slot < 0 ? QVariantList(fields().size()) : d->row;
 }
 
 bool Table::isNull(int field) const
@@ -447,6 +489,7 @@ void Table::setValue(int field, const QVariant &value)
         throw DataError(QStringLiteral("%1: the table is not being edited").arg(path()));
     if (field < 0 || field >= fields().size())
         throw DataError(QStringLiteral("%1: no field number %2").arg(path()).arg(field));
+    d->buffer.resize(fields().size()); // another cursor may have added a field
     d->buffer[field] = coerceValue(fields()[field], value);
 }
 
@@ -722,13 +765,14 @@ void Table::append()
     checkBrowseMode();
     ensureWritable();
     fire(Event::BeforeInsert);
+    checkBrowseMode(); // a row the hook left in edit is posted, as before any new row
     d->buffer = QVariantList(fields().size());
     if (mMaster) {
         const QVariantList key = linkKey();
         for (qsizetype i = 0; i < key.size(); ++i)
             d->buffer[d->indexFields[i]] = key[i];
     }
-    mState = State::Insert;
+    setState(State::Insert);
     fire(Event::AfterInsert);
 }
 
@@ -739,12 +783,19 @@ void Table::edit()
     ensureWritable();
     sync();
     if (d->slot < 0) {
-        append();
+        ensureRowNotGone("edit");
+        append(); // editing an empty view starts a new row, as the original engine did
         return;
     }
     fire(Event::BeforeEdit);
+    if (mState != State::Browse)
+        return; // the hook started an edit or insert itself: that one stands
+    sync();
+    ensureRowNotGone("edit");
+    if (d->slot < 0)
+        throw DataError(QStringLiteral("%1: there is no row to edit").arg(path()));
     d->buffer = d->row;
-    mState = State::Edit;
+    setState(State::Edit);
     fire(Event::AfterEdit);
 }
 
@@ -753,22 +804,36 @@ void Table::post()
     if (mState == State::Browse)
         return;
     ensureOpen();
-    if (d->posting)
-        throw DataError(QStringLiteral("%1: the row being posted cannot be moved from").arg(path()));
-    {
-        d->posting = true;
-        const auto done = qScopeGuard([this] { d->posting = false; });
-        fire(Event::BeforePost);
+    sync();
+    if (mState == State::Edit)
+        ensureRowNotGone("post");
+    if (!d->posting) {
+        const quint64 edit = d->edits;
+        {
+            d->posting = true;
+            const auto done = qScopeGuard([this] { d->posting = false; });
+            fire(Event::BeforePost);
+        }
+        // The hook cancelled, posted, removed or left the row (a move posts
+        // it): that ended this post, and nothing more is written.
+        if (d->edits != edit)
+            return;
         sync();
-        if (mState == State::Insert)
-            d->slot = mData->append(d->buffer);
-        else
-            mData->update(d->slot, d->buffer);
+        if (mState == State::Edit)
+            ensureRowNotGone("post");
     }
-    mState = State::Browse;
+    d->buffer.resize(fields().size()); // another cursor may have added a field
+    if (mState == State::Insert)
+        d->slot = mData->append(d->buffer);
+    else
+        mData->update(d->slot, d->buffer);
+    // The cursor's own change: its row is where the write put it.
+    d->seenChange = mData->changeCount();
+    setState(State::Browse);
     d->buffer.clear();
     // Stand on the posted row where the cursor's limits still show it.
     d->row = mData->backend().row(d->slot);
+    d->rowGone = false;
     invalidateBounds();
     sync();
     const qsizetype position = d->index ? d->index->positionOf(d->slot, d->row) : qsizetype(d->slot);
@@ -776,7 +841,6 @@ void Table::post()
         d->pos = position;
         d->bof = d->eof = false;
     } else {
-        d->slot = -1;
         first();
     }
     fire(Event::AfterPost);
@@ -794,8 +858,11 @@ void Table::cancel()
 {
     if (mState == State::Browse)
         return;
+    const quint64 edit = d->edits;
     fire(Event::BeforeCancel);
-    mState = State::Browse;
+    if (d->edits != edit)
+        return; // the hook ended the row itself
+    setState(State::Browse);
     d->buffer.clear();
     fire(Event::AfterCancel);
 }
@@ -808,18 +875,24 @@ void Table::remove()
     }
     ensureWritable();
     sync();
+    ensureRowNotGone("delete");
     if (d->slot < 0)
         throw DataError(QStringLiteral("%1: there is no row to delete").arg(path()));
+    const int slot = d->slot;
+    const quint64 edit = d->edits;
     fire(Event::BeforeDelete);
-    mState = State::Browse;
+    sync();
+    if (d->edits != edit || d->slot != slot)
+        return; // the hook moved or ended the row: no other row is deleted
+    if (mState != State::Browse)
+        setState(State::Browse);
     d->buffer.clear();
     const qsizetype was = d->pos;
     mData->remove(d->slot);
     d->seenChange = mData->changeCount();
     invalidateBounds();
     sync();
-    d->slot = -1;
-    d->row.clear();
+    clearPosition();
     // In index order the next row has moved into the deleted one's place.
     const qsizetype from = d->index ? was : was + 1;
     qsizetype p = seek(std::max(from, d->lo), 1);

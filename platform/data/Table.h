@@ -51,12 +51,37 @@ class Table
 {
 public:
     enum class State { Browse, Edit, Insert };
-    /// The moments a hook can be attached to. A "before" hook may throw to
-    /// stop the operation; nothing is then changed. Each operation fires its
-    /// pair around its work: append (BeforeInsert, AfterInsert), edit,
-    /// post (BeforePost, the write, AfterPost, then the details follow),
-    /// cancel, remove (BeforeDelete, the delete, AfterDelete, AfterScroll).
-    /// Every move fires AfterScroll, then the details follow.
+    /// The moments a hook can be attached to. Each operation fires its pair
+    /// around its work: append (BeforeInsert, AfterInsert), edit, post
+    /// (BeforePost, the write, AfterPost, then the details follow), cancel,
+    /// remove (BeforeDelete, the delete, AfterDelete, AfterScroll). Every
+    /// move fires AfterScroll, then the details follow.
+    ///
+    /// What a hook may do, and what the operation then does:
+    /// - A "before" hook may throw to stop the operation; the operation then
+    ///   changes nothing more (what the hook itself did stays).
+    /// - A hook may use its own cursor: set fields, move, edit, post, cancel,
+    ///   remove, append. After a "before" hook the operation goes on only
+    ///   while the cursor is as the operation left it:
+    ///   - post goes on only while the same edit or insert is pending. A
+    ///     BeforePost hook that cancels the row, posts it, removes it, moves
+    ///     (a move posts) or starts another edit ends the post: nothing more
+    ///     is written, no error is raised, and the cursor stays as the hook
+    ///     left it (in edit again, say, when the hook cancelled and called
+    ///     edit()). A post from inside the row's own BeforePost hook writes the
+    ///     row once without entering the hook again, so a hook may store the
+    ///     row itself, catch the engine's error (a key violation) and drop the
+    ///     row instead;
+    ///   - remove deletes only the row that was current when it began, and
+    ///     nothing when the hook moved away from it or ended its edit;
+    ///   - cancel does nothing more when the hook ended the row itself;
+    ///   - append posts a row the hook left in edit, then starts the new row;
+    ///   - edit edits the row current after the hook; when the hook started an
+    ///     edit or insert itself, that one stands.
+    /// - A row that another cursor deleted, or moved out of this cursor's
+    ///   view, is gone from this cursor: editing, posting or deleting it is a
+    ///   DataError naming the table, and nothing is written; next() goes to
+    ///   the row now in its place.
     enum class Event {
         AfterOpen,
         BeforeClose,
@@ -152,7 +177,8 @@ public:
     void setValue(QStringView name, const QVariant &value) { setValue(field(name), value); }
     void setNull(int field) { setValue(field, QVariant()); }
     void setNull(QStringView name) { setValue(name, QVariant()); }
-    /// The current row's values (the edit buffer while editing).
+    /// The current row's values (the edit buffer while editing); NULLs
+    /// without a current row.
     [[nodiscard]] QVariantList values() const;
 
     // Indexes and keys.
@@ -171,7 +197,8 @@ public:
     /// key the cursor stands on the last row with eof().
     void findNearest(const QVariantList &key);
     /// Limits the rows to keys from `start` to `end`, both included, each
-    /// compared over its own length; then goes to the first row.
+    /// compared over its own length; then goes to the first row. A start
+    /// after the end leaves an empty view.
     void setRange(const QVariantList &start, const QVariantList &end);
     void cancelRange();
 
@@ -208,12 +235,14 @@ public:
     void insert() { append(); }
     void edit();
     /// Writes the edit buffer. An exception from a BeforePost hook or from
-    /// the engine leaves the row unwritten and the cursor in its state.
+    /// the engine leaves the row unwritten and the cursor in its state; a
+    /// hook that ends the row ends the post without an error (see Event).
     void post();
     /// Posts when a row is being edited or inserted.
     void checkBrowseMode();
     void cancel();
-    /// Deletes the current row and goes to the next (or the new last) one.
+    /// Deletes the current row and goes to the next (or the new last) one;
+    /// in insert state it drops the new row.
     void remove();
 
     /// Attaches a hook; an empty function detaches it. Returns the previous.
@@ -233,6 +262,11 @@ private:
     /// when it does not show it.
     [[nodiscard]] qsizetype bookmarkPosition(const Bookmark &bookmark) const;
     void moveTo(qsizetype position);
+    /// No current row, and no row gone from under the cursor.
+    void clearPosition();
+    void ensureRowNotGone(const char *what) const;
+    /// Every start and end of an edit goes through here.
+    void setState(State state);
     void afterMove();
     void fire(Event event);
     void masterMoved();

@@ -124,14 +124,6 @@ TEST_P(Editing, ExceptionBeforePostLeavesTheRowUnwritten)
     mTable->cancel();
     EXPECT_EQ(storedRows(), 3);
     EXPECT_EQ(mTable->recordCount(), 3);
-
-    // A hook that moves its own cursor while the row is posted is refused.
-    mTable->setHook(Table::Event::BeforePost, [](Table &table) { table.first(); });
-    mTable->append();
-    EXPECT_THROW(mTable->post(), DataError);
-    EXPECT_EQ(mTable->state(), Table::State::Insert);
-    mTable->cancel();
-    EXPECT_EQ(storedRows(), 3);
 }
 
 TEST_P(Editing, ValueThatDoesNotFitIsAnErrorAndChangesNothing)
