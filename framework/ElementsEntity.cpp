@@ -315,6 +315,8 @@ TElement *TEntity::FindOrAddElement(const TElementClass &cls, const QString &nam
 
 void TEntity::ReplaceElementCore(TElement *old, TElement *newElement)
 {
+    if (old && old == newElement)
+        return; // freeing it first would append a freed element
     if (old) {
         FreeElement(old);
         SetNextElement(newElement);

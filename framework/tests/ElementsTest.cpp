@@ -267,6 +267,12 @@ TEST(Elements, ContainerHelpers)
     source.ReplaceElement(field, new TStringEntity);
     EXPECT_EQ(watch.Get(), nullptr);
     EXPECT_EQ(source.IndexOfElement(field), source.GetLastIndex());
+    // Replacing the field's element by itself keeps it, once.
+    const TWeakElement kept(field);
+    const int count = source.GetCount();
+    source.ReplaceElement(field, field);
+    EXPECT_EQ(kept.Get(), field);
+    EXPECT_EQ(source.GetCount(), count);
 
     std::unique_ptr<TElement> envelope(source.CreateEnvelope());
     EXPECT_EQ(envelope->GetName(), QStringLiteral("Obálka: TOwnerEntity"));

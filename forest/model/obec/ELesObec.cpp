@@ -249,13 +249,13 @@ TElement *TObecnyLesniPrvek::NadrazenaMnozina()
     return NajdiVlastnikaTridy(TLesniMnozina::StaticClass());
 }
 
-void TObecnyLesniPrvek::SmazPrvkyTridy(const TElementClass &cls)
+void TObecnyLesniPrvek::SmazPrvkyTridy(const TElementClass &cls, const TElement *krome)
 {
     for (int i = GetCount() - 1; i >= 0; --i) {
         if (i >= GetCount())
             continue;
         TElement *child = GetElement(i);
-        if (child && child->InheritsFrom(cls))
+        if (child && child != krome && child->InheritsFrom(cls))
             FreeElementAt(i);
     }
 }

@@ -90,8 +90,8 @@ public:
     [[nodiscard]] TElement *NajdiVlastnikaTridy(const TElementClass &cls);
     /// The set that holds the element.
     [[nodiscard]] TElement *NadrazenaMnozina();
-    /// Frees every direct child of class `cls`, last to first.
-    void SmazPrvkyTridy(const TElementClass &cls);
+    /// Frees every direct child of class `cls`, last to first, except `krome`.
+    void SmazPrvkyTridy(const TElementClass &cls, const TElement *krome = nullptr);
     /// Sum of the property over the element and its subtree, rounded half to even.
     [[nodiscard]] qint32 SectiPropertu(const QString &prop);
     /// The distinct texts of the property over the subtree, joined by `separator`.

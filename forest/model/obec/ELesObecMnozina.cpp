@@ -251,8 +251,15 @@ void TLesniMnozina::SetNextElement(TElement *element)
     SetAktualniPrvek(element);
     if (!element->GetName().startsWith(mPredponaName))
         element->SetName(mPredponaName + u' ' + element->GetName());
-    if (mNechavatJenJedenPrvek)
-        SmazPrvkyTridy(*mTridaPrvku);
+    if (mNechavatJenJedenPrvek) {
+        // The element held already (a stored file may list it twice) stays:
+        // only the others go, and it is not attached a second time.
+        SmazPrvkyTridy(*mTridaPrvku, element);
+        if (ObsahujePrvek(element)) {
+            SetAktualniPrvek(element);
+            return;
+        }
+    }
     TObecnyLesniPrvek::SetNextElement(element);
     Zaindexuj(element);
     SetAktualniPrvek(element);

@@ -125,6 +125,24 @@ TEST_F(SouboryTest, BaUklRootGivesItsFirstChild)
     EXPECT_EQ(static_cast<TEntity *>(tree.get())->GetElement(0)->GetPropertyAsString("HODNOTA"), "uvnitř");
 }
 
+TEST_F(SouboryTest, AOneElementSetListingItsElementTwiceLoadsWithIt)
+{
+    TTestMN set;
+    TTestPrvek *prvek = Pridej(set, "1", "jediný");
+    set.SetNextElement(prvek); // listed twice while the set still keeps more
+    ASSERT_EQ(set.GetCount(), 2);
+    set.SetNechavatJenJedenPrvek(true);
+    const QString file = Cesta("Jeden.NEX");
+    SaveElementFile(set, file);
+
+    std::unique_ptr<TElement> tree = NactiPrvekZeSouboru(file, true);
+    ASSERT_NE(tree, nullptr) << Zpravy().join("|").toStdString();
+    auto *loaded = static_cast<TLesniMnozina *>(tree.get());
+    EXPECT_EQ(loaded->GetCount(), 1);
+    EXPECT_EQ(loaded->GetElement(0)->GetPropertyAsString("HODNOTA"), "jediný");
+    EXPECT_EQ(loaded->AktualniPrvek(), loaded->GetElement(0));
+}
+
 TEST_F(SouboryTest, GenerationsRotateAfterTheNewFileIsWritten)
 {
     const QString file = Cesta("sub/HsDez.NEX");

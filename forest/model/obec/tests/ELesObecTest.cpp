@@ -108,6 +108,14 @@ TEST_F(LesniMnozinaTest, KeepingOneElementFreesTheFormer)
     TTestPrvek *second = Pridej(mSet, "2");
     EXPECT_EQ(mSet.PocetPrvku(), 1);
     EXPECT_EQ(mSet.GetElement(0), second);
+
+    // The element held already, added again, stays the one element.
+    const TWeakElement watch(second);
+    mSet.SetNextElement(second);
+    EXPECT_EQ(watch.Get(), second);
+    EXPECT_EQ(mSet.GetCount(), 1);
+    EXPECT_EQ(mSet.AktualniPrvek(), second);
+    EXPECT_EQ(mSet.JmenoAktualnihoPrvku(), QStringLiteral("2"));
 }
 
 TEST_F(LesniMnozinaTest, CursorGettersOnEmptyAndFilledSets)
