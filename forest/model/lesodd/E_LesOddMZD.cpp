@@ -4,6 +4,7 @@
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/lesodd/E_LesOddEtazOperace.h"
 #include "forest/model/lesodd/E_LesOddOdvozene.h"
+#include "forest/model/lesodd/E_LesOddPlochy.h"
 #include "forest/model/lesodd/E_LesOddPrepinace.h"
 #include "forest/model/rutiny/LesRutiny.h"
 #include "forest/model/tabulky/TabulkaMZD.h"
@@ -172,20 +173,6 @@ QString TMZDLesOdd::MZD_xml(TEtaz &e)
     return PrepinaceModelu().MzdNeexportovatMezeru ? QString() : QStringLiteral("0");
 }
 
-bool TMZDLesOdd::JeHolina(TEtaz &e)
-{
-    if (e.mVEK != 0)
-        return false;
-    TDrevinaMN *dreviny = e.DrevinaMN();
-    for (int i = 0; dreviny && i < dreviny->GetCount(); ++i) {
-        TElement *child = dreviny->GetElement(i);
-        if (child && child->InheritsFrom(TDrevina::StaticClass()))
-            return false;
-    }
-    const QString druh = e.mZAL_DRUH.trimmed();
-    return druh == QLatin1String("1") || druh == QLatin1String("4") || druh == QLatin1String("-");
-}
-
 bool TMZDLesOdd::MusiBytDTO(TEtaz &e)
 {
     if (e.mTO_P > 1.001)
@@ -203,7 +190,8 @@ bool TMZDLesOdd::MusiBytMZD(TEtaz &e)
         return false;
     const TZpusobVyplneniPovinnehoMZD zpusob = lhc->ZpusobVyplneniPovinnehoMZD();
     const bool obnova = e.mPOC_OBNOVY > 0 && e.mPOC_OBNOVY <= e.mVEK;
-    const bool holinaNeboSesti = JeHolina(e) || e.mZAL_DRUH.trimmed() == QLatin1String("6");
+    // The storey's kind as ZAL_DRUH reads it: without a digit of its own it is the first afforestation line's.
+    const bool holinaNeboSesti = JeHolina(e) || ZAL_DRUH(e).trimmed() == QLatin1String("6");
     switch (zpusob) {
     case TZpusobVyplneniPovinnehoMZD::normalne:
     case TZpusobVyplneniPovinnehoMZD::dleBrixel:
@@ -300,7 +288,7 @@ void TMZDLesOdd::Vlastnosti(TPropertyBuilder<TEtaz> &p)
 {
     p.String("MZDs", &MZDs, &SetMZDs).NotStored();
     p.String("MZD_xml", &MZD_xml, &SetMZDs).NotStored();
-    p.Boolean("JeHolina", &JeHolina).NotStored();
+    p.Boolean("JeHolina", &::JeHolina).NotStored();
     p.Boolean("MusiBytDTO", &MusiBytDTO).NotStored();
     p.Boolean("MusiBytMZD", &MusiBytMZD).NotStored();
     p.Integer("MZDDleHS", &MZDDleHS).NotStored();

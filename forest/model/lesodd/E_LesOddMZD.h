@@ -33,8 +33,6 @@ struct TMZDLesOdd
     /// MZD for the exchange files while the storey must carry it: "0" when
     /// not entered (empty with MzdNeexportovatMezeru); else empty.
     static QString MZD_xml(TEtaz &e);
-    /// A clearing: age 0, no species line, afforestation kind "1", "4" or "-".
-    static bool JeHolina(TEtaz &e);
     static bool MusiBytDTO(TEtaz &e);
     /// By the unit's MZD mode (ZpusobVyplneniPovinnehoMZD).
     static bool MusiBytMZD(TEtaz &e);

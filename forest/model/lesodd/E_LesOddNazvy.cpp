@@ -4,6 +4,7 @@
 
 #include "forest/model/ciselniky/Ciselnik.h"
 #include "forest/model/lesodd/E_LesOdd.h"
+#include "forest/model/lesodd/E_LesOddPlochy.h"
 #include "forest/model/lesodd/E_LesOddPristupy.h"
 #include "forest/model/lesodd/FOraZIR.h"
 #include "forest/model/ciselniky/LesCisOr.h"
@@ -256,7 +257,7 @@ QString TNazvyLesOdd::POSKOZ_Slovne(TPoskozeni &e)
 
 QString TNazvyLesOdd::TO_ZPUSOB_nazev(TEtaz &e) { return Nazev(e, Tab::TB_Zp_TEZBY, e.mTO_ZPUSOB.trimmed()); }
 
-QString TNazvyLesOdd::ZAL_DRUH_nazev(TEtaz &e) { return Nazev(e, Tab::tb_Druh_Zal, e.mZAL_DRUH.trimmed()); }
+QString TNazvyLesOdd::ZAL_DRUH_nazev(TEtaz &e) { return Nazev(e, Tab::tb_Druh_Zal, ZAL_DRUH(e).trimmed()); }
 
 QString TNazvyLesOdd::TO_ZPUSOB_JenomNazev(TEtaz &e) { return ZaPomlckou(TO_ZPUSOB_nazev(e)); }
 

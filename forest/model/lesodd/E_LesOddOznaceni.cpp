@@ -3,6 +3,7 @@
 #include "forest/model/lesodd/E_LesOddNazvy.h"
 
 #include "forest/model/lesodd/E_LesOdd.h"
+#include "forest/model/lesodd/E_LesOddPlochy.h"
 #include "forest/model/rutiny/LesRutiny.h"
 #include "platform/text/Rounding.h"
 #include "platform/ui/Interaction.h"
@@ -232,7 +233,7 @@ void TNazvyLesOdd::SetPRO_NAL_XML(TEtaz &e, const QString &value) { e.mPRO_NAL =
 
 QString TNazvyLesOdd::ZAL_DRUH_Tarvik(TEtaz &e)
 {
-    const QString druh = BezMezer(e.mZAL_DRUH);
+    const QString druh = BezMezer(ZAL_DRUH(e));
     if (druh == QLatin1String("1"))
         return QStringLiteral("H");
     if (druh == QLatin1String("2"))
@@ -244,7 +245,11 @@ QString TNazvyLesOdd::ZAL_DRUH_Tarvik(TEtaz &e)
     return {};
 }
 
-QString TNazvyLesOdd::ZAL_DRUH_xml(TEtaz &e) { return e.mZAL_DRUH == QLatin1String("-") ? QString() : e.mZAL_DRUH; }
+QString TNazvyLesOdd::ZAL_DRUH_xml(TEtaz &e)
+{
+    const QString druh = ZAL_DRUH(e);
+    return druh == QLatin1String("-") ? QString() : druh;
+}
 
 void TNazvyLesOdd::SetZAL_DRUH_xml(TEtaz &e, const QString &value)
 {
@@ -486,7 +491,7 @@ QString TNazvyLesOdd::PlanovanyZasah(TEtaz &e)
         text += QStringLiteral("probírka ") + CtiVlastnost(e, QStringLiteral("Etaz_TV")) + QStringLiteral(" m3,");
     if (JeZpusobTezby(e.mTO_ZPUSOB))
         text += TO_ZPUSOB_JenomNazev(e) + u' ' + CtiVlastnost(e, QStringLiteral("Etaz_TO")) + QStringLiteral(" m3,");
-    if (JeZpusobTezby(e.mZAL_DRUH) && e.mZAL_DRUH != QLatin1String("-"))
+    if (const QString druh = ZAL_DRUH(e); JeZpusobTezby(druh) && druh != QLatin1String("-"))
         text += QStringLiteral("zalesnění ") + ZAL_DRUH_JenomNazev(e) + u',';
     text.chop(1);
     return text;

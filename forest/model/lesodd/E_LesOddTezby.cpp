@@ -6,6 +6,7 @@
 #include "forest/model/tabulky/Dreviny97.h"
 #include "forest/model/lesodd/E_LesOddNazvy.h"
 #include "forest/model/lesodd/E_LesOddOdvozene.h"
+#include "forest/model/lesodd/E_LesOddPlochy.h"
 #include "forest/model/lesodd/E_LesOddPrepinace.h"
 #include "forest/model/lesodd/E_LesOddZasobyPole.h"
 #include "forest/model/obec/ELesObecVlastnosti.h"
@@ -554,7 +555,7 @@ void SetTO_P_ZORVAN(TEtaz &e, double value)
         return;
     const TZasobySKurou sKurou;
     const double plochaSkupiny = PlochaSkupiny(e);
-    if (Z::ZAL_DRUH(e) == u"3" && DovolujePrepocet(e, "ZAL_P_ZORVAN")) {
+    if (ZAL_DRUH(e) == u"3" && DovolujePrepocet(e, "ZAL_P_ZORVAN")) {
         double zalesneni = e.ZalesneniMN() ? PlochaZalesneni(*e.ZalesneniMN()) : 0.0;
         if (zalesneni > 0.004)
             zalesneni = stara <= 0.004 ? value : platform::text::roundToHundredths(value * zalesneni / stara);

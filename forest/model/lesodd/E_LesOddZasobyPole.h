@@ -51,7 +51,6 @@ struct TZasobyLesOdd
     ZASOBY_POLE(TEtaz, TBH_P)
     ZASOBY_POLE(TEtaz, ProcentoTBH)
     ZASOBY_POLE(TEtaz, TO_ZPUSOB)
-    ZASOBY_POLE(TEtaz, ZAL_DRUH)
 #undef ZASOBY_POLE
     static TZasobaPresKuru ZasobaCel() { return {&TDrevina::mDR_ZAS_CEL}; }
     static TZasobaPresKuru ZasobaHa() { return {&TDrevina::mDR_ZAS_HA}; }

@@ -3,6 +3,7 @@
 #include "forest/model/ciselniky/Ciselnik.h"
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/lesodd/E_LesOddMZD.h"
+#include "forest/model/lesodd/E_LesOddPlochy.h"
 #include "forest/model/lesodd/E_LesOddPrepinace.h"
 #include "forest/model/tabulky/TabulkaMZD.h"
 #include "platform/ui/ScopedInteraction.h"
@@ -85,19 +86,35 @@ TEST_F(MZDTest, AClearingIsAnEmptyStoreyOfAgeZeroWithAClearingKind)
         const char *druh;
         bool drevina;
         bool holina;
+        const char *radek = nullptr; ///< the kind of an afforestation line, when the storey has one
     };
     const Case cases[] = {
-        {0, "-", false, true}, {0, "1", false, true}, {0, "4", false, true},
-        {0, "3", false, false}, {1, "-", false, false}, {0, "-", true, false},
+        {0, "-", false, true},
+        {0, "1", false, true},
+        {0, "4", false, true},
+        {0, "3", false, false},
+        {1, "-", false, false},
+        {0, "-", true, false},
+        // Without a digit of its own the storey's kind is its first line's.
+        {0, "-", false, false, "3"},
+        {0, "0", false, true, "1"},
+        {0, "", false, true, "4"},
+        {0, "1", false, true, "3"},
     };
     for (const Case &c : cases) {
         TLHC lhc;
         TEtaz *etaz = lhc.AktualniEtazVzdy();
         etaz->SetPropertyAsInteger("VEK", c.vek);
         etaz->SetPropertyAsString("ZAL_DRUH", c.druh);
+        if (c.radek) {
+            etaz->ZalesneniMN()->SetNovyPrvek("SM");
+            etaz->AktualniZalesneni()->SetPropertyAsString("ZAL_DRUH", c.radek);
+        }
         if (c.drevina)
             lhc.AktualniDrevinaVzdy()->SetDR_ZKR("SM");
-        EXPECT_EQ(TMZDLesOdd::JeHolina(*etaz), c.holina) << c.vek << " " << c.druh << " " << c.drevina;
+        EXPECT_EQ(JeHolina(*etaz), c.holina) << c.vek << " " << c.druh << " " << c.drevina << " line "
+                                             << (c.radek ? c.radek : "none");
+        EXPECT_EQ(etaz->GetPropertyAsBoolean("JeHolina"), c.holina);
     }
 }
 
@@ -112,6 +129,7 @@ TEST_F(MZDTest, MZDObligationByTheUnitsMode)
         double plocha;
         const char *mzd;
         bool musi;
+        const char *radek = nullptr; ///< the kind of an afforestation line, when the storey has one
     };
     using Z = TZpusobVyplneniPovinnehoMZD;
     const Case cases[] = {
@@ -124,16 +142,27 @@ TEST_F(MZDTest, MZDObligationByTheUnitsMode)
         {Z::dleQuarn2011, 0, 0, "-", 0.10, "", true},
         {Z::dleQuarn2011, 40, 40, "-", 1.0, "", true},
         {Z::dleQuarn2011, 40, 41, "-", 1.0, "", false},
+        // The storey's kind as ZAL_DRUH reads it: its first line's when it has no digit of its own.
+        {Z::dleQuarn2011, 0, 0, "-", 1.0, "", false, "3"},
+        {Z::normalne, 0, 0, "-", 1.0, "", false, "3"},
+        {Z::dleQuarn2011, 0, 0, "0", 1.0, "", true, "1"},
+        {Z::normalne, 0, 0, "0", 1.0, "", true, "1"},
+        {Z::dleQuarn2011, 40, 0, "", 1.0, "", true, "6"},
+        {Z::normalne, 40, 0, "", 1.0, "", true, "6"},
     };
     for (const Case &c : cases) {
         Zpusob(c.zpusob);
         Nastav("VEK", QString::number(c.vek));
         Nastav("POC_OBNOVY", QString::number(c.pocObnovy));
+        mEtaz->ZalesneniMN()->Vyprazdni();
         Nastav("ZAL_DRUH", c.druh);
+        if (c.radek)
+            Zalesneni("SM", 100)->SetPropertyAsString("ZAL_DRUH", c.radek);
         mEtaz->SetPropertyAsString("ETAZ_PS", QString::number(c.plocha));
         Nastav("MZDs", c.mzd);
         EXPECT_EQ(Plati("MusiBytMZD"), c.musi) << int(c.zpusob) << " age " << c.vek << " regen " << c.pocObnovy
-                                               << " kind " << c.druh << " area " << c.plocha << " mzd " << c.mzd;
+                                               << " kind " << c.druh << " line " << (c.radek ? c.radek : "none")
+                                               << " area " << c.plocha << " mzd " << c.mzd;
     }
     TEtaz bezJednotky;
     EXPECT_FALSE(TMZDLesOdd::MusiBytMZD(bezJednotky)) << "a storey outside a unit";

@@ -451,6 +451,21 @@ TEST_F(NazvyTest, CarePlanTexts)
     EXPECT_EQ(Cti(mEtaz, "ZalesneniDoPece"), "SM  60%, BK  40%");
 }
 
+TEST_F(NazvyTest, TheStoreysAfforestationKindTextsReadItAsZAL_DRUHDoes)
+{
+    Tabulka(TCiselnikTab::tb_Druh_Zal, {"Kod", "POPIS"}, {{"3", "3 - po těžbě"}});
+    // The storey's own kind has no digit: it reads as its first line's.
+    mEtaz->SetPropertyAsString("ZAL_DRUH", "-");
+    mEtaz->ZalesneniMN()->SetNovyPrvek("SM");
+    mEtaz->AktualniZalesneni()->SetPropertyAsString("ZAL_DRUH", "3");
+    ASSERT_EQ(Cti(mEtaz, "ZAL_DRUH"), "3");
+    EXPECT_EQ(Cti(mEtaz, "ZAL_DRUH_nazev"), "3 - po těžbě");
+    EXPECT_EQ(Cti(mEtaz, "ZAL_DRUH_JenomNazev"), " po těžbě");
+    EXPECT_EQ(Cti(mEtaz, "ZAL_DRUH_Tarvik"), "HP");
+    EXPECT_EQ(Cti(mEtaz, "ZAL_DRUH_xml"), "3");
+    EXPECT_EQ(Cti(mEtaz, "PlanovanyZasah"), "zalesnění  po těžbě");
+}
+
 TEST_F(NazvyTest, StandTextLinesJoined)
 {
     EXPECT_EQ(Cti(mPorost, "POR_TEXT_1Radek"), "");

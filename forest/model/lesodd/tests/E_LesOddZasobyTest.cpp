@@ -400,6 +400,22 @@ TEST_F(ZasobyTest, FellingAreaOfTheWholeGroupFellsTheWholeStock)
     EXPECT_EQ(Cele(a, "DR_TO"), 250);
 }
 
+TEST_F(ZasobyTest, AfforestationAfterFellingFollowsTheFellingAreaByTheKindZAL_DRUHReads)
+{
+    mSkupina->SetPlocha(4.0);
+    mEtaz->VytvorVlastnosti(); // cells that computations may overwrite
+    Realne(mEtaz, "TO_P", 1.0);
+    mEtaz->SetPropertyAsString(Q("ZAL_DRUH"), Q("-"));
+    mEtaz->ZalesneniMN()->SetNovyPrvek(Q("SM"));
+    TZalesneni *z = mEtaz->AktualniZalesneni();
+    z->SetPropertyAsString(Q("ZAL_DRUH"), Q("3")); // the storey's own kind has no digit: the line's counts
+    z->SetPropertyAsInteger(Q("ZAL_DR_P"), 100);
+    Realne(z, "ZAL_P", 1.0);
+    Realne(mEtaz, "TO_P_ZORVAN", 2.0);
+    EXPECT_DOUBLE_EQ(Realne(mEtaz, "ZAL_P_ZORVAN"), 2.0);
+    EXPECT_DOUBLE_EQ(Realne(z, "ZAL_P"), 2.0);
+}
+
 TEST_F(ZasobyTest, NoForAllSilencesOnlyItsFellingWay)
 {
     mSkupina->SetPlocha(4.0);
