@@ -190,8 +190,9 @@ qint32 TPristupyLesOdd::LVS_XML(TLesniPlosnyPrvek &e)
 
 QString TPristupyLesOdd::SLT_XML(TLesniPlosnyPrvek &e)
 {
-    if (!e.mSLT.trimmed().isEmpty())
-        return e.mSLT;
+    // SLT as it reads, falling back on the forest type LT.
+    if (QString vlastni = SLT(e); !vlastni.trimmed().isEmpty())
+        return vlastni;
     QString slt;
     if (TPorost *porost = e.OwnerPorost())
         slt = PrevazujiciSLT(*porost);

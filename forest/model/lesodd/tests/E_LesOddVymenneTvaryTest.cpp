@@ -163,6 +163,16 @@ TEST_F(VymenneTvaryTest, SiteValuesWithSubstitutes)
     b->SetPropertyAsString(S("SLT"), S("3K"));
     EXPECT_EQ(b->GetPropertyAsInteger(S("LVS_XML")), 3);
     EXPECT_EQ(Text(b, "SLT_XML"), S("3K"));
+
+    // Without a stored SLT the land's own forest type names it before the stand does.
+    for (auto *land : std::initializer_list<TLesniPlosnyPrvek *>{b, new TJinyPozemek}) {
+        if (land != b)
+            mPorost->JinyPozemekMN()->SetNextElement(land);
+        land->SetPropertyAsString(S("SLT"), S(""));
+        land->SetPropertyAsString(S("LT"), S("1A3"));
+        EXPECT_EQ(Text(land, "SLT_XML"), S("1A")) << land->ClassName().toStdString();
+    }
+    EXPECT_EQ(Text(b, "SLT_BZL"), S("1A"));
 }
 
 TEST_F(VymenneTvaryTest, ListsOfTheContainerAreOffered)
