@@ -601,21 +601,25 @@ void TEtaz::PresunZalesneniDoSmazanych(TElement *child)
 
 namespace {
 const QString KlicEvidence = QStringLiteral("OddDilPorPskEtMinus");
+} // namespace
 
-/// The key by which evidence rows name their storey. The rows write every
-/// blank of the key as "-", so the storey's key does the same; otherwise
-/// no row of a designation with blanks (" 1a", " 1 ") would ever match.
-QString KlicEtaze(TEtaz &etaz)
+QString OddDilPorPskEtMinus(TOddeleni *odd, TDilec *dilec, TPorost *porost, TPorostniSkupina *skupina, TEtaz *etaz)
 {
-    TPorostniSkupina *skupina = etaz.OwnerPorostniSkupina();
-    TPorost *porost = etaz.OwnerPorost();
-    TDilec *dilec = porost ? porost->OwnerDilec() : nullptr;
-    TOddeleni *odd = dilec ? dilec->OwnerOddeleni() : nullptr;
+    // The rows write every blank of the key as "-"; with the blanks left in,
+    // no row of a designation with blanks (" 1a", " 1 ") would ever match.
     QString key = DoplnZleva(QString::number(odd ? odd->ODD() : 0), 4, u'-') + (dilec ? dilec->DIL() : QString()) +
-                  (porost ? porost->POR() : QString()) + (skupina ? skupina->PSK() : QString()) + etaz.ETAZ();
+                  (porost ? porost->POR() : QString()) + (skupina ? skupina->PSK() : QString()) +
+                  (etaz ? etaz->ETAZ() : QString());
     return key.replace(u' ', u'-');
 }
-} // namespace
+
+QString TEtaz::OddDilPorPskEtMinus()
+{
+    TPorost *porost = OwnerPorost();
+    TDilec *dilec = porost ? porost->OwnerDilec() : nullptr;
+    return ::OddDilPorPskEtMinus(dilec ? dilec->OwnerOddeleni() : nullptr, dilec, porost, OwnerPorostniSkupina(),
+                                 this);
+}
 
 TLesniMnozina *TEtaz::RadekLHEvidenceMN()
 {
@@ -632,7 +636,7 @@ TLesniMnozina *TEtaz::RadekLHEvidenceMN()
     auto *evidence = dynamic_cast<TRozhraniLHEvidence *>(radky);
     if (auto *vlastni = dynamic_cast<TRozhraniLHEvidence *>(set); evidence && vlastni)
         vlastni->SetTabulkaCinnosti(evidence->TabulkaCinnosti());
-    const QString key = KlicEtaze(*this);
+    const QString key = OddDilPorPskEtMinus();
     radky->VyberSerazenePodleHodnoty(KlicEvidence, key, set);
     set->SetAktualniPrvek(nullptr);
     if (TElement *current = radky->AktualniPrvek(); current && radky->GetCount() > 0) {

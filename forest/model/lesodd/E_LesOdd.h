@@ -559,6 +559,9 @@ public:
     /// The unit's evidence rows of this storey, in a set of the unit set's
     /// class; nil while the unit holds no evidence rows.
     [[nodiscard]] TLesniMnozina *RadekLHEvidenceMN();
+    /// The key by which evidence rows name this storey (the free function
+    /// of that name over its owners).
+    [[nodiscard]] QString OddDilPorPskEtMinus();
 
 private:
     TWeakElement mSmazanyDrevinaMN, mRadekLHEvidenceMN;
@@ -594,6 +597,13 @@ private:
     double mPodil_TO_P = 0;
     TWeakElement mDrevinaMN, mZalesneniMN, mSmazanyZalesneniMN;
 };
+
+/// The key by which evidence rows name a storey: the compartment number
+/// left-padded with "-" to four characters (compartment 0 when there is
+/// none), then DIL, POR, PSK and ETAZ (empty where a level is missing),
+/// every blank written as "-" as the rows write it.
+[[nodiscard]] QString OddDilPorPskEtMinus(TOddeleni *odd, TDilec *dilec, TPorost *porost, TPorostniSkupina *skupina,
+                                          TEtaz *etaz);
 
 /// A species line of a storey.
 class TDrevina : public TLesniPrvek

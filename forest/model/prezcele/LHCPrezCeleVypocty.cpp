@@ -581,10 +581,10 @@ void DalsiSloupce(TPropertyBuilder<T> &p)
         }
         return dreviny.join(u',');
     });
+    // The same key as the storey's own, by which its evidence rows are matched.
     p.String("OddDilPorPskEtMinus", [](T &r) {
-        return QString::number(Cislo(Vzdy<TElement>(r, Oddeleni), u"ODD")).rightJustified(4, u'-') +
-               Text(Vzdy<TElement>(r, Dilec), u"DIL") + Text(Vzdy<TElement>(r, Porost), u"POR") +
-               Text(Vzdy<TElement>(r, PorostniSkupina), u"PSK") + Text(Vzdy<TElement>(r, Etaz), u"ETAZ");
+        return OddDilPorPskEtMinus(Vzdy<TOddeleni>(r, Oddeleni), Vzdy<TDilec>(r, Dilec), Vzdy<TPorost>(r, Porost),
+                                   Vzdy<TPorostniSkupina>(r, PorostniSkupina), Vzdy<TEtaz>(r, Etaz));
     });
 }
 

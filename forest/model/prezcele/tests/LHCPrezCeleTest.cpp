@@ -232,10 +232,11 @@ TEST_F(LHCPrezCeleTest, OwnerNameIsCutIntoPiecesOf255AndOwnerRecordColumnsFollow
 
 TEST_F(LHCPrezCeleTest, KeyOfTheStoreyPadsTheCompartmentWithHyphens)
 {
-    PridejEtaz(PridejSkupinu(mPorost, "1a"), "1");
-    EXPECT_TRUE(Cti("OddDilPorPskEtMinus").startsWith("--12A1")) << Cti("OddDilPorPskEtMinus").toStdString();
+    TEtaz *etaz = PridejEtaz(PridejSkupinu(mPorost, "1a"), "1");
+    EXPECT_EQ(Cti("OddDilPorPskEtMinus"), "--12A1-1a-1-") << "blanks written as the evidence rows write them";
+    EXPECT_EQ(Cti("OddDilPorPskEtMinus"), etaz->OddDilPorPskEtMinus()) << "the storey's own key";
     Zapis("ODD", "12345");
-    EXPECT_TRUE(Cti("OddDilPorPskEtMinus").startsWith("12345A1"));
+    EXPECT_EQ(Cti("OddDilPorPskEtMinus"), "12345A1-1a-1-");
 }
 
 TEST_F(LHCPrezCeleTest, RecognisedSpeciesAreListedOnceInOrderOfFirstAppearance)
