@@ -76,6 +76,8 @@ public:
     [[nodiscard]] QString FileExt() const;
     /// Replaces the extension in FileName only ("TXT" and ".TXT" alike).
     void SetFileExt(const QString &value);
+    /// The size in bytes; a file of 2 GiB or more reads 2³¹−1, the largest
+    /// value the published Integer holds.
     [[nodiscard]] qint32 FileSize() const;
     [[nodiscard]] double FileTime() const;
     /// Stores the time and writes it to the file on disk.

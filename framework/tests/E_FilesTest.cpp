@@ -75,6 +75,23 @@ INSTANTIATE_TEST_SUITE_P(Names, FileNameParts,
                                            NameCase{"/d/mapa.tar.gz", "mapa.tar.gz", "/d/", "gz"},
                                            NameCase{"P0110.dbf", "P0110.dbf", "", "dbf"}));
 
+TEST(E_Files, SizesBeyondTheIntegerPropertyCapAtItsLargestValue)
+{
+    QTemporaryDir dir;
+    const qint64 GiB = qint64(1) << 30;
+    for (const qint64 size : {2 * GiB - 1, 2 * GiB, 3 * GiB, 5 * GiB}) {
+        const QString path = dir.filePath(QStringLiteral("velky.dat"));
+        QFile sparse(path);
+        ASSERT_TRUE(sparse.open(QIODevice::WriteOnly) && sparse.resize(size)); // sparse: no disk is used
+        sparse.close();
+        TFileElement file;
+        file.SetFileName(path);
+        file.SetReadInfo(true);
+        EXPECT_EQ(file.FileSize(), qint32(std::min<qint64>(size, 2147483647))) << size;
+        EXPECT_EQ(file.GetPropertyAsInteger("FileSize"), file.FileSize());
+    }
+}
+
 TEST(E_Files, UpperNameUpperCasesCzechLetters)
 {
     TFileElement file;
