@@ -359,6 +359,7 @@ void TNazvyLesOdd::Vlastnosti(TPropertyBuilder<TPorost> &p)
     p.String("POR_TEXT_1Radek", [](T &e) { return e.POR_TEXT().value(0); }).NotStored();
     for (const char *name : {"POR_TEXT_Vse", "POR_TEXT_Xml"})
         p.String(name, &TNazvyLesOdd::POR_TEXT_Vse, &TPristupyLesOdd::SetPOR_TEXT_Vse).NotStored();
+    p.String("PRIDPOZN", nullptr, static_cast<void (*)(T &, const QString &)>(&TNazvyLesOdd::PRIDPOZN)).NotStored();
     p.String("POR_TEXT_Vse_BezZavin", [](T &e) {
          QStringList lines;
          for (const QString &line : e.POR_TEXT())
@@ -412,7 +413,7 @@ void TNazvyLesOdd::Vlastnosti(TPropertyBuilder<TPorostniSkupina> &p)
     p.String("NMD_Text", &TNazvyLesOdd::NMD_Text).NotStored();
     p.String("DTO_Text", &TNazvyLesOdd::DTO_Text).NotStored();
     p.String("Poznamka_Text", &TNazvyLesOdd::Poznamka_Text).NotStored();
-    p.String("PRIDPOZN", nullptr, &TNazvyLesOdd::PRIDPOZN).NotStored();
+    p.String("PRIDPOZN", nullptr, static_cast<void (*)(T &, const QString &)>(&TNazvyLesOdd::PRIDPOZN)).NotStored();
 }
 
 void TNazvyLesOdd::Vlastnosti(TPropertyBuilder<TBezlesi> &p)

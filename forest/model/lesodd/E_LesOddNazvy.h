@@ -176,6 +176,8 @@ struct TNazvyLesOdd
     /// The lines trimmed and joined: "@$&" before the 4th, 5th and 7th line,
     /// a blank before every other line after the first.
     static QString POR_TEXT_Vse(TPorost &e);
+    /// Appends a blank and the value to POR_TEXT_Vse unless it holds the value.
+    static void PRIDPOZN(TPorost &e, const QString &value);
 
     // ---- storey texts for care plans ----
     static QString ZalesneniDoPece(TEtaz &e);

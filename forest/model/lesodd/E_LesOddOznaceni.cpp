@@ -4,6 +4,7 @@
 
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/lesodd/E_LesOddPlochy.h"
+#include "forest/model/lesodd/E_LesOddPristupy.h"
 #include "forest/model/rutiny/LesRutiny.h"
 #include "platform/text/Rounding.h"
 #include "platform/ui/Interaction.h"
@@ -470,6 +471,13 @@ QString TNazvyLesOdd::POR_TEXT_Vse(TPorost &e)
         text += lines.at(i).trimmed();
     }
     return text;
+}
+
+void TNazvyLesOdd::PRIDPOZN(TPorost &e, const QString &value)
+{
+    const QString text = POR_TEXT_Vse(e);
+    if (!text.contains(value))
+        TPristupyLesOdd::SetPOR_TEXT_Vse(e, text + u' ' + value);
 }
 
 // ---- storey texts for care plans ----

@@ -474,6 +474,12 @@ TEST_F(NazvyTest, StandTextLinesJoined)
     EXPECT_EQ(Cti(mPorost, "POR_TEXT_1Radek"), " a ");
     EXPECT_EQ(Cti(mPorost, "POR_TEXT_Xml"), "a b c@$&d@$&e f@$&g h");
     EXPECT_EQ(Cti(mPorost, "POR_TEXT_Vse_BezZavin"), "a  b  c  d  e  f  g  h");
+
+    // A note is added once, after a blank.
+    mPorost->POR_TEXT() = QStringList{"a"};
+    for (int i = 0; i < 2; ++i)
+        mPorost->SetPropertyAsString("PRIDPOZN", "pozor");
+    EXPECT_EQ(Cti(mPorost, "POR_TEXT_Vse"), "a pozor");
 }
 
 } // namespace
