@@ -78,10 +78,13 @@ public:
     ///   - append posts a row the hook left in edit, then starts the new row;
     ///   - edit edits the row current after the hook; when the hook started an
     ///     edit or insert itself, that one stands.
-    /// - A row that another cursor deleted, or moved out of this cursor's
-    ///   view, is gone from this cursor: editing, posting or deleting it is a
-    ///   DataError naming the table, and nothing is written; next() goes to
-    ///   the row now in its place.
+    /// - A row that another cursor deleted (or, while this cursor browses,
+    ///   moved out of its view), or that a rewrite of the table (a field
+    ///   added, the table emptied) left behind, is gone from this cursor:
+    ///   editing, posting or deleting it is a DataError naming the table, and
+    ///   nothing is written; next() goes to the row now in its place. A row
+    ///   being edited stays the cursor's row wherever another cursor moves
+    ///   its key.
     enum class Event {
         AfterOpen,
         BeforeClose,
