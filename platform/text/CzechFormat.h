@@ -18,6 +18,13 @@ namespace platform::text {
 /// Like formatNumber, with a decimal point (files that want one).
 [[nodiscard]] QString formatNumberWithPoint(double value, int decimals);
 
+/// The value in fixed notation with `decimals` places after a decimal comma,
+/// first rounded to `precision` significant digits (one rounding, an exact
+/// half away from zero): 1234.567 with 2 decimals and precision 5 gives
+/// "1234,60". A whole part longer than `precision` digits is written in
+/// scientific notation ("1,2346E4"), as the original formatting did.
+[[nodiscard]] QString formatFixed(double value, int decimals, int precision);
+
 /// A number written with "," or "." as the decimal separator, blanks around
 /// it ignored; nothing when the text is not a number.
 [[nodiscard]] std::optional<double> parseNumber(const QString &text);

@@ -18,6 +18,18 @@ namespace platform::text {
     return std::fmod(r, 2.0) == 0.0 ? r : r + 1.0;
 }
 
+/// The same in extended precision, for conversions the layouts compute in it.
+[[nodiscard]] inline long double roundHalfEven(long double x)
+{
+    const long double r = std::floor(x);
+    const long double diff = x - r;
+    if (diff > 0.5L)
+        return r + 1.0L;
+    if (diff < 0.5L)
+        return r;
+    return std::fmod(r, 2.0L) == 0.0L ? r : r + 1.0L;
+}
+
 [[nodiscard]] inline std::int64_t roundHalfEvenToInt(double x)
 {
     return static_cast<std::int64_t>(roundHalfEven(x));

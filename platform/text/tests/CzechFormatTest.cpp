@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <string>
+
 using namespace platform::text;
 
 TEST(CzechFormat, FormatsWithCommaAndRoundsExactHalvesAwayFromZero)
@@ -27,6 +30,37 @@ TEST(CzechFormat, FormatsWithCommaAndRoundsExactHalvesAwayFromZero)
         EXPECT_EQ(formatNumber(c.value, c.decimals, c.thousands), QString::fromUtf8(c.expected))
             << c.value << " with " << c.decimals;
     EXPECT_EQ(formatNumberWithPoint(3.14159, 3), QStringLiteral("3.142"));
+}
+
+TEST(CzechFormat, FixedRoundsOnceToPrecisionOrDecimalsWhateverTheLocale)
+{
+    struct Case { double value; int decimals; int precision; const char *expected; };
+    const Case cases[] = {
+        {1234.567, 2, 5, "1234,60"},   // five significant digits, then zeros
+        {1234.567, 2, 6, "1234,57"},
+        {1234.567, 2, 15, "1234,57"},
+        {0.125, 2, 6, "0,13"},         // exact half: away from zero
+        {-0.125, 2, 6, "-0,13"},
+        {0.004, 2, 5, "0,00"},         // no negative zero either
+        {-0.004, 2, 5, "0,00"},
+        {0.0, 2, 5, "0,00"},
+        {12.5, 0, 6, "13"},
+        {9999.96, 2, 5, "10000,00"},   // the carry still fits five digits
+        {99999.7, 2, 5, "1E5"},        // whole part longer than the precision
+        {123456.7, 2, 5, "1,2346E5"},
+        {-123456.7, 2, 5, "-1,2346E5"},
+        {0.0012345, 5, 2, "0,00120"},
+    };
+    for (const char *locale : {"C", "cs_CZ.UTF-8", "de_DE.UTF-8"}) {
+        const std::string previous = std::setlocale(LC_NUMERIC, nullptr);
+        if (!std::setlocale(LC_NUMERIC, locale))
+            continue; // not installed here
+        for (const Case &c : cases)
+            EXPECT_EQ(formatFixed(c.value, c.decimals, c.precision), QString::fromUtf8(c.expected))
+                << c.value << " with " << c.decimals << " decimals, precision " << c.precision
+                << " in " << locale;
+        std::setlocale(LC_NUMERIC, previous.c_str());
+    }
 }
 
 TEST(CzechFormat, ParsesEitherSeparator)
