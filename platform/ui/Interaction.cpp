@@ -5,6 +5,8 @@
 
 #include <QtDebug>
 
+#include <stdexcept>
+
 namespace platform::ui {
 
 Answer Interaction::askRepeated(const QString &key, const QString &caption,
@@ -18,6 +20,16 @@ Answer Interaction::askRepeated(const QString &key, const QString &caption,
     if (!key.isEmpty() && (answer == Answer::YesToAll || answer == Answer::NoToAll))
         SessionState::instance().rememberAnswer(key, answer);
     return answer;
+}
+
+std::optional<PrintSetup> Interaction::askPrintSetup(const PrintSetup &)
+{
+    throw std::logic_error("the interaction service of this program has no print windows");
+}
+
+void Interaction::showPrintPreview(const QString &, const PreviewPages &)
+{
+    throw std::logic_error("the interaction service of this program has no print windows");
 }
 
 namespace {

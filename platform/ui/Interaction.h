@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/Printing.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -124,6 +126,14 @@ public:
 
     /// Lets pending window events run (a no-op headless).
     virtual void processEvents() = 0;
+
+    /// The print setup dialog over `current`; the settings chosen, nothing
+    /// when the user cancelled. The windows come with the page canvas: a
+    /// program that prints installs its service (QtPrintInteraction); the
+    /// base throws std::logic_error.
+    virtual std::optional<PrintSetup> askPrintSetup(const PrintSetup &current);
+    /// Shows the pages modally, one sheet each, with printing from the preview.
+    virtual void showPrintPreview(const QString &caption, const PreviewPages &pages);
 
 protected:
     /// Shows the four-answer question; called only when no remembered answer applies.

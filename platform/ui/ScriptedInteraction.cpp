@@ -21,7 +21,8 @@ using Kind = ScriptedInteraction::Kind;
 
 struct ScriptedInteraction::Script
 {
-    using ScriptedAnswer = std::variant<bool, Answer, QString, std::optional<Login>, TextAnswer>;
+    using ScriptedAnswer = std::variant<bool, Answer, QString, std::optional<Login>, TextAnswer,
+                                        std::optional<PrintSetup>>;
 
     QList<Record> records;
     QList<ScriptedAnswer> answers;
@@ -133,6 +134,11 @@ void ScriptedInteraction::pushLogin(const std::optional<Login> &login)
 void ScriptedInteraction::pushText(const QString &text, bool confirmed)
 {
     mScript->answers.append(TextAnswer{confirmed, text});
+}
+
+void ScriptedInteraction::pushPrintSetup(const std::optional<PrintSetup> &setup)
+{
+    mScript->answers.append(setup);
 }
 
 void ScriptedInteraction::setDefaultYesNo(bool yes)
@@ -291,5 +297,21 @@ void ScriptedInteraction::openDocument(const QString &path)
 }
 
 void ScriptedInteraction::processEvents() {}
+
+std::optional<PrintSetup> ScriptedInteraction::askPrintSetup(const PrintSetup &current)
+{
+    const QString question = QStringLiteral("print setup");
+    mScript->record(Kind::PrintSetup, {}, current.printerName);
+    if (const auto setup = mScript->take<std::optional<PrintSetup>>(question))
+        return *setup;
+    if (mScript->defaultYesNo)
+        return std::nullopt;
+    throw UnscriptedQuestion(question);
+}
+
+void ScriptedInteraction::showPrintPreview(const QString &caption, const PreviewPages &pages)
+{
+    mScript->record(Kind::PrintPreview, caption, {}, {}, pages.pageCount());
+}
 
 } // namespace platform::ui

@@ -50,6 +50,8 @@ public:
         ProgressEnd,
         Table,
         OpenDocument,
+        PrintSetup,
+        PrintPreview,
     };
 
     /// One call of the service. `caption`: the caption of a question, chooser
@@ -58,7 +60,9 @@ public:
     /// name a login question offered, the lines of a text question joined by
     /// "\n", the table window's title or the progress text. `detail`: the
     /// chooser's filter or the text question's preset text. `value`: the progress maximum or
-    /// value, or the rows of a table window.
+    /// value, or the rows of a table window. A print setup records the
+    /// printer it started from as text; a preview its caption and its pages
+    /// as the value.
     struct Record
     {
         Kind kind;
@@ -82,9 +86,11 @@ public:
     /// The next text question's answer: the text typed, and whether
     /// "Aplikuj" (rather than "Storno") closed the dialog.
     void pushText(const QString &text, bool confirmed = true);
+    /// The next print setup dialog's result; nothing stands for a cancel.
+    void pushPrintSetup(const std::optional<PrintSetup> &setup);
     /// Batch runs: questions with no scripted answer are answered yes or no
     /// (the four-answer question with Yes or No); choosers, login and text
-    /// questions are cancelled.
+    /// questions and print setups are cancelled.
     void setDefaultYesNo(bool yes);
     /// Progress reports begun from now on report a cancel request once they
     /// were given a value of at least `value`.
@@ -125,6 +131,9 @@ public:
     /// Records the path; nothing is opened.
     void openDocument(const QString &path) override;
     void processEvents() override;
+    std::optional<PrintSetup> askPrintSetup(const PrintSetup &current) override;
+    /// Records the caption and the page count; paints nothing.
+    void showPrintPreview(const QString &caption, const PreviewPages &pages) override;
 
 protected:
     Answer showRepeatedQuestion(const QString &caption, const QStringList &lines,

@@ -17,18 +17,18 @@
 
 namespace platform::ui {
 
-namespace {
-
-QWidget *dialogParent()
+QWidget *QtInteraction::dialogParent()
 {
     if (QWidget *modal = QApplication::activeModalWidget())
         return modal;
     return QApplication::activeWindow();
 }
 
-void showBox(QMessageBox::Icon icon, const QString &caption, const QString &text)
+namespace {
+
+void showBox(QMessageBox::Icon icon, const QString &caption, const QString &text, QWidget *parent)
 {
-    QMessageBox box(icon, caption, text, QMessageBox::Ok, dialogParent());
+    QMessageBox box(icon, caption, text, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }
@@ -40,7 +40,7 @@ QtInteraction::~QtInteraction() = default;
 
 void QtInteraction::message(const QString &text)
 {
-    showBox(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), text);
+    showBox(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), text, dialogParent());
 }
 
 void QtInteraction::warning(const QString &text)
@@ -48,12 +48,12 @@ void QtInteraction::warning(const QString &text)
     // The old programs beeped 32 times in a row; one beep says the same on a
     // current desktop, where the repeats only merge into one sound or queue up.
     beep();
-    showBox(QMessageBox::Warning, QStringLiteral("Upozornění"), text);
+    showBox(QMessageBox::Warning, QStringLiteral("Upozornění"), text, dialogParent());
 }
 
 void QtInteraction::error(const QString &text)
 {
-    showBox(QMessageBox::Critical, QStringLiteral("Chyba"), text);
+    showBox(QMessageBox::Critical, QStringLiteral("Chyba"), text, dialogParent());
 }
 
 void QtInteraction::beep()

@@ -6,6 +6,8 @@
 
 #include <memory>
 
+class QWidget;
+
 namespace platform::ui {
 
 class QtProgressMonitor;
@@ -13,8 +15,9 @@ class TStdtxtForm;
 
 /// The interaction service of the programs: Qt message boxes, the yes/no and
 /// four-answer dialogs, Qt's file dialogs, a modal progress window and the
-/// progress monitor. Every window opens over the active window.
-class QtInteraction final : public Interaction
+/// progress monitor. Every window opens over the active window. The print
+/// windows come with the page canvas (QtPrintInteraction derives from this).
+class QtInteraction : public Interaction
 {
 public:
     QtInteraction();
@@ -45,6 +48,8 @@ public:
     void processEvents() override;
 
 protected:
+    /// The window a dialog opens over: the active modal dialog, else the active window.
+    [[nodiscard]] static QWidget *dialogParent();
     Answer showRepeatedQuestion(const QString &caption, const QStringList &lines,
                                 bool offerToAll) override;
 
