@@ -1,17 +1,18 @@
-#include "forest/model/rutiny/ZalomenyText.h"
+#include "platform/canvas/ZalomenyText.h"
 
+#include "platform/canvas/Canvas.h"
 #include "platform/text/Rounding.h"
 
-#include <algorithm>
+namespace platform::canvas {
 
-QStringList ZalomText(const TPlatnoTextu &canvas, const QString &text, int width)
+QStringList ZalomText(const Canvas &canvas, const QString &text, int width)
 {
     QStringList lines;
     QString rest = text;
-    while (canvas.SirkaTextu(rest) > width) {
+    while (canvas.textWidth(rest) > width) {
         // The longest start ending before a blank that fits.
         qsizetype cut = rest.lastIndexOf(u' ');
-        while (cut > 0 && canvas.SirkaTextu(rest.left(cut)) > width)
+        while (cut > 0 && canvas.textWidth(rest.left(cut)) > width)
             cut = rest.lastIndexOf(u' ', cut - 1);
         if (cut <= 0) {
             // No blank gives a fitting start: the first word alone, however
@@ -27,9 +28,9 @@ QStringList ZalomText(const TPlatnoTextu &canvas, const QString &text, int width
     return lines;
 }
 
-void VypisZalomenyText(TPlatnoTextu &canvas, int Left, int Top, const QString &Text, int Bottom, int Right)
+void VypisZalomenyText(Canvas &canvas, int Left, int Top, const QString &Text, int Bottom, int Right)
 {
-    const int keptSize = canvas.VelikostPisma();
+    const int keptSize = canvas.font().size;
     const int width = Right - Left;
     QStringList lines;
     int band = 0;
@@ -37,14 +38,16 @@ void VypisZalomenyText(TPlatnoTextu &canvas, int Left, int Top, const QString &T
         lines = ZalomText(canvas, Text, width);
         band = (Bottom - Top) / int(lines.size());
         // A font of size 1 is the smallest: the text is then drawn as it fits.
-        if (band >= canvas.VyskaTextu(Text) || canvas.VelikostPisma() <= 1)
+        if (band >= canvas.textHeight(Text) || canvas.font().size <= 1)
             break;
-        canvas.NastavVelikostPisma(canvas.VelikostPisma() - 1);
+        canvas.setFontSize(canvas.font().size - 1);
     }
     for (int i = 1; i <= int(lines.size()); ++i) {
         const QString &line = lines[i - 1];
-        const int y = Top + int(platform::text::roundHalfEven((i - 0.5) * band)) - canvas.VyskaTextu(line) / 2;
-        canvas.VypisText(Left, y, line);
+        const int y = Top + int(platform::text::roundHalfEven((i - 0.5) * band)) - canvas.textHeight(line) / 2;
+        canvas.textOut(Left, y, line);
     }
-    canvas.NastavVelikostPisma(keptSize);
+    canvas.setFontSize(keptSize);
 }
+
+} // namespace platform::canvas

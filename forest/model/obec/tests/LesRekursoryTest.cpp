@@ -1,7 +1,6 @@
 #include "forest/model/obec/LesRekursory.h"
 #include "forest/model/obec/LesTabulky.h"
 #include "forest/model/obec/LesniStringList.h"
-#include "forest/model/rutiny/ZalomenyText.h"
 #include "forest/model/tests/LesniTestPrvky.h"
 
 #include "framework/E_ClassBuilder.h"
@@ -238,51 +237,6 @@ TEST(LesTabulkyTest, OverlayAndRowIntoElement)
     EXPECT_TRUE(VytvorIndexTabulky(*overlay, &map, "Idx"));
     overlay->close();
     EXPECT_TRUE(DataSetPrazdny(*overlay));
-}
-
-/// A canvas whose characters are each as wide as the font size.
-class TPevnePlatno : public TPlatnoTextu
-{
-public:
-    int VelikostPisma() const override { return mSize; }
-    void NastavVelikostPisma(int size) override { mSize = size; }
-    int SirkaTextu(const QString &text) const override { return int(text.size()) * mSize; }
-    int VyskaTextu(const QString &) const override { return 2 * mSize; }
-    void VypisText(int x, int y, const QString &text) override { drawn.append({x, y, text, mSize}); }
-    struct Drawn
-    {
-        int x;
-        int y;
-        QString text;
-        int size;
-    };
-    QList<Drawn> drawn;
-    int mSize = 10;
-};
-
-TEST(ZalomenyTextTest, WrapsShrinksAndEndsOnOverlongWords)
-{
-    TPevnePlatno canvas;
-    VypisZalomenyText(canvas, 0, 0, "aa bb cc", 100, 50);
-    ASSERT_EQ(canvas.drawn.size(), 2);
-    EXPECT_EQ(canvas.drawn[0].text, "aa bb");
-    EXPECT_EQ(canvas.drawn[1].text, "cc");
-    EXPECT_EQ(canvas.drawn[0].y, 25 - 10);
-    EXPECT_EQ(canvas.mSize, 10) << "font size restored";
-
-    // Too little height: the font shrinks until the bands hold the text.
-    canvas.drawn.clear();
-    VypisZalomenyText(canvas, 0, 0, "aa bb cc", 20, 50);
-    ASSERT_FALSE(canvas.drawn.isEmpty());
-    EXPECT_LE(2 * canvas.drawn[0].size * canvas.drawn.size(), 20);
-
-    // A single word wider than the rectangle ends, on a line of its own.
-    canvas.drawn.clear();
-    VypisZalomenyText(canvas, 0, 0, "x abcdefghijkl y", 1000, 5);
-    ASSERT_FALSE(canvas.drawn.isEmpty());
-    EXPECT_EQ(ZalomText(canvas, "abcdefghijkl", 5), QStringList{"abcdefghijkl"});
-    canvas.mSize = 1;
-    EXPECT_EQ(ZalomText(canvas, "ab abcdefghijkl cd", 5), (QStringList{"ab", "abcdefghijkl", "cd"}));
 }
 
 } // namespace

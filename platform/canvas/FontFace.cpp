@@ -1,0 +1,135 @@
+#include "platform/canvas/FontFace.h"
+
+#include "platform/text/Rounding.h"
+
+#include <QColor>
+
+#include <atomic>
+#include <cmath>
+
+namespace platform::canvas {
+
+using platform::text::roundHalfEven;
+
+namespace {
+
+struct FamilyAlias
+{
+    const char *name;
+    const char *family;
+};
+
+// Names the layouts and windows ask for, compared without regard to case.
+constexpr FamilyAlias kAliases[] = {
+    {"Arial", "Liberation Sans"},
+    {"Arial CE", "Liberation Sans"},
+    {"MS Sans Serif", "Liberation Sans"},
+    {"Small Fonts", "Liberation Sans"},
+    {"Times New Roman", "Liberation Serif"},
+    {"Times New Roman CE", "Liberation Serif"},
+    {"Courier New", "Liberation Mono"},
+    {"Courier New CE", "Liberation Mono"},
+};
+
+// The classic colours of the system colour indices the windows use.
+QRgb systemColor(int index)
+{
+    switch (index) {
+    case 5: return qRgb(0xFF, 0xFF, 0xFF);  // window
+    case 8: return qRgb(0x00, 0x00, 0x00);  // window text
+    case 13: return qRgb(0x00, 0x78, 0xD7); // highlight
+    case 14: return qRgb(0xFF, 0xFF, 0xFF); // highlight text
+    case 15: return qRgb(0xF0, 0xF0, 0xF0); // button face
+    case 16: return qRgb(0xA0, 0xA0, 0xA0); // button shadow
+    case 22: return qRgb(0xE3, 0xE3, 0xE3); // 3-D light
+    case 24: return qRgb(0xFF, 0xFF, 0xE1); // info background
+    default: return qRgb(0x00, 0x00, 0x00);
+    }
+}
+
+std::atomic<quint64> gNextSerial{1};
+
+} // namespace
+
+QColor toQColor(Color color)
+{
+    if (color < 0)
+        return QColor(systemColor(color & 0xFF));
+    return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+}
+
+QString fontFamilyFor(const QString &name)
+{
+    for (const FamilyAlias &alias : kAliases)
+        if (name.compare(QLatin1String(alias.name), Qt::CaseInsensitive) == 0)
+            return QLatin1String(alias.family);
+    return name;
+}
+
+namespace {
+
+QFont qtFont(const Font &font, int pixelSize)
+{
+    QFont result(fontFamilyFor(font.name));
+    result.setPixelSize(pixelSize);
+    result.setBold(font.style.testFlag(FontStyle::Bold));
+    result.setItalic(font.style.testFlag(FontStyle::Italic));
+    result.setUnderline(font.style.testFlag(FontStyle::Underline));
+    result.setStrikeOut(font.style.testFlag(FontStyle::StrikeOut));
+    // Glyph by glyph at design widths: what is measured is what is drawn,
+    // on a printer, a PDF and a picture alike.
+    result.setKerning(false);
+    result.setHintingPreference(QFont::PreferNoHinting);
+    result.setStyleStrategy(QFont::PreferNoShaping);
+    return result;
+}
+
+int pixelSizeOf(const Font &font, int dotsPerInch)
+{
+    return std::max(1, int(roundHalfEven(double(font.size) * dotsPerInch / 72.0)));
+}
+
+} // namespace
+
+FontFace::FontFace(const Font &font, int dotsPerInch)
+    : mFont(qtFont(font, pixelSizeOf(font, dotsPerInch)))
+    , mMetrics(mFont)
+    , mPixelSize(pixelSizeOf(font, dotsPerInch))
+    , mAscent(int(roundHalfEven(mMetrics.ascent())))
+    , mDescent(int(roundHalfEven(mMetrics.descent())))
+    , mSerial(gNextSerial++)
+{
+    mAdvances.fill(-1.0f);
+}
+
+double FontFace::advance(char32_t character) const
+{
+    if (character < kTableSize) {
+        float &cached = mAdvances[character];
+        if (cached < 0.0f)
+            cached = float(mMetrics.horizontalAdvance(QChar(char16_t(character))));
+        return cached;
+    }
+    const auto found = mOtherAdvances.constFind(character);
+    if (found != mOtherAdvances.constEnd())
+        return found.value();
+    const double width = mMetrics.horizontalAdvance(QString::fromUcs4(&character, 1));
+    mOtherAdvances.insert(character, width);
+    return width;
+}
+
+int FontFace::width(const QString &text) const
+{
+    double sum = 0.0;
+    const QChar *letters = text.constData();
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        char32_t character = letters[i].unicode();
+        if (QChar::isHighSurrogate(character) && i + 1 < size && letters[i + 1].isLowSurrogate())
+            character = QChar::surrogateToUcs4(char16_t(character), letters[++i].unicode());
+        sum += advance(character);
+    }
+    return int(roundHalfEven(sum));
+}
+
+} // namespace platform::canvas
