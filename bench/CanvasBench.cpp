@@ -29,6 +29,8 @@ struct TextCall
     int x;
     int y;
     bool turned;
+    /// On a yellow box, as the book's designations; other texts on the paper.
+    bool marked;
     QString text;
 };
 
@@ -59,7 +61,8 @@ const Page &bookPage()
             const bool turned = i % 12 == 5 && i < 300 - 1;
             const QString text = i % 3 == 0 ? labels.at(i % labels.size())
                                             : QString::number(1234.5 + i * 7.25, 'f', 2).replace(u'.', u',');
-            p.texts.push_back(TextCall{(i / 10) % 3, 100 + (i % 15) * 420, 150 + (i / 15) * 220, turned, text});
+            const bool marked = i % 12 == 0;
+            p.texts.push_back(TextCall{(i / 10) % 3, 100 + (i % 15) * 420, 150 + (i / 15) * 220, turned, marked, text});
         }
         for (int i = 0; i < 400; ++i) {
             const bool across = i % 2 == 0;
@@ -84,6 +87,10 @@ void drawOnCanvas(Canvas &canvas, const Page &page)
             canvas.setFontAngle(900);
             font = -1;
         }
+        if (call.marked)
+            canvas.setBrushColor(0x0000FFFF);
+        else
+            canvas.setBrushStyle(BrushStyle::Clear);
         canvas.textOut(call.x, call.y, call.text);
     }
     for (const LineCall &line : page.lines) {
@@ -95,17 +102,20 @@ void drawOnCanvas(Canvas &canvas, const Page &page)
 
 /// The same page as plain painter calls, with the fonts and pens prepared
 /// once: the least any layer over QPainter must do.
-void drawOnPainter(QPainter &painter, const Page &page, const std::vector<QFont> &fonts,
-                   const std::vector<int> &ascents)
+void drawOnPainter(QPainter &painter, const Page &page, const std::vector<FontFace> &faces)
 {
     painter.setPen(Qt::black);
+    const QColor yellow(255, 255, 0);
     int font = -1;
     for (const TextCall &call : page.texts) {
+        const FontFace &face = faces[size_t(call.font)];
         if (call.font != font) {
-            painter.setFont(fonts[size_t(call.font)]);
+            painter.setFont(face.qfont());
             font = call.font;
         }
-        const int ascent = ascents[size_t(call.font)];
+        const int ascent = face.ascent();
+        if (call.marked)
+            painter.fillRect(QRect(call.x, call.y, face.width(call.text), face.height()), yellow);
         if (call.turned) {
             painter.save();
             painter.translate(call.x, call.y);
@@ -146,20 +156,16 @@ struct PdfDocument
 void BM_BookPageOnPdf_BareQPainter(benchmark::State &state)
 {
     const Page &page = bookPage();
-    std::vector<QFont> fonts;
-    std::vector<int> ascents;
-    for (const Font &font : page.fonts) {
-        const FontFace face(font, kPrinterDotsPerInch);
-        fonts.push_back(face.qfont());
-        ascents.push_back(face.ascent());
-    }
+    std::vector<FontFace> faces;
+    for (const Font &font : page.fonts)
+        faces.emplace_back(font, kPrinterDotsPerInch);
     for (auto _ : state) {
         PdfDocument document;
         QPainter painter(&document.writer);
         for (int i = 0; i < kPagesPerDocument; ++i) {
             if (i > 0)
                 document.writer.newPage();
-            drawOnPainter(painter, page, fonts, ascents);
+            drawOnPainter(painter, page, faces);
         }
         painter.end();
         benchmark::DoNotOptimize(document.buffer.size());
