@@ -8,7 +8,8 @@ class RecordingDevice;
 
 /// The print setup dialog of the application's printer (Printer()), asked
 /// through the interaction service: the printer and settings chosen become
-/// that printer's. False when the user cancelled.
+/// that printer's. False when the user cancelled. EPrinter when that printer
+/// has no printer to start from or has a job open.
 bool ExecutePrinterSetup();
 
 /// Shows recorded pages in the print preview of the interaction service, one

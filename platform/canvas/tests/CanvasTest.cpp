@@ -77,53 +77,6 @@ TEST_F(CanvasTest, NameSizeOrStyleUnturnTheFontAndColourKeepsTheTurn)
     EXPECT_EQ(canvas.textHeight(QStringLiteral("x")), FontFace(arial(12), 600).height());
 }
 
-TEST_F(CanvasTest, RecordingGivesAReadableLogWithStateBeforeItsFirstUse)
-{
-    RecordingCanvas canvas(QSize(4000, 3000), 600);
-    canvas.setFont(arial(10, FontStyle::Bold));
-    canvas.textOut(10, 20, QStringLiteral("Oddělení"));
-    canvas.textOut(10, 120, QStringLiteral("Dílec"));
-    canvas.setBrushColor(0x0000FFFF);
-    canvas.setFontAngle(900);
-    canvas.textOut(300, 400, QStringLiteral("Porost"));
-    canvas.setPenWidth(3);
-    canvas.moveTo(0, 0);
-    canvas.lineTo(100, 0);
-    canvas.setPenWidth(1);
-    canvas.setPenStyle(PenStyle::Dot);
-    canvas.polyline({{0, 10}, {100, 10}, {100, 50}});
-    canvas.setBrushStyle(BrushStyle::Clear);
-    canvas.rectangle(10, 10, 50, 50);
-    canvas.setBrushColor(0xF0F0F0);
-    canvas.fillRect(60, 10, 90, 40);
-    canvas.newPage();
-    canvas.textOut(0, 0, QStringLiteral("2"));
-
-    EXPECT_EQ(canvas.log().toStdString(),
-              "page 1\n"
-              "font \"Arial CE\" 10 bold $00000000\n"
-              "brush $00FFFFFF\n"
-              "text 10,20 \"Oddělení\"\n"
-              "text 10,120 \"Dílec\"\n"
-              "font \"Arial CE\" 10 bold $00000000 turned 90\n"
-              "brush $0000FFFF\n"
-              "text 300,400 \"Porost\"\n"
-              "pen 3 solid $00000000\n"
-              "line 0,0 100,0\n"
-              "pen 1 dot $00000000\n"
-              "polyline 0,10 100,10 100,50\n"
-              "brush clear\n"
-              "rectangle 10,10 50,50\n"
-              "brush $00F0F0F0\n"
-              "fill 60,10 90,40\n"
-              "page 2\n"
-              "font \"Arial CE\" 10 bold $00000000 turned 90\n"
-              "brush $00F0F0F0\n"
-              "text 0,0 \"2\"\n");
-    EXPECT_EQ(canvas.penPos(), QPoint(100, 0));
-    EXPECT_EQ(canvas.recording().texts(0), (QStringList{"Oddělení", "Dílec", "Porost"}));
-}
-
 QImage blankImage()
 {
     QImage image(400, 300, QImage::Format_RGB32);
@@ -153,6 +106,40 @@ void drawScene(Canvas &canvas)
     canvas.rectangle(220, 120, 300, 200);
     canvas.setBrushColor(0x008000);
     canvas.fillRect(310, 120, 330, 140);
+}
+
+TEST_F(CanvasTest, RecordingGivesAReadableLogWithStateBeforeItsFirstUse)
+{
+    RecordingCanvas canvas(QSize(400, 300), 96);
+    drawScene(canvas);
+    canvas.newPage();
+    canvas.textOut(0, 0, QStringLiteral("2"));
+
+    EXPECT_EQ(canvas.log().toStdString(),
+              "page 1\n"
+              "font \"Arial CE\" 12 bold $00000000\n"
+              "brush clear\n"
+              "text 10,10 \"Lesní hospodářská kniha\"\n"
+              "font \"Arial CE\" 12 bold $000000FF\n"
+              "brush $0000FFFF\n"
+              "text 10,50 \"12a\"\n"
+              "font \"Arial CE\" 12 bold $000000FF turned 90\n"
+              "text 350,250 \"Etáž\"\n"
+              "pen 3 solid $00000000\n"
+              "line 5,100 390,100\n"
+              "pen 1 dot $00000000\n"
+              "polyline 5,120 200,120 200,200\n"
+              "pen 1 solid $00000000\n"
+              "brush $00F0F0F0\n"
+              "rectangle 220,120 300,200\n"
+              "brush $00008000\n"
+              "fill 310,120 330,140\n"
+              "page 2\n"
+              "font \"Arial CE\" 12 bold $000000FF turned 90\n"
+              "brush $00008000\n"
+              "text 0,0 \"2\"\n");
+    EXPECT_EQ(canvas.penPos(), QPoint(390, 100));
+    EXPECT_EQ(canvas.recording().texts(0), (QStringList{"Lesní hospodářská kniha", "12a", "Etáž"}));
 }
 
 TEST_F(CanvasTest, ARecordingDrawnAgainPaintsWhatTheCallsPaint)

@@ -180,3 +180,32 @@ TEST(ScriptedInteraction, TextQuestionIsRecordedWithItsPresetAndAnsweredFromTheS
     EXPECT_FALSE(batch.confirmed) << "a batch run cancels text questions";
     EXPECT_EQ(batch.text, QStringLiteral("List1"));
 }
+
+TEST(ScriptedInteraction, PrintSetupsComeFromTheScriptAndPreviewsAreRecorded)
+{
+    class TwoPages final : public PreviewPages
+    {
+    public:
+        [[nodiscard]] int pageCount() const override { return 2; }
+        [[nodiscard]] QSizeF pageSizeMm() const override { return {297, 210}; }
+        void paintPage(int, QPainter &, const QRectF &) const override {}
+    };
+
+    ScriptedInteraction ui;
+    PrintSetup current;
+    current.printerName = QStringLiteral("Laser");
+    PrintSetup chosen = current;
+    chosen.landscape = true;
+    ui.pushPrintSetup(chosen);
+    ui.pushPrintSetup(std::nullopt);
+    EXPECT_EQ(ui.askPrintSetup(current), std::optional<PrintSetup>(chosen));
+    EXPECT_EQ(ui.askPrintSetup(current), std::nullopt) << "cancelled";
+    EXPECT_THROW((void)ui.askPrintSetup(current), UnscriptedQuestion);
+    ui.setDefaultYesNo(true);
+    EXPECT_EQ(ui.askPrintSetup(current), std::nullopt) << "batch runs cancel";
+    ui.showPrintPreview(QStringLiteral("Náhled"), TwoPages());
+    EXPECT_EQ(ui.texts({Kind::PrintSetup}), QStringList(4, QStringLiteral("Laser")));
+    ASSERT_EQ(ui.count(Kind::PrintPreview), 1);
+    EXPECT_EQ(ui.records().last().caption, QStringLiteral("Náhled"));
+    EXPECT_EQ(ui.records().last().value, 2);
+}

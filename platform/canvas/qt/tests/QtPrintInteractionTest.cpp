@@ -21,31 +21,12 @@ using platform::ui::PrintSetup;
 
 namespace {
 
-class QtApplicationEnvironment : public ::testing::Environment
+class QtPrintTest : public ::testing::Test
 {
-public:
-    void SetUp() override
-    {
-        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        mApplication = std::make_unique<QApplication>(mArgc, mArgv);
-        tests::useTestFonts();
-    }
-    void TearDown() override
-    {
-        platform::ui::SessionState::instance().reset();
-        mApplication.reset();
-    }
-
-private:
-    int mArgc = 1;
-    char mName[28] = "platform_canvas_qt_tests";
-    char *mArgv[2] = {mName, nullptr};
-    std::unique_ptr<QApplication> mApplication;
+protected:
+    void SetUp() override { tests::useTestFonts(); }
+    void TearDown() override { platform::ui::SessionState::instance().reset(); }
 };
-
-[[maybe_unused]] const auto *const gEnvironment =
-    ::testing::AddGlobalTestEnvironment(new QtApplicationEnvironment);
 
 /// Once a modal dialog of type D runs, hands it to `act`; gives up rather
 /// than leave the test hanging.
@@ -66,7 +47,7 @@ template <class D> void whenDialogRuns(std::function<void(D &)> act, int attempt
     });
 }
 
-TEST(QtPrinterSystemTest, SettingsGoIntoAPrinterAndComeBack)
+TEST_F(QtPrintTest, SettingsGoIntoAPrinterAndComeBack)
 {
     PrintSetup setup;
     setup.printerName = pdfPrinterName();
@@ -97,7 +78,7 @@ TEST(QtPrinterSystemTest, SettingsGoIntoAPrinterAndComeBack)
     EXPECT_EQ(system.beginJob(setup, QStringLiteral("x")), nullptr) << "the PDF printer needs a file";
 }
 
-TEST(QtPrinterSystemTest, PrinterFWritesPdfThroughTheSystemsPdfPrinter)
+TEST_F(QtPrintTest, PrinterFWritesPdfThroughTheSystemsPdfPrinter)
 {
     QTemporaryDir folder;
     installPrinterSystem(std::make_shared<QtPrinterSystem>());
@@ -109,10 +90,9 @@ TEST(QtPrinterSystemTest, PrinterFWritesPdfThroughTheSystemsPdfPrinter)
     PrinterF().GetCanvas().textOut(100, 100, QStringLiteral("Oddělení 12"));
     PrinterF().EndDoc();
     EXPECT_GT(QFileInfo(setup.outputFile).size(), 0);
-    platform::ui::SessionState::instance().reset();
 }
 
-TEST(QtPrintInteractionTest, PreviewShowsOneSheetPerPage)
+TEST_F(QtPrintTest, PreviewShowsOneSheetPerPage)
 {
     QtPrintInteraction ui;
     RecordingCanvas pages(QSize(7016, 4961), 600);
@@ -138,7 +118,7 @@ TEST(QtPrintInteractionTest, PreviewShowsOneSheetPerPage)
     EXPECT_EQ(shown, 2);
 }
 
-TEST(QtPrintInteractionTest, SetupDialogGivesBackTheSettingsOrNothing)
+TEST_F(QtPrintTest, SetupDialogGivesBackTheSettingsOrNothing)
 {
     QtPrintInteraction ui;
     PrintSetup current;
