@@ -28,8 +28,6 @@ struct TPublikovanaJmena
     const char *jmena; ///< separated by blanks; inherited names included
 };
 
-// The flat row's 16 management-evidence columns wait for the evidence-row
-// classes and are not listed here.
 const TPublikovanaJmena Tridy[] = {
         {TObecnyLesniPrvek::StaticClass(),
          "Puvodni_oznaceni RId Vazba BylNoveVytvoren BylEditovan BylEditovanNeboNoveVytvorenRekurz "
@@ -236,7 +234,9 @@ const TPublikovanaJmena Tridy[] = {
          "OzviSeMZDNesmiByt OzviSeNaMZDzeZales OzviSeNaBON_AvPoradku OzviSeNaKonfliktBarev "
          "OzviSeNaStejnouDR_ZKR NastavProvadetExitDreviny NastavNeProvadetExitDreviny "
          "NastavZobrazovatPoskozeni NastavNeZobrazovatPoskozeni NastavNabizetZast100 "
-         "NastavNezobrazovatNMD_DTO NastavVedleDoEtaze ZpusobVyplneniPovinnehoMZD ObnovObrazovku"},
+         "NastavNezobrazovatNMD_DTO NastavVedleDoEtaze ZpusobVyplneniPovinnehoMZD ObnovObrazovku "
+         "CisloDokladu DruhUkonu DruhPohybu Vykon PodVykon Rok_EV Mesic_EV Drevina_EV Plocha_EV Mnozstvi_EV "
+         "Poznamka_EV PrirustekHoliny Kod_EV NazevCinnosti Srafa_EV JeMZD_EV"},
         {Tmajetky::StaticClass(),
          "MAJ_KOD_C MAJ_KOD_C0 KU_KOD_C MAJ_NAZ_C MAJ_NAZ_C1 MAJ_NAZ_C2 MAJ_NAZ_C_DBF MAJ_DRUH_C OLH_C "
          "LV_C PARCIS_C PARPOD_C PARDIL_C PARVYM_C DRUH_POZ_C PUPFL_C TEZB_VYP_C TEZB_MAX_C LesniPoz_C "
