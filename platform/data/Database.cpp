@@ -7,7 +7,9 @@
 #include "platform/data/SharedFolderLock.h"
 #include "platform/data/Table.h"
 #include "platform/data/TableData.h"
+#include "platform/data/Values.h"
 #include "platform/dbase/Table.h"
+#include "platform/paradox/FileJournal.h"
 #include "platform/paradox/FolderLock.h"
 #include "platform/text/PathResolver.h"
 #include "platform/ui/Interaction.h"
@@ -16,6 +18,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <algorithm>
 
 namespace platform::data {
 
@@ -145,6 +150,47 @@ std::unique_ptr<Table> Database::createTable(const QString &tableName, const Fie
         data = std::make_shared<TableData>(ParadoxBackend::create(path, fields, keyFieldCount));
     mOpen.insert(path, data);
     return std::make_unique<Table>(std::move(data));
+}
+
+void Database::replaceTable(const QString &tableName, const FieldDefs &fields, int keyFieldCount,
+                            const QList<QVariantList> &rows)
+{
+    const QString path = tablePath(tableName);
+    if (isDbase(path))
+        throw DataError(QStringLiteral("%1: only Paradox tables are replaced whole").arg(path));
+    checkReplaceable(path);
+    QList<QVariantList> checked;
+    checked.reserve(rows.size());
+    for (const QVariantList &row : rows) {
+        QVariantList values;
+        values.reserve(fields.size());
+        for (qsizetype i = 0; i < fields.size(); ++i)
+            values.append(coerceValue(fields[i], row.value(i)));
+        checked.append(std::move(values));
+    }
+    // A folder of its own inside the table's folder: the new files keep the
+    // table's name there, and a move to the folder beside is a rename.
+    const QFileInfo target(path);
+    QTemporaryDir staging(target.dir().filePath(QStringLiteral(".novatabulka-XXXXXX")));
+    if (!staging.isValid())
+        throw DataError(QStringLiteral("%1: no room for the new table: %2").arg(path, staging.errorString()));
+    ParadoxBackend::createWithRows(QDir(staging.path()).filePath(target.fileName()), fields, keyFieldCount, checked);
+
+    const QStringList old = tableFiles(path);
+    QList<std::pair<QString, QString>> moves;
+    for (const QFileInfo &made : QDir(staging.path()).entryInfoList(QDir::Files)) {
+        QString to = target.dir().filePath(made.fileName());
+        for (const QString &file : old)
+            if (QFileInfo(file).fileName().compare(made.fileName(), Qt::CaseInsensitive) == 0)
+                to = file; // the old file keeps its name, so no twin in another case appears
+        moves.append({made.absoluteFilePath(), to});
+    }
+    // Companions the new table has none of would describe the old rows.
+    for (const QString &file : old)
+        if (std::none_of(moves.cbegin(), moves.cend(), [&](const auto &move) { return move.second == file; })
+            && !QFile::remove(file))
+            throw DataError(QStringLiteral("%1: the file cannot be deleted").arg(file));
+    paradox::replaceFiles(paradox::journalPathFor(path), moves);
 }
 
 void Database::emptyTable(const QString &tableName)

@@ -54,6 +54,16 @@ public:
     /// Paradox table is keyed on its first `keyFieldCount` fields; a dBase
     /// table has no key. Refused while a cursor has the old table open.
     std::unique_ptr<Table> createTable(const QString &tableName, const FieldDefs &fields, int keyFieldCount = 0);
+    /// Writes a new Paradox table holding `rows`, keyed on its first
+    /// `keyFieldCount` fields, in place of one of that name (and its
+    /// companion files), without opening it: the rows go in with one commit,
+    /// so the primary index is built once, into files beside the folder's,
+    /// which are then moved over the old ones all at once. A row that does
+    /// not fit its field (a text longer than the field) or a key that
+    /// occurs twice throws, and the old table stays as it was. Refused
+    /// while a cursor has the old table open.
+    void replaceTable(const QString &tableName, const FieldDefs &fields, int keyFieldCount,
+                      const QList<QVariantList> &rows);
     /// Removes every row.
     void emptyTable(const QString &tableName);
     /// Deletes the table's files: a dBase table with its memo file, a Paradox

@@ -139,7 +139,10 @@ ParadoxBackend::ParadoxBackend(const QString &path, QString readOnlyReason, QStr
         mReadOnlyReason = QStringLiteral("the table is password-protected and none of the registered passwords fits");
 }
 
-std::unique_ptr<ParadoxBackend> ParadoxBackend::create(const QString &path, const FieldDefs &fields, int keyFieldCount)
+namespace {
+
+/// Writes the empty table of these fields; see ParadoxBackend::create().
+void createEmpty(const QString &path, const FieldDefs &fields, int keyFieldCount)
 {
     if (fields.isEmpty())
         throw DataError(QStringLiteral("%1: a table needs at least one field").arg(path));
@@ -150,7 +153,30 @@ std::unique_ptr<ParadoxBackend> ParadoxBackend::create(const QString &path, cons
         definition.fields.append(paradoxField(field));
     definition.keyFieldCount = keyFieldCount;
     paradox::TableWriter::create(path, definition);
+}
+
+} // namespace
+
+std::unique_ptr<ParadoxBackend> ParadoxBackend::create(const QString &path, const FieldDefs &fields, int keyFieldCount)
+{
+    createEmpty(path, fields, keyFieldCount);
     return std::make_unique<ParadoxBackend>(path, QString(), QStringList());
+}
+
+void ParadoxBackend::createWithRows(const QString &path, const FieldDefs &fields, int keyFieldCount,
+                                    const QList<QVariantList> &rows)
+{
+    createEmpty(path, fields, keyFieldCount);
+    paradox::TableWriter writer(path);
+    writer.setAutoCommit(false);
+    QList<paradox::Value> record;
+    for (const QVariantList &values : rows) {
+        record.clear();
+        for (qsizetype i = 0; i < fields.size(); ++i)
+            record.append(toValue(fields[i], values.value(i)));
+        writer.append(record);
+    }
+    writer.commit();
 }
 
 ParadoxBackend::~ParadoxBackend() = default;

@@ -32,6 +32,11 @@ public:
     /// it. Throws DataError for a field Paradox cannot hold, TableError when
     /// the file exists.
     static std::unique_ptr<ParadoxBackend> create(const QString &path, const FieldDefs &fields, int keyFieldCount);
+    /// Writes a new table with these rows (already checked against the
+    /// fields) in one commit, without opening it. Throws as create() does,
+    /// and TableError for a key that occurs twice.
+    static void createWithRows(const QString &path, const FieldDefs &fields, int keyFieldCount,
+                               const QList<QVariantList> &rows);
     ~ParadoxBackend() override;
 
     [[nodiscard]] QString path() const override { return mPath; }

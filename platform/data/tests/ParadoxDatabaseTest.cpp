@@ -147,3 +147,58 @@ TEST(ParadoxDatabase, ProtectedTableIsWrittenOnlyWithARegisteredPassword)
     EXPECT_EQ(file.recordCount(), rows - 1);
     EXPECT_TRUE(file.header().isEncrypted());
 }
+
+TEST(ParadoxDatabase, ReplacedTableHoldsItsRowsInKeyOrderAndLeavesNoOldCompanions)
+{
+    Folder folder;
+    (void)folder.database().createTable(QStringLiteral("LOKALITY"), Fields, 1);
+    for (const char *name : {"lokality.x02", "LOKALITY.Y02", "LOKALITY.VAL"})
+        touch(QDir(folder.path()).filePath(QString::fromLatin1(name)));
+
+    const FieldDefs fields{{QStringLiteral("KOD"), FieldType::String, 3}, {QStringLiteral("PLOCHA"), FieldType::Float}};
+    folder.database().replaceTable(QStringLiteral("Lokality.db"), fields, 1,
+                                   {{QStringLiteral("b"), 2.5}, {QStringLiteral("a"), 1.25}, {QStringLiteral("c"), QVariant()}});
+    // The table keeps the name it had, and only what the new one has stays beside it.
+    EXPECT_EQ(entries(folder.path()), (QStringList{QStringLiteral("LOKALITY.DB"), QStringLiteral("LOKALITY.PX")}));
+    const platform::paradox::Table file(QDir(folder.path()).filePath(QStringLiteral("LOKALITY.DB")));
+    ASSERT_EQ(file.recordCount(), 3);
+    EXPECT_EQ(file.header().keyFieldCount, 1);
+    EXPECT_EQ(file.value(0, 0).as<QString>(), QStringLiteral("a"));
+    EXPECT_EQ(file.value(1, 1).as<double>(), 2.5);
+    EXPECT_TRUE(file.value(2, 1).isNull());
+    auto table = folder.database().openTable(QStringLiteral("lokality"));
+    EXPECT_EQ(walk(*table).size(), 3);
+
+    // Replaced again without a key and without rows: an empty table and no index.
+    table.reset();
+    folder.database().replaceTable(QStringLiteral("nova.db"), fields, 0, {});
+    EXPECT_TRUE(entries(folder.path()).contains(QStringLiteral("nova.db")));
+    EXPECT_EQ(platform::paradox::Table(QDir(folder.path()).filePath(QStringLiteral("nova.db"))).recordCount(), 0);
+}
+
+TEST(ParadoxDatabase, FailedReplacementLeavesTheOldTableAsItWas)
+{
+    Folder folder;
+    {
+        auto table = folder.database().createTable(QStringLiteral("TAB"), Fields, 1);
+        appendRow(*table, {1, QStringLiteral("stará"), 1.0});
+    }
+    const auto bytes = [&] {
+        QByteArray all;
+        for (const QString &name : entries(folder.path())) {
+            QFile file(QDir(folder.path()).filePath(name));
+            all += name.toLatin1() + (file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
+        }
+        return all;
+    };
+    const QByteArray before = bytes();
+    const FieldDefs fields{{QStringLiteral("KOD"), FieldType::String, 3}};
+    for (const QList<QVariantList> &rows : {QList<QVariantList>{{QStringLiteral("příliš dlouhý")}},
+                                            QList<QVariantList>{{QStringLiteral("a")}, {QStringLiteral("a")}}}) {
+        EXPECT_ANY_THROW(folder.database().replaceTable(QStringLiteral("tab"), fields, 1, rows));
+        EXPECT_EQ(bytes(), before);
+        EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
+    }
+    auto open = folder.database().openTable(QStringLiteral("TAB"));
+    EXPECT_THROW(folder.database().replaceTable(QStringLiteral("TAB"), fields, 1, {}), DataError);
+}
