@@ -212,8 +212,13 @@ int RelativniBonita(const QString &Kod, int Vek, int AbsBonita)
     return TabulkaRelativnichBonit[RadekRelativniBonity(skupina, Vek) - 1][sloupec - 1];
 }
 
+int CHSzHS(int HS)
+{
+    return (HS % 1000) / 10;
+}
+
 int CilovyHSzHS(int HS)
 {
-    const int x = (HS % 1000) / 10;
+    const int x = CHSzHS(HS);
     return (x == 0 || x == 1) ? x + 1 : x;
 }

@@ -37,5 +37,8 @@
 /// index lies outside the table.
 [[nodiscard]] int RelativniBonita(const QString &Kod, int Vek, int AbsBonita);
 
+/// The management-set group of a management-set number: its tens and
+/// hundreds without the thousands (245 -> 24, 1305 -> 30).
+[[nodiscard]] int CHSzHS(int HS);
 /// The target management-set number of a management-set number.
 [[nodiscard]] int CilovyHSzHS(int HS);

@@ -104,6 +104,14 @@ TEST(SkupinyDrevin, RelativniBonitaRowsAndColumns)
         EXPECT_EQ(RelativniBonita(QString::fromLatin1(c.kod), c.vek, c.bonita), c.trida) << c.kod << " " << c.vek;
 }
 
+TEST(SkupinyDrevin, CHSzHS)
+{
+    EXPECT_EQ(CHSzHS(245), 24);
+    EXPECT_EQ(CHSzHS(1305), 30);
+    EXPECT_EQ(CHSzHS(1003), 0); // the group of the sets below 10 is 0, their target set is 1
+    EXPECT_EQ(CHSzHS(7), 0);
+}
+
 TEST(SkupinyDrevin, CilovyHSzHS)
 {
     EXPECT_EQ(CilovyHSzHS(1305), 30);
