@@ -1,0 +1,220 @@
+#include "forest/unit/LesVypoc.h"
+
+#include "forest/model/lesodd/E_LesOdd.h"
+#include "forest/unit/LesVypocLesniTypy.h"
+#include "forest/unit/LesVypocPlochy.h"
+#include "forest/unit/LesVypocPodklady.h"
+#include "forest/unit/LesVypocVek.h"
+#include "forest/unit/LesVypocVlastnosti.h"
+#include "framework/E_Class.h"
+#include "framework/E_ClassBuilder.h"
+#include "framework/ElementsMessages.h"
+#include "platform/data/Database.h"
+
+#include <QSet>
+#include <QVariantList>
+
+#include <mutex>
+#include <stdexcept>
+
+namespace lesvypoc {
+
+const TPropInfo &Vlastnost(const TElementClass &trida, const char *jmeno)
+{
+    const int index = trida.IndexOfProperty(QString::fromLatin1(jmeno));
+    if (index < 0)
+        throw std::logic_error(trida.ClassName().toStdString() + " nemá vlastnost " + jmeno);
+    return trida.Property(index);
+}
+
+} // namespace lesvypoc
+
+namespace {
+
+using platform::data::FieldDef;
+using platform::data::FieldType;
+
+/// One field of the table with the row property it reads.
+struct TCtenePole
+{
+    const TPoleVysledku &Pole;
+    const TPropInfo &Vlastnost;
+    TValueFamily Rodina;
+
+    [[nodiscard]] QVariant Hodnota(TElement &radek) const
+    {
+        switch (Pole.Druh) {
+        case TDruhPole::A:
+            return (Rodina == TValueFamily::Text ? Vlastnost.ReadText(radek)
+                                                 : QString::number(Vlastnost.ReadOrd(radek)))
+                .left(Pole.Delka);
+        case TDruhPole::I:
+            return qint64(Vlastnost.ReadOrd(radek));
+        case TDruhPole::F:
+            return Rodina == TValueFamily::Float ? Vlastnost.ReadFloat(radek) : double(Vlastnost.ReadOrd(radek));
+        }
+        return {};
+    }
+};
+
+TCtenePole Precti(const TElementClass &trida, const TPoleVysledku &pole)
+{
+    const TPropInfo &vlastnost = lesvypoc::Vlastnost(trida, pole.Vlastnost);
+    const TValueFamily rodina = ValueFamilyOfKind(vlastnost.Kind);
+    const bool lze = pole.Druh == TDruhPole::A ? rodina == TValueFamily::Text || rodina == TValueFamily::Ordinal
+                     : pole.Druh == TDruhPole::I ? rodina == TValueFamily::Ordinal
+                                                 : rodina == TValueFamily::Float || rodina == TValueFamily::Ordinal;
+    if (!lze)
+        throw std::logic_error(std::string("pole ") + pole.Jmeno + " nelze plnit z vlastnosti " + pole.Vlastnost);
+    return {pole, vlastnost, rodina};
+}
+
+FieldDef Definice(const TPoleVysledku &pole)
+{
+    switch (pole.Druh) {
+    case TDruhPole::A:
+        return {QString::fromLatin1(pole.Jmeno), FieldType::String, pole.Delka, 0};
+    case TDruhPole::I:
+        return {QString::fromLatin1(pole.Jmeno), FieldType::Integer, 0, 0};
+    case TDruhPole::F:
+        break;
+    }
+    return {QString::fromLatin1(pole.Jmeno), FieldType::Float, 0, 0};
+}
+
+/// The key fields of a row as one text, to find a key written already.
+QString TextKlice(const QVariantList &hodnoty, int klicovaPole)
+{
+    QString text;
+    for (int i = 0; i < klicovaPole; ++i)
+        text += hodnoty[i].toString() + QChar(0x1F);
+    return text;
+}
+
+} // namespace
+
+NEXOR_IMPLEMENT_CLASS(TVysledkovaMnozina, TLesniMnozina, "LesVypoc")
+
+void TVysledkovaMnozina::DeclareProperties(TPropertyBuilder<TVysledkovaMnozina> &p)
+{
+    using T = TVysledkovaMnozina;
+    p.Boolean("ProvadetVypocet", &T::ProvadetVypocet, &T::SetProvadetVypocet).NotStored();
+    p.Element<TOddeleni>("AktualniOddeleni", &T::AktualniOddeleni, &T::SetAktualniOddeleni).NotStored();
+}
+
+TVysledkovaMnozina::TVysledkovaMnozina() = default;
+
+TVysledkovaMnozina::TVysledkovaMnozina(const TElementClass &tridaRadku, const QString &predpona)
+    : TLesniMnozina(tridaRadku, predpona)
+{
+}
+
+TVysledkovaMnozina::~TVysledkovaMnozina() = default;
+
+TOddeleni *TVysledkovaMnozina::AktualniOddeleni() const
+{
+    return static_cast<TOddeleni *>(mAktualniOddeleni.Get());
+}
+
+void TVysledkovaMnozina::SetAktualniOddeleni(TOddeleni *oddeleni)
+{
+    mAktualniOddeleni = oddeleni;
+}
+
+void TVysledkovaMnozina::SdilejPodklady(std::shared_ptr<TPodkladyOddeleni> podklady)
+{
+    mPodklady = std::move(podklady);
+}
+
+void TVysledkovaMnozina::ZpracujOddeleni(platform::ui::Progress *prubeh)
+{
+    TOddeleni *oddeleni = AktualniOddeleni();
+    if (!mProvadetVypocet || !oddeleni)
+        return;
+    if (mPodklady) {
+        mPodklady->Nacti(*oddeleni);
+        Zpracuj(*mPodklady, prubeh);
+        return;
+    }
+    TPodkladyOddeleni vlastni;
+    vlastni.Nacti(*oddeleni);
+    Zpracuj(vlastni, prubeh);
+}
+
+TElement &TVysledkovaMnozina::Radek(const QString &klic)
+{
+    SetNovyNeboAktualniPrvek(klic);
+    TElement *radek = AktualniPrvek();
+    if (!radek)
+        throw std::logic_error("výsledková množina " + GetName().toStdString() + " nevytvořila řádek");
+    return *radek;
+}
+
+void TVysledkovaMnozina::UlozDoTabulky(platform::data::Database &vypocty, const QString &soubor,
+                                       platform::ui::Progress *prubeh)
+{
+    if (!mProvadetVypocet)
+        return;
+    PripravKZapisu();
+    const TTabulkaVysledku &popis = Tabulka();
+    ZobrazPrubeh(QStringLiteral("Tvořím ") + soubor + u' ', prubeh);
+    platform::data::FieldDefs definice;
+    std::vector<TCtenePole> pole;
+    for (const TPoleVysledku &p : popis.Pole) {
+        definice.append(Definice(p));
+        pole.push_back(Precti(*TridaPrvku(), p));
+    }
+    if (popis.KlicovaPole > 0)
+        ZobrazPrubeh(QStringLiteral("Indexuju ") + soubor + u' ', prubeh);
+    ZobrazPrubeh(QStringLiteral("Otvírám ") + soubor + u' ', prubeh);
+
+    QList<QVariantList> radky;
+    QSet<QString> klice;
+    for (int i = 0; i < GetCount(); ++i) {
+        TElement *radek = GetElement(i);
+        if (!radek || !radek->InheritsFrom(*TridaPrvku()) || (popis.Zapsat && !popis.Zapsat(*radek)))
+            continue;
+        UkazPrubeh(prubeh, [&] {
+            return QStringLiteral("Vkládám ") + (popis.Popisek ? popis.Popisek(*radek) : radek->GetName());
+        });
+        QVariantList hodnoty;
+        hodnoty.reserve(qsizetype(pole.size()));
+        for (const TCtenePole &p : pole)
+            hodnoty.append(p.Hodnota(*radek));
+        // Two rows whose keys meet once cut to their fields would stop the
+        // whole table: the later one is left out and reported.
+        if (popis.KlicovaPole > 0) {
+            const QString klic = TextKlice(hodnoty, popis.KlicovaPole);
+            if (klice.contains(klic)) {
+                ReportFailure(soubor,
+                              std::runtime_error(QStringLiteral("řádek \"%1\" nezapsán, jeho klíč už v tabulce je")
+                                                     .arg(radek->GetName())
+                                                     .toStdString()),
+                              this);
+                continue;
+            }
+            klice.insert(klic);
+        }
+        radky.append(std::move(hodnoty));
+    }
+    ZobrazPrubeh(QStringLiteral("Pred close ") + soubor + u' ', prubeh);
+    vypocty.replaceTable(soubor, definice, popis.KlicovaPole, radky);
+    ZobrazPrubeh(QStringLiteral("Za close ") + soubor + u' ', prubeh);
+}
+
+void RegisterLesVypocClasses()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        for (const TElementClass *cls :
+             {&TPlochyVEK_ST::StaticClass(), &TPlochyVEK_STMN::StaticClass(), &TPlochyObmytObnDoba::StaticClass(),
+              &TPlochyObmytObnDobaMN::StaticClass(), &TPlochyLesnichTypu::StaticClass(),
+              &TPlochyLesnichTypuMN::StaticClass(), &TPlochyLesnichTypuKorbel::StaticClass(),
+              &TPlochyLesnichTypuKorbelMN::StaticClass(), &TPlochyTrofickychRad::StaticClass(),
+              &TPlochyTrofickychRadMN::StaticClass(), &TPlochyLvs::StaticClass(), &TPlochyLvsMN::StaticClass(),
+              &TPlochyPLO::StaticClass(), &TPlochyPLOMN::StaticClass(), &TPlochyCilHS::StaticClass(),
+              &TPlochyCilHSzLTMN::StaticClass(), &TPlochyCilHSzHSMN::StaticClass(),
+              &TPlochyZAl_DRUH::StaticClass(), &TPlochyZAl_DRUHMN::StaticClass()})
+            RegisterElementClass(*cls);
+    });
+}

@@ -1,0 +1,123 @@
+#pragma once
+
+#include "forest/model/obec/ELesObec.h"
+#include "forest/model/rutiny/LesRutiny.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+// The summary sets of the print program's computation: one row class and one
+// set class per summary. The unit hands every compartment to every set whose
+// compute flag is on, then asks each set to write its result table into the
+// folder "vypocty" of the data folder.
+
+namespace platform::data {
+class Database;
+}
+namespace platform::ui {
+class Progress;
+}
+class TOddeleni;
+class TPodkladyOddeleni;
+
+/// The kind of a result-table field: text of a length, whole number, real number.
+enum class TDruhPole { A, I, F };
+
+/// One field of a result table and the row property that fills it.
+struct TPoleVysledku
+{
+    const char *Jmeno;
+    TDruhPole Druh;
+    /// Characters of a text field; a longer text is cut to it.
+    int Delka;
+    const char *Vlastnost;
+};
+
+/// How a set writes its result table.
+struct TTabulkaVysledku
+{
+    explicit TTabulkaVysledku(std::vector<TPoleVysledku> pole, int klicovaPole = 0,
+                              std::function<bool(TElement &)> zapsat = {},
+                              std::function<QString(TElement &)> popisek = {})
+        : Pole(std::move(pole))
+        , KlicovaPole(klicovaPole)
+        , Zapsat(std::move(zapsat))
+        , Popisek(std::move(popisek))
+    {
+    }
+
+    /// The fields in the order of the table.
+    std::vector<TPoleVysledku> Pole;
+    /// The leading fields that form the primary index; 0 for none.
+    int KlicovaPole;
+    /// The rows written; all of them when empty.
+    std::function<bool(TElement &)> Zapsat;
+    /// The progress text after "Vkládám "; the row's Name when empty.
+    std::function<QString(TElement &)> Popisek;
+};
+
+/// The base of the result sets: the compute flag, the compartment handed
+/// over, the row found or made by its key, and the one writer that every
+/// set drives with its table description.
+class TVysledkovaMnozina : public TLesniMnozina
+{
+    NEXOR_CLASS(TVysledkovaMnozina)
+public:
+    TVysledkovaMnozina();
+    /// A set of rows of `tridaRadku` named with `predpona`.
+    TVysledkovaMnozina(const TElementClass &tridaRadku, const QString &predpona);
+    ~TVysledkovaMnozina() override;
+
+    /// While false, ZpracujOddeleni and UlozDoTabulky do nothing.
+    [[nodiscard]] bool ProvadetVypocet() const { return mProvadetVypocet; }
+    void SetProvadetVypocet(bool value) { mProvadetVypocet = value; }
+    /// The compartment to add next; not owned.
+    [[nodiscard]] TOddeleni *AktualniOddeleni() const;
+    void SetAktualniOddeleni(TOddeleni *oddeleni);
+    /// The compartment inputs this set reads: the sets of one pass share
+    /// one, so that each compartment is read once for all of them. A set
+    /// given none reads the compartment anew on every call.
+    void SdilejPodklady(std::shared_ptr<TPodkladyOddeleni> podklady);
+
+    /// Adds AktualniOddeleni to the rows, showing the visited elements in
+    /// `prubeh` where the set does so.
+    void ZpracujOddeleni(platform::ui::Progress *prubeh = nullptr);
+    /// Replaces the table `soubor` of `vypocty` by one holding the rows.
+    /// Engine errors are not caught: they end the computation, and the old
+    /// table stays as it was.
+    void UlozDoTabulky(platform::data::Database &vypocty, const QString &soubor,
+                       platform::ui::Progress *prubeh = nullptr);
+
+protected:
+    /// Adds the compartment read into `podklady`.
+    virtual void Zpracuj(TPodkladyOddeleni &podklady, platform::ui::Progress *prubeh) = 0;
+    [[nodiscard]] virtual const TTabulkaVysledku &Tabulka() const = 0;
+    /// Called by UlozDoTabulky before the rows are read (a set that sorts them).
+    virtual void PripravKZapisu() {}
+
+    /// The row named with the prefix, a blank and `klic` (letter case
+    /// ignored, the first one winning), appended empty when there is none;
+    /// it becomes the current row.
+    TElement &Radek(const QString &klic);
+    template <class R> R &Radek(const QString &klic) { return static_cast<R &>(Radek(klic)); }
+    /// The rows of the set's row class, in order.
+    template <class R> QList<R *> Radky() { return PrvkyMnoziny<R>(this); }
+
+private:
+    bool mProvadetVypocet = false;
+    TWeakElement mAktualniOddeleni;
+    std::shared_ptr<TPodkladyOddeleni> mPodklady;
+};
+
+/// Shows the text `text()` in the progress report and lets window events
+/// run; without a report the text is not even made.
+template <class F> void UkazPrubeh(platform::ui::Progress *prubeh, F text)
+{
+    ZobrazPrubeh(prubeh ? QString(text()) : QString(), prubeh);
+}
+
+/// Registers the classes of the summary sets and their rows.
+void RegisterLesVypocClasses();
