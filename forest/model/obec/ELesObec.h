@@ -4,6 +4,7 @@
 
 #include <QList>
 
+#include <cstddef>
 #include <memory>
 
 // The base of the forest data model: the general forest element, from which
@@ -21,6 +22,14 @@ constexpr quint8 DruhZdrojeNenastaven = 7;
 
 /// A three-way choice: yes, no, or decided by the data.
 enum class TAnoNeRozhodniSeSam : quint8 { Ano, Ne, RozhodniSeSam };
+
+/// The hash of the name indexes of sets: FNV-1a over the characters. Qt's
+/// hash of texts resists hostile input and costs more than a whole look-up
+/// of a short name.
+struct THashTextu
+{
+    [[nodiscard]] std::size_t operator()(const QString &text) const noexcept;
+};
 
 /// First index and number of a run of equal values in a sorted set.
 struct TRozsah

@@ -37,6 +37,14 @@ void PrvniAktualniRekurz(TObecnyLesniPrvek &element)
 
 } // namespace
 
+std::size_t THashTextu::operator()(const QString &text) const noexcept
+{
+    std::size_t hash = 14695981039346656037ull;
+    for (const QChar c : text)
+        hash = (hash ^ c.unicode()) * 1099511628211ull;
+    return hash;
+}
+
 /// Children by name. Entries are weak and checked on every look-up (still a
 /// child, still of that name), so removals need no bookkeeping; adds and
 /// renames enter the new name.
@@ -86,7 +94,7 @@ public:
     [[nodiscard]] bool Prerostly(int children) const { return mZaznamu > 2 * children + 64; }
 
 private:
-    std::unordered_map<QString, std::vector<TWeakElement>> mPodleJmena;
+    std::unordered_map<QString, std::vector<TWeakElement>, THashTextu> mPodleJmena;
     qsizetype mZaznamu = 0;
 };
 
