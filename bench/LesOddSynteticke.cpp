@@ -5,11 +5,20 @@
 #include "platform/ui/Interaction.h"
 #include "platform/ui/ScriptedInteraction.h"
 
+#include <iterator>
+
 namespace lesodd_bench {
 
 namespace {
 const char *const Dreviny[DrevinNaEtaz] = {"SM", "BK", "JD", "MD", "BO"};
-}
+
+// Value lists the elements of the synthetic unit take in turn.
+const char *const LesniTypy[] = {"4K9", "4K1", "5S1", "3B2", "6K3", "5O1", "1D4", "0M1", "7G2", "5A1", "2H3", "8Y1"};
+const char *const Oblasti[] = {"16", "10", " 5b", "17", "30"};
+const int Obmyti[][2] = {{100, 20}, {110, 30}, {90, 20}, {120, 30}, {0, 0}, {80, 20}};
+const int HS[] = {245, 431, 255, 1305, 1003, 531, 455, 739};
+const int CileHS[] = {43, 1, 0, 55, 79, 21, 23, 45, 25, 100};
+} // namespace
 
 void Priprav()
 {
@@ -63,6 +72,61 @@ std::unique_ptr<TLHC> PostavOddeleni()
         }
     }
     return lhc;
+}
+
+std::unique_ptr<TOddeleni> PostavOddeleniCelku(int cislo)
+{
+    auto odd = std::make_unique<TOddeleni>();
+    odd->SetODD(cislo);
+    int n = cislo * EtaziNaOddeleni; // runs through the value lists
+    for (const char *dil : {"a", "b"}) {
+        odd->DilecMN()->SetNovyPrvek(dil);
+        TDilec *dilec = odd->Dilec();
+        dilec->SetDIL(dil);
+        for (int p = 1; p <= 3; ++p) {
+            dilec->PorostMN()->SetNovyPrvek(QString::number(p));
+            TPorost *porost = dilec->AktualniPorost();
+            porost->SetPOR(QString::number(p));
+            porost->SetLES_OBL(Oblasti[(cislo + p) % std::size(Oblasti)]);
+            for (int s = 1; s <= 2; ++s) {
+                const QString psk = QString::number(s) + u'a';
+                porost->PorostniSkupinaMN()->SetNovyPrvek(psk);
+                TPorostniSkupina *skupina = porost->AktualniPorostniSkupina();
+                skupina->SetPSK(psk);
+                const double plocha = 0.5 + (n % 17) * 0.25;
+                skupina->SetPlocha(plocha);
+                skupina->SetPropertyAsString("LT", LesniTypy[n % std::size(LesniTypy)]);
+                skupina->SetPropertyAsInteger("LVS", 1 + n % 8);
+                skupina->SetPropertyAsInteger("CIL_HS", CileHS[n % std::size(CileHS)]);
+                for (int e = 1; e <= 2; ++e, ++n) {
+                    skupina->EtazMN()->SetNovyPrvek(QString::number(e));
+                    TEtaz *etaz = skupina->AktualniEtaz();
+                    etaz->SetETAZ(QString::number(e));
+                    etaz->SetPropertyAsInteger("VEK", (n * 37) % 300);
+                    etaz->SetPropertyAsString("ETAZ_PP", QString::number(e == 1 ? 0.7 * plocha : 0.3 * plocha));
+                    etaz->SetPropertyAsInteger("HS", HS[n % std::size(HS)]);
+                    etaz->SetPropertyAsInteger("OBMYTI", Obmyti[n % std::size(Obmyti)][0]);
+                    etaz->SetPropertyAsInteger("OBN_DOBA", Obmyti[n % std::size(Obmyti)][1]);
+                    for (int d = 0; d < 2; ++d) {
+                        const char *zkr = Dreviny[(n + d) % DrevinNaEtaz];
+                        etaz->DrevinaMN()->SetNovyPrvek(zkr);
+                        TDrevina *drevina = etaz->AktualniDrevina();
+                        drevina->SetDR_ZKR(zkr);
+                        drevina->SetPropertyAsInteger("ZAST", d == 0 ? 60 : 40);
+                    }
+                    if (n % 5 == 0) {
+                        auto *zalesneni = new TZalesneni;
+                        etaz->ZalesneniMN()->SetNextElement(zalesneni);
+                        zalesneni->SetPropertyAsString("ZAL_DR", "SM");
+                        zalesneni->SetPropertyAsInteger("ZAL_DR_P", 100);
+                        zalesneni->SetPropertyAsString("ZAL_P_st", QString::number(0.1 * (1 + n % 4)));
+                        etaz->SetPropertyAsString("ZAL_DRUH", QString::number(1 + n % 5));
+                    }
+                }
+            }
+        }
+    }
+    return odd;
 }
 
 } // namespace lesodd_bench

@@ -7,6 +7,7 @@
 // each, 2 storeys each, 5 species lines each = 5,000 species lines.
 
 class TLHC;
+class TOddeleni;
 
 namespace lesodd_bench {
 
@@ -19,5 +20,18 @@ void Priprav();
 
 /// A unit holding the synthetic compartment 12.
 [[nodiscard]] std::unique_ptr<TLHC> PostavOddeleni();
+
+// The synthetic unit: 50, 500 or 2,000 compartments of ordinary size, each
+// of 2 sub-compartments of 3 stands of 2 stand groups, 2 storeys each and 2
+// species lines each (12 stand groups, 24 storeys, 48 species lines), so
+// the largest holds about 100,000 species lines. Ages, rotations, forest
+// types, zones, regions, management sets and afforestation vary from element
+// to element as in a real unit.
+
+constexpr int OddeleniMalehoCelku = 50, OddeleniStrednihoCelku = 500, OddeleniVelkehoCelku = 2000;
+constexpr int SkupinNaOddeleni = 12, EtaziNaOddeleni = 24, DrevinNaOddeleni = 48;
+
+/// Compartment `cislo` (from 1) of the synthetic unit, owned by the caller.
+[[nodiscard]] std::unique_ptr<TOddeleni> PostavOddeleniCelku(int cislo);
 
 } // namespace lesodd_bench

@@ -131,22 +131,52 @@ void TVysledkovaMnozina::ZpracujOddeleni(platform::ui::Progress *prubeh)
     TOddeleni *oddeleni = AktualniOddeleni();
     if (!mProvadetVypocet || !oddeleni)
         return;
+    mHledano = false;
     if (mPodklady) {
         mPodklady->Nacti(*oddeleni);
         Zpracuj(*mPodklady, prubeh);
-        return;
+    } else {
+        TPodkladyOddeleni vlastni;
+        vlastni.Nacti(*oddeleni);
+        Zpracuj(vlastni, prubeh);
     }
-    TPodkladyOddeleni vlastni;
-    vlastni.Nacti(*oddeleni);
-    Zpracuj(vlastni, prubeh);
+    if (mHledano && AktualniPrvek() != mPosledniRadek)
+        SetAktualniPrvek(mPosledniRadek);
+}
+
+TElement *TVysledkovaMnozina::ZnamyRadek(const QString &klic)
+{
+    const auto it = mRadkyPodleKlice.find(klic);
+    if (it == mRadkyPodleKlice.end())
+        return nullptr;
+    TElement *radek = it->second.Get();
+    return radek && ObsahujePrvek(radek) ? radek : nullptr;
+}
+
+TElement *TVysledkovaMnozina::NajdiRadek(const QString &klic)
+{
+    TElement *radek = ZnamyRadek(klic);
+    if (!radek) {
+        radek = FindElementByName(PredponaName() + u' ' + klic);
+        if (radek)
+            mRadkyPodleKlice.insert_or_assign(klic, TWeakElement(radek));
+    }
+    mPosledniRadek = radek;
+    mHledano = true;
+    return radek;
 }
 
 TElement &TVysledkovaMnozina::Radek(const QString &klic)
 {
-    SetNovyNeboAktualniPrvek(klic);
-    TElement *radek = AktualniPrvek();
-    if (!radek)
-        throw std::logic_error("výsledková množina " + GetName().toStdString() + " nevytvořila řádek");
+    TElement *radek = NajdiRadek(klic);
+    if (!radek) {
+        SetNovyPrvek(klic);
+        radek = AktualniPrvek();
+        if (!radek)
+            throw std::logic_error("výsledková množina " + GetName().toStdString() + " nevytvořila řádek");
+        mRadkyPodleKlice.insert_or_assign(klic, TWeakElement(radek));
+        mPosledniRadek = radek;
+    }
     return *radek;
 }
 

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 // The summary sets of the print program's computation: one row class and one
@@ -99,17 +100,31 @@ protected:
     virtual void PripravKZapisu() {}
 
     /// The row named with the prefix, a blank and `klic` (letter case
-    /// ignored, the first one winning), appended empty when there is none;
-    /// it becomes the current row.
+    /// ignored, the first one winning), appended empty when there is none.
+    /// The row found last becomes the current row once the compartment is
+    /// added.
     TElement &Radek(const QString &klic);
     template <class R> R &Radek(const QString &klic) { return static_cast<R &>(Radek(klic)); }
+    /// The same row, or nil: nothing is created.
+    TElement *NajdiRadek(const QString &klic);
     /// The rows of the set's row class, in order.
     template <class R> QList<R *> Radky() { return PrvkyMnoziny<R>(this); }
 
 private:
+    /// The row of a key found before, when it is still one of the rows.
+    TElement *ZnamyRadek(const QString &klic);
+
     bool mProvadetVypocet = false;
     TWeakElement mAktualniOddeleni;
     std::shared_ptr<TPodkladyOddeleni> mPodklady;
+    /// Rows by the exact key they were found by: rows are never renamed, and
+    /// none with a name equal but for letter case is ever added after them,
+    /// so a key leads to the row the name index gave it for as long as the
+    /// row stays in the set.
+    std::unordered_map<QString, TWeakElement, THashTextu> mRadkyPodleKlice;
+    /// The row found last while a compartment is added.
+    TElement *mPosledniRadek = nullptr;
+    bool mHledano = false;
 };
 
 /// Shows the text `text()` in the progress report and lets window events

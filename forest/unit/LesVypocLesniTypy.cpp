@@ -141,10 +141,10 @@ void TPlochyLesnichTypuKorbelMN::Zpracuj(TPodkladyOddeleni &podklady, platform::
         UkazPrubeh(prubeh, [&] { return podklady.CeleOznaceni(skupina); });
         // A type that is a complex of the list itself (the "9" variants)
         // counts there, any other type in its complex.
-        SetJmenoAktualnihoPrvku(skupina.LT);
-        if (!AktualniPrvek())
-            SetJmenoAktualnihoPrvku(skupina.SLT);
-        if (auto *radek = static_cast<TPlochyLesnichTypuKorbel *>(AktualniPrvek())) {
+        TElement *nalezeny = NajdiRadek(skupina.LT);
+        if (!nalezeny)
+            nalezeny = NajdiRadek(skupina.SLT);
+        if (auto *radek = static_cast<TPlochyLesnichTypuKorbel *>(nalezeny)) {
             radek->mPlocha += skupina.Plocha;
             mSumaPlochy += skupina.Plocha;
         } else {

@@ -77,6 +77,9 @@ TEST_F(SpolecneTest, CodesDifferingInCaseShareARowAndLongTextsArriveCut)
 {
     TPlochyZAl_DRUHMN druhy;
     Zpracuj(druhy, Zalesnene({QStringLiteral("sm"), QStringLiteral("ABCDE"), QStringLiteral("SM")}));
+    // The row found last is the current one once the compartment is added.
+    ASSERT_TRUE(druhy.AktualniPrvek());
+    EXPECT_EQ(druhy.AktualniPrvek()->GetName(), QStringLiteral("ZAl_DRUH sm"));
     const TZapsanaTabulka tabulka = Uloz(druhy, QStringLiteral("plZAl_DR.db"));
     // Key order of the table: the five built-in kinds, then "ABC" and "SM".
     OcekavaneRadky(tabulka.Radky, {{QStringLiteral("1"), 0.0},

@@ -1,0 +1,147 @@
+// The ten area sets of the summary computation over the synthetic unit of
+// 2,000 compartments (about 100,000 species lines), each built in memory in
+// turn as the pass loads them: feeding every compartment to every set, and
+// that plus the normal areas and writing the ten result tables. Building a
+// compartment is not timed. The baseline reads the compartments' inputs
+// alone, once each, as the sets share them.
+
+#include "bench/LesOddSynteticke.h"
+
+#include "forest/model/lesodd/E_LesOdd.h"
+#include "forest/unit/LesVypocLesniTypy.h"
+#include "forest/unit/LesVypocPlochy.h"
+#include "forest/unit/LesVypocPodklady.h"
+#include "forest/unit/LesVypocVek.h"
+#include "platform/data/Database.h"
+
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <ctime>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using namespace lesodd_bench;
+using Hodiny = std::chrono::steady_clock;
+
+/// The ten sets of a computation.
+struct TPlochy
+{
+    TPlochyVEK_STMN VekoveStupne;
+    TPlochyObmytObnDobaMN Obmyti;
+    TPlochyLesnichTypuMN LesniTypy;
+    TPlochyLesnichTypuKorbelMN Soubory;
+    TPlochyTrofickychRadMN TrofickeRady;
+    TPlochyLvsMN Zony;
+    TPlochyPLOMN Oblasti;
+    TPlochyCilHSzLTMN CileSkupin;
+    TPlochyCilHSzHSMN CileEtazi;
+    TPlochyZAl_DRUHMN Zalesneni;
+    std::shared_ptr<TPodkladyOddeleni> Podklady = std::make_shared<TPodkladyOddeleni>();
+
+    TPlochy()
+    {
+        for (const auto &[mnozina, soubor] : Mnoziny()) {
+            mnozina->SetProvadetVypocet(true);
+            mnozina->SdilejPodklady(Podklady);
+        }
+        TrofickeRady.PripravRadky();
+    }
+
+    std::vector<std::pair<TVysledkovaMnozina *, const char *>> Mnoziny()
+    {
+        return {{&VekoveStupne, "plVek.db"}, {&Obmyti, "ObmObnD.db"},     {&LesniTypy, "CHS_LT.db"},
+                {&Soubory, "LT_LT.db"},      {&TrofickeRady, "TROF.db"},   {&Zony, "Lvs.db"},
+                {&Oblasti, "PLO.db"},        {&CileSkupin, "CilHSzLT.db"}, {&CileEtazi, "CilHSzHS.db"},
+                {&Zalesneni, "plZAl_DR.db"}};
+    }
+
+    void Zpracuj(TOddeleni &oddeleni)
+    {
+        for (const auto &[mnozina, soubor] : Mnoziny()) {
+            mnozina->SetAktualniOddeleni(&oddeleni);
+            mnozina->ZpracujOddeleni();
+        }
+    }
+};
+
+/// The processor time of this thread in seconds: what the work costs when
+/// other processes share the machine.
+double CasProcesoru()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+/// Runs `krok` for each compartment of the unit, as the pass loads them one
+/// by one (loading is not timed), and then `zaver`; sets the iteration's
+/// time and adds the processor time to the counter "cpu_ms".
+template <class K, class Z> void Pruchod(benchmark::State &state, K krok, Z zaver)
+{
+    Hodiny::duration cas{};
+    double procesor = 0;
+    const auto mer = [&](auto &&prace) {
+        const double p0 = CasProcesoru();
+        const auto start = Hodiny::now();
+        prace();
+        cas += Hodiny::now() - start;
+        procesor += CasProcesoru() - p0;
+    };
+    for (int cislo = 1; cislo <= int(state.range(0)); ++cislo) {
+        const std::unique_ptr<TOddeleni> odd = PostavOddeleniCelku(cislo);
+        mer([&] { krok(*odd); });
+    }
+    mer(zaver);
+    state.SetIterationTime(std::chrono::duration<double>(cas).count());
+    state.counters["cpu_ms"] =
+        benchmark::Counter(state.counters["cpu_ms"] + procesor * 1000, benchmark::Counter::kAvgIterations);
+}
+
+void BM_Plochy_CteniPodkladu(benchmark::State &state)
+{
+    Priprav();
+    for (auto _ : state) {
+        TPodkladyOddeleni podklady;
+        Pruchod(state, [&](TOddeleni &odd) { podklady.Nacti(odd); }, [] {});
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0) * DrevinNaOddeleni);
+}
+BENCHMARK(BM_Plochy_CteniPodkladu)->Arg(OddeleniVelkehoCelku)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_Plochy_Zpracovani(benchmark::State &state)
+{
+    Priprav();
+    for (auto _ : state) {
+        TPlochy plochy;
+        Pruchod(state, [&](TOddeleni &odd) { plochy.Zpracuj(odd); },
+                [&] { plochy.Obmyti.VypoctiNormalniPlochy(plochy.VekoveStupne); });
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0) * DrevinNaOddeleni);
+}
+BENCHMARK(BM_Plochy_Zpracovani)->Arg(OddeleniVelkehoCelku)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_Plochy_ZpracovaniATabulky(benchmark::State &state)
+{
+    Priprav();
+    QTemporaryDir slozka;
+    platform::data::Database vypocty(QStringLiteral("VYPOCTY"), slozka.path());
+    for (auto _ : state) {
+        TPlochy plochy;
+        Pruchod(state, [&](TOddeleni &odd) { plochy.Zpracuj(odd); }, [&] {
+            plochy.Obmyti.VypoctiNormalniPlochy(plochy.VekoveStupne);
+            for (const auto &[mnozina, soubor] : plochy.Mnoziny())
+                mnozina->UlozDoTabulky(vypocty, QString::fromLatin1(soubor));
+        });
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0) * DrevinNaOddeleni);
+}
+BENCHMARK(BM_Plochy_ZpracovaniATabulky)->Arg(OddeleniVelkehoCelku)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
