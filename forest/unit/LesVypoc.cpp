@@ -93,7 +93,7 @@ QString TextKlice(const QVariantList &hodnoty, int klicovaPole)
 
 } // namespace
 
-NEXOR_IMPLEMENT_CLASS(TVysledkovaMnozina, TLesniMnozina, "LesVypoc")
+NEXOR_IMPLEMENT_CLASS(TVysledkovaMnozina, TLesniMnozina, lesvypoc::Jednotka)
 
 void TVysledkovaMnozina::DeclareProperties(TPropertyBuilder<TVysledkovaMnozina> &p)
 {

@@ -2,12 +2,13 @@
 
 #include "forest/model/tabulky/SkupinyDrevin.h"
 #include "forest/unit/LesVypocPodklady.h"
+#include "forest/unit/LesVypocVlastnosti.h"
 #include "framework/E_ClassBuilder.h"
 #include "platform/ui/Interaction.h"
 
 namespace {
 
-const char *const Jednotka = "LesVypoc";
+using lesvypoc::Jednotka;
 
 /// A trophic series: its row key, its description and the second letters
 /// of the forest types that belong to it.

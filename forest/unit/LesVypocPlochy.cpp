@@ -1,11 +1,12 @@
 #include "forest/unit/LesVypocPlochy.h"
 
 #include "forest/unit/LesVypocPodklady.h"
+#include "forest/unit/LesVypocVlastnosti.h"
 #include "framework/E_ClassBuilder.h"
 
 namespace {
 
-const char *const Jednotka = "LesVypoc";
+using lesvypoc::Jednotka;
 
 struct TKodANazev
 {

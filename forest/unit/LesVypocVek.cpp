@@ -2,6 +2,7 @@
 
 #include "forest/model/ciselniky/LesCisOrDez.h"
 #include "forest/unit/LesVypocPodklady.h"
+#include "forest/unit/LesVypocVlastnosti.h"
 #include "framework/E_ClassBuilder.h"
 
 #include <algorithm>
@@ -9,7 +10,7 @@
 
 namespace {
 
-const char *const Jednotka = "LesVypoc";
+using lesvypoc::Jednotka;
 constexpr int PocetTrid = 30;
 /// After the fold the 17th class stands for every age above 160 years.
 constexpr int SlozenaTrida = 17;

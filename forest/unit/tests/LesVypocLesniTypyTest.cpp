@@ -23,9 +23,7 @@ class LesniTypyTest : public VysledkyTest
 protected:
     TOddeleni &Oddeleni(std::initializer_list<TTypSkupiny> typy)
     {
-        TOddeleni &odd = mCelek.NoveOddeleni(5);
-        TPorost &porost = PridejPorost(PridejDilec(odd, QStringLiteral("a")), QStringLiteral("1"),
-                                       QStringLiteral("16"), QStringLiteral("10a"));
+        TPorost &porost = mCelek.NovyPorost(5);
         int cislo = 1;
         for (const TTypSkupiny &typ : typy) {
             const QByteArray psk = QByteArray::number(cislo++);
@@ -35,7 +33,7 @@ protected:
             if (typ.HS != 0)
                 PridejEtaz(skupina, {"1", 40, typ.Plocha, typ.HS});
         }
-        return odd;
+        return *mCelek.Lhc().AktualniOddeleni();
     }
 
     QList<TPorostniSkupina *> mSkupiny;

@@ -8,10 +8,9 @@ namespace {
 class PlochyTest : public VysledkyTest
 {
 protected:
-    TOddeleni &mOdd = mCelek.NoveOddeleni(4);
-    TDilec &mDilec = PridejDilec(mOdd, QStringLiteral("a"));
-    TPorost &mPorost =
-        PridejPorost(mDilec, QStringLiteral("1"), QStringLiteral("16"), QStringLiteral("10a"));
+    TPorost &mPorost = mCelek.NovyPorost(4);
+    TOddeleni &mOdd = *mCelek.Lhc().AktualniOddeleni();
+    TDilec &mDilec = *mOdd.Dilec();
 };
 
 TEST_F(PlochyTest, GroupCountsInTheRowOfItsTargetSetWhoseCodeThenReadsAsWritten)

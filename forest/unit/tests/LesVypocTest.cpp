@@ -26,15 +26,12 @@ protected:
     /// afforestation kinds, each afforested 0.5 ha.
     TOddeleni &Zalesnene(const QStringList &druhy)
     {
-        TOddeleni &odd = mCelek.NoveOddeleni(3);
-        TPorost &porost = PridejPorost(PridejDilec(odd, QStringLiteral("a")), QStringLiteral("1"),
-                                       QStringLiteral("16"), QStringLiteral("10a"));
-        TPorostniSkupina &skupina = PridejSkupinu(porost, {"1", 5.0, "4K", 4});
+        TPorostniSkupina &skupina = PridejSkupinu(mCelek.NovyPorost(3), {"1", 5.0, "4K", 4});
         for (int i = 0; i < druhy.size(); ++i) {
             const QByteArray etaz = QByteArray::number(i + 1);
             PridejZalesneni(PridejEtaz(skupina, {etaz.constData(), 10, 1.0}), "SM", "0.5", druhy[i]);
         }
-        return odd;
+        return *mCelek.Lhc().AktualniOddeleni();
     }
     [[nodiscard]] QByteArray Obsah(const QString &soubor) const
     {

@@ -11,13 +11,10 @@ protected:
     /// A compartment with one stand group holding these storeys.
     TOddeleni &Oddeleni(std::initializer_list<TEtazVzoru> etaze)
     {
-        TOddeleni &odd = mCelek.NoveOddeleni(7);
-        TPorost &porost = PridejPorost(PridejDilec(odd, QStringLiteral("a")), QStringLiteral("1"),
-                                       QStringLiteral("16"), QStringLiteral("10a"));
-        TPorostniSkupina &skupina = PridejSkupinu(porost, {"1", 100.0, "4K"});
+        TPorostniSkupina &skupina = PridejSkupinu(mCelek.NovyPorost(7), {"1", 100.0, "4K"});
         for (const TEtazVzoru &etaz : etaze)
             PridejEtaz(skupina, etaz);
-        return odd;
+        return *mCelek.Lhc().AktualniOddeleni();
     }
     /// Area, normal area and share of each age class, in set order.
     static QList<QVariantList> Tridy(TPlochyVEK_STMN &tridy)

@@ -166,6 +166,12 @@ TOddeleni &TVzorovyCelek::NoveOddeleni(int odd)
     return *oddeleni;
 }
 
+TPorost &TVzorovyCelek::NovyPorost(int odd)
+{
+    return PridejPorost(PridejDilec(NoveOddeleni(odd), QStringLiteral("a")), QStringLiteral("1"), QStringLiteral("16"),
+                        QStringLiteral("10a"));
+}
+
 TOddeleni &TVzorovyCelek::NactiOddeleni(int index)
 {
     if (index < 0 || index >= PocetOddeleni)

@@ -81,6 +81,9 @@ public:
     [[nodiscard]] TLHC &Lhc() { return *mLhc; }
     /// A new empty compartment as the unit's only one.
     TOddeleni &NoveOddeleni(int odd);
+    /// A new compartment as the unit's only one, with sub-compartment "a"
+    /// and its stand 1 (region 16, category 10a); the stand is returned.
+    TPorost &NovyPorost(int odd);
     /// Builds compartment `index` (from 0) as the unit's only compartment,
     /// freeing the one held before, as loading does.
     TOddeleni &NactiOddeleni(int index);
