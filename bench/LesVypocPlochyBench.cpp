@@ -3,7 +3,10 @@
 // turn as the pass loads them: feeding every compartment to every set, and
 // that plus the normal areas and writing the ten result tables. Building a
 // compartment is not timed. The baseline reads the compartments' inputs
-// alone, once each, as the sets share them.
+// alone, once each, as the sets share them. The counter cpu_ms is the
+// processor time of the timed work: on a shared machine it stays near what
+// the work costs, while the wall time of the tables is mostly the disk
+// making the new files durable.
 
 #include "bench/LesOddSynteticke.h"
 
