@@ -39,6 +39,9 @@ using TPropValue = std::variant<std::monostate, qint32, double, QString, TElemen
 /// Index of the property of that name, ASCII letters compared without regard
 /// to case; -1 when none. Resolve once and reuse the index in hot loops.
 [[nodiscard]] int IndexOfPropName(const TElement *object, QStringView name);
+// The access functions by name, index and text below raise EUntrustedUse for
+// what an open untrusted scope refuses (TUntrustedScope), and only for that.
+
 /// The property as text; empty when the name is empty or unknown.
 [[nodiscard]] QString GetPropValueByName(TElement *object, const QString &name);
 /// False when the name is unknown; true otherwise, also for a read-only
@@ -52,14 +55,20 @@ void SetPropValueByIndex(TElement *object, int index, const QString &text);
 /// is not of the property's class.
 bool SetObjectPropByName(TElement *element, const QString &name, TElement *value);
 /// The text form of a property: decimal integers, enumeration identifiers,
-/// floats with a decimal comma, element handles. Never raises: failures give
-/// "Err Ord Value", "Err Value" or the empty text.
+/// floats with a decimal comma, element handles. A failing getter gives
+/// "Err Ord Value", "Err Value" or the empty text; only a refusal in an
+/// untrusted scope raises.
 [[nodiscard]] QString PropValueToString(TElement *object, const TPropInfo &prop);
-/// Sets a property from its text form. Never raises: a failing setter is
-/// reported as "Error filling property <name> by string <text>" and the
-/// property keeps its value. An element reference is taken only as the handle
-/// of a live element; any other number gives nil.
+/// Sets a property from its text form. A failing setter is reported as
+/// "Error filling property <name> by string <text>" and the property keeps
+/// its value; only a refusal in an untrusted scope raises. An element
+/// reference is taken only as the handle of a live element; any other number
+/// gives nil.
 void SetPropFromString(TElement *object, const TPropInfo *prop, const QString &text);
+// Typed access for code that holds the property itself (stored files,
+// copies): no untrusted-scope check; a reader by name calls
+// CheckUntrustedAccess first.
+
 /// Reads the property typed by its kind's family (monostate for other kinds
 /// or without read accessor).
 [[nodiscard]] TPropValue ReadPropValue(TElement &object, const TPropInfo &prop);
@@ -194,6 +203,39 @@ private:
 void RegisterElementClass(const TElementClass &cls, TClassUse use = TClassUse::Anywhere);
 /// Whether scripts and stored files from data folders may create the class.
 [[nodiscard]] bool IsClassUsableUntrusted(const TElementClass &cls);
+
+/// A use of a trusted-only class or property that untrusted code tried; the
+/// text is the message for the user.
+class EUntrustedUse : public std::runtime_error
+{
+public:
+    explicit EUntrustedUse(const QString &text);
+};
+/// The refusal of a trusted-only class: "Skript z datové složky nesmí použít třídu <name>".
+[[nodiscard]] EUntrustedUse UntrustedClassUse(const TElementClass &cls);
+
+/// While one lives, published properties are reached by name, index or text
+/// on behalf of untrusted code (a script from a data folder and whatever it
+/// runs): a trusted-only property can be neither read nor written, and no
+/// property of an instance of a trusted-only class can be written; such an
+/// access raises EUntrustedUse. The state before comes back when it ends, so
+/// scopes nest, and one made with `untrusted` false lifts the restriction for
+/// its lifetime (window events handled in the middle of a restricted run).
+class TUntrustedScope
+{
+public:
+    explicit TUntrustedScope(bool untrusted);
+    ~TUntrustedScope();
+    TUntrustedScope(const TUntrustedScope &) = delete;
+    TUntrustedScope &operator=(const TUntrustedScope &) = delete;
+
+private:
+    bool mBefore;
+};
+[[nodiscard]] bool InUntrustedScope();
+/// Raises EUntrustedUse when an untrusted scope is open and untrusted code
+/// may not run the reader (`write` false) or writer of `prop` on `object`.
+void CheckUntrustedAccess(const TElement &object, const TPropInfo &prop, bool write);
 /// Nil when no class has that name.
 [[nodiscard]] const TElementClass *FindElementClass(const QString &name);
 /// Raises EClassNotFound when no class has that name.

@@ -2,8 +2,9 @@
 
 #include "framework/Conversions.h"
 #include "framework/E_ClassBuilder.h"
-#include "platform/ui/Interaction.h"
 #include "framework/ElementsMessages.h"
+#include "platform/ui/Interaction.h"
+#include "platform/ui/SessionState.h"
 
 #include <QLocale>
 
@@ -50,7 +51,71 @@ struct FillError : std::runtime_error
     FillError() : std::runtime_error("unknown identifier") {}
 };
 
+/// Whether property access runs on behalf of untrusted code: a switch of the
+/// run, kept with the session's other switches.
+struct TUntrustedState
+{
+    bool active = false;
+};
+
+bool &UntrustedActive()
+{
+    return platform::ui::SessionState::instance().slot<TUntrustedState>().active;
+}
+
+/// The text of an ordinal value by the property's kind.
+QString OrdinalText(const TPropInfo &prop, qint32 v)
+{
+    switch (prop.Kind) {
+    case TTypeKind::tkInteger:
+        return QString::number(v);
+    case TTypeKind::tkChar:
+        return QString(QChar(static_cast<char16_t>(v)));
+    case TTypeKind::tkEnumeration:
+        if (prop.EnumNames && v >= 0 && v < prop.EnumNames->size())
+            return prop.EnumNames->at(v);
+        return QString::number(v);
+    case TTypeKind::tkSet:
+        return QString::number(static_cast<quint32>(v));
+    default:
+        return {};
+    }
+}
+
 } // namespace
+
+EUntrustedUse::EUntrustedUse(const QString &text) : std::runtime_error(text.toStdString()) {}
+
+EUntrustedUse UntrustedClassUse(const TElementClass &cls)
+{
+    return EUntrustedUse(QStringLiteral("Skript z datové složky nesmí použít třídu %1").arg(cls.ClassName()));
+}
+
+TUntrustedScope::TUntrustedScope(bool untrusted) : mBefore(UntrustedActive())
+{
+    UntrustedActive() = untrusted;
+}
+
+TUntrustedScope::~TUntrustedScope()
+{
+    UntrustedActive() = mBefore;
+}
+
+bool InUntrustedScope()
+{
+    return UntrustedActive();
+}
+
+void CheckUntrustedAccess(const TElement &object, const TPropInfo &prop, bool write)
+{
+    if (!(prop.TrustedOnly || write) || !InUntrustedScope())
+        return;
+    if (prop.TrustedOnly)
+        throw EUntrustedUse(QStringLiteral("Skript z datové složky nesmí použít vlastnost %1.%2")
+                                .arg(object.ClassName(), prop.Name));
+    if (!IsClassUsableUntrusted(object.ClassType()))
+        throw UntrustedClassUse(object.ClassType());
+}
 
 std::optional<qint32> ParseInteger(const QString &text)
 {
@@ -143,8 +208,11 @@ TElement *GetObjectPropByName(TElement *object, const QString &name)
     const TPropInfo &prop = object->ClassType().Property(index);
     if (prop.Kind != TTypeKind::tkClass || !prop.ReadElement)
         return nullptr;
+    CheckUntrustedAccess(*object, prop, false);
     try {
         return prop.ReadElement(*object);
+    } catch (const EUntrustedUse &) {
+        throw;
     } catch (const std::exception &error) {
         ReportFailure(object->ClassName() + u'.' + prop.Name, error, object);
         return nullptr;
@@ -159,6 +227,7 @@ bool SetObjectPropByName(TElement *element, const QString &name, TElement *value
     const TPropInfo &prop = element->ClassType().Property(index);
     if (prop.Kind != TTypeKind::tkClass || !prop.WriteElement || !ElementFitsProperty(prop, value))
         return false;
+    CheckUntrustedAccess(*element, prop, true);
     prop.WriteElement(*element, value);
     return true;
 }
@@ -167,48 +236,34 @@ QString PropValueToString(TElement *object, const TPropInfo &prop)
 {
     if (!object || !prop.HasRead())
         return {};
+    CheckUntrustedAccess(*object, prop, false);
+    const TValueFamily family = ValueFamilyOfKind(prop.Kind);
     try {
-        switch (ValueFamilyOfKind(prop.Kind)) {
-        case TValueFamily::Ordinal: {
-            qint32 v = 0;
-            try {
-                v = prop.ReadOrd(*object);
-            } catch (const std::exception &error) {
-                ReportFailure(object->ClassName() + u'.' + prop.Name, error, object);
-                return QStringLiteral("Err Ord Value");
-            }
-            switch (prop.Kind) {
-            case TTypeKind::tkInteger:
-                return QString::number(v);
-            case TTypeKind::tkChar:
-                return QString(QChar(static_cast<char16_t>(v)));
-            case TTypeKind::tkEnumeration:
-                if (prop.EnumNames && v >= 0 && v < prop.EnumNames->size())
-                    return prop.EnumNames->at(v);
-                return QString::number(v);
-            case TTypeKind::tkSet:
-                return QString::number(static_cast<quint32>(v));
-            default:
-                return {};
-            }
-        }
+        switch (family) {
+        case TValueFamily::Ordinal:
+            return OrdinalText(prop, prop.ReadOrd(*object));
         case TValueFamily::Float:
             return FloatToText(prop.ReadFloat(*object));
         case TValueFamily::Text:
             return prop.Kind == TTypeKind::tkWString ? QString() : prop.ReadText(*object);
         case TValueFamily::Element:
-            try {
-                return QString::number(ElementHandle(prop.ReadElement(*object)));
-            } catch (const std::exception &error) {
-                ReportFailure(object->ClassName() + u'.' + prop.Name, error, object);
-                return {};
-            }
+            return QString::number(ElementHandle(prop.ReadElement(*object)));
         case TValueFamily::None:
             return {};
         }
+    } catch (const EUntrustedUse &) {
+        // A getter that reached further on behalf of untrusted code.
+        throw;
     } catch (const std::exception &error) {
         ReportFailure(object->ClassName() + u'.' + prop.Name, error, object);
-        return QStringLiteral("Err Value");
+        switch (family) {
+        case TValueFamily::Ordinal:
+            return QStringLiteral("Err Ord Value");
+        case TValueFamily::Element:
+            return {};
+        default:
+            return QStringLiteral("Err Value");
+        }
     }
     return {};
 }
@@ -217,6 +272,7 @@ void SetPropFromString(TElement *object, const TPropInfo *prop, const QString &t
 {
     if (!object || !prop || !prop->HasWrite())
         return;
+    CheckUntrustedAccess(*object, *prop, true);
     try {
         switch (prop->Kind) {
         case TTypeKind::tkInteger:
@@ -260,6 +316,8 @@ void SetPropFromString(TElement *object, const TPropInfo *prop, const QString &t
         default:
             break;
         }
+    } catch (const EUntrustedUse &) {
+        throw;
     } catch (const std::exception &) {
         platform::ui::interaction().message(QStringLiteral("Error filling property ") + prop->Name
                                             + QStringLiteral(" by string ") + text);

@@ -80,7 +80,7 @@ template <class M> inline constexpr bool IsFieldAccess<TFieldAccess<M>> = true;
 template <class T> class TPropertyBuilder
 {
 public:
-    /// Stored specifier and default of the property just declared.
+    /// Stored specifier, default and trust of the property just declared.
     class Decl
     {
     public:
@@ -101,6 +101,13 @@ public:
         Decl &Default(qint32 value)
         {
             mInfo.Default = value;
+            return *this;
+        }
+        /// Reading or writing it acts outside the element tree: out of reach
+        /// of untrusted scripts and stored files.
+        Decl &TrustedOnly()
+        {
+            mInfo.TrustedOnly = true;
             return *this;
         }
 

@@ -33,6 +33,9 @@ struct TPropInfo
     TStoredSpec Stored = TStoredSpec::Always;
     std::function<bool(TElement &)> StoredWhen;
     std::optional<qint32> Default;
+    /// Its accessors act outside the element tree (files, programs): scripts
+    /// and stored files from data folders may neither read nor write it.
+    bool TrustedOnly = false;
 
     std::function<qint32(TElement &)> ReadOrd;
     std::function<void(TElement &, qint32)> WriteOrd;

@@ -101,21 +101,22 @@ NEXOR_IMPLEMENT_CLASS(TFileElement, TOwnerEntity, "E_Files")
 void TFileElement::DeclareProperties(TPropertyBuilder<TFileElement> &p)
 {
     using T = TFileElement;
-    p.Boolean("Exists", &T::GetExists).NotStored();
+    // What asks the disk or changes the file is for trusted code only.
+    p.Boolean("Exists", &T::GetExists).NotStored().TrustedOnly();
     p.String("UpperName", &T::UpperName).NotStored();
     p.String("UpperExt", &T::UpperExt).NotStored();
-    p.String("FileName", &T::FileName, &T::SetFileName);
+    p.String("FileName", &T::FileName, &T::SetFileName).TrustedOnly();
     p.String("FilePath", &T::FilePath).NotStored();
     p.String("FileExt", &T::FileExt, &T::SetFileExt).NotStored();
     p.Integer("FileSize", &T::FileSize).NotStored();
-    p.Float("FileTime", &T::FileTime, &T::SetFileTime).NotStored();
-    p.String("FileTimeString", &T::FileTimeString, &T::SetFileTimeString).NotStored();
-    p.Integer("Attributes", &T::Attributes, &T::SetAttributes).NotStored();
+    p.Float("FileTime", &T::FileTime, &T::SetFileTime).NotStored().TrustedOnly();
+    p.String("FileTimeString", &T::FileTimeString, &T::SetFileTimeString).NotStored().TrustedOnly();
+    p.Integer("Attributes", &T::Attributes, &T::SetAttributes).NotStored().TrustedOnly();
     // One line per bit; the volume and directory bits cannot be written.
     const auto bit = [&p](const char *name, TFileAttr attr, bool writable) {
         const auto get = [attr](T &e) { return e.HasAttr(attr); };
         if (writable)
-            p.Boolean(name, get, [attr](T &e, bool on) { e.SetAttr(attr, on); }).NotStored();
+            p.Boolean(name, get, [attr](T &e, bool on) { e.SetAttr(attr, on); }).NotStored().TrustedOnly();
         else
             p.Boolean(name, get).NotStored();
     };
@@ -125,7 +126,7 @@ void TFileElement::DeclareProperties(TPropertyBuilder<TFileElement> &p)
     bit("AttrVolumeID", faVolumeID, false);
     bit("AttrDirectory", faDirectory, false);
     bit("AttrArchive", faArchive, true);
-    p.Boolean("ReadInfo", nullptr, &T::SetReadInfo).NotStored();
+    p.Boolean("ReadInfo", nullptr, &T::SetReadInfo).NotStored().TrustedOnly();
 }
 
 QString TFileElement::GetName() const

@@ -146,7 +146,8 @@ void TLogicalDriveElement::DeclareProperties(TPropertyBuilder<TLogicalDriveEleme
 {
     using T = TLogicalDriveElement;
     p.Char("RootName", &T::RootName, &T::SetRootName);
-    p.Boolean("Active", &T::Active, &T::SetActive).NotStored();
+    // Activating reads the drive's folder.
+    p.Boolean("Active", &T::Active, &T::SetActive).NotStored().TrustedOnly();
     p.Integer("DriveType", &T::DriveType).NotStored();
     p.String("DriveTypeString", &T::DriveTypeString).NotStored();
 }

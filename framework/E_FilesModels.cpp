@@ -20,16 +20,16 @@ NEXOR_IMPLEMENT_CLASS(TTavricUnitElement, TFileElement, "E_Files")
 void TTavricUnitElement::DeclareProperties(TPropertyBuilder<TTavricUnitElement> &p)
 {
     using T = TTavricUnitElement;
-    // Writing them does nothing: the header belongs to the file.
+    // Reading them reads the file; writing them does nothing: the header belongs to the file.
     const auto key = [](const char *name) {
         return [name](T &e) { return e.DescriptionValue(QLatin1String(name)); };
     };
     const auto ignore = [](T &, const QString &) {};
-    p.String("Description", key("Description"), ignore);
-    p.String("Version", key("Version"), ignore);
-    p.String("Admin", key("Admin")).NotStored();
-    p.String("TechTopic", key("TechTopic")).NotStored();
-    p.String("Topic", key("Topic")).NotStored();
+    p.String("Description", key("Description"), ignore).TrustedOnly();
+    p.String("Version", key("Version"), ignore).TrustedOnly();
+    p.String("Admin", key("Admin")).NotStored().TrustedOnly();
+    p.String("TechTopic", key("TechTopic")).NotStored().TrustedOnly();
+    p.String("Topic", key("Topic")).NotStored().TrustedOnly();
 }
 
 QString TTavricUnitElement::DescriptionValue(const QString &key) const
@@ -104,7 +104,8 @@ NEXOR_IMPLEMENT_CLASS(TFileBasedEntity, TOwnerEntity, "E_Files")
 void TFileBasedEntity::DeclareProperties(TPropertyBuilder<TFileBasedEntity> &p)
 {
     using T = TFileBasedEntity;
-    p.String("FileName", &T::GetFileName, &T::SetFileName);
+    // Writing it loads the file.
+    p.String("FileName", &T::GetFileName, &T::SetFileName).TrustedOnly();
     p.Integer("Error", &T::Error, &T::SetError);
 }
 

@@ -83,6 +83,7 @@ TElement *TReadPropOperator::ResolvePath(TElement *element)
         const TElementClass &cls = element->ClassType();
         const int index = step.IndexIn(cls);
         if (index >= 0 && cls.Property(index).Kind == TTypeKind::tkClass) {
+            CheckUntrustedAccess(*element, cls.Property(index), false);
             const TPropValue held = ReadPropValue(*element, cls.Property(index));
             element = std::holds_alternative<TElement *>(held) ? std::get<TElement *>(held) : nullptr;
         } else if (element->InheritsFrom(TEntity::StaticClass())) {
@@ -151,10 +152,15 @@ TExprValue TReadPropOperator::Compute()
     TStep &step = mSteps.back();
     const TElementClass &cls = element->ClassType();
     const int index = step.IndexIn(cls);
+    if (index >= 0)
+        CheckUntrustedAccess(*element, cls.Property(index), false);
     try {
         if (index >= 0)
             return PublishedValue(*element, cls.Property(index));
         return TextValue(element->GetPropertyAsString(step.Name));
+    } catch (const EUntrustedUse &) {
+        // A refusal ends what the untrusted code runs, it is no missing value.
+        throw;
     } catch (const std::exception &error) {
         // A getter that fails leaves the property without value.
         ReportFailure(cls.ClassName() + u'.' + step.Name, error, element);

@@ -34,7 +34,8 @@ NEXOR_IMPLEMENT_CLASS(TTextFileDevice, TDevice, "E_TextDevices")
 
 void TTextFileDevice::DeclareProperties(TPropertyBuilder<TTextFileDevice> &p)
 {
-    p.String("FileName", &TTextFileDevice::FileName, &TTextFileDevice::SetFileName);
+    // Writing it creates the file.
+    p.String("FileName", &TTextFileDevice::FileName, &TTextFileDevice::SetFileName).TrustedOnly();
 }
 
 TTextFileDevice::TTextFileDevice() : TDevice(TNoSurface{}) {}

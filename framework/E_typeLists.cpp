@@ -76,8 +76,8 @@ void TStringListElement::DeclareProperties(TPropertyBuilder<TStringListElement> 
     p.String("NextStringList", nullptr, [](L &list, const QString &text) {
          list.SetNextStringList(SplitLines(text));
      }).NotStored();
-    p.String("LoadFromFile", nullptr, &L::SetLoadFromFile).NotStored();
-    p.String("SaveToFile", nullptr, &L::SetSaveToFile).NotStored();
+    p.String("LoadFromFile", nullptr, &L::SetLoadFromFile).NotStored().TrustedOnly();
+    p.String("SaveToFile", nullptr, &L::SetSaveToFile).NotStored().TrustedOnly();
     p.String("NamesString", &L::NamesString, &L::SetNamesString).NotStored();
     p.Boolean("Simple", &L::Simple, &L::SetSimple);
 }

@@ -62,6 +62,10 @@ struct TStreamProperty
     int propIndex = -1;
     bool lost = false;
     bool typeMishmash = false;
+    /// A trusted-only property in an untrusted stream: its values are skipped.
+    bool refused = false;
+    /// Whether the skipping was reported.
+    bool warned = false;
 };
 
 /// One class record of the stream.
@@ -252,6 +256,7 @@ void TNexorLoader::AddClassProperty(const QString &name, qint32 storedKind)
     } else {
         Warn(quoted + QStringLiteral(" type error: ") + QString::number(storedKind));
     }
+    p.refused = mUntrusted && info.TrustedOnly;
     if (p.propIndex >= 0 && info.Stored != TStoredSpec::Never) {
         if (storedKind == classKind && !info.PropClass)
             Warn(quoted + QStringLiteral(" is not Element!"));
@@ -386,10 +391,17 @@ TElement *TNexorLoader::ReadInlineElement()
 
 void TNexorLoader::ApplyValue(TElement *element, int fileIndex, const TPropValue &value)
 {
-    const TStreamClass &cls = mState->classes[size_t(mState->currentClass)];
-    const TStreamProperty &p = cls.properties[size_t(fileIndex)];
+    TStreamClass &cls = mState->classes[size_t(mState->currentClass)];
+    TStreamProperty &p = cls.properties[size_t(fileIndex)];
     if (!element || p.propIndex < 0 || value.index() == 0)
         return;
+    if (p.refused) {
+        // Its setter would act outside the tree on the file's word.
+        if (!p.warned)
+            Warn(cls.name + QStringLiteral(" property \"") + p.name + QStringLiteral("\" is for trusted files only!"));
+        p.warned = true;
+        return;
+    }
     const TPropInfo &info = cls.cls->Property(p.propIndex);
     if (!info.HasRead() || !info.HasWrite())
         return;

@@ -24,7 +24,8 @@ public:
     [[nodiscard]] const QString &FileName() const { return mFileName; }
     void SetFileName(const QString &value) { mFileName = value; }
     /// A file from a data folder: classes that only trusted code may create
-    /// load as unknown classes (plain owner entities).
+    /// load as unknown classes (plain owner entities), and the values of
+    /// trusted-only properties are skipped with a warning.
     void SetUntrustedSource(bool value) { mUntrusted = value; }
 
     /// "FileName" for every position.

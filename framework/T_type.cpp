@@ -12,14 +12,15 @@ NEXOR_IMPLEMENT_CLASS(TIniFileTool, TTool, "T_type")
 void TIniFileTool::DeclareProperties(TPropertyBuilder<TIniFileTool> &p)
 {
     using T = TIniFileTool;
-    p.String("FileName", &T::FileName, &T::SetFileName);
+    // FileName looks for the file; Value and the lists read and write it.
+    p.String("FileName", &T::FileName, &T::SetFileName).TrustedOnly();
     p.String("Section", &T::Section, &T::SetSection);
     p.String("Ident", &T::Ident, &T::SetIdent);
     p.String("DefaultValue", &T::DefaultValue, &T::SetDefaultValue);
     // Views of the file: a stored tree must not write settings when it is read back.
-    p.String("Value", &T::Value, &T::SetValue).NotStored();
-    p.Element<TStringListElement>("IdentsElement", &T::IdentsElement).NotStored();
-    p.Element<TStringListElement>("ValuesElement", &T::ValuesElement, &T::SetValuesElement).NotStored();
+    p.String("Value", &T::Value, &T::SetValue).NotStored().TrustedOnly();
+    p.Element<TStringListElement>("IdentsElement", &T::IdentsElement).NotStored().TrustedOnly();
+    p.Element<TStringListElement>("ValuesElement", &T::ValuesElement, &T::SetValuesElement).NotStored().TrustedOnly();
     p.Element<TStringListElement>("PreSetStringListElement", &T::PreSetStringListElement,
                                   &T::SetPreSetStringListElement);
 }

@@ -61,6 +61,7 @@ qint32 TProperty::PropLongInt() const
     const TPropInfo *info = Info();
     if (!info || !info->HasRead())
         return 0;
+    CheckUntrustedAccess(*Instance(), *info, false);
     try {
         const TPropValue value = ReadPropValue(*Instance(), *info);
         if (const auto *ordinal = std::get_if<qint32>(&value))

@@ -235,6 +235,7 @@ void TCommandLine::Execute()
     }
     TTool::Execute();
     const TRunFlag running(mRunning);
+    const TUntrustedScope untrusted(mRestricted || InUntrustedScope());
     mVystup.clear();
     mLineIndex = 0;
     const bool singleLine = !mLine.isEmpty();
@@ -318,6 +319,7 @@ void TCommandLine::RunNextLine()
         return;
     }
     mLine = mRadky.at(mLineIndex);
+    const TUntrustedScope untrusted(mRestricted || InUntrustedScope());
     try {
         RunStatement(mLine);
         ++mLineIndex;
@@ -332,6 +334,9 @@ void TCommandLine::YieldToEvents()
 {
     if (mSinceEvents.elapsed() < EventIntervalMs)
         return;
+    // Window events, as the user's answers in Report, are no part of a
+    // restricted run.
+    const TUntrustedScope trusted(false);
     platform::ui::interaction().processEvents();
     mSinceEvents.start();
 }
@@ -340,10 +345,12 @@ void TCommandLine::YieldToEvents()
 
 void TCommandLine::Report(int code, const QString &text)
 {
-    if (mByDDE)
+    if (mByDDE) {
         mVystup.append(QStringLiteral("ERROR %1: %2").arg(code).arg(text));
-    else
-        platform::ui::interaction().message(text);
+        return;
+    }
+    const TUntrustedScope trusted(false);
+    platform::ui::interaction().message(text);
 }
 
 void TCommandLine::ReportRunError(const std::exception &error)
@@ -371,7 +378,7 @@ void TCommandLine::Confine(TElement *element) const
 void TCommandLine::CheckClass(const TElementClass &cls) const
 {
     if (mRestricted && !IsClassUsableUntrusted(cls))
-        throw EScriptError(QStringLiteral("Skript z datové složky nesmí použít třídu %1").arg(cls.ClassName()));
+        throw UntrustedClassUse(cls);
 }
 
 QString TCommandLine::ScriptPath(const QString &fileName) const

@@ -112,9 +112,12 @@ public:
 
     /// Restricted mode for scripts from data folders (cursor rules, macros):
     /// classes registered as trusted-only cannot be created, run or called,
-    /// and CALL and INCLUDE open only files inside `allowedFolders` (the
-    /// program folder and the management-set folder). Every interpreter the
-    /// run starts or creates inherits it; it cannot be switched off.
+    /// CALL and INCLUDE open only files inside `allowedFolders` (the program
+    /// folder and the management-set folder), and the run and everything it
+    /// runs reach properties in an untrusted scope (TUntrustedScope:
+    /// trusted-only properties refused, instances of trusted-only classes
+    /// read-only). Every interpreter the run starts or creates inherits it;
+    /// it cannot be switched off.
     void Restrict(const QStringList &allowedFolders);
     [[nodiscard]] bool Restricted() const { return mRestricted; }
 

@@ -1,6 +1,9 @@
 #include "framework/E_Class.h"
 
 #include "TestElements.h"
+#include "framework/E_type.h"
+#include "framework/FrameworkClasses.h"
+#include "framework/T_type.h"
 #include "platform/ui/ScopedInteraction.h"
 #include "platform/ui/ScriptedInteraction.h"
 
@@ -8,6 +11,7 @@
 
 #include <QRandomGenerator>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -285,6 +289,46 @@ TEST(E_Class, CommandPropertiesActOnWrite)
     container.SetPropertyAsString(QStringLiteral("ElementToFree"), handle);
     EXPECT_EQ(container.GetCount(), 0);
     EXPECT_EQ(ElementFromHandle(handle.toLongLong()), nullptr);
+}
+
+TEST(E_Class, UntrustedScopeRefusesTrustedOnlyPropertiesAndWritesOnTrustedOnlyClasses)
+{
+    RegisterFrameworkClasses();
+    TStringListElement list;
+    TIniFileTool ini;
+    const auto refused = [](const std::function<void()> &access) {
+        try {
+            access();
+        } catch (const EUntrustedUse &error) {
+            return QString::fromUtf8(error.what());
+        }
+        return QString();
+    };
+    const auto saveToFile = [&] { SetPropValueByName(&list, QStringLiteral("SaveToFile"), QString()); };
+    {
+        const TUntrustedScope untrusted(true);
+        EXPECT_EQ(refused(saveToFile),
+                  QStringLiteral("Skript z datové složky nesmí použít vlastnost TStringListElement.SaveToFile"));
+        EXPECT_EQ(refused([&] { (void)GetPropValueByName(&ini, QStringLiteral("Value")); }),
+                  QStringLiteral("Skript z datové složky nesmí použít vlastnost TIniFileTool.Value"));
+        EXPECT_EQ(refused([&] { SetPropValueByName(&ini, QStringLiteral("Section"), QStringLiteral("S")); }),
+                  QStringLiteral("Skript z datové složky nesmí použít třídu TIniFileTool"));
+        EXPECT_EQ(ini.Section(), QString());
+        // Reading an ordinary property of such an instance and writing ordinary ones elsewhere stay.
+        EXPECT_EQ(refused([&] { (void)GetPropValueByName(&ini, QStringLiteral("Section")); }), QString());
+        EXPECT_EQ(refused([&] { SetPropValueByName(&list, QStringLiteral("NextValue"), QStringLiteral("a")); }),
+                  QString());
+        {
+            const TUntrustedScope lifted(false);
+            EXPECT_FALSE(InUntrustedScope());
+            EXPECT_EQ(refused([&] { SetPropValueByName(&ini, QStringLiteral("Section"), QStringLiteral("S")); }),
+                      QString());
+        }
+        EXPECT_TRUE(InUntrustedScope());
+    }
+    EXPECT_FALSE(InUntrustedScope());
+    EXPECT_EQ(ini.Section(), QStringLiteral("S"));
+    EXPECT_EQ(refused([&] { (void)GetPropValueByName(&ini, QStringLiteral("Value")); }), QString());
 }
 
 TEST(E_Class, CloneCopiesStoredPropertiesOnly)

@@ -5,6 +5,7 @@
 
 #include "framework/E_Class.h"
 #include "framework/E_ClassBuilder.h"
+#include "framework/E_Files.h"
 #include "framework/E_type.h"
 #include "framework/NexStream.h"
 #include "framework/T_loader.h"
@@ -603,4 +604,43 @@ TEST_F(NexFilesTest, UntrustedFilesDoNotCreateFileClasses)
     const std::unique_ptr<TElement> loaded(loader.Output());
     ASSERT_TRUE(loaded);
     EXPECT_EQ(loaded->ClassName(), QStringLiteral("TOwnerEntity"));
+}
+
+TEST_F(NexFilesTest, UntrustedFilesSkipTrustedOnlyPropertiesWithOneWarning)
+{
+    // Writing FileName loads the file it names: a data file must not choose it.
+    const QString named = Path(QStringLiteral("obsah.txt"));
+    WriteAll(named, "obsah");
+    const int text = int(TTypeKind::tkLString);
+    const auto fileName = [&](TNexWriter &w) {
+        w.WriteInteger(0);
+        w.WriteText(named);
+    };
+    const QByteArray bytes = TFileBuilder()
+                                 .Class(QStringLiteral("TFileBasedEntity"), 0, {{QStringLiteral("FileName"), text}})
+                                 .Element(0, 0, fileName)
+                                 .Element(0, 1, fileName, {0})
+                                 .Finish();
+    const QString path = Path(QStringLiteral("data.NEX"));
+    WriteAll(path, bytes);
+    for (const bool untrusted : {false, true}) {
+        SCOPED_TRACE(untrusted ? "untrusted" : "trusted");
+        mMainTool->received.clear();
+        TLoad loader;
+        loader.SetFileName(path);
+        loader.SetUntrustedSource(untrusted);
+        loader.Execute();
+        DeliverPostedMessages();
+        const std::unique_ptr<TElement> loaded(loader.Output());
+        ASSERT_TRUE(loaded);
+        auto *root = static_cast<TFileBasedEntity *>(loaded.get());
+        ASSERT_EQ(root->GetCount(), 1);
+        const QString expected = untrusted ? QString() : named;
+        EXPECT_EQ(root->GetFileName(), expected);
+        EXPECT_EQ(static_cast<TFileBasedEntity *>(root->GetElement(0))->GetFileName(), expected);
+        const QStringList warnings =
+            untrusted ? QStringList{QStringLiteral("TFileBasedEntity property \"FileName\" is for trusted files only!")}
+                      : QStringList();
+        EXPECT_EQ(Warnings(), warnings);
+    }
 }

@@ -1,10 +1,14 @@
 #include "ScriptTestSupport.h"
 
 #include "framework/AppPaths.h"
+#include "framework/E_Files.h"
 #include "framework/T_type.h"
+#include "platform/text/IniFile.h"
 
 #include <QDir>
 #include <QFile>
+
+#include <functional>
 
 // Scripts from data folders: no trusted-only classes, files only from the
 // allowed folders, and everything they start inherits the restriction.
@@ -89,6 +93,77 @@ TEST_F(Restricted, FilesOnlyFromTheAllowedFolders)
     own.Execute();
     EXPECT_TRUE(own.Vystup().join(u'\n').contains(QStringLiteral("nesmí otevřít soubor"))) << own.Vystup().join(u'\n').toStdString();
     EXPECT_EQ(Log(), QStringLiteral("z DEZ"));
+}
+
+TEST_F(Restricted, PropertiesThatActOutsideTheTreeAreRefused)
+{
+    // Trusted code placed a settings tool and a listed file in the model.
+    const QString secret = WriteScript(mFolder.path(), QStringLiteral("tajne.txt"), QStringLiteral("heslo=tajné"));
+    const QString iniPath = mFolder.filePath(QStringLiteral("nastaveni.ini"));
+    auto *ini = new TIniFileTool;
+    ini->SetName(QStringLiteral("Ini"));
+    mModel->SetNextElement(ini);
+    const QString listed = WriteScript(mFolder.path(), QStringLiteral("soubor"), QStringLiteral("obsah"));
+    auto *file = new TFileElement;
+    file->SetFileName(listed);
+    mModel->SetNextElement(file);
+    const auto iniValue = [&] { return platform::text::IniFile(iniPath).readString("S", "K", "-"); };
+    const auto written = [&](const char *name) { return QFile::exists(mFolder.filePath(QLatin1String(name))); };
+
+    struct Case
+    {
+        const char *what;
+        QString script;
+        std::function<bool()> done;
+        QString refusal;
+    };
+    const QString saveToFile = QStringLiteral("nesmí použít vlastnost TStringListElement.SaveToFile");
+    const QString loadFromFile = QStringLiteral("nesmí použít vlastnost TStringListElement.LoadFromFile");
+    const QString iniValueProperty = QStringLiteral("nesmí použít vlastnost TIniFileTool.Value");
+    const Case cases[] = {
+        {"SaveToFile by assignment",
+         QStringLiteral("s:TElement = CREATE(StringListElement, s)\ns.NextValue = 'tajné'\ns.SaveToFile = '%1'")
+             .arg(mFolder.filePath(QStringLiteral("z1.txt"))),
+         [&] { return written("z1.txt"); }, saveToFile},
+        {"LoadFromFile by assignment", QStringLiteral("Log.LoadFromFile = '%1'").arg(secret),
+         [&] { return Log() == QStringLiteral("tajné"); }, loadFromFile},
+        {"SaveToFile through TProperty.PropString",
+         QStringLiteral("b:TElement = CREATE(InstanceProperties, b)\nb.Instance = Log\nb.PropName = 'SaveToFile'\n"
+                        "b.ActualProperty.PropString = '%1'")
+             .arg(mFolder.filePath(QStringLiteral("z2.txt"))),
+         [&] { return written("z2.txt"); }, saveToFile},
+        {"a settings value written by name through a property list",
+         QStringLiteral("b:TElement = CREATE(InstanceProperties, b)\nb.Instance = Ini\nb.Value = 'změněno'"),
+         [&] { return iniValue() == QStringLiteral("změněno"); }, iniValueProperty},
+        {"a write on a trusted-only instance renames its file", QStringLiteral("soubor.Name = 'jine'"),
+         [&] { return written("jine"); }, QStringLiteral("nesmí použít třídu TFileElement")},
+        {"a settings value written", QStringLiteral("Ini.Value = 'změněno'"),
+         [&] { return iniValue() == QStringLiteral("změněno"); }, iniValueProperty},
+        {"a settings value read by a path", QStringLiteral("Log.NextValue = Ini.Value"),
+         [&] { return Log() == QStringLiteral("původní"); }, iniValueProperty},
+        {"... by $", QStringLiteral("Log.NextValue = Ini.$Value"), [&] { return Log() == QStringLiteral("původní"); },
+         iniValueProperty},
+        {"... in an expression", QStringLiteral("Log.NextValue = {Ini.Value}"),
+         [&] { return Log() == QStringLiteral("původní"); }, iniValueProperty},
+        {"... in a condition", QStringLiteral("IF Ini.Value = 'původní' THEN\nLog.NextValue = 'shoda'\nEND"),
+         [&] { return Log() == QStringLiteral("shoda"); }, iniValueProperty},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        static_cast<TEntity *>(Child(QStringLiteral("Log")))->FreeAll();
+        platform::text::IniFile(iniPath).writeString("S", "K", QStringLiteral("původní"));
+        ini->SetFileName(iniPath);
+        ini->SetSection(QStringLiteral("S"));
+        ini->SetIdent(QStringLiteral("K"));
+
+        const QString output = RunRestricted(c.script)->Vystup().join(u'\n');
+        EXPECT_TRUE(output.contains(QStringLiteral("Chyba: Skript z datové složky ") + c.refusal)) << output.toStdString();
+        EXPECT_FALSE(c.done());
+        // Unrestricted runs keep full access.
+        const QString trusted = Run(c.script)->Vystup().join(u'\n');
+        EXPECT_FALSE(trusted.contains(QStringLiteral("ERROR"))) << trusted.toStdString();
+        EXPECT_TRUE(c.done());
+    }
 }
 
 TEST_F(Restricted, WhatARestrictedRunStartsIsRestricted)

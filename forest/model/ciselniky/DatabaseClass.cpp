@@ -21,10 +21,12 @@ NEXOR_IMPLEMENT_CLASS(TVirtualElement, TOwnerElement, "E_DbClass")
 
 void TDatabaseClass::DeclareProperties(TPropertyBuilder<TDatabaseClass> &p)
 {
-    p.String("DataSourcePath", &TDatabaseClass::GetDataSourcePath, &TDatabaseClass::SetDataSourcePath);
+    // Folder and file name choose the table file the view reads.
+    p.String("DataSourcePath", &TDatabaseClass::GetDataSourcePath, &TDatabaseClass::SetDataSourcePath)
+        .TrustedOnly();
     p.Enum<TDSType>("DataSourceType", {"dstTable", "dstSQL", "dstSQLdef", "dstQBE", "dstText"},
                     &TDatabaseClass::GetDataSourceType, &TDatabaseClass::SetDataSourceType);
-    p.String("DataSource", &TDatabaseClass::GetDataSource, &TDatabaseClass::SetDataSource);
+    p.String("DataSource", &TDatabaseClass::GetDataSource, &TDatabaseClass::SetDataSource).TrustedOnly();
     p.String("AdressField", &TDatabaseClass::GetAdressField, &TDatabaseClass::SetAdressField);
     p.String("NameField", &TDatabaseClass::GetNameField, &TDatabaseClass::SetNameField);
     p.Integer("PropertyCount", &TDatabaseClass::GetPropertyCount).NotStored();

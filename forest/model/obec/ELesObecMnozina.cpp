@@ -116,9 +116,11 @@ void TLesniMnozina::DeclareProperties(TPropertyBuilder<TLesniMnozina> &p)
     p.Integer("PocetPrvku", &T::PocetPrvku).NotStored();
     p.Boolean("NechavatJenJedenPrvek", FieldOf(&T::mNechavatJenJedenPrvek));
     p.String("PredponaName", FieldOf(&T::mPredponaName));
-    p.String("AdresaNexu", FieldOf(&T::mAdresaNexu));
+    // The set's file: the shared-use lock is written beside it.
+    p.String("AdresaNexu", FieldOf(&T::mAdresaNexu)).TrustedOnly();
     p.Boolean("KontrolovatSdileni", FieldOf(&T::mKontrolovatSdileni));
-    p.Boolean("PouzeCteni", &T::PouzeCteni, &T::SetPouzeCteni).NotStored();
+    // Writing it takes or frees that lock.
+    p.Boolean("PouzeCteni", &T::PouzeCteni, &T::SetPouzeCteni).NotStored().TrustedOnly();
 }
 
 TLesniMnozina::TLesniMnozina() : mIndex(std::make_unique<TIndexJmen>())

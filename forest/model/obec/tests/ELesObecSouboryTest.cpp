@@ -143,6 +143,25 @@ TEST_F(SouboryTest, AOneElementSetListingItsElementTwiceLoadsWithIt)
     EXPECT_EQ(loaded->AktualniPrvek(), loaded->GetElement(0));
 }
 
+TEST_F(SouboryTest, AStoredSetDoesNotChooseWhereItsLockIsWritten)
+{
+    TTestMN set;
+    Pridej(set, "1", "a");
+    set.SetAdresaNexu(Cesta("jinde/cizi.NEX"));
+    set.SetKontrolovatSdileni(true);
+    const QString file = Cesta("Mnozina.NEX");
+    SaveElementFile(set, file);
+
+    // Stored sets come from data folders: the lock goes beside the file the
+    // program opened, never where the file says.
+    std::unique_ptr<TElement> tree = NactiPrvekZeSouboru(file, true);
+    ASSERT_NE(tree, nullptr);
+    auto *loaded = static_cast<TTestMN *>(tree.get());
+    EXPECT_EQ(loaded->AdresaNexu(), QString());
+    EXPECT_TRUE(loaded->KontrolovatSdileni());
+    EXPECT_EQ(loaded->GetElement(0)->GetPropertyAsString("HODNOTA"), "a");
+}
+
 TEST_F(SouboryTest, GenerationsRotateAfterTheNewFileIsWritten)
 {
     const QString file = Cesta("sub/HsDez.NEX");
