@@ -236,6 +236,10 @@ private:
 /// Raises EUntrustedUse when an untrusted scope is open and untrusted code
 /// may not run the reader (`write` false) or writer of `prop` on `object`.
 void CheckUntrustedAccess(const TElement &object, const TPropInfo &prop, bool write);
+/// Raises EUntrustedUse when an untrusted scope is open and the tool's class
+/// is trusted-only: a tool that trusted code placed in a technology, recursor
+/// or interpret is not run on behalf of untrusted code.
+void CheckUntrustedRun(const TElement &tool);
 /// Nil when no class has that name.
 [[nodiscard]] const TElementClass *FindElementClass(const QString &name);
 /// Raises EClassNotFound when no class has that name.

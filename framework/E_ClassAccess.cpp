@@ -117,6 +117,12 @@ void CheckUntrustedAccess(const TElement &object, const TPropInfo &prop, bool wr
         throw UntrustedClassUse(object.ClassType());
 }
 
+void CheckUntrustedRun(const TElement &tool)
+{
+    if (InUntrustedScope() && !IsClassUsableUntrusted(tool.ClassType()))
+        throw UntrustedClassUse(tool.ClassType());
+}
+
 std::optional<qint32> ParseInteger(const QString &text)
 {
     const std::optional<qint64> v = ParseWholeNumber(text);

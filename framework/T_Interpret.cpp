@@ -119,6 +119,11 @@ void TInterpret::Execute()
         BeginInterpret();
         TRecursor::Execute();
         EndInterpret();
+    } catch (const EUntrustedUse &) {
+        // A refusal ends the untrusted run that asked for the rendering.
+        SetBusy(false);
+        SetBreakWork(false);
+        throw;
     } catch (const std::exception &error) {
         // A failed or broken rendering ends here; what was drawn stays.
         ReportFailure(ClassName(), error, this);
@@ -167,6 +172,7 @@ void TInterpret::ProcessElement(TElement *element)
         auto *sub = static_cast<TInterpret *>(tool);
         if (!sub->CanInterpret(element))
             continue;
+        CheckUntrustedRun(*sub);
         sub->SetInput(element);
         sub->Execute();
         ProcessResult(sub->Output());

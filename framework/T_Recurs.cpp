@@ -1,5 +1,6 @@
 #include "framework/T_Recurs.h"
 
+#include "framework/E_Class.h"
 #include "framework/E_ClassBuilder.h"
 
 namespace {
@@ -8,6 +9,7 @@ void RunHookTool(TTool *tool, TElement *element)
 {
     if (!tool)
         return;
+    CheckUntrustedRun(*tool);
     tool->SetInput(element);
     tool->Execute();
 }

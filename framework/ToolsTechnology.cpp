@@ -206,6 +206,7 @@ void TSeqTechnology::Execute()
         TTool *tool = ToolAt(i);
         if (!tool)
             continue;
+        CheckUntrustedRun(*tool);
         // All steps share one parameter set.
         tool->SetParameters(GetParameters());
         tool->SetInput(Input());
@@ -246,6 +247,7 @@ void TSelectTechnology::Execute()
         chosen = ElseTool();
     if (!chosen)
         return;
+    CheckUntrustedRun(*chosen);
     chosen->SetInput(Input());
     chosen->Execute();
     SetOutput(chosen->Output());

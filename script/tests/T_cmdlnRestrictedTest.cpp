@@ -58,6 +58,15 @@ TEST_F(Restricted, TrustedOnlyClassesAreRefused)
     static_cast<TTechnology *>(Child(QStringLiteral("Technologie")))->AddTool(ini);
     const QString doit = QStringLiteral("Technologie.TTools.ini.DOIT()");
     EXPECT_EQ(RunRestricted(doit)->Vystup().join(u'\n'), RunError(doit, refused));
+    // Nor by running a sequence that trusted code filled with it.
+    auto *postup = new TSeqTechnology;
+    postup->SetName(QStringLiteral("Postup"));
+    auto *vnoreny = new TIniFileTool;
+    vnoreny->SetName(QStringLiteral("ini"));
+    postup->AddTool(vnoreny);
+    static_cast<TEntity *>(Child(QStringLiteral("Technologie"))->GetOwner(0))->SetNextElement(postup);
+    const QString outer = QStringLiteral("Postup.DOIT()");
+    EXPECT_EQ(RunRestricted(outer)->Vystup().join(u'\n'), RunError(outer, refused));
 
     // Unrestricted runs keep full access.
     Run(QStringLiteral("Technologie.CREATETOOL(IniFileTool, druhy)"));
