@@ -6,6 +6,7 @@
 #include "platform/data/Session.h"
 #include "platform/data/SharedFolderLock.h"
 #include "platform/data/Table.h"
+#include "platform/data/TableBackend.h"
 #include "platform/data/TableData.h"
 #include "platform/data/Values.h"
 #include "platform/dbase/Table.h"
@@ -19,6 +20,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+
+#include <algorithm>
 
 #include <algorithm>
 
@@ -217,10 +220,61 @@ void Database::removeFiles(const QString &path)
 
 void Database::addField(const QString &tableName, const FieldDef &field)
 {
+    addFields(tableName, {field});
+}
+
+void Database::addFields(const QString &tableName, const FieldDefs &fields)
+{
     std::shared_ptr<TableData> data = tableData(tableName);
-    if (data->fieldIndex(field.name) >= 0)
-        throw DataError(QStringLiteral("%1: the field %2 exists already").arg(tablePath(tableName), field.name));
-    data->addField(field);
+    FieldDefs layout = data->fields();
+    for (const FieldDef &field : fields) {
+        const bool twice = std::any_of(layout.cbegin(), layout.cend(), [&](const FieldDef &present) {
+            return present.name.compare(field.name, Qt::CaseInsensitive) == 0;
+        });
+        if (twice)
+            throw DataError(QStringLiteral("%1: the field %2 exists already").arg(tablePath(tableName), field.name));
+        layout.append(field);
+    }
+    if (!fields.isEmpty())
+        data->restructure(layout);
+}
+
+void Database::widenField(const QString &tableName, const QString &fieldName, int size)
+{
+    std::shared_ptr<TableData> data = tableData(tableName);
+    const int index = data->fieldIndex(fieldName);
+    if (index < 0)
+        throw DataError(QStringLiteral("%1: no field %2").arg(tablePath(tableName), fieldName));
+    FieldDefs layout = data->fields();
+    FieldDef &field = layout[index];
+    if (field.type != FieldType::String || size < field.size || size > 255)
+        throw DataError(QStringLiteral("%1: the field %2 cannot be made %3 characters wide")
+                            .arg(tablePath(tableName), fieldName)
+                            .arg(size));
+    if (size == field.size)
+        return;
+    field.size = size;
+    data->restructure(layout);
+}
+
+void Database::copyField(const QString &tableName, const QString &source, const QString &target)
+{
+    std::shared_ptr<TableData> data = tableData(tableName);
+    const int from = data->fieldIndex(source);
+    const int to = data->fieldIndex(target);
+    if (from < 0 || to < 0)
+        throw DataError(QStringLiteral("%1: no field %2").arg(tablePath(tableName), from < 0 ? source : target));
+    const TableBackend &backend = data->backend();
+    QList<std::pair<int, QVariantList>> rows;
+    for (int slot = 0; slot < backend.slotCount(); ++slot) {
+        if (backend.isDeleted(slot))
+            continue;
+        QVariantList values = backend.row(slot);
+        values[to] = coerceValue(data->fields()[to], values[from]);
+        rows.append({slot, std::move(values)});
+    }
+    if (!rows.isEmpty())
+        data->updateRows(rows);
 }
 
 } // namespace platform::data

@@ -70,10 +70,22 @@ public:
     /// table with its primary and secondary indexes, memo and validity files.
     /// Refused while a cursor has it open.
     void deleteTable(const QString &tableName);
-    /// Adds a field at the end of the table (the ALTER TABLE ... ADD of the
-    /// original); existing rows hold NULL in it. Open cursors must not be
-    /// editing; they lose their row until they move again (first()).
+    // Changes of a table's layout (the ALTER TABLE of the original). Each is
+    // one rewrite of the table's files beside the old ones, moved into place
+    // when complete: a failure leaves the table as it was, and open. Open
+    // cursors must not be editing; they lose their row until they move
+    // again (first()). Throws DataError naming the table and field.
+
+    /// Adds a field at the end of the table; existing rows hold NULL in it.
     void addField(const QString &tableName, const FieldDef &field);
+    /// Adds several fields at the end, in their order, in one rewrite.
+    void addFields(const QString &tableName, const FieldDefs &fields);
+    /// Makes a text field `size` characters wide, keeping its place and
+    /// values (not a field of the key or of a secondary index).
+    void widenField(const QString &tableName, const QString &fieldName, int size);
+    /// Sets `target` to the value of `source` in every row, converted as a
+    /// cursor would convert it: all rows or none, where the storage allows.
+    void copyField(const QString &tableName, const QString &source, const QString &target);
 
 private:
     [[nodiscard]] std::shared_ptr<TableData> tableData(const QString &tableName);

@@ -171,13 +171,16 @@ void DbaseBackend::empty()
     rewrite(mFields, {});
 }
 
-void DbaseBackend::addField(const FieldDef &field)
+void DbaseBackend::restructure(const FieldDefs &fields)
 {
     QList<QVariantList> rows;
     for (int slot = 0; slot < slotCount(); ++slot)
-        if (!isDeleted(slot))
-            rows.append(row(slot) << QVariant());
-    rewrite(FieldDefs(mFields) << field, rows);
+        if (!isDeleted(slot)) {
+            QVariantList values = row(slot);
+            values.resize(fields.size());
+            rows.append(values);
+        }
+    rewrite(fields, rows);
 }
 
 } // namespace platform::data

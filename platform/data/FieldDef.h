@@ -12,7 +12,8 @@ namespace platform::data {
 enum class FieldType { String, Integer, Float, Boolean, Date, Time, DateTime, Memo, Bytes };
 
 /// One column of a table. `size` is the width of a String (characters) or of a
-/// dBase number; 0 where the kind has no width.
+/// dBase number, and for a Paradox Integer its bytes: 2 for a short integer
+/// (S), 0 (or 4) for a long one (I); 0 where the kind has no width.
 struct FieldDef
 {
     QString name;

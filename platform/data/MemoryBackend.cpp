@@ -51,12 +51,12 @@ void MemoryBackend::empty()
     mRows.clear();
 }
 
-void MemoryBackend::addField(const FieldDef &field)
+void MemoryBackend::restructure(const FieldDefs &fields)
 {
-    mFields.append(field);
     for (std::optional<QVariantList> &row : mRows)
         if (row)
-            row->append(QVariant());
+            row->resize(fields.size());
+    mFields = fields;
 }
 
 } // namespace platform::data

@@ -22,6 +22,7 @@ FieldDef fieldDef(const paradox::Field &field)
     case FieldType::Date:
         return {field.name, data::FieldType::Date, 0, 0};
     case FieldType::Short:
+        return {field.name, data::FieldType::Integer, 2, 0};
     case FieldType::Long:
     case FieldType::AutoIncrement:
         return {field.name, data::FieldType::Integer, 0, 0};
@@ -44,8 +45,9 @@ FieldDef fieldDef(const paradox::Field &field)
     }
 }
 
-/// The Paradox field a new field of ours becomes. Memos keep a 10-character
-/// leader in the record (the common choice of the original tools); blobs none.
+/// The Paradox field a new field of ours becomes: an Integer of size 2 is a
+/// short (S), any other a long integer (I). Memos keep a 10-character leader
+/// in the record (the common choice of the original tools); blobs none.
 paradox::Field paradoxField(const FieldDef &field)
 {
     switch (field.type) {
@@ -54,7 +56,8 @@ paradox::Field paradoxField(const FieldDef &field)
             throw DataError(QStringLiteral("field %1: a Paradox text field holds 1 to 255 characters").arg(field.name));
         return {field.name, FieldType::Alpha, field.size, 0};
     case data::FieldType::Integer:
-        return {field.name, FieldType::Long, 4, 0};
+        return field.size == 2 ? paradox::Field{field.name, FieldType::Short, 2, 0}
+                               : paradox::Field{field.name, FieldType::Long, 4, 0};
     case data::FieldType::Float:
         return {field.name, FieldType::Number, 8, 0};
     case data::FieldType::Boolean:
@@ -292,15 +295,44 @@ void ParadoxBackend::empty()
     mDeleted.clear();
 }
 
-void ParadoxBackend::addField(const FieldDef &field)
+void ParadoxBackend::restructure(const FieldDefs &fields)
 {
     if (!isWritable())
         throw DataError(QStringLiteral("%1: %2").arg(mPath, mReadOnlyReason));
-    QList<paradox::Field> fields = mTable->fields();
-    fields.append(paradoxField(field));
+    QList<paradox::Field> layout = mTable->fields();
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        if (i >= layout.size())
+            layout.append(paradoxField(fields[i]));
+        else if (layout[i].type == paradox::FieldType::Alpha)
+            layout[i].size = fields[i].size;
+    }
     mWriter.reset();
-    paradox::TableWriter::restructure(mPath, fields, paradox::WriteOptions{mPasswords});
+    paradox::TableWriter::restructure(mPath, layout, paradox::WriteOptions{mPasswords});
     load();
+}
+
+void ParadoxBackend::updateRows(const QList<std::pair<int, QVariantList>> &rows)
+{
+    paradox::TableWriter &w = writer();
+    // One commit: a single journalled change of the whole set. A row is
+    // found by its key as it stands; the cache changes only after the commit.
+    QList<QVariantList> stored;
+    w.setAutoCommit(false);
+    try {
+        for (const auto &[slot, values] : rows) {
+            QList<paradox::Value> record;
+            for (qsizetype i = 0; i < mFields.size(); ++i)
+                record.append(toValue(mFields[i], values.value(i)));
+            stored.append(toVariants(w.record(w.update(position(slot), record))));
+        }
+        w.commit();
+    } catch (...) {
+        mWriter.reset(); // the files are as they were; the next change opens them anew
+        throw;
+    }
+    w.setAutoCommit(true);
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        mRows[size_t(rows[i].first)] = stored[i];
 }
 
 } // namespace platform::data

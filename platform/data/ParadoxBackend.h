@@ -53,7 +53,8 @@ public:
     void update(int slot, const QVariantList &values) override;
     void remove(int slot) override;
     void empty() override;
-    void addField(const FieldDef &field) override;
+    void restructure(const FieldDefs &fields) override;
+    void updateRows(const QList<std::pair<int, QVariantList>> &rows) override;
 
 private:
     /// Reads the table (again) from its files; slots become file positions.

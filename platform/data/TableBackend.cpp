@@ -12,4 +12,10 @@ QString TableBackend::readOnlyReason() const
     return QStringLiteral("the table is open for reading only");
 }
 
+void TableBackend::updateRows(const QList<std::pair<int, QVariantList>> &rows)
+{
+    for (const auto &[slot, values] : rows)
+        update(slot, values);
+}
+
 } // namespace platform::data

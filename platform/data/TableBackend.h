@@ -5,6 +5,8 @@
 #include <QStringView>
 #include <QVariantList>
 
+#include <utility>
+
 namespace platform::data {
 
 /// One kind of table storage under the cursor: the rows of one table addressed
@@ -38,8 +40,14 @@ public:
     virtual void remove(int slot) = 0;
     /// Removes every row.
     virtual void empty() = 0;
-    /// Adds a field at the end; existing rows hold NULL there.
-    virtual void addField(const FieldDef &field) = 0;
+    /// Gives the table these fields: the present ones in their order, each
+    /// with its name and kind (a text field may be wider), then new ones,
+    /// NULL in every row. Callers check the layout (Database does); on
+    /// failure the table stays as it was.
+    virtual void restructure(const FieldDefs &fields) = 0;
+    /// Replaces several rows (slot, values) at once: all of them or, where
+    /// the storage allows it, none (one commit of a Paradox table).
+    virtual void updateRows(const QList<std::pair<int, QVariantList>> &rows);
 };
 
 } // namespace platform::data

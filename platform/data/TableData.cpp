@@ -173,10 +173,31 @@ void TableData::empty()
     rebuild();
 }
 
+void TableData::restructure(const FieldDefs &fields)
+{
+    mBackend->restructure(fields);
+    rebuild();
+}
+
 void TableData::addField(const FieldDef &field)
 {
-    mBackend->addField(field);
-    rebuild();
+    restructure(FieldDefs(fields()) << field);
+}
+
+void TableData::updateRows(const QList<std::pair<int, QVariantList>> &rows)
+{
+    QList<QVariantList> old;
+    for (const auto &row : rows)
+        old.append(mBackend->row(row.first));
+    mBackend->updateRows(rows);
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const QVariantList stored = mBackend->row(rows[i].first);
+        for (const auto &index : mIndexes) {
+            index->erase(rows[i].first, old[i]);
+            index->insert(rows[i].first, stored);
+        }
+    }
+    ++mChanges;
 }
 
 void TableData::rebuild()

@@ -84,7 +84,12 @@ public:
     void update(int slot, const QVariantList &values);
     void remove(int slot);
     void empty();
+    /// See TableBackend::restructure.
+    void restructure(const FieldDefs &fields);
+    /// Adds a field at the end; existing rows hold NULL there.
     void addField(const FieldDef &field);
+    /// See TableBackend::updateRows.
+    void updateRows(const QList<std::pair<int, QVariantList>> &rows);
 
 private:
     void rebuild();

@@ -17,6 +17,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <functional>
+
 using namespace platform::data;
 using namespace platform::data::test;
 
@@ -201,4 +203,60 @@ TEST(ParadoxDatabase, FailedReplacementLeavesTheOldTableAsItWas)
     }
     auto open = folder.database().openTable(QStringLiteral("TAB"));
     EXPECT_THROW(folder.database().replaceTable(QStringLiteral("TAB"), fields, 1, {}), DataError);
+}
+
+TEST(ParadoxDatabase, LayoutChangesKeepRowsAndAFailedOneLeavesTheTableAsItWas)
+{
+    Folder folder;
+    const FieldDefs fields{{QStringLiteral("VAZBA"), FieldType::Float},
+                           {QStringLiteral("ID"), FieldType::Float},
+                           {QStringLiteral("ZAST"), FieldType::Integer, 2},
+                           {QStringLiteral("BZL_VYUZ"), FieldType::String, 4},
+                           {QStringLiteral("EKOL_HOD"), FieldType::String, 5}};
+    auto table = folder.database().createTable(QStringLiteral("TAB"), fields, 2);
+    appendRow(*table, {2.0, 20.0, 30, QStringLiteral("louk"), QStringLiteral("abc")});
+    appendRow(*table, {1.0, 10.0, -7, QStringLiteral("pole"), QStringLiteral("long!")});
+    const QString path = QDir(folder.path()).filePath(QStringLiteral("TAB.DB"));
+    const auto fileBytes = [&] {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    // A short integer is S in the file and reads back as Integer of size 2.
+    EXPECT_EQ(platform::paradox::Table(path).fields()[2].type, platform::paradox::FieldType::Short);
+    EXPECT_EQ(table->fields()[2], fields[2]);
+
+    Database &db = folder.database();
+    db.addFields(QStringLiteral("tab"), {{QStringLiteral("KVAL_HS"), FieldType::Integer},
+                                         {QStringLiteral("STR_VRS"), FieldType::String, 3}});
+    db.widenField(QStringLiteral("TAB"), QStringLiteral("bzl_vyuz"), 70);
+    const QByteArray upgraded = fileBytes();
+
+    // Refused changes: nothing is written and the cursor still reads.
+    const std::initializer_list<std::function<void()>> refused{
+        [&] { db.addFields(QStringLiteral("TAB"), {{QStringLiteral("X"), FieldType::Integer}, {QStringLiteral("kval_hs"), FieldType::Integer}}); },
+        [&] { db.widenField(QStringLiteral("TAB"), QStringLiteral("BZL_VYUZ"), 60); },
+        [&] { db.widenField(QStringLiteral("TAB"), QStringLiteral("ZAST"), 60); },
+        [&] { db.widenField(QStringLiteral("TAB"), QStringLiteral("NENI"), 60); },
+        [&] { db.copyField(QStringLiteral("TAB"), QStringLiteral("EKOL_HOD"), QStringLiteral("STR_VRS")); }, // "long!" does not fit
+    };
+    for (const auto &change : refused) {
+        EXPECT_THROW(change(), DataError);
+        EXPECT_EQ(fileBytes(), upgraded);
+    }
+    table->first();
+    EXPECT_EQ(table->asString(u"BZL_VYUZ"), QStringLiteral("pole"));
+
+    table->edit(); // the first row, whose text is too long for STR_VRS
+    table->setValue(u"EKOL_HOD", QStringLiteral("xyz"));
+    table->post();
+    db.copyField(QStringLiteral("TAB"), QStringLiteral("EKOL_HOD"), QStringLiteral("STR_VRS"));
+    table->first();
+    const platform::paradox::Table file(path);
+    ASSERT_EQ(file.fields().size(), 7);
+    EXPECT_EQ(file.fields()[3].name, QStringLiteral("BZL_VYUZ")); // widened in its place
+    EXPECT_EQ(file.fields()[3].size, 70);
+    const QList<QVariantList> expected{
+        {1.0, 10.0, qint64(-7), QStringLiteral("pole"), QStringLiteral("xyz"), QVariant(), QStringLiteral("xyz")},
+        {2.0, 20.0, qint64(30), QStringLiteral("louk"), QStringLiteral("abc"), QVariant(), QStringLiteral("abc")}};
+    EXPECT_EQ(walk(*table), expected);
 }
