@@ -171,7 +171,7 @@ void DbaseBackend::empty()
     rewrite(mFields, {});
 }
 
-void DbaseBackend::restructure(const FieldDefs &fields)
+bool DbaseBackend::restructure(const FieldDefs &fields)
 {
     QList<QVariantList> rows;
     for (int slot = 0; slot < slotCount(); ++slot)
@@ -180,7 +180,8 @@ void DbaseBackend::restructure(const FieldDefs &fields)
             values.resize(fields.size());
             rows.append(values);
         }
-    rewrite(fields, rows);
+    rewrite(fields, rows); // deleted rows are left out: slots move
+    return false;
 }
 
 } // namespace platform::data

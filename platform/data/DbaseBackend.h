@@ -38,7 +38,7 @@ public:
     void update(int slot, const QVariantList &values) override;
     void remove(int slot) override;
     void empty() override;
-    void restructure(const FieldDefs &fields) override;
+    bool restructure(const FieldDefs &fields) override;
 
 private:
     explicit DbaseBackend(std::unique_ptr<dbase::Table> table);

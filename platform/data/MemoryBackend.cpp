@@ -51,12 +51,13 @@ void MemoryBackend::empty()
     mRows.clear();
 }
 
-void MemoryBackend::restructure(const FieldDefs &fields)
+bool MemoryBackend::restructure(const FieldDefs &fields)
 {
     for (std::optional<QVariantList> &row : mRows)
         if (row)
             row->resize(fields.size());
     mFields = fields;
+    return true;
 }
 
 } // namespace platform::data

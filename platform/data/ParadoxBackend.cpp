@@ -194,6 +194,7 @@ void ParadoxBackend::load()
     mKeyFieldCount = mTable->isKeyed() ? mTable->header().keyFieldCount : 0;
     mRows.assign(size_t(mTable->recordCount()), std::nullopt);
     mDeleted.assign(mRows.size(), false);
+    mSlotsArePositions = true;
 }
 
 bool ParadoxBackend::isDeleted(int slot) const
@@ -219,6 +220,7 @@ paradox::TableWriter &ParadoxBackend::writer()
 {
     if (!isWritable())
         throw DataError(QStringLiteral("%1: %2").arg(mPath, mReadOnlyReason));
+    mSlotsArePositions = false;
     if (!mWriter) {
         for (int slot = 0; slot < slotCount(); ++slot)
             (void)row(slot);
@@ -295,7 +297,7 @@ void ParadoxBackend::empty()
     mDeleted.clear();
 }
 
-void ParadoxBackend::restructure(const FieldDefs &fields)
+bool ParadoxBackend::restructure(const FieldDefs &fields)
 {
     if (!isWritable())
         throw DataError(QStringLiteral("%1: %2").arg(mPath, mReadOnlyReason));
@@ -308,7 +310,20 @@ void ParadoxBackend::restructure(const FieldDefs &fields)
     }
     mWriter.reset();
     paradox::TableWriter::restructure(mPath, layout, paradox::WriteOptions{mPasswords});
+    // The rewrite keeps the records in their order: when nothing changed
+    // since the table was read, rows already decoded keep their slots and
+    // values, and need not be read again.
+    const bool kept = mSlotsArePositions;
+    std::vector<std::optional<QVariantList>> decoded = std::move(mRows);
     load();
+    if (!kept || decoded.size() != mRows.size())
+        return false;
+    for (size_t slot = 0; slot < decoded.size(); ++slot)
+        if (decoded[slot]) {
+            decoded[slot]->resize(mFields.size());
+            mRows[slot] = std::move(decoded[slot]);
+        }
+    return true;
 }
 
 void ParadoxBackend::updateRows(const QList<std::pair<int, QVariantList>> &rows)

@@ -53,7 +53,7 @@ public:
     void update(int slot, const QVariantList &values) override;
     void remove(int slot) override;
     void empty() override;
-    void restructure(const FieldDefs &fields) override;
+    bool restructure(const FieldDefs &fields) override;
     void updateRows(const QList<std::pair<int, QVariantList>> &rows) override;
 
 private:
@@ -77,6 +77,8 @@ private:
     /// while mWriter is null).
     mutable std::vector<std::optional<QVariantList>> mRows;
     std::vector<bool> mDeleted;
+    /// No change since the table was read: slots are file positions.
+    bool mSlotsArePositions = true;
 };
 
 } // namespace platform::data

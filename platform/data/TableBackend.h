@@ -43,8 +43,9 @@ public:
     /// Gives the table these fields: the present ones in their order, each
     /// with its name and kind (a text field may be wider), then new ones,
     /// NULL in every row. Callers check the layout (Database does); on
-    /// failure the table stays as it was.
-    virtual void restructure(const FieldDefs &fields) = 0;
+    /// failure the table stays as it was. Returns whether every row kept its
+    /// slot (indexes over the old fields then still hold).
+    virtual bool restructure(const FieldDefs &fields) = 0;
     /// Replaces several rows (slot, values) at once: all of them or, where
     /// the storage allows it, none (one commit of a Paradox table).
     virtual void updateRows(const QList<std::pair<int, QVariantList>> &rows);

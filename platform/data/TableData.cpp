@@ -175,8 +175,14 @@ void TableData::empty()
 
 void TableData::restructure(const FieldDefs &fields)
 {
-    mBackend->restructure(fields);
-    rebuild();
+    if (!mBackend->restructure(fields)) {
+        rebuild();
+        return;
+    }
+    // Rows kept their slots and the indexed fields their numbers and values.
+    mapFieldNames();
+    ++mChanges;
+    ++mLayouts;
 }
 
 void TableData::addField(const FieldDef &field)
@@ -200,12 +206,17 @@ void TableData::updateRows(const QList<std::pair<int, QVariantList>> &rows)
     ++mChanges;
 }
 
-void TableData::rebuild()
+void TableData::mapFieldNames()
 {
     mFieldByName.clear();
     const FieldDefs &defs = mBackend->fields();
     for (int i = defs.size() - 1; i >= 0; --i)
         mFieldByName.insert(defs[i].name.toCaseFolded(), i);
+}
+
+void TableData::rebuild()
+{
+    mapFieldNames();
     std::vector<std::unique_ptr<TableIndex>> indexes;
     indexes.swap(mIndexes);
     for (const auto &index : indexes)

@@ -93,6 +93,7 @@ public:
 
 private:
     void rebuild();
+    void mapFieldNames();
 
     std::unique_ptr<TableBackend> mBackend;
     QHash<QString, int> mFieldByName;

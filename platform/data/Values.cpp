@@ -129,10 +129,16 @@ bool isBlank(const QVariant &value)
 
 int compareValues(const QVariant &a, const QVariant &b, const TableBackend &backend)
 {
-    // Keys are mostly whole numbers (ID, VAZBA): compare those at once.
+    // Keys are mostly numbers (ID, VAZBA; Paradox stores them as N, read as
+    // doubles): compare those of one kind at once.
     if (a.typeId() == QMetaType::LongLong && b.typeId() == QMetaType::LongLong) {
         const qint64 x = *static_cast<const qint64 *>(a.constData());
         const qint64 y = *static_cast<const qint64 *>(b.constData());
+        return (x > y) - (x < y);
+    }
+    if (a.typeId() == QMetaType::Double && b.typeId() == QMetaType::Double) {
+        const double x = *static_cast<const double *>(a.constData());
+        const double y = *static_cast<const double *>(b.constData());
         return (x > y) - (x < y);
     }
     const bool aNull = isBlank(a);
