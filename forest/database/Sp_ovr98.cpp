@@ -269,7 +269,7 @@ void TOvr98::Vytvor()
                          K::Tb_RustTab})
         (void)OtevriNutne(komponenta);
 
-    AktualizujStrukturu();
+    AktualizujVse();
     VytvorHledace();
     ZavriTabulky();
     AktualizujStrukturu();

@@ -142,6 +142,8 @@ public:
     // missing, in one rewrite of each table (nothing when nothing is
     // missing). A failure is told once per table naming the columns; the
     // table stays as it was and open, and the module does not try it again.
+    // The module's creation runs all of them, so that a table is rewritten
+    // only while nothing else uses it; later calls find nothing to do.
 
     /// Opens every stand table and adds the columns of the older layouts
     /// (with those of DoplnTBH and DoplnOchranuPrirody).
@@ -151,7 +153,9 @@ public:
     void DoplnCilHS();
     void DoplnTBH();
     void DoplnOchranuPrirody();
+    /// The columns of the mountain national-park edition (in that edition only).
     void DoplnFace();
+    /// The natural-state columns of the national-park edition (in that edition only).
     void DoplnPrirStan();
     // PROC_HS of the storey table is added by AktualizujStrukturu when the
     // module is created, never in the middle of writing a storey row.
@@ -167,6 +171,12 @@ public:
 private:
     struct Data;
     void Vytvor();
+    /// Opens every stand table (the first part of AktualizujStrukturu).
+    void OtevriTabulkyPorostu();
+    /// Every upgrade of this edition, when the module is created: a table is
+    /// rewritten at most once, and the later calls of the upgrades find
+    /// nothing to do.
+    void AktualizujVse();
     void NactiDezIni();
     void OtevriCiselniky();
     void OtevriTabulkySpravy();

@@ -30,7 +30,7 @@ QString Zprava(const std::exception &Chyba)
 
 } // namespace
 
-void TOvr98::AktualizujStrukturu()
+void TOvr98::OtevriTabulkyPorostu()
 {
     for (K komponenta : {K::TB_SK, K::TB_ETAZ, K::TB_DR, K::TB_NAVRH, K::Tb_navrh1, K::TB_TEZOB, K::TB_ZAL,
                          K::TB_Pror, K::Tb_Poskoz, K::TB_LHC, K::TB_ODD, K::TB_DL, K::TB_Porost, K::TB_POR_POZN,
@@ -46,7 +46,19 @@ void TOvr98::AktualizujStrukturu()
         (void)OtevriNepovinne(K::Tb_ZvlSt);
     for (K komponenta : {K::Tb_BZL, K::Tb_jine, K::Tb_OST, K::TB_ID})
         (void)OtevriNutne(komponenta);
+}
+
+void TOvr98::AktualizujStrukturu()
+{
+    OtevriTabulkyPorostu();
     Uprav({U::AktualizujStrukturu, U::DoplnTBH, U::DoplnOchranuPrirody});
+}
+
+void TOvr98::AktualizujVse()
+{
+    OtevriTabulkyPorostu();
+    Uprav({U::AktualizujStrukturu, U::DoplnTBH, U::DoplnOchranuPrirody, U::DoplnBarevneSloupce, U::DoplnStareOzn,
+           U::DoplnCilHS, U::DoplnFace, U::DoplnPrirStan});
 }
 
 void TOvr98::DoplnBarevneSloupce()

@@ -196,7 +196,7 @@ TEST(UpravyTabulek, ATableThatCannotBeUpgradedStaysAsItWasOpenAndIsToldOnce)
     const auto chybyTabulky = [&](const QString &zacatek) {
         return std::count_if(chyby.begin(), chyby.end(), [&](const QString &t) { return t.startsWith(zacatek); });
     };
-    EXPECT_EQ(chybyTabulky(QStringLiteral("Do tabulky PS.DB nelze přidat kolonky CISLO_TEL, TXTNEPIS, ")), 1);
+    EXPECT_EQ(chybyTabulky(QStringLiteral("Do tabulky PS.DB nelze přidat kolonky StareOzn, StareOzn_br, CIL_HS, ")), 1);
     EXPECT_EQ(chybyTabulky(QStringLiteral("Do tabulky ODDELENI.DB nelze přidat kolonku ODD_br.\n")), 1);
     EXPECT_EQ(chybyTabulky(QStringLiteral("Do tabulky BEZLESI.DB nelze přidat kolonky")), 1);
     EXPECT_EQ(chybyTabulky(QStringLiteral("nemuzu vytvorit tabulku \"ZvlSt.DB\"")), 1);
