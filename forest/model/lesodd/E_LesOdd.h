@@ -351,7 +351,20 @@ public:
     /// Sets every code from the tagged text; a missing tag clears its code.
     void SetOCHR_PRIR(const QString &value);
     [[nodiscard]] QString OCHR_PRIR_tarvika();
+    /// The entries of OCHR_PRIR_Nazvy, one line each ("@$&" after each).
     [[nodiscard]] QString OCHR_PRIR_Nazvy();
+    /// The kinds of nature-protection entries, in the order they are listed.
+    enum class TDruhOchrany { EVL, PO, CHKO, NP, NPP, NPR, PP, PR, SCHU };
+    /// One nature-protection entry: its kind, a key that names its code (and
+    /// zone), so that parts of a stand can be compared, and its printed line.
+    struct TZaznamOchrany
+    {
+        TDruhOchrany druh;
+        QString klic;
+        QString radek;
+    };
+    /// Every entry of the element, in the order of OCHR_PRIR_Nazvy.
+    [[nodiscard]] QList<TZaznamOchrany> ZaznamyOchrany();
     [[nodiscard]] qint32 OCHR_PRIR_pocet_RadkuProTisk();
     [[nodiscard]] QString ChybaVOchrPrir();
     /// The code-list name of single code i (see JednoduchyKod).
@@ -920,6 +933,10 @@ public:
     [[nodiscard]] bool ObsahujeCislo(const QString &text);
     /// Frees the codes 0.
     void OdstranNuly();
+
+protected:
+    /// Adds an element with the number, present or not.
+    void PridejCislo(qint32 value);
 };
 
 /// Stand groups: designations are normalised before the look-up.

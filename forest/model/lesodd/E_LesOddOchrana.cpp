@@ -93,6 +93,11 @@ void TNasobny_LongIntMN::NoveCislo(const QString &text)
         if (code->CISLO_LongInt() == value)
             return;
     }
+    PridejCislo(value);
+}
+
+void TNasobny_LongIntMN::PridejCislo(qint32 value)
+{
     SetNovyPrvekVzdy(QString::number(value));
     if (auto *code = Nasobny_LongInt())
         code->SetCISLO_LongInt(value);
@@ -443,31 +448,58 @@ QStringList TLesniPlosnyPrvek::NazvyKodu(TDruhKodu druh)
     return names;
 }
 
+QList<TLesniPlosnyPrvek::TZaznamOchrany> TLesniPlosnyPrvek::ZaznamyOchrany()
+{
+    QList<TZaznamOchrany> entries;
+    const auto zaznam = [&entries](TDruhOchrany druh, const char *tag, const QString &code,
+                                   const QString &line) {
+        entries.append({druh, QLatin1String(tag) + u' ' + code, line});
+    };
+    const auto zaznamyKodu = [&](TDruhKodu druhKodu, TDruhOchrany druh, const char *tag, const QString &label) {
+        TNasobny_LongIntMN *set = ExistujiciKody(druhKodu);
+        if (!set)
+            return;
+        const QList<TNasobny_LongInt *> codes = set->Cisla();
+        const QStringList names = NazvyKodu(druhKodu);
+        for (qsizetype i = 0; i < codes.size() && i < names.size(); ++i)
+            zaznam(druh, tag, QString::number(codes[i]->CISLO_LongInt()), label + names[i]);
+    };
+    const auto sZonou = [this](int i, qint32 zone) {
+        return NazevJednoduchehoKodu(i) + QStringLiteral("  ") + QString::number(zone) + QStringLiteral(".zóna ");
+    };
+    // A zone belongs to its area: the same area in another zone is another entry.
+    const auto kodSZonou = [](qint32 code, qint32 zone) {
+        return QString::number(code) + u'/' + QString::number(zone);
+    };
+    zaznamyKodu(TDruhKodu::EVL, TDruhOchrany::EVL, "EVL", QStringLiteral("Evropsky významná lokalita: "));
+    if (mPO_KOD != 0)
+        zaznam(TDruhOchrany::PO, "PO", QString::number(mPO_KOD),
+               QStringLiteral("Ptačí oblast: ") + NazevJednoduchehoKodu(0));
+    if (mCHKO_KOD != 0)
+        zaznam(TDruhOchrany::CHKO, "CHKO", kodSZonou(mCHKO_KOD, mCHKO_Z_KOD),
+               QStringLiteral("Chráněná krajinná oblast: ") + sZonou(1, mCHKO_Z_KOD));
+    if (mNP_KOD != 0)
+        zaznam(TDruhOchrany::NP, "NP", kodSZonou(mNP_KOD, mNP_Z_KOD),
+               QStringLiteral("Národní park: ") + sZonou(3, mNP_Z_KOD));
+    zaznamyKodu(TDruhKodu::NPP, TDruhOchrany::NPP, "NPP", QStringLiteral("Národní přírodní památka: "));
+    zaznamyKodu(TDruhKodu::NPR, TDruhOchrany::NPR, "NPR", QStringLiteral("Národní přírodní rezervace: "));
+    if (mPP_KOD != 0)
+        zaznam(TDruhOchrany::PP, "PP", QString::number(mPP_KOD),
+               QStringLiteral("Přírodní památka: ") + NazevJednoduchehoKodu(5));
+    if (mPR_KOD != 0)
+        zaznam(TDruhOchrany::PR, "PR", QString::number(mPR_KOD),
+               QStringLiteral("Přírodní rezervace: ") + NazevJednoduchehoKodu(6));
+    if (mSCHU_KOD != 0)
+        zaznam(TDruhOchrany::SCHU, "SCHU", QString::number(mSCHU_KOD),
+               QStringLiteral("Smluvně chráněné území: ") + NazevJednoduchehoKodu(IndexSCHU));
+    return entries;
+}
+
 QString TLesniPlosnyPrvek::OCHR_PRIR_Nazvy()
 {
     QString text;
-    const auto radek = [&text](const QString &line) { text += line + KonecRadku; };
-    const auto radkyKodu = [&](TDruhKodu druh, const QString &label) {
-        for (const QString &name : NazvyKodu(druh))
-            radek(label + name);
-    };
-    radkyKodu(TDruhKodu::EVL, QStringLiteral("Evropsky významná lokalita: "));
-    if (mPO_KOD != 0)
-        radek(QStringLiteral("Ptačí oblast: ") + NazevJednoduchehoKodu(0));
-    if (mCHKO_KOD != 0)
-        radek(QStringLiteral("Chráněná krajinná oblast: ") + NazevJednoduchehoKodu(1) + QStringLiteral("  ") +
-              QString::number(mCHKO_Z_KOD) + QStringLiteral(".zóna "));
-    if (mNP_KOD != 0)
-        radek(QStringLiteral("Národní park: ") + NazevJednoduchehoKodu(3) + QStringLiteral("  ") +
-              QString::number(mNP_Z_KOD) + QStringLiteral(".zóna "));
-    radkyKodu(TDruhKodu::NPP, QStringLiteral("Národní přírodní památka: "));
-    radkyKodu(TDruhKodu::NPR, QStringLiteral("Národní přírodní rezervace: "));
-    if (mPP_KOD != 0)
-        radek(QStringLiteral("Přírodní památka: ") + NazevJednoduchehoKodu(5));
-    if (mPR_KOD != 0)
-        radek(QStringLiteral("Přírodní rezervace: ") + NazevJednoduchehoKodu(6));
-    if (mSCHU_KOD != 0)
-        radek(QStringLiteral("Smluvně chráněné území: ") + NazevJednoduchehoKodu(IndexSCHU));
+    for (const TZaznamOchrany &entry : ZaznamyOchrany())
+        text += entry.radek + KonecRadku;
     return text;
 }
 

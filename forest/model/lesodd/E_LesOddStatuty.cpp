@@ -1,4 +1,5 @@
 #include "forest/model/lesodd/E_LesOdd.h"
+#include "forest/model/lesodd/E_LesOddTisk.h"
 
 #include "forest/model/obec/ELesObecVlastnosti.h"
 #include "forest/model/lesodd/E_LesOddNazvy.h"
@@ -19,6 +20,13 @@ TZvlStMN *ExistujiciStatuty(TObecnyLesniPrvek &element)
 {
     TElement *found = element.FindElementByName(TZvlStMN::StaticClass().ClassName());
     return found && found->InheritsFrom(TZvlStMN::StaticClass()) ? static_cast<TZvlStMN *>(found) : nullptr;
+}
+
+/// Whether the books leave the status out.
+bool NetiskneSe(qint32 code)
+{
+    return (code >= 1 && code <= 13) || (code >= 28 && code <= 31) || code == 44 || code == 45 ||
+           (code >= 55 && code <= 57);
 }
 
 /// Statuses 2, 6, 10 and 11 count backwards from 50.
@@ -94,6 +102,17 @@ void TZvlStMN::SmazNeoznacene()
         if (child && child->InheritsFrom(TZvlSt::StaticClass()) &&
             BarvaProperty(static_cast<TZvlSt *>(child), QStringLiteral("ZVL_STATUT")) != clAqua)
             FreeElementAt(i);
+    }
+}
+
+void OdstranZvlStNeprotistene(TPorost &porost)
+{
+    TZvlStMN *set = ExistujiciStatuty(porost);
+    for (int i = set ? set->GetCount() - 1 : -1; i >= 0; --i) {
+        TElement *child = set->GetElement(i);
+        if (child && child->InheritsFrom(TZvlSt::StaticClass()) &&
+            NetiskneSe(TextNaCislo(static_cast<TZvlSt *>(child)->ZVL_STATUT())))
+            set->FreeElementAt(i);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "forest/model/ciselniky/LesCisOrDez.h"
 #include "forest/model/ciselniky/LesObsahDezIni.h"
 #include "forest/model/lesodd/E_LesOdd.h"
+#include "forest/model/lesodd/E_LesOddTisk.h"
 #include "forest/model/obec/ELesObec.h"
 #include "forest/model/obec/ELesObecVlastnosti.h"
 #include "forest/model/obec/LesRekursory.h"
@@ -314,6 +315,8 @@ const TPublikovanaJmena Tridy[] = {
          "ProcTV10 ProcTV11 ProcTV12 ProcTV13 ProcTV14 ProcTV15 ProcTV16 ProcTV17 ProcTV18 ProcTV19"},
         {TRadekPole::StaticClass(),
          "Klasifikator ProPlocha Soucet"},
+        {TSeznamStranek::StaticClass(),
+         "NaposledTistenaStrana JenVytvoritSeznam PocetPrvku"},
         {TSpecPodHSDez::StaticClass(),
          "UrciHS PodminHS ZastoupHS MinZastoupHS"},
         {TSumaPodleProperty::StaticClass(),
