@@ -1,0 +1,52 @@
+#pragma once
+
+#include "programs/Folivar15/book_zir/hkCanvOR.h"
+
+#include "forest/model/lesodd/E_LesOdd.h"
+#include "platform/canvas/RecordingPrinterSystem.h"
+#include "platform/ui/ScopedInteraction.h"
+
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+#include <memory>
+
+// A small unit laid out on a recording printer (landscape A4 at 600 dpi, the
+// test fonts): compartment 12 of unit 412 with sub-compartment A and its
+// stands, each with one stand group of 1.25 ha.
+
+namespace platform::canvas {
+class RecordingDevice;
+}
+
+class KnihaZIRTest : public ::testing::Test
+{
+protected:
+    KnihaZIRTest();
+    ~KnihaZIRTest() override;
+
+    /// Stand `por` of sub-compartment A, made with its stand group on first use.
+    TPorost &Porost(const QString &por);
+    /// The options of a printed book with both records pages after each
+    /// book page, so that every stand takes three pages.
+    [[nodiscard]] TVolbyTiskuZIR TiskoveVolby() const;
+
+    /// Prints the stands one per page from page `prvni` in one job; P after.
+    qint32 Tiskni(const QStringList &porosty, const TVolbyTiskuZIR &volby, qint32 prvni = 1);
+    /// The sheets of the last job: "B" book page, "Z" DAZ records, "O" records
+    /// by municipalities, "T" title page, each followed by its side ("L", "R");
+    /// "-" a blank sheet; a trailing blank sheet is left out.
+    [[nodiscard]] QStringList Listy() const;
+    [[nodiscard]] const platform::canvas::RecordingDevice &Stranky() const;
+
+    platform::ui::ScopedInteraction mInteraction;
+    std::shared_ptr<platform::canvas::RecordingPrinterSystem> mTiskarny;
+    TLHC mLhc;
+    TOddeleni *mOddeleni = nullptr;
+    TDilec *mDilec = nullptr;
+};
+
+/// Compares the log with the golden file of that name in tests/golden;
+/// with SUITE_WRITE_GOLDEN set in the environment the file is written instead.
+void PorovnejSeZlatym(const QString &log, const QString &soubor);
