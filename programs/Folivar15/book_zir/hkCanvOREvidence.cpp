@@ -235,7 +235,7 @@ void TiskStrankyEvidence(Canvas &platno, TPorost &porost, const TVolbyTiskuZIR &
     pero.Cara(b[10], top + 4 * c, b[16], top + 4 * c);
     pero.Cara(x0, top + 9 * c, xR, top + 9 * c);
     pero(1, PenStyle::Dot);
-    for (int y = top + 10 * c; y + c < bottom; y += c)
+    for (int y = top + 10 * c; c > 0 && y + c < bottom; y += c)
         pero.Cara(x0, y, xR, y);
     pero(1);
 }
@@ -292,7 +292,7 @@ void TStrankyPorostu::TiskEvidenceDleObci()
     for (int k : {5, 6, 7, 8, 9, 11, 12, 13, 14})
         pero.Cara(c[k], T + radky * h, c[k], bottom);
     pero(1, PenStyle::Dot);
-    for (int y = T + 4 * h; y + h < bottom; y += h)
+    for (int y = T + 4 * h; h > 0 && y + h < bottom; y += h)
         pero.Cara(c[0], y, cR, y);
     pero(1);
 }

@@ -1,7 +1,7 @@
 #include "programs/Folivar15/book_zir/hkCanvORStrana.h"
 
-// The stand-group block: its storeys and species tables come with the block
-// itself; until then a stand group takes no room and draws nothing.
+// The stand-group block. Its storeys and species tables are not laid out
+// yet: a stand group takes no room and draws nothing.
 
 int TStrankyPorostu::VyskaPorostniSkupiny(TPorostniSkupina &)
 {

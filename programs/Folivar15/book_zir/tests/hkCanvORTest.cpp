@@ -42,6 +42,62 @@ INSTANTIATE_TEST_SUITE_P(Rezimy, RezimyStranTest,
                                            TRezimCase{4, "BR ZR OR BR ZR OR"},
                                            TRezimCase{99, "BL ZL OL BL ZL OL"}));
 
+struct TListCase
+{
+    quint8 rezim;
+    bool zir;
+    bool obce;
+    const char *listy;
+};
+
+class ListyTest : public KnihaZIRTest, public ::testing::WithParamInterface<TListCase>
+{
+};
+
+// Whether a printer page ends is decided by the page being ended: a records
+// page that is output must not end a book page that was not (a blank sheet),
+// nor a skipped one leave an output page open for the next (two pages on one
+// sheet).
+TEST_P(ListyTest, EveryOutputPageGetsASheetOfItsOwn)
+{
+    TVolbyTiskuZIR volby = TiskoveVolby();
+    volby.rezimStran = GetParam().rezim;
+    volby.Evidence_ZIR = GetParam().zir;
+    volby.Evidence_Obce = GetParam().obce;
+    Tiskni({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}, volby);
+    EXPECT_EQ(Listy().join(u' '), QLatin1String(GetParam().listy));
+}
+
+INSTANTIATE_TEST_SUITE_P(Listy, ListyTest,
+                         ::testing::Values(TListCase{1, false, true, "OL OL OL"},
+                                           TListCase{2, false, true, "BR BR BR"},
+                                           TListCase{1, true, false, "ZL ZL ZL"},
+                                           TListCase{2, true, false, "BR BR BR"},
+                                           TListCase{3, false, false, "BR BL BR"}));
+
+TEST_F(KnihaZIRTest, ThePreviewDrawsEveryPageOfTheStandOnOnePicture)
+{
+    TVolbyTiskuZIR volby = TiskoveVolby();
+    TFCanvOR nahled(volby.sirkaStranky, volby.vyskaStranky, 96);
+    volby.naTiskarnu = false;
+    volby.nahled = true;
+    volby.platno = &nahled.Platno();
+    volby.vyskaObrazovky = 1080;
+    TBehTiskuZIR beh;
+    beh.y = 10;
+    TiskPorostu(Porost(QStringLiteral("1")), beh, volby);
+    EXPECT_EQ(beh.P, 4);
+    EXPECT_EQ(nahled.Obrazek().recording().pageSize(), QSize(volby.sirkaStranky, volby.vyskaStranky))
+        << "the picture is as large as the page";
+    const QStringList texty = nahled.Obrazek().recording().texts(0);
+    for (const char *text : {"Oddělení:", "Těžby", "Ozn."})
+        EXPECT_TRUE(texty.contains(QString::fromUtf8(text))) << text;
+    nahled.ZobrazModalne();
+    ASSERT_EQ(mInteraction->count(platform::ui::ScriptedInteraction::Kind::PrintPreview), 1);
+    EXPECT_EQ(mInteraction->records().last().caption, QStringLiteral("FCanvOR"));
+    EXPECT_TRUE(mTiskarny->jobs().isEmpty()) << "the printer is not touched";
+}
+
 TEST_F(KnihaZIRTest, OnlyPageFiveOfTwoSidedPrintIsARightPage)
 {
     TVolbyTiskuZIR volby = TiskoveVolby();

@@ -6,6 +6,7 @@
 #include "platform/canvas/PageMeasure.h"
 #include "platform/canvas/Printers_f.h"
 #include "platform/canvas/RecordingCanvas.h"
+#include "platform/text/Rounding.h"
 
 #include <QRegularExpression>
 
@@ -197,6 +198,39 @@ TEST_F(ZahlaviTest, OfficialAreaAboveTheAreaWithoutTheCompartmentsArea)
     EXPECT_EQ(PolohaTextu(log, QStringLiteral("2,50")).y(), -1);
     EXPECT_FALSE(skupina->GetPropertyAsBoolean(QStringLiteral("PouzivatPlochuJakoVymeru")));
 }
+
+struct TPopisCase
+{
+    const char *popis;
+    bool zhustene;
+    int radkyNavic;
+};
+
+class PopisTest : public ZahlaviTest, public ::testing::WithParamInterface<TPopisCase>
+{
+};
+
+// The description gets one line more while the text would end below its box:
+// a line of the 9-point description fits the first box (0.7 of a line) in
+// normal print, not in condensed print, whose lines are lower.
+TEST_P(PopisTest, TheDescriptionGrowsTheBlockByTheLinesItNeeds)
+{
+    TPorost &porost = Porost(QStringLiteral("1"));
+    porost.POR_TEXT() = QString::fromUtf8(GetParam().popis).split(QStringLiteral("@$&"), Qt::SkipEmptyParts);
+    TVolbyTiskuZIR volby = KnizniVolby();
+    volby.Zhusteny_Tisk = GetParam().zhustene;
+    KnizniStrana(porost, volby);
+    const int bodyBottom = mStav.T + int(platform::text::roundHalfEven(3.6 * mStav.h));
+    EXPECT_EQ(mStav.dalsiY, bodyBottom + mStav.h / 2 + GetParam().radkyNavic * mStav.h);
+    EXPECT_EQ(mStav.zbyva, mStav.bottom - mStav.dalsiY);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Popisy, PopisTest,
+    ::testing::Values(TPopisCase{"", false, 0}, TPopisCase{"Smrková tyčovina.", false, 0},
+                      TPopisCase{"Smrková tyčovina.", true, 1},
+                      // The stand's note lines 4 and 5 begin new lines.
+                      TPopisCase{"Smrková tyčovina.@$&S bukem.@$&Podmáčená.@$&Výstavky.@$&Okraj.", false, 2}));
 
 struct TBarvaCase
 {
