@@ -90,36 +90,48 @@ int TStrankyPorostu::HorniOkraj() const
 
 void TStrankyPorostu::SpoctiSloupce()
 {
-    mStav.x0 = cmX(mStav.pravaStrana ? 1.4 : 0.1);
+    // The header's cells: on a left page the designation and the area stand
+    // at the left end of the block, on a right page at its right end.
+    struct TPoloha
+    {
+        double v;
+        double d;
+    };
+    struct TSloupec
+    {
+        int TSloupceZahlavi::*x;
+        TPoloha leva;
+        TPoloha prava;
+    };
+    static constexpr TSloupec Sloupce[] = {
+        {&TSloupceZahlavi::Left, {1.2, 0}, {1.2, 0}},      {&TSloupceZahlavi::OznL, {1.2, 0}, {22.3, 1.9}},
+        {&TSloupceZahlavi::OznR, {3.1, 0}, {22.3, 0}},     {&TSloupceZahlavi::PlochaL, {3.1, 0}, {22.3, 3.9}},
+        {&TSloupceZahlavi::PlochaR, {5.1, 0}, {22.3, 1.9}}, {&TSloupceZahlavi::KatL, {5.1, 0}, {1.2, 0}},
+        {&TSloupceZahlavi::KatR, {8.7, 0}, {3.8, 0}},      {&TSloupceZahlavi::LhcL, {12.6, 0}, {8.7, 0}},
+        {&TSloupceZahlavi::PlatL, {14.8, 0}, {10.9, 0}},   {&TSloupceZahlavi::StranaR, {22.3, 0}, {22.3, 3.9}},
+        {&TSloupceZahlavi::Right, {22.3, 0}, {22.3, 0}},
+    };
+    // The organisational-unit cell is wider with the section or district.
+    struct TSloupecUseku
+    {
+        int TSloupceZahlavi::*x;
+        double leva, levaSUsekem, prava, pravaSUsekem;
+    };
+    static constexpr TSloupecUseku SloupceUseku[] = {
+        {&TSloupceZahlavi::RevirL, 19.05, 18.55, 15.15, 14.65},
+        {&TSloupceZahlavi::StranaL, 19.8, 20.8, 15.9, 16.9},
+    };
+    const bool prava = mStav.pravaStrana;
     const bool sUsekem = mVolby.Tisk_Useku || mVolby.mistoUsekuRevir;
+    mStav.x0 = cmX(prava ? 1.4 : 0.1);
     TSloupceZahlavi &hx = mStav.hx;
-    hx.Left = Na(1.2);
-    hx.Right = Na(22.3);
-    if (mStav.pravaStrana) {
-        hx.OznL = Na(22.3, 1.9);
-        hx.OznR = Na(22.3);
-        hx.PlochaL = Na(22.3, 3.9);
-        hx.PlochaR = Na(22.3, 1.9);
-        hx.KatL = Na(1.2);
-        hx.KatR = Na(3.8);
-        hx.LhcL = Na(8.7);
-        hx.PlatL = Na(10.9);
-        hx.RevirL = Na(sUsekem ? 14.65 : 15.15);
-        hx.StranaL = Na(sUsekem ? 16.9 : 15.9);
-        hx.StranaR = Na(22.3, 3.9);
-    } else {
-        hx.OznL = Na(1.2);
-        hx.OznR = Na(3.1);
-        hx.PlochaL = Na(3.1);
-        hx.PlochaR = Na(5.1);
-        hx.KatL = Na(5.1);
-        hx.KatR = Na(8.7);
-        hx.LhcL = Na(12.6);
-        hx.PlatL = Na(14.8);
-        hx.RevirL = Na(sUsekem ? 18.55 : 19.05);
-        hx.StranaL = Na(sUsekem ? 20.8 : 19.8);
-        hx.StranaR = Na(22.3);
+    for (const TSloupec &sloupec : Sloupce) {
+        const TPoloha &poloha = prava ? sloupec.prava : sloupec.leva;
+        hx.*sloupec.x = Na(poloha.v, poloha.d);
     }
+    for (const TSloupecUseku &sloupec : SloupceUseku)
+        hx.*sloupec.x = Na(prava ? (sUsekem ? sloupec.pravaSUsekem : sloupec.prava)
+                                 : (sUsekem ? sloupec.levaSUsekem : sloupec.leva));
     // The species table starts at 1.8 cm (German 1.4), at 1.2 cm with the
     // genetics columns.
     mStav.txLeft = mVolby.GenPuvod ? Na(1.2) : Na(mVolby.Jazyk == 1 ? 1.4 : 1.8);
