@@ -12,6 +12,7 @@
 #include "platform/text/Rounding.h"
 
 #include <array>
+#include <functional>
 
 // The stand header: a framed block at the top of every page of a stand with
 // the designations, areas, category, owner, region, unit, validity, page
@@ -113,6 +114,10 @@ private:
     void PopiskyBunek(bool sPopisem);
     void Hodnoty();
     void Statuty();
+    /// Writes the text from `horni` into a box of `dolni`(lines) that grows a
+    /// line at a time until the text ends within it; the block grows with the
+    /// box. The lines the box took.
+    int RostouciText(const QString &text, int horni, const std::function<int(int)> &dolni, bool kresli);
 
     TStrankyPorostu &mStrana;
     TStavStranky &s;
@@ -389,20 +394,9 @@ void TZahlavi::Vysky(bool sPopisem, bool kresli)
         return;
 
     // The description gets as many lines as it needs.
-    const QString popis = mPorost.GetPropertyAsString(QStringLiteral("POR_TEXT_Vse"));
-    const int xL = hx.Left + i;
-    const int xR = hx.StranaR - i;
-    const int horni = Zaokrouhli((radky + 0.6) * h) + e;
-    const auto dolni = [&](int n) { return Zaokrouhli((radky + 0.3) * h + n * h) + e; };
-    bool vejdeSeNaSirku = true;
-    int n = 1;
-    while (h > 0 && !VypisTextDoObdelniku(mPlatno, xL, xR, vejdeSeNaSirku, false, popis, 0, dolni(n), horni)) {
-        ++n;
-        bodyBottom += h;
-        dalsiY += h;
-    }
-    if (kresli)
-        VypisTextDoObdelniku(mPlatno, xL, xR, vejdeSeNaSirku, true, popis, 0, dolni(n), horni);
+    const int n = RostouciText(mPorost.GetPropertyAsString(QStringLiteral("POR_TEXT_Vse")),
+                               Zaokrouhli((radky + 0.6) * h) + e,
+                               [&](int radku) { return Zaokrouhli((radky + 0.3) * h + radku * h) + e; }, kresli);
 
     // Nature protection common to the whole stand, in three columns.
     const int k = OchranaPrirodyPocetRadku(mPorost);
@@ -419,6 +413,7 @@ void TZahlavi::Vysky(bool sPopisem, bool kresli)
             const std::array<QString, 3> texty{OchranaPrirodyVelkoplosna(mPorost),
                                                OchranaPrirodyMaloplosna(mPorost), OchranaPrirodyNatura(mPorost)};
             const std::array<int, 4> hrany{xN, xN + w / 3, xN + (w / 3) * 2, hx.Right};
+            bool vejdeSeNaSirku = true;
             for (size_t sloupec = 0; sloupec < texty.size(); ++sloupec)
                 VypisTextDoObdelniku(mPlatno, hrany[sloupec], hrany[sloupec + 1], vejdeSeNaSirku, true,
                                      texty[sloupec], 0, bodyBottom, yN);
@@ -432,19 +427,28 @@ void TZahlavi::Vysky(bool sPopisem, bool kresli)
     // The owner's name in a box of its own under the block.
     if (!v.textMajitele)
         return;
-    const QString majitel = mPorost.GetPropertyAsString(QStringLiteral("MAJ_NAZ"));
     mYM = bodyBottom + h;
     dalsiY += h;
-    const int horniM = Zaokrouhli((radky + 0.6) * h + n * h) + e + vyskaOchrany;
-    const auto dolniM = [&](int m) { return Zaokrouhli((radky + 0.3) * h + n * h + m * h) + e + vyskaOchrany; };
-    int m = 1;
-    while (h > 0 && !VypisTextDoObdelniku(mPlatno, xL, xR, vejdeSeNaSirku, false, majitel, 0, dolniM(m), horniM)) {
-        ++m;
-        bodyBottom += h;
-        dalsiY += h;
+    RostouciText(mPorost.GetPropertyAsString(QStringLiteral("MAJ_NAZ")),
+                 Zaokrouhli((radky + 0.6) * h + n * h) + e + vyskaOchrany,
+                 [&](int radku) { return Zaokrouhli((radky + 0.3) * h + n * h + radku * h) + e + vyskaOchrany; },
+                 kresli);
+}
+
+int TZahlavi::RostouciText(const QString &text, int horni, const std::function<int(int)> &dolni, bool kresli)
+{
+    const int xL = s.hx.Left + s.i;
+    const int xR = s.hx.StranaR - s.i;
+    bool vejdeSeNaSirku = true;
+    int radku = 1;
+    while (s.h > 0 && !VypisTextDoObdelniku(mPlatno, xL, xR, vejdeSeNaSirku, false, text, 0, dolni(radku), horni)) {
+        ++radku;
+        bodyBottom += s.h;
+        dalsiY += s.h;
     }
     if (kresli)
-        VypisTextDoObdelniku(mPlatno, xL, xR, vejdeSeNaSirku, true, majitel, 0, dolniM(m), horniM);
+        VypisTextDoObdelniku(mPlatno, xL, xR, vejdeSeNaSirku, true, text, 0, dolni(radku), horni);
+    return radku;
 }
 
 void TZahlavi::Cary(bool sPopisem)
