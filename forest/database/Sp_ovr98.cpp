@@ -255,7 +255,10 @@ void TOvr98::Vytvor()
     }
     if (d->VerzeProSLPZelvory)
         d->Soubory[size_t(K::Tb_tety1)] = JinySoubor(K::Tb_tety1);
-    d->Db_cisel98 = std::make_unique<Database>(QStringLiteral("DB_CIS98"), ciselnik, &relace);
+    // The national code lists are shared by every program of the suite and
+    // only read: no folder lock, so that a second program reads them too.
+    d->Db_cisel98 =
+        std::make_unique<Database>(QStringLiteral("DB_CIS98"), ciselnik, &relace, Database::Access::ReadOnly);
 
     OtevriOrganizacniUroven(K::TB_OrgUr1, QStringLiteral("Zapiš čiselník správ( lesních závodů )."));
     OtevriOrganizacniUroven(K::TB_OrgUr2, QStringLiteral("Zapiš čiselník revírů"));

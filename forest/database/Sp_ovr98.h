@@ -94,7 +94,8 @@ public:
 
     [[nodiscard]] platform::data::Database &DB_zr98() const;    ///< DB_QV98, the data folder
     [[nodiscard]] platform::data::Database &DB_ph98() const;    ///< DB_DEZ98, the management-set folder
-    [[nodiscard]] platform::data::Database &Db_cisel98() const; ///< DB_CIS98, the code lists
+    /// DB_CIS98, the code lists: opened for reading only, without our folder lock.
+    [[nodiscard]] platform::data::Database &Db_cisel98() const;
     [[nodiscard]] platform::data::Database &Databaze(TDatabazeOvr98 Databaze) const;
 
     /// The cursor of a component, open or closed; nullptr while its table

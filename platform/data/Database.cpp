@@ -23,8 +23,6 @@
 
 #include <algorithm>
 
-#include <algorithm>
-
 namespace platform::data {
 
 namespace {
@@ -62,10 +60,11 @@ QStringList tableFiles(const QString &path)
 
 } // namespace
 
-Database::Database(QString name, QString folder, const Session *session)
+Database::Database(QString name, QString folder, const Session *session, Access access)
     : mName(std::move(name))
     , mFolder(std::move(folder))
     , mSession(session)
+    , mAccess(access)
 {
 }
 
@@ -86,6 +85,8 @@ bool Database::tableExists(const QString &tableName) const
 
 QString Database::writeRefusal(const QString &path)
 {
+    if (mAccess == Access::ReadOnly)
+        return QStringLiteral("the database %1 is opened for reading only").arg(mName);
     const QString folder = QFileInfo(path).absolutePath();
     // A folder we may not write (an installation, a CD) needs no lock and no
     // warning: nothing can change there.

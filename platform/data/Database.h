@@ -27,19 +27,30 @@ class TableData;
 /// Before a table is opened the database takes our lock on its folder. A
 /// folder the original database engine (or another of our programs) uses
 /// opens read-only: the user is told once through the interaction service.
+/// A database opened for reading only takes no lock and tells nothing.
 class Database
 {
 public:
+    /// How the database opens its tables.
+    enum class Access {
+        /// Writable where files and folder are, under our folder lock.
+        ReadWrite,
+        /// For reading only, without our folder lock: a folder that several
+        /// programs read at once (the code lists of the suite's folder).
+        ReadOnly,
+    };
+
     /// Protected Paradox tables are written with the passwords `session`
     /// holds at the time a table is opened; without a session they stay
     /// read-only.
-    Database(QString name, QString folder, const Session *session = nullptr);
+    Database(QString name, QString folder, const Session *session = nullptr, Access access = Access::ReadWrite);
     ~Database();
     Database(const Database &) = delete;
     Database &operator=(const Database &) = delete;
 
     [[nodiscard]] const QString &name() const { return mName; }
     [[nodiscard]] const QString &folder() const { return mFolder; }
+    [[nodiscard]] Access access() const { return mAccess; }
 
     /// The real path of a table of this database (a full path stays as it is).
     [[nodiscard]] QString tablePath(const QString &tableName) const;
@@ -101,6 +112,7 @@ private:
     QString mName;
     QString mFolder;
     const Session *mSession;
+    Access mAccess;
     QHash<QString, std::weak_ptr<TableData>> mOpen;
     std::map<QString, std::shared_ptr<paradox::FolderLock>> mLocks;
 };

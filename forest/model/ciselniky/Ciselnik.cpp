@@ -211,8 +211,11 @@ void tciselnik::NastavSlozkuCiselniku(const QString &folder)
 std::unique_ptr<Table> tciselnik::OtevriSoubor(const QString &file)
 {
     const QString folder = SlozkaCiselniku();
+    // The code lists are only read, and other programs read them at the same
+    // time: they open without our folder lock.
     if (mDatabaze.empty() || mDatabaze.back()->folder() != folder)
-        mDatabaze.push_back(std::make_unique<platform::data::Database>(QStringLiteral("ciselnik"), folder));
+        mDatabaze.push_back(std::make_unique<platform::data::Database>(
+            QStringLiteral("ciselnik"), folder, nullptr, platform::data::Database::Access::ReadOnly));
     platform::data::Database &database = *mDatabaze.back();
     // A missing or unreadable code list is unavailable and callers fall back;
     // an unreadable one also leaves a trace, so that it never looks missing.

@@ -116,6 +116,29 @@ TEST(ParadoxDatabase, FolderOfTheOriginalEngineOpensReadOnlyWithAWarning)
     EXPECT_EQ(file.readAll(), before);
 }
 
+TEST(ParadoxDatabase, ReadOnlyDatabaseReadsBesideAnotherProgramWithoutLockOrWarning)
+{
+    platform::ui::ScopedInteraction interaction;
+    QTemporaryDir dir;
+    {
+        Database ours(QStringLiteral("NASE"), dir.path());
+        auto table = ours.createTable(QStringLiteral("KODY"), Fields, 1);
+        appendRow(*table, {1, QStringLiteral("Kód č. 1"), 2.5});
+    }
+    // Another program writes the folder: it holds our lock.
+    const platform::paradox::FolderLock writer(dir.path());
+    ASSERT_TRUE(writer.isWritable());
+
+    Database codeLists(QStringLiteral("CISELNIK"), dir.path(), nullptr, Database::Access::ReadOnly);
+    auto table = codeLists.openTable(QStringLiteral("kody"));
+    EXPECT_EQ(table->asString(u"NAZEV"), QStringLiteral("Kód č. 1"));
+    EXPECT_FALSE(table->isWritable());
+    EXPECT_THROW(table->edit(), DataError);
+    EXPECT_THROW(codeLists.addField(QStringLiteral("KODY"), {QStringLiteral("X"), FieldType::Integer}), DataError);
+    EXPECT_THROW(codeLists.deleteTable(QStringLiteral("KODY")), DataError);
+    EXPECT_TRUE(interaction->records().isEmpty()); // nobody is told the folder is in use
+}
+
 TEST(ParadoxDatabase, ProtectedTableIsWrittenOnlyWithARegisteredPassword)
 {
     Folder folder;

@@ -5,6 +5,7 @@
 #include "forest/model/obec/ELesObec.h"
 #include "framework/E_Class.h"
 #include "platform/data/Table.h"
+#include "platform/paradox/FolderLock.h"
 #include "platform/ui/ScopedInteraction.h"
 
 #include <QFile>
@@ -71,6 +72,19 @@ TEST_F(CiselnikTest, OnDemandTablesOpenOnceFromTheCodeListFolder)
     mCiselnik.NastavTabulku(TCiselnikTab::Tb_HS, nullptr);
 }
 
+TEST_F(CiselnikTest, CodeListsOpenForReadingBesideAProgramThatWritesTheFolder)
+{
+    // Another program holds the folder: the holder only reads, takes no
+    // lock and tells nobody.
+    const platform::paradox::FolderLock jinyProgram(mDir.path());
+    ASSERT_TRUE(jinyProgram.isWritable());
+    Table *ktg = mCiselnik.Tabulka(TCiselnikTab::Tb_Ktg);
+    ASSERT_NE(ktg, nullptr);
+    EXPECT_EQ(ktg->recordCount(), 3);
+    EXPECT_FALSE(ktg->isWritable());
+    EXPECT_TRUE(mInteraction->records().isEmpty());
+}
+
 TEST(CiselnikPoskozeny, ADamagedCodeListIsReportedAMissingOneIsNot)
 {
     RegisterCiselnikClasses();
@@ -123,7 +137,9 @@ TEST_F(CiselnikTest, HodnotaZTabulkyAndItsMarkers)
 
 TEST_F(CiselnikTest, LookUpsFollowChangesOfTheTable)
 {
-    Table *ktg = mCiselnik.Tabulka(TCiselnikTab::Tb_Ktg);
+    // A table the database layer binds and writes (the holder's own are read only).
+    auto vazana = PametovaTabulka(Pole({"S:KOD", "S:POPIS"}), {{"10", "hospodářský"}}, 1);
+    Table *ktg = vazana.get();
     EXPECT_EQ(mCiselnik.HodnotaZTabulky(ktg, "KOD", "40", "POPIS", false), "*zz2*40");
     ktg->append();
     ktg->setValue(QStringLiteral("KOD"), QStringLiteral("40"));
