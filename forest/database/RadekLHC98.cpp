@@ -1,0 +1,281 @@
+#include "forest/database/RadekLHC98.h"
+
+#include "forest/database/KatalogTabulek.h"
+#include "forest/database/Sp_ovr98.h"
+#include "forest/model/lesodd/E_LesOdd.h"
+#include "forest/model/rutiny/LesRutiny.h"
+#include "framework/E_Class.h"
+#include "platform/data/Database.h"
+#include "platform/data/Table.h"
+#include "platform/text/CodePage.h"
+#include "platform/text/CzechFormat.h"
+#include "platform/ui/Interaction.h"
+
+#include <array>
+#include <optional>
+#include <variant>
+
+using platform::data::FieldType;
+using platform::data::Table;
+
+namespace {
+
+/// What a column needs besides copying.
+enum class TUprava {
+    Zadna,
+    /// Puv_Dat: "Zorvan 98" for an empty text or "0".
+    PuvodDat,
+    /// MVYCH_DO40: rounded to 6 decimal places on reading.
+    SestMist,
+};
+
+/// One column of the header row and the property of TLHC it fills.
+struct TSloupecLHC
+{
+    const char *Sloupec;
+    const char *Vlastnost;
+    /// Every table of the suite has it: its absence is an error.
+    bool NutnyCteni;
+    bool NutnyZapis;
+    TUprava Uprava = TUprava::Zadna;
+    /// The property's value when the table has no such column; nullptr leaves it.
+    const char *BezSloupce = nullptr;
+};
+
+constexpr std::array<TSloupecLHC, 28> SloupceLHC{{
+    {"ID", "RId", true, false},
+    {"LHC_KOD", "LHC_KOD", true, true},
+    {"LHC_NAZ", "LHC_NAZ", true, true},
+    {"LHP_OD", "LHP_OD", true, true},
+    {"LHP_DO", "LHP_DO", true, true},
+    {"Puv_Dat", "PUVOD_DAT", true, true, TUprava::PuvodDat},
+    {"ETAT_TO", "ETAT_TO", false, false},
+    {"ETAT_TV", "ETAT_TV", false, false},
+    {"ETAT", "ETAT", false, false},
+    {"ETAT_TVYB", "ETAT_TVYB", false, false},
+    {"LHP_Z_OD", "LHP_Z_OD", false, false},
+    {"LHP_Z_DO", "LHP_Z_DO", false, false},
+    {"LHP_Z_ZORVAN", "LHP_Z_ZORVAN", false, false},
+    {"LHP_ZORVAN", "LHP_ZORVAN", false, false},
+    {"TEZ_PROC", "TEZ_PROC", false, false},
+    {"NOR_PAS", "NOR_PAS", false, false},
+    {"LHC_PN_PRO", "LHC_PN_PRO", false, false},
+    {"LHC_IND", "LHC_IND", false, false},
+    {"LHC_MAX", "LHC_MAX", false, false},
+    {"LHC_KOD_ID", "LHC_KOD_ID", false, false},
+    {"LHP_NEZDAR", "LHP_NEZDAR", false, false},
+    {"LHP_LIC", "LHP_LIC", false, false},
+    {"LHP_Z_LIC", "LHP_Z_LIC", false, false},
+    {"MVYCH_DO40", "MVYCH_DO40", false, false, TUprava::SestMist},
+    {"KU_DATUM", "KU_DATUM", true, false},
+    {"LHC_IND_TO", "LHC_IND_TO", true, false},
+    {"LHC_IND_TV", "LHC_IND_TV", true, false},
+    {"LHO", "LHO", false, false, TUprava::Zadna, "N"},
+}};
+
+const QString kTabulka = QStringLiteral("LHC.DB");
+
+/// A property value in its family: a whole number, a real number or a text.
+using THodnota = std::variant<qint32, double, QString>;
+
+const TPropInfo &Vlastnost(TLHC &LHC, const char *Jmeno)
+{
+    const int index = IndexOfPropName(&LHC, QString::fromLatin1(Jmeno));
+    if (index < 0)
+        throw std::logic_error(std::string("TLHC publishes no ") + Jmeno);
+    return LHC.ClassType().Property(index);
+}
+
+THodnota CtiVlastnost(TLHC &LHC, const TPropInfo &Vlastnost)
+{
+    switch (ValueFamilyOfKind(Vlastnost.Kind)) {
+    case TValueFamily::Ordinal:
+        return Vlastnost.ReadOrd(LHC);
+    case TValueFamily::Float:
+        return Vlastnost.ReadFloat(LHC);
+    default:
+        return Vlastnost.ReadText(LHC);
+    }
+}
+
+void ZapisVlastnost(TLHC &LHC, const TPropInfo &Vlastnost, const THodnota &Hodnota)
+{
+    if (const auto *cele = std::get_if<qint32>(&Hodnota))
+        Vlastnost.WriteOrd(LHC, *cele);
+    else if (const auto *realne = std::get_if<double>(&Hodnota))
+        Vlastnost.WriteFloat(LHC, *realne);
+    else
+        Vlastnost.WriteText(LHC, std::get<QString>(Hodnota));
+}
+
+/// The column's value as the property's family reads it, before any TUprava:
+/// NULL reads as 0 or the empty text, a date as "d.M.yyyy".
+THodnota CtiSloupec(const Table &Tabulka, int Pole, const TPropInfo &Vlastnost)
+{
+    switch (ValueFamilyOfKind(Vlastnost.Kind)) {
+    case TValueFamily::Ordinal:
+        return qint32(Tabulka.asInteger(Pole));
+    case TValueFamily::Float:
+        return Tabulka.asFloat(Pole);
+    default:
+        if (Tabulka.fields()[Pole].type == FieldType::Date)
+            return platform::text::formatDate(Tabulka.asDate(Pole));
+        return Tabulka.asString(Pole);
+    }
+}
+
+QString Text(const THodnota &Hodnota)
+{
+    if (const auto *cele = std::get_if<qint32>(&Hodnota))
+        return QString::number(*cele);
+    if (const auto *realne = std::get_if<double>(&Hodnota))
+        return platform::text::formatNumber(*realne, 6);
+    return std::get<QString>(Hodnota);
+}
+
+[[noreturn]] void Nevejde(const TSloupecLHC &Sloupec, const THodnota &Hodnota, const QString &Proc)
+{
+    const QString sloupec = QString::fromLatin1(Sloupec.Sloupec);
+    throw EHlavickaLHC98(sloupec, QStringLiteral("Hodnotu \"%1\" nelze uložit do sloupce %2 tabulky %3: %4.")
+                                      .arg(Text(Hodnota), sloupec, kTabulka, Proc));
+}
+
+/// The property's value as the column holds it; throws EHlavickaLHC98 for a
+/// value the column cannot hold.
+QVariant HodnotaSloupce(const platform::data::FieldDef &Pole, const TSloupecLHC &Sloupec, const THodnota &Hodnota)
+{
+    if (const auto *cele = std::get_if<qint32>(&Hodnota))
+        return QVariant(qint64(*cele));
+    if (const auto *realne = std::get_if<double>(&Hodnota))
+        return QVariant(*realne);
+    const QString &text = std::get<QString>(Hodnota);
+    switch (Pole.type) {
+    case FieldType::Date: {
+        if (text.trimmed().isEmpty())
+            return {};
+        const std::optional<QDate> datum = platform::text::parseDate(text);
+        if (!datum)
+            Nevejde(Sloupec, Hodnota, QStringLiteral("není to datum ve tvaru den.měsíc.rok"));
+        return *datum;
+    }
+    case FieldType::String:
+        if (Pole.size > 0 && text.size() > Pole.size)
+            Nevejde(Sloupec, Hodnota, QStringLiteral("je delší než %1 znaků").arg(Pole.size));
+        if (!platform::text::canEncode(platform::text::Cp1250, text))
+            Nevejde(Sloupec, Hodnota, QStringLiteral("obsahuje znak, který tabulka neumí uložit"));
+        return text;
+    default:
+        return text;
+    }
+}
+
+/// Adds LHO (one character) to a table that lacks it, with the cursor
+/// closed around the change; a failure is told, and the flag then stays out.
+void PridejLHO(TOvr98 &Modul, Table &Tabulka)
+{
+    const TTabulkaKatalogu &lhc = *TabulkaKatalogu(kTabulka);
+    Tabulka.close();
+    try {
+        Modul.DB_zr98().addField(Tabulka.path(), PoleSloupce(*SloupecTabulky(lhc, u"LHO")));
+    } catch (const std::exception &chyba) {
+        platform::ui::interaction().error(QStringLiteral("Nejde přidat LHO do tabulky LHC\n")
+                                          + QString::fromUtf8(chyba.what()));
+    }
+    Tabulka.open();
+}
+
+} // namespace
+
+EHlavickaLHC98::EHlavickaLHC98(QString Sloupec, const QString &Zprava)
+    : std::runtime_error(Zprava.toStdString())
+    , mSloupec(std::move(Sloupec))
+{
+}
+
+void NactiLHC98(TLHC &LHC, TOvr98 &Modul)
+{
+    const Table &tabulka = Modul.OtevriTabulku(TKomponentaOvr98::TB_LHC);
+    for (const TSloupecLHC &sloupec : SloupceLHC)
+        if (sloupec.NutnyCteni && !tabulka.hasField(QString::fromLatin1(sloupec.Sloupec)))
+            throw EHlavickaLHC98(QString::fromLatin1(sloupec.Sloupec),
+                                 QStringLiteral("V tabulce %1 chybí sloupec %2.")
+                                     .arg(kTabulka, QString::fromLatin1(sloupec.Sloupec)));
+
+    for (const TSloupecLHC &sloupec : SloupceLHC) {
+        const TPropInfo &vlastnost = Vlastnost(LHC, sloupec.Vlastnost);
+        const int pole = tabulka.fieldIndex(QString::fromLatin1(sloupec.Sloupec));
+        if (pole < 0) {
+            if (sloupec.BezSloupce)
+                ZapisVlastnost(LHC, vlastnost, QString::fromLatin1(sloupec.BezSloupce));
+            continue;
+        }
+        THodnota hodnota = CtiSloupec(tabulka, pole, vlastnost);
+        switch (sloupec.Uprava) {
+        case TUprava::PuvodDat:
+            if (const QString &text = std::get<QString>(hodnota); text.isEmpty() || text == u"0")
+                hodnota = QStringLiteral("Zorvan 98");
+            break;
+        case TUprava::SestMist:
+            hodnota = Zaokrouhli6(std::get<double>(hodnota));
+            break;
+        case TUprava::Zadna:
+            break;
+        }
+        ZapisVlastnost(LHC, vlastnost, hodnota);
+    }
+}
+
+void UlozLHC98(TLHC &LHC, TOvr98 &Modul)
+{
+    Table &tabulka = Modul.OtevriTabulku(TKomponentaOvr98::TB_LHC);
+    if (!tabulka.hasField(u"LHO"))
+        PridejLHO(Modul, tabulka);
+    for (const TSloupecLHC &sloupec : SloupceLHC)
+        if (sloupec.NutnyZapis && !tabulka.hasField(QString::fromLatin1(sloupec.Sloupec)))
+            throw EHlavickaLHC98(QString::fromLatin1(sloupec.Sloupec),
+                                 QStringLiteral("V tabulce %1 chybí sloupec %2.")
+                                     .arg(kTabulka, QString::fromLatin1(sloupec.Sloupec)));
+
+    // Every value is checked before the row is touched. A new row takes
+    // every column; a stored one only those that read otherwise, so that NULL
+    // and the stored precision stay as they are.
+    const bool novyRadek = tabulka.isEmpty();
+    QList<std::pair<int, QVariant>> zmeny;
+    for (const TSloupecLHC &sloupec : SloupceLHC) {
+        const int pole = tabulka.fieldIndex(QString::fromLatin1(sloupec.Sloupec));
+        if (pole < 0)
+            continue;
+        const TPropInfo &vlastnost = Vlastnost(LHC, sloupec.Vlastnost);
+        const THodnota hodnota = CtiVlastnost(LHC, vlastnost);
+        if (!novyRadek && CtiSloupec(tabulka, pole, vlastnost) == hodnota)
+            continue;
+        zmeny.append({pole, HodnotaSloupce(tabulka.fields()[pole], sloupec, hodnota)});
+    }
+    if (zmeny.isEmpty())
+        return;
+
+    const bool uzEditovan = tabulka.state() != Table::State::Browse;
+    tabulka.edit();
+    try {
+        for (const auto &[pole, hodnota] : zmeny) {
+            try {
+                tabulka.setValue(pole, hodnota);
+            } catch (const std::exception &chyba) {
+                const QString sloupec = tabulka.fields()[pole].name;
+                throw EHlavickaLHC98(sloupec, QStringLiteral("Hodnotu \"%1\" nelze uložit do sloupce %2 tabulky %3: %4")
+                                                  .arg(hodnota.toString(), sloupec, kTabulka,
+                                                       QString::fromUtf8(chyba.what())));
+            }
+        }
+        tabulka.post();
+    } catch (const EHlavickaLHC98 &) {
+        if (!uzEditovan)
+            tabulka.cancel();
+        throw;
+    } catch (const std::exception &chyba) {
+        if (!uzEditovan)
+            tabulka.cancel();
+        throw EHlavickaLHC98(QString(), QStringLiteral("Záhlaví lesního celku nelze uložit do tabulky %1: %2")
+                                            .arg(kTabulka, QString::fromUtf8(chyba.what())));
+    }
+}
