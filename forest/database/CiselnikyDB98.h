@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QChar>
+#include <QString>
+
+class TCiselNexor;
+class TOvr98;
+class tciselnik;
+
+// The code lists of the element model filled from the stand database
+// module's tables: the management-set lists of the code-list container, and
+// the module's open code-list tables handed to the code-list holder.
+
+/// Fills the lists of the code-list container from the management-set
+/// tables of the module, each element added in table order: forest managers
+/// (OLH.DB, CIS_LIC or an older table's OLH_LIC), management sets
+/// (TAB_HS.DB), the minimum shares of soil-improving species (MEL_DREV.DB,
+/// expanded to one row per species and forest type), protected areas
+/// (CisSCHU.db, with the entry "Není SCHU" of code 0 when the table has none),
+/// the organisational levels (ORGUR1.DB, ORGUR2.DB and, when the
+/// management-set folder has it, ORGUR3.DB), thinning percentages (Probir.DB
+/// of either layout, when present) and the park's management guidelines
+/// (HovalRSH.DB, when present). A list is filled only while it is empty, so a
+/// second run leaves the container as it was. A table or column that must
+/// exist and does not throws; a failure in ORGUR3.DB or Probir.DB goes to the
+/// protocol and leaves that list as far as it got. A table the module held
+/// open stays open, one it held closed is closed again.
+void NactiCiselnikyDB98(TCiselNexor &Ciselniky, TOvr98 &Modul);
+
+/// Binds the module's code-list and management-set tables to the holder's
+/// table properties, in place of whatever the holder held, so that its
+/// look-ups read the module's tables. A table the module has not opened yet
+/// is opened when its file exists; one that cannot be opened goes to the
+/// protocol and leaves the property unbound. The holder does not own the
+/// tables: UvolniTabulky unbinds them before the module goes.
+void PrevezmiTabulky(tciselnik &Ciselnik, TOvr98 &Modul);
+/// Unbinds what PrevezmiTabulky bound.
+void UvolniTabulky(tciselnik &Ciselnik);
+
+/// The text trimmed, each run of blanks reduced to one, and every blank
+/// replaced by `Oddelovac`.
+[[nodiscard]] QString NahradMezery(const QString &Text, const QString &Oddelovac);
+/// Every `Znak` of the text replaced by `Nahrada`.
+[[nodiscard]] QString NahradZnak(QChar Znak, const QString &Text, const QString &Nahrada);
