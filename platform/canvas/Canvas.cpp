@@ -2,7 +2,11 @@
 
 #include "platform/canvas/FontFace.h"
 
+#include <QImage>
 #include <QRect>
+
+#include <algorithm>
+#include <numeric>
 
 namespace platform::canvas {
 
@@ -120,6 +124,62 @@ void Canvas::fillRect(int x1, int y1, int x2, int y2)
 {
     if (CanvasDevice *device = drawingDevice())
         device->fillRect(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)), mBrush);
+}
+
+void Canvas::frameRect(int x1, int y1, int x2, int y2)
+{
+    if (x2 <= x1 || y2 <= y1)
+        return;
+    fillRect(x1, y1, x2, y1 + 1);
+    fillRect(x1, y2 - 1, x2, y2);
+    fillRect(x1, y1, x1 + 1, y2);
+    fillRect(x2 - 1, y1, x2, y2);
+}
+
+void Canvas::polygon(const QList<QPoint> &points)
+{
+    if (points.size() < 2)
+        return;
+    if (CanvasDevice *device = drawingDevice())
+        device->polygons(points, {int(points.size())}, mPen, mBrush);
+}
+
+bool Canvas::polyPolygon(const QList<QPoint> &points, const QList<int> &counts)
+{
+    const bool rings = std::all_of(counts.begin(), counts.end(), [](int count) { return count >= 2; });
+    if (counts.isEmpty() || !rings
+        || std::accumulate(counts.begin(), counts.end(), qsizetype(0)) != points.size())
+        return false;
+    if (CanvasDevice *device = drawingDevice())
+        device->polygons(points, counts, mPen, mBrush);
+    return true;
+}
+
+void Canvas::drawImage(int x, int y, const QImage &image)
+{
+    stretchImage(QRect(QPoint(x, y), image.size()), image, QRect());
+}
+
+void Canvas::stretchImage(const QRect &target, const QImage &image, const QRect &source)
+{
+    if (CanvasDevice *device = drawingDevice())
+        device->image(target, image, source.isNull() ? image.rect() : source);
+}
+
+void Canvas::setPixel(int x, int y, Color color)
+{
+    if (CanvasDevice *device = drawingDevice())
+        device->setPixel(QPoint(x, y), color);
+}
+
+std::optional<Color> Canvas::pixel(int x, int y) const
+{
+    return mDevice ? mDevice->pixel(QPoint(x, y)) : std::nullopt;
+}
+
+QRect Canvas::clipRect()
+{
+    return {};
 }
 
 } // namespace platform::canvas

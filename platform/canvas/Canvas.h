@@ -8,7 +8,9 @@
 #include <QSize>
 
 #include <memory>
+#include <optional>
 
+class QImage;
 class QRect;
 
 namespace platform::canvas {
@@ -31,6 +33,17 @@ public:
     /// `rect` reaches to, not including, its right and bottom coordinates.
     virtual void rectangle(const QRect &rect, const Pen &pen, const Brush &brush) = 0;
     virtual void fillRect(const QRect &rect, const Brush &brush) = 0;
+    /// Closed rings outlined with the pen and filled with the brush, even-odd
+    /// (a ring inside another is a hole); `counts` holds the points of each
+    /// ring in turn, every count at least 2 and their sum the point count.
+    virtual void polygons(const QList<QPoint> &points, const QList<int> &counts, const Pen &pen,
+                          const Brush &brush) = 0;
+    /// The part `source` of the picture stretched onto `target`.
+    virtual void image(const QRect &target, const QImage &image, const QRect &source) = 0;
+    virtual void setPixel(QPoint at, Color color) = 0;
+    /// The colour of a pixel; nothing where the surface cannot be read back
+    /// (a printer, a recording) or outside it.
+    [[nodiscard]] virtual std::optional<Color> pixel(QPoint at) const = 0;
 };
 
 /// The page canvas the layouts draw on, in device units with y growing
@@ -101,6 +114,29 @@ public:
     void rectangle(int x1, int y1, int x2, int y2);
     /// Filled with the brush, no outline; (x2, y2) lies just outside.
     void fillRect(int x1, int y1, int x2, int y2);
+    /// A frame one unit wide in the brush colour along the inside of the
+    /// rectangle; (x2, y2) lies just outside.
+    void frameRect(int x1, int y1, int x2, int y2);
+    /// Closed outline through the points with the pen, filled with the brush.
+    void polygon(const QList<QPoint> &points);
+    /// Several closed rings in one fill, even-odd, so that rings inside the
+    /// first are holes; `counts` gives the points of each ring in turn. False,
+    /// and nothing drawn, when a ring has fewer than two points or the counts
+    /// do not add up to the points.
+    bool polyPolygon(const QList<QPoint> &points, const QList<int> &counts);
+    /// The picture at its own size, its top-left corner at (x, y).
+    void drawImage(int x, int y, const QImage &image);
+    /// The part `source` of the picture (all of it when `source` is null)
+    /// stretched onto `target`.
+    void stretchImage(const QRect &target, const QImage &image, const QRect &source);
+    void setPixel(int x, int y, Color color);
+    /// The colour of a pixel; nothing where the canvas cannot be read back (a
+    /// printer, a recording, a measuring canvas) or outside its surface.
+    [[nodiscard]] std::optional<Color> pixel(int x, int y) const;
+
+    /// The surface the canvas draws on, in device units (a page, a picture);
+    /// empty for a canvas that only measures.
+    [[nodiscard]] virtual QRect clipRect();
 
 protected:
     /// Where drawing goes: the device, none for a measuring canvas. A

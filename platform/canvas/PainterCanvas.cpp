@@ -2,7 +2,9 @@
 
 #include "platform/canvas/FontFace.h"
 
+#include <QImage>
 #include <QPainter>
+#include <QPainterPath>
 
 #include <algorithm>
 
@@ -95,10 +97,62 @@ void PainterDevice::fillRect(const QRect &rect, const Brush &brush)
         mPainter.fillRect(rect.normalized(), toQColor(brush.color));
 }
 
+void PainterDevice::polygons(const QList<QPoint> &points, const QList<int> &counts, const Pen &pen,
+                             const Brush &brush)
+{
+    useLinePen(pen);
+    mPainter.setBrush(brush.style == BrushStyle::Solid ? QBrush(toQColor(brush.color)) : QBrush());
+    if (counts.size() == 1) {
+        mPainter.drawPolygon(points.constData(), int(points.size()), Qt::OddEvenFill);
+    } else {
+        QPainterPath path;
+        path.setFillRule(Qt::OddEvenFill);
+        qsizetype first = 0;
+        for (const int count : counts) {
+            path.addPolygon(QPolygonF(QPolygon(points.mid(first, count))));
+            path.closeSubpath();
+            first += count;
+        }
+        mPainter.drawPath(path);
+    }
+    mPainter.setBrush(QBrush());
+}
+
+void PainterDevice::image(const QRect &target, const QImage &image, const QRect &source)
+{
+    mPainter.drawImage(target, image, source);
+}
+
+void PainterDevice::setPixel(QPoint at, Color color)
+{
+    mPainter.fillRect(QRect(at, QSize(1, 1)), toQColor(color));
+}
+
+std::optional<Color> PainterDevice::pixel(QPoint at) const
+{
+    const QPaintDevice *device = mPainter.device();
+    if (!device || device->devType() != QInternal::Image)
+        return std::nullopt;
+    const auto *picture = static_cast<const QImage *>(device);
+    if (!picture->valid(at))
+        return std::nullopt;
+    const QRgb rgb = picture->pixel(at);
+    return Color(qRed(rgb) | (qGreen(rgb) << 8) | (qBlue(rgb) << 16));
+}
+
 PainterCanvas::PainterCanvas(QPainter &painter, int dotsPerInch)
     : Canvas(dotsPerInch, &mDevice)
+    , mPainter(painter)
     , mDevice(painter, dotsPerInch)
 {
+}
+
+QRect PainterCanvas::clipRect()
+{
+    if (mPainter.hasClipping())
+        return mPainter.clipBoundingRect().toAlignedRect();
+    const QPaintDevice *device = mPainter.device();
+    return device ? QRect(0, 0, device->width(), device->height()) : QRect();
 }
 
 } // namespace platform::canvas

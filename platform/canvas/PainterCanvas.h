@@ -22,6 +22,12 @@ public:
     void polyline(const QList<QPoint> &points, const Pen &pen) override;
     void rectangle(const QRect &rect, const Pen &pen, const Brush &brush) override;
     void fillRect(const QRect &rect, const Brush &brush) override;
+    void polygons(const QList<QPoint> &points, const QList<int> &counts, const Pen &pen,
+                  const Brush &brush) override;
+    void image(const QRect &target, const QImage &image, const QRect &source) override;
+    void setPixel(QPoint at, Color color) override;
+    /// Read back from a picture (QImage); nothing on other surfaces.
+    [[nodiscard]] std::optional<Color> pixel(QPoint at) const override;
 
 private:
     void useTextColor(Color color);
@@ -42,7 +48,11 @@ class PainterCanvas final : public Canvas
 public:
     PainterCanvas(QPainter &painter, int dotsPerInch);
 
+    /// The painter's clip, else its whole device.
+    [[nodiscard]] QRect clipRect() override;
+
 private:
+    QPainter &mPainter;
     PainterDevice mDevice;
 };
 

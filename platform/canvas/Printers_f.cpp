@@ -5,6 +5,7 @@
 #include "platform/ui/SessionState.h"
 
 #include <QCoreApplication>
+#include <QRect>
 #include <QtDebug>
 
 namespace platform::canvas {
@@ -39,6 +40,11 @@ CanvasDevice *TPrinterCanvas::drawingDevice()
     if (!mPrinter.mJob)
         fail(kNotPrinting);
     return &mPrinter.mJob->device();
+}
+
+QRect TPrinterCanvas::clipRect()
+{
+    return QRect(QPoint(), mPrinter.pageSize());
 }
 
 TPrinter::TPrinter(std::shared_ptr<PrinterSystem> system) : mSystem(std::move(system)), mCanvas(*this) {}

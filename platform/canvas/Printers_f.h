@@ -48,6 +48,9 @@ class TPrinterCanvas final : public Canvas
 public:
     explicit TPrinterCanvas(TPrinter &printer);
 
+    /// The printable area of a page (the job's, else the current printer's).
+    [[nodiscard]] QRect clipRect() override;
+
 protected:
     [[nodiscard]] CanvasDevice *drawingDevice() override;
 

@@ -1,5 +1,6 @@
 #include "platform/canvas/RecordingCanvas.h"
 
+#include <QImage>
 #include <QStringBuilder>
 
 #include <optional>
@@ -7,19 +8,25 @@
 
 namespace platform::canvas {
 
-namespace {
-enum class Kind : quint8 { Text, Line, Polyline, Rectangle, Fill };
-} // namespace
+enum class RecordingDevice::Kind : quint8 { Text, Line, Polyline, Rectangle, Fill, Polygons, Image, Pixel };
 
 struct RecordingDevice::Call
 {
-    Kind kind;
+    Kind kind = Kind::Text;
     QList<QPoint> points;
     QRect rect;
     QString text;
     Font font;
     Pen pen;
     Brush brush;
+    // Polygons: the point count of each ring.
+    QList<int> counts;
+    // Image: the part drawn, copied; `rect` the target, `source` the part
+    // within a picture of `size`.
+    QImage picture;
+    QRect source;
+    QSize size;
+    Color color = clBlack;
 };
 
 namespace {
@@ -72,6 +79,28 @@ QString brushLine(const Brush &brush)
 QString cornersText(const QRect &rect)
 {
     return pointText(rect.topLeft()) % u' ' % pointText(rect.bottomRight() + QPoint(1, 1));
+}
+
+QString polygonsLine(const QList<QPoint> &points, const QList<int> &counts)
+{
+    QString line = QStringLiteral("polygon");
+    qsizetype at = 0;
+    for (const int count : counts) {
+        if (at > 0)
+            line += QStringLiteral(" |");
+        for (const qsizetype end = at + count; at < end; ++at)
+            line += u' ' + pointText(points.at(at));
+    }
+    return line;
+}
+
+QString imageLine(const QRect &target, QSize size, const QRect &source)
+{
+    QString line = QStringLiteral("image ") % cornersText(target) % QStringLiteral(" of ")
+                   % QString::number(size.width()) % u'x' % QString::number(size.height());
+    if (source != QRect(QPoint(), size))
+        line += QStringLiteral(" from ") + cornersText(source);
+    return line;
 }
 
 } // namespace
@@ -128,6 +157,17 @@ QStringList RecordingDevice::pageLog(int page) const
             state(brush, call.brush, brushLine(call.brush));
             lines.append(QStringLiteral("fill ") + cornersText(call.rect));
             break;
+        case Kind::Polygons:
+            state(pen, call.pen, penLine(call.pen));
+            state(brush, call.brush, brushLine(call.brush));
+            lines.append(polygonsLine(call.points, call.counts));
+            break;
+        case Kind::Image:
+            lines.append(imageLine(call.rect, call.size, call.source));
+            break;
+        case Kind::Pixel:
+            lines.append(QStringLiteral("pixel ") % pointText(call.points.first()) % u' ' % colorText(call.color));
+            break;
         }
     }
     return lines;
@@ -179,34 +219,97 @@ void RecordingDevice::replay(int page, Canvas &canvas) const
             canvas.setBrush(call.brush);
             canvas.fillRect(call.rect.left(), call.rect.top(), call.rect.right() + 1, call.rect.bottom() + 1);
             break;
+        case Kind::Polygons:
+            canvas.setPen(call.pen);
+            canvas.setBrush(call.brush);
+            (void)canvas.polyPolygon(call.points, call.counts);
+            break;
+        case Kind::Image:
+            canvas.stretchImage(call.rect, call.picture, QRect());
+            break;
+        case Kind::Pixel:
+            canvas.setPixel(call.points.first().x(), call.points.first().y(), call.color);
+            break;
         }
     }
+}
+
+RecordingDevice::Call &RecordingDevice::add(Kind kind)
+{
+    Call &call = mPages.back().emplace_back();
+    call.kind = kind;
+    return call;
 }
 
 void RecordingDevice::text(QPoint at, const QString &text, const Font &font, const FontFace &,
                            const Brush &brush)
 {
-    mPages.back().push_back(Call{Kind::Text, {at}, {}, text, font, {}, brush});
+    Call &call = add(Kind::Text);
+    call.points = {at};
+    call.text = text;
+    call.font = font;
+    call.brush = brush;
 }
 
 void RecordingDevice::line(QPoint from, QPoint to, const Pen &pen)
 {
-    mPages.back().push_back(Call{Kind::Line, {from, to}, {}, {}, {}, pen, {}});
+    Call &call = add(Kind::Line);
+    call.points = {from, to};
+    call.pen = pen;
 }
 
 void RecordingDevice::polyline(const QList<QPoint> &points, const Pen &pen)
 {
-    mPages.back().push_back(Call{Kind::Polyline, points, {}, {}, {}, pen, {}});
+    Call &call = add(Kind::Polyline);
+    call.points = points;
+    call.pen = pen;
 }
 
 void RecordingDevice::rectangle(const QRect &rect, const Pen &pen, const Brush &brush)
 {
-    mPages.back().push_back(Call{Kind::Rectangle, {}, rect, {}, {}, pen, brush});
+    Call &call = add(Kind::Rectangle);
+    call.rect = rect;
+    call.pen = pen;
+    call.brush = brush;
 }
 
 void RecordingDevice::fillRect(const QRect &rect, const Brush &brush)
 {
-    mPages.back().push_back(Call{Kind::Fill, {}, rect, {}, {}, {}, brush});
+    Call &call = add(Kind::Fill);
+    call.rect = rect;
+    call.brush = brush;
+}
+
+void RecordingDevice::polygons(const QList<QPoint> &points, const QList<int> &counts, const Pen &pen,
+                               const Brush &brush)
+{
+    Call &call = add(Kind::Polygons);
+    call.points = points;
+    call.counts = counts;
+    call.pen = pen;
+    call.brush = brush;
+}
+
+void RecordingDevice::image(const QRect &target, const QImage &image, const QRect &source)
+{
+    Call &call = add(Kind::Image);
+    call.rect = target;
+    // A copy of its own: the picture may be drawn on further (a tile).
+    call.picture = image.copy(source);
+    call.source = source;
+    call.size = image.size();
+}
+
+void RecordingDevice::setPixel(QPoint at, Color color)
+{
+    Call &call = add(Kind::Pixel);
+    call.points = {at};
+    call.color = color;
+}
+
+std::optional<Color> RecordingDevice::pixel(QPoint) const
+{
+    return std::nullopt;
 }
 
 RecordingCanvas::RecordingCanvas(QSize pageSize, int dotsPerInch)

@@ -22,6 +22,10 @@ namespace platform::canvas {
 ///     polyline 0,0 100,0 100,50
 ///     rectangle 10,10 50,50      (the second corner just outside, as given)
 ///     fill 10,10 50,50
+///     polygon 0,0 10,0 10,10 | 2,2 4,2 4,4    (rings after the first are holes)
+///     image 10,20 110,70 of 100x50 from 0,0 50,50   (target, picture size, part drawn)
+///     pixel 5,5 $000000FF
+/// A picture is kept as a copy of the part drawn.
 class RecordingDevice final : public CanvasDevice
 {
 public:
@@ -51,9 +55,18 @@ public:
     void polyline(const QList<QPoint> &points, const Pen &pen) override;
     void rectangle(const QRect &rect, const Pen &pen, const Brush &brush) override;
     void fillRect(const QRect &rect, const Brush &brush) override;
+    void polygons(const QList<QPoint> &points, const QList<int> &counts, const Pen &pen,
+                  const Brush &brush) override;
+    void image(const QRect &target, const QImage &image, const QRect &source) override;
+    void setPixel(QPoint at, Color color) override;
+    /// A recording cannot be read back: always nothing.
+    [[nodiscard]] std::optional<Color> pixel(QPoint at) const override;
 
 private:
+    enum class Kind : quint8;
     struct Call;
+    Call &add(Kind kind);
+
     QSize mPageSize;
     int mDotsPerInch;
     std::vector<std::vector<Call>> mPages;
@@ -69,6 +82,8 @@ public:
     [[nodiscard]] const RecordingDevice &recording() const { return mDevice; }
     void newPage() { mDevice.newPage(); }
     [[nodiscard]] QString log() const { return mDevice.log(); }
+    /// The recorded page.
+    [[nodiscard]] QRect clipRect() override { return QRect(QPoint(), mDevice.pageSize()); }
 
 private:
     RecordingDevice mDevice;

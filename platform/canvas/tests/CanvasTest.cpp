@@ -1,3 +1,4 @@
+#include "platform/canvas/Bitmap.h"
 #include "platform/canvas/Canvas.h"
 #include "platform/canvas/FontFace.h"
 #include "platform/canvas/PainterCanvas.h"
@@ -199,6 +200,81 @@ TEST_F(CanvasTest, MeasuringCanvasMeasuresLikeTheDrawingOnesAndDrawsNothing)
     measuring.textOut(0, 0, QStringLiteral("x"));
     measuring.lineTo(10, 10);
     EXPECT_EQ(measuring.penPos(), QPoint(10, 10));
+}
+
+/// Polygons with a hole, a picture cut and stretched, a pixel.
+void drawShapes(Canvas &canvas)
+{
+    canvas.setPen(Pen{0x000000, 1, PenStyle::Solid});
+    canvas.setBrushColor(0x0000FF);
+    canvas.polygon({QPoint(10, 10), QPoint(60, 10), QPoint(35, 50)});
+    canvas.setBrushColor(0x00FF00);
+    EXPECT_TRUE(canvas.polyPolygon({QPoint(70, 10), QPoint(120, 10), QPoint(120, 60), QPoint(70, 60),
+                                    QPoint(85, 25), QPoint(105, 25), QPoint(95, 45)},
+                                   {4, 3}));
+    QImage picture(4, 2, QImage::Format_RGB888);
+    picture.fill(Qt::blue);
+    picture.setPixelColor(3, 1, Qt::yellow);
+    canvas.drawImage(10, 70, picture);
+    canvas.stretchImage(QRect(30, 70, 20, 10), picture, QRect(2, 0, 2, 2));
+    canvas.setPixel(5, 5, 0x00FF00FF);
+}
+
+TEST_F(CanvasTest, PolygonsPicturesAndPixelsAreRecordedAndDrawnAgain)
+{
+    RecordingCanvas recording(QSize(130, 90), 96);
+    drawShapes(recording);
+    EXPECT_EQ(recording.recording().pageLog(0),
+              (QStringList{"pen 1 solid $00000000", "brush $000000FF", "polygon 10,10 60,10 35,50",
+                           "brush $0000FF00", "polygon 70,10 120,10 120,60 70,60 | 85,25 105,25 95,45",
+                           "image 10,70 14,72 of 4x2", "image 30,70 50,80 of 4x2 from 2,0 4,2",
+                           "pixel 5,5 $00FF00FF"}));
+    EXPECT_EQ(recording.clipRect(), QRect(0, 0, 130, 90));
+    EXPECT_FALSE(recording.pixel(5, 5)) << "a recording cannot be read back";
+
+    Bitmap direct(QSize(130, 90), 96);
+    drawShapes(direct.canvas());
+    Bitmap replayed(QSize(130, 90), 96);
+    recording.recording().replay(0, replayed.canvas());
+    EXPECT_TRUE(direct.image() == replayed.image());
+    EXPECT_EQ(direct.image().pixelColor(35, 20), QColor(255, 0, 0));
+    EXPECT_EQ(direct.image().pixelColor(95, 50), QColor(0, 255, 0));
+    EXPECT_EQ(direct.image().pixelColor(95, 30), QColor(Qt::white)) << "the second ring is a hole";
+    EXPECT_EQ(direct.image().pixelColor(13, 71), QColor(Qt::yellow));
+    EXPECT_EQ(direct.image().pixelColor(45, 75), QColor(Qt::yellow)) << "the right half, stretched";
+    EXPECT_EQ(direct.canvas().pixel(5, 5), std::optional<Color>(0x00FF00FF));
+    EXPECT_FALSE(direct.canvas().pixel(500, 5)) << "outside the picture";
+}
+
+TEST_F(CanvasTest, PolyPolygonRefusesRingsThatDoNotAddUp)
+{
+    RecordingCanvas recording(QSize(100, 100), 96);
+    const QList<QPoint> points{QPoint(0, 0), QPoint(10, 0), QPoint(10, 10)};
+    EXPECT_FALSE(recording.polyPolygon(points, {2}));
+    EXPECT_FALSE(recording.polyPolygon(points, {2, 1}));
+    EXPECT_FALSE(recording.polyPolygon({}, {}));
+    EXPECT_TRUE(recording.recording().pageLog(0).isEmpty());
+}
+
+TEST_F(CanvasTest, BitmapKeepsItsCanvasThroughAChangeOfHeight)
+{
+    Bitmap bitmap(QSize(20, 10), 96);
+    ASSERT_FALSE(bitmap.isNull());
+    EXPECT_EQ(bitmap.image().format(), QImage::Format_RGB888);
+    EXPECT_EQ(bitmap.image().pixelColor(19, 9), QColor(Qt::white));
+    bitmap.canvas().setBrushColor(0x0000FF);
+    bitmap.canvas().fillRect(0, 0, 20, 2);
+    bitmap.setHeight(4);
+    EXPECT_EQ(bitmap.height(), 4);
+    EXPECT_EQ(bitmap.canvas().clipRect(), QRect(0, 0, 20, 4));
+    EXPECT_EQ(bitmap.image().pixelColor(5, 1), QColor(255, 0, 0)) << "the top rows stay";
+    bitmap.canvas().fillRect(0, 3, 20, 4);
+    EXPECT_EQ(bitmap.image().pixelColor(5, 3), QColor(255, 0, 0)) << "the brush stays, drawing goes on";
+
+    Bitmap empty(QSize(0, 10), 96);
+    EXPECT_TRUE(empty.isNull());
+    empty.canvas().fillRect(0, 0, 5, 5);
+    EXPECT_EQ(empty.canvas().clipRect(), QRect());
 }
 
 } // namespace
