@@ -1,6 +1,13 @@
 #include "framework/E_Device.h"
 
 #include "framework/E_ClassBuilder.h"
+#include "framework/E_OrezavacPloch.h"
+#include "framework/ElementsMessages.h"
+
+#include <algorithm>
+#include <limits>
+#include <new>
+#include <stdexcept>
 
 // TDevice
 
@@ -19,6 +26,40 @@ TDevice::TDevice()
 }
 
 TDevice::TDevice(TNoSurface) {}
+
+std::optional<platform::canvas::Brush> TDevice::GetBrush()
+{
+    return std::nullopt;
+}
+
+std::optional<platform::canvas::Font> TDevice::GetFont()
+{
+    return std::nullopt;
+}
+
+std::optional<platform::canvas::Pen> TDevice::GetPen()
+{
+    return std::nullopt;
+}
+
+platform::canvas::Canvas *TDevice::GetDeviceHandle()
+{
+    return nullptr;
+}
+
+void TDevice::AssignBrush(const platform::canvas::Brush &) {}
+void TDevice::AssignFont(const platform::canvas::Font &) {}
+void TDevice::AssignPen(const platform::canvas::Pen &) {}
+
+void TDevice::SetLineWidth(double width)
+{
+    std::optional<platform::canvas::Pen> pen = GetPen();
+    if (!pen)
+        return;
+    const qint32 pixels = Projection() ? Projection()->WorldToPixelLengthX(width) : 0;
+    pen->width = std::max(1, pixels);
+    AssignPen(*pen);
+}
 
 TColor TDevice::GetPixelColor(double, double)
 {
@@ -43,6 +84,11 @@ void TDevice::LineToPoint(double, double) {}
 void TDevice::MoveToPoint(double, double) {}
 void TDevice::LineToPixel(qint32, qint32) {}
 void TDevice::MoveToPixel(qint32, qint32) {}
+TPolyPolygon TDevice::BuildPolyPolygon(TRectEntity *)
+{
+    return {};
+}
+
 void TDevice::DrawPolyline(TRectEntity *) {}
 void TDevice::DrawPolygon(TRectEntity *) {}
 void TDevice::DrawArea(TRectEntity *) {}
@@ -70,6 +116,10 @@ double TDevice::TextWidthWorld(const QString &)
     return 0.0;
 }
 
+void TDevice::DrawGraphic(const QImage &, double, double) {}
+void TDevice::StretchDrawGraphic(qint32, qint32, double, double, double, double, qint32, qint32, const QImage &) {}
+void TDevice::DrawGraphicAtPixel(qint32, qint32, const QImage &) {}
+void TDevice::StretchGraphicAtPixel(qint32, qint32, qint32, qint32, qint32, qint32, qint32, qint32, const QImage &) {}
 void TDevice::EndDraw() {}
 
 // TBorderBuffer
@@ -93,11 +143,23 @@ void TBorderBuffer::SetRectEntity(TRectEntity *entity)
     const auto *projection = static_cast<const TPageProjection *>(mProjection.Get());
     if (!entity || !projection)
         return;
-    const qint64 bytes = qint64(entity->GetCount()) * qint64(sizeof(TPixelPoint));
-    if (bytes > MaxBufferBytes)
+    const qint64 count = entity->GetCount();
+    // Never left out silently: the protocol names the entity.
+    const auto leftOut = [&](const char *reason) {
+        ReportFailure(QStringLiteral("Obrys prvku %1 (%2 bodů) se nevykreslí").arg(entity->GetName()).arg(count),
+                      std::runtime_error(reason), this);
+    };
+    if (count > std::numeric_limits<qint32>::max() / qint64(sizeof(TPixelPoint))) {
+        leftOut("buffer bodů přesahuje 2 GiB");
         return;
-    mBufferSize = static_cast<qint32>(bytes);
-    mPoints.reserve(static_cast<size_t>(entity->GetCount()));
+    }
+    try {
+        mPoints.reserve(static_cast<size_t>(count));
+    } catch (const std::bad_alloc &) {
+        leftOut("nedostatek paměti");
+        return;
+    }
+    mBufferSize = static_cast<qint32>(count * qint64(sizeof(TPixelPoint)));
     for (int i = 0; i < entity->GetCount(); ++i) {
         TElement *child = entity->GetElement(i);
         if (!child || !child->InheritsFrom(T2DCoordinate::StaticClass()))
@@ -119,4 +181,14 @@ void TBorderBuffer::SetRectEntity(TRectEntity *entity)
 bool TBorderBuffer::InsideClip(TRectEntity &entity)
 {
     return entity.IsInsideRect(MinX(), MinY(), MaxX(), MaxY());
+}
+
+void TBorderBuffer::Clip(TRectEntity &entity)
+{
+    if (mPoints.empty() || (entity.GetIsValid() && InsideClip(entity)))
+        return;
+    TOrezavacPloch clipper(mPixelClip, std::move(mPoints));
+    (void)clipper.Clip();
+    mBufferSize = static_cast<qint32>(std::min<qint64>(clipper.BufferSize(), std::numeric_limits<qint32>::max()));
+    mPoints = clipper.TakePoints();
 }

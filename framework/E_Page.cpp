@@ -13,23 +13,22 @@ namespace {
 
 constexpr double DefaultVirtualScale = 5000.0;
 
-/// A pixel value limited to the 32-bit range and rounded; no number gives 0.
-qint32 ToPixel(double value)
-{
-    if (std::isnan(value))
-        return 0;
-    constexpr double lo = std::numeric_limits<qint32>::min();
-    constexpr double hi = std::numeric_limits<qint32>::max();
-    return static_cast<qint32>(platform::text::roundHalfEvenToInt(std::clamp(value, lo, hi)));
-}
-
 /// A length in pixels; 0 for a zero pixel size.
 qint32 LengthToPixels(double length, double pixelSize)
 {
-    return pixelSize == 0.0 ? 0 : ToPixel(length / pixelSize);
+    return pixelSize == 0.0 ? 0 : RoundToPixel(length / pixelSize);
 }
 
 } // namespace
+
+qint32 RoundToPixel(long double value)
+{
+    if (std::isnan(value))
+        return 0;
+    constexpr long double lo = std::numeric_limits<qint32>::min();
+    constexpr long double hi = std::numeric_limits<qint32>::max();
+    return static_cast<qint32>(std::clamp(platform::text::roundHalfEven(value), lo, hi));
+}
 
 // T_Page
 

@@ -23,6 +23,10 @@ struct TPixelPoint
     friend bool operator==(const TPixelPoint &, const TPixelPoint &) = default;
 };
 
+/// A pixel coordinate: rounded (a half to even) and limited to the 32-bit
+/// range; no number gives 0.
+[[nodiscard]] qint32 RoundToPixel(long double value);
+
 /// The pixel surface a device draws on.
 class T_Page : public TOwnerElement
 {

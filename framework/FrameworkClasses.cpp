@@ -4,10 +4,13 @@
 #include "framework/E_Colors.h"
 #include "framework/E_Expression.h"
 #include "framework/E_Files.h"
+#include "framework/E_Memory.h"
 #include "framework/E_Page.h"
 #include "framework/E_Rect.h"
 #include "framework/E_TextDevices.h"
+#include "framework/E_Time.h"
 #include "framework/E_type.h"
+#include "framework/T_DeviceTool.h"
 #include "framework/T_Interpret.h"
 #include "framework/T_Recurs.h"
 #include "framework/T_Select.h"
@@ -80,6 +83,9 @@ void RegisterFrameworkClasses()
             // E_Colors
             {TRGB_Color::StaticClass()},
             {TColorPalette::StaticClass()},
+            {TMemoryElement::StaticClass()},
+            {TTimeElement::StaticClass()},
+            {TDeviceTool::StaticClass()},
         };
         for (const Entry &entry : entries)
             RegisterElementClass(entry.cls, entry.use);

@@ -44,6 +44,8 @@ constexpr qint32 ProgressMaximum = 12;
 constexpr qint32 ProgressEnd = 13;
 constexpr qint32 ProgressText = 14;
 constexpr qint32 ActivityReport = 30;
+/// A device's report (the tile count), which no program acts on.
+constexpr qint32 DeviceReport = 47;
 } // namespace ToolMessage
 
 /// A progress report of a tool.
