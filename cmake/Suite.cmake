@@ -21,6 +21,12 @@ if(SUITE_FUZZ)
   add_link_options(-fsanitize=address)
 endif()
 
+# The application object of test programs with windows, and the pictures of
+# the windows they show (SUITE_SHOT_DIR): sources such test programs list.
+set(SUITE_QT_TEST_APPLICATION
+  ${PROJECT_SOURCE_DIR}/platform/ui/qt/tests/QtTestApplication.cpp
+  ${PROJECT_SOURCE_DIR}/platform/ui/qt/tests/WindowShots.cpp)
+
 # suite_library(<name> SOURCES ... [PUBLIC_LIBS ...] [PRIVATE_LIBS ...] [PCH pch_core|pch_gui|pch_widgets])
 # A static library whose headers are included as "<folder>/<File>.h" from the
 # repository root.

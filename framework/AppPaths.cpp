@@ -58,7 +58,7 @@ QString AddTrailingBackslash(QString &Path)
 QString GetAppIniFileName()
 {
     const QFileInfo program(ApplicationFilePath());
-    const platform::text::Places places(program.absolutePath(),
+    const platform::text::Places places(platform::text::Places::suiteFolderOf(program.absolutePath()),
                                         QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation),
                                         QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation));
     return places.settingsFile(program.completeBaseName() + QStringLiteral(".INI"));

@@ -140,6 +140,12 @@ std::optional<Color> PainterDevice::pixel(QPoint at) const
     return Color(qRed(rgb) | (qGreen(rgb) << 8) | (qBlue(rgb) << 16));
 }
 
+void PainterDevice::forgetPainterState()
+{
+    mFaceSerial = 0;
+    mPenUse = PenUse::None;
+}
+
 PainterCanvas::PainterCanvas(QPainter &painter, int dotsPerInch)
     : Canvas(dotsPerInch, &mDevice)
     , mPainter(painter)

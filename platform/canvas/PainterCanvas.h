@@ -29,6 +29,10 @@ public:
     /// Read back from a picture (QImage); nothing on other surfaces.
     [[nodiscard]] std::optional<Color> pixel(QPoint at) const override;
 
+    /// Someone else drew with the painter since: font, pen and brush are set
+    /// again before the next call.
+    void forgetPainterState();
+
 private:
     void useTextColor(Color color);
     void useLinePen(const Pen &pen);
@@ -50,6 +54,9 @@ public:
 
     /// The painter's clip, else its whole device.
     [[nodiscard]] QRect clipRect() override;
+    /// To call when other code drew with the painter between two calls (a
+    /// widget that paints its frame between the cells drawn here).
+    void painterStateChanged() { mDevice.forgetPainterState(); }
 
 private:
     QPainter &mPainter;

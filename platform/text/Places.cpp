@@ -11,9 +11,15 @@ namespace platform::text {
 
 Places Places::forApplication()
 {
-    return Places(QCoreApplication::applicationDirPath(),
+    return Places(suiteFolderOf(QCoreApplication::applicationDirPath()),
                   QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation),
                   QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation));
+}
+
+QString Places::suiteFolderOf(const QString &programFolder)
+{
+    const QString chosen = qEnvironmentVariable("LESNISADA_SUITE_DIR");
+    return chosen.isEmpty() ? programFolder : QFileInfo(chosen).absoluteFilePath();
 }
 
 Places::Places(QString suiteFolder, QString userConfigFolder, QString userDataFolder)

@@ -15,6 +15,11 @@ class Places
 public:
     /// The places of the running program.
     [[nodiscard]] static Places forApplication();
+    /// The suite's folder of a program in `programFolder`: the folder named
+    /// by the environment variable LESNISADA_SUITE_DIR when it is set (the
+    /// programs installed apart from the planners' suite folder, or started
+    /// on a sample), otherwise the program's own folder.
+    [[nodiscard]] static QString suiteFolderOf(const QString &programFolder);
 
     /// Places over explicit folders (tests, batch runs).
     Places(QString suiteFolder, QString userConfigFolder, QString userDataFolder);

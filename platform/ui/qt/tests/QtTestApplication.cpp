@@ -1,6 +1,10 @@
 // The application object that test programs with windows need: created
 // offscreen (unless the environment chooses a platform) before the first
-// test. Test programs of other folders list this file among their sources.
+// test, with pictures of the shown windows when SUITE_SHOT_DIR asks for
+// them. Test programs of other folders list this file and WindowShots.cpp
+// among their sources.
+
+#include "WindowShots.h"
 
 #include <QApplication>
 
@@ -18,6 +22,7 @@ public:
         if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         mApplication = std::make_unique<QApplication>(mArgc, mArgv);
+        platform::ui::tests::installWindowShots();
     }
     void TearDown() override { mApplication.reset(); }
 
