@@ -118,6 +118,21 @@ quint8 Zarovnani(const TVlastnostiSloupcu *sloupec)
     return sloupec ? sloupec->mZarovnani : 0;
 }
 
+qint32 PocetZnaku(const TVlastnostiSloupcu *sloupec)
+{
+    return sloupec ? sloupec->mPocetZnaku : 0;
+}
+
+qint32 DesMista(const TVlastnostiSloupcu *sloupec)
+{
+    return sloupec ? sloupec->mDesMista : 0;
+}
+
+QChar TypPolozky(const TVlastnostiSloupcu *sloupec)
+{
+    return sloupec ? sloupec->mTypPolozky : QChar(u' ');
+}
+
 void NastavNadpisSloupce(TVlastnostiSloupcu *sloupec, const QString &value)
 {
     if (sloupec)
@@ -160,6 +175,24 @@ void NastavZarovnani(TVlastnostiSloupcu *sloupec, quint8 value)
         sloupec->mZarovnani = value;
 }
 
+void NastavPocetZnaku(TVlastnostiSloupcu *sloupec, qint32 value)
+{
+    if (sloupec)
+        sloupec->mPocetZnaku = value;
+}
+
+void NastavDesMista(TVlastnostiSloupcu *sloupec, qint32 value)
+{
+    if (sloupec)
+        sloupec->mDesMista = value;
+}
+
+void NastavTypPolozky(TVlastnostiSloupcu *sloupec, QChar value)
+{
+    if (sloupec)
+        sloupec->mTypPolozky = value;
+}
+
 NEXOR_IMPLEMENT_CLASS(TVlastnostiSloupcuMN, TLesniMnozina, "ELesObec")
 
 void TVlastnostiSloupcuMN::DeclareProperties(TPropertyBuilder<TVlastnostiSloupcuMN> &) {}
@@ -185,7 +218,7 @@ TVlastnostiSloupcuMN *TVlastnostiSloupcuMN::CreateDleTridy(const TElementClass &
         NastavIndexProperty(column, b);
         NastavSirkuSloupce(column, 80);
         NastavViditelnost(column, true);
-        NastavZarovnani(column, 0);
+        NastavZarovnani(column, naLevo);
     }
     return set.release();
 }

@@ -48,6 +48,15 @@ public:
 
 class TVlastnostiSloupcu;
 
+/// Alignment of a cell's text (a column descriptor's Zarovnani).
+enum TPoziceTisku : quint8 { naLevo = 0, naPravo = 1, uprostred = 2 };
+
+/// Item types of an edited cell: integer digits, letters, a decimal number;
+/// any other character means free text.
+constexpr QChar TypCelaCisla = u'I';
+constexpr QChar TypPismena = u'A';
+constexpr QChar TypDesetinnehoCisla = u'F';
+
 // Field access that accepts a nil column: reads then give the value in the
 // trailing comment, writes do nothing.
 [[nodiscard]] QString NadpisSloupce(const TVlastnostiSloupcu *sloupec);    // "neni"
@@ -57,6 +66,9 @@ class TVlastnostiSloupcu;
 [[nodiscard]] qint32 SirkaSloupce(const TVlastnostiSloupcu *sloupec);      // -1
 [[nodiscard]] bool JeViditelny(const TVlastnostiSloupcu *sloupec);         // false
 [[nodiscard]] quint8 Zarovnani(const TVlastnostiSloupcu *sloupec);         // 0
+[[nodiscard]] qint32 PocetZnaku(const TVlastnostiSloupcu *sloupec);        // 0: no limit
+[[nodiscard]] qint32 DesMista(const TVlastnostiSloupcu *sloupec);          // 0: not checked
+[[nodiscard]] QChar TypPolozky(const TVlastnostiSloupcu *sloupec);         // blank: free text
 void NastavNadpisSloupce(TVlastnostiSloupcu *sloupec, const QString &value);
 void NastavPropertuSloupce(TVlastnostiSloupcu *sloupec, const QString &value);
 void NastavPoradi(TVlastnostiSloupcu *sloupec, qint32 value);
@@ -64,6 +76,9 @@ void NastavIndexProperty(TVlastnostiSloupcu *sloupec, qint32 value);
 void NastavSirkuSloupce(TVlastnostiSloupcu *sloupec, qint32 value);
 void NastavViditelnost(TVlastnostiSloupcu *sloupec, bool value);
 void NastavZarovnani(TVlastnostiSloupcu *sloupec, quint8 value);
+void NastavPocetZnaku(TVlastnostiSloupcu *sloupec, qint32 value);
+void NastavDesMista(TVlastnostiSloupcu *sloupec, qint32 value);
+void NastavTypPolozky(TVlastnostiSloupcu *sloupec, QChar value);
 
 /// One column of an element grid.
 class TVlastnostiSloupcu : public TOwnerEntity
@@ -80,6 +95,9 @@ private:
     friend qint32 SirkaSloupce(const TVlastnostiSloupcu *);
     friend bool JeViditelny(const TVlastnostiSloupcu *);
     friend quint8 Zarovnani(const TVlastnostiSloupcu *);
+    friend qint32 PocetZnaku(const TVlastnostiSloupcu *);
+    friend qint32 DesMista(const TVlastnostiSloupcu *);
+    friend QChar TypPolozky(const TVlastnostiSloupcu *);
     friend void NastavNadpisSloupce(TVlastnostiSloupcu *, const QString &);
     friend void NastavPropertuSloupce(TVlastnostiSloupcu *, const QString &);
     friend void NastavPoradi(TVlastnostiSloupcu *, qint32);
@@ -87,6 +105,9 @@ private:
     friend void NastavSirkuSloupce(TVlastnostiSloupcu *, qint32);
     friend void NastavViditelnost(TVlastnostiSloupcu *, bool);
     friend void NastavZarovnani(TVlastnostiSloupcu *, quint8);
+    friend void NastavPocetZnaku(TVlastnostiSloupcu *, qint32);
+    friend void NastavDesMista(TVlastnostiSloupcu *, qint32);
+    friend void NastavTypPolozky(TVlastnostiSloupcu *, QChar);
 
     QString mNadpis;
     QString mProperta;
@@ -94,8 +115,12 @@ private:
     qint32 mIndexProperty = 0;
     qint32 mSirka = 0;
     bool mViditelny = false;
-    /// 0 left, 2 centred.
-    quint8 mZarovnani = 0;
+    /// A TPoziceTisku.
+    quint8 mZarovnani = naLevo;
+    /// The edit checks of the column's cells.
+    qint32 mPocetZnaku = 0;
+    qint32 mDesMista = 0;
+    QChar mTypPolozky = u' ';
 };
 
 /// The columns of an element grid, named "SLOUP" + blank + property name.

@@ -2,6 +2,7 @@
 
 #include "forest/model/obec/ELesObecVlastnosti.h"
 #include "forest/model/obec/LesniStringList.h"
+#include "forest/model/obec/PrvekNaTrideni.h"
 #include "framework/E_Class.h"
 #include "framework/FrameworkClasses.h"
 
@@ -15,7 +16,8 @@ void RegisterForestBaseClasses()
         for (const TElementClass *cls :
              {&TVlastnosti::StaticClass(), &TVlastnostiMN::StaticClass(), &TVlastnostiSloupcu::StaticClass(),
               &TVlastnostiSloupcuMN::StaticClass(), &TObecnyLesniPrvek::StaticClass(),
-              &TLesniMnozina::StaticClass(), &TLesniStringListElement::StaticClass()})
+              &TLesniMnozina::StaticClass(), &TLesniStringListElement::StaticClass(),
+              &TPrvekNaTrideni::StaticClass()})
             RegisterElementClass(*cls);
     });
 }
