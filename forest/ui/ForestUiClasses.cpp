@@ -1,0 +1,20 @@
+#include "forest/ui/ForestUiClasses.h"
+
+#include "forest/model/obec/ForestBaseClasses.h"
+#include "forest/ui/T_maintl.h"
+#include "forest/ui/U_ZobrazGrid.h"
+#include "forest/ui/U_ZobrazJednoPole.h"
+#include "framework/E_Class.h"
+
+#include <mutex>
+
+void RegisterForestUiClasses()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        RegisterForestBaseClasses();
+        for (const TElementClass *cls : {&TStringGridMujElement::StaticClass(),
+                                         &TStringGridMujJednoPoleElement::StaticClass(), &TOldMainTool::StaticClass()})
+            RegisterElementClass(*cls);
+    });
+}
