@@ -1,0 +1,24 @@
+#include "programs/Zorvan2015/Zorvan2015.h"
+
+#include "forest/ui/ForestUiClasses.h"
+#include "framework/E_Class.h"
+#include "framework/Worlds.h"
+#include "platform/ui/qt/Application.h"
+#include "programs/Zorvan2015/t_Main.h"
+
+#include <QWidget>
+
+#include <memory>
+
+int SpustZorvan2015(platform::ui::Application &application)
+{
+    RegisterForestUiClasses();
+    RegisterElementClass(TMainTool::StaticClass());
+    new TMainTool;
+    // The world owns the main tool; the program block owns the world.
+    const std::unique_ptr<DEDEDirar> world(TheWorld());
+    auto *mainTool = static_cast<TOldMainTool *>(world->GetMainTool());
+    mainTool->Execute();
+    mainTool->MainForm()->show();
+    return application.exec();
+}

@@ -1,0 +1,20 @@
+#include "programs/Zorvan2015/f_main.h"
+
+#include "forest/model/rutiny/LesRutiny.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+
+TMainForm::TMainForm(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("MainForm"));
+    setWindowTitle(QStringLiteral("Zorvan 20") + HlavniCisloVerze());
+    resize(1000, 700);
+}
+
+void TMainForm::closeEvent(QCloseEvent *event)
+{
+    QWidget::closeEvent(event);
+    if (event->isAccepted())
+        QCoreApplication::exit(0);
+}

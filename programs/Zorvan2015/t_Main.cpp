@@ -1,0 +1,13 @@
+#include "programs/Zorvan2015/t_Main.h"
+
+#include "framework/E_ClassBuilder.h"
+#include "programs/Zorvan2015/f_main.h"
+
+NEXOR_IMPLEMENT_CLASS(TMainTool, TOldMainTool, "t_Main")
+
+void TMainTool::DeclareProperties(TPropertyBuilder<TMainTool> &) {}
+
+QWidget *TMainTool::CreateMainForm()
+{
+    return new TMainForm;
+}
