@@ -201,10 +201,12 @@ void TStringGridMuj::ZobrazPrvky()
         SetObjects(0, k + 1, elements.at(k));
     if (mPrvniRadaHeigth != -1)
         SetRowHeights(0, mPrvniRadaHeigth);
+    const QList<int> indexes = IndexyVlastnosti();
     for (int row = 1; row < RowCount(); ++row) {
+        TObecnyLesniPrvek *element = elements.at(row - 1);
         bool changed = false;
-        for (int col = 0; col < ColCount(); ++col) {
-            const QString text = HodnotaBunky(col, row);
+        for (int col = 0; col < indexes.size(); ++col) {
+            const QString text = GetPropValueByIndex(element, indexes.at(col));
             if (Cells(col, row) != text) {
                 SetCells(col, row, text);
                 changed = true;
@@ -243,15 +245,22 @@ void TStringGridMuj::UlozBunkyDoPrvku()
 {
     if (!ObLesMN())
         return;
+    const QList<int> indexes = IndexyVlastnosti();
     for (int row = 1; row < RowCount(); ++row) {
         TObecnyLesniPrvek *element = PrvekRadku(row);
-        if (!element)
-            continue;
-        for (int col = 0; col < ColCount(); ++col) {
-            if (TVlastnostiSloupcu *column = SloupecSloupce(col))
-                SetPropValueByIndex(element, IndexProperty(column), Cells(col, row));
+        for (int col = 0; element && col < indexes.size(); ++col) {
+            if (indexes.at(col) >= 0)
+                SetPropValueByIndex(element, indexes.at(col), Cells(col, row));
         }
     }
+}
+
+QList<int> TStringGridMuj::IndexyVlastnosti() const
+{
+    QList<int> indexes;
+    for (int col = 0; col < ColCount(); ++col)
+        indexes.append(IndexProperty(SloupecSloupce(col)));
+    return indexes;
 }
 
 void TStringGridMuj::PridejRadek()
@@ -401,13 +410,15 @@ bool TStringGridMuj::SelectCell(int, int)
     try {
         TObecnyLesniPrvek *element = HasCurrentCell() ? PrvekRadku(Row()) : nullptr;
         krok = 1;
-        if (element && SloupecSloupce(Col())
-            && (mZmenaPsanim || Cells(Col(), Row()) != HodnotaBunky(Col(), Row()))) {
-            krok = 2;
+        const bool changed = element && SloupecSloupce(Col()) && Cells(Col(), Row()) != HodnotaBunky(Col(), Row());
+        krok = 2;
+        if (changed || (element && mZmenaPsanim)) {
             mZmenaPsanim = false;
             if (mUzivatelskyPohyb) {
                 krok = 3;
-                if (!PouzeCteni())
+                // After Enter the cells are stored already; what is left
+                // are the exit actions of the typed cell.
+                if (changed && !PouzeCteni())
                     UlozBunkyDoPrvku();
                 krok = 4;
                 ProvedAkcePoExitu(KlicBunky(Col()));

@@ -149,6 +149,8 @@ protected:
 private:
     /// The property's text of the cell's element.
     [[nodiscard]] QString HodnotaBunky(int col, int row) const;
+    /// The property index of each column; -1 for a column without descriptor.
+    [[nodiscard]] QList<int> IndexyVlastnosti() const;
     /// Enter in a cell: store, actions and the jump to the next target.
     void PotvrzeniBunky();
     void PostKomplici(const QString &text);

@@ -9,6 +9,7 @@
 #include "platform/data/Table.h"
 
 #include <QDir>
+#include <QTest>
 #include <QTemporaryDir>
 
 using platform::data::FieldDef;
@@ -86,6 +87,17 @@ TEST_F(CodeListCombo, CodeAndDescriptionItemsPreselectAndStoreTheCode)
 
     mPrvek->mHodnota = QStringLiteral("99");
     EXPECT_EQ(Rozbal(*mCombo), 0) << "no match shows the first item";
+}
+
+TEST_F(CodeListCombo, EnterTakesTheSelectedItem)
+{
+    mCombo->addItems({QStringLiteral("12 - Smrk"), QStringLiteral("3 - Jedle")});
+    Ukaz();
+    mCombo->setFocus();
+    mCombo->setCurrentIndex(0);
+    QTest::keyClick(mCombo, Qt::Key_Return);
+    EXPECT_EQ(mPrvek->mHodnota, QStringLiteral("12"));
+    EXPECT_EQ(mPole->Cells(0, 0), QStringLiteral("12"));
 }
 
 TEST_F(CodeListCombo, ItMovesToMaxLeftWhileOpenAndComesBack)

@@ -128,3 +128,13 @@ TEST_F(OneCellGrid, LeavingStoresTheCellAndNamesTheGrid)
     mJine->setFocus();
     EXPECT_EQ(mPrvek->mHodnota, QStringLiteral("7,25")) << "a read-only grid stores nothing";
 }
+
+TEST_F(OneCellGrid, ItsCompanionRefreshesTheWindowOnRequest)
+{
+    mPole->PrvekProZpravy()->PostTextMessage(KodZpravyKomplici, QString(), mPole->PrvekProZpravy());
+    Dorucit();
+    EXPECT_EQ(mOkno.obnoveni, 0) << "no rules ran";
+    mPole->PrvekProZpravy()->PostTextMessage(KodZpravyKomplici, QStringLiteral("refresh"), mPole->PrvekProZpravy());
+    Dorucit();
+    EXPECT_EQ(mOkno.obnoveni, 1);
+}

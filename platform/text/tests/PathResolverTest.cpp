@@ -68,3 +68,13 @@ TEST(Places, SettingsBesideTheSuiteOnlyWhenWritable)
     Places missing(tmp.path() + "/not-there", tmp.path() + "/config", tmp.path() + "/data");
     EXPECT_EQ(missing.settingsFolder(), tmp.path() + "/config");
 }
+
+TEST(Places, TheSuiteFolderIsTheProgramsUnlessTheEnvironmentNamesOne)
+{
+    qunsetenv("LESNISADA_SUITE_DIR");
+    EXPECT_EQ(Places::suiteFolderOf(QStringLiteral("/opt/lesnisada/bin")), QStringLiteral("/opt/lesnisada/bin"));
+    qputenv("LESNISADA_SUITE_DIR", "testdata/sample");
+    EXPECT_EQ(Places::suiteFolderOf(QStringLiteral("/opt/lesnisada/bin")),
+              QDir::current().absoluteFilePath(QStringLiteral("testdata/sample")));
+    qunsetenv("LESNISADA_SUITE_DIR");
+}
