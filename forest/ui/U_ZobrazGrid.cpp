@@ -27,6 +27,12 @@ namespace {
 /// The tallest a row grows to fit its text.
 constexpr int NejvyssiRadek = 1000;
 
+/// The element as a T; nil when it is none or of another class.
+template <class T> T *JakoTrida(TElement *element)
+{
+    return element && element->InheritsFrom(T::StaticClass()) ? static_cast<T *>(element) : nullptr;
+}
+
 } // namespace
 
 // --------------------------------------------------------------- companion
@@ -93,18 +99,12 @@ void TStringGridMuj::SetVlastnostiSloupcu(TVlastnostiSloupcuMN *columns)
 
 TObecnyLesniPrvek *TStringGridMuj::PrvekRadku(int row) const
 {
-    TElement *element = row >= 1 ? Objects(0, row) : nullptr;
-    return element && element->InheritsFrom(TObecnyLesniPrvek::StaticClass())
-               ? static_cast<TObecnyLesniPrvek *>(element)
-               : nullptr;
+    return row >= 1 ? JakoTrida<TObecnyLesniPrvek>(Objects(0, row)) : nullptr;
 }
 
 TVlastnostiSloupcu *TStringGridMuj::SloupecSloupce(int col) const
 {
-    TElement *element = Objects(col, 0);
-    return element && element->InheritsFrom(TVlastnostiSloupcu::StaticClass())
-               ? static_cast<TVlastnostiSloupcu *>(element)
-               : nullptr;
+    return JakoTrida<TVlastnostiSloupcu>(Objects(col, 0));
 }
 
 QString TStringGridMuj::KlicBunky(int col) const
