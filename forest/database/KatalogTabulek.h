@@ -94,7 +94,7 @@ struct TKomponentaKatalogu
     TKomponentaOvr98 Komponenta;
     const char *Jmeno;   ///< the component's name
     const char *Soubor;  ///< its table (a file of the catalogue)
-    /// The index it walks ("VAZBA", "Vazba;N_Druh_vykonu;ID"); nullptr for
+    /// The index it walks ("VAZBA;DIL;ID", "Vazba;N_Druh_vykonu;ID"); nullptr for
     /// the primary key.
     const char *Index = nullptr;
     /// The cursor whose current row limits it to that row's children;

@@ -369,28 +369,32 @@ constexpr TTabulkaKatalogu Tabulky[] = {
     {"PorKtg.DB", Db::DB_DEZ98, Sloupce(PorKtg), 4, nullptr, true},
 };
 
+// A child table's cursor walks the whole key of its table (VAZBA, the
+// designation, ID), not VAZBA alone: the children of one parent then come in
+// key order, as the original engine's VAZBA index gave them, and the row
+// look-ups find an element's row by its key within its parent.
 constexpr TKomponentaKatalogu Komponenty_[] = {
     // component, name, file, index, master, master fields
     {K::TB_LHC, "TB_LHC", "LHC.DB"},
     {K::TB_ODD, "TB_ODD", "ODDELENI.DB"},
-    {K::TB_DL, "TB_DL", "DILEC.DB", "VAZBA", K::TB_ODD, "ID"},
-    {K::TB_Porost, "TB_Porost", "POROST.DB", "VAZBA", K::TB_DL, "ID"},
-    {K::TB_SK, "TB_SK", "PS.DB", "VAZBA", K::TB_Porost, "ID"},
-    {K::TB_ETAZ, "TB_ETAZ", "ETAZ.DB", "VAZBA", K::TB_SK, "ID"},
-    {K::TB_DR, "TB_DR", "DREVINA.DB", "VAZBA", K::TB_ETAZ, "ID"},
-    {K::Tb_Poskoz, "Tb_Poskoz", "POSKOZ.DB", "vazba", K::TB_DR, "ID"},
+    {K::TB_DL, "TB_DL", "DILEC.DB", "VAZBA;DIL;ID", K::TB_ODD, "ID"},
+    {K::TB_Porost, "TB_Porost", "POROST.DB", "VAZBA;POR;ID", K::TB_DL, "ID"},
+    {K::TB_SK, "TB_SK", "PS.DB", "VAZBA;PSK;ID", K::TB_Porost, "ID"},
+    {K::TB_ETAZ, "TB_ETAZ", "ETAZ.DB", "VAZBA;ETAZ;ID", K::TB_SK, "ID"},
+    {K::TB_DR, "TB_DR", "DREVINA.DB", "VAZBA;ID", K::TB_ETAZ, "ID"},
+    {K::Tb_Poskoz, "Tb_Poskoz", "POSKOZ.DB", "Vazba;Druh_poskozeni", K::TB_DR, "ID"},
     {K::TB_TEZOB, "TB_TEZOB", "NAVRH.DB", "Vazba;N_Druh_vykonu;ID", K::TB_ETAZ, "ID"},
     {K::TB_NAVRH, "TB_NAVRH", "NAVRH.DB", "Vazba;N_Druh_vykonu;ID", K::TB_ETAZ, "ID"},
     {K::TB_Pror, "TB_Pror", "NAVRH.DB", "Vazba;N_Druh_vykonu;ID", K::TB_ETAZ, "ID"},
     {K::TB_ZAL, "TB_ZAL", "NAVRH.DB", "Vazba;N_Druh_vykonu;ID", K::TB_ETAZ, "ID"},
-    {K::Tb_navrh1, "Tb_navrh1", "NAVRH.DB", "VAZBA", K::TB_ETAZ, "ID"},
-    {K::Tb_BZL, "Tb_BZL", "BEZLESI.DB", "vazba", K::TB_Porost, "ID"},
-    {K::Tb_jine, "Tb_jine", "JINE_POZ.DB", "VAZBA", K::TB_Porost, "ID"},
-    {K::Tb_OST, "Tb_OST", "OST_POZ.DB", "VAZBA", K::TB_Porost, "ID"},
-    {K::TB_PREKRYV1, "TB_PREKRYV1", "PREKRYV.DB", "VAZBA", K::TB_Porost, "ID"},
-    {K::Tb_ZvlSt, "Tb_ZvlSt", "ZvlSt.DB", "VAZBA", K::TB_Porost, "ID"},
-    {K::TB_POR_POZN, "TB_POR_POZN", "POR_POZN.DB", "VAZBA", K::TB_Porost, "ID"},
-    {K::TB_PS_POZN, "TB_PS_POZN", "PS_POZN.DB", "VAZBA", K::TB_SK, "ID"},
+    {K::Tb_navrh1, "Tb_navrh1", "NAVRH.DB", "Vazba;N_Druh_vykonu;ID", K::TB_ETAZ, "ID"},
+    {K::Tb_BZL, "Tb_BZL", "BEZLESI.DB", "VAZBA;BZL;ID", K::TB_Porost, "ID"},
+    {K::Tb_jine, "Tb_jine", "JINE_POZ.DB", "VAZBA;JP;ID", K::TB_Porost, "ID"},
+    {K::Tb_OST, "Tb_OST", "OST_POZ.DB", "VAZBA;OST;ID", K::TB_Porost, "ID"},
+    {K::TB_PREKRYV1, "TB_PREKRYV1", "PREKRYV.DB", "VAZBA;ID", K::TB_Porost, "ID"},
+    {K::Tb_ZvlSt, "Tb_ZvlSt", "ZvlSt.DB", "VAZBA;ID", K::TB_Porost, "ID"},
+    {K::TB_POR_POZN, "TB_POR_POZN", "POR_POZN.DB", "VAZBA;ID", K::TB_Porost, "ID"},
+    {K::TB_PS_POZN, "TB_PS_POZN", "PS_POZN.DB", "Vazba;ID", K::TB_SK, "ID"},
     {K::TB_ID, "TB_ID", "ID.DB"},
 
     {K::TB_HZ, "TB_HZ", "ZPUSOB.DB"},

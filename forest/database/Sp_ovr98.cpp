@@ -276,6 +276,7 @@ void TOvr98::Vytvor()
     VytvorHledace();
     ZavriTabulky();
     AktualizujStrukturu();
+    NastavUdalosti(true, false);
 }
 
 void TOvr98::NactiDezIni()
@@ -537,9 +538,12 @@ void TOvr98::SetPovolitStaryFormatEtazi(bool Hodnota)
 
 void TOvr98::ZavriTabulky()
 {
-    for (K komponenta : PoradiZavreniTabulek)
+    for (K komponenta : PoradiZavreniTabulek) {
+        if (komponenta == K::TB_ID && d->CitacID)
+            d->CitacID->Uloz(); // the unused end of the last block goes back
         if (Table *tabulka = Tabulka(komponenta))
             tabulka->close(); // posts a row being edited
+    }
 }
 
 void TOvr98::ZavriCiselniky()

@@ -8,7 +8,22 @@
 #include <memory>
 #include <stdexcept>
 
+class TCitacID;
 class TKSekvenFind;
+class TObecnyLesniPrvek;
+class TOddeleni;
+class TDilec;
+class TPorost;
+class TPorostniSkupina;
+class TEtaz;
+class TDrevina;
+class TPoskozeni;
+class TZalesneni;
+class TBezlesi;
+class TJinyPozemek;
+class TOstatni;
+class TKategorie1;
+class TZvlSt;
 enum class TZpusobVyplneniPovinnehoMZD;
 
 namespace platform::data {
@@ -68,6 +83,12 @@ enum class THledacOvr98 {
     dtz_NAVRH, dtz_TEZOB, DTZ_DR, DTZ_ODD, DTZ_DL, DTZ_POROST, DTZ_SK, DS_BZL, DS_ost, DS_Jine, DTZ_PREKRYV,
     DTZ_ZvlSt, DTZ_POSKOZ,
     Pocet
+};
+
+/// The two kinds of felling a species has a row of its own for.
+enum class TDruhTezby {
+    Vychovna, ///< tending felling, kind 11, view TB_NAVRH
+    Obnovni,  ///< regeneration felling, kind 10, view TB_TEZOB
 };
 
 class TOvr98
@@ -169,6 +190,125 @@ public:
     /// (CisSCHU.db and the side tables PorPO.DB ... PorKtg.DB).
     bool VytvorTabulku(TKomponentaOvr98 Komponenta);
 
+    // ---- Table rules (Sp_ovr98Udalosti.cpp) -------------------------------
+    // Bound to the stand tables when the module is created, they run for
+    // every row posted, whoever posts it: defaults and rounding of stand
+    // groups, storeys, new felling rows; the storey hook; a new species row
+    // starts the felling rows its storey lacks; afforestation rows with an
+    // unknown species and repeated kinds of damage are refused.
+
+    /// Detaches the rules of TB_DR, TB_NAVRH and TB_TEZOB (the full save
+    /// appends a whole compartment without them); see TBezUdalostiDrevinANavrhu.
+    void OdpojUdalostiDrevinANavrhu();
+    void PripojUdalostiDrevinANavrhu();
+
+    /// The identifier counters of ID.DB, in blocks (PridelNoveID). The
+    /// unused end of a block goes back to ID.DB when the stand tables are
+    /// closed; a save may give it back earlier with Uloz().
+    [[nodiscard]] TCitacID &CitacID();
+
+    // ---- Row look-up, appending, deletion (Sp_ovr98Radky.cpp) -------------
+    // Each look-up searches the key of the element's table within the
+    // current row of the parent table (VAZBA, the stored designation
+    // Puvodni_oznaceni, ID = RId) and leaves the table on the row: true when
+    // it is the element's row. A closed or missing table finds nothing.
+
+    [[nodiscard]] bool NajdiOddeleni(const TOddeleni &Oddeleni);
+    [[nodiscard]] bool NajdiDilec(const TDilec &Dilec);
+    [[nodiscard]] bool NajdiPorost(const TPorost &Porost);
+    /// PSK compared without blanks at either end (so NajdiEtaz with ETAZ).
+    [[nodiscard]] bool NajdiPorostniSkupinu(const TPorostniSkupina &Skupina);
+    [[nodiscard]] bool NajdiEtaz(const TEtaz &Etaz);
+    [[nodiscard]] bool NajdiDrevinu(const TDrevina &Drevina);
+    /// BZL is the number of the designation's digits ("B12": 12, "B": 0);
+    /// the same for JP and OST.
+    [[nodiscard]] bool NajdiBezlesi(const TBezlesi &Bezlesi);
+    [[nodiscard]] bool NajdiJinyPozemek(const TJinyPozemek &JinyPozemek);
+    [[nodiscard]] bool NajdiOstatni(const TOstatni &Ostatni);
+    [[nodiscard]] bool NajdiPrekryv(const TKategorie1 &Kategorie);
+    [[nodiscard]] bool NajdiZvlSt(const TZvlSt &ZvlSt);
+    /// By VAZBA and the kind of damage (damage rows have no ID).
+    [[nodiscard]] bool NajdiPoskozeni(const TPoskozeni &Poskozeni);
+    /// In Tb_navrh1, by VAZBA, the kind of afforestation and ID.
+    [[nodiscard]] bool NajdiZalesneni(const TZalesneni &Zalesneni);
+    /// TB_ODD on the compartment of that number (blanks ignored: " 1 2" is
+    /// 12) of the current unit row; false for a text that is no number.
+    [[nodiscard]] bool NajdiOddeleniPodleCisla(const QString &Cislo);
+    /// TB_NAVRH or TB_TEZOB on the first row of the species' abbreviation
+    /// (both trimmed) and of that kind of felling.
+    [[nodiscard]] bool NajdiVychovnouTezbu(const TDrevina &Drevina);
+    [[nodiscard]] bool NajdiObnovniTezbu(const TDrevina &Drevina);
+    /// The felling row of the species on the current row of TB_DR, whose
+    /// abbreviation is `Zkratka`: when the storey holds the species more
+    /// than once, the k-th species row of it owns the k-th felling row of
+    /// it in the view; otherwise the first felling row of it. The view stays
+    /// on the row found; TB_DR stays on its row. The views must show the
+    /// current storey (HakEtaze).
+    [[nodiscard]] bool NajdiTezbuDreviny(TDruhTezby Druh, const QString &Zkratka);
+    /// The element's RId and Vazba from the current row of the table; left
+    /// as they were when the table has no such row or columns.
+    static void PrevezmiIdAVazbu(TObecnyLesniPrvek &Prvek, const platform::data::Table &Tabulka);
+
+    // Appends: a new row under the current row of the parent table (VAZBA
+    // its ID), its ID drawn from the table's counter, posted (through the
+    // rules) and left current in edit state for the writer to fill.
+    void NoveOddeleni();
+    void NovyDilec();
+    void NovyPorost();
+    void NovaPorostniSkupina();
+    void NovaPoznamkaPorostu();
+    void NovaPoznamkaSkupiny();
+    void NovaEtaz();
+    void NovaDrevina();
+    /// Into Tb_navrh1 (afforestation and cleaning rows).
+    void NovyRadekNavrhu();
+    void NovaVychovnaTezba();
+    void NovaObnovniTezba();
+    void NovaKategoriePrekryvu();
+    /// Creates ZvlSt.DB first when it is missing.
+    void NovyZvlSt();
+    /// Without an ID; a repeated kind of damage is refused when it is posted.
+    void NovePoskozeni();
+    void NovyJinyPozemek();
+    void NoveOstatni();
+    void NoveBezlesi();
+
+    // Deletions work on the current rows, children before their parent.
+    /// Every row the table shows (a detail: the children of its parent's row).
+    void SmazVsechnyRadky(platform::data::Table &Tabulka);
+    /// The current compartment row and every row below it in every stand table.
+    void SmazOddeleni();
+    void SmazDilec();
+    /// The current stand row with its stand groups (and all below), its
+    /// non-forest, other land, other areas, categories, special statuses and note.
+    void SmazPorost();
+    void SmazPorostniSkupinu();
+    /// The current storey row with its species, damage and every proposal row.
+    void SmazEtaz();
+    void SmazDreviny();
+    /// The damage rows of the current species row.
+    void SmazPoskozeni();
+    void SmazVychovneTezby();
+    void SmazObnovniTezby();
+    void SmazProrezavky();
+    void SmazZalesneni();
+    /// The current species row with its damage rows and its own tending
+    /// and regeneration rows (NajdiTezbuDreviny).
+    void SmazDrevinu();
+    void SmazRadekPoskozeni();
+    void SmazRadekZalesneni();
+    /// Deletes the compartment's row and everything below it; false when
+    /// its row is not found.
+    bool NajdiASmazOddeleni(const TOddeleni &Oddeleni);
+    /// Deletes the rows of the elements removed from the compartment since
+    /// it was loaded (its Smazany…MN sets, emptied here), before anything of
+    /// it is written. False when the compartment's row, a removed
+    /// sub-compartment's row or a removed stored element's row is not found;
+    /// an element whose own row is not found is reported and passed over.
+    bool SmazOdstranenePrvky(TOddeleni &Oddeleni);
+    /// Gives the unit row ID 0 when it has none and links every compartment row to it.
+    void OpravVazbyOddeleni();
+
 private:
     struct Data;
     void Vytvor();
@@ -194,6 +334,26 @@ private:
     [[nodiscard]] QString SouborKomponenty(TKomponentaOvr98 Komponenta) const;
     void Uprav(std::initializer_list<TUpravaOvr98> Upravy);
     void UpravTabulku(const TTabulkaKatalogu &Tabulka, const QList<const TKrokUpravy *> &Kroky);
+    /// Binds the table rules (all, or those of TB_DR, TB_NAVRH and TB_TEZOB).
+    void NastavUdalosti(bool Pripojit, bool JenDrevinyANavrhy);
+    /// A new row of the component under the current row of `Rodic`.
+    void NovyRadek(TKomponentaOvr98 Komponenta, TKomponentaOvr98 Rodic, int DruhVykonu = -1);
+    /// Deletes the rows of `Tabulka` below the current row of its master, each
+    /// by `Smaz` on the last row, until none is left.
+    void SmazDeti(TKomponentaOvr98 Tabulka, void (TOvr98::*Smaz)());
 
     std::unique_ptr<Data> d;
+};
+
+/// Detaches the rules of TB_DR, TB_NAVRH and TB_TEZOB while it lives.
+class TBezUdalostiDrevinANavrhu
+{
+public:
+    explicit TBezUdalostiDrevinANavrhu(TOvr98 &Ovr);
+    ~TBezUdalostiDrevinANavrhu();
+    TBezUdalostiDrevinANavrhu(const TBezUdalostiDrevinANavrhu &) = delete;
+    TBezUdalostiDrevinANavrhu &operator=(const TBezUdalostiDrevinANavrhu &) = delete;
+
+private:
+    TOvr98 &mOvr;
 };

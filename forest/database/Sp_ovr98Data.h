@@ -3,6 +3,7 @@
 // The state of one stand database module, shared by its source files.
 
 #include "forest/database/Kfindtab.h"
+#include "forest/database/PridelNoveID.h"
 #include "forest/database/Sp_ovr98.h"
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "platform/data/Database.h"
@@ -22,6 +23,8 @@ struct TOvr98::Data
     std::unique_ptr<platform::data::Database> Db_cisel98;
     std::array<std::unique_ptr<platform::data::Table>, size_t(TKomponentaOvr98::Pocet)> Kurzory;
     std::array<QString, size_t(TKomponentaOvr98::Pocet)> Soubory;
+    /// Over TB_ID; after the cursors, so that it goes first.
+    std::unique_ptr<TCitacID> CitacID;
     std::array<std::unique_ptr<TKSekvenFind>, size_t(THledacOvr98::Pocet)> Hledace;
     std::function<void()> HakEtaze;
 
