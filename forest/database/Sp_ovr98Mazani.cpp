@@ -42,6 +42,13 @@ template <class E> QList<E *> SeSmazanymi(TLesniMnozina *Mnozina)
     return vysledek;
 }
 
+/// Every row of a proposal view of the current storey.
+void SmazNavrhyEtaze(TOvr98 &Ovr, K Pohled)
+{
+    Ovr.HakEtaze();
+    Ovr.SmazVsechnyRadky(*Ovr.Tabulka(Pohled));
+}
+
 void NemuzuNastavit(const QString &Uroven, const QString &CeleOznaceni)
 {
     platform::ui::interaction().message(QStringLiteral("Nemužu nastavit ") + Uroven + u' ' + CeleOznaceni);
@@ -128,26 +135,22 @@ void TOvr98::SmazPoskozeni()
 
 void TOvr98::SmazVychovneTezby()
 {
-    HakEtaze();
-    SmazVsechnyRadky(*Tabulka(K::TB_NAVRH));
+    SmazNavrhyEtaze(*this, K::TB_NAVRH);
 }
 
 void TOvr98::SmazObnovniTezby()
 {
-    HakEtaze();
-    SmazVsechnyRadky(*Tabulka(K::TB_TEZOB));
+    SmazNavrhyEtaze(*this, K::TB_TEZOB);
 }
 
 void TOvr98::SmazProrezavky()
 {
-    HakEtaze();
-    SmazVsechnyRadky(*Tabulka(K::TB_Pror));
+    SmazNavrhyEtaze(*this, K::TB_Pror);
 }
 
 void TOvr98::SmazZalesneni()
 {
-    HakEtaze();
-    SmazVsechnyRadky(*Tabulka(K::TB_ZAL));
+    SmazNavrhyEtaze(*this, K::TB_ZAL);
 }
 
 void TOvr98::SmazDrevinu()

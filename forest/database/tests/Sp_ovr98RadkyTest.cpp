@@ -62,6 +62,14 @@ void Oddeleni(TRadkyOvr98 &Radky)
     Radky.Pridej(QStringLiteral("ODDELENI.DB"), {{u"VAZBA", 9}, {u"ODD", 12}, {u"ID", 4}});
 }
 
+/// Under compartment 12: sub-compartment A and its stand 1.
+void DilecAPorost(TRadkyOvr98 &Radky, qint64 Dilec, qint64 Porost)
+{
+    Oddeleni(Radky);
+    Radky.Pridej(QStringLiteral("DILEC.DB"), {{u"VAZBA", 2}, {u"DIL", QStringLiteral("A")}, {u"ID", Dilec}});
+    Radky.Pridej(QStringLiteral("POROST.DB"), {{u"VAZBA", Dilec}, {u"POR", QStringLiteral("1")}, {u"ID", Porost}});
+}
+
 } // namespace
 
 TEST_F(Radky, ACompartmentIsFoundByItsNumberInTheCurrentUnit)
@@ -178,9 +186,7 @@ TEST_F(Radky, EachLevelIsFoundByTheKeyOfItsTable)
 TEST_F(Radky, AnAppendedRowTakesItsParentAndTheNextCounter)
 {
     Otevri([](TRadkyOvr98 &r) {
-        Oddeleni(r);
-        r.Pridej(QStringLiteral("DILEC.DB"), {{u"VAZBA", 2}, {u"DIL", QStringLiteral("A")}, {u"ID", 10}});
-        r.Pridej(QStringLiteral("POROST.DB"), {{u"VAZBA", 10}, {u"POR", QStringLiteral("1")}, {u"ID", 57}});
+        DilecAPorost(r, 10, 57);
         r.NastavCitac(QStringLiteral("PS"), 200);
     });
     ASSERT_TRUE(mOvr->NajdiOddeleniPodleCisla(QStringLiteral("12")));
@@ -220,11 +226,7 @@ TEST_F(Radky, AnAppendedRowTakesItsParentAndTheNextCounter)
 
 TEST_F(Radky, ASpecialStatusAppendedWhileItsTableIsClosedOpensIt)
 {
-    Otevri([](TRadkyOvr98 &r) {
-        Oddeleni(r);
-        r.Pridej(QStringLiteral("DILEC.DB"), {{u"VAZBA", 2}, {u"DIL", QStringLiteral("A")}, {u"ID", 10}});
-        r.Pridej(QStringLiteral("POROST.DB"), {{u"VAZBA", 10}, {u"POR", QStringLiteral("1")}, {u"ID", 57}});
-    });
+    Otevri([](TRadkyOvr98 &r) { DilecAPorost(r, 10, 57); });
     ASSERT_TRUE(mOvr->NajdiOddeleniPodleCisla(QStringLiteral("12")));
     T(K::Tb_ZvlSt).close();
     mOvr->NovyZvlSt();
@@ -239,9 +241,7 @@ TEST_F(Radky, TheFellingRowOfASpeciesIsItsOwnAmongSpeciesOfOneAbbreviation)
     // Species SM (11), BK (12), SM (13) with tending rows SM (21), BK (22),
     // SM (23); a storey with one SM line (14) and two SM tending rows.
     Otevri([](TRadkyOvr98 &r) {
-        Oddeleni(r);
-        r.Pridej(QStringLiteral("DILEC.DB"), {{u"VAZBA", 2}, {u"DIL", QStringLiteral("A")}, {u"ID", 5}});
-        r.Pridej(QStringLiteral("POROST.DB"), {{u"VAZBA", 5}, {u"POR", QStringLiteral("1")}, {u"ID", 6}});
+        DilecAPorost(r, 5, 6);
         r.Pridej(QStringLiteral("PS.DB"), {{u"VAZBA", 6}, {u"PSK", QStringLiteral(" 1")}, {u"ID", 7}});
         for (int etaz : {8, 9})
             r.Pridej(QStringLiteral("ETAZ.DB"), {{u"VAZBA", 7}, {u"ETAZ", QString::number(etaz)}, {u"ID", etaz}});
