@@ -2,6 +2,7 @@
 
 #include "platform/paradox/LanguageDriver.h"
 #include "platform/paradox/TableError.h"
+#include "platform/text/CodePage.h"
 
 #include <QtEndian>
 
@@ -29,12 +30,21 @@ int recordSizeOf(const QList<Field> &fields)
     return total;
 }
 
-void checkName(const QString &name, const char *what)
+/// A field name as the header stores it: in the table's code page, as the
+/// readers decode it (plain ASCII where the driver names no code page).
+QByteArray encodeName(const QString &name, int codePage)
 {
-    const bool ascii = std::all_of(name.cbegin(), name.cend(), [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7F; });
-    if (name.isEmpty() || !ascii || name.size() > 25)
-        throw TableError(QString(), QStringLiteral("%1 \"%2\" must be 1 to 25 plain ASCII characters")
-                                        .arg(QLatin1StringView(what), name));
+    const bool printable = std::all_of(name.cbegin(), name.cend(), [](QChar c) { return c.unicode() >= 0x20; });
+    const bool ascii = std::all_of(name.cbegin(), name.cend(), [](QChar c) { return c.unicode() < 0x7F; });
+    if (name.isEmpty() || !printable || name.size() > 25)
+        throw TableError(QString(), QStringLiteral("field name \"%1\" must be 1 to 25 printable characters").arg(name));
+    if (ascii)
+        return name.toLatin1();
+    if (!platform::text::isSupported(codePage) || !platform::text::canEncode(codePage, name))
+        throw TableError(QString(), QStringLiteral("field name \"%1\" has a character that code page %2 lacks")
+                                        .arg(name)
+                                        .arg(codePage));
+    return platform::text::encode(codePage, name);
 }
 
 } // namespace
@@ -74,8 +84,9 @@ QByteArray buildTableHeader(const QList<Field> &fields, int keyFieldCount, const
         throw TableError(QString(), QStringLiteral("a table needs 1 to 255 fields, not %1").arg(fields.size()));
     if (keyFieldCount < 0 || keyFieldCount > fields.size())
         throw TableError(QString(), QStringLiteral("key of %1 fields in a table of %2").arg(keyFieldCount).arg(fields.size()));
+    QList<QByteArray> names;
     for (const Field &field : fields) {
-        checkName(field.name, "field name");
+        names.append(encodeName(field.name, driver.codePage));
         if (isBlobType(field.type) && (field.size < 10 || field.size > 250))
             throw TableError(QString(), QStringLiteral("memo field %1 needs a size of 10 to 250").arg(field.name));
         if (field.type == FieldType::Alpha && (field.size < 1 || field.size > 255))
@@ -114,8 +125,7 @@ QByteArray buildTableHeader(const QList<Field> &fields, int keyFieldCount, const
     }
     at += 4 + 4 * n; // pointers the engine fills in memory
     at += nameSize;
-    for (const Field &field : fields) {
-        const QByteArray name = field.name.toLatin1();
+    for (const QByteArray &name : names) {
         h.replace(at, name.size(), name);
         at += int(name.size()) + 1;
     }

@@ -44,7 +44,8 @@ void writeBlockCounts(QByteArray &header, const BlockCounts &counts);
 void writeIndexRoot(QByteArray &header, int root, int levels);
 
 /// The header of a new table (.DB), Paradox 7 unless another version code
-/// is given. Field names must be ASCII. Throws TableError.
+/// is given. Field names are stored in the driver's code page (ASCII where
+/// it names none). Throws TableError.
 [[nodiscard]] QByteArray buildTableHeader(const QList<Field> &fields, int keyFieldCount,
                                           const LanguageDriver &driver, int blockSize, int versionByte = 0x0C);
 

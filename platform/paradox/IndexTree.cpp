@@ -14,7 +14,7 @@ const Field kNumberField{QString(), FieldType::Short, 2, 0};
 } // namespace
 
 IndexTree::IndexTree(const QString &path, int codePage)
-    : mFile(std::make_unique<ParadoxFile>(path))
+    : mFile(std::make_unique<ParadoxFile>(path, codePage))
     , mCodePage(codePage)
 {
     const Header &h = mFile->header();

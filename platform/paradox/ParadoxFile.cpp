@@ -2,6 +2,7 @@
 
 #include "platform/paradox/Crypt.h"
 #include "platform/paradox/TableError.h"
+#include "platform/text/CodePage.h"
 
 #include <QDir>
 #include <QFile>
@@ -60,14 +61,15 @@ bool Header::isIndexTree() const
     return kind == FileKind::SecondaryTree || kind == FileKind::CompositeTree;
 }
 
-ParadoxFile::ParadoxFile(const QString &path)
-    : ParadoxFile(path, readWholeFile(path))
+ParadoxFile::ParadoxFile(const QString &path, int fallbackCodePage)
+    : ParadoxFile(path, readWholeFile(path), fallbackCodePage)
 {
 }
 
-ParadoxFile::ParadoxFile(const QString &path, QByteArray bytes)
+ParadoxFile::ParadoxFile(const QString &path, QByteArray bytes, int fallbackCodePage)
     : mPath(path)
     , mBytes(std::move(bytes))
+    , mNameCodePage(fallbackCodePage)
 {
     parse();
     decrypt();
@@ -152,6 +154,8 @@ void ParadoxFile::parse()
         fail(QStringLiteral("record count %1 exceeds what %2 blocks hold").arg(h.recordCount).arg(h.fileBlocks),
              0x06);
     h.raw = mBytes.left(h.headerSize);
+    if (h.codePage != 0)
+        mNameCodePage = h.codePage;
     parseFields(fieldInfo);
 }
 
@@ -202,7 +206,7 @@ void ParadoxFile::parseFields(qsizetype position)
         qsizetype stop = position;
         while (stop < limit && d[stop] != '\0')
             ++stop;
-        return QString::fromLatin1(d + position, stop - position);
+        return decodeName(d + position, stop - position);
     };
     if (position + nameLength <= end) {
         h.tableName = readString(position + nameLength);
@@ -223,18 +227,30 @@ void ParadoxFile::parseFields(qsizetype position)
             ++stop;
         if (stop == end)
             fail(QStringLiteral("field name %1 is not terminated").arg(i + 1), position);
-        // Field names are plain ASCII in practice; Latin-1 keeps any other byte visible.
-        mFields[i].name = QString::fromLatin1(d + position, stop - position);
+        mFields[i].name = decodeName(d + position, stop - position);
         position = stop + 1;
     }
     // 4.x+ headers go on with the field numbers and the sort-order ID.
     position += qsizetype(h.fieldCount) * 2;
     if (position < end) {
-        const QString id = readString(end);
+        qsizetype stop = position;
+        while (stop < end && d[stop] != '\0')
+            ++stop;
+        const QString id = QString::fromLatin1(d + position, stop - position);
         const bool printable = std::all_of(id.cbegin(), id.cend(), [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7F; });
         if (printable)
             h.sortOrderId = id;
     }
+}
+
+QString ParadoxFile::decodeName(const char *bytes, qsizetype size) const
+{
+    // Names are in the table's code page like its text (Cyrillic names in a
+    // code page 866 table, Czech ones in 1250); a code page we do not know
+    // still shows every byte.
+    if (platform::text::isSupported(mNameCodePage))
+        return platform::text::decode(mNameCodePage, QByteArrayView(bytes, size));
+    return QString::fromLatin1(bytes, size);
 }
 
 void ParadoxFile::decrypt()

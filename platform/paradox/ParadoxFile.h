@@ -25,10 +25,12 @@ public:
         const char *records = nullptr; ///< recordCount * recordSize bytes
     };
 
-    /// Reads and checks the file; throws TableError.
-    explicit ParadoxFile(const QString &path);
+    /// Reads and checks the file; throws TableError. Field and table names
+    /// decode with the header's code page; 3.x headers and index trees name
+    /// none, so `fallbackCodePage` applies there.
+    explicit ParadoxFile(const QString &path, int fallbackCodePage = 437);
     /// Parses bytes already in memory (`path` only names them in errors).
-    ParadoxFile(const QString &path, QByteArray bytes);
+    ParadoxFile(const QString &path, QByteArray bytes, int fallbackCodePage = 437);
 
     [[nodiscard]] const QString &path() const { return mPath; }
     [[nodiscard]] const Header &header() const { return mHeader; }
@@ -53,10 +55,12 @@ public:
 private:
     void parse();
     void parseFields(qsizetype position);
+    [[nodiscard]] QString decodeName(const char *bytes, qsizetype size) const;
     void decrypt();
 
     QString mPath;
     QByteArray mBytes;
+    int mNameCodePage = 437;
     qint64 mStoredSize = 0;
     Header mHeader;
     QList<Field> mFields;

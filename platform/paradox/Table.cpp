@@ -80,7 +80,7 @@ QList<Value> Table::Private::key(qint64 position) const
 Table::Table(const QString &path, int fallbackCodePage)
     : d(std::make_unique<Private>())
 {
-    d->file = std::make_unique<ParadoxFile>(path);
+    d->file = std::make_unique<ParadoxFile>(path, fallbackCodePage);
     const Header &h = d->file->header();
     if (h.kind == FileKind::PrimaryIndex || h.isIndexTree())
         d->file->fail(QStringLiteral("an index tree, not a table"), 0x04);

@@ -102,6 +102,22 @@ QString fieldLine(const QList<Field> &fields, const QStringList &extra = {})
     return parts.join(QLatin1Char('\t'));
 }
 
+// Index trees (.PX, .Ynn) name no code page: their keys are in the code
+// page of the table they index, or of the index data file beside them.
+int indexCodePage(const QString &path)
+{
+    const QString extension = QFileInfo(path).suffix();
+    QStringList owners{QStringLiteral("DB")};
+    if (extension.startsWith(QLatin1Char('Y'), Qt::CaseInsensitive))
+        owners.prepend(QLatin1Char('X') + extension.mid(1));
+    for (const QString &owner : owners) {
+        const QString ownerPath = companionFile(path, owner);
+        if (!ownerPath.isEmpty())
+            return Table(ownerPath).codePage();
+    }
+    return 437;
+}
+
 } // namespace
 
 void dumpRecords(const Table &table, QTextStream &out)
@@ -185,7 +201,7 @@ void dumpIndex(const QString &path, QTextStream &out)
     const ParadoxFile probe(path);
     const Header &h = probe.header();
     if (h.kind == FileKind::PrimaryIndex || h.isIndexTree()) {
-        const IndexTree tree(path, 437);
+        const IndexTree tree(path, indexCodePage(path));
         out << fieldLine(tree.keyFields(), {QStringLiteral("block:S:2"), QStringLiteral("count:S:2"),
                                             QStringLiteral("hint:S:2")})
             << '\n';

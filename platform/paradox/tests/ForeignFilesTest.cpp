@@ -1,0 +1,99 @@
+// Files written by other programs: what they store the way the original
+// engine did not (names in other code pages, empty values written as bytes
+// of their own, values that cannot be read) reads as those programs meant it.
+
+#include "platform/paradox/Table.h"
+#include "platform/paradox/TableError.h"
+#include "platform/paradox/TableWriter.h"
+#include "platform/paradox/tests/WriterFixture.h"
+#include "platform/text/CodePage.h"
+#include "tools/tabledump/TableDump.h"
+
+#include <QFile>
+#include <QTextStream>
+#include <QtEndian>
+
+#include <gtest/gtest.h>
+
+using namespace platform::paradox;
+using ParadoxForeignFiles = platform::paradox::tests::WriterFixture;
+
+namespace {
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    return file.readAll();
+}
+
+} // namespace
+
+TEST_F(ParadoxForeignFiles, NamesDecodeWithTheCodePageOfTheTable)
+{
+    // A table of another program in code page 866: Cyrillic field and table
+    // names. Made by our writer with ASCII stand-ins, then given the bytes
+    // such a program stores.
+    const QString path = dir.filePath(QStringLiteral("LES.DB"));
+    TableWriter::create(path, {{{QStringLiteral("AAAAAA"), FieldType::Alpha, 10, 0},
+                                {QStringLiteral("BBBBBBB"), FieldType::Number, 8, 0}},
+                               1,
+                               QStringLiteral("ascii")});
+    QByteArray bytes = fileBytes(path);
+    const auto patch = [&](const QByteArray &from, const QString &to) {
+        const QByteArray encoded = platform::text::encode(866, to);
+        ASSERT_EQ(encoded.size(), from.size());
+        const qsizetype at = bytes.indexOf(from);
+        ASSERT_GE(at, 0);
+        bytes.replace(at, from.size(), encoded);
+    };
+    patch("AAAAAA", QStringLiteral("Участо"));
+    patch("BBBBBBB", QStringLiteral("Площадь"));
+    qToLittleEndian<quint16>(866, bytes.data() + 0x6A);
+    const qsizetype tableName = 0x78 + 2 * 2 + 4 + 4 * 2;
+    bytes.replace(tableName, 6, platform::text::encode(866, QStringLiteral("ЛЕС.DB")));
+    writeFile(path, bytes);
+
+    const Table table(path);
+    ASSERT_EQ(table.fields().size(), 2);
+    EXPECT_EQ(table.fields()[0].name, QStringLiteral("Участо"));
+    EXPECT_EQ(table.fields()[1].name, QStringLiteral("Площадь"));
+    EXPECT_EQ(table.fieldIndex(u"площадь"), 1);
+    EXPECT_EQ(table.header().tableName, QStringLiteral("ЛЕС.DB"));
+}
+
+TEST_F(ParadoxForeignFiles, CzechNamesAreWrittenInTheCodePageOfTheDriver)
+{
+    const QString path = dir.filePath(QStringLiteral("VYMERY.DB"));
+    TableWriter::create(path, {{{QStringLiteral("Číslo"), FieldType::Long, 4, 0},
+                                {QStringLiteral("Výměra_ha"), FieldType::Number, 8, 0}},
+                               1});
+    EXPECT_TRUE(fileBytes(path).contains(platform::text::encode(1250, QStringLiteral("Výměra_ha"))));
+    {
+        TableWriter writer(path);
+        writer.append({Value(qint64(7)), Value(2.5)});
+    }
+    const Table table(path);
+    EXPECT_EQ(table.fields()[1].name, QStringLiteral("Výměra_ha"));
+    EXPECT_EQ(table.record(0)[table.fieldIndex(u"VÝMĚRA_HA")], Value(2.5));
+    // A name the code page cannot hold is refused, not written garbled.
+    EXPECT_THROW(TableWriter::create(dir.filePath(QStringLiteral("JINE.DB")),
+                                     {{{QStringLiteral("Площадь"), FieldType::Long, 4, 0}}, 1}),
+                 TableError);
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("JINE.DB"))));
+}
+
+TEST_F(ParadoxForeignFiles, DumpedIndexKeysDecodeWithTheCodePageOfTheTable)
+{
+    const QString path = dir.filePath(QStringLiteral("OBCE.DB"));
+    TableWriter::create(path, {{{QStringLiteral("Nazev"), FieldType::Alpha, 20, 0}}, 1});
+    {
+        TableWriter writer(path);
+        writer.append({Value(QStringLiteral("Žďár"))});
+    }
+    QString text;
+    QTextStream out(&text);
+    tabledump::dumpIndex(dir.filePath(QStringLiteral("OBCE.PX")), out);
+    out.flush();
+    EXPECT_EQ(text, QStringLiteral("#\t:A:20\tblock:S:2\tcount:S:2\thint:S:2\nŽďár\t1\t1\t0\n"));
+}
