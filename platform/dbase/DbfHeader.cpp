@@ -71,8 +71,8 @@ Field readDescriptor(const QFile &file, const uchar *bytes, int codePage)
     if (!KnownTypes.contains(QLatin1Char(field.type)))
         fail(file, QStringLiteral("field %1 has the type '%2', which is not read")
                        .arg(field.name, QString(QLatin1Char(field.type))));
-    if (field.length == 0)
-        fail(file, QStringLiteral("field %1 has no length").arg(field.name));
+    // A field without width (exported so by other software) is read as
+    // always empty.
     return field;
 }
 

@@ -25,6 +25,11 @@ constexpr int MaxDecimals = 18;
     throw DbaseError(QStringLiteral("field %1: %2").arg(field.name, what));
 }
 
+[[noreturn]] void unreadable(const Field &field, const QString &what)
+{
+    throw UnreadableValue(QStringLiteral("field %1: %2").arg(field.name, what));
+}
+
 QByteArrayView trimmed(QByteArrayView raw)
 {
     while (!raw.isEmpty() && (raw.front() == ' ' || raw.front() == '\0'))
@@ -58,6 +63,10 @@ QVariant decodeNumber(const Field &field, QByteArrayView raw)
     const QByteArrayView digits = trimmed(raw);
     if (digits.isEmpty())
         return {};
+    // Programs that write dBase files fill a number too wide for its field
+    // with asterisks.
+    if (std::all_of(digits.cbegin(), digits.cend(), [](char c) { return c == '*'; }))
+        unreadable(field, QStringLiteral("'%1' marks a number that did not fit the field").arg(QString::fromLatin1(digits)));
     bool ok = false;
     if (field.decimals == 0) {
         const qint64 whole = digits.toLongLong(&ok);
@@ -66,7 +75,7 @@ QVariant decodeNumber(const Field &field, QByteArrayView raw)
     }
     const double number = digits.toDouble(&ok);
     if (!ok || !std::isfinite(number))
-        fail(field, QStringLiteral("'%1' is not a number").arg(QString::fromLatin1(digits)));
+        unreadable(field, QStringLiteral("'%1' is not a number").arg(QString::fromLatin1(digits)));
     return number;
 }
 
@@ -119,7 +128,7 @@ QVariant decodeLogical(const Field &field, QByteArrayView raw)
     case '?': case ' ': case '\0':
         return {};
     default:
-        fail(field, QStringLiteral("'%1' is not a logical value").arg(QString::fromLatin1(raw)));
+        unreadable(field, QStringLiteral("'%1' is not a logical value").arg(QString::fromLatin1(raw)));
     }
 }
 
@@ -130,7 +139,7 @@ QVariant decodeDate(const Field &field, QByteArrayView raw)
         return {};
     const QDate date = QDate::fromString(QString::fromLatin1(text), QStringLiteral("yyyyMMdd"));
     if (!date.isValid())
-        fail(field, QStringLiteral("'%1' is not a date").arg(QString::fromLatin1(raw)));
+        unreadable(field, QStringLiteral("'%1' is not a date").arg(QString::fromLatin1(raw)));
     return date;
 }
 
@@ -148,6 +157,8 @@ QByteArray formatDate(const Field &field, const QVariant &value)
 
 QVariant decodeField(const Field &field, QByteArrayView raw, int codePage)
 {
+    if (field.length == 0)
+        return {};
     switch (field.type) {
     case 'C': {
         QByteArrayView text = raw;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/dbase/DbaseError.h"
+
 #include <QByteArray>
 #include <QVariant>
 
@@ -12,8 +14,17 @@ struct Field;
 // Conversion of one field's bytes in a record to and from a value. Failures
 // throw DbaseError naming the field; the caller adds the file and record.
 
+/// Stored bytes that no value of the field's kind reads from: a number that
+/// did not fit and was written as asterisks, a date or logical that is none.
+/// The table reads such a value as NULL and warns.
+class UnreadableValue : public DbaseError
+{
+public:
+    using DbaseError::DbaseError;
+};
+
 /// Value of a non-memo field; NULL (an invalid QVariant) for blank numbers,
-/// logicals and dates.
+/// logicals and dates and for a field without width. Throws UnreadableValue.
 [[nodiscard]] QVariant decodeField(const Field &field, QByteArrayView raw, int codePage);
 
 /// Exactly field.length bytes for a non-memo value; NULL writes blanks.

@@ -161,6 +161,8 @@ struct Table::Impl
     QFile file;
     std::optional<MemoFile::Kind> memoKind;
     std::unique_ptr<MemoFile> memo;
+    QString readOnlyReason;
+    QStringList warnings;
 
     [[noreturn]] void fail(const QString &what) const
     {
@@ -188,6 +190,8 @@ struct Table::Impl
 
     void checkWritable() const
     {
+        if (!readOnlyReason.isEmpty())
+            fail(QStringLiteral("is open for reading only: %1").arg(readOnlyReason));
         if (mode != Mode::ReadWrite)
             fail(QStringLiteral("is open for reading only"));
     }
@@ -244,12 +248,26 @@ struct Table::Impl
         return record.sliced(header.offsets[field], header.fields[field].length);
     }
 
-    QVariant decode(int field, QByteArrayView record)
+    QVariant decode(int index, int field, QByteArrayView record)
     {
         const Field &descriptor = header.fields[field];
+        if (descriptor.length == 0)
+            return {};
         if (descriptor.type == 'M')
             return platform::text::decode(codePage, memoBytes(field, record));
-        return decodeField(descriptor, fieldBytes(field, record), codePage);
+        try {
+            return decodeField(descriptor, fieldBytes(field, record), codePage);
+        } catch (const UnreadableValue &error) {
+            // Other programs write what cannot be read back (a number too
+            // wide for its field as asterisks): the value is taken as empty,
+            // and the first such value of the table is reported.
+            if (warnings.isEmpty())
+                warnings.append(QStringLiteral("%1: record %2: %3; values that cannot be read are taken as empty")
+                                    .arg(nativePath(path))
+                                    .arg(index + 1)
+                                    .arg(error.message()));
+            return {};
+        }
     }
 
     PendingRecord encode(const QVariantList &values) const
@@ -300,9 +318,16 @@ Table Table::open(const QString &path, Mode mode, std::optional<int> codePage)
     impl->memoKind = memoKindOf(impl->header.version);
     if (hasMemoFields(impl->header.fields) && !QFile::exists(memoPathOf(path)))
         impl->fail(QStringLiteral("its memo file %1 is missing").arg(nativePath(memoPathOf(path))));
-    // Our writes would leave a dBase production index behind the data.
-    if (mode == Mode::ReadWrite && impl->header.hasProductionIndex)
-        impl->fail(QStringLiteral("has a dBase production index (.mdx), which is not kept; open it for reading only"));
+    if (mode == Mode::ReadWrite) {
+        // What our writes cannot keep makes the table read-only, with the reason.
+        const auto zeroWidth = std::find_if(impl->header.fields.cbegin(), impl->header.fields.cend(),
+                                            [](const Field &field) { return field.length == 0; });
+        if (impl->header.hasProductionIndex)
+            impl->readOnlyReason = QStringLiteral("it has a dBase production index (.mdx), which is not kept");
+        else if (zeroWidth != impl->header.fields.cend())
+            impl->readOnlyReason = QStringLiteral("its field %1 has no width, which a rewritten table cannot keep")
+                                       .arg(zeroWidth->name);
+    }
     return Table(std::move(impl));
 }
 
@@ -350,7 +375,9 @@ Table Table::create(const QString &path, const QList<Field> &fields, const QList
 }
 
 QString Table::path() const { return d->path; }
-bool Table::isWritable() const { return d->mode == Mode::ReadWrite; }
+bool Table::isWritable() const { return d->mode == Mode::ReadWrite && d->readOnlyReason.isEmpty(); }
+QString Table::readOnlyReason() const { return d->readOnlyReason; }
+QStringList Table::warnings() const { return d->warnings; }
 quint8 Table::version() const { return d->header.version; }
 bool Table::hasMemoFile() const { return d->memoKind.has_value(); }
 QDate Table::lastUpdate() const { return d->header.lastUpdate; }
@@ -379,7 +406,7 @@ Record Table::record(int index) const
     record.values.reserve(d->header.fields.size());
     d->inRecord(index, [&] {
         for (int field = 0; field < d->header.fields.size(); ++field)
-            record.values.append(d->decode(field, bytes));
+            record.values.append(d->decode(index, field, bytes));
     });
     return record;
 }
@@ -394,7 +421,7 @@ QVariant Table::value(int index, int field) const
     if (field < 0 || field >= d->header.fields.size())
         d->fail(QStringLiteral("has no field %1").arg(field + 1));
     const QByteArray bytes = d->readRecord(index);
-    return d->inRecord(index, [&] { return d->decode(field, bytes); });
+    return d->inRecord(index, [&] { return d->decode(index, field, bytes); });
 }
 
 int Table::append(const QVariantList &values)

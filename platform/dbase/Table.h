@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <memory>
@@ -47,6 +48,7 @@ struct CreateOptions
 ///
 /// A value that does not fit its field (text too long, a character the code
 /// page lacks, a number too wide) throws DbaseError and writes nothing.
+/// Stored values that cannot be read come back as NULL (see warnings()).
 class Table
 {
 public:
@@ -54,6 +56,9 @@ public:
 
     /// Opens an existing table. `codePage` overrides the one the language
     /// driver names (for files whose header carries none or a wrong one).
+    /// A table our writes cannot keep as it is (a dBase production index, a
+    /// field without width) opens read-only even for ReadWrite, with the
+    /// reason in readOnlyReason().
     [[nodiscard]] static Table open(const QString &path, Mode mode = Mode::ReadOnly,
                                     std::optional<int> codePage = std::nullopt);
 
@@ -69,6 +74,12 @@ public:
 
     [[nodiscard]] QString path() const;
     [[nodiscard]] bool isWritable() const;
+    /// Why a table opened for writing is read-only after all; empty otherwise.
+    [[nodiscard]] QString readOnlyReason() const;
+    /// Values read so far that could not be read (a number written as
+    /// asterisks because it did not fit, a date that is none) and were taken
+    /// as NULL: one message for the first of them, naming record and field.
+    [[nodiscard]] QStringList warnings() const;
 
     [[nodiscard]] quint8 version() const;
     [[nodiscard]] bool hasMemoFile() const;

@@ -159,7 +159,7 @@ TEST_F(DbaseDamaged, DamagedHeadersAreErrors)
     expectOpenError(patched(8, QByteArray("\xff\xff", 2)), "header length");
     expectOpenError(patched(10, QByteArray("\x10\x00", 2)), "fields take 805 bytes, records 16");
     expectOpenError(patched(32 + 11, "X"), "type 'X'");
-    expectOpenError(patched(32 + 16, QByteArray(1, '\0')), "no length");
+    expectOpenError(patched(32 + 16, QByteArray(1, '\0')), "fields take 786 bytes, records 805");
     expectOpenError(patched(512, "A"), "field list cut off");
 }
 
@@ -168,8 +168,13 @@ TEST_F(DbaseDamaged, DamagedRecordsAndMemosAreErrorsOfThatRecord)
     // Record 1 starts at 513: its deleted mark, then its first number.
     ASSERT_TRUE(writeBytes(mDbf, patched(513, "#")));
     expectError([&] { (void)Table::open(mDbf).record(0); }, QStringLiteral("record 1 is damaged"));
+    // A value that is none of its kind is no damage to the table: it reads
+    // as NULL, and the table warns once.
     ASSERT_TRUE(writeBytes(mDbf, patched(514, "x1")));
-    expectError([&] { (void)Table::open(mDbf).record(0); }, QStringLiteral("record 1: field ID: 'x1"));
+    const Table table = Table::open(mDbf);
+    EXPECT_FALSE(table.record(0).values.first().isValid());
+    ASSERT_EQ(table.warnings().size(), 1);
+    EXPECT_TRUE(table.warnings().first().contains(QStringLiteral("record 1: field ID: 'x1")));
 
     ASSERT_TRUE(writeBytes(mDbf, mTable));
     ASSERT_TRUE(writeBytes(mDbt, mMemo.left(600)));
