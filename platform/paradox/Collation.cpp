@@ -2,29 +2,38 @@
 
 #include "platform/text/CodePage.h"
 
-#include <QList>
 #include <QString>
+
+#include <array>
+#include <cstring>
 
 namespace platform::paradox {
 
 namespace {
 
+// Characters below this bound have their base letter looked up in a table
+// made once: the texts of the code pages the engine reads lie there almost
+// entirely, and normalising each character anew dominated key comparisons.
+constexpr char16_t kTabulated = 0x0250;
+
 int sign(qsizetype value) { return value < 0 ? -1 : (value > 0 ? 1 : 0); }
 
-int compareBytes(int codePage, QStringView a, QStringView b)
-{
-    if (platform::text::canEncode(codePage, a) && platform::text::canEncode(codePage, b)) {
-        // QByteArray compares its bytes unsigned, as the stored keys sort.
-        return sign(platform::text::encode(codePage, a).compare(platform::text::encode(codePage, b)));
-    }
-    return sign(a.compare(b));
-}
-
 // The letter without its accents, lower case.
-QChar baseLetter(QChar c)
+QChar computeBaseLetter(QChar c)
 {
     const QString decomposed = QString(c).normalized(QString::NormalizationForm_D);
     return decomposed.isEmpty() ? c : decomposed.front().toLower();
+}
+
+QChar baseLetter(QChar c)
+{
+    static const std::array<char16_t, kTabulated> table = [] {
+        std::array<char16_t, kTabulated> result{};
+        for (char16_t u = 0; u < kTabulated; ++u)
+            result[u] = computeBaseLetter(QChar(u)).unicode();
+        return result;
+    }();
+    return c.unicode() < kTabulated ? QChar(table[c.unicode()]) : computeBaseLetter(c);
 }
 
 bool isCzechHacekLetter(QChar lower)
@@ -33,54 +42,85 @@ bool isCzechHacekLetter(QChar lower)
     return lower == QChar(0x010D) || lower == QChar(0x0159) || lower == QChar(0x0161) || lower == QChar(0x017E);
 }
 
+void append16(QByteArray &key, char16_t value)
+{
+    key += char(value >> 8);
+    key += char(value & 0xFF);
+}
+
 // Primary weights: base letters twice their code, letters of their own
 // (háček letters and "ch") one above their base, so that they fall between
-// the base letter and the next one.
-QList<int> primaryWeights(Collation collation, QStringView text)
+// the base letter and the next one. Three bytes each; every weight is above
+// the zero terminator, so a shorter text orders first.
+void appendPrimary(QByteArray &key, Collation collation, QStringView text)
 {
-    QList<int> weights;
-    weights.reserve(text.size());
+    const auto put = [&](quint32 weight) {
+        key += char(weight >> 16);
+        key += char((weight >> 8) & 0xFF);
+        key += char(weight & 0xFF);
+    };
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar lower = text[i].toLower();
         if (collation == Collation::Czech) {
             if (lower == QLatin1Char('c') && i + 1 < text.size() && text[i + 1].toLower() == QLatin1Char('h')) {
-                weights.append('h' * 2 + 1);
+                put('h' * 2 + 1);
                 ++i;
                 continue;
             }
             if (isCzechHacekLetter(lower)) {
-                weights.append(baseLetter(lower).unicode() * 2 + 1);
+                put(baseLetter(lower).unicode() * 2 + 1);
                 continue;
             }
         }
-        weights.append(baseLetter(lower).unicode() * 2);
+        put(baseLetter(lower).unicode() * 2);
     }
-    return weights;
-}
-
-int compareLists(const QList<int> &a, const QList<int> &b)
-{
-    const qsizetype n = std::min(a.size(), b.size());
-    for (qsizetype i = 0; i < n; ++i)
-        if (a[i] != b[i])
-            return a[i] < b[i] ? -1 : 1;
-    return sign(a.size() - b.size());
+    put(0);
 }
 
 } // namespace
 
+void appendTextSortKey(QByteArray &key, Collation collation, int codePage, QStringView text)
+{
+    if (collation == Collation::Ascii) {
+        // The code-page bytes (never 0 inside a stored text), then 0.
+        if (platform::text::canEncode(codePage, text)) {
+            key += platform::text::encode(codePage, text);
+        } else {
+            key += char(0xFF);
+            key += text.toUtf8();
+        }
+        key += '\0';
+        return;
+    }
+    // Letters first, then accents (the lower-case text), then case with
+    // lower case first (the text's UTF-16 units inverted).
+    appendPrimary(key, collation, text);
+    for (QChar c : text.toString().toLower())
+        append16(key, c.unicode());
+    append16(key, 0);
+    for (QChar c : text)
+        append16(key, char16_t(0xFFFF - c.unicode()));
+    append16(key, 0xFFFF);
+}
+
+QByteArray textSortKey(Collation collation, int codePage, QStringView text)
+{
+    QByteArray key;
+    key.reserve(text.size() * 7 + 7);
+    appendTextSortKey(key, collation, codePage, text);
+    return key;
+}
+
 int compareText(Collation collation, int codePage, QStringView a, QStringView b)
 {
-    if (collation == Collation::Ascii)
-        return compareBytes(codePage, a, b);
-    // Letters first, then accents, then case (lower case first).
-    if (const int primary = compareLists(primaryWeights(collation, a), primaryWeights(collation, b)))
-        return primary;
-    const QString lowerA = a.toString().toLower();
-    const QString lowerB = b.toString().toLower();
-    if (const int accents = sign(lowerA.compare(lowerB)))
-        return accents;
-    return -sign(a.compare(b));
+    // Texts outside the code page cannot be stored keys; they order by their
+    // characters, as they always did.
+    if (collation == Collation::Ascii && !(platform::text::canEncode(codePage, a) && platform::text::canEncode(codePage, b)))
+        return sign(a.compare(b));
+    const QByteArray x = textSortKey(collation, codePage, a);
+    const QByteArray y = textSortKey(collation, codePage, b);
+    const int order = std::memcmp(x.constData(), y.constData(), size_t(std::min(x.size(), y.size())));
+    return order != 0 ? sign(order) : sign(x.size() - y.size());
 }
 
 } // namespace platform::paradox

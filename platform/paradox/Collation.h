@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QStringView>
 
 namespace platform::paradox {
@@ -14,5 +15,13 @@ enum class Collation {
 /// Compares two texts as the collation orders them: negative, zero or
 /// positive. `codePage` gives the byte order of the Ascii collation.
 [[nodiscard]] int compareText(Collation collation, int codePage, QStringView a, QStringView b);
+
+/// Bytes whose plain byte order (shorter first on a common start) is the
+/// collation's order of the texts, ending in a terminator so that keys of
+/// several texts can follow one another: computed once per text, compared by
+/// memcmp. A text the code page cannot hold orders after every one it can
+/// under the Ascii collation.
+[[nodiscard]] QByteArray textSortKey(Collation collation, int codePage, QStringView text);
+void appendTextSortKey(QByteArray &key, Collation collation, int codePage, QStringView text);
 
 } // namespace platform::paradox

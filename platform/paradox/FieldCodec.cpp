@@ -73,11 +73,23 @@ int nibble(const char *bytes, int index)
 }
 
 // # fields: a sign/decimals byte, then 32 packed digits (complemented for
-// negative values), the last `decimals` of them after the point.
+// negative values), the last `decimals` of them after the point. The engine
+// sets bit 6 of the first byte in every value it stores.
+constexpr quint8 kBcdPositive = 0x80;
+constexpr quint8 kBcdStored = 0x40;
+
+// A clear sign with every digit 0 is no number: a negative zero would have
+// its digits complemented. Programs other than the engine write these bytes
+// (the decimals, the rest zeros) for an empty field.
+bool isEmptyBcd(const char *bytes)
+{
+    return !(quint8(bytes[0]) & kBcdPositive) && allZero(bytes + 1, 16);
+}
+
 double decodeBcd(const char *bytes)
 {
     const auto head = quint8(bytes[0]);
-    const bool negative = !(head & 0x80);
+    const bool negative = !(head & kBcdPositive);
     const int decimals = head & 0x3F;
     if (decimals > 32)
         throw FieldCodecError("BCD value with more than 32 decimals");
@@ -110,7 +122,7 @@ QByteArray encodeBcd(double value, int decimals)
         throw FieldCodecError("BCD value too large");
     digits = QByteArray(32 - digits.size(), '0') + digits;
     QByteArray bytes(17, '\0');
-    bytes[0] = char((negative ? 0x00 : 0x80) | decimals);
+    bytes[0] = char((negative ? 0 : kBcdPositive) | kBcdStored | decimals);
     for (int i = 0; i < 32; ++i) {
         int digit = digits[i] - '0';
         if (negative)
@@ -159,7 +171,7 @@ Value decodeField(const Field &field, const char *bytes, int codePage)
     case FieldType::Number:
         return Value(decodeDouble(bytes));
     case FieldType::Bcd:
-        return Value(decodeBcd(bytes));
+        return isEmptyBcd(bytes) ? Value() : Value(decodeBcd(bytes));
     case FieldType::Logical:
         return Value(bool(quint8(bytes[0]) & 0x7F));
     case FieldType::Date: {

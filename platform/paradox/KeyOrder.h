@@ -4,6 +4,7 @@
 #include "platform/paradox/FieldType.h"
 #include "platform/paradox/Value.h"
 
+#include <QByteArray>
 #include <QList>
 
 namespace platform::paradox {
@@ -17,5 +18,38 @@ namespace platform::paradox {
 /// Orders two keys (or key prefixes) field by field over their common length.
 [[nodiscard]] int compareKeys(const QList<Value> &a, const QList<Value> &b, const QList<Field> &fields,
                               Collation collation, int codePage);
+
+/// Keys of one field list as sort keys: bytes whose plain byte order is the
+/// key order, computed once per key and compared by memcmp, so that placing
+/// a record or an index entry runs no collation per comparison. Each field
+/// adds a self-delimiting part, so the key of a prefix of the fields orders
+/// before, at or after a whole key as compareKeys() does over their common
+/// length.
+class SortKeys
+{
+public:
+    SortKeys(QList<Field> fields, Collation collation, int codePage);
+
+    /// The key of fields stored one after another from `bytes` (a record
+    /// whose leading fields are the key, an index entry). Stored bytes that
+    /// no value has order by those bytes: a damaged record stays placeable.
+    [[nodiscard]] QByteArray ofStored(const char *bytes) const;
+    /// The key of values for the leading fields (fewer values: a prefix).
+    /// Throws TableError for a value of the wrong kind.
+    [[nodiscard]] QByteArray ofValues(const QList<Value> &values) const;
+
+    /// Negative, zero or positive; keys of which one is the start of the
+    /// other are equal (a prefix search matches every key it begins).
+    [[nodiscard]] static int compare(QByteArrayView a, QByteArrayView b);
+
+    [[nodiscard]] const QList<Field> &fields() const { return mFields; }
+
+private:
+    void appendStored(QByteArray &key, const Field &field, const char *bytes) const;
+
+    QList<Field> mFields;
+    Collation mCollation;
+    int mCodePage;
+};
 
 } // namespace platform::paradox

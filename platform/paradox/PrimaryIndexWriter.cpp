@@ -41,31 +41,35 @@ QByteArray PrimaryIndexWriter::build(QByteArray header, const QList<BlockEntry> 
     QList<QByteArray> blocks;
     qint64 total = 0;
     int levels = 0;
-    QList<BlockEntry> level = entries;
-    while (!level.isEmpty()) {
+    QList<BlockEntry> above;
+    for (const QList<BlockEntry> *level = &entries; !level->isEmpty();) {
         ++levels;
-        QList<BlockEntry> above;
-        for (qsizetype first = 0; first < level.size(); first += capacity) {
-            const qsizetype count = std::min<qsizetype>(capacity, level.size() - first);
+        QList<BlockEntry> next;
+        next.reserve(level->size() / capacity + 1);
+        for (qsizetype first = 0; first < level->size(); first += capacity) {
+            const qsizetype count = std::min<qsizetype>(capacity, level->size() - first);
             QByteArray block(blockSize, '\0');
             qToLittleEndian<qint16>(qint16((count - 1) * entrySize), block.data() + 4);
             int records = 0;
             for (qsizetype i = 0; i < count; ++i) {
-                const BlockEntry &entry = level[first + i];
+                const BlockEntry &entry = (*level)[first + i];
                 char *at = block.data() + layout::kBlockHeaderSize + i * entrySize;
-                std::memcpy(at, entry.key.constData(), entrySize - 6);
+                std::memcpy(at, entry.key.data(), entrySize - 6);
                 putShort(at + entrySize - 6, entry.block);
                 putShort(at + entrySize - 4, entry.count);
                 putShort(at + entrySize - 2, 0);
                 records += entry.count;
             }
             blocks.append(block);
-            above.append({level[first].key, int(blocks.size()), records});
+            // The entry above names the block by its first key, kept here.
+            next.append({QByteArrayView(blocks.last().constData() + layout::kBlockHeaderSize, entrySize - 6),
+                         int(blocks.size()), records});
             total += count;
         }
-        if (above.size() == 1)
+        if (next.size() == 1)
             break;
-        level = above;
+        above = std::move(next);
+        level = &above;
     }
     const int n = int(blocks.size());
     for (int i = 0; i < n; ++i) {
@@ -76,6 +80,7 @@ QByteArray PrimaryIndexWriter::build(QByteArray header, const QList<BlockEntry> 
     // An empty index still names block 1 as its root, as the engine does.
     writeIndexRoot(header, std::max(n, 1), levels);
     QByteArray bytes = header;
+    bytes.reserve(header.size() + qsizetype(n) * blockSize);
     for (int i = 0; i < n; ++i) {
         if (encryption != 0)
             encryptTableBlock(blocks[i].data(), blocks[i].size(), encryption, i + 1);

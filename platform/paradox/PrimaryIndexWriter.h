@@ -19,7 +19,7 @@ class PrimaryIndexWriter
 public:
     struct BlockEntry
     {
-        QByteArray key; ///< the raw key bytes of the block's first record
+        QByteArrayView key; ///< the raw key bytes of the block's first record, held by the caller
         int block = 0;
         int count = 0;
     };

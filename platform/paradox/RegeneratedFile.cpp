@@ -23,12 +23,17 @@ std::optional<FileChange> RegeneratedFile::change(QByteArray bytes, int headerSi
     if (mPending == mWritten)
         return std::nullopt;
     FileChange change{mPath, {}, -1};
-    if (mWritten.left(headerSize) != mPending.left(headerSize))
+    const QByteArrayView written(mWritten);
+    const QByteArrayView pending(mPending);
+    const auto piece = [](QByteArrayView bytes, qsizetype at, qsizetype size) {
+        return at >= bytes.size() ? QByteArrayView() : bytes.sliced(at, std::min(size, bytes.size() - at));
+    };
+    if (piece(written, 0, headerSize) != piece(pending, 0, headerSize))
         change.writes.append({0, mPending.left(headerSize)});
     for (qsizetype at = headerSize; at < mPending.size(); at += blockSize) {
-        const QByteArray block = mPending.mid(at, blockSize);
-        if (mWritten.mid(at, blockSize) != block)
-            change.writes.append({at, block});
+        const QByteArrayView block = piece(pending, at, blockSize);
+        if (piece(written, at, blockSize) != block)
+            change.writes.append({at, block.toByteArray()});
     }
     if (mPending.size() < mWritten.size())
         change.newSize = mPending.size();

@@ -27,23 +27,44 @@ struct Table::Private
     mutable std::unique_ptr<MemoFile> memo;
     mutable std::unique_ptr<IndexTree> primary;
     mutable bool primaryLooked = false;
+    mutable QStringList warnings;
 
     [[nodiscard]] Collation collation() const { return driver ? driver->collation : Collation::Ascii; }
     [[nodiscard]] Value decodeBlob(const Field &field, const char *bytes, qint64 offset) const;
     [[nodiscard]] const IndexTree *primaryIndex() const;
     [[nodiscard]] QList<Value> key(qint64 position) const;
+    [[nodiscard]] Value fieldValue(qint64 position, const Field &field, const char *bytes) const;
 };
+
+Value Table::Private::fieldValue(qint64 position, const Field &field, const char *bytes) const
+{
+    if (isBlobType(field.type))
+        return decodeBlob(field, bytes, -1);
+    try {
+        return decodeField(field, bytes, codePage);
+    } catch (const FieldCodecError &error) {
+        // Bytes no value of the field's type has (other programs store them,
+        // a date out of range): the value is taken as empty, and the first
+        // such value of the table is reported.
+        if (warnings.isEmpty())
+            warnings.append(QStringLiteral("%1: record %2, field %3: %4; values that cannot be read are taken as empty")
+                                .arg(file->path())
+                                .arg(position)
+                                .arg(field.name, QString::fromUtf8(error.what())));
+        return {};
+    }
+}
 
 Value Table::Private::decodeBlob(const Field &field, const char *bytes, qint64 offset) const
 {
-    return decodeBlobField(field, bytes, codePage, [&]() -> const MemoFile & {
+    return decodeBlobField(field, bytes, codePage, [&](quint32 pointer, quint32 length) {
         if (!memo) {
             const QString path = companionFile(file->path(), QStringLiteral("MB"));
             if (path.isEmpty())
                 file->fail(QStringLiteral("field %1 needs the memo file, which is missing").arg(field.name), offset);
             memo = std::make_unique<MemoFile>(path, file->header().encryption);
         }
-        return *memo;
+        return memo->read(pointer, length);
     });
 }
 
@@ -109,6 +130,7 @@ const QList<Field> &Table::fields() const { return d->file->fields(); }
 qint64 Table::recordCount() const { return d->records.size(); }
 int Table::codePage() const { return d->codePage; }
 const LanguageDriver *Table::languageDriver() const { return d->driver; }
+QStringList Table::warnings() const { return d->warnings; }
 bool Table::isKeyed() const { return header().kind == FileKind::KeyedTable && header().keyFieldCount > 0; }
 
 int Table::fieldIndex(QStringView name) const
@@ -136,14 +158,7 @@ Value Table::value(qint64 position, int field) const
     int offset = 0;
     for (int i = 0; i < field; ++i)
         offset += all[i].size;
-    const Field &f = all[field];
-    try {
-        if (isBlobType(f.type))
-            return d->decodeBlob(f, record + offset, -1);
-        return decodeField(f, record + offset, d->codePage);
-    } catch (const FieldCodecError &error) {
-        d->file->fail(QStringLiteral("record %1, field %2: %3").arg(position).arg(f.name, QString::fromUtf8(error.what())));
-    }
+    return d->fieldValue(position, all[field], record + offset);
 }
 
 QList<Value> Table::record(qint64 position) const
@@ -153,13 +168,7 @@ QList<Value> Table::record(qint64 position) const
     values.reserve(fields().size());
     int offset = 0;
     for (const Field &f : fields()) {
-        try {
-            values.append(isBlobType(f.type) ? d->decodeBlob(f, record + offset, -1)
-                                             : decodeField(f, record + offset, d->codePage));
-        } catch (const FieldCodecError &error) {
-            d->file->fail(
-                QStringLiteral("record %1, field %2: %3").arg(position).arg(f.name, QString::fromUtf8(error.what())));
-        }
+        values.append(d->fieldValue(position, f, record + offset));
         offset += f.size;
     }
     return values;

@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <optional>
@@ -39,8 +40,13 @@ public:
     /// The language driver the header names; nullptr when unknown.
     [[nodiscard]] const LanguageDriver *languageDriver() const;
 
+    /// A record's values. Stored bytes that are no value of their field (a
+    /// date out of range) read as NULL; see warnings().
     [[nodiscard]] QList<Value> record(qint64 position) const;
     [[nodiscard]] Value value(qint64 position, int field) const;
+    /// Values read so far that could not be read and were taken as NULL: one
+    /// message for the first of them, naming record and field.
+    [[nodiscard]] QStringList warnings() const;
     /// The stored bytes of a record (memo fields as leader and pointer).
     [[nodiscard]] QByteArrayView rawRecord(qint64 position) const;
 

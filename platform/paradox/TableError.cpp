@@ -17,6 +17,7 @@ std::string composeMessage(const QString &path, const QString &problem, qint64 o
 TableError::TableError(const QString &path, const QString &problem, qint64 offset)
     : std::runtime_error(composeMessage(path, problem, offset))
     , mPath(path)
+    , mProblem(problem)
     , mOffset(offset)
 {
 }

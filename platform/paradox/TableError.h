@@ -14,10 +14,13 @@ public:
     TableError(const QString &path, const QString &problem, qint64 offset = -1);
 
     [[nodiscard]] const QString &path() const { return mPath; }
+    /// What is wrong, without the file and offset.
+    [[nodiscard]] const QString &problem() const { return mProblem; }
     [[nodiscard]] qint64 offset() const { return mOffset; }
 
 private:
     QString mPath;
+    QString mProblem;
     qint64 mOffset;
 };
 

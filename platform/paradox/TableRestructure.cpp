@@ -35,7 +35,7 @@ void TableWriter::restructure(const QString &path, const QList<Field> &fields, c
     const int recordSize = qFromLittleEndian<quint16>(header.constData());
     const int blockSize = blockSizeOf(header);
     const int capacity = (blockSize - kBlockHeaderSize) / recordSize;
-    const qint64 records = o.records;
+    const qint64 records = o.records();
     const int blocks = int((records + capacity - 1) / capacity);
 
     // The records in their order, each field moved to its new place.
@@ -44,7 +44,7 @@ void TableWriter::restructure(const QString &path, const QList<Field> &fields, c
     QList<PrimaryIndexWriter::BlockEntry> entries;
     for (qint64 position = 0; position < records; ++position) {
         const auto [block, slot] = o.locate(position);
-        const char *from = o.recordAt(block, slot);
+        const char *from = o.chain->recordAt(block, slot);
         const int number = int(position / capacity) + 1;
         char *blockStart = clear.data() + qint64(number - 1) * blockSize;
         char *to = blockStart + kBlockHeaderSize + (position % capacity) * recordSize;
@@ -57,7 +57,7 @@ void TableWriter::restructure(const QString &path, const QList<Field> &fields, c
         }
         sources.append({to, number});
         if (position % capacity == 0)
-            entries.append({QByteArray(to, o.keyBytes), number, int(std::min<qint64>(capacity, records - position))});
+            entries.append({QByteArrayView(to, o.keyBytes), number, int(std::min<qint64>(capacity, records - position))});
     }
     for (int number = 1; number <= blocks; ++number) {
         char *block = clear.data() + qint64(number - 1) * blockSize;

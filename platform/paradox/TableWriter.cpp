@@ -41,23 +41,18 @@ TableWriter::TableWriter(const QString &path, const WriteOptions &options)
     if (!platform::text::isSupported(d->codePage))
         d->fail(QStringLiteral("code page %1 is not supported").arg(d->codePage));
     d->recordSize = h.recordSize;
-    d->blockSize = h.blockSize;
-    d->capacity = (h.blockSize - kBlockHeaderSize) / h.recordSize;
-    d->fileBlocks = h.fileBlocks;
-    d->writtenFileBlocks = h.fileBlocks;
-    d->storedSize = d->source->storedSize();
     if (h.writeProtected)
         d->fail(QStringLiteral("the table is write-protected; nothing written"));
     d->keyFields = h.kind == FileKind::KeyedTable ? h.keyFieldCount : 0;
     for (int i = 0; i < d->keyFields; ++i)
         d->keyBytes += d->source->fields()[i].size;
+    d->keys = std::make_unique<SortKeys>(d->source->fields().first(d->keyFields),
+                                         d->driver ? d->driver->collation : Collation::Ascii, d->codePage);
 
-    for (const QString &index : secondaryIndexFiles(path)) {
-        if (d->keyFields == 0)
-            d->fail(QStringLiteral("secondary index %1 on a table without key; the table is read-only here")
-                        .arg(QFileInfo(index).fileName()));
-        d->secondary.push_back(std::make_unique<SecondaryIndexWriter>(index, d->source->fields(), d->keyFields));
-    }
+    const QStringList indexFiles = secondaryIndexFiles(path);
+    if (!indexFiles.isEmpty() && d->keyFields == 0)
+        d->fail(QStringLiteral("secondary index %1 on a table without key; the table is read-only here")
+                    .arg(QFileInfo(indexFiles.first()).fileName()));
     QList<int> order = d->source->chain();
     if (d->keyFields > 0) {
         const QString pxPath = companionFile(path, QStringLiteral("PX"));
@@ -74,27 +69,31 @@ TableWriter::TableWriter(const QString &path, const WriteOptions &options)
             d->indexDirty = true;
         }
     }
+    QList<DataBlock> blocks;
     for (int number : order) {
         const int count = d->source->block(number).recordCount;
         if (count > 0)
-            d->blocks.append({number, count, d->source->blockBytes(number).toByteArray()});
+            blocks.append({number, count, d->source->blockBytes(number).toByteArray()});
     }
-    d->records = h.recordCount;
-    if (d->blocks.size() != h.fileBlocks) {
+    d->chain = std::make_unique<BlockChain>(h.recordSize, h.blockSize);
+    if (blocks.size() != h.fileBlocks) {
         // Blocks the engine freed (or left empty) are dropped with the first
         // change: the blocks in use are numbered anew from 1 in chain order
         // and the file ends after them, so the free-block list empties.
-        for (qsizetype i = 0; i < d->blocks.size(); ++i) {
-            d->blocks[i].number = int(i) + 1;
-            d->dirty.insert(int(i) + 1);
-        }
-        d->fileBlocks = int(d->blocks.size());
         qToLittleEndian<quint16>(0, d->header.data() + layout::kFirstFreeBlock);
         d->indexDirty = true;
     }
-    d->restart(0);
-    for (qsizetype i = 0; i < d->blocks.size(); ++i)
-        d->relink(int(i));
+    d->chain->load(std::move(blocks), h.fileBlocks);
+
+    for (const QString &index : indexFiles) {
+        d->secondary.push_back(std::make_unique<SecondaryIndexWriter>(index, d->source->fields(), d->keyFields));
+        d->secondary.back()->attach(*d->chain);
+    }
+    if (!d->secondary.empty())
+        d->chain->setListener([this](const char *record, int block, int delta) {
+            for (const auto &index : d->secondary)
+                index->track(record, block, delta);
+        });
 }
 
 TableWriter::~TableWriter() = default;
@@ -103,16 +102,21 @@ const QString &TableWriter::path() const { return d->path; }
 const QList<Field> &TableWriter::fields() const { return d->source->fields(); }
 int TableWriter::codePage() const { return d->codePage; }
 bool TableWriter::isKeyed() const { return d->keyFields > 0; }
-qint64 TableWriter::recordCount() const { return d->records; }
+qint64 TableWriter::recordCount() const { return d->records(); }
 
 QList<Value> TableWriter::record(qint64 position) const
 {
     const auto [block, slot] = d->locate(position);
-    const char *bytes = d->recordAt(block, slot);
+    const char *bytes = d->chain->recordAt(block, slot);
     QList<Value> values;
     int offset = 0;
     for (const Field &field : fields()) {
-        values.append(isBlobType(field.type) ? d->blobValue(field, bytes + offset) : decodeField(field, bytes + offset, d->codePage));
+        try {
+            values.append(isBlobType(field.type) ? d->blobValue(field, bytes + offset)
+                                                 : decodeField(field, bytes + offset, d->codePage));
+        } catch (const FieldCodecError &error) {
+            d->fail(QStringLiteral("record %1, field %2: %3").arg(position).arg(field.name, QString::fromUtf8(error.what())));
+        }
         offset += field.size;
     }
     return values;
@@ -120,33 +124,40 @@ QList<Value> TableWriter::record(qint64 position) const
 
 std::optional<qint64> TableWriter::findKey(const QList<Value> &key) const
 {
+    if (!isKeyed())
+        return std::nullopt;
+    QByteArray sortKey;
+    try {
+        sortKey = d->keys->ofValues(key);
+    } catch (const TableError &error) {
+        d->fail(error.problem());
+    }
     bool exists = false;
-    const qint64 position = d->keyPosition(key, &exists);
+    const qint64 position = d->keyPosition(sortKey, &exists);
     return exists ? std::optional<qint64>(position) : std::nullopt;
 }
 
 qint64 TableWriter::append(const QList<Value> &values)
 {
-    return insert(d->records, values);
+    return insert(d->records(), values);
 }
 
 qint64 TableWriter::insert(qint64 position, const QList<Value> &values)
 {
-    if (position < 0 || position > d->records)
+    if (position < 0 || position > d->records())
         d->fail(QStringLiteral("record %1 does not exist").arg(position));
     const QByteArray savedHeader = d->header;
-    const qsizetype memoMark = d->memoWriter ? d->memoWriter->mark() : 0;
     const QByteArray record = d->encodeRecord(values, nullptr);
     if (isKeyed()) {
         bool exists = false;
-        position = d->keyPosition(d->keyOf(record.constData()), &exists);
+        position = d->keyPosition(d->keys->ofStored(record.constData()), &exists);
         if (exists) {
             d->header = savedHeader;
-            if (d->memoWriter)
-                d->memoWriter->discard(memoMark);
+            d->settle(false);
             d->fail(QStringLiteral("a record with this key exists already (key violation); nothing written"));
         }
     }
+    d->settle(true);
     d->insertAt(position, record);
     d->changed();
     return position;
@@ -155,33 +166,41 @@ qint64 TableWriter::insert(qint64 position, const QList<Value> &values)
 qint64 TableWriter::update(qint64 position, const QList<Value> &values)
 {
     const auto [block, slot] = d->locate(position);
-    const qsizetype memoMark = d->memoWriter ? d->memoWriter->mark() : 0;
-    const QByteArray record = d->encodeRecord(values, d->recordAt(block, slot));
-    if (isKeyed() && std::memcmp(record.constData(), d->recordAt(block, slot), d->keyBytes) != 0) {
-        const QByteArray old(d->recordAt(block, slot), d->recordSize);
+    char *stored = d->chain->recordAt(block, slot);
+    const QByteArray record = d->encodeRecord(values, stored);
+    if (isKeyed() && std::memcmp(record.constData(), stored, d->keyBytes) != 0) {
+        const QByteArray old(stored, d->recordSize);
         d->removeAt(position);
         bool exists = false;
-        const qint64 target = d->keyPosition(d->keyOf(record.constData()), &exists);
+        const qint64 target = d->keyPosition(d->keys->ofStored(record.constData()), &exists);
         if (exists) {
             d->insertAt(position, old);
-            if (d->memoWriter)
-                d->memoWriter->discard(memoMark);
+            d->settle(false);
             d->fail(QStringLiteral("a record with this key exists already (key violation); nothing written"));
         }
+        d->settle(true);
         d->insertAt(target, record);
         d->changed();
         return target;
     }
-    for (const auto &index : d->secondary)
-        d->secondaryDirty = d->secondaryDirty || index->differs(record.constData(), d->recordAt(block, slot));
-    std::memcpy(d->recordAt(block, slot), record.constData(), d->recordSize);
-    d->dirty.insert(d->blocks[block].number);
+    const int number = d->chain->blocks()[block].number;
+    for (const auto &index : d->secondary) {
+        index->track(stored, number, -1);
+        index->track(record.constData(), number, +1);
+    }
+    d->settle(true);
+    std::memcpy(stored, record.constData(), d->recordSize);
+    d->chain->touch(block);
     d->changed();
     return position;
 }
 
 void TableWriter::remove(qint64 position)
 {
+    const auto [block, slot] = d->locate(position);
+    const QList<MemoWriter::Piece> pieces = d->piecesOf(d->chain->recordAt(block, slot));
+    for (const MemoWriter::Piece &piece : pieces)
+        d->memos().release(piece);
     d->removeAt(position);
     d->changed();
 }
@@ -199,21 +218,21 @@ void TableWriter::commit()
 void TableWriter::saveAs(const QString &path) const
 {
     QByteArray header = d->header;
-    writeBlockCounts(header, {d->records, d->fileBlocks, d->blocks.isEmpty() ? 0 : d->blocks.first().number,
-                              d->blocks.isEmpty() ? 0 : d->blocks.last().number});
+    writeBlockCounts(header, d->chain->counts());
+    const int blockSize = d->source->header().blockSize;
     QByteArray bytes = header;
-    bytes.resize(header.size() + qint64(d->fileBlocks) * d->blockSize, '\0');
-    for (const DataBlock &block : d->blocks) {
-        char *at = bytes.data() + header.size() + qint64(block.number - 1) * d->blockSize;
-        std::memcpy(at, block.bytes.constData(), d->blockSize);
+    bytes.resize(header.size() + qint64(d->chain->fileBlocks()) * blockSize, '\0');
+    for (const DataBlock &block : d->chain->blocks()) {
+        char *at = bytes.data() + header.size() + qint64(block.number - 1) * blockSize;
+        std::memcpy(at, block.bytes.constData(), blockSize);
         if (d->checksum != 0)
-            encryptTableBlock(at, d->blockSize, d->checksum, block.number);
+            encryptTableBlock(at, blockSize, d->checksum, block.number);
     }
     // Paradox leaves the unused tail of the last block unwritten; an
     // untouched table keeps its stored length.
-    if (d->dirty.isEmpty() && d->fileBlocks == d->writtenFileBlocks && header == d->writtenHeader
-        && d->storedSize < bytes.size() && d->storedSize > header.size())
-        bytes.truncate(d->storedSize);
+    const qint64 storedSize = d->source->storedSize();
+    if (!d->chain->isDirty() && header == d->writtenHeader && storedSize < bytes.size() && storedSize > header.size())
+        bytes.truncate(storedSize);
     writeNewFile(path, bytes);
 }
 

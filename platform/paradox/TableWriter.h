@@ -36,9 +36,9 @@ struct WriteOptions
 /// Writes a Paradox table in place, keeping it valid for the original
 /// engine: blocks and header counts consistent, keyed tables in key order by
 /// the language driver's collation, the primary index (.PX) and every
-/// secondary index (.Xnn/.Ynn, .XGn/.YGn) rebuilt, memos and blobs longer
-/// than their record leader added to the .MB, protected tables written
-/// encrypted. Apart from counts, links and blocks, headers stay as they were. Each
+/// secondary index (.Xnn/.Ynn, .XGn/.YGn) kept current, memos and blobs
+/// longer than their record leader stored in the .MB (whose freed space is
+/// used again), protected tables written encrypted. Apart from counts, links and blocks, headers stay as they were. Each
 /// change is applied through a rollback journal, so a writer killed at any
 /// moment leaves every record with its old or its new content.
 ///
@@ -66,8 +66,7 @@ public:
     [[nodiscard]] int codePage() const;
     [[nodiscard]] bool isKeyed() const;
     [[nodiscard]] qint64 recordCount() const;
-    /// A record's values; a long memo added since the last commit reads only
-    /// after that commit.
+    /// A record's values, changes not yet committed included.
     [[nodiscard]] QList<Value> record(qint64 position) const;
     /// Position of the record with this key (keyed tables).
     [[nodiscard]] std::optional<qint64> findKey(const QList<Value> &key) const;

@@ -2,7 +2,9 @@
 
 // Internal to the writer: its in-memory model of a table's blocks.
 
+#include "platform/paradox/BlockChain.h"
 #include "platform/paradox/HeaderLayout.h"
+#include "platform/paradox/KeyOrder.h"
 #include "platform/paradox/MemoFile.h"
 #include "platform/paradox/MemoWriter.h"
 #include "platform/paradox/ParadoxFile.h"
@@ -11,22 +13,12 @@
 #include "platform/paradox/TableError.h"
 #include "platform/paradox/TableWriter.h"
 
-#include <QSet>
-
 #include <memory>
 #include <vector>
 
 namespace platform::paradox {
 
 struct LanguageDriver;
-
-/// One data block as held in memory.
-struct DataBlock
-{
-    int number = 0;
-    int count = 0;
-    QByteArray bytes; ///< the whole block, decrypted, its header included
-};
 
 struct TableWriter::Private
 {
@@ -37,48 +29,36 @@ struct TableWriter::Private
     int codePage = 0;
     const LanguageDriver *driver = nullptr;
     int recordSize = 0;
-    int blockSize = 0;
-    int capacity = 0; // records per block
     int keyFields = 0;
     int keyBytes = 0;
     quint32 checksum = 0;
-    QList<DataBlock> blocks; // chain order, key order in a keyed table
-    QList<qint64> starts;    // position of each block's first record
-    qint64 records = 0;
-    int fileBlocks = 0;
-    int writtenFileBlocks = 0;
-    qint64 storedSize = 0;
-    QSet<int> dirty;
-    bool indexDirty = false;     // block structure or keys changed
-    bool secondaryDirty = false; // a field of a secondary index changed
+    std::unique_ptr<BlockChain> chain; // key order in a keyed table
+    std::unique_ptr<SortKeys> keys;    // of the primary key
+    bool indexDirty = false;           // block structure or keys changed
     bool autoCommit = true;
     std::unique_ptr<PrimaryIndexWriter> primary;
     std::vector<std::unique_ptr<SecondaryIndexWriter>> secondary;
-    mutable std::unique_ptr<MemoFile> memo; // the .MB as on disk, for reading
-    std::unique_ptr<MemoWriter> memoWriter;
+    mutable std::unique_ptr<MemoWriter> memoWriter; // the .MB with the changes, made on first use
+    QList<MemoWriter::Piece> stored;   // memo pieces the change being made stored
+    QList<MemoWriter::Piece> replaced; // and those it no longer names
 
-    [[nodiscard]] char *recordAt(int block, int slot)
-    {
-        return blocks[block].bytes.data() + layout::kBlockHeaderSize + qsizetype(slot) * recordSize;
-    }
-    [[nodiscard]] const char *recordAt(int block, int slot) const
-    {
-        return blocks[block].bytes.constData() + layout::kBlockHeaderSize + qsizetype(slot) * recordSize;
-    }
-    [[nodiscard]] std::pair<int, int> locate(qint64 position) const;
-    [[nodiscard]] QList<Value> keyOf(const char *record) const;
-    [[nodiscard]] int compare(const char *record, const QList<Value> &key) const;
-    [[nodiscard]] qint64 keyPosition(const QList<Value> &key, bool *exists) const;
+    [[nodiscard]] std::pair<int, int> locate(qint64 position) const { return chain->locate(position, path); }
+    [[nodiscard]] qint64 records() const { return chain->size(); }
+    /// Position of the first record whose key is not below `sortKey`.
+    [[nodiscard]] qint64 keyPosition(const QByteArray &sortKey, bool *exists) const;
+    [[nodiscard]] MemoWriter &memos() const;
+    /// The memo and blob pieces a record names in the .MB.
+    [[nodiscard]] QList<MemoWriter::Piece> piecesOf(const char *record) const;
+    /// Ends a change: frees the memo pieces it replaced when `done`, those it
+    /// stored when not.
+    void settle(bool done);
     [[nodiscard]] QByteArray encode(const QList<Value> &values, const char *old);
     [[nodiscard]] Value blobValue(const Field &field, const char *bytes) const;
     [[nodiscard]] QByteArray encodeBlob(const Field &field, const Value &value);
-    /// Encodes a record; memo data it adds is taken back when this throws.
+    /// Encodes a record; memo data it stores is freed again when this throws.
     [[nodiscard]] QByteArray encodeRecord(const QList<Value> &values, const char *old);
     void fail(const QString &problem) const { throw TableError(path, problem); }
 
-    void setCount(int block, int count);
-    void relink(int block);
-    void restart(int from);
     void insertAt(qint64 position, const QByteArray &record);
     void removeAt(qint64 position);
     void changed();

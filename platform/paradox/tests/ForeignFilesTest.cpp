@@ -2,6 +2,8 @@
 // engine did not (names in other code pages, empty values written as bytes
 // of their own, values that cannot be read) reads as those programs meant it.
 
+#include "platform/paradox/FieldCodec.h"
+#include "platform/paradox/ParadoxFile.h"
 #include "platform/paradox/Table.h"
 #include "platform/paradox/TableError.h"
 #include "platform/paradox/TableWriter.h"
@@ -96,4 +98,41 @@ TEST_F(ParadoxForeignFiles, DumpedIndexKeysDecodeWithTheCodePageOfTheTable)
     tabledump::dumpIndex(dir.filePath(QStringLiteral("OBCE.PX")), out);
     out.flush();
     EXPECT_EQ(text, QStringLiteral("#\t:A:20\tblock:S:2\tcount:S:2\thint:S:2\nŽďár\t1\t1\t0\n"));
+}
+
+TEST_F(ParadoxForeignFiles, BcdWithoutSignAndDigitsIsEmpty)
+{
+    // A # field with a clear sign and every digit 0 is no number (a negative
+    // zero has its digits complemented): programs other than the engine store
+    // an empty field so, the decimals and zeros.
+    const Field bcd{QStringLiteral("Zasoba"), FieldType::Bcd, 17, 2};
+    for (const char head : {'\x02', '\x42'}) {
+        QByteArray bytes(17, '\0');
+        bytes[0] = head;
+        EXPECT_EQ(decodeField(bcd, bytes.constData(), 1250), Value());
+    }
+    // Values keep their sign, and are stored as the engine stores them.
+    const QByteArray corpus = fileBytes(QStringLiteral(SUITE_CORPUS_DIR "/paradox/paradoxdriver/fields/bcd.db"));
+    const qsizetype firstRecord = 2048 + 6;
+    EXPECT_EQ(encodeField(bcd, Value(1.23), 1250).toHex(), corpus.mid(firstRecord, 17).toHex());
+    EXPECT_EQ(encodeField(bcd, Value(-1.23), 1250).toHex(), corpus.mid(firstRecord + 51, 17).toHex());
+    EXPECT_EQ(decodeField(bcd, encodeField(bcd, Value(-0.01), 1250).constData(), 1250), Value(-0.01));
+
+    // A table holding such a field dumps it as empty, not as -0.
+    const QString path = dir.filePath(QStringLiteral("BCD.DB"));
+    TableWriter::create(path, {{{QStringLiteral("Kod"), FieldType::Long, 4, 0}, bcd}, 1});
+    {
+        TableWriter writer(path);
+        writer.append({Value(qint64(1)), Value(2.5)});
+    }
+    QByteArray table = fileBytes(path);
+    const ParadoxFile file(path);
+    const qsizetype field = file.header().headerSize + 6 + 4;
+    table.replace(field, 17, QByteArray(1, '\x02') + QByteArray(16, '\0'));
+    writeFile(path, table);
+    QString text;
+    QTextStream out(&text);
+    tabledump::dumpTable(path, out);
+    out.flush();
+    EXPECT_EQ(text, QStringLiteral("#\tKod:I:4\tZasoba:#:2\n1\t\\N\n"));
 }

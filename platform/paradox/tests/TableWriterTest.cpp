@@ -1,6 +1,7 @@
 // Writing tables: key order, block and index consistency, refusal of values
 // that do not fit, protected tables and rewriting real tables unchanged.
 
+#include "platform/paradox/FieldCodec.h"
 #include "platform/paradox/IndexTree.h"
 #include "platform/paradox/HeaderLayout.h"
 #include "platform/paradox/ParadoxFile.h"
@@ -199,7 +200,7 @@ TEST_F(ParadoxWriter, RebuiltPrimaryIndexesMatchTheOriginalEngine)
         QList<PrimaryIndexWriter::BlockEntry> entries;
         for (int number : IndexTree(pxPath, table.header().codePage).dataBlocks()) {
             const ParadoxFile::Block block = table.block(number);
-            entries.append({QByteArray(block.records, keyBytes), number, block.recordCount});
+            entries.append({QByteArrayView(block.records, keyBytes), number, block.recordCount});
         }
         const QByteArray rebuilt = PrimaryIndexWriter::build(original.header().raw, entries);
         const QString rebuiltPath = dir.filePath(QStringLiteral("REBUILT.PX"));
@@ -491,4 +492,279 @@ TEST_F(ParadoxWriter, FreedBlocksOfTheEngineAreDroppedOnTheFirstChange)
     EXPECT_EQ(qFromLittleEndian<quint16>(table.header().raw.constData() + 0x4D), 0);
     EXPECT_EQ(QFileInfo(path).size(), table.header().headerSize + 2 * qint64(table.header().blockSize));
     EXPECT_EQ(readBack(path), before);
+}
+
+namespace {
+
+/// The entries of an index data file in the order its tree gives, which
+/// must also be the order of its block chain.
+QByteArray storedEntries(const QString &indexPath)
+{
+    const ParadoxFile index(indexPath);
+    const QString treePath = companionFile(indexPath, QStringLiteral("Y") + QFileInfo(indexPath).suffix().mid(1));
+    const QList<int> order = IndexTree(treePath, 437).dataBlocks();
+    EXPECT_EQ(order, index.chain());
+    QByteArray entries;
+    for (int number : order) {
+        const ParadoxFile::Block block = index.block(number);
+        entries.append(block.records, qsizetype(block.recordCount) * index.header().recordSize);
+    }
+    return entries;
+}
+
+/// The entries a rebuild from the table as it stands on disk gives.
+QByteArray rebuiltEntries(const QString &tablePath, const QString &indexPath, const QString &scratch)
+{
+    const ParadoxFile table(tablePath);
+    QList<SecondaryIndexWriter::Source> sources;
+    for (int number : table.chain()) {
+        const ParadoxFile::Block block = table.block(number);
+        for (int i = 0; i < block.recordCount; ++i)
+            sources.append({block.records + qsizetype(i) * table.header().recordSize, number});
+    }
+    const SecondaryIndexWriter writer(indexPath, table.fields(), table.header().keyFieldCount);
+    QFile file(scratch);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(writer.build(sources).first);
+    file.close();
+    const ParadoxFile rebuilt(scratch);
+    QByteArray entries;
+    for (int number : rebuilt.chain()) {
+        const ParadoxFile::Block block = rebuilt.block(number);
+        entries.append(block.records, qsizetype(block.recordCount) * rebuilt.header().recordSize);
+    }
+    return entries;
+}
+
+/// Blocks of two versions of a file that differ.
+int changedBlocks(const QByteArray &before, const QByteArray &after, int headerSize, int blockSize)
+{
+    int changed = 0;
+    for (qsizetype at = headerSize; at < std::max(before.size(), after.size()); at += blockSize)
+        changed += before.mid(at, blockSize) != after.mid(at, blockSize) ? 1 : 0;
+    return changed;
+}
+
+} // namespace
+
+TEST_F(ParadoxWriter, SecondaryIndexEntriesMoveOneByOne)
+{
+    const QString path = createIndexedTable(QStringLiteral("LIDE"));
+    const QString index = dir.filePath(QStringLiteral("LIDE.X06"));
+    const QString scratch = dir.filePath(QStringLiteral("REBUILT.X06"));
+    {
+        TableWriter writer(path);
+        writer.setAutoCommit(false);
+        for (int key = 1; key <= 2000; ++key)
+            writer.append(customer(key, QStringLiteral("Mesto %1").arg(key % 300, 3, 10, QLatin1Char('0'))));
+        writer.commit();
+    }
+    ASSERT_EQ(storedEntries(index), rebuiltEntries(path, index, scratch));
+    const int headerSize = ParadoxFile(index).header().headerSize;
+    const int blockSize = ParadoxFile(index).header().blockSize;
+    ASSERT_GT(QFileInfo(index).size(), headerSize + 15 * qint64(blockSize));
+
+    // A city that moves from the front of the index to its end touches the
+    // block it leaves and the one it enters, not those in between.
+    const QByteArray before = fileBytes(index);
+    {
+        TableWriter writer(path);
+        const qint64 position = *writer.findKey({Value(qint64(300))});
+        QList<Value> row = writer.record(position);
+        ASSERT_EQ(row[5], Value(QStringLiteral("Mesto 000")));
+        row[5] = Value(QStringLiteral("Zlin"));
+        writer.update(position, row);
+    }
+    EXPECT_LE(changedBlocks(before, fileBytes(index), headerSize, blockSize), 2);
+    EXPECT_EQ(storedEntries(index), rebuiltEntries(path, index, scratch));
+
+    // Random changes of every kind, written through and in batches: the index
+    // always holds what a rebuild from the table gives.
+    QRandomGenerator random(3);
+    TableWriter writer(path);
+    for (int round = 0; round < 12; ++round) {
+        writer.setAutoCommit(round % 3 != 0);
+        for (int step = 0; step < 60; ++step) {
+            const qint64 key = random.bounded(1, 2600);
+            const QString city = QStringLiteral("Mesto %1").arg(random.bounded(400), 3, 10, QLatin1Char('0'));
+            const std::optional<qint64> at = writer.findKey({Value(key)});
+            switch (random.bounded(4)) {
+            case 0:
+                if (!at)
+                    writer.append(customer(key, city));
+                break;
+            case 1:
+                if (at)
+                    writer.remove(*at);
+                break;
+            case 2:
+                if (at) {
+                    QList<Value> row = writer.record(*at);
+                    row[5] = Value(city);
+                    writer.update(*at, row);
+                }
+                break;
+            default:
+                // The primary key changes: the record moves, its entry with it.
+                if (at && !writer.findKey({Value(key + 5000)})) {
+                    QList<Value> row = writer.record(*at);
+                    row[0] = Value(key + 5000);
+                    writer.update(*at, row);
+                }
+            }
+        }
+        writer.commit();
+        SCOPED_TRACE(round);
+        ASSERT_EQ(storedEntries(index), rebuiltEntries(path, index, scratch));
+    }
+}
+
+TEST_F(ParadoxWriter, DamagedStoredValuesGiveTableErrors)
+{
+    // A keyed table whose key is a time of day: the first stored time lies
+    // before the day, as no program of ours writes it.
+    const QString path = dir.filePath(QStringLiteral("CASY.DB"));
+    TableWriter::create(path, {{{QStringLiteral("Cas"), FieldType::Time, 4, 0}, {QStringLiteral("Text"), FieldType::Alpha, 10, 0}}, 1});
+    {
+        TableWriter writer(path);
+        for (int hour : {8, 10, 12})
+            writer.append({Value(QTime(hour, 0)), Value(QStringLiteral("%1 h").arg(hour))});
+    }
+    QByteArray bytes = fileBytes(path);
+    const ParadoxFile file(path);
+    const qint64 first = file.header().headerSize + layout::kBlockHeaderSize;
+    const Field time{QString(), FieldType::Long, 4, 0};
+    bytes.replace(first, 4, encodeField(time, Value(qint64(-1000)), 1250));
+    writeFile(path, bytes);
+
+    TableWriter writer(path);
+    EXPECT_THROW((void)writer.record(0), TableError);
+    // Key searches and new records still find their place.
+    EXPECT_EQ(writer.findKey({Value(QTime(12, 0))}), 2);
+    EXPECT_EQ(writer.findKey({Value(QTime(11, 0))}), std::nullopt);
+    EXPECT_EQ(writer.append({Value(QTime(9, 0)), Value(QStringLiteral("9 h"))}), 1);
+    EXPECT_EQ(writer.record(3), (QList<Value>{Value(QTime(12, 0)), Value(QStringLiteral("12 h"))}));
+
+    // The reader takes the value as empty and warns once.
+    const Table table(path);
+    EXPECT_EQ(table.record(0), (QList<Value>{Value(), Value(QStringLiteral("8 h"))}));
+    EXPECT_EQ(table.record(3)[0], Value(QTime(12, 0)));
+    ASSERT_EQ(table.warnings().size(), 1);
+    EXPECT_TRUE(table.warnings().first().contains(QStringLiteral("field Cas"))) << table.warnings().first().toStdString();
+}
+
+TEST_F(ParadoxWriter, BatchesReadAndUpdateMemosTheyAdded)
+{
+    const QString path = createIndexedTable(QStringLiteral("DAVKA"));
+    const QString longMemo = QStringLiteral("Dlouhá poznámka, delší než úvod v záznamu. ").repeated(8);
+    TableWriter writer(path);
+    writer.setAutoCommit(false);
+    const qint64 at = writer.append(customer(1, QStringLiteral("Brno"), Value(longMemo)));
+    EXPECT_EQ(writer.record(at)[8], Value(longMemo));
+    // The memo unchanged, another field changed, before the commit.
+    QList<Value> row = writer.record(at);
+    row[5] = Value(QStringLiteral("Olomouc"));
+    writer.update(at, row);
+    writer.commit();
+    EXPECT_EQ(Table(path).record(0), row);
+}
+
+namespace {
+
+qint64 memoBlocks(const QString &tablePath)
+{
+    return QFileInfo(companionFile(tablePath, QStringLiteral("MB"))).size() / 0x1000;
+}
+
+} // namespace
+
+TEST_F(ParadoxWriter, SmallMemosShareBlocksAndFreedSpaceIsUsedAgain)
+{
+    const QString path = createIndexedTable(QStringLiteral("POZNAMKY"));
+    constexpr int kMemo = 8;
+    QRandomGenerator random(9);
+    const auto memoText = [&](int edit) {
+        // Mostly pieces that share blocks, some that take blocks of their own.
+        const int length = random.bounded(10) < 8 ? 120 + random.bounded(1500) : 2500 + random.bounded(9000);
+        return Value(QStringLiteral("Poznamka %1: ").arg(edit).repeated(1 + length / 14).left(length));
+    };
+    std::map<qint64, Value> model;
+    {
+        TableWriter writer(path);
+        for (int key = 1; key <= 200; ++key) {
+            model[key] = Value(QStringLiteral("Porost %1, tri sta znaku poznamky. ").arg(key).repeated(10).left(300));
+            writer.append(customer(key, QStringLiteral("Praha"), model[key]));
+        }
+    }
+    // 200 memos of 300 bytes share blocks: about 12 to a block.
+    EXPECT_LE(memoBlocks(path), 20);
+
+    // Memos replaced, emptied, removed with their records and added, written
+    // through and in batches: the file grows no further than the memos it
+    // holds need.
+    {
+        TableWriter writer(path);
+        for (int edit = 0; edit < 1500; ++edit) {
+            writer.setAutoCommit(edit % 100 < 80);
+            const qint64 key = 1 + random.bounded(200);
+            const std::optional<qint64> at = writer.findKey({Value(key)});
+            const int kind = random.bounded(10);
+            if (!at) {
+                model[key] = memoText(edit);
+                writer.append(customer(key, QStringLiteral("Brno"), model[key]));
+            } else if (kind == 0) {
+                writer.remove(*at);
+                model.erase(key);
+            } else {
+                QList<Value> row = writer.record(*at);
+                row[kMemo] = kind == 1 ? Value() : memoText(edit);
+                model[key] = row[kMemo];
+                writer.update(*at, row);
+            }
+            if (edit % 100 == 99)
+                writer.commit();
+        }
+    }
+    const Table table(path);
+    ASSERT_EQ(table.recordCount(), qint64(model.size()));
+    qint64 live = 0;
+    for (qint64 position : table.keyOrder()) {
+        const QList<Value> row = table.record(position);
+        EXPECT_EQ(row[kMemo], model[row[0].as<qint64>()]) << row[0].as<qint64>();
+        live += row[kMemo].isNull() ? 0 : row[kMemo].as<QString>().size();
+    }
+    EXPECT_LE(memoBlocks(path), 2 * live / 0x1000 + 40) << "live memo bytes " << live;
+
+    // Without memos the file keeps its header block alone.
+    {
+        TableWriter writer(path);
+        writer.setAutoCommit(false);
+        while (writer.recordCount() > 0)
+            writer.remove(0);
+        writer.commit();
+    }
+    EXPECT_EQ(memoBlocks(path), 1);
+}
+
+TEST_F(ParadoxWriter, ProtectedMemoFilesReuseTheirSpaceEncrypted)
+{
+    const QString path = copyCorpusTable(QStringLiteral("paradoxdriver/encrypt/encryptedmemo.db"));
+    const WriteOptions options{{QStringLiteral("123")}};
+    const qint64 before = memoBlocks(path);
+    QRandomGenerator random(4);
+    QList<Value> last;
+    {
+        TableWriter writer(path, options);
+        for (int edit = 0; edit < 300; ++edit) {
+            const qint64 position = random.bounded(writer.recordCount());
+            QList<Value> row = writer.record(position);
+            row[0] = Value(QStringLiteral("Memo %1 ").arg(edit).repeated(1 + random.bounded(1200)));
+            writer.update(position, row);
+        }
+        last = {writer.record(0)[0], writer.record(1)[0]};
+    }
+    EXPECT_LE(memoBlocks(path), before + 6);
+    const Table table(path);
+    EXPECT_TRUE(table.header().isEncrypted());
+    EXPECT_EQ((QList<Value>{table.record(0)[0], table.record(1)[0]}), last);
 }

@@ -73,6 +73,30 @@ public:
         return dir.filePath(source.fileName());
     }
 
+    /// An empty table with a secondary index and a memo: the corpus's
+    /// customer table (key: an auto-increment number; index: the city, under
+    /// an international driver; a memo with a 100-byte leader), its index
+    /// files copied beside it (the writer brings them up to date).
+    QString createIndexedTable(const QString &name)
+    {
+        const QString source = QStringLiteral(SUITE_CORPUS_DIR "/paradox/paradoxdriver/db/CUSTOMER.");
+        const QString path = dir.filePath(name + QStringLiteral(".DB"));
+        TableWriter::createFromTemplate(path, source + QStringLiteral("DB"));
+        for (const QString &extension : {QStringLiteral("X06"), QStringLiteral("Y06")}) {
+            const QString target = dir.filePath(name + QLatin1Char('.') + extension);
+            EXPECT_TRUE(QFile::copy(source + extension, target));
+            QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
+        }
+        return path;
+    }
+
+    /// A row of the indexed table.
+    static QList<Value> customer(qint64 key, const QString &city, const Value &comments = Value())
+    {
+        return {Value(key), Value(QStringLiteral("Jan")), Value(QStringLiteral("Novák %1").arg(key)), Value(),
+                Value(), Value(city), Value(QStringLiteral("CA")), Value(), comments, Value(QDate(2001, 1, 1).addDays(key))};
+    }
+
     static void writeFile(const QString &path, const QByteArray &bytes)
     {
         QFile file(path);
