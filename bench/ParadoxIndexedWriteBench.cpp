@@ -17,6 +17,8 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
+#include <unistd.h>
+
 namespace {
 
 using namespace platform::paradox;
@@ -83,12 +85,14 @@ const QString &loadedTable()
     return path;
 }
 
-/// A fresh copy of the loaded table, for benchmarks that change it.
+/// A fresh copy of the loaded table, for benchmarks that change it, on the
+/// disk before the first save is timed (saves sync their files).
 QString copyOfLoadedTable(const QTemporaryDir &target)
 {
     const QFileInfo source(loadedTable());
     for (const QString &name : source.dir().entryList(QDir::Files))
         QFile::copy(source.dir().filePath(name), QDir(target.path()).filePath(name));
+    sync();
     return QDir(target.path()).filePath(source.fileName());
 }
 

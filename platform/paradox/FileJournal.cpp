@@ -1,6 +1,7 @@
 #include "platform/paradox/FileJournal.h"
 
 #include "platform/paradox/TableError.h"
+#include "platform/paradox/TableLock.h"
 
 #include <QDataStream>
 #include <QDir>
@@ -9,6 +10,16 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
+
+#ifdef Q_OS_WIN
+#include <io.h>
+#include <windows.h>
+#else
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 namespace platform::paradox {
 
@@ -49,6 +60,59 @@ QDataStream &operator>>(QDataStream &in, SavedFile &file)
         file.regions.append(std::move(region));
     }
     return in;
+}
+
+// The usual order of a rollback journal: the journal reaches the disk
+// before the first byte of the table changes, the table before the journal
+// goes; so a power loss or system crash, not only a killed process, leaves
+// the old or the new table.
+void syncFile(QFile &file)
+{
+    bool synced = file.flush();
+#ifdef Q_OS_WIN
+    synced = synced && FlushFileBuffers(reinterpret_cast<HANDLE>(_get_osfhandle(file.handle())));
+#else
+    int result = 0;
+    do
+        result = fdatasync(file.handle());
+    while (result != 0 && errno == EINTR);
+    synced = synced && result == 0;
+#endif
+    if (!synced)
+        throw TableError(file.fileName(), QStringLiteral("cannot write to the disk: %1").arg(file.errorString()));
+}
+
+// Makes the folder's entries (a file made, moved or removed) durable.
+void syncFolder(const QDir &dir)
+{
+#ifndef Q_OS_WIN // NTFS logs its folder entries itself
+    const int descriptor = open(QFile::encodeName(dir.absolutePath()).constData(), O_RDONLY | O_DIRECTORY);
+    if (descriptor < 0)
+        return; // a folder that cannot be opened for reading cannot be synced
+    int result = 0;
+    do
+        result = fsync(descriptor);
+    while (result != 0 && errno == EINTR);
+    const int error = result != 0 ? errno : 0;
+    close(descriptor);
+    if (result != 0 && error != EINVAL) // some file systems sync no folders
+        throw TableError(dir.absolutePath(), QStringLiteral("cannot write the folder to the disk"));
+#else
+    Q_UNUSED(dir);
+#endif
+}
+
+void removeJournal(const QString &journalPath)
+{
+    if (!QFile::remove(journalPath))
+        throw TableError(journalPath, QStringLiteral("cannot remove the journal"));
+    syncFolder(QFileInfo(journalPath).absoluteDir());
+}
+
+/// The table a journal belongs to: "<table>.jnl".
+QString tableOfJournal(const QString &journalPath)
+{
+    return journalPath.chopped(4);
 }
 
 void openOrFail(QFile &file, QIODevice::OpenMode mode)
@@ -99,7 +163,9 @@ void restore(const QDir &dir, const QList<SavedFile> &files)
             writeAt(file, region.offset, region.bytes);
         if (!file.resize(saved.size))
             throw TableError(path, QStringLiteral("cannot restore the file size: %1").arg(file.errorString()));
+        syncFile(file);
     }
+    syncFolder(dir);
 }
 
 void apply(const FileChange &change)
@@ -110,6 +176,7 @@ void apply(const FileChange &change)
         writeAt(file, offset, bytes);
     if (change.newSize >= 0 && !file.resize(change.newSize))
         throw TableError(change.path, QStringLiteral("cannot set the file size: %1").arg(file.errorString()));
+    syncFile(file);
 }
 
 void moveAll(const QList<std::pair<QString, QString>> &moves)
@@ -125,17 +192,40 @@ void moveAll(const QList<std::pair<QString, QString>> &moves)
     }
 }
 
+// A journal: its kind, the length of its body, the body, and the closing
+// mark, which comes last: a journal without it was never in force. The file
+// may go on after the mark with what an earlier, longer change left there.
+constexpr qint64 kJournalHead = 12;
+
 void writeJournal(const QString &journalPath, quint32 magic, const std::function<void(QDataStream &)> &body)
 {
     QFile journal(journalPath);
-    openOrFail(journal, QIODevice::WriteOnly | QIODevice::Truncate);
+    const bool made = !journal.exists();
+    // Written over the journal of the writer's last change, so that the file
+    // keeps its place on the disk and syncing it writes the data alone.
+    openOrFail(journal, QIODevice::ReadWrite);
     QDataStream out(&journal);
-    out << magic;
+    out << quint32(0) << quint64(0);
     body(out);
-    // The closing mark comes last: a journal without it was never in force.
+    const quint64 length = quint64(journal.pos() - kJournalHead);
     out << kComplete;
+    journal.seek(0);
+    out << magic << length;
     if (out.status() != QDataStream::Ok || !journal.flush())
         throw TableError(journalPath, QStringLiteral("cannot write the journal: %1").arg(journal.errorString()));
+    syncFile(journal);
+    if (made)
+        syncFolder(QFileInfo(journalPath).absoluteDir());
+}
+
+// The change is in force no longer: the journal's kind is cleared, the file
+// kept for the writer's next change. Not synced: a power loss right after may
+// undo the change, never tear it.
+void endJournal(const QString &journalPath)
+{
+    QFile journal(journalPath);
+    if (!journal.open(QIODevice::ReadWrite) || journal.write(QByteArray(4, '\0')) != 4 || !journal.flush())
+        throw TableError(journalPath, QStringLiteral("cannot close the journal: %1").arg(journal.errorString()));
 }
 
 } // namespace
@@ -145,8 +235,32 @@ QString journalPathFor(const QString &tablePath)
     return tablePath + QStringLiteral(".jnl");
 }
 
+bool journalInForce(const QString &journalPath)
+{
+    QFile journal(journalPath);
+    if (!journal.open(QIODevice::ReadOnly))
+        return false;
+    QDataStream in(&journal);
+    quint32 magic = 0;
+    quint64 length = 0;
+    in >> magic >> length;
+    if (in.status() != QDataStream::Ok || (magic != kMagic && magic != kMoves)
+        || length > quint64(journal.size()) || !journal.seek(kJournalHead + qint64(length)))
+        return false;
+    quint32 complete = 0;
+    in >> complete;
+    return in.status() == QDataStream::Ok && complete == kComplete;
+}
+
+void closeJournal(const QString &journalPath)
+{
+    if (QFile::exists(journalPath) && !journalInForce(journalPath))
+        QFile::remove(journalPath);
+}
+
 void applyChanges(const QString &journalPath, const QList<FileChange> &changes)
 {
+    const TableLock lock(tableOfJournal(journalPath), TableLock::Mode::Exclusive);
     const QDir dir = QFileInfo(journalPath).absoluteDir();
     QList<SavedFile> saved;
     for (const FileChange &change : changes)
@@ -155,21 +269,33 @@ void applyChanges(const QString &journalPath, const QList<FileChange> &changes)
     try {
         for (const FileChange &change : changes)
             apply(change);
+        // Files this change made need their folder entries on the disk too.
+        if (std::any_of(saved.cbegin(), saved.cend(), [](const SavedFile &file) { return file.size < 0; }))
+            syncFolder(dir);
     } catch (...) {
         restore(dir, saved);
-        QFile::remove(journalPath);
+        endJournal(journalPath);
         throw;
     }
-    if (!QFile::remove(journalPath))
-        throw TableError(journalPath, QStringLiteral("cannot remove the journal"));
+    endJournal(journalPath);
 }
 
 void replaceFiles(const QString &journalPath, const QList<std::pair<QString, QString>> &moves)
 {
+    // The new table is locked before it takes the place of the old one (if
+    // there is one), so that a reader opening it waits for the rest of the moves.
+    const QString table = tableOfJournal(journalPath);
+    std::optional<TableLock> oldTable;
+    if (QFile::exists(table))
+        oldTable.emplace(table, TableLock::Mode::Exclusive);
+    std::optional<TableLock> newTable;
+    for (const auto &[from, to] : moves)
+        if (to == table)
+            newTable.emplace(from, TableLock::Mode::Exclusive);
     writeJournal(journalPath, kMoves, [&](QDataStream &out) { out << moves; });
     moveAll(moves);
-    if (!QFile::remove(journalPath))
-        throw TableError(journalPath, QStringLiteral("cannot remove the journal"));
+    syncFolder(QFileInfo(journalPath).absoluteDir());
+    removeJournal(journalPath);
 }
 
 void recoverJournal(const QString &journalPath)
@@ -177,13 +303,17 @@ void recoverJournal(const QString &journalPath)
     QFile journal(journalPath);
     if (!journal.exists())
         return;
+    std::optional<TableLock> lock;
+    if (QFile::exists(tableOfJournal(journalPath)))
+        lock.emplace(tableOfJournal(journalPath), TableLock::Mode::Exclusive);
     QList<SavedFile> saved;
     QList<std::pair<QString, QString>> moves;
     quint32 magic = 0;
     quint32 complete = 0;
-    if (journal.open(QIODevice::ReadOnly)) {
+    if (journalInForce(journalPath) && journal.open(QIODevice::ReadOnly)) {
         QDataStream in(&journal);
-        in >> magic;
+        quint64 length = 0;
+        in >> magic >> length;
         if (magic == kMagic)
             in >> saved >> complete;
         else if (magic == kMoves)
@@ -192,12 +322,13 @@ void recoverJournal(const QString &journalPath)
             complete = 0;
         journal.close();
     }
-    if (complete == kComplete && magic == kMagic)
+    if (complete == kComplete && magic == kMagic) {
         restore(QFileInfo(journalPath).absoluteDir(), saved);
-    else if (complete == kComplete && magic == kMoves)
+    } else if (complete == kComplete && magic == kMoves) {
         moveAll(moves);
-    if (!QFile::remove(journalPath))
-        throw TableError(journalPath, QStringLiteral("cannot remove the journal"));
+        syncFolder(QFileInfo(journalPath).absoluteDir());
+    }
+    removeJournal(journalPath);
 }
 
 } // namespace platform::paradox

@@ -14,11 +14,15 @@ struct FileChange
     qint64 newSize = -1;                          ///< truncate to this size afterwards; -1 keeps the size
 };
 
-/// Applies the changes in place so that a process killed at any moment
-/// leaves either all old or all new bytes: the old bytes of every region are
-/// first saved to a rollback journal beside the files, the changes are
-/// applied, and the journal is removed. recoverJournal() undoes a change the
-/// journal shows unfinished. Throws TableError (after rolling back).
+/// Applies the changes in place so that a process killed at any moment, or
+/// a power loss, leaves either all old or all new bytes: the old bytes of
+/// every region are first saved to a rollback journal beside the files and
+/// synced to the disk, the changes are applied and synced, and the journal
+/// is marked done (the writer's next change writes over it; closeJournal()
+/// removes it). recoverJournal() undoes a change the journal shows
+/// unfinished. Holds the table's lock (TableLock) exclusively meanwhile, so
+/// that no reader of ours sees the change half made. Throws TableError
+/// (after rolling back).
 void applyChanges(const QString &journalPath, const QList<FileChange> &changes);
 
 /// Moves fully written new files over the old ones (each pair: from, to),
@@ -34,5 +38,14 @@ void recoverJournal(const QString &journalPath);
 
 /// The journal of a table file: "<file>.jnl" in the same folder.
 [[nodiscard]] QString journalPathFor(const QString &tablePath);
+
+/// Whether a journal holds a change in force: one whose files may be half
+/// changed. A journal marked done, or one a writer did not finish writing
+/// (the files were not touched then), holds none.
+[[nodiscard]] bool journalInForce(const QString &journalPath);
+
+/// Removes a writer's journal once it is done with the table, if it holds
+/// no change.
+void closeJournal(const QString &journalPath);
 
 } // namespace platform::paradox

@@ -3,6 +3,7 @@
 #include "platform/paradox/FieldCodec.h"
 #include "platform/paradox/ParadoxFile.h"
 #include "platform/paradox/TableError.h"
+#include "platform/paradox/TableSnapshot.h"
 
 namespace platform::paradox {
 
@@ -14,7 +15,12 @@ const Field kNumberField{QString(), FieldType::Short, 2, 0};
 } // namespace
 
 IndexTree::IndexTree(const QString &path, int codePage)
-    : mFile(std::make_unique<ParadoxFile>(path, codePage))
+    : IndexTree(path, readTableFiles(path).main.bytes, codePage)
+{
+}
+
+IndexTree::IndexTree(const QString &path, QByteArray bytes, int codePage)
+    : mFile(std::make_unique<ParadoxFile>(path, std::move(bytes), codePage))
     , mCodePage(codePage)
 {
     const Header &h = mFile->header();

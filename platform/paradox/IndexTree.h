@@ -34,6 +34,8 @@ public:
 
     /// Reads the tree file; key texts decode with `codePage`. Throws TableError.
     IndexTree(const QString &path, int codePage);
+    /// The tree from its bytes read already (`path` names them in errors).
+    IndexTree(const QString &path, QByteArray bytes, int codePage);
     ~IndexTree();
     IndexTree(IndexTree &&) noexcept;
     IndexTree &operator=(IndexTree &&) noexcept;

@@ -1,6 +1,7 @@
 #include "platform/paradox/SecondaryIndex.h"
 
 #include "platform/paradox/TableError.h"
+#include "platform/paradox/TableSnapshot.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -9,36 +10,34 @@ namespace platform::paradox {
 
 namespace {
 
-/// The tree file of an index data file: .X06 -> .Y06, .XG0 -> .YG0, in
-/// whatever case the folder holds it.
-QString treePath(const QString &dataPath)
+/// The tree file's extension beside an index data file: .X06 -> .Y06, .XG0 -> .YG0.
+QString treeExtension(const QString &dataPath)
 {
-    const QFileInfo info(dataPath);
-    QString extension = info.suffix();
-    if (extension.isEmpty())
-        return {};
-    extension[0] = extension[0].isUpper() ? QLatin1Char('Y') : QLatin1Char('y');
-    const QString wanted = info.completeBaseName() + QLatin1Char('.') + extension;
-    const QDir dir = info.absoluteDir();
-    for (const QString &name : dir.entryList(QDir::Files))
-        if (name.compare(wanted, Qt::CaseInsensitive) == 0)
-            return dir.filePath(name);
-    return {};
+    QString extension = QFileInfo(dataPath).suffix();
+    if (!extension.isEmpty())
+        extension[0] = QLatin1Char('Y');
+    return extension;
 }
 
 } // namespace
 
 SecondaryIndex::SecondaryIndex(const QString &path, int fallbackCodePage)
-    : mEntries(path, fallbackCodePage)
+    : SecondaryIndex(readTableFiles(path, [&](const QByteArray &) { return QStringList{treeExtension(path)}; }), fallbackCodePage)
 {
+}
+
+SecondaryIndex::SecondaryIndex(const TableSnapshot &files, int fallbackCodePage)
+    : mEntries(TableSnapshot{files.main, {}}, fallbackCodePage)
+{
+    const QString &path = files.main.path;
     const FileKind kind = mEntries.header().kind;
     if (kind == FileKind::KeyedTable || kind == FileKind::Table)
         throw TableError(path, QStringLiteral("a table, not a secondary index"));
     if (indexedFields().isEmpty())
         throw TableError(path, QStringLiteral("secondary index without indexed fields"), 0x15);
-    const QString tree = treePath(path);
-    if (!tree.isEmpty())
-        mTree = std::make_unique<IndexTree>(tree, mEntries.codePage());
+    const auto tree = files.companions.constFind(treeExtension(path).toUpper());
+    if (tree != files.companions.cend())
+        mTree = std::make_unique<IndexTree>(tree->path, tree->bytes, mEntries.codePage());
 }
 
 SecondaryIndex::~SecondaryIndex() = default;

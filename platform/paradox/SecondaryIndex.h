@@ -9,13 +9,16 @@
 
 namespace platform::paradox {
 
+struct TableSnapshot;
+
 /// A secondary index: its .Xnn/.XGn file, a table of the indexed fields, the
 /// primary key (or record locator) and a block hint, stored in index order,
 /// and its .Ynn/.YGn tree when present.
 class SecondaryIndex
 {
 public:
-    /// Opens the .Xnn or .XGn file named by `path`. Throws TableError.
+    /// Opens the .Xnn or .XGn file named by `path`, with its tree, as they
+    /// stand between commits of our writers. Throws TableError.
     explicit SecondaryIndex(const QString &path, int fallbackCodePage = 437);
     ~SecondaryIndex();
 
@@ -28,6 +31,8 @@ public:
     [[nodiscard]] const IndexTree *tree() const { return mTree.get(); }
 
 private:
+    SecondaryIndex(const TableSnapshot &files, int fallbackCodePage);
+
     Table mEntries;
     std::unique_ptr<IndexTree> mTree;
 };

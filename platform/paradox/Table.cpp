@@ -7,6 +7,7 @@
 #include "platform/paradox/MemoFile.h"
 #include "platform/paradox/ParadoxFile.h"
 #include "platform/paradox/TableError.h"
+#include "platform/paradox/TableSnapshot.h"
 #include "platform/text/CodePage.h"
 
 #include <QDir>
@@ -19,6 +20,7 @@ namespace platform::paradox {
 struct Table::Private
 {
     std::unique_ptr<ParadoxFile> file;
+    QHash<QString, TableSnapshot::File> companions; // the .PX and .MB as read with the table
     int codePage = 0;
     const LanguageDriver *driver = nullptr;
     QList<const char *> records;
@@ -59,10 +61,10 @@ Value Table::Private::decodeBlob(const Field &field, const char *bytes, qint64 o
 {
     return decodeBlobField(field, bytes, codePage, [&](quint32 pointer, quint32 length) {
         if (!memo) {
-            const QString path = companionFile(file->path(), QStringLiteral("MB"));
-            if (path.isEmpty())
+            const auto found = companions.constFind(QStringLiteral("MB"));
+            if (found == companions.cend())
                 file->fail(QStringLiteral("field %1 needs the memo file, which is missing").arg(field.name), offset);
-            memo = std::make_unique<MemoFile>(path, file->header().encryption);
+            memo = std::make_unique<MemoFile>(found->path, found->bytes, file->header().encryption);
         }
         return memo->read(pointer, length);
     });
@@ -72,11 +74,9 @@ const IndexTree *Table::Private::primaryIndex() const
 {
     if (!primaryLooked) {
         primaryLooked = true;
-        if (file->header().kind == FileKind::KeyedTable) {
-            const QString path = companionFile(file->path(), QStringLiteral("PX"));
-            if (!path.isEmpty())
-                primary = std::make_unique<IndexTree>(path, codePage);
-        }
+        const auto found = companions.constFind(QStringLiteral("PX"));
+        if (file->header().kind == FileKind::KeyedTable && found != companions.cend())
+            primary = std::make_unique<IndexTree>(found->path, found->bytes, codePage);
     }
     return primary.get();
 }
@@ -99,9 +99,23 @@ QList<Value> Table::Private::key(qint64 position) const
 }
 
 Table::Table(const QString &path, int fallbackCodePage)
+    : Table(readTableFiles(path,
+                           [](const QByteArray &bytes) {
+                               // A table's companions; an index data file has none.
+                               const int kind = bytes.size() > 4 ? quint8(bytes[4]) : -1;
+                               return kind == int(FileKind::KeyedTable) || kind == int(FileKind::Table)
+                                          ? QStringList{QStringLiteral("PX"), QStringLiteral("MB")}
+                                          : QStringList();
+                           }),
+            fallbackCodePage)
+{
+}
+
+Table::Table(const TableSnapshot &snapshot, int fallbackCodePage)
     : d(std::make_unique<Private>())
 {
-    d->file = std::make_unique<ParadoxFile>(path, fallbackCodePage);
+    d->file = std::make_unique<ParadoxFile>(snapshot.main.path, snapshot.main.bytes, fallbackCodePage);
+    d->companions = snapshot.companions;
     const Header &h = d->file->header();
     if (h.kind == FileKind::PrimaryIndex || h.isIndexTree())
         d->file->fail(QStringLiteral("an index tree, not a table"), 0x04);

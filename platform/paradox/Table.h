@@ -14,6 +14,7 @@
 namespace platform::paradox {
 
 struct LanguageDriver;
+struct TableSnapshot;
 
 /// A Paradox table (.DB, or the .Xnn/.XGn data file of a secondary index)
 /// opened read-only. Records are addressed by their position in physical
@@ -22,9 +23,13 @@ class Table
 {
 public:
     /// Opens and checks the file. Text decodes with the header's code page;
-    /// 3.x headers name none, so `fallbackCodePage` applies there.
-    /// Throws TableError.
+    /// 3.x headers name none, so `fallbackCodePage` applies there. The
+    /// table, its primary index and memo file are read at once, as they stand
+    /// between commits of our writers (see readTableFiles()). Throws TableError.
     explicit Table(const QString &path, int fallbackCodePage = 437);
+    /// The table from files read already: the .PX and .MB among the snapshot's
+    /// companions.
+    Table(const TableSnapshot &snapshot, int fallbackCodePage);
     ~Table();
     Table(Table &&) noexcept;
     Table &operator=(Table &&) noexcept;

@@ -96,7 +96,10 @@ TableWriter::TableWriter(const QString &path, const WriteOptions &options)
         });
 }
 
-TableWriter::~TableWriter() = default;
+TableWriter::~TableWriter()
+{
+    closeJournal(journalPathFor(d->path));
+}
 
 const QString &TableWriter::path() const { return d->path; }
 const QList<Field> &TableWriter::fields() const { return d->source->fields(); }

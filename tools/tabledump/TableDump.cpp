@@ -5,6 +5,7 @@
 #include "platform/paradox/ParadoxFile.h"
 #include "platform/paradox/SecondaryIndex.h"
 #include "platform/paradox/Table.h"
+#include "platform/paradox/TableSnapshot.h"
 
 #include <QFileInfo>
 #include <QTextStream>
@@ -177,7 +178,7 @@ void dumpHeader(const QString &path, QTextStream &out)
             << "code page=" << table.codePage() << '\n';
         return;
     }
-    const ParadoxFile file(path);
+    const ParadoxFile file(path, readTableFiles(path).main.bytes);
     const Header &h = file.header();
     out << "file type=" << int(h.kind) << '\n'
         << "version=" << h.version << '\n'
@@ -198,10 +199,11 @@ void dumpHeader(const QString &path, QTextStream &out)
 
 void dumpIndex(const QString &path, QTextStream &out)
 {
-    const ParadoxFile probe(path);
+    const QByteArray bytes = readTableFiles(path).main.bytes;
+    const ParadoxFile probe(path, bytes);
     const Header &h = probe.header();
     if (h.kind == FileKind::PrimaryIndex || h.isIndexTree()) {
-        const IndexTree tree(path, indexCodePage(path));
+        const IndexTree tree(path, bytes, indexCodePage(path));
         out << fieldLine(tree.keyFields(), {QStringLiteral("block:S:2"), QStringLiteral("count:S:2"),
                                             QStringLiteral("hint:S:2")})
             << '\n';

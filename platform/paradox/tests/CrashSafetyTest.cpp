@@ -1,12 +1,15 @@
 // A writer killed at any moment leaves a table that opens with every record
 // as it was before or after the interrupted change, never a mix.
 
+#include "platform/paradox/FileJournal.h"
 #include "platform/paradox/FolderLock.h"
 #include "platform/paradox/Table.h"
+#include "platform/paradox/TableError.h"
 #include "platform/paradox/TableWriter.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
@@ -117,8 +120,7 @@ TEST(ParadoxCrashSafety, KilledWriterLeavesOldOrNewRecords)
         waitpid(child, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status));
         SCOPED_TRACE(round);
-        const bool journalLeft = QFile::exists(journal);
-        interrupted += journalLeft ? 1 : 0;
+        interrupted += journalInForce(journal) ? 1 : 0;
         const int now = checkConsistent(path);
         ASSERT_GE(now, generation);
         generation = now;
@@ -127,4 +129,143 @@ TEST(ParadoxCrashSafety, KilledWriterLeavesOldOrNewRecords)
     }
     // The kills must have landed inside changes, not only between them.
     EXPECT_GT(interrupted, 5);
+}
+
+namespace {
+
+/// A table of kBaseRecords records at generation 1, as the kill test makes it.
+QString createGenerationTable(const QDir &folder)
+{
+    const QString path = folder.filePath(QStringLiteral("PADY.DB"));
+    TableWriter::create(path, {{{QStringLiteral("Kod"), FieldType::Long, 4, 0},
+                                {QStringLiteral("Generace"), FieldType::Long, 4, 0},
+                                {QStringLiteral("Text"), FieldType::Alpha, 250, 0}},
+                               1});
+    TableWriter writer(path);
+    writer.setAutoCommit(false);
+    for (int key = 1; key <= kBaseRecords; ++key)
+        writer.append({Value(qint64(key)), Value(qint64(1)), Value(QStringLiteral("původní záznam %1").arg(key))});
+    writer.commit();
+    return path;
+}
+
+/// A writer process committing generation after generation from `first`.
+pid_t startWriter(const QString &path, int first)
+{
+    int ready[2];
+    if (pipe(ready) != 0)
+        return -1;
+    const pid_t child = fork();
+    if (child == 0) {
+        close(ready[0]);
+        const char go = 1;
+        (void)!write(ready[1], &go, 1);
+        try {
+            workload(path, first);
+        } catch (...) {
+        }
+        _exit(1); // never back into the test program
+    }
+    close(ready[1]);
+    char go = 0;
+    (void)!read(ready[0], &go, 1);
+    close(ready[0]);
+    return child;
+}
+
+/// The generation a reader sees without taking the folder lock; -1 and a
+/// failure when the records are of different generations.
+int readGeneration(const QString &path)
+{
+    const Table table(path);
+    const QList<qint64> order = table.keyOrder();
+    EXPECT_EQ(order.size(), kBaseRecords);
+    if (order.isEmpty())
+        return -1;
+    const int generation = int(table.record(order.first())[1].as<qint64>());
+    for (qint64 position : order)
+        if (table.record(position)[1] != Value(qint64(generation))) {
+            ADD_FAILURE() << "records of generations " << generation << " and "
+                          << table.record(position)[1].as<qint64>() << " read together";
+            return -1;
+        }
+    return generation;
+}
+
+} // namespace
+
+TEST(ParadoxCrashSafety, ReadersDoNotSeeACommitOfAnotherProcessHalfDone)
+{
+    QTemporaryDir folder;
+    const QString path = createGenerationTable(QDir(folder.path()));
+    const pid_t writer = startWriter(path, 2);
+    ASSERT_GT(writer, 0);
+    int last = 1;
+    int reads = 0;
+    for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(4); std::chrono::steady_clock::now() < end; ++reads) {
+        try {
+            const int generation = readGeneration(path);
+            EXPECT_GE(generation, last);
+            last = std::max(last, generation);
+        } catch (const TableError &error) {
+            ADD_FAILURE() << error.what();
+        }
+        if (HasFailure())
+            break;
+    }
+    kill(writer, SIGKILL);
+    waitpid(writer, nullptr, 0);
+    EXPECT_GT(reads, 10);
+    EXPECT_GT(last, 2) << "the writer committed while the readers read";
+}
+
+TEST(ParadoxCrashSafety, ReaderUndoesWhatAKilledWriterLeftOrRefusesTheTable)
+{
+    QTemporaryDir folder;
+    const QString path = createGenerationTable(QDir(folder.path()));
+    const QString journal = path + QStringLiteral(".jnl");
+    QRandomGenerator random(5);
+    int generation = 1;
+    int leftovers = 0;
+    for (int round = 0; round < 40 && leftovers < 6; ++round) {
+        const pid_t writer = startWriter(path, generation + 1);
+        ASSERT_GT(writer, 0);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!QFile::exists(journal) && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::microseconds(20));
+        std::this_thread::sleep_for(std::chrono::microseconds(random.bounded(0, 3000)));
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+        if (!journalInForce(journal))
+            continue;
+        ++leftovers;
+        SCOPED_TRACE(round);
+        if (leftovers == 3) {
+            // Another process of ours holds the folder: the change cannot be
+            // undone now, and the table is refused rather than read torn.
+            const pid_t holder = fork();
+            if (holder == 0) {
+                QLockFile lock(QDir(folder.path()).filePath(QString::fromLatin1(FolderLock::kLockFileName)));
+                lock.tryLock(0);
+                pause();
+                _exit(0);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            try {
+                (void)Table(path);
+                ADD_FAILURE() << "a table with an unfinished change was read";
+            } catch (const TableError &error) {
+                EXPECT_TRUE(QString::fromUtf8(error.what()).contains(QStringLiteral("PADY.DB.jnl"))) << error.what();
+            }
+            kill(holder, SIGKILL);
+            waitpid(holder, nullptr, 0);
+        }
+        const int now = readGeneration(path);
+        EXPECT_FALSE(QFile::exists(journal));
+        ASSERT_GE(now, generation);
+        generation = now;
+        if (HasFailure())
+            return;
+    }
+    EXPECT_GE(leftovers, 3);
 }
