@@ -103,8 +103,10 @@ int DbaseBackend::slotCount() const
 const dbase::Record &DbaseBackend::record(int slot) const
 {
     std::optional<dbase::Record> &cached = mRecords.at(size_t(slot));
-    if (!cached)
+    if (!cached) {
         cached = mTable->record(slot);
+        showWarnings(mTable->warnings());
+    }
     return *cached;
 }
 
@@ -134,6 +136,12 @@ int DbaseBackend::compareText(QStringView a, QStringView b) const
 bool DbaseBackend::isWritable() const
 {
     return mTable->isWritable();
+}
+
+QString DbaseBackend::readOnlyReason() const
+{
+    const QString reason = mTable->readOnlyReason();
+    return reason.isEmpty() ? TableBackend::readOnlyReason() : reason;
 }
 
 int DbaseBackend::append(const QVariantList &values)

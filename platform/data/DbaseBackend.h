@@ -34,6 +34,7 @@ public:
     [[nodiscard]] int compareText(QStringView a, QStringView b) const override;
 
     [[nodiscard]] bool isWritable() const override;
+    [[nodiscard]] QString readOnlyReason() const override;
     int append(const QVariantList &values) override;
     void update(int slot, const QVariantList &values) override;
     void remove(int slot) override;

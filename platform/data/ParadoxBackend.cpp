@@ -205,8 +205,10 @@ bool ParadoxBackend::isDeleted(int slot) const
 QVariantList ParadoxBackend::row(int slot) const
 {
     std::optional<QVariantList> &cached = mRows[size_t(slot)];
-    if (!cached)
+    if (!cached) {
         cached = mDeleted[size_t(slot)] ? QVariantList() : toVariants(mTable->record(slot));
+        showWarnings(mTable->warnings());
+    }
     return *cached;
 }
 

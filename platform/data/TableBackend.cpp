@@ -1,5 +1,7 @@
 #include "platform/data/TableBackend.h"
 
+#include "platform/ui/Interaction.h"
+
 namespace platform::data {
 
 int TableBackend::compareText(QStringView a, QStringView b) const
@@ -16,6 +18,12 @@ void TableBackend::updateRows(const QList<std::pair<int, QVariantList>> &rows)
 {
     for (const auto &[slot, values] : rows)
         update(slot, values);
+}
+
+void TableBackend::showWarnings(const QStringList &warnings) const
+{
+    for (; mShownWarnings < warnings.size(); ++mShownWarnings)
+        ui::interaction().warning(warnings[mShownWarnings]);
 }
 
 } // namespace platform::data

@@ -2,6 +2,7 @@
 
 #include "platform/data/FieldDef.h"
 
+#include <QStringList>
 #include <QStringView>
 #include <QVariantList>
 
@@ -49,6 +50,14 @@ public:
     /// Replaces several rows (slot, values) at once: all of them or, where
     /// the storage allows it, none (one commit of a Paradox table).
     virtual void updateRows(const QList<std::pair<int, QVariantList>> &rows);
+
+protected:
+    /// Shows the engine's warnings about the table (values it could not read
+    /// and took as empty) that were not shown yet.
+    void showWarnings(const QStringList &warnings) const;
+
+private:
+    mutable qsizetype mShownWarnings = 0;
 };
 
 } // namespace platform::data

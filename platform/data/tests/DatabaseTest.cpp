@@ -6,6 +6,7 @@
 #include "platform/data/Session.h"
 #include "platform/text/IniFile.h"
 #include "platform/text/PathResolver.h"
+#include "platform/ui/ScopedInteraction.h"
 
 #include <gtest/gtest.h>
 
@@ -35,6 +36,44 @@ QStringList names(const QList<QVariantList> &rows)
 }
 
 } // namespace
+
+TEST(Database, TablesOfOtherProgramsWarnOnceAndSayWhyTheyAreReadOnly)
+{
+    // A dBase table as another program leaves it: two numbers too wide for
+    // their field written as asterisks, and a production index we do not keep.
+    platform::ui::ScopedInteraction interaction;
+    Folder folder;
+    (void)makeTable(Kind::Dbase, folder, QStringLiteral("CIZI"), Fields, Rows);
+    const QString path = QDir(folder.path()).filePath(QStringLiteral("CIZI.dbf"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    QByteArray bytes = file.readAll();
+    const int headerLength = quint8(bytes[8]) | quint8(bytes[9]) << 8;
+    const int recordLength = quint8(bytes[10]) | quint8(bytes[11]) << 8;
+    bytes.replace(headerLength + 1, 4, "****");
+    bytes.replace(headerLength + recordLength + 1, 4, "****");
+    bytes[28] = 1;
+    file.seek(0);
+    file.write(bytes);
+    file.close();
+
+    auto table = folder.database().openTable(QStringLiteral("cizi.dbf"));
+    const QList<QVariantList> rows = walk(*table);
+    ASSERT_EQ(rows.size(), Rows.size());
+    EXPECT_FALSE(rows[0][0].isValid());
+    EXPECT_FALSE(rows[1][0].isValid());
+    EXPECT_EQ(rows[2], Rows[2]);
+    ASSERT_EQ(interaction->records().size(), 1);
+    EXPECT_EQ(interaction->records()[0].kind, platform::ui::ScriptedInteraction::Kind::Warning);
+    EXPECT_TRUE(interaction->records()[0].text.contains(QStringLiteral("'****'"))) << interaction->records()[0].text.toStdString();
+    EXPECT_FALSE(table->isWritable());
+    try {
+        table->edit();
+        FAIL() << "no error";
+    } catch (const DataError &error) {
+        EXPECT_TRUE(error.message().contains(QStringLiteral(".mdx"))) << error.what();
+    }
+}
 
 TEST(Database, TablesAreFoundWithoutRegardToCaseAndShareTheirRows)
 {
