@@ -46,93 +46,6 @@ void workload(const QString &path, int firstGeneration)
     }
 }
 
-/// The generation the table shows; fails the test on a mixed state.
-int checkConsistent(const QString &path)
-{
-    {
-        // Taking the folder rolls back an interrupted change.
-        const FolderLock lock(QFileInfo(path).path());
-        EXPECT_TRUE(lock.isWritable()) << lock.message().toStdString();
-    }
-    EXPECT_FALSE(QFile::exists(path + QStringLiteral(".jnl")));
-    const Table table(path);
-    const QList<qint64> order = table.keyOrder();
-    EXPECT_EQ(order.size(), kBaseRecords);
-    if (order.isEmpty())
-        return -1;
-    const int generation = int(table.record(order.first())[1].as<qint64>());
-    for (qint64 position : order) {
-        const QList<Value> row = table.record(position);
-        EXPECT_EQ(row[1], Value(qint64(generation))) << "record " << row[0].as<qint64>();
-    }
-    // Keys: the base records not yet removed, then those added, in order.
-    const qint64 firstKey = table.record(order.first())[0].as<qint64>();
-    EXPECT_EQ(firstKey, generation);
-    EXPECT_EQ(table.record(order.last())[0], Value(qint64(generation >= 2 ? 10000 + generation : kBaseRecords)));
-    return generation;
-}
-
-} // namespace
-
-TEST(ParadoxCrashSafety, KilledWriterLeavesOldOrNewRecords)
-{
-    QTemporaryDir folder;
-    const QString path = QDir(folder.path()).filePath(QStringLiteral("PADY.DB"));
-    TableWriter::create(path, {{{QStringLiteral("Kod"), FieldType::Long, 4, 0},
-                                {QStringLiteral("Generace"), FieldType::Long, 4, 0},
-                                {QStringLiteral("Text"), FieldType::Alpha, 250, 0}},
-                               1});
-    {
-        TableWriter writer(path);
-        writer.setAutoCommit(false);
-        for (int key = 1; key <= kBaseRecords; ++key)
-            writer.append({Value(qint64(key)), Value(qint64(1)), Value(QStringLiteral("původní záznam %1").arg(key))});
-        writer.commit();
-    }
-    // Generation 1 after set-up: keys 1 to 1500, nine records a block.
-    QRandomGenerator random(11);
-    int generation = 1;
-    int interrupted = 0;
-    for (int round = 0; round < 30; ++round) {
-        int ready[2];
-        ASSERT_EQ(pipe(ready), 0);
-        const pid_t child = fork();
-        if (child == 0) {
-            close(ready[0]);
-            const char go = 1;
-            (void)!write(ready[1], &go, 1);
-            workload(path, generation + 1);
-            _exit(0);
-        }
-        close(ready[1]);
-        char go = 0;
-        (void)!read(ready[0], &go, 1);
-        close(ready[0]);
-        // The journal exists while a change is being applied: kill the
-        // writer at a random moment from its appearance on.
-        const QString journal = path + QStringLiteral(".jnl");
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (!QFile::exists(journal) && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(std::chrono::microseconds(20));
-        std::this_thread::sleep_for(std::chrono::microseconds(random.bounded(0, 4000)));
-        kill(child, SIGKILL);
-        int status = 0;
-        waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status));
-        SCOPED_TRACE(round);
-        interrupted += journalInForce(journal) ? 1 : 0;
-        const int now = checkConsistent(path);
-        ASSERT_GE(now, generation);
-        generation = now;
-        if (HasFailure())
-            return;
-    }
-    // The kills must have landed inside changes, not only between them.
-    EXPECT_GT(interrupted, 5);
-}
-
-namespace {
-
 /// A table of kBaseRecords records at generation 1, as the kill test makes it.
 QString createGenerationTable(const QDir &folder)
 {
@@ -173,6 +86,28 @@ pid_t startWriter(const QString &path, int first)
     return child;
 }
 
+/// Starts a writer and kills it at a random moment from one of its commits
+/// on (the journal holds the change from then).
+void killWriterMidway(const QString &path, int first, QRandomGenerator &random)
+{
+    const pid_t child = startWriter(path, first);
+    ASSERT_GT(child, 0);
+    const QString journal = path + QStringLiteral(".jnl");
+    int status = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!journalInForce(journal) && std::chrono::steady_clock::now() < deadline) {
+        if (waitpid(child, &status, WNOHANG) == child) {
+            ADD_FAILURE() << "the writer stopped by itself";
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(20));
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(random.bounded(0, 4000)));
+    kill(child, SIGKILL);
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status));
+}
+
 /// The generation a reader sees without taking the folder lock; -1 and a
 /// failure when the records are of different generations.
 int readGeneration(const QString &path)
@@ -192,7 +127,50 @@ int readGeneration(const QString &path)
     return generation;
 }
 
+/// The generation the table shows after taking the folder, which rolls
+/// back an interrupted change; fails the test on a mixed state.
+int checkConsistent(const QString &path)
+{
+    {
+        const FolderLock lock(QFileInfo(path).path());
+        EXPECT_TRUE(lock.isWritable()) << lock.message().toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(path + QStringLiteral(".jnl")));
+    const int generation = readGeneration(path);
+    if (generation < 0)
+        return -1;
+    // Keys: the base records not yet removed, then those added, in order.
+    const Table table(path);
+    const QList<qint64> order = table.keyOrder();
+    EXPECT_EQ(table.record(order.first())[0], Value(qint64(generation)));
+    EXPECT_EQ(table.record(order.last())[0], Value(qint64(generation >= 2 ? 10000 + generation : kBaseRecords)));
+    return generation;
+}
+
 } // namespace
+
+TEST(ParadoxCrashSafety, KilledWriterLeavesOldOrNewRecords)
+{
+    QTemporaryDir folder;
+    const QString path = createGenerationTable(QDir(folder.path()));
+    // Generation 1 after set-up: keys 1 to 1500, nine records a block.
+    QRandomGenerator random(11);
+    int generation = 1;
+    int interrupted = 0;
+    for (int round = 0; round < 30; ++round) {
+        killWriterMidway(path, generation + 1, random);
+        SCOPED_TRACE(round);
+        interrupted += journalInForce(path + QStringLiteral(".jnl")) ? 1 : 0;
+        const int now = checkConsistent(path);
+        ASSERT_GE(now, generation);
+        generation = now;
+        if (HasFailure())
+            return;
+    }
+    // The kills must have landed inside changes, not only between them.
+    EXPECT_GT(interrupted, 5);
+}
+
 
 TEST(ParadoxCrashSafety, ReadersDoNotSeeACommitOfAnotherProcessHalfDone)
 {
@@ -228,19 +206,11 @@ TEST(ParadoxCrashSafety, ReaderUndoesWhatAKilledWriterLeftOrRefusesTheTable)
     int generation = 1;
     int leftovers = 0;
     for (int round = 0; round < 40 && leftovers < 6; ++round) {
-        const pid_t writer = startWriter(path, generation + 1);
-        ASSERT_GT(writer, 0);
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (!QFile::exists(journal) && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(std::chrono::microseconds(20));
-        std::this_thread::sleep_for(std::chrono::microseconds(random.bounded(0, 3000)));
-        kill(writer, SIGKILL);
-        waitpid(writer, nullptr, 0);
-        if (!journalInForce(journal))
-            continue;
-        ++leftovers;
+        killWriterMidway(path, generation + 1, random);
         SCOPED_TRACE(round);
-        if (leftovers == 3) {
+        const bool leftover = journalInForce(journal);
+        leftovers += leftover ? 1 : 0;
+        if (leftover && leftovers == 3) {
             // Another process of ours holds the folder: the change cannot be
             // undone now, and the table is refused rather than read torn.
             const pid_t holder = fork();
@@ -260,8 +230,9 @@ TEST(ParadoxCrashSafety, ReaderUndoesWhatAKilledWriterLeftOrRefusesTheTable)
             kill(holder, SIGKILL);
             waitpid(holder, nullptr, 0);
         }
+        // The reader undoes what the writer left, and sees where it got to.
         const int now = readGeneration(path);
-        EXPECT_FALSE(QFile::exists(journal));
+        EXPECT_FALSE(journalInForce(journal));
         ASSERT_GE(now, generation);
         generation = now;
         if (HasFailure())

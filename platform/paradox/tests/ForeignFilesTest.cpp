@@ -20,17 +20,6 @@
 using namespace platform::paradox;
 using ParadoxForeignFiles = platform::paradox::tests::WriterFixture;
 
-namespace {
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-    return file.readAll();
-}
-
-} // namespace
-
 TEST_F(ParadoxForeignFiles, NamesDecodeWithTheCodePageOfTheTable)
 {
     // A table of another program in code page 866: Cyrillic field and table

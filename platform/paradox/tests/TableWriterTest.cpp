@@ -26,13 +26,6 @@ using ParadoxWriter = platform::paradox::tests::WriterFixture;
 
 namespace {
 
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-    return file.readAll();
-}
-
 /// Every record read back through the reader, in key order for keyed tables.
 QList<QList<Value>> readBack(const QString &path)
 {

@@ -97,6 +97,13 @@ public:
                 Value(), Value(city), Value(QStringLiteral("CA")), Value(), comments, Value(QDate(2001, 1, 1).addDays(key))};
     }
 
+    static QByteArray fileBytes(const QString &path)
+    {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        return file.readAll();
+    }
+
     static void writeFile(const QString &path, const QByteArray &bytes)
     {
         QFile file(path);
