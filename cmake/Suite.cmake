@@ -59,7 +59,7 @@ function(suite_tests name)
   # One CTest entry per test program: a process per case would spend most
   # of the run starting sanitized processes.
   add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LESNISADA_NOSYNC=1")
 endfunction()
 
 # suite_templates(<target> DESTINATION <folder> SOURCES <name>.xltx.txt ...):

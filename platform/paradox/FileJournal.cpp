@@ -62,6 +62,15 @@ QDataStream &operator>>(QDataStream &in, SavedFile &file)
     return in;
 }
 
+// Test runs set LESNISADA_NOSYNC: their folders are thrown away, so waiting
+// for the disk would only slow them down. A killed process loses nothing
+// either way; only a power loss needs the syncs.
+bool syncSkipped()
+{
+    static const bool skipped = qEnvironmentVariableIsSet("LESNISADA_NOSYNC");
+    return skipped;
+}
+
 // The usual order of a rollback journal: the journal reaches the disk
 // before the first byte of the table changes, the table before the journal
 // goes; so a power loss or system crash, not only a killed process, leaves
@@ -69,15 +78,17 @@ QDataStream &operator>>(QDataStream &in, SavedFile &file)
 void syncFile(QFile &file)
 {
     bool synced = file.flush();
+    if (synced && !syncSkipped()) {
 #ifdef Q_OS_WIN
-    synced = synced && FlushFileBuffers(reinterpret_cast<HANDLE>(_get_osfhandle(file.handle())));
+        synced = FlushFileBuffers(reinterpret_cast<HANDLE>(_get_osfhandle(file.handle())));
 #else
-    int result = 0;
-    do
-        result = fdatasync(file.handle());
-    while (result != 0 && errno == EINTR);
-    synced = synced && result == 0;
+        int result = 0;
+        do
+            result = fdatasync(file.handle());
+        while (result != 0 && errno == EINTR);
+        synced = result == 0;
 #endif
+    }
     if (!synced)
         throw TableError(file.fileName(), QStringLiteral("cannot write to the disk: %1").arg(file.errorString()));
 }
@@ -86,6 +97,8 @@ void syncFile(QFile &file)
 void syncFolder(const QDir &dir)
 {
 #ifndef Q_OS_WIN // NTFS logs its folder entries itself
+    if (syncSkipped())
+        return;
     const int descriptor = open(QFile::encodeName(dir.absolutePath()).constData(), O_RDONLY | O_DIRECTORY);
     if (descriptor < 0)
         return; // a folder that cannot be opened for reading cannot be synced
@@ -229,6 +242,29 @@ void endJournal(const QString &journalPath)
 }
 
 } // namespace
+
+void writeWholeFile(const QString &path, const QByteArray &bytes)
+{
+    const QString temporary = path + QStringLiteral(".new~");
+    {
+        QFile file(temporary);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+            throw TableError(path, QStringLiteral("cannot write: %1").arg(file.errorString()));
+        try {
+            syncFile(file);
+        } catch (...) {
+            file.remove();
+            throw;
+        }
+    }
+    try {
+        moveAll({{temporary, path}});
+    } catch (...) {
+        QFile::remove(temporary);
+        throw;
+    }
+    syncFolder(QFileInfo(path).absoluteDir());
+}
 
 QString journalPathFor(const QString &tablePath)
 {

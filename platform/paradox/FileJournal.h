@@ -36,6 +36,11 @@ void replaceFiles(const QString &journalPath, const QList<std::pair<QString, QSt
 /// journal: nothing to do.
 void recoverJournal(const QString &journalPath);
 
+/// Writes a whole new file: under a temporary name beside it, synced, then
+/// moved over `path` in one step, so that the file is either absent (or its
+/// old content) or complete. Throws TableError.
+void writeWholeFile(const QString &path, const QByteArray &bytes);
+
 /// The journal of a table file: "<file>.jnl" in the same folder.
 [[nodiscard]] QString journalPathFor(const QString &tablePath);
 

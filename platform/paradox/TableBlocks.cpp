@@ -8,19 +8,11 @@
 #include "platform/text/CodePage.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QtEndian>
 
 namespace platform::paradox {
 
 using layout::kBlockHeaderSize;
-
-void writeNewFile(const QString &path, const QByteArray &bytes)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw TableError(path, QStringLiteral("cannot write: %1").arg(file.errorString()));
-}
 
 QString swapExtension(const QString &path, const QString &extension)
 {

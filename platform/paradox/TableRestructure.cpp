@@ -72,7 +72,7 @@ void TableWriter::restructure(const QString &path, const QList<Field> &fields, c
     QList<std::pair<QString, QString>> moves;
     const auto writeBeside = [&](const QString &target, const QByteArray &bytes) {
         const QString temporary = target + QStringLiteral(".new");
-        writeNewFile(temporary, bytes);
+        writeWholeFile(temporary, bytes);
         moves.append({temporary, target});
     };
     if (o.primary) {

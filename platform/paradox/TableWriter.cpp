@@ -236,7 +236,7 @@ void TableWriter::saveAs(const QString &path) const
     const qint64 storedSize = d->source->storedSize();
     if (!d->chain->isDirty() && header == d->writtenHeader && storedSize < bytes.size() && storedSize > header.size())
         bytes.truncate(storedSize);
-    writeNewFile(path, bytes);
+    writeWholeFile(path, bytes);
 }
 
 void TableWriter::create(const QString &path, const TableDefinition &definition)
@@ -252,9 +252,9 @@ void TableWriter::create(const QString &path, const TableDefinition &definition)
     const QByteArray header = buildTableHeader(definition.fields, definition.keyFieldCount, *driver, chooseBlockSize(recordSize));
     if (definition.keyFieldCount > 0) {
         const QByteArray index = PrimaryIndexWriter::emptyFile(header, definition.fields.first(definition.keyFieldCount));
-        writeNewFile(swapExtension(path, QStringLiteral("PX")), index);
+        writeWholeFile(swapExtension(path, QStringLiteral("PX")), index);
     }
-    writeNewFile(path, header);
+    writeWholeFile(path, header);
 }
 
 void TableWriter::createFromTemplate(const QString &path, const QString &templatePath)
@@ -269,9 +269,9 @@ void TableWriter::createFromTemplate(const QString &path, const QString &templat
         const QList<Field> keys = source.fields().first(source.header().keyFieldCount);
         const QByteArray index = pxPath.isEmpty() ? PrimaryIndexWriter::emptyFile(header, keys)
                                                   : PrimaryIndexWriter::build(ParadoxFile(pxPath).header().raw, {});
-        writeNewFile(swapExtension(path, QStringLiteral("PX")), index);
+        writeWholeFile(swapExtension(path, QStringLiteral("PX")), index);
     }
-    writeNewFile(path, header);
+    writeWholeFile(path, header);
 }
 
 } // namespace platform::paradox

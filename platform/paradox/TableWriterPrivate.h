@@ -65,9 +65,6 @@ struct TableWriter::Private
     void commit();
 };
 
-/// Writes a whole new file under a temporary name and moves it into place.
-void writeNewFile(const QString &path, const QByteArray &bytes);
-
 /// The file beside `path` with another extension, in the case of its name.
 [[nodiscard]] QString swapExtension(const QString &path, const QString &extension);
 
