@@ -83,6 +83,11 @@ int Canvas::textWidth(const QString &text) const
     return face().width(text);
 }
 
+qsizetype Canvas::textFitLength(QStringView text, int width) const
+{
+    return face().fittingLength(text, width);
+}
+
 int Canvas::textHeight(const QString &) const
 {
     return face().height();

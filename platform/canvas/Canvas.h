@@ -99,6 +99,8 @@ public:
     void textOut(int x, int y, const QString &text);
     /// The extent of the text in the current font, unturned.
     [[nodiscard]] int textWidth(const QString &text) const;
+    /// The length of the longest start of the text that is at most `width` wide.
+    [[nodiscard]] qsizetype textFitLength(QStringView text, int width) const;
     /// The height of the text cell (the same for every text of a font).
     [[nodiscard]] int textHeight(const QString &text) const;
     [[nodiscard]] QSize textExtent(const QString &text) const;

@@ -5,6 +5,7 @@
 #include <QColor>
 
 #include <atomic>
+#include <utility>
 #include <cmath>
 
 namespace platform::canvas {
@@ -118,18 +119,43 @@ double FontFace::advance(char32_t character) const
     return width;
 }
 
+namespace {
+
+/// The character at `i` (a surrogate pair as one) and the index after it.
+std::pair<char32_t, qsizetype> characterAt(QStringView text, qsizetype i)
+{
+    const char32_t character = text[i].unicode();
+    if (QChar::isHighSurrogate(character) && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+        return {QChar::surrogateToUcs4(char16_t(character), text[i + 1].unicode()), i + 2};
+    return {character, i + 1};
+}
+
+} // namespace
+
 int FontFace::width(const QString &text) const
 {
     double sum = 0.0;
-    const QChar *letters = text.constData();
-    const qsizetype size = text.size();
-    for (qsizetype i = 0; i < size; ++i) {
-        char32_t character = letters[i].unicode();
-        if (QChar::isHighSurrogate(character) && i + 1 < size && letters[i + 1].isLowSurrogate())
-            character = QChar::surrogateToUcs4(char16_t(character), letters[++i].unicode());
+    for (qsizetype i = 0; i < text.size();) {
+        const auto [character, next] = characterAt(text, i);
         sum += advance(character);
+        i = next;
     }
     return int(roundHalfEven(sum));
+}
+
+qsizetype FontFace::fittingLength(QStringView text, int width) const
+{
+    // The sum grows with every character, so the first one that makes the
+    // start too wide ends the search.
+    double sum = 0.0;
+    for (qsizetype i = 0; i < text.size();) {
+        const auto [character, next] = characterAt(text, i);
+        sum += advance(character);
+        if (int(roundHalfEven(sum)) > width)
+            return i;
+        i = next;
+    }
+    return text.size();
 }
 
 } // namespace platform::canvas

@@ -31,6 +31,9 @@ public:
     /// The height of the text cell: ascent and descent.
     [[nodiscard]] int height() const { return mAscent + mDescent; }
     [[nodiscard]] int width(const QString &text) const;
+    /// The length of the longest start of the text whose width is at most
+    /// `width`: one pass over the text, the widths as width() gives them.
+    [[nodiscard]] qsizetype fittingLength(QStringView text, int width) const;
     /// Different for every face made in this process: lets a device that
     /// keeps the font it set last tell whether it must set it again.
     [[nodiscard]] quint64 serial() const { return mSerial; }

@@ -9,11 +9,13 @@ QStringList ZalomText(const Canvas &canvas, const QString &text, int width)
 {
     QStringList lines;
     QString rest = text;
-    while (canvas.textWidth(rest) > width) {
-        // The longest start ending before a blank that fits.
-        qsizetype cut = rest.lastIndexOf(u' ');
-        while (cut > 0 && canvas.textWidth(rest.left(cut)) > width)
-            cut = rest.lastIndexOf(u' ', cut - 1);
+    for (;;) {
+        // One measurement a line: how much of the rest fits, then the last
+        // blank within that.
+        const qsizetype fits = canvas.textFitLength(rest, width);
+        if (fits >= rest.size())
+            break;
+        qsizetype cut = rest.lastIndexOf(u' ', fits);
         if (cut <= 0) {
             // No blank gives a fitting start: the first word alone, however
             // wide, so that the loop always moves on.

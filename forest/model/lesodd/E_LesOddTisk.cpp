@@ -98,39 +98,86 @@ QList<TZaznamOchrany> SpolecneZaznamy(TPorost &porost)
     return common;
 }
 
-QStringList Radky(TPorost &porost, TSkupinaOchrany skupina)
+/// The keys of the entries every part of the stand has.
+QSet<QString> SpolecneKlice(TPorost *porost)
+{
+    QSet<QString> keys;
+    if (porost) {
+        for (const TZaznamOchrany &entry : SpolecneZaznamy(*porost))
+            keys.insert(entry.klic);
+    }
+    return keys;
+}
+
+/// The entries of the group that not every part of its stand has.
+QList<TZaznamOchrany> VlastniZaznamy(TPorostniSkupina &skupina)
+{
+    QList<TZaznamOchrany> own = skupina.ZaznamyOchrany();
+    if (own.isEmpty())
+        return own;
+    const QSet<QString> common = SpolecneKlice(skupina.OwnerPorost());
+    own.removeIf([&common](const TZaznamOchrany &entry) { return common.contains(entry.klic); });
+    return own;
+}
+
+QString Radky(const QList<TZaznamOchrany> &entries, TSkupinaOchrany skupina)
 {
     QStringList lines;
-    for (const TZaznamOchrany &entry : SpolecneZaznamy(porost)) {
+    for (const TZaznamOchrany &entry : entries) {
         if (SkupinaOchrany(entry.druh) == skupina)
             lines.append(entry.radek);
     }
-    return lines;
+    return lines.join(QStringLiteral("@$&"));
 }
 
-const QString KonecRadku = QStringLiteral("@$&");
+qint32 NejviceRadku(const QList<TZaznamOchrany> &entries)
+{
+    std::array<qint32, 3> counts{};
+    for (const TZaznamOchrany &entry : entries)
+        ++counts[size_t(SkupinaOchrany(entry.druh))];
+    return *std::max_element(counts.begin(), counts.end());
+}
 
 } // namespace
 
 QString OchranaPrirodyVelkoplosna(TPorost &porost)
 {
-    return Radky(porost, TSkupinaOchrany::Velkoplosna).join(KonecRadku);
+    return Radky(SpolecneZaznamy(porost), TSkupinaOchrany::Velkoplosna);
 }
 
 QString OchranaPrirodyMaloplosna(TPorost &porost)
 {
-    return Radky(porost, TSkupinaOchrany::Maloplosna).join(KonecRadku);
+    return Radky(SpolecneZaznamy(porost), TSkupinaOchrany::Maloplosna);
 }
 
 QString OchranaPrirodyNatura(TPorost &porost)
 {
-    return Radky(porost, TSkupinaOchrany::Natura).join(KonecRadku);
+    return Radky(SpolecneZaznamy(porost), TSkupinaOchrany::Natura);
 }
 
 qint32 OchranaPrirodyPocetRadku(TPorost &porost)
 {
-    std::array<qint32, 3> counts{};
-    for (const TZaznamOchrany &entry : SpolecneZaznamy(porost))
-        ++counts[size_t(SkupinaOchrany(entry.druh))];
-    return *std::max_element(counts.begin(), counts.end());
+    return NejviceRadku(SpolecneZaznamy(porost));
+}
+
+// ---- nature protection of one stand group ----
+
+QString OchranaPrirodyVlastniVelkoplosna(TPorostniSkupina &skupina)
+{
+    return Radky(VlastniZaznamy(skupina), TSkupinaOchrany::Velkoplosna);
+}
+
+QString OchranaPrirodyVlastniMaloplosna(TPorostniSkupina &skupina)
+{
+    return Radky(VlastniZaznamy(skupina), TSkupinaOchrany::Maloplosna);
+}
+
+QString OchranaPrirodyVlastniNatura(TPorostniSkupina &skupina)
+{
+    return Radky(VlastniZaznamy(skupina), TSkupinaOchrany::Natura);
+}
+
+qint32 OchranaPrirodyVlastniPocetRadku(TPorostniSkupina &skupina)
+{
+    return NejviceRadku(VlastniZaznamy(skupina));
 }

@@ -6,7 +6,7 @@
 
 // What the book prints need of the element tree: the list of pages a print
 // outputs, the special statuses a book leaves out, and the nature protection
-// common to a whole stand.
+// common to a whole stand and that of one stand group alone.
 
 namespace platform::data {
 class Table;
@@ -60,3 +60,12 @@ void OdstranZvlStNeprotistene(TPorost &porost);
 [[nodiscard]] QString OchranaPrirodyNatura(TPorost &porost);
 /// The most lines of the three texts.
 [[nodiscard]] qint32 OchranaPrirodyPocetRadku(TPorost &porost);
+
+/// The nature-protection entries of a stand group that not every part of its
+/// stand has (those the stand header leaves to the group), in the same three
+/// groups and lines; a group outside a stand has all its entries.
+[[nodiscard]] QString OchranaPrirodyVlastniVelkoplosna(TPorostniSkupina &skupina);
+[[nodiscard]] QString OchranaPrirodyVlastniMaloplosna(TPorostniSkupina &skupina);
+[[nodiscard]] QString OchranaPrirodyVlastniNatura(TPorostniSkupina &skupina);
+/// The most lines of the group's three texts.
+[[nodiscard]] qint32 OchranaPrirodyVlastniPocetRadku(TPorostniSkupina &skupina);

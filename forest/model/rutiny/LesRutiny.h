@@ -43,8 +43,12 @@ void ZobrazPrubeh(const QString &Text, platform::ui::Progress *Prubeh = nullptr)
 /// BezMezer, or "0" when nothing remains.
 [[nodiscard]] QString BezMezerNeboNula(const QString &Text);
 [[nodiscard]] QString BezZnaku(const QString &Text, QChar Ch);
-/// Text when its digits make a number other than 0, else the empty text.
+/// Text when its digits make a number other than 0, else the empty text
+/// (also when it has no digit): a zero printed as an empty cell.
 [[nodiscard]] QString TextNeboPrazdny(const QString &Text);
+/// The same rule under the names the print layouts and the workbooks use.
+[[nodiscard]] inline QString PrazdnyProNulu(const QString &Text) { return TextNeboPrazdny(Text); }
+[[nodiscard]] inline QString NulaJakoPrazdna(const QString &Text) { return TextNeboPrazdny(Text); }
 /// Every separator "@$&" turned into three blanks.
 [[nodiscard]] QString OddelovaceNaMezery(const QString &Text);
 /// OddelovaceNaMezery of a text cut to 135 characters, and then before its

@@ -43,6 +43,21 @@ TEST_F(TextBoxTest, LineBreakerTakesWholeWordsAndGivesAnOverlongWordItsOwnLine)
     EXPECT_EQ(ZalomText(canvas, QStringLiteral("nejdelšíslovo"), narrow), QStringList{"nejdelšíslovo"});
 }
 
+// The breaker measures each line once: the fitting start must be exactly the
+// longest one textWidth lets through, at every width.
+TEST_F(TextBoxTest, FittingLengthIsTheLongestStartNoWiderThanTheWidth)
+{
+    const QString text = QStringLiteral("Smrková tyčovina s příměsí buku \U0001D11E a jedle");
+    for (int width = -1; width <= canvas.textWidth(text) + 1; width += 7) {
+        qsizetype expected = 0;
+        for (qsizetype n = 1; n <= text.size(); ++n) {
+            if (canvas.textWidth(text.left(n)) <= width && !text.at(n - 1).isHighSurrogate())
+                expected = n;
+        }
+        ASSERT_EQ(canvas.textFitLength(text, width), expected) << "width " << width;
+    }
+}
+
 TEST_F(TextBoxTest, WrappedTextShrinksUntilItsBandsHoldItAndCentresEachLine)
 {
     const int right = width("aa bb") + 1;

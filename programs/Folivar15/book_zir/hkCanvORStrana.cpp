@@ -83,6 +83,11 @@ int TStrankyPorostu::Na(double v, double d) const
     return mStav.x0 + cmX(v) - (d != 0 ? cmX(d) : 0);
 }
 
+int TStrankyPorostu::TextRadku(int y) const
+{
+    return y + (mVolby.Zhusteny_Tisk ? mStav.h / 10 : mStav.h / 5);
+}
+
 int TStrankyPorostu::HorniOkraj() const
 {
     return Zaokrouhli(mStav.h * mVolby.odsazeniRadkuOdHornihoOkraje);
@@ -132,9 +137,7 @@ void TStrankyPorostu::SpoctiSloupce()
     for (const TSloupecUseku &sloupec : SloupceUseku)
         hx.*sloupec.x = Na(prava ? (sUsekem ? sloupec.pravaSUsekem : sloupec.prava)
                                  : (sUsekem ? sloupec.levaSUsekem : sloupec.leva));
-    // The species table starts at 1.8 cm (German 1.4), at 1.2 cm with the
-    // genetics columns.
-    mStav.txLeft = mVolby.GenPuvod ? Na(1.2) : Na(mVolby.Jazyk == 1 ? 1.4 : 1.8);
+    SpoctiSloupceTabulky();
     mStav.evidence = SpoctiSloupceEvidence(hx.Left, hx.Right, mStav.W, mVolby.EvidOploc);
 }
 
@@ -219,7 +222,7 @@ void TStrankyPorostu::Prechod(TPrechod prechod)
     };
     static constexpr TMisto Mista[] = {
         {TPrechod::NovyPorost, false},  {TPrechod::ZlomStrany, false}, {TPrechod::KontrolaKonceStrany, false},
-        {TPrechod::EvidenceZIR, true}, {TPrechod::EvidenceObce, true},
+        {TPrechod::ZlomEtaze, false},   {TPrechod::EvidenceZIR, true}, {TPrechod::EvidenceObce, true},
     };
     const TMisto &misto = *std::find_if(std::begin(Mista), std::end(Mista),
                                         [prechod](const TMisto &m) { return m.prechod == prechod; });
@@ -253,6 +256,7 @@ bool TStrankyPorostu::KontrolaKonceStrany(int y)
     ZaznamyPredZlomem();
     Prechod(TPrechod::KontrolaKonceStrany);
     TiskZahlavi(false, false);
+    TiskHlavickyTabulky(mStav.dalsiY);
     return true;
 }
 
@@ -279,7 +283,7 @@ void TStrankyPorostu::UzaviraciCara(int y)
 {
     Canvas &platno = Platno();
     platno.setPen(Pen{clBlack, mStav.tloustkaSilneCary, PenStyle::Solid});
-    platno.moveTo(mStav.txLeft, y);
+    platno.moveTo(mStav.tx.Left, y);
     platno.lineTo(mStav.hx.Right, y);
     Pismo(mStav.znackovePismo, false);
     TextVpravo(platno, mStav.hx.Right, y, QStringLiteral("Kvelmar 13"));
@@ -311,6 +315,11 @@ void TStrankyPorostu::TiskPorostu()
         mStav.bottom = mVolby.vyskaObrazovky;
     mStav.y0 = mBeh.y;
     mStav.h = CmNaVysku(mStav.H, zhustene ? 0.4 : 0.6);
+    mStav.vyberovyLes = mPorost.GetPropertyAsString(QStringLiteral("Vyb_Les")) == QLatin1String("A");
+    TLHC *lhc = mPorost.OwnerLHC();
+    mStav.zeru1 = lhc && lhc->GetPropertyAsBoolean(QStringLiteral("VerzeProZeru1"));
+    mStav.hoval = lhc && lhc->GetPropertyAsBoolean(QStringLiteral("VerzeProHoval"));
+    mStav.jelmensko = lhc && lhc->GetPropertyAsBoolean(QStringLiteral("VerzeProJelmensko"));
     OdstranZvlStNeprotistene(mPorost);
     mStav.radkyZahlavi = RadkyZahlavi(mPorost);
     mStav.T = HorniOkraj() + mStav.y0;

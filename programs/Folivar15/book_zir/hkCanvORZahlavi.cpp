@@ -1,3 +1,4 @@
+#include "programs/Folivar15/book_zir/hkCanvORKresleni.h"
 #include "programs/Folivar15/book_zir/hkCanvORStrana.h"
 
 #include "forest/model/lesodd/E_LesOdd.h"
@@ -28,20 +29,6 @@ int Zaokrouhli(double x)
     return int(platform::text::roundHalfEven(x));
 }
 
-/// A label of one line, or of two lines standing above and below the row's
-/// text line (the second may be empty: the first line alone).
-struct TPopisek
-{
-    const char *radek1;
-    const char *radek2 = nullptr;
-};
-
-/// Czech, German, English.
-using TPopisky = std::array<TPopisek, 3>;
-
-constexpr Color kSeda = 0xF0F0F0;
-constexpr Color kZelena = 0x008000;
-constexpr Color kCervena = 0x0000FF;
 
 const QString KonecRadku = QStringLiteral("@$&");
 
@@ -97,18 +84,14 @@ public:
 
 private:
     [[nodiscard]] bool UrovenPorostu() const { return v.Misto_Dilce_Porost || v.I_Dilec_I_Porost; }
-    void Popisek(int x, int y, const TPopisek &popisek);
+    void Popisek(int x, int y, const TPopisek &popisek) { KresliPopisek(mPlatno, x, y, s.h, popisek); }
     void Popisek(int x, int y, const TPopisky &popisky) { Popisek(x, y, popisky[size_t(mJazyk)]); }
     void Text(int x, int y, const QString &text) { mPlatno.textOut(x, y, text); }
     void Vpravo(int x, int y, const QString &text) { TextVpravo(mPlatno, x, y, text); }
     void Pismo(int size, bool tucne) { mStrana.Pismo(size, tucne); }
     void Stetec(Color barva) { mPlatno.setBrushColor(barva); }
     void Pero(int sirka, PenStyle styl = PenStyle::Solid) { mPlatno.setPen(Pen{clBlack, sirka, styl}); }
-    void Cara(int x1, int y1, int x2, int y2)
-    {
-        mPlatno.moveTo(x1, y1);
-        mPlatno.lineTo(x2, y2);
-    }
+    void Cara(int x1, int y1, int x2, int y2) { ::Cara(mPlatno, x1, y1, x2, y2); }
     void PopiskyOznaceni();
     void PopiskyPlochy();
     void PopiskyBunek(bool sPopisem);
@@ -133,19 +116,6 @@ private:
     /// Top of the owner's box.
     int mYM = 0;
 };
-
-void TZahlavi::Popisek(int x, int y, const TPopisek &popisek)
-{
-    if (!popisek.radek2) {
-        if (*popisek.radek1)
-            Text(x, y, QString::fromUtf8(popisek.radek1));
-        return;
-    }
-    if (*popisek.radek1)
-        Text(x, y - Zaokrouhli(0.17 * s.h), QString::fromUtf8(popisek.radek1));
-    if (*popisek.radek2)
-        Text(x, y + Zaokrouhli(0.29 * s.h), QString::fromUtf8(popisek.radek2));
-}
 
 void TZahlavi::PopiskyOznaceni()
 {
@@ -360,15 +330,11 @@ void TZahlavi::Kresli(bool sPopisem)
     Pismo(s.malePismo, false);
     Stetec(s.barvaZahlavi);
     if (v.barvaPozDleKategorie) {
-        const QString kategorie = mPorost.GetPropertyAsString(QStringLiteral("HlavniKATEGORIE"));
-        Stetec(kSeda);
-        if (kategorie.startsWith(u'3')) {
-            Stetec(kZelena);
-            s.barvaZahlavi = kZelena;
-        } else if (kategorie.startsWith(u'2')) {
-            Stetec(kCervena);
-            s.barvaZahlavi = kCervena;
-        }
+        // A category's colour stays the header colour for the rest of the stand.
+        const TBarvaKategorie barva = BarvaDleKategorie(mPorost);
+        Stetec(barva.barva);
+        if (barva.meniZahlavi)
+            s.barvaZahlavi = barva.barva;
     }
     mPlatno.fillRect(hx.OznL, s.T, hx.OznR, s.T + s.h);
     mPlatno.fillRect(hx.OznL, s.T + s.h, hx.OznR, s.T + s.radkyZahlavi * s.h);
@@ -407,16 +373,9 @@ void TZahlavi::Vysky(bool sPopisem, bool kresli)
         dalsiY += vyskaOchrany;
         if (kresli) {
             Pismo(s.malePismo, false);
-            Text(hx.Left + i, yN, QStringLiteral("Ochrana přírody:"));
-            const int xN = hx.Left + i + mPlatno.textWidth(QStringLiteral("Ochrana přírody:   ."));
-            const int w = hx.Right - xN;
-            const std::array<QString, 3> texty{OchranaPrirodyVelkoplosna(mPorost),
-                                               OchranaPrirodyMaloplosna(mPorost), OchranaPrirodyNatura(mPorost)};
-            const std::array<int, 4> hrany{xN, xN + w / 3, xN + (w / 3) * 2, hx.Right};
-            bool vejdeSeNaSirku = true;
-            for (size_t sloupec = 0; sloupec < texty.size(); ++sloupec)
-                VypisTextDoObdelniku(mPlatno, hrany[sloupec], hrany[sloupec + 1], vejdeSeNaSirku, true,
-                                     texty[sloupec], 0, bodyBottom, yN);
+            KresliOchranuPrirody(mPlatno, hx.Left + i, hx.Right, yN, bodyBottom,
+                                 {OchranaPrirodyVelkoplosna(mPorost), OchranaPrirodyMaloplosna(mPorost),
+                                  OchranaPrirodyNatura(mPorost)});
             Pero(1);
             Cara(hx.Left, yN - h / 10, hx.Right, yN - h / 10);
             // The owner's name is measured as in the measuring pass.

@@ -106,4 +106,31 @@ TEST_F(TiskModeluTest, NatureProtectionOfAStandIsWhatEveryPartHas)
     EXPECT_EQ(OchranaPrirodyPocetRadku(*prazdne.AktualniPorostVzdy()), 0);
 }
 
+TEST_F(TiskModeluTest, AGroupsOwnNatureProtectionIsWhatTheStandDoesNotShare)
+{
+    TTestovaciCiselnik ciselniky(mLhc);
+    const auto nazvy = [](const QList<QVariantList> &radky) {
+        return PametovaTabulka(Pole({"S:Kod", "S:POPIS"}), radky, 1);
+    };
+    ciselniky.Tabulka(TCiselnikTab::tb_PO, nazvy({{"7", "Šumava"}}));
+    ciselniky.Tabulka(TCiselnikTab::tb_CHKO, nazvy({{"12", "Brdy"}}));
+
+    TPorostniSkupina *prvni = Skupina("1a", "PO:7; CHKO:12; CHKO-Z:2");
+    TPorostniSkupina *druha = Skupina("2a", "PO:7; CHKO:12; CHKO-Z:3; PP:4; PR:5");
+    EXPECT_EQ(OchranaPrirodyVlastniNatura(*prvni), "") << "the bird area of both groups is the stand's";
+    EXPECT_EQ(OchranaPrirodyVlastniVelkoplosna(*prvni), "Chráněná krajinná oblast: Brdy  2.zóna ");
+    EXPECT_EQ(OchranaPrirodyVlastniPocetRadku(*prvni), 1);
+    EXPECT_EQ(OchranaPrirodyVlastniVelkoplosna(*druha), "Chráněná krajinná oblast: Brdy  3.zóna ");
+    EXPECT_EQ(OchranaPrirodyVlastniMaloplosna(*druha).count(QStringLiteral("@$&")), 1) << "two lines";
+    EXPECT_EQ(OchranaPrirodyVlastniPocetRadku(*druha), 2);
+
+    // A stand of one group leaves the group nothing of its own.
+    TLHC jina;
+    TPorost *porost = jina.AktualniPorostVzdy();
+    porost->PorostniSkupinaMN()->SetNovyPrvek("1a");
+    TPorostniSkupina *jedina = porost->AktualniPorostniSkupina();
+    jedina->SetPropertyAsString("OCHR_PRIR", "PO:7");
+    EXPECT_EQ(OchranaPrirodyVlastniPocetRadku(*jedina), 0);
+}
+
 } // namespace

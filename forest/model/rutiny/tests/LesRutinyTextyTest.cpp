@@ -40,6 +40,11 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"TextNeboPrazdny", TextNeboPrazdny, "a0 1", "a0 1"},
         // Far more digits than a number holds: still not 0.
         TextCase{"TextNeboPrazdny", TextNeboPrazdny, "000000000000000000000000001", "000000000000000000000000001"},
+        // A fixed number of zero and a text without a digit print empty.
+        TextCase{"PrazdnyProNulu", PrazdnyProNulu, "0,00", ""},
+        TextCase{"PrazdnyProNulu", PrazdnyProNulu, "", ""},
+        TextCase{"NulaJakoPrazdna", NulaJakoPrazdna, "-0", ""},
+        TextCase{"NulaJakoPrazdna", NulaJakoPrazdna, "1,00", "1,00"},
         TextCase{"OddelovaceNaMezery", OddelovaceNaMezery, "a@$&b@$&", "a   b   "},
         TextCase{"CisliceNeboNula", CisliceNeboNula, "a1b2", "12"},
         TextCase{"CisliceNeboNula", CisliceNeboNula, "abc", "0"},

@@ -48,6 +48,48 @@ TPorost &KnihaZIRTest::Porost(const QString &por)
     return *porost;
 }
 
+TPorostniSkupina &KnihaZIRTest::Skupina(TPorost &porost)
+{
+    return *PrvkyMnoziny<TPorostniSkupina>(porost.PorostniSkupinaMN()).first();
+}
+
+TEtaz &KnihaZIRTest::Etaz(TPorostniSkupina &skupina, const QString &etaz)
+{
+    skupina.EtazMN()->SetNovyPrvek(etaz);
+    TEtaz *novy = skupina.AktualniEtaz();
+    novy->SetETAZ(etaz);
+    novy->SetPropertyAsString(QStringLiteral("ETAZ_PS"), QStringLiteral("1"));
+    novy->SetPropertyAsString(QStringLiteral("ETAZ_PP"), QStringLiteral("1"));
+    return *novy;
+}
+
+TDrevina &KnihaZIRTest::Drevina(TEtaz &etaz, const QString &zkratka, int zastoupeni)
+{
+    auto *drevina = new TDrevina;
+    etaz.DrevinaMN()->SetNextElement(drevina);
+    drevina->SetDR_ZKR(zkratka);
+    drevina->SetPropertyAsInteger(QStringLiteral("ZAST"), zastoupeni);
+    return *drevina;
+}
+
+void KnihaZIRTest::Poskozeni(TDrevina &drevina, int druh, int procento)
+{
+    auto *poskozeni = new TPoskozeni;
+    drevina.PoskozeniMN()->SetNextElement(poskozeni);
+    poskozeni->SetPOSKOZ_D(druh);
+    poskozeni->SetPropertyAsInteger(QStringLiteral("POSKOZ_R"), procento);
+}
+
+TZalesneni &KnihaZIRTest::Zalesneni(TEtaz &etaz, const QString &drevina, int procento, double plocha)
+{
+    auto *zalesneni = new TZalesneni;
+    etaz.ZalesneniMN()->SetNextElement(zalesneni);
+    zalesneni->SetZAL_DR(drevina);
+    zalesneni->SetPropertyAsInteger(QStringLiteral("ZAL_DR_P"), procento);
+    zalesneni->SetPropertyAsString(QStringLiteral("ZAL_P"), QString::number(plocha).replace(u'.', u','));
+    return *zalesneni;
+}
+
 TVolbyTiskuZIR KnihaZIRTest::TiskoveVolby() const
 {
     TVolbyTiskuZIR volby;
@@ -118,6 +160,30 @@ QStringList KnihaZIRTest::Listy() const
     while (!listy.isEmpty() && listy.last() == QLatin1String("-"))
         listy.removeLast();
     return listy;
+}
+
+QPoint PolohaTextu(const QStringList &log, const QString &text)
+{
+    static const QRegularExpression radek(QStringLiteral("^text (-?\\d+),(-?\\d+) \"(.*)\"$"));
+    for (const QString &line : log) {
+        const QRegularExpressionMatch m = radek.match(line);
+        if (m.hasMatch() && m.captured(3) == text)
+            return {m.captured(1).toInt(), m.captured(2).toInt()};
+    }
+    return {-1, -1};
+}
+
+QStringList TextyVBunce(const QStringList &log, int x1, int x2, int y)
+{
+    static const QRegularExpression radek(QStringLiteral("^text (-?\\d+),(-?\\d+) \"(.*)\"$"));
+    QStringList texty;
+    for (const QString &line : log) {
+        const QRegularExpressionMatch m = radek.match(line);
+        const int x = m.captured(1).toInt();
+        if (m.hasMatch() && m.captured(2).toInt() == y && x >= x1 && x < x2)
+            texty.append(m.captured(3));
+    }
+    return texty;
 }
 
 void PorovnejSeZlatym(const QString &log, const QString &soubor)

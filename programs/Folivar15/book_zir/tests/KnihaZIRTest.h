@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QPoint>
 #include <QStringList>
 
 #include <memory>
@@ -28,6 +29,16 @@ protected:
 
     /// Stand `por` of sub-compartment A, made with its stand group on first use.
     TPorost &Porost(const QString &por);
+    /// The first stand group of the stand.
+    [[nodiscard]] static TPorostniSkupina &Skupina(TPorost &porost);
+    /// A new storey of the group, of 1 ha.
+    static TEtaz &Etaz(TPorostniSkupina &skupina, const QString &etaz);
+    /// A new species line of the storey.
+    static TDrevina &Drevina(TEtaz &etaz, const QString &zkratka, int zastoupeni);
+    /// A new damage entry of the species.
+    static void Poskozeni(TDrevina &drevina, int druh, int procento);
+    /// A new afforestation entry of the storey.
+    static TZalesneni &Zalesneni(TEtaz &etaz, const QString &drevina, int procento, double plocha);
     /// The options of a printed book with both records pages after each
     /// book page, so that every stand takes three pages.
     [[nodiscard]] TVolbyTiskuZIR TiskoveVolby() const;
@@ -46,6 +57,12 @@ protected:
     TOddeleni *mOddeleni = nullptr;
     TDilec *mDilec = nullptr;
 };
+
+/// The position of the first text line of the log with exactly that text;
+/// (-1, -1) without one.
+[[nodiscard]] QPoint PolohaTextu(const QStringList &log, const QString &text);
+/// The texts of the log written at the text top y from x1 on and before x2.
+[[nodiscard]] QStringList TextyVBunce(const QStringList &log, int x1, int x2, int y);
 
 /// Compares the log with the golden file of that name in tests/golden;
 /// with SUITE_WRITE_GOLDEN set in the environment the file is written instead.

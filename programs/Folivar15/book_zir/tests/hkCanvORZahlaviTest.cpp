@@ -17,18 +17,6 @@ using namespace platform::canvas;
 
 namespace {
 
-/// The position of the first text line with exactly that text; (-1, -1) without one.
-QPoint PolohaTextu(const QStringList &log, const QString &text)
-{
-    static const QRegularExpression radek(QStringLiteral("^text (-?\\d+),(-?\\d+) \"(.*)\"$"));
-    for (const QString &line : log) {
-        const QRegularExpressionMatch m = radek.match(line);
-        if (m.hasMatch() && m.captured(3) == text)
-            return {m.captured(1).toInt(), m.captured(2).toInt()};
-    }
-    return {-1, -1};
-}
-
 /// The index of the first line from `od` on that starts with the text; -1 without one.
 qsizetype Radek(const QStringList &log, const QString &zacatek, qsizetype od = 0)
 {
@@ -221,7 +209,8 @@ TEST_P(PopisTest, TheDescriptionGrowsTheBlockByTheLinesItNeeds)
     volby.Zhusteny_Tisk = GetParam().zhustene;
     KnizniStrana(porost, volby);
     const int bodyBottom = mStav.T + int(platform::text::roundHalfEven(3.6 * mStav.h));
-    EXPECT_EQ(mStav.dalsiY, bodyBottom + mStav.h / 2 + GetParam().radkyNavic * mStav.h);
+    // Under the header the stand group's block of two lines (it has no storeys).
+    EXPECT_EQ(mStav.dalsiY, bodyBottom + mStav.h / 2 + GetParam().radkyNavic * mStav.h + 2 * mStav.h);
     EXPECT_EQ(mStav.zbyva, mStav.bottom - mStav.dalsiY);
 }
 

@@ -1,0 +1,85 @@
+#include "programs/Folivar15/book_zir/hkCanvORKresleni.h"
+
+#include "forest/model/lesodd/E_LesOdd.h"
+#include "forest/model/obec/ELesObecPomocne.h"
+#include "forest/model/rutiny/LesRutiny.h"
+#include "framework/Elements.h"
+#include "platform/canvas/Canvas.h"
+#include "platform/canvas/U_ZobrazText.h"
+#include "platform/text/CzechFormat.h"
+#include "platform/text/Rounding.h"
+
+void KresliPopisek(platform::canvas::Canvas &platno, int x, int y, int h, const TPopisek &popisek)
+{
+    const auto radek = [&](const char *text, int yRadku) {
+        if (*text)
+            platno.textOut(x, yRadku, QString::fromUtf8(text));
+    };
+    if (!popisek.radek2) {
+        radek(popisek.radek1, y);
+        return;
+    }
+    radek(popisek.radek1, y - int(Zaokrouhlene(0.17 * h)));
+    radek(popisek.radek2, y + int(Zaokrouhlene(0.29 * h)));
+}
+
+void Cara(platform::canvas::Canvas &platno, int x1, int y1, int x2, int y2)
+{
+    platno.moveTo(x1, y1);
+    platno.lineTo(x2, y2);
+}
+
+void KresliOchranuPrirody(platform::canvas::Canvas &platno, int x, int xRight, int yTop, int yBottom,
+                          const std::array<QString, 3> &texty)
+{
+    const QString popisek = QStringLiteral("Ochrana přírody:");
+    platno.textOut(x, yTop, popisek);
+    // The columns start a few blanks after the label.
+    const int xN = x + platno.textWidth(popisek + QStringLiteral("   ."));
+    const int w = xRight - xN;
+    const std::array<int, 4> hrany{xN, xN + w / 3, xN + (w / 3) * 2, xRight};
+    bool vejdeSeNaSirku = true;
+    for (size_t sloupec = 0; sloupec < texty.size(); ++sloupec)
+        platform::canvas::VypisTextDoObdelniku(platno, hrany[sloupec], hrany[sloupec + 1], vejdeSeNaSirku, true,
+                                               texty[sloupec], 0, yBottom, yTop);
+}
+
+QString CeleCislo(TElement &prvek, const QString &vlastnost)
+{
+    return QString::number(prvek.GetPropertyAsInteger(vlastnost));
+}
+
+QString CeleBezNuly(TElement &prvek, const QString &vlastnost)
+{
+    return PrazdnyProNulu(CeleCislo(prvek, vlastnost));
+}
+
+QString CeleBezNuly(qint64 hodnota)
+{
+    return PrazdnyProNulu(QString::number(hodnota));
+}
+
+double RealneCislo(TElement &prvek, const QString &vlastnost)
+{
+    return CisloVlastnosti(&prvek, vlastnost);
+}
+
+QString Pevne(double hodnota, int presnost)
+{
+    return platform::text::formatFixed(hodnota, 2, presnost);
+}
+
+qint64 Zaokrouhlene(double hodnota)
+{
+    return platform::text::roundHalfEvenToInt(hodnota);
+}
+
+TBarvaKategorie BarvaDleKategorie(TPorost &porost)
+{
+    const QString kategorie = porost.GetPropertyAsString(QStringLiteral("HlavniKATEGORIE"));
+    if (kategorie.startsWith(u'3'))
+        return {0x008000, true};
+    if (kategorie.startsWith(u'2'))
+        return {0x0000FF, true};
+    return {0xF0F0F0, false};
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "platform/canvas/CanvasTypes.h"
+
+#include <QString>
+
+#include <array>
+
+// What the blocks of a book page share: labels in three languages, lines,
+// and the texts of numbers in the cells.
+
+namespace platform::canvas {
+class Canvas;
+}
+class TElement;
+class TPorost;
+
+/// A label of one line, or of two lines standing above and below the row's
+/// text line (the second may be empty: the first line alone).
+struct TPopisek
+{
+    const char *radek1;
+    const char *radek2 = nullptr;
+};
+
+/// Czech, German, English.
+using TPopisky = std::array<TPopisek, 3>;
+
+/// Writes the label at x with the row's text line at y: one line there, two
+/// lines at y − round(0.17 h) and y + round(0.29 h). An empty line draws
+/// nothing.
+void KresliPopisek(platform::canvas::Canvas &platno, int x, int y, int h, const TPopisek &popisek);
+
+/// A line with the canvas's pen.
+void Cara(platform::canvas::Canvas &platno, int x1, int y1, int x2, int y2);
+
+// Cell texts.
+/// An integer property in decimal.
+[[nodiscard]] QString CeleCislo(TElement &prvek, const QString &vlastnost);
+/// The same, empty for 0.
+[[nodiscard]] QString CeleBezNuly(TElement &prvek, const QString &vlastnost);
+/// A number empty for 0.
+[[nodiscard]] QString CeleBezNuly(qint64 hodnota);
+/// A real property; 0 for an empty one (a text that is no number is reported).
+[[nodiscard]] double RealneCislo(TElement &prvek, const QString &vlastnost);
+/// The value with 2 decimals after a comma at the precision (significant digits).
+[[nodiscard]] QString Pevne(double hodnota, int presnost);
+/// A real rounded to an integer, halves to even.
+[[nodiscard]] qint64 Zaokrouhlene(double hodnota);
+
+/// "Ochrana přírody:" at (x, yTop), then the three nature-protection texts
+/// (large areas, small areas, Natura 2000; lines separated by "@$&") in three
+/// columns from after the label to xRight, from yTop down to yBottom, in the
+/// canvas's font.
+void KresliOchranuPrirody(platform::canvas::Canvas &platno, int x, int xRight, int yTop, int yBottom,
+                          const std::array<QString, 3> &texty);
+
+/// The colour of a designation box by the stand's main category: green for
+/// a class 3 category, red for class 2 (which also become the stand's header
+/// colour), light grey for the others.
+struct TBarvaKategorie
+{
+    platform::canvas::Color barva;
+    bool meniZahlavi;
+};
+[[nodiscard]] TBarvaKategorie BarvaDleKategorie(TPorost &porost);
