@@ -297,8 +297,30 @@ TEST_P(ZlateStrankyTest, PagesOfAStand)
                                QStringLiteral("Smrková tyčovina s příměsí buku, ve spodní části podmáčená, s "
                                               "výstavky modřínu a borovice podél cesty na jižním okraji porostu."));
     porost.SetPropertyAsString(QStringLiteral("MAJ_KOD"), QStringLiteral("123"));
-    porost.PorostniSkupinaMN()->PorostniSkupina()->SetPropertyAsString(QStringLiteral("OCHR_PRIR"),
-                                                                       QStringLiteral("CHKO:12; CHKO-Z:2"));
+    TPorostniSkupina &skupina = Skupina(porost);
+    skupina.SetPropertyAsString(QStringLiteral("OCHR_PRIR"), QStringLiteral("CHKO:12; CHKO-Z:2"));
+    skupina.SetPropertyAsString(QStringLiteral("PSK_TEXT"),
+                                QStringLiteral("Smrková tyčovina s příměsí buku, ve spodní části podmáčená, s výstavky "
+                                               "modřínu a borovice podél cesty na jižním okraji porostu."));
+    // Two storeys: species with damage beside afforestation, a thinning.
+    TEtaz &hlavni = Etaz(skupina, QStringLiteral("1"));
+    hlavni.SetPropertyAsInteger(QStringLiteral("HS"), 245);
+    hlavni.SetPropertyAsInteger(QStringLiteral("VEK"), 45);
+    hlavni.SetPropertyAsInteger(QStringLiteral("ZAKM"), 9);
+    hlavni.SetPropertyAsString(QStringLiteral("TV_P"), QStringLiteral("0,5"));
+    hlavni.SetPropertyAsString(QStringLiteral("TV_NAL"), QStringLiteral("1"));
+    hlavni.SetPropertyAsInteger(QStringLiteral("TV_POC"), 2);
+    hlavni.SetPropertyAsString(QStringLiteral("ZAL_DRUH"), QStringLiteral("2"));
+    TDrevina &smrk = Drevina(hlavni, QStringLiteral("SM"), 70);
+    for (const auto &[vlastnost, hodnota] :
+         {std::pair{"TLOUSTKA", 28}, {"VYSKA", 25}, {"BON_A", 30}, {"DR_ZAS_HA", 250}, {"DR_ZAS_CEL", 250}, {"DR_TV", 20}})
+        smrk.SetPropertyAsInteger(QLatin1String(vlastnost), hodnota);
+    Poskozeni(smrk, 11, 15);
+    Poskozeni(smrk, 22, 25);
+    Drevina(hlavni, QStringLiteral("BK"), 30).SetPropertyAsInteger(QStringLiteral("VYSKA"), 21);
+    Zalesneni(hlavni, QStringLiteral("DB"), 60, 0.3);
+    Zalesneni(hlavni, QStringLiteral("LP"), 40, 0.2);
+    Drevina(Etaz(skupina, QStringLiteral("2")), QStringLiteral("JD"), 100);
     TVolbyTiskuZIR volby = TiskoveVolby();
     volby.rezimStran = c.rezim;
     volby.Jazyk = c.jazyk;
