@@ -5,7 +5,9 @@
 #include "forest/model/lesodd/E_LesOddTisk.h"
 #include "forest/model/tests/CiselnikTestTabulky.h"
 #include "platform/canvas/Printers_f.h"
+#include "platform/canvas/PageMeasure.h"
 #include "platform/canvas/RecordingCanvas.h"
+#include "platform/text/Rounding.h"
 
 // Page sides, page selection, the title page and the page breaks of the
 // book: every stand takes three pages (book page, DAZ records, records by
@@ -260,6 +262,41 @@ TEST_F(KnihaZIRTest, StandsShareAPageUntilOneNoLongerFits)
     EXPECT_EQ(beh.P, 3);
     PrinterF().EndDoc();
     EXPECT_EQ(Listy().join(u' '), QStringLiteral("BL BL"));
+}
+
+// A stand that continues a page needs room for its header, its first stand
+// group as estimated and two lines more; otherwise it begins a page.
+TEST_F(KnihaZIRTest, AStandWhoseFirstGroupWouldNotFitBeginsAPage)
+{
+    TVolbyTiskuZIR volby = TiskoveVolby();
+    volby.Evidence_ZIR = false;
+    volby.Evidence_Obce = false;
+    TPorost &porost = Porost(QStringLiteral("1"));
+    for (int e = 1; e <= 2; ++e) {
+        TEtaz &etaz = Etaz(Skupina(porost), QString::number(e));
+        for (int d = 0; d < 3; ++d)
+            Drevina(etaz, QStringLiteral("SM"), 20);
+    }
+    const int H = volby.vyskaStranky - 22;
+    const int h = CmNaVysku(H, 0.6);
+    const auto zaokrouhli = [](double x) { return int(platform::text::roundHalfEven(x)); };
+    // Under a fresh header the first group is estimated at the table header,
+    // one line less for its short description, 2 lines, and each storey's
+    // 3 rows and 4 lines more.
+    const int skupina = zaokrouhli(2.5 * h) - h + 2 * h + 2 * (3 + 4) * h;
+    const int zahlavi = zaokrouhli(h * volby.odsazeniRadkuOdHornihoOkraje) + zaokrouhli(3.6 * h) + h / 2;
+    const auto strankaPoPorostu = [&](int zbyva) {
+        TBehTiskuZIR beh;
+        beh.P = 2;
+        beh.y = H - zahlavi - zbyva;
+        EXPECT_GT(beh.y, 0);
+        PrinterF().BeginDoc();
+        TiskPorostu(porost, beh, volby);
+        PrinterF().EndDoc();
+        return beh.P;
+    };
+    EXPECT_EQ(strankaPoPorostu(skupina + 2 * h), 2) << "the stand fits on page 1";
+    EXPECT_EQ(strankaPoPorostu(skupina + 2 * h - 1), 3) << "the stand begins page 2";
 }
 
 struct TZlataCase
