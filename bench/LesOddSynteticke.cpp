@@ -18,6 +18,12 @@ const char *const Oblasti[] = {"16", "10", " 5b", "17", "30"};
 const int Obmyti[][2] = {{100, 20}, {110, 30}, {90, 20}, {120, 30}, {0, 0}, {80, 20}};
 const int HS[] = {245, 431, 255, 1305, 1003, 531, 455, 739};
 const int CileHS[] = {43, 1, 0, 55, 79, 21, 23, 45, 25, 100};
+const char *const Popisy[] = {
+    "Smrková tyčovina s příměsí buku.",
+    "Smíšená kmenovina, ve spodní části podmáčená, s výstavky modřínu a borovice podél cesty na jižním okraji.",
+    "Bukové mlaziny s vtroušenou jedlí a klenem, zmlazení smrku pod porostem, okraj poškozen větrem.",
+    "Kultura dubu zimního v oplocence, doplnit jedlí.",
+};
 } // namespace
 
 void Priprav()
@@ -127,6 +133,100 @@ std::unique_ptr<TOddeleni> PostavOddeleniCelku(int cislo)
         }
     }
     return odd;
+}
+
+std::unique_ptr<TLHC> PostavOddeleniKnihy()
+{
+    auto lhc = std::make_unique<TLHC>();
+    TOddeleni *odd = lhc->AktualniOddeleniVzdy();
+    odd->SetODD(7);
+    QList<TEtaz *> etaze;
+    int skupin = 0;
+    for (const char *dil : {"a", "b"}) {
+        odd->DilecMN()->SetNovyPrvek(dil);
+        TDilec *dilec = odd->Dilec();
+        dilec->SetDIL(dil);
+        for (int p = 1; p <= PorostuKnihy / 2; ++p) {
+            dilec->PorostMN()->SetNovyPrvek(QString::number(p));
+            TPorost *porost = dilec->AktualniPorost();
+            porost->SetPOR(QString::number(p));
+            porost->SetLES_OBL(Oblasti[p % std::size(Oblasti)]);
+            porost->SetPropertyAsString("POR_TEXT_Vse", Popisy[p % std::size(Popisy)]);
+            // Every third stand has two groups, the first with protection of its own.
+            const int skupinPorostu = (skupin + 1) % 3 == 0 ? 2 : 1;
+            for (int s = 1; s <= skupinPorostu; ++s, ++skupin) {
+                const QString psk = QString::number(s) + u'a';
+                porost->PorostniSkupinaMN()->SetNovyPrvek(psk);
+                TPorostniSkupina *skupina = porost->AktualniPorostniSkupina();
+                skupina->SetPSK(psk);
+                const double plocha = 0.5 + (skupin % 7) * 0.75;
+                skupina->SetPlocha(plocha);
+                skupina->SetPropertyAsString("LT", LesniTypy[skupin % std::size(LesniTypy)]);
+                skupina->SetPropertyAsInteger("LVS", 1 + skupin % 8);
+                skupina->SetPropertyAsString("PSK_TEXT", QString::fromUtf8(Popisy[(skupin + 1) % std::size(Popisy)])
+                                                             .repeated(1 + skupin % 3));
+                if (skupinPorostu == 2 && s == 1)
+                    skupina->SetPropertyAsString("OCHR_PRIR", "PP:4; PR:5");
+                for (int e = 1; e <= 1 + skupin % 2; ++e) {
+                    skupina->EtazMN()->SetNovyPrvek(QString::number(e));
+                    TEtaz *etaz = skupina->AktualniEtaz();
+                    etaz->SetETAZ(QString::number(e));
+                    const int n = int(etaze.size());
+                    etaz->SetPropertyAsInteger("HS", HS[n % std::size(HS)]);
+                    etaz->SetPropertyAsInteger("VEK", 15 + (n * 37) % 120);
+                    etaz->SetPropertyAsInteger("ZAKM", 7 + n % 4);
+                    etaz->SetPropertyAsString("ETAZ_PS", QString::number(plocha / e));
+                    etaz->SetPropertyAsString("ETAZ_PP", QString::number(plocha / e));
+                    etaz->SetPropertyAsInteger("OBMYTI", Obmyti[n % std::size(Obmyti)][0]);
+                    etaz->SetPropertyAsInteger("OBN_DOBA", Obmyti[n % std::size(Obmyti)][1]);
+                    if (n % 3 == 1) {
+                        etaz->SetPropertyAsString("TV_P", QString::number(plocha / e));
+                        etaz->SetPropertyAsString("TV_NAL", "1");
+                        etaz->SetPropertyAsInteger("TV_POC", 1 + n % 2);
+                    }
+                    if (n % 4 == 2) {
+                        etaz->SetPropertyAsString("PRO_P", QString::number(plocha / 2));
+                        etaz->SetPropertyAsString("PRO_NAL", "2");
+                        etaz->SetPropertyAsInteger("PRO_POC", 1);
+                    }
+                    for (int z = 0; z < (n % 3 == 0 ? 1 + n % 2 : 0); ++z) {
+                        auto *zalesneni = new TZalesneni;
+                        etaz->ZalesneniMN()->SetNextElement(zalesneni);
+                        zalesneni->SetPropertyAsString("ZAL_DR", Dreviny[(n + z) % DrevinNaEtaz]);
+                        zalesneni->SetPropertyAsInteger("ZAL_DR_P", z == 0 ? 70 : 30);
+                        zalesneni->SetPropertyAsString("ZAL_P_st", QString::number(0.1 * (1 + z)));
+                        etaz->SetPropertyAsString("ZAL_DRUH", "2");
+                    }
+                    etaze.append(etaz);
+                }
+            }
+        }
+    }
+    // The species lines spread over the storeys: the first ones take one more.
+    for (qsizetype k = 0; k < etaze.size(); ++k) {
+        const int drevin = DrevinKnihy / int(etaze.size()) + (k < DrevinKnihy % etaze.size() ? 1 : 0);
+        for (int d = 0; d < drevin; ++d) {
+            const int m = int(k) * 3 + d;
+            auto *drevina = new TDrevina;
+            etaze[k]->DrevinaMN()->SetNextElement(drevina);
+            drevina->SetDR_ZKR(Dreviny[m % DrevinNaEtaz]);
+            drevina->SetPropertyAsInteger("ZAST", d == 0 ? 100 - 30 * (drevin - 1) : 30);
+            drevina->SetPropertyAsInteger("TLOUSTKA", 8 + m % 40);
+            drevina->SetPropertyAsInteger("VYSKA", 5 + m % 30);
+            drevina->SetPropertyAsInteger("BON_A", 20 + m % 16);
+            drevina->SetPropertyAsInteger("DR_ZAS_HA", 50 + (m * 13) % 400);
+            drevina->SetPropertyAsInteger("DR_ZAS_CEL", 20 + (m * 29) % 900);
+            if (m % 4 == 0) {
+                for (int p = 0; p <= m % 2; ++p) {
+                    auto *poskozeni = new TPoskozeni;
+                    drevina->PoskozeniMN()->SetNextElement(poskozeni);
+                    poskozeni->SetPOSKOZ_D(11 * (p + 1));
+                    poskozeni->SetPropertyAsInteger("POSKOZ_R", 10 + 5 * p);
+                }
+            }
+        }
+    }
+    return lhc;
 }
 
 } // namespace lesodd_bench

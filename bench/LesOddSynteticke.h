@@ -34,4 +34,15 @@ constexpr int SkupinNaOddeleni = 12, EtaziNaOddeleni = 24, DrevinNaOddeleni = 48
 /// Compartment `cislo` (from 1) of the synthetic unit, owned by the caller.
 [[nodiscard]] std::unique_ptr<TOddeleni> PostavOddeleniCelku(int cislo);
 
+// A compartment with what the management book prints, at the large unit's
+// average size: 10 stands (2 sub-compartments of 5) with 14 stand groups,
+// 21 storeys and 50 species lines, stand and group descriptions, damage,
+// afforestation, thinnings and cleanings, and nature protection that only
+// some groups of a stand have.
+
+constexpr int PorostuKnihy = 10, SkupinKnihy = 14, EtaziKnihy = 21, DrevinKnihy = 50;
+
+/// A unit holding that compartment, number 7.
+[[nodiscard]] std::unique_ptr<TLHC> PostavOddeleniKnihy();
+
 } // namespace lesodd_bench
