@@ -22,9 +22,10 @@ namespace {
 
 using T = TSloupceTabulky;
 
-/// The diameter classes of a selection forest: the species' and the
-/// storey's stock, the column at whose left edge the class ends.
-struct TTrida
+/// The cells of a selection forest right-aligned at a column's left edge:
+/// the basal area, the stock of each diameter class and the selection
+/// felling, as the species, the storey and the stand group give them.
+struct TVyberovaBunka
 {
     const char *drevina;
     const char *etaz;
@@ -32,14 +33,19 @@ struct TTrida
     int T::*konec;
 };
 
-constexpr TTrida Tridy[] = {
+constexpr TVyberovaBunka VyberoveBunky[] = {
+    {"VYCETNI_ZAKLADNA", "Etaz_VYCETNI_ZAKLADNA", "VYCETNI_ZAKLADNACelkem", &T::BonA},
     {"TL8_16", "Etaz_TL8_16", "TL8_16Celkem", &T::Tlt1},
     {"TL16_24", "Etaz_TL16_24", "TL16_24Celkem", &T::Tlt2},
     {"TL24_36", "Etaz_TL24_36", "TL24_36Celkem", &T::Tlt3},
     {"TL36_52", "Etaz_TL36_52", "TL36_52Celkem", &T::Tlt4},
     {"TL52_72", "Etaz_TL52_72", "TL52_72Celkem", &T::Tlt5},
     {"TL72_plus", "Etaz_TL72_plus", "TL72_plusCelkem", &T::Vyb},
+    {"TVyb", "Etaz_TVyb", "TVybCelkem", &T::Zal},
 };
+
+/// The number of stems, centred over the diameter and height columns.
+constexpr TVyberovaBunka PocetKmenu{"POCET_KMENU", "Etaz_POCET_KMENU", "POCET_KMENUCelkem", nullptr};
 
 /// The ruling of a table row: which columns get a thick or a thin line.
 struct TSvisla
@@ -61,13 +67,13 @@ constexpr TSvisla TenkeVRadku[] = {
 };
 
 /// The cells of the current row: values bold in the normal size, each
-/// written at the row's text top.
+/// written at the row's text top; the element's properties as cell texts.
 class TBunky
 {
 public:
-    explicit TBunky(TStrankyPorostu &strana)
-        : mStrana(strana), s(strana.Stav()), v(strana.Volby()), tx(s.tx), mPlatno(strana.Platno()),
-          yt(strana.TextRadku(s.yRadku)), r1(strana.cmX(0.05))
+    TBunky(TStrankyPorostu &strana, TElement &prvek)
+        : mStrana(strana), s(strana.Stav()), v(strana.Volby()), tx(s.tx), i(s.i), r1(strana.cmX(0.05)),
+          mPrvek(prvek), mPlatno(strana.Platno()), yt(strana.TextRadku(s.yRadku))
     {
         mStrana.Pismo(s.normalniPismo, true);
         mPlatno.setBrushColor(clWhite);
@@ -75,25 +81,48 @@ public:
 
     void Vpravo(int x, const QString &text) { TextVpravo(mPlatno, x, yt, text); }
     void NaStred(int x1, int x2, const QString &text) { TextNaStred(mPlatno, x1, x2, yt, text); }
+    [[nodiscard]] QString Cele(const char *vlastnost) const { return CeleCislo(mPrvek, QLatin1String(vlastnost)); }
+    [[nodiscard]] QString BezNuly(const char *vlastnost) const
+    {
+        return CeleBezNuly(mPrvek, QLatin1String(vlastnost));
+    }
+    [[nodiscard]] QString Text(const char *vlastnost) const
+    {
+        return mPrvek.GetPropertyAsString(QLatin1String(vlastnost));
+    }
+    [[nodiscard]] double Realne(const char *vlastnost) const { return RealneCislo(mPrvek, QLatin1String(vlastnost)); }
+    /// A real rounded to an integer, empty for 0.
+    [[nodiscard]] QString ZaokrouhlenyBezNuly(const char *vlastnost) const
+    {
+        return CeleBezNuly(Zaokrouhlene(Realne(vlastnost)));
+    }
     /// A label of the small size, centred; two lines above and below the text line.
     void Popisek(const TPopisky &popisky);
     /// A species in its cell: the code, or in German the German name, which
     /// is set smaller and fitted into the cell when longer than 4 characters.
     void Drevina(int x1, int x2, const QString &zkratka, const QString &nemecky);
+    /// The cells of a selection forest from the species, the storey or the
+    /// group's properties (integers, empty for 0).
+    void VyberovyLes(const char *TVyberovaBunka::*uroven);
     /// A text fitted into the cell by shrinking its font, from the text top down.
     void Prizpusobeny(int x1, int x2, const QString &text);
     /// Urgency, with the number of times when Tisk_Nasobnost.
-    [[nodiscard]] QString Nalehavost(TEtaz &etaz, const char *nalehavost, const char *pocet) const;
+    [[nodiscard]] QString Nalehavost(const char *nalehavost, const char *pocet) const;
     /// An area fixed (5, 2), times the number of interventions when Tisk_Nasobnost_Zasahu.
-    [[nodiscard]] QString PlochaZasahu(TEtaz &etaz, const char *plocha, const char *pocet) const;
+    [[nodiscard]] QString PlochaZasahu(const char *plocha, const char *pocet) const;
 
     TStrankyPorostu &mStrana;
     TStavStranky &s;
     const TVolbyTiskuZIR &v;
     const TSloupceTabulky &tx;
+    /// The text inset, and the narrow one (0.05 cm).
+    int i;
+    int r1;
+
+private:
+    TElement &mPrvek;
     Canvas &mPlatno;
     int yt;
-    int r1;
 };
 
 void TBunky::Popisek(const TPopisky &popisky)
@@ -128,25 +157,37 @@ void TBunky::Drevina(int x1, int x2, const QString &zkratka, const QString &neme
     mStrana.Pismo(s.normalniPismo, true);
 }
 
+void TBunky::VyberovyLes(const char *TVyberovaBunka::*uroven)
+{
+    NaStred(tx.Tl, tx.Obj, ZaokrouhlenyBezNuly(PocetKmenu.*uroven));
+    for (const TVyberovaBunka &bunka : VyberoveBunky)
+        Vpravo(tx.*bunka.konec - r1, ZaokrouhlenyBezNuly(bunka.*uroven));
+}
+
 void TBunky::Prizpusobeny(int x1, int x2, const QString &text)
 {
     VypisTextPrizpusobeny(mPlatno, x1, x2, text, 2, true, yt + s.h - s.h / 10, yt);
 }
 
-QString TBunky::Nalehavost(TEtaz &etaz, const char *nalehavost, const char *pocet) const
+QString TBunky::Nalehavost(const char *nalehavost, const char *pocet) const
 {
-    const QString text = etaz.GetPropertyAsString(QLatin1String(nalehavost));
-    return v.Tisk_Nasobnost ? text + u' ' + CeleCislo(etaz, QLatin1String(pocet)) : text;
+    return v.Tisk_Nasobnost ? Text(nalehavost) + u' ' + Cele(pocet) : Text(nalehavost);
 }
 
-QString TBunky::PlochaZasahu(TEtaz &etaz, const char *plocha, const char *pocet) const
+QString TBunky::PlochaZasahu(const char *plocha, const char *pocet) const
 {
-    const double p = RealneCislo(etaz, QLatin1String(plocha));
-    return Pevne(v.Tisk_Nasobnost_Zasahu ? p * etaz.GetPropertyAsInteger(QLatin1String(pocet)) : p, 5);
+    const double p = Realne(plocha);
+    return Pevne(v.Tisk_Nasobnost_Zasahu ? p * mPrvek.GetPropertyAsInteger(QLatin1String(pocet)) : p, 5);
 }
 
 /// Above this an area counts as a felling or a cleaning.
 constexpr double kNejmensiPlocha = 0.001;
+
+/// The park edition's dead wood of a storey: its species' shares added and rounded.
+qint64 SouseEtazeDleHoval(TEtaz &etaz)
+{
+    return Zaokrouhlene(etaz.DrevinaMN()->SumaProperty(QStringLiteral("PROC_SOUS")));
+}
 
 } // namespace
 
@@ -164,28 +205,28 @@ void TStrankyPorostu::DalsiRadek()
     mStav.radekZkontrolovan = false;
 }
 
-void TStrankyPorostu::ZacatekRadku()
+bool TStrankyPorostu::ZacatekRadku()
 {
-    if (mStav.radekZkontrolovan)
-        return;
-    KontrolaKonceStrany(mStav.yRadku);
-    // Once a row: a table header that reaches below the bottom gives its
-    // row a page, not an endless run of them.
-    mStav.radekZkontrolovan = true;
+    if (!mStav.radekZkontrolovan) {
+        KontrolaKonceStrany(mStav.yRadku);
+        // Once a row: a table header that reaches below the bottom gives its
+        // row a page, not an endless run of them.
+        mStav.radekZkontrolovan = true;
+    }
+    return Kreslit();
 }
 
 void TStrankyPorostu::TiskRadkuEtaze(TEtaz &etaz)
 {
-    ZacatekRadku();
-    if (!Kreslit())
+    if (!ZacatekRadku())
         return;
-    TBunky b(*this);
-    const T &tx = mStav.tx;
-    b.Vpravo(tx.Vek - b.r1, CeleCislo(etaz, QStringLiteral("HS")));
+    TBunky b(*this, etaz);
+    const T &tx = b.tx;
+    b.Vpravo(tx.Vek - b.r1, b.Cele("HS"));
     if (!mStav.vyberovyLes) {
-        b.Vpravo(tx.Zakm - b.r1, CeleCislo(etaz, QStringLiteral("VEK")));
+        b.Vpravo(tx.Zakm - b.r1, b.Cele("VEK"));
         if (!PrvkyMnoziny<TDrevina>(etaz.DrevinaMN()).isEmpty())
-            b.Vpravo(tx.Dr - b.r1, CeleCislo(etaz, QStringLiteral("ZAKM")));
+            b.Vpravo(tx.Dr - b.r1, b.Cele("ZAKM"));
     }
     Canvas &platno = Platno();
     const int y = mStav.yRadku;
@@ -197,98 +238,81 @@ void TStrankyPorostu::TiskRadkuEtaze(TEtaz &etaz)
 
 void TStrankyPorostu::TiskDreviny(TDrevina &d)
 {
-    ZacatekRadku();
-    if (!Kreslit())
+    if (!ZacatekRadku())
         return;
-    TBunky b(*this);
-    const T &tx = mStav.tx;
-    const int i = mStav.i;
-    const bool vyber = mStav.vyberovyLes;
-    const auto cele = [&d](const char *vlastnost) { return CeleCislo(d, QLatin1String(vlastnost)); };
-    const auto bezNuly = [&d](const char *vlastnost) { return CeleBezNuly(d, QLatin1String(vlastnost)); };
-    const auto text = [&d](const char *vlastnost) { return d.GetPropertyAsString(QLatin1String(vlastnost)); };
-
-    b.Drevina(tx.Dr, tx.Zast, text("DR_ZKR"), text("Zkratka_nebo_Nazev_nemecky"));
-    b.Vpravo(tx.Tl - i, cele("ZAST"));
-    if (vyber) {
-        b.NaStred(tx.Tl, tx.Obj, bezNuly("POCET_KMENU"));
-    } else {
-        b.NaStred(tx.Tl, tx.Vys, bezNuly("TLOUSTKA"));
-        b.NaStred(tx.Vys, tx.Obj, bezNuly("VYSKA"));
+    TBunky b(*this, d);
+    const T &tx = b.tx;
+    const int i = b.i;
+    b.Drevina(tx.Dr, tx.Zast, b.Text("DR_ZKR"), b.Text("Zkratka_nebo_Nazev_nemecky"));
+    b.Vpravo(tx.Tl - i, b.Cele("ZAST"));
+    if (!mStav.vyberovyLes) {
+        b.NaStred(tx.Tl, tx.Vys, b.BezNuly("TLOUSTKA"));
+        b.NaStred(tx.Vys, tx.Obj, b.BezNuly("VYSKA"));
     }
-    b.NaStred(tx.BonA, tx.BonR, cele("BON_A"));
-    b.NaStred(tx.BonR, tx.Jehl, text("BON_R_XML"));
+    b.NaStred(tx.BonA, tx.BonR, b.Cele("BON_A"));
+    b.NaStred(tx.BonR, tx.Jehl, b.Text("BON_R_XML"));
     if (mVolby.GenPuvod) {
-        b.NaStred(tx.Fen, tx.GenPuv, text("GEN_KLAS"));
-        b.NaStred(tx.GenPuv, tx.GenObl, bezNuly("GEN_PUVOD"));
-        b.Prizpusobeny(tx.GenObl, tx.Klon, text("GEN_PUVOD_OBLAST_ZKR"));
-        b.Prizpusobeny(tx.Klon, tx.Posk, bezNuly("RS_KLON"));
+        b.NaStred(tx.Fen, tx.GenPuv, b.Text("GEN_KLAS"));
+        b.NaStred(tx.GenPuv, tx.GenObl, b.BezNuly("GEN_PUVOD"));
+        b.Prizpusobeny(tx.GenObl, tx.Klon, b.Text("GEN_PUVOD_OBLAST_ZKR"));
+        b.Prizpusobeny(tx.Klon, tx.Posk, b.BezNuly("RS_KLON"));
     } else {
-        b.NaStred(tx.Fen, tx.Posk, text("GEN_KLAS"));
+        b.NaStred(tx.Fen, tx.Posk, b.Text("GEN_KLAS"));
     }
     // The needle years stand in their own column (between the relative site
     // index and the phenotype), not across its line.
     if (mStav.zeru1)
-        b.NaStred(tx.Jehl, tx.Fen, cele("ROCNIKY_JEHLIC"));
-    QString imise = PrazdnyProNulu(text("IMISE"));
+        b.NaStred(tx.Jehl, tx.Fen, b.Cele("ROCNIKY_JEHLIC"));
+    QString imise = PrazdnyProNulu(b.Text("IMISE"));
     if (imise.isEmpty() && mVolby.Tisk_0_v_Imisich)
         imise = QStringLiteral("0");
     b.NaStred(tx.Imise, tx.Kval, imise);
     if (mVolby.Tisk_Kvality_Dreviny_Misto_Sousi)
-        b.NaStred(tx.Kval, tx.ZasHa, text("DR_KVAL"));
-    b.Vpravo(tx.Souse - i, bezNuly("DR_ZAS_HA"));
+        b.NaStred(tx.Kval, tx.ZasHa, b.Text("DR_KVAL"));
+    b.Vpravo(tx.Souse - i, b.BezNuly("DR_ZAS_HA"));
     if (!mVolby.Tisk_Kvality_Dreviny_Misto_Sousi) {
         if (mStav.hoval)
-            b.Vpravo(tx.ZasCel - i, bezNuly("PROC_SOUS"));
+            b.Vpravo(tx.ZasCel - i, b.BezNuly("PROC_SOUS"));
         else if (mVolby.mistoSousiRedPlDreviny)
-            b.Vpravo(tx.ZasCel - i, Pevne(RealneCislo(d, QStringLiteral("PLOCHA_DREVINY")), 6));
+            b.Vpravo(tx.ZasCel - i, Pevne(b.Realne("PLOCHA_DREVINY"), 6));
         else
-            b.Vpravo(tx.ZasCel - i, bezNuly("OBJ_SOUS"));
+            b.Vpravo(tx.ZasCel - i, b.BezNuly("OBJ_SOUS"));
     }
-    b.Vpravo(tx.Tv - i, bezNuly("DR_ZAS_CEL"));
-    if (vyber) {
-        b.Vpravo(tx.BonA - b.r1, CeleBezNuly(Zaokrouhlene(RealneCislo(d, QStringLiteral("VYCETNI_ZAKLADNA")))));
-        for (const TTrida &trida : Tridy)
-            b.Vpravo(tx.*trida.konec - b.r1, bezNuly(trida.drevina));
-        b.Vpravo(tx.Zal - b.r1, bezNuly("TVyb"));
+    b.Vpravo(tx.Tv - i, b.BezNuly("DR_ZAS_CEL"));
+    if (mStav.vyberovyLes) {
+        b.VyberovyLes(&TVyberovaBunka::drevina);
     } else {
-        b.Vpravo(tx.BonA - b.r1, PrazdnyProNulu(Pevne(RealneCislo(d, QStringLiteral("HMOT")), 5)));
-        b.Vpravo(tx.To - b.r1, bezNuly("DR_TV"));
+        b.Vpravo(tx.BonA - b.r1, PrazdnyProNulu(Pevne(b.Realne("HMOT"), 5)));
+        b.Vpravo(tx.To - b.r1, b.BezNuly("DR_TV"));
         if (mVolby.probirkuPoHA)
-            b.Vpravo(tx.TvObj - i, bezNuly("N_ObjemHaTV"));
-        b.Vpravo(tx.Pro - b.r1, bezNuly("DR_TO"));
+            b.Vpravo(tx.TvObj - i, b.BezNuly("N_ObjemHaTV"));
+        b.Vpravo(tx.Pro - b.r1, b.BezNuly("DR_TO"));
     }
 }
 
 void TStrankyPorostu::TiskPoskozeni(TPoskozeni &poskozeni)
 {
-    ZacatekRadku();
-    if (!Kreslit())
+    if (!ZacatekRadku())
         return;
-    TBunky b(*this);
-    const T &tx = mStav.tx;
-    b.NaStred(tx.Posk, tx.PoskProc, CeleCislo(poskozeni, QStringLiteral("POSKOZ_D")));
-    b.NaStred(tx.PoskProc, tx.Imise, CeleCislo(poskozeni, QStringLiteral("POSKOZ_R")));
+    TBunky b(*this, poskozeni);
+    b.NaStred(b.tx.Posk, b.tx.PoskProc, b.Cele("POSKOZ_D"));
+    b.NaStred(b.tx.PoskProc, b.tx.Imise, b.Cele("POSKOZ_R"));
 }
 
 void TStrankyPorostu::TiskZalesneni(TZalesneni &z)
 {
-    ZacatekRadku();
-    if (!Kreslit())
+    if (!ZacatekRadku())
         return;
-    TBunky b(*this);
-    const T &tx = mStav.tx;
-    b.Drevina(tx.ZalDr, tx.ZalZast, z.GetPropertyAsString(QStringLiteral("ZAL_DR")),
-              z.GetPropertyAsString(QStringLiteral("ZAL_DR_zkratka_nebo_nazev_nemecky")));
-    b.Vpravo(tx.ZalP - mStav.i, CeleCislo(z, QStringLiteral("ZAL_DR_P")));
+    TBunky b(*this, z);
+    b.Drevina(b.tx.ZalDr, b.tx.ZalZast, b.Text("ZAL_DR"), b.Text("ZAL_DR_zkratka_nebo_nazev_nemecky"));
+    b.Vpravo(b.tx.ZalP - b.i, b.Cele("ZAL_DR_P"));
     if (mVolby.Tisk_Plocha_dreviny_k_zalesneni)
-        b.Vpravo(tx.Right - mStav.i, Pevne(RealneCislo(z, QStringLiteral("ZAL_P")), 5));
+        b.Vpravo(b.tx.Right - b.i, Pevne(b.Realne("ZAL_P"), 5));
 }
 
 void TStrankyPorostu::TiskMrizkyRadku()
 {
-    ZacatekRadku();
-    if (!Kreslit())
+    if (!ZacatekRadku())
         return;
     const quint32 plati = PodminkyStranky(mStav, mVolby);
     const T &tx = mStav.tx;
@@ -311,46 +335,36 @@ void TStrankyPorostu::TiskMrizkyRadku()
 
 void TStrankyPorostu::TiskSouctuEtaze(TEtaz &etaz, bool vice)
 {
-    ZacatekRadku();
-    if (!Kreslit())
+    if (!ZacatekRadku())
         return;
-    TBunky b(*this);
-    const T &tx = mStav.tx;
-    const int i = mStav.i;
-    const int r1 = b.r1;
-    const auto bezNuly = [&etaz](const char *vlastnost) { return CeleBezNuly(etaz, QLatin1String(vlastnost)); };
-
+    TBunky b(*this, etaz);
+    const T &tx = b.tx;
+    const int i = b.i;
     b.Popisek(vice ? TPopisky{{{"Etáž celkem:"}, {"Bestandesschicht", "insgesamt"}, {"Storey total:"}}}
                    : TPopisky{{{"Por.sk.celkem:"}, {"Bestandesgruppe", "insgesamt"}, {"Part of a stand total:"}}});
-    b.Vpravo(tx.Tl - i, bezNuly("ZastoupeniDrevin"));
-    b.Vpravo(tx.Souse - i, bezNuly("Etaz_ZAS_HA"));
-    if (mStav.vyberovyLes) {
-        b.NaStred(tx.Tl, tx.Obj, bezNuly("Etaz_POCET_KMENU"));
-        b.Vpravo(tx.BonA - r1, CeleBezNuly(Zaokrouhlene(RealneCislo(etaz, QStringLiteral("Etaz_VYCETNI_ZAKLADNA")))));
-        b.Vpravo(tx.Zal - r1, bezNuly("Etaz_TVyb"));
-        for (const TTrida &trida : Tridy)
-            b.Vpravo(tx.*trida.konec - r1, bezNuly(trida.etaz));
-    }
-    b.Vpravo(tx.ZasCel - i, mStav.hoval ? CeleBezNuly(Zaokrouhlene(etaz.DrevinaMN()->SumaProperty(QStringLiteral("PROC_SOUS"))))
-                                        : bezNuly("Etaz_OBJ_SOUS"));
-    b.Vpravo(tx.Tv - i, bezNuly("Etaz_ZAS_CELK"));
+    b.Vpravo(tx.Tl - i, b.BezNuly("ZastoupeniDrevin"));
+    b.Vpravo(tx.Souse - i, b.BezNuly("Etaz_ZAS_HA"));
+    if (mStav.vyberovyLes)
+        b.VyberovyLes(&TVyberovaBunka::etaz);
+    b.Vpravo(tx.ZasCel - i, mStav.hoval ? CeleBezNuly(SouseEtazeDleHoval(etaz)) : b.BezNuly("Etaz_OBJ_SOUS"));
+    b.Vpravo(tx.Tv - i, b.BezNuly("Etaz_ZAS_CELK"));
 
-    if (RealneCislo(etaz, QStringLiteral("PRO_P")) > kNejmensiPlocha) {
-        b.NaStred(tx.Pro, tx.ProP, b.Nalehavost(etaz, "PRO_NAL", "PRO_POC"));
-        b.Vpravo(tx.Zal - i, b.PlochaZasahu(etaz, "PRO_P", "PRO_POC"));
+    if (b.Realne("PRO_P") > kNejmensiPlocha) {
+        b.NaStred(tx.Pro, tx.ProP, b.Nalehavost("PRO_NAL", "PRO_POC"));
+        b.Vpravo(tx.Zal - i, b.PlochaZasahu("PRO_P", "PRO_POC"));
     }
-    if (RealneCislo(etaz, QStringLiteral("TV_P")) > kNejmensiPlocha) {
-        b.NaStred(tx.Tv, tx.TvP, b.Nalehavost(etaz, "TV_NAL", "TV_POC"));
-        b.Vpravo(tx.TvHa - i, b.PlochaZasahu(etaz, "TV_P", "TV_POC"));
+    if (b.Realne("TV_P") > kNejmensiPlocha) {
+        b.NaStred(tx.Tv, tx.TvP, b.Nalehavost("TV_NAL", "TV_POC"));
+        b.Vpravo(tx.TvHa - i, b.PlochaZasahu("TV_P", "TV_POC"));
         if (mVolby.probirkuPoHA)
-            b.Vpravo(tx.TvObj - i, bezNuly("EtazN_ObjemHaTV"));
-        b.Vpravo(tx.To - i, bezNuly("Etaz_TV"));
+            b.Vpravo(tx.TvObj - i, b.BezNuly("EtazN_ObjemHaTV"));
+        b.Vpravo(tx.To - i, b.BezNuly("Etaz_TV"));
     }
-    const double obnovni = RealneCislo(etaz, QStringLiteral("TO_P"));
+    const double obnovni = b.Realne("TO_P");
     if (obnovni > kNejmensiPlocha)
         b.Vpravo(tx.ToObj - i, Pevne(obnovni, 5));
     if (etaz.GetPropertyAsInteger(QStringLiteral("Etaz_TO")) > 0)
-        b.Vpravo(tx.Pro - i, CeleCislo(etaz, QStringLiteral("Etaz_TO")));
+        b.Vpravo(tx.Pro - i, b.Cele("Etaz_TO"));
 
     const QList<TZalesneni *> zalesneni = PrvkyMnoziny<TZalesneni>(etaz.ZalesneniMN());
     if (!zalesneni.isEmpty()) {
@@ -363,34 +377,22 @@ void TStrankyPorostu::TiskSouctuEtaze(TEtaz &etaz, bool vice)
 
 void TStrankyPorostu::TiskSouctuPorostniSkupiny(TPorostniSkupina &skupina)
 {
-    ZacatekRadku();
-    if (!Kreslit())
+    if (!ZacatekRadku())
         return;
-    TBunky b(*this);
-    const T &tx = mStav.tx;
-    const int i = mStav.i;
-    const int r1 = b.r1;
-    const auto bezNuly = [&skupina](const char *vlastnost) {
-        return CeleBezNuly(Zaokrouhlene(RealneCislo(skupina, QLatin1String(vlastnost))));
-    };
-
+    TBunky b(*this, skupina);
+    const T &tx = b.tx;
     b.Popisek(TPopisky{{{"Por.sk.celkem:"}, {"Bestandesgruppe", "insgesamt"}, {"Part of a stand total:"}}});
-    b.Vpravo(tx.Souse - i, bezNuly("HektarovaZasobaCelkem"));
-    if (mStav.vyberovyLes) {
-        b.NaStred(tx.Tl, tx.Obj, bezNuly("POCET_KMENUCelkem"));
-        b.Vpravo(tx.BonA - r1, bezNuly("VYCETNI_ZAKLADNACelkem"));
-        b.Vpravo(tx.Zal - r1, bezNuly("TVybCelkem"));
-        for (const TTrida &trida : Tridy)
-            b.Vpravo(tx.*trida.konec - r1, bezNuly(trida.skupina));
-    }
+    b.Vpravo(tx.Souse - b.i, b.ZaokrouhlenyBezNuly("HektarovaZasobaCelkem"));
+    if (mStav.vyberovyLes)
+        b.VyberovyLes(&TVyberovaBunka::skupina);
     if (mStav.hoval) {
         // Each storey's total of the dead-wood shares rounded, then added.
         qint64 souse = 0;
         for (TEtaz *etaz : PrvkyMnoziny<TEtaz>(skupina.EtazMN()))
-            souse += Zaokrouhlene(etaz->DrevinaMN()->SumaProperty(QStringLiteral("PROC_SOUS")));
-        b.Vpravo(tx.ZasCel - i, CeleBezNuly(souse));
+            souse += SouseEtazeDleHoval(*etaz);
+        b.Vpravo(tx.ZasCel - b.i, CeleBezNuly(souse));
     } else {
-        b.Vpravo(tx.ZasCel - i, bezNuly("SouseCelkem"));
+        b.Vpravo(tx.ZasCel - b.i, b.ZaokrouhlenyBezNuly("SouseCelkem"));
     }
-    b.Vpravo(tx.Tv - i, bezNuly("ZasobaCelkem"));
+    b.Vpravo(tx.Tv - b.i, b.ZaokrouhlenyBezNuly("ZasobaCelkem"));
 }

@@ -181,7 +181,8 @@ private:
     void ZaznamyPredZlomem();
     /// The page-break check of the current row, once a row: before its
     /// first cell, so that a row's cells and its ruling share a page.
-    void ZacatekRadku();
+    /// Whether the row is drawn.
+    [[nodiscard]] bool ZacatekRadku();
     /// Columns of the species table, the storey row and the stand group.
     void SpoctiSloupceTabulky();
     void TitulniStrana();

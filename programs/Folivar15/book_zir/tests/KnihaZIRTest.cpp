@@ -101,6 +101,26 @@ TVolbyTiskuZIR KnihaZIRTest::TiskoveVolby() const
     return volby;
 }
 
+TVolbyTiskuZIR KnihaZIRTest::KnizniVolby() const
+{
+    TVolbyTiskuZIR volby = TiskoveVolby();
+    volby.Evidence_ZIR = false;
+    volby.Evidence_Obce = false;
+    return volby;
+}
+
+QStringList KnihaZIRTest::KnizniStrana(TPorost &porost, const TVolbyTiskuZIR &volby)
+{
+    TBehTiskuZIR beh;
+    PrinterF().BeginDoc();
+    TStrankyPorostu strany(porost, beh, volby);
+    strany.TiskPorostu();
+    mStav = strany.Stav();
+    mP = beh.P;
+    PrinterF().EndDoc();
+    return Stranky().pageCount() > 0 ? Stranky().pageLog(0) : QStringList();
+}
+
 qint32 KnihaZIRTest::Tiskni(const QStringList &porosty, const TVolbyTiskuZIR &volby, qint32 prvni)
 {
     TBehTiskuZIR beh;
@@ -171,6 +191,18 @@ QPoint PolohaTextu(const QStringList &log, const QString &text)
             return {m.captured(1).toInt(), m.captured(2).toInt()};
     }
     return {-1, -1};
+}
+
+QString PosledniPred(const QStringList &log, const QString &zacatek, const QString &text)
+{
+    QString posledni;
+    for (const QString &line : log) {
+        if (line.startsWith(zacatek))
+            posledni = line;
+        if (line.startsWith(QLatin1String("text ")) && line.endsWith(u'"' + text + u'"'))
+            return posledni;
+    }
+    return {};
 }
 
 QStringList TextyVBunce(const QStringList &log, int x1, int x2, int y)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "programs/Folivar15/book_zir/hkCanvOR.h"
+#include "programs/Folivar15/book_zir/hkCanvORStrana.h"
 
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "platform/canvas/RecordingPrinterSystem.h"
@@ -43,6 +44,12 @@ protected:
     /// book page, so that every stand takes three pages.
     [[nodiscard]] TVolbyTiskuZIR TiskoveVolby() const;
 
+    /// The options of a book page alone, without records pages.
+    [[nodiscard]] TVolbyTiskuZIR KnizniVolby() const;
+    /// Lays the stand out from page 1 in a job of its own, keeping the page
+    /// state (mStav) and the page counter (mP) after it; the log of page 1.
+    QStringList KnizniStrana(TPorost &porost, const TVolbyTiskuZIR &volby);
+
     /// Prints the stands one per page from page `prvni` in one job; P after.
     qint32 Tiskni(const QStringList &porosty, const TVolbyTiskuZIR &volby, qint32 prvni = 1);
     /// The sheets of the last job: "B" book page, "Z" DAZ records, "O" records
@@ -56,11 +63,16 @@ protected:
     TLHC mLhc;
     TOddeleni *mOddeleni = nullptr;
     TDilec *mDilec = nullptr;
+    TStavStranky mStav;
+    qint32 mP = 0;
 };
 
 /// The position of the first text line of the log with exactly that text;
 /// (-1, -1) without one.
 [[nodiscard]] QPoint PolohaTextu(const QStringList &log, const QString &text);
+/// The last line beginning with `zacatek` (a font, a brush) before the first
+/// text line with that text.
+[[nodiscard]] QString PosledniPred(const QStringList &log, const QString &zacatek, const QString &text);
 /// The texts of the log written at the text top y from x1 on and before x2.
 [[nodiscard]] QStringList TextyVBunce(const QStringList &log, int x1, int x2, int y);
 

@@ -21,26 +21,6 @@ namespace {
 class SkupinaTest : public KnihaZIRTest
 {
 protected:
-    [[nodiscard]] TVolbyTiskuZIR KnizniVolby() const
-    {
-        TVolbyTiskuZIR volby = TiskoveVolby();
-        volby.Evidence_ZIR = false;
-        volby.Evidence_Obce = false;
-        return volby;
-    }
-
-    /// Lays the stand out from page 1 and keeps the page state after it.
-    QStringList Tiskni(TPorost &porost, const TVolbyTiskuZIR &volby)
-    {
-        TBehTiskuZIR beh;
-        PrinterF().BeginDoc();
-        TStrankyPorostu strany(porost, beh, volby);
-        strany.TiskPorostu();
-        mStav = strany.Stav();
-        PrinterF().EndDoc();
-        return Stranky().pageCount() == 0 ? QStringList() : Stranky().pageLog(0);
-    }
-
     /// The y of the first thick closed frame of a stand group and its bottom.
     [[nodiscard]] static QPair<int, int> RamecekSkupiny(const QStringList &log, int xLeft)
     {
@@ -53,8 +33,6 @@ protected:
         }
         return {-1, -1};
     }
-
-    TStavStranky mStav;
 };
 
 struct TPopisCase
@@ -82,7 +60,7 @@ TEST_P(PopisSkupinyTest, EachFurtherLineOfTheDescriptionAddsALine)
     const TPopisCase &c = GetParam();
     TPorost &porost = Porost(QStringLiteral("1"));
     Skupina(porost).SetPropertyAsString(QStringLiteral("PSK_TEXT"), c.popis);
-    const QStringList log = Tiskni(porost, KnizniVolby());
+    const QStringList log = KnizniStrana(porost, KnizniVolby());
     const auto [horni, dolni] = RamecekSkupiny(log, mStav.sx.Left);
     ASSERT_GT(horni, 0);
     const int yPopisu = horni + mStav.h / 5 + mStav.h;
@@ -101,7 +79,7 @@ TEST_P(PopisSkupinyTest, EachFurtherLineOfTheDescriptionAddsALine)
 
     TVolbyTiskuZIR preskocene = KnizniVolby();
     preskocene.Tisknout_jen_stranu = 99;
-    Tiskni(porost, preskocene);
+    KnizniStrana(porost, preskocene);
     EXPECT_EQ(mStav.dalsiY, dalsiY) << "a skipped page grows alike";
 }
 
@@ -121,10 +99,10 @@ TEST_F(SkupinaTest, TheOptionsExtendTheDescription)
     skupina.SetPropertyAsString(QStringLiteral("StareOzn"), QStringLiteral("12B3"));
     skupina.SetPropertyAsString(QStringLiteral("TxtNepis"), QStringLiteral(" pozn."));
     TVolbyTiskuZIR volby = KnizniVolby();
-    EXPECT_EQ(Tiskni(porost, volby).filter(QStringLiteral("\"Smrčina\"")).size(), 1);
+    EXPECT_EQ(KnizniStrana(porost, volby).filter(QStringLiteral("\"Smrčina\"")).size(), 1);
     volby.StareOznDoPozn = true;
     volby.InterniPoznamka = true;
-    EXPECT_EQ(Tiskni(porost, volby).filter(QStringLiteral("\"Smrčina Pův.ozn:12B3 pozn.\"")).size(), 1);
+    EXPECT_EQ(KnizniStrana(porost, volby).filter(QStringLiteral("\"Smrčina Pův.ozn:12B3 pozn.\"")).size(), 1);
 }
 
 // The nature protection the stand header leaves to a group (what its other
@@ -135,7 +113,7 @@ TEST_F(SkupinaTest, AGroupListsTheNatureProtectionOfItsOwn)
     Skupina(porost).SetPropertyAsString(QStringLiteral("OCHR_PRIR"), QStringLiteral("PP:4; PR:5"));
     porost.PorostniSkupinaMN()->SetNovyPrvek(QStringLiteral("2a"));
     porost.AktualniPorostniSkupina()->SetPSK(QStringLiteral("2a"));
-    const QStringList log = Tiskni(porost, KnizniVolby());
+    const QStringList log = KnizniStrana(porost, KnizniVolby());
     EXPECT_EQ(log.filter(QStringLiteral("\"Ochrana přírody:\"")).size(), 1) << "none is common to the stand";
     const auto [horni, dolni] = RamecekSkupiny(log, mStav.sx.Left);
     EXPECT_EQ(dolni, horni + 2 * mStav.h + int(platform::text::roundHalfEven(2 * mStav.h * 0.8)));
@@ -172,7 +150,7 @@ TEST_P(NazvySkupinyTest, ANameEqualToItsCodePrintsNothing)
     TPorostniSkupina &skupina = Skupina(porost);
     skupina.SetORP(GetParam().urad);
     skupina.SetKU_KOD(GetParam().katastr);
-    const QStringList log = Tiskni(porost, KnizniVolby());
+    const QStringList log = KnizniStrana(porost, KnizniVolby());
     const int r = RamecekSkupiny(log, mStav.sx.Left).first + mStav.h / 5;
     EXPECT_EQ(TextyVBunce(log, mStav.sx.OrpL + mStav.i + 1, mStav.sx.KuKodL, r), GetParam().vUrade);
     EXPECT_EQ(TextyVBunce(log, mStav.sx.KuNazL + mStav.i + 1, mStav.sx.Right, r), GetParam().vKatastru);
@@ -202,7 +180,7 @@ TEST_P(NulySkupinyTest, ZoneAndTargetSetOfZeroPrintEmpty)
     skupina.SetPropertyAsInteger(QStringLiteral("CIL_HS"), GetParam().cilHS);
     TVolbyTiskuZIR volby = KnizniVolby();
     volby.CilovyHospSoub = true;
-    const QStringList log = Tiskni(porost, volby);
+    const QStringList log = KnizniStrana(porost, volby);
     const int r = RamecekSkupiny(log, mStav.sx.Left).first + mStav.h / 5;
     const QPoint lvs = PolohaTextu(log, QStringLiteral("LVS:"));
     EXPECT_EQ(TextyVBunce(log, lvs.x() + 1, mStav.sx.ChsL, r), QStringList{GetParam().lvsText});
@@ -222,13 +200,13 @@ TEST_F(SkupinaTest, TheEditionRowNeedsTwoStoreys)
     Drevina(Etaz(skupina, QStringLiteral("1")), QStringLiteral("SM"), 100);
     TVolbyTiskuZIR volby = KnizniVolby();
     volby.tisknoutPOT_VLAST = true;
-    QStringList log = Tiskni(porost, volby);
+    QStringList log = KnizniStrana(porost, volby);
     EXPECT_EQ(log.filter(QStringLiteral("\"Typ managementu:\"")).size(), 1);
     EXPECT_EQ(PolohaTextu(log, QStringLiteral("Typ managementu:")).y(), PolohaTextu(log, QStringLiteral("Kód majetku:")).y())
         << "in the storey row";
 
     Drevina(Etaz(skupina, QStringLiteral("2")), QStringLiteral("BK"), 100);
-    log = Tiskni(porost, volby);
+    log = KnizniStrana(porost, volby);
     EXPECT_EQ(log.filter(QStringLiteral("\"Typ managementu:\"")).size(), 1);
     EXPECT_EQ(PolohaTextu(log, QStringLiteral("Typ managementu:")).y() + mStav.h,
               PolohaTextu(log, QStringLiteral("Kód majetku:")).y())

@@ -20,27 +20,6 @@ namespace {
 class TabulkaTest : public KnihaZIRTest
 {
 protected:
-    /// The options of a book page alone, without records pages.
-    [[nodiscard]] TVolbyTiskuZIR KnizniVolby() const
-    {
-        TVolbyTiskuZIR volby = TiskoveVolby();
-        volby.Evidence_ZIR = false;
-        volby.Evidence_Obce = false;
-        return volby;
-    }
-
-    /// Lays the stand out from page 1; the page state afterwards.
-    void Tiskni(TPorost &porost, const TVolbyTiskuZIR &volby)
-    {
-        TBehTiskuZIR beh;
-        PrinterF().BeginDoc();
-        TStrankyPorostu strany(porost, beh, volby);
-        strany.TiskPorostu();
-        mStav = strany.Stav();
-        mP = beh.P;
-        PrinterF().EndDoc();
-    }
-
     [[nodiscard]] QStringList Log(int strana = 0) const { return Stranky().pageLog(strana); }
     [[nodiscard]] int yt(int yRadku) const { return yRadku + mStav.h / 5; }
     /// Every y at which the text stands on the page.
@@ -56,8 +35,6 @@ protected:
         return vysky;
     }
 
-    TStavStranky mStav;
-    qint32 mP = 0;
 };
 
 struct TRadkyCase
@@ -100,7 +77,7 @@ TEST_F(TabulkaTest, FurtherDamageAndAfforestationStandInTheSpeciesRows)
     Drevina(etaz, QStringLiteral("BK"), 30);
     for (const char *dr : {"DB", "JD", "LP", "JV"})
         Zalesneni(etaz, QString::fromLatin1(dr), 25, 0.2);
-    Tiskni(Porost(QStringLiteral("1")), KnizniVolby());
+    KnizniStrana(Porost(QStringLiteral("1")), KnizniVolby());
 
     const int h = mStav.h;
     const int prvni = Vysky(QStringLiteral("SM")).value(0);
@@ -124,7 +101,7 @@ TEST_F(TabulkaTest, AStoreyWithoutSpeciesTakesARowPerAfforestation)
     etaz.SetPropertyAsInteger(QStringLiteral("VEK"), 30);
     Zalesneni(etaz, QStringLiteral("DB"), 60, 0.3);
     Zalesneni(etaz, QStringLiteral("LP"), 40, 0.2);
-    Tiskni(Porost(QStringLiteral("1")), KnizniVolby());
+    KnizniStrana(Porost(QStringLiteral("1")), KnizniVolby());
     const int db = Vysky(QStringLiteral("DB")).value(0);
     ASSERT_GT(db, 0);
     EXPECT_EQ(Vysky(QStringLiteral("LP")), QList<int>{db + mStav.h});
@@ -142,7 +119,7 @@ TEST_F(TabulkaTest, OnlyTheFirstStoreyAfterAHeaderGetsTheTableHeader)
     TPorostniSkupina *druha = porost.AktualniPorostniSkupina();
     druha->SetPSK(QStringLiteral("2a"));
     Drevina(Etaz(*druha, QStringLiteral("1")), QStringLiteral("JD"), 100);
-    Tiskni(porost, KnizniVolby());
+    KnizniStrana(porost, KnizniVolby());
     EXPECT_EQ(Stranky().pageCount(), 1);
     EXPECT_EQ(Vysky(QStringLiteral("Dřevina")).size(), 1);
     EXPECT_EQ(Vysky(QStringLiteral("Etáž celkem:")).size(), 2);
@@ -163,7 +140,7 @@ TEST_F(TabulkaTest, AStoreyThatDoesNotFitStartsAPageWithBothHeaders)
     TEtaz &druha = Etaz(skupina, QStringLiteral("2"));
     for (int k = 0; k < 12; ++k)
         Drevina(druha, QStringLiteral("B%1").arg(k, 1, 36), 5);
-    Tiskni(porost, KnizniVolby());
+    KnizniStrana(porost, KnizniVolby());
     ASSERT_EQ(Stranky().pageCount(), 2);
     EXPECT_EQ(mP, 3);
     EXPECT_FALSE(Vysky(QStringLiteral("S0"), 0).isEmpty());
@@ -184,7 +161,7 @@ TEST_F(TabulkaTest, RowsBreakThePageUnderAHeaderAndKeepTheirCellsWithTheirRuling
     TEtaz &etaz = Etaz(Skupina(porost), QStringLiteral("1"));
     for (int k = 0; k < 40; ++k)
         Drevina(etaz, QStringLiteral("D%1").arg(k, 2, 10, QChar(u'0')), 2);
-    Tiskni(porost, KnizniVolby());
+    KnizniStrana(porost, KnizniVolby());
     ASSERT_GE(Stranky().pageCount(), 2);
     static const QRegularExpression radek(QStringLiteral("^text (-?\\d+),(-?\\d+) \"(D\\d\\d)\"$"));
     QStringList dreviny;
@@ -237,7 +214,7 @@ TEST_P(BunkaTest, CellText)
     drevina.SetPropertyAsInteger(QStringLiteral("BON_A"), 28);
     TVolbyTiskuZIR volby = KnizniVolby();
     c.nastav(etaz, drevina, volby);
-    Tiskni(porost, volby);
+    KnizniStrana(porost, volby);
     const int y = c.radekDreviny ? Vysky(QStringLiteral("SM")).value(0) : Vysky(QStringLiteral("Por.sk.celkem:")).value(0);
     ASSERT_GT(y, 0);
     EXPECT_EQ(TextyVBunce(Log(), mStav.tx.*c.od, mStav.tx.*c.po, y), c.texty);
@@ -327,19 +304,6 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    &T::Jehl, &T::Fen, true, {"4"}}));
 
-/// The font the log sets last before the first text line with that text.
-QString PismoTextu(const QStringList &log, const QString &text)
-{
-    QString pismo;
-    for (const QString &line : log) {
-        if (line.startsWith(QLatin1String("font ")))
-            pismo = line;
-        if (line.startsWith(QLatin1String("text ")) && line.endsWith(u'"' + text + u'"'))
-            return pismo;
-    }
-    return {};
-}
-
 // German names of more than 4 characters are set in the small size and
 // fitted into their cell; shorter ones stand like the codes.
 TEST_F(TabulkaTest, GermanSpeciesNamesFromFiveCharactersAreSetSmaller)
@@ -355,10 +319,10 @@ TEST_F(TabulkaTest, GermanSpeciesNamesFromFiveCharactersAreSetSmaller)
     Zalesneni(etaz, QStringLiteral("BK"), 100, 0.5);
     TVolbyTiskuZIR volby = KnizniVolby();
     volby.Jazyk = 1;
-    Tiskni(porost, volby);
+    KnizniStrana(porost, volby);
     const QStringList log = Log();
-    EXPECT_EQ(PismoTextu(log, QStringLiteral("Fich")), QStringLiteral("font \"Arial CE\" 9 bold $00000000"));
-    EXPECT_EQ(PismoTextu(log, QStringLiteral("Buche")), QStringLiteral("font \"Arial CE\" 7 bold $00000000"));
+    EXPECT_EQ(PosledniPred(log, QStringLiteral("font "), QStringLiteral("Fich")), QStringLiteral("font \"Arial CE\" 9 bold $00000000"));
+    EXPECT_EQ(PosledniPred(log, QStringLiteral("font "), QStringLiteral("Buche")), QStringLiteral("font \"Arial CE\" 7 bold $00000000"));
     EXPECT_EQ(log.filter(QStringLiteral("\"Buche\"")).size(), 2) << "the species and the afforestation";
     const int yBuku = Vysky(QStringLiteral("Fich")).value(0) + mStav.h;
     EXPECT_EQ(TextyVBunce(log, mStav.tx.Dr, mStav.tx.Zast, yBuku - mStav.h / 5 + mStav.h / 15), QStringList{"Buche"})
@@ -370,13 +334,13 @@ TEST_F(TabulkaTest, WoodQualityTakesTheDeadWoodsPlace)
     TPorost &porost = Porost(QStringLiteral("1"));
     Drevina(Etaz(Skupina(porost), QStringLiteral("1")), QStringLiteral("SM"), 100);
     TVolbyTiskuZIR volby = KnizniVolby();
-    Tiskni(porost, volby);
+    KnizniStrana(porost, volby);
     EXPECT_LT(mStav.tx.ZasHa, mStav.tx.Souse);
     EXPECT_LT(mStav.tx.Souse, mStav.tx.ZasCel);
     EXPECT_TRUE(Stranky().texts(0).contains(QStringLiteral("Souše")));
 
     volby.Tisk_Kvality_Dreviny_Misto_Sousi = true;
-    Tiskni(porost, volby);
+    KnizniStrana(porost, volby);
     EXPECT_EQ(mStav.tx.Souse, mStav.tx.ZasCel) << "the dead wood has no width";
     EXPECT_LT(mStav.tx.Kval, mStav.tx.ZasHa);
     const QStringList texty = Stranky().texts(0);
@@ -389,14 +353,14 @@ TEST_F(TabulkaTest, OnlyCondensedCzechPrintTitlesTheStockPerHectare)
     TPorost &porost = Porost(QStringLiteral("1"));
     Drevina(Etaz(Skupina(porost), QStringLiteral("1")), QStringLiteral("SM"), 100);
     TVolbyTiskuZIR volby = KnizniVolby();
-    Tiskni(porost, volby);
+    KnizniStrana(porost, volby);
     EXPECT_TRUE(Stranky().texts(0).contains(QStringLiteral("Zásoba v m3 b.k.")));
     EXPECT_TRUE(TextyVBunce(Log(), mStav.tx.ZasHa, mStav.tx.Souse, mStav.yRadku).isEmpty());
     for (const char *text : {"Na 1", "pl.et."})
         EXPECT_FALSE(Stranky().texts(0).contains(QString::fromUtf8(text))) << text;
 
     volby.Zhusteny_Tisk = true;
-    Tiskni(porost, volby);
+    KnizniStrana(porost, volby);
     for (const char *text : {"Na 1", "ha", "pl.et."})
         EXPECT_TRUE(Stranky().texts(0).contains(QString::fromUtf8(text))) << text;
 }

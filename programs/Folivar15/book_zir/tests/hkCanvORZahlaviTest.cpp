@@ -27,19 +27,6 @@ qsizetype Radek(const QStringList &log, const QString &zacatek, qsizetype od = 0
     return -1;
 }
 
-/// The last brush line before the first text line with that text.
-QString StetecPred(const QStringList &log, const QString &text)
-{
-    QString stetec;
-    for (const QString &line : log) {
-        if (line.startsWith(QLatin1String("brush ")))
-            stetec = line;
-        if (line.startsWith(QLatin1String("text ")) && line.endsWith(u'"' + text + u'"'))
-            return stetec;
-    }
-    return {};
-}
-
 class ZahlaviTest : public KnihaZIRTest
 {
 protected:
@@ -62,30 +49,9 @@ protected:
                                   {"18", "Les B"}}));
     }
 
-    /// The book page of the stand alone, laid out on page 1.
-    QStringList KnizniStrana(TPorost &porost, const TVolbyTiskuZIR &volby)
-    {
-        TBehTiskuZIR beh;
-        PrinterF().BeginDoc();
-        TStrankyPorostu strany(porost, beh, volby);
-        strany.TiskPorostu();
-        mStav = strany.Stav();
-        PrinterF().EndDoc();
-        return Stranky().pageLog(0);
-    }
-
-    TVolbyTiskuZIR KnizniVolby() const
-    {
-        TVolbyTiskuZIR volby = TiskoveVolby();
-        volby.Evidence_ZIR = false;
-        volby.Evidence_Obce = false;
-        return volby;
-    }
-
     [[nodiscard]] int e() const { return mStav.T + mStav.h / 5; }
 
     TTestovaciCiselnik mCiselniky{mLhc};
-    TStavStranky mStav;
 };
 
 struct TRadkyCase
@@ -245,7 +211,7 @@ TEST_P(BarvaZahlaviTest, CategoryColoursTheDesignationBox)
     ASSERT_GT(fill, 0);
     EXPECT_EQ(log.mid(0, fill).filter(QRegularExpression(QStringLiteral("^brush "))).last(),
               QLatin1String(GetParam().box));
-    EXPECT_EQ(StetecPred(log, QStringLiteral("12")), QLatin1String(GetParam().oznaceni));
+    EXPECT_EQ(PosledniPred(log, QStringLiteral("brush "), QStringLiteral("12")), QLatin1String(GetParam().oznaceni));
 }
 
 INSTANTIATE_TEST_SUITE_P(Barvy, BarvaZahlaviTest,
