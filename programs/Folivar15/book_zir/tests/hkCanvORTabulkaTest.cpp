@@ -152,6 +152,31 @@ TEST_F(TabulkaTest, AStoreyThatDoesNotFitStartsAPageWithBothHeaders)
     EXPECT_FALSE(druhaStrana.contains(QStringLiteral("Popis dílce:"))) << "a repeated header has no description";
 }
 
+// The storey break ends the sheet of the page it ends only when that page is
+// output: no blank sheets, no two pages on one.
+TEST_F(TabulkaTest, AStoreyBreakEndsOnlyAnOutputPagesSheet)
+{
+    TPorost &porost = Porost(QStringLiteral("1"));
+    TPorostniSkupina &skupina = Skupina(porost);
+    for (const char *etaz : {"1", "2"}) {
+        TEtaz &e = Etaz(skupina, QLatin1String(etaz));
+        for (int k = 0; k < 12; ++k)
+            Drevina(e, QStringLiteral("SM"), 5);
+    }
+    Porost(QStringLiteral("2"));
+    struct TRezim
+    {
+        quint8 rezim;
+        const char *listy;
+    };
+    for (const TRezim &r : {TRezim{0, "BL BL BL"}, TRezim{1, "BL"}, TRezim{2, "BR BR"}}) {
+        TVolbyTiskuZIR volby = KnizniVolby();
+        volby.rezimStran = r.rezim;
+        EXPECT_EQ(Tiskni({QStringLiteral("1"), QStringLiteral("2")}, volby), 4) << "mode " << int(r.rezim);
+        EXPECT_EQ(Listy().join(u' '), QLatin1String(r.listy)) << "mode " << int(r.rezim);
+    }
+}
+
 // Directly under a header a storey is not moved; its rows break the page.
 // Each row's cells go with its ruling: none is drawn below the bottom limit
 // of its page, and the repeated headers stand above the row.
