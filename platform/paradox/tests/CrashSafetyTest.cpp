@@ -157,7 +157,9 @@ TEST(ParadoxCrashSafety, KilledWriterLeavesOldOrNewRecords)
     QRandomGenerator random(11);
     int generation = 1;
     int interrupted = 0;
-    for (int round = 0; round < 30; ++round) {
+    // Kill until enough kills landed inside a change; how many land there
+    // depends on the machine's speed, so the number of rounds does not.
+    for (int round = 0; round < 200 && interrupted <= 5; ++round) {
         killWriterMidway(path, generation + 1, random);
         SCOPED_TRACE(round);
         interrupted += journalInForce(path + QStringLiteral(".jnl")) ? 1 : 0;
