@@ -157,20 +157,18 @@ std::unique_ptr<Table> Database::createTable(const QString &tableName, const Fie
 }
 
 void Database::replaceTable(const QString &tableName, const FieldDefs &fields, int keyFieldCount,
-                            const QList<QVariantList> &rows)
+                            QList<QVariantList> rows, const std::function<void(qsizetype)> &leftOut)
 {
     const QString path = tablePath(tableName);
     if (isDbase(path))
         throw DataError(QStringLiteral("%1: only Paradox tables are replaced whole").arg(path));
     checkReplaceable(path);
-    QList<QVariantList> checked;
-    checked.reserve(rows.size());
-    for (const QVariantList &row : rows) {
-        QVariantList values;
-        values.reserve(fields.size());
-        for (qsizetype i = 0; i < fields.size(); ++i)
-            values.append(coerceValue(fields[i], row.value(i)));
-        checked.append(std::move(values));
+    for (QVariantList &row : rows) {
+        row.resize(fields.size());
+        for (qsizetype i = 0; i < fields.size(); ++i) {
+            if (!fitsAsItIs(fields[i], row[i]))
+                row[i] = coerceValue(fields[i], row[i]);
+        }
     }
     // A folder of its own inside the table's folder: the new files keep the
     // table's name there, and a move to the folder beside is a rename.
@@ -178,7 +176,8 @@ void Database::replaceTable(const QString &tableName, const FieldDefs &fields, i
     QTemporaryDir staging(target.dir().filePath(QStringLiteral(".novatabulka-XXXXXX")));
     if (!staging.isValid())
         throw DataError(QStringLiteral("%1: no room for the new table: %2").arg(path, staging.errorString()));
-    ParadoxBackend::createWithRows(QDir(staging.path()).filePath(target.fileName()), fields, keyFieldCount, checked);
+    ParadoxBackend::createWithRows(QDir(staging.path()).filePath(target.fileName()), fields, keyFieldCount, rows,
+                                   leftOut);
 
     const QStringList old = tableFiles(path);
     QList<std::pair<QString, QString>> moves;

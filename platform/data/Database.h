@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QString>
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -70,11 +71,12 @@ public:
     /// companion files), without opening it: the rows go in with one commit,
     /// so the primary index is built once, into files beside the folder's,
     /// which are then moved over the old ones all at once. A row that does
-    /// not fit its field (a text longer than the field) or a key that
-    /// occurs twice throws, and the old table stays as it was. Refused
-    /// while a cursor has the old table open.
-    void replaceTable(const QString &tableName, const FieldDefs &fields, int keyFieldCount,
-                      const QList<QVariantList> &rows);
+    /// not fit its field (a text longer than the field) throws, and the old
+    /// table stays as it was. A row whose key an earlier row has already is
+    /// left out and its index handed to `leftOut`; without `leftOut` it
+    /// throws too. Refused while a cursor has the old table open.
+    void replaceTable(const QString &tableName, const FieldDefs &fields, int keyFieldCount, QList<QVariantList> rows,
+                      const std::function<void(qsizetype)> &leftOut = {});
     /// Removes every row.
     void emptyTable(const QString &tableName);
     /// Deletes the table's files: a dBase table with its memo file, a Paradox

@@ -2,11 +2,14 @@
 
 #include "platform/data/DataError.h"
 #include "platform/paradox/Crypt.h"
+#include "platform/paradox/KeyOrder.h"
 #include "platform/paradox/LanguageDriver.h"
 #include "platform/paradox/Table.h"
 #include "platform/paradox/TableWriter.h"
 
 #include <algorithm>
+#include <numeric>
+#include <vector>
 
 namespace platform::data {
 
@@ -167,18 +170,55 @@ std::unique_ptr<ParadoxBackend> ParadoxBackend::create(const QString &path, cons
 }
 
 void ParadoxBackend::createWithRows(const QString &path, const FieldDefs &fields, int keyFieldCount,
-                                    const QList<QVariantList> &rows)
+                                    const QList<QVariantList> &rows, const std::function<void(qsizetype)> &leftOut)
 {
     createEmpty(path, fields, keyFieldCount);
     paradox::TableWriter writer(path);
     writer.setAutoCommit(false);
-    QList<paradox::Value> record;
+    QList<QList<paradox::Value>> records;
+    records.reserve(rows.size());
     for (const QVariantList &values : rows) {
-        record.clear();
+        QList<paradox::Value> &record = records.emplace_back();
+        record.reserve(fields.size());
         for (qsizetype i = 0; i < fields.size(); ++i)
             record.append(toValue(fields[i], values.value(i)));
-        writer.append(record);
     }
+    // In key order the records go in without a search for their places, and
+    // a key that repeats follows the record that has it first. Each record's
+    // key is made once; records already in order need no sort.
+    std::vector<qsizetype> order(size_t(records.size()));
+    std::iota(order.begin(), order.end(), 0);
+    std::vector<bool> repeats(order.size(), false);
+    if (keyFieldCount > 0) {
+        QList<QByteArray> keys;
+        keys.reserve(records.size());
+        for (const QList<paradox::Value> &record : std::as_const(records))
+            keys.append(writer.sortKey(record));
+        const auto compareAt = [&](size_t i) { return paradox::SortKeys::compare(keys[order[i - 1]], keys[order[i]]); };
+        bool sorted = true;
+        for (size_t i = 1; i < order.size() && sorted; ++i) {
+            const int c = compareAt(i);
+            sorted = c <= 0;
+            repeats[i] = c == 0;
+        }
+        if (!sorted) {
+            std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
+                return paradox::SortKeys::compare(keys[a], keys[b]) < 0;
+            });
+            for (size_t i = 1; i < order.size(); ++i)
+                repeats[i] = compareAt(i) == 0;
+        }
+    }
+    QList<QList<paradox::Value>> ordered;
+    ordered.reserve(records.size());
+    for (size_t i = 0; i < order.size(); ++i) {
+        if (repeats[i] && leftOut) {
+            leftOut(order[i]);
+            continue;
+        }
+        ordered.append(records[order[i]]);
+    }
+    writer.appendInKeyOrder(ordered);
     writer.commit();
 }
 

@@ -4,6 +4,7 @@
 
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -33,10 +34,11 @@ public:
     /// the file exists.
     static std::unique_ptr<ParadoxBackend> create(const QString &path, const FieldDefs &fields, int keyFieldCount);
     /// Writes a new table with these rows (already checked against the
-    /// fields) in one commit, without opening it. Throws as create() does,
-    /// and TableError for a key that occurs twice.
+    /// fields) in one commit, without opening it. Throws as create() does.
+    /// A row whose key an earlier row has already is left out and its index
+    /// handed to `leftOut`; without `leftOut` it throws TableError.
     static void createWithRows(const QString &path, const FieldDefs &fields, int keyFieldCount,
-                               const QList<QVariantList> &rows);
+                               const QList<QVariantList> &rows, const std::function<void(qsizetype)> &leftOut = {});
     ~ParadoxBackend() override;
 
     [[nodiscard]] QString path() const override { return mPath; }

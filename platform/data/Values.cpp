@@ -112,6 +112,21 @@ QVariant coerceValue(const FieldDef &field, const QVariant &value)
     return value;
 }
 
+bool fitsAsItIs(const FieldDef &field, const QVariant &value)
+{
+    switch (field.type) {
+    case FieldType::String:
+        return value.typeId() == QMetaType::QString &&
+               (field.size <= 0 || static_cast<const QString *>(value.constData())->size() <= field.size);
+    case FieldType::Integer:
+        return value.typeId() == QMetaType::LongLong;
+    case FieldType::Float:
+        return value.typeId() == QMetaType::Double;
+    default:
+        return false;
+    }
+}
+
 bool isBlank(const QVariant &value)
 {
     switch (value.typeId()) {

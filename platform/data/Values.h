@@ -14,6 +14,9 @@ class TableBackend;
 /// that does not fit (text longer than the field, a text that is no number,
 /// a fraction in an Integer field); nothing is ever cut short.
 [[nodiscard]] QVariant coerceValue(const FieldDef &field, const QVariant &value);
+/// Whether coerceValue would give the value back unchanged: a text that
+/// fits a String field, a qint64 for an Integer, a double for a Float.
+[[nodiscard]] bool fitsAsItIs(const FieldDef &field, const QVariant &value);
 
 /// Whether a value is a blank field: NULL or an empty text. The file formats
 /// store both alike, so keys, ranges and NULL tests take them as one.

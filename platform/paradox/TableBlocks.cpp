@@ -148,12 +148,13 @@ QByteArray TableWriter::Private::encode(const QList<Value> &values, const char *
     int offset = 0;
     for (qsizetype i = 0; i < fields.size(); ++i) {
         const Field &field = fields[i];
-        Value value = values[i];
-        if (field.type == FieldType::AutoIncrement && value.isNull() && !old) {
+        Value counted;
+        if (field.type == FieldType::AutoIncrement && values[i].isNull() && !old) {
             const qint32 next = qFromLittleEndian<qint32>(header.constData() + layout::kAutoIncrement) + 1;
             qToLittleEndian<qint32>(next, header.data() + layout::kAutoIncrement);
-            value = Value(qint64(next));
+            counted = Value(qint64(next));
         }
+        const Value &value = counted.isNull() ? values[i] : counted;
         try {
             if (!isBlobType(field.type)) {
                 record += encodeField(field, value, codePage);

@@ -4,12 +4,15 @@
 #include "platform/paradox/FieldCodec.h"
 #include "platform/paradox/FileJournal.h"
 #include "platform/paradox/IndexTree.h"
+#include "platform/paradox/KeyOrder.h"
 #include "platform/paradox/LanguageDriver.h"
 #include "platform/paradox/TableWriterPrivate.h"
 #include "platform/text/CodePage.h"
 
 #include <QFileInfo>
 #include <QtEndian>
+
+#include <algorithm>
 
 namespace platform::paradox {
 
@@ -140,6 +143,11 @@ std::optional<qint64> TableWriter::findKey(const QList<Value> &key) const
     return exists ? std::optional<qint64>(position) : std::nullopt;
 }
 
+QByteArray TableWriter::sortKey(const QList<Value> &record) const
+{
+    return isKeyed() ? d->keys->ofValues(record) : QByteArray();
+}
+
 qint64 TableWriter::append(const QList<Value> &values)
 {
     return insert(d->records(), values);
@@ -164,6 +172,39 @@ qint64 TableWriter::insert(qint64 position, const QList<Value> &values)
     d->insertAt(position, record);
     d->changed();
     return position;
+}
+
+void TableWriter::appendInKeyOrder(const QList<QList<Value>> &records)
+{
+    if (d->records() != 0)
+        d->fail(QStringLiteral("records in key order go only into an empty table"));
+    if (isKeyed()) {
+        QByteArray before;
+        for (qsizetype i = 0; i < records.size(); ++i) {
+            QByteArray key = sortKey(records[i]);
+            if (i > 0 && SortKeys::compare(before, key) >= 0)
+                d->fail(QStringLiteral("record %1 is not above the one before in key order (or repeats its key); "
+                                       "nothing written")
+                            .arg(i));
+            before = std::move(key);
+        }
+    }
+    // Every record is encoded before the first goes in: one that does not
+    // fit leaves the table as it was.
+    const QByteArray savedHeader = d->header;
+    QList<QByteArray> encoded;
+    encoded.reserve(records.size());
+    try {
+        for (const QList<Value> &values : records)
+            encoded.append(d->encodeRecord(values, nullptr));
+    } catch (...) {
+        d->header = savedHeader;
+        throw;
+    }
+    d->settle(true);
+    for (const QByteArray &record : std::as_const(encoded))
+        d->insertAt(d->records(), record);
+    d->changed();
 }
 
 qint64 TableWriter::update(qint64 position, const QList<Value> &values)

@@ -70,6 +70,9 @@ public:
     [[nodiscard]] QList<Value> record(qint64 position) const;
     /// Position of the record with this key (keyed tables).
     [[nodiscard]] std::optional<qint64> findKey(const QList<Value> &key) const;
+    /// The key of a record (its leading values) as bytes whose plain byte
+    /// order (SortKeys::compare) is the order of the primary index.
+    [[nodiscard]] QByteArray sortKey(const QList<Value> &record) const;
 
     /// Adds a record: at its key position in a keyed table, at the end
     /// otherwise. NULL auto-increment fields get the next number. Returns the
@@ -79,6 +82,12 @@ public:
     /// Adds a record before `position` in a table without key; a keyed table
     /// places it by its key as append() does.
     qint64 insert(qint64 position, const QList<Value> &values);
+    /// Fills an empty table with records given in key order, each key above
+    /// the one before (sortKey): no record is searched for its place.
+    /// The order is checked first; a record out of order or a key that
+    /// repeats throws TableError and nothing is written. A table without key
+    /// takes the records as they come.
+    void appendInKeyOrder(const QList<QList<Value>> &records);
     /// Replaces a record; returns its position afterwards (a keyed record
     /// whose key changed moves).
     qint64 update(qint64 position, const QList<Value> &values);

@@ -133,16 +133,27 @@ QByteArray encodeOrFail(int codePage, QStringView text, qsizetype *failedAt)
         return encodeSystem(requireSystemConverter(codePage), text, failedAt);
 
     const ReverseTable &reverse = reverseTable(codePage);
-    QByteArray bytes;
-    bytes.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); i += codePointLength(text, i)) {
-        const std::optional<char> byte = encodeOwn(reverse, codePointAt(text, i));
+    // One byte per code point, written in place: field values are encoded
+    // one by one, a great many of them when a table is written.
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    char *out = bytes.data();
+    for (qsizetype i = 0; i < text.size();) {
+        const char16_t unit = text[i].unicode();
+        if (unit < 0x80) {
+            *out++ = static_cast<char>(unit);
+            ++i;
+            continue;
+        }
+        const char32_t character = codePointAt(text, i);
+        const std::optional<char> byte = encodeOwn(reverse, character);
         if (!byte) {
             *failedAt = i;
             return {};
         }
-        bytes.append(*byte);
+        *out++ = *byte;
+        i += character > 0xFFFF ? 2 : 1;
     }
+    bytes.truncate(out - bytes.constData());
     return bytes;
 }
 

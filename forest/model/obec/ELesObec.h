@@ -241,7 +241,10 @@ private:
     /// The child named `name` exactly as FindElementByName finds it.
     TElement *NajdiPodleKratkehoJmena(const QString &name);
     TElement *VytvorPrvek(const QString &name);
+    /// Enters a new or renamed child into the name index, once there is one.
     void Zaindexuj(TElement *element);
+    /// The name index of the children as they are now.
+    void PostavIndex();
     void Serad(const QString &prop, bool ascending, bool byNumber);
 
     TWeakElement mAktualniPrvek;
@@ -252,6 +255,7 @@ private:
     QString mJmenoStarehoPrvku;
     bool mNechavatJenJedenPrvek = false;
     const TElementClass *mTridaPrvku = nullptr;
+    /// Built by the first look-up by name.
     std::unique_ptr<TIndexJmen> mIndex;
 };
 

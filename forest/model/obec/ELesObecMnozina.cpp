@@ -123,7 +123,7 @@ void TLesniMnozina::DeclareProperties(TPropertyBuilder<TLesniMnozina> &p)
     p.Boolean("PouzeCteni", &T::PouzeCteni, &T::SetPouzeCteni).NotStored().TrustedOnly();
 }
 
-TLesniMnozina::TLesniMnozina() : mIndex(std::make_unique<TIndexJmen>())
+TLesniMnozina::TLesniMnozina()
 {
     SetHistorie(QStringLiteral("h"));
 }
@@ -230,10 +230,11 @@ void TLesniMnozina::SetNovyPrvek(const QString &name)
 
 void TLesniMnozina::SetNovyPrvekVzdy(const QString &name)
 {
-    if (TElement *element = VytvorPrvek(name)) {
-        SetAktualniPrvek(element);
+    // SetNextElement makes the element current; made current before it is
+    // attached, the element would be searched for among all the children,
+    // and a list set built this way would grow in quadratic time.
+    if (TElement *element = VytvorPrvek(name))
         SetNextElement(element);
-    }
 }
 
 void TLesniMnozina::SetNovyNeboAktualniPrvek(const QString &name)
@@ -258,7 +259,9 @@ void TLesniMnozina::SetNextElement(TElement *element)
         // An element that nobody holds would be lost: the caller keeps it.
         return;
     }
-    SetAktualniPrvek(element);
+    // Current while it is attached; the name of the element current before
+    // is not kept, as the call at the end replaces it by this one's anyway.
+    mAktualniPrvek = element;
     if (!element->GetName().startsWith(mPredponaName))
         element->SetName(mPredponaName + u' ' + element->GetName());
     if (mNechavatJenJedenPrvek) {
@@ -296,21 +299,31 @@ void TLesniMnozina::PutElement(int index, TElement *element)
         Zaindexuj(element);
 }
 
+void TLesniMnozina::PostavIndex()
+{
+    mIndex = std::make_unique<TIndexJmen>();
+    for (int i = 0; i < GetCount(); ++i) {
+        if (TElement *child = GetElement(i))
+            mIndex->Pridej(child);
+    }
+}
+
 void TLesniMnozina::Zaindexuj(TElement *element)
 {
-    if (mIndex->Prerostly(GetCount())) {
-        mIndex = std::make_unique<TIndexJmen>();
-        for (int i = 0; i < GetCount(); ++i) {
-            if (TElement *child = GetElement(i))
-                mIndex->Pridej(child);
-        }
+    // Until the first look-up by name there is no index to keep: a set that
+    // is only filled and walked never pays for one.
+    if (!mIndex)
         return;
-    }
-    mIndex->Pridej(element);
+    if (mIndex->Prerostly(GetCount()))
+        PostavIndex();
+    else
+        mIndex->Pridej(element);
 }
 
 TElement *TLesniMnozina::FindElementByName(const QString &name)
 {
+    if (!mIndex)
+        PostavIndex();
     return mIndex->Najdi(*this, name);
 }
 

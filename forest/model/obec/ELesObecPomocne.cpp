@@ -2,6 +2,7 @@
 
 #include "forest/model/rutiny/LesRutiny.h"
 #include "framework/Conversions.h"
+#include "framework/E_Class.h"
 #include "framework/Elements.h"
 #include "platform/text/CodePage.h"
 
@@ -12,6 +13,20 @@ bool StejneHodnoty(const QString &a, const QString &b)
 
 double CisloVlastnosti(TElement *element, const QString &prop)
 {
+    // A whole-number property is read as its number: its text would only be
+    // parsed back into it, at many times the cost (storey totals sum their
+    // species lines this way).
+    const int index = IndexOfPropName(element, prop);
+    if (index >= 0) {
+        const TPropInfo &info = element->ClassType().Property(index);
+        if (info.Kind == TTypeKind::tkInteger && info.HasRead()) {
+            try {
+                return info.ReadOrd(*element);
+            } catch (const std::exception &) {
+                // read again through its text below, which reports the failure
+            }
+        }
+    }
     const QString text = element->GetPropertyAsString(prop);
     if (text.trimmed().isEmpty())
         return 0.0;

@@ -38,6 +38,15 @@ int PoziceDreviny(const QString &Normalizovana)
     return IndexDrevin97().value(Normalizovana, -1);
 }
 
+/// Position of an abbreviation as NormalizujZkratkuDreviny gives it. A
+/// species line holds its code normalised already, and the summaries ask
+/// for it line by line: such a code is found without normalising it again.
+int PoziceZkratky(const QString &Zkratka)
+{
+    const int pozice = PoziceDreviny(Zkratka);
+    return pozice >= 0 ? pozice : PoziceDreviny(NormalizujZkratkuDreviny(Zkratka));
+}
+
 /// Which of the five thinning tables a species group uses; 0 for none.
 int CastTabulky(int Skupina, int AbsBonita, QChar PismenoLT)
 {
@@ -120,7 +129,7 @@ QString NormalizujZkratkuDreviny(const QString &Zkratka)
 
 int IndexDreviny(const QString &Zkratka)
 {
-    const int pozice = PoziceDreviny(NormalizujZkratkuDreviny(Zkratka));
+    const int pozice = PoziceZkratky(Zkratka);
     return pozice < 0 ? CisloMimoTabulku : pozice + 1;
 }
 
@@ -133,7 +142,7 @@ QString ZkratkaDreviny97(int Cislo)
 
 int SkupinaDreviny97(const QString &Zkratka)
 {
-    const int pozice = PoziceDreviny(NormalizujZkratkuDreviny(Zkratka));
+    const int pozice = PoziceZkratky(Zkratka);
     return pozice < 0 ? SkupinaMimoTabulku : Dreviny97[pozice].Skupina;
 }
 

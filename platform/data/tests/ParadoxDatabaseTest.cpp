@@ -201,6 +201,23 @@ TEST(ParadoxDatabase, ReplacedTableHoldsItsRowsInKeyOrderAndLeavesNoOldCompanion
     EXPECT_EQ(platform::paradox::Table(QDir(folder.path()).filePath(QStringLiteral("nova.db"))).recordCount(), 0);
 }
 
+TEST(ParadoxDatabase, ReplacedTableLeavesOutRowsWhoseKeyAnEarlierRowHas)
+{
+    Folder folder;
+    const FieldDefs fields{{QStringLiteral("KOD"), FieldType::String, 3}, {QStringLiteral("PLOCHA"), FieldType::Float}};
+    QList<qsizetype> leftOut;
+    folder.database().replaceTable(
+        QStringLiteral("tab.db"), fields, 1,
+        {{QStringLiteral("b"), 1.0}, {QStringLiteral("a"), 2.0}, {QStringLiteral("b"), 3.0}, {QStringLiteral("a"), 4.0}},
+        [&](qsizetype row) { leftOut.append(row); });
+    std::sort(leftOut.begin(), leftOut.end());
+    EXPECT_EQ(leftOut, (QList<qsizetype>{2, 3}));
+    const platform::paradox::Table file(QDir(folder.path()).filePath(QStringLiteral("tab.db")));
+    ASSERT_EQ(file.recordCount(), 2);
+    EXPECT_EQ(file.value(0, 1).as<double>(), 2.0); // the first "a"
+    EXPECT_EQ(file.value(1, 1).as<double>(), 1.0); // the first "b"
+}
+
 TEST(ParadoxDatabase, FailedReplacementLeavesTheOldTableAsItWas)
 {
     Folder folder;

@@ -3,6 +3,7 @@
 
 #include "platform/paradox/FieldCodec.h"
 #include "platform/paradox/IndexTree.h"
+#include "platform/paradox/KeyOrder.h"
 #include "platform/paradox/HeaderLayout.h"
 #include "platform/paradox/ParadoxFile.h"
 #include "platform/paradox/SecondaryIndex.h"
@@ -58,6 +59,40 @@ TEST_F(ParadoxWriter, RoundTripsEveryStandFieldTypeWithNullsAndCzechText)
     EXPECT_EQ(table.header().sortOrderId, QStringLiteral("anczech"));
     EXPECT_EQ(table.codePage(), 1250);
     ASSERT_TRUE(table.findKey({Value(QStringLiteral("chata"))}).has_value());
+}
+
+TEST_F(ParadoxWriter, RecordsGivenInKeyOrderFillAnEmptyTableAsAppendingThemWould)
+{
+    QList<QList<Value>> rows = standRows();
+    const QString path = createStandTable(QStringLiteral("PORADI.DB"));
+    TableWriter writer(path);
+    std::sort(rows.begin(), rows.end(), [&](const QList<Value> &a, const QList<Value> &b) {
+        return SortKeys::compare(writer.sortKey(a), writer.sortKey(b)) < 0;
+    });
+    // Out of order, a key twice, a value that does not fit: nothing written.
+    QList<QList<Value>> swapped = rows;
+    swapped.swapItemsAt(2, 3);
+    QList<QList<Value>> twice = rows;
+    twice.insert(4, rows[4]);
+    QList<QList<Value>> misfit = rows;
+    misfit.last()[1] = Value(QString(41, QLatin1Char('x')));
+    for (const QList<QList<Value>> &bad : {swapped, twice, misfit}) {
+        EXPECT_THROW(writer.appendInKeyOrder(bad), TableError);
+        EXPECT_EQ(writer.recordCount(), 0);
+    }
+    writer.appendInKeyOrder(rows);
+    EXPECT_THROW(writer.appendInKeyOrder({rows.first()}), TableError) << "only into an empty table";
+
+    const QString appended = createStandTable(QStringLiteral("PRIDANE.DB"));
+    {
+        TableWriter one(appended);
+        for (qsizetype i = rows.size() - 1; i >= 0; --i)
+            one.append(rows[i]);
+    }
+    EXPECT_EQ(readBack(path), readBack(appended));
+    EXPECT_EQ(fileBytes(path), fileBytes(appended));
+    EXPECT_EQ(fileBytes(companionFile(path, QStringLiteral("PX"))),
+              fileBytes(companionFile(appended, QStringLiteral("PX"))));
 }
 
 TEST_F(ParadoxWriter, RandomEditsKeepKeyOrderBlocksAndIndex)

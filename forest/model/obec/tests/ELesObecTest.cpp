@@ -99,6 +99,8 @@ TEST_F(LesniMnozinaTest, NovyPrvekOnAnExistingNameLeavesTheCursorNil)
     EXPECT_EQ(mSet.JmenoAktualnihoPrvku(), "6");
     mSet.SetNovyPrvekVzdy("6");
     EXPECT_EQ(mSet.GetCount(), 3);
+    EXPECT_EQ(mSet.AktualniPrvek(), mSet.GetElement(2));
+    EXPECT_EQ(mSet.JmenoStarehoPrvku(), "6");
 }
 
 TEST_F(LesniMnozinaTest, KeepingOneElementFreesTheFormer)
