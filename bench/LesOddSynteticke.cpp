@@ -24,6 +24,9 @@ const char *const Popisy[] = {
     "Bukové mlaziny s vtroušenou jedlí a klenem, zmlazení smrku pod porostem, okraj poškozen větrem.",
     "Kultura dubu zimního v oplocence, doplnit jedlí.",
 };
+const char *const Kategorie[] = {"10a", "32a", "21b", "10a"};
+const char *const Nalehavosti[] = {"1", "2", " 1 ", "3", ""};
+const char *const Duvody[] = {"", "1", "", "4", "7"};
 } // namespace
 
 void Priprav()
@@ -94,6 +97,11 @@ std::unique_ptr<TOddeleni> PostavOddeleniCelku(int cislo)
             TPorost *porost = dilec->AktualniPorost();
             porost->SetPOR(QString::number(p));
             porost->SetLES_OBL(Oblasti[(cislo + p) % std::size(Oblasti)]);
+            porost->SetPropertyAsString("ORG_UROVEN1", QString::number(1 + cislo / 500));
+            porost->SetPropertyAsString("ORG_UROVEN2", QString::number(1 + cislo / 50 % 10) + u'a');
+            const QString kategorie = Kategorie[(cislo + p) % std::size(Kategorie)];
+            porost->Kategorie1MN()->SetNovyPrvek(kategorie);
+            porost->Kategorie1MN()->AktualniPrvek()->SetPropertyAsString("KATEGORIE", kategorie);
             for (int s = 1; s <= 2; ++s) {
                 const QString psk = QString::number(s) + u'a';
                 porost->PorostniSkupinaMN()->SetNovyPrvek(psk);
@@ -113,12 +121,41 @@ std::unique_ptr<TOddeleni> PostavOddeleniCelku(int cislo)
                     etaz->SetPropertyAsInteger("HS", HS[n % std::size(HS)]);
                     etaz->SetPropertyAsInteger("OBMYTI", Obmyti[n % std::size(Obmyti)][0]);
                     etaz->SetPropertyAsInteger("OBN_DOBA", Obmyti[n % std::size(Obmyti)][1]);
+                    etaz->SetPropertyAsString("ETAZ_PS", QString::number(e == 1 ? 0.7 * plocha : 0.3 * plocha));
+                    etaz->SetPropertyAsInteger("ZAKM", 6 + n % 5);
+                    // Stock mostly from the tables (0) or by estimate (4).
+                    etaz->SetPropertyAsInteger("M_Z_ZASOBY", n % 20 == 3 ? 1 : n % 20 == 11 ? 2 : n % 2 * 4);
+                    // Cleanings in young storeys, thinnings up to 80 years,
+                    // regeneration fellings in every third older one.
+                    const int vek = (n * 37) % 300;
+                    const char *nalehavost = Nalehavosti[n % std::size(Nalehavosti)];
+                    if (vek > 0 && vek < 20) {
+                        etaz->SetPropertyAsString("PRO_P", QString::number(0.5 * plocha));
+                        etaz->SetPropertyAsInteger("PRO_POC", 1 + n % 2);
+                        etaz->SetPropertyAsString("PRO_NAL", nalehavost);
+                    } else if (vek >= 20 && vek <= 80) {
+                        etaz->SetPropertyAsString("TV_P", QString::number(0.6 * plocha));
+                        etaz->SetPropertyAsInteger("TV_POC", 1 + n % 2);
+                        etaz->SetPropertyAsString("TV_NAL", nalehavost);
+                    } else if (n % 3 == 0) {
+                        etaz->SetPropertyAsString("TO_P", QString::number(0.4 * plocha));
+                        etaz->SetPropertyAsString("TO_NAL", nalehavost);
+                        etaz->SetPropertyAsString("TO_DUVOD", Duvody[n % std::size(Duvody)]);
+                    }
                     for (int d = 0; d < 2; ++d) {
                         const char *zkr = Dreviny[(n + d) % DrevinNaEtaz];
                         etaz->DrevinaMN()->SetNovyPrvek(zkr);
                         TDrevina *drevina = etaz->AktualniDrevina();
                         drevina->SetDR_ZKR(zkr);
                         drevina->SetPropertyAsInteger("ZAST", d == 0 ? 60 : 40);
+                        drevina->SetPropertyAsInteger("TLOUSTKA", 8 + vek / 5);
+                        drevina->SetPropertyAsInteger("VYSKA", 5 + vek / 8);
+                        const int zasoba = int(plocha * (d == 0 ? 180 : 120) * (1 + vek / 40));
+                        drevina->SetPropertyAsInteger("DR_ZAS_CEL", zasoba);
+                        if (vek >= 20 && vek <= 80)
+                            drevina->SetPropertyAsInteger("DR_TV", zasoba / 8);
+                        else if (vek > 80 && n % 3 == 0)
+                            drevina->SetPropertyAsInteger("DR_TO", zasoba * 4 / 10);
                     }
                     if (n % 5 == 0) {
                         auto *zalesneni = new TZalesneni;

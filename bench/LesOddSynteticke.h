@@ -25,8 +25,9 @@ void Priprav();
 // of 2 sub-compartments of 3 stands of 2 stand groups, 2 storeys each and 2
 // species lines each (12 stand groups, 24 storeys, 48 species lines), so
 // the largest holds about 100,000 species lines. Ages, rotations, forest
-// types, zones, regions, management sets and afforestation vary from element
-// to element as in a real unit.
+// types, zones, regions, management sets, afforestation, organisational
+// levels, categories, stocking, stock, and planned fellings, thinnings and
+// cleanings vary from element to element as in a real unit.
 
 constexpr int OddeleniMalehoCelku = 50, OddeleniStrednihoCelku = 500, OddeleniVelkehoCelku = 2000;
 constexpr int SkupinNaOddeleni = 12, EtaziNaOddeleni = 24, DrevinNaOddeleni = 48;

@@ -9,6 +9,7 @@
 // making the new files durable.
 
 #include "bench/LesOddSynteticke.h"
+#include "bench/LesVypocPruchod.h"
 
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/unit/LesVypocLesniTypy.h"
@@ -21,15 +22,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <ctime>
 #include <memory>
 #include <vector>
 
 namespace {
 
 using namespace lesodd_bench;
-using Hodiny = std::chrono::steady_clock;
 
 /// The ten sets of a computation.
 struct TPlochy
@@ -71,39 +69,6 @@ struct TPlochy
         }
     }
 };
-
-/// The processor time of this thread in seconds: what the work costs when
-/// other processes share the machine.
-double CasProcesoru()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
-}
-
-/// Runs `krok` for each compartment of the unit, as the pass loads them one
-/// by one (loading is not timed), and then `zaver`; sets the iteration's
-/// time and adds the processor time to the counter "cpu_ms".
-template <class K, class Z> void Pruchod(benchmark::State &state, K krok, Z zaver)
-{
-    Hodiny::duration cas{};
-    double procesor = 0;
-    const auto mer = [&](auto &&prace) {
-        const double p0 = CasProcesoru();
-        const auto start = Hodiny::now();
-        prace();
-        cas += Hodiny::now() - start;
-        procesor += CasProcesoru() - p0;
-    };
-    for (int cislo = 1; cislo <= int(state.range(0)); ++cislo) {
-        const std::unique_ptr<TOddeleni> odd = PostavOddeleniCelku(cislo);
-        mer([&] { krok(*odd); });
-    }
-    mer(zaver);
-    state.SetIterationTime(std::chrono::duration<double>(cas).count());
-    state.counters["cpu_ms"] =
-        benchmark::Counter(state.counters["cpu_ms"] + procesor * 1000, benchmark::Counter::kAvgIterations);
-}
 
 void BM_Plochy_CteniPodkladu(benchmark::State &state)
 {

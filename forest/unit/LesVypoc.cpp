@@ -1,19 +1,25 @@
 #include "forest/unit/LesVypoc.h"
 
 #include "forest/model/lesodd/E_LesOdd.h"
+#include "forest/unit/LesVypocKubiky.h"
 #include "forest/unit/LesVypocLesniTypy.h"
 #include "forest/unit/LesVypocPlochy.h"
 #include "forest/unit/LesVypocPodklady.h"
+#include "forest/unit/LesVypocProbirky.h"
+#include "forest/unit/LesVypocTezby.h"
+#include "forest/unit/LesVypocUkoly.h"
 #include "forest/unit/LesVypocVek.h"
 #include "forest/unit/LesVypocVlastnosti.h"
 #include "framework/E_Class.h"
 #include "framework/E_ClassBuilder.h"
 #include "framework/ElementsMessages.h"
 #include "platform/data/Database.h"
+#include "platform/text/Rounding.h"
 
-#include <QSet>
+#include <QStringBuilder>
 #include <QVariantList>
 
+#include <algorithm>
 #include <mutex>
 #include <stdexcept>
 
@@ -34,24 +40,34 @@ namespace {
 using platform::data::FieldDef;
 using platform::data::FieldType;
 
-/// One field of the table with the row property it reads.
+/// One field of the table with the row property it reads; nil for the
+/// row's position.
 struct TCtenePole
 {
     const TPoleVysledku &Pole;
-    const TPropInfo &Vlastnost;
+    const TPropInfo *Vlastnost;
     TValueFamily Rodina;
 
-    [[nodiscard]] QVariant Hodnota(TElement &radek) const
+    [[nodiscard]] QVariant Hodnota(TElement &radek, qint64 poradi) const
     {
+        if (!Vlastnost)
+            return Pole.Druh == TDruhPole::I ? QVariant(poradi) : QVariant(double(poradi));
         switch (Pole.Druh) {
-        case TDruhPole::A:
-            return (Rodina == TValueFamily::Text ? Vlastnost.ReadText(radek)
-                                                 : QString::number(Vlastnost.ReadOrd(radek)))
-                .left(Pole.Delka);
+        case TDruhPole::A: {
+            const QString text = Rodina == TValueFamily::Text ? Vlastnost->ReadText(radek)
+                                                              : QString::number(Vlastnost->ReadOrd(radek));
+            // A copy of its own: the table's texts then lie together in
+            // memory instead of among the rows, which each later step of
+            // the writer would otherwise have to fetch again.
+            return QString(text.constData(), std::min(text.size(), qsizetype(Pole.Delka)));
+        }
         case TDruhPole::I:
-            return qint64(Vlastnost.ReadOrd(radek));
+            return qint64(Vlastnost->ReadOrd(radek));
         case TDruhPole::F:
-            return Rodina == TValueFamily::Float ? Vlastnost.ReadFloat(radek) : double(Vlastnost.ReadOrd(radek));
+            return Rodina == TValueFamily::Float ? Vlastnost->ReadFloat(radek) : double(Vlastnost->ReadOrd(radek));
+        case TDruhPole::FCele:
+            return Rodina == TValueFamily::Float ? platform::text::roundHalfEven(Vlastnost->ReadFloat(radek))
+                                                 : double(Vlastnost->ReadOrd(radek));
         }
         return {};
     }
@@ -59,6 +75,11 @@ struct TCtenePole
 
 TCtenePole Precti(const TElementClass &trida, const TPoleVysledku &pole)
 {
+    if (pole.Vlastnost == PoradiRadku) {
+        if (pole.Druh == TDruhPole::A)
+            throw std::logic_error(std::string("pole ") + pole.Jmeno + " nelze plnit pořadím řádku");
+        return {pole, nullptr, TValueFamily::Ordinal};
+    }
     const TPropInfo &vlastnost = lesvypoc::Vlastnost(trida, pole.Vlastnost);
     const TValueFamily rodina = ValueFamilyOfKind(vlastnost.Kind);
     const bool lze = pole.Druh == TDruhPole::A ? rodina == TValueFamily::Text || rodina == TValueFamily::Ordinal
@@ -66,7 +87,7 @@ TCtenePole Precti(const TElementClass &trida, const TPoleVysledku &pole)
                                                  : rodina == TValueFamily::Float || rodina == TValueFamily::Ordinal;
     if (!lze)
         throw std::logic_error(std::string("pole ") + pole.Jmeno + " nelze plnit z vlastnosti " + pole.Vlastnost);
-    return {pole, vlastnost, rodina};
+    return {pole, &vlastnost, rodina};
 }
 
 FieldDef Definice(const TPoleVysledku &pole)
@@ -77,18 +98,10 @@ FieldDef Definice(const TPoleVysledku &pole)
     case TDruhPole::I:
         return {QString::fromLatin1(pole.Jmeno), FieldType::Integer, 0, 0};
     case TDruhPole::F:
+    case TDruhPole::FCele:
         break;
     }
     return {QString::fromLatin1(pole.Jmeno), FieldType::Float, 0, 0};
-}
-
-/// The key fields of a row as one text, to find a key written already.
-QString TextKlice(const QVariantList &hodnoty, int klicovaPole)
-{
-    QString text;
-    for (int i = 0; i < klicovaPole; ++i)
-        text += hodnoty[i].toString() + QChar(0x1F);
-    return text;
 }
 
 } // namespace
@@ -166,6 +179,15 @@ TElement *TVysledkovaMnozina::NajdiRadek(const QString &klic)
     return radek;
 }
 
+TElement &TVysledkovaMnozina::NovyRadek(const QString &klic)
+{
+    SetNovyPrvekVzdy(PredponaName() % u' ' % klic);
+    TElement *radek = AktualniPrvek();
+    if (!radek)
+        throw std::logic_error("výsledková množina " + GetName().toStdString() + " nevytvořila řádek");
+    return *radek;
+}
+
 TElement &TVysledkovaMnozina::Radek(const QString &klic)
 {
     TElement *radek = NajdiRadek(klic);
@@ -194,41 +216,41 @@ void TVysledkovaMnozina::UlozDoTabulky(platform::data::Database &vypocty, const 
         definice.append(Definice(p));
         pole.push_back(Precti(*TridaPrvku(), p));
     }
-    if (popis.KlicovaPole > 0)
+    if (popis.KlicovaPole > 0 && popis.HlasitIndexovani)
         ZobrazPrubeh(QStringLiteral("Indexuju ") + soubor + u' ', prubeh);
     ZobrazPrubeh(QStringLiteral("Otvírám ") + soubor + u' ', prubeh);
 
     QList<QVariantList> radky;
-    QSet<QString> klice;
+    radky.reserve(GetCount());
+    std::vector<TElement *> zapsane;
+    zapsane.reserve(size_t(GetCount()));
+    qint64 poradi = -1;
     for (int i = 0; i < GetCount(); ++i) {
         TElement *radek = GetElement(i);
-        if (!radek || !radek->InheritsFrom(*TridaPrvku()) || (popis.Zapsat && !popis.Zapsat(*radek)))
+        if (!radek || !radek->InheritsFrom(*TridaPrvku()))
+            continue;
+        ++poradi;
+        if (popis.Zapsat && !popis.Zapsat(*radek))
             continue;
         UkazPrubeh(prubeh, [&] {
             return QStringLiteral("Vkládám ") + (popis.Popisek ? popis.Popisek(*radek) : radek->GetName());
         });
-        QVariantList hodnoty;
+        QVariantList &hodnoty = radky.emplace_back();
         hodnoty.reserve(qsizetype(pole.size()));
         for (const TCtenePole &p : pole)
-            hodnoty.append(p.Hodnota(*radek));
-        // Two rows whose keys meet once cut to their fields would stop the
-        // whole table: the later one is left out and reported.
-        if (popis.KlicovaPole > 0) {
-            const QString klic = TextKlice(hodnoty, popis.KlicovaPole);
-            if (klice.contains(klic)) {
-                ReportFailure(soubor,
-                              std::runtime_error(QStringLiteral("řádek \"%1\" nezapsán, jeho klíč už v tabulce je")
-                                                     .arg(radek->GetName())
-                                                     .toStdString()),
-                              this);
-                continue;
-            }
-            klice.insert(klic);
-        }
-        radky.append(std::move(hodnoty));
+            hodnoty.append(p.Hodnota(*radek, poradi));
+        zapsane.push_back(radek);
     }
     ZobrazPrubeh(QStringLiteral("Pred close ") + soubor + u' ', prubeh);
-    vypocty.replaceTable(soubor, definice, popis.KlicovaPole, radky);
+    // Two rows whose keys meet once cut to their fields would stop the whole
+    // table: the later one is left out and reported.
+    vypocty.replaceTable(soubor, definice, popis.KlicovaPole, std::move(radky), [&](qsizetype vynechany) {
+        ReportFailure(soubor,
+                      std::runtime_error(QStringLiteral("řádek \"%1\" nezapsán, jeho klíč už v tabulce je")
+                                             .arg(zapsane[size_t(vynechany)]->GetName())
+                                             .toStdString()),
+                      this);
+    });
     ZobrazPrubeh(QStringLiteral("Za close ") + soubor + u' ', prubeh);
 }
 
@@ -245,6 +267,23 @@ void RegisterLesVypocClasses()
               &TPlochyPLO::StaticClass(), &TPlochyPLOMN::StaticClass(), &TPlochyCilHS::StaticClass(),
               &TPlochyCilHSzLTMN::StaticClass(), &TPlochyCilHSzHSMN::StaticClass(),
               &TPlochyZAl_DRUH::StaticClass(), &TPlochyZAl_DRUHMN::StaticClass()})
+            RegisterElementClass(*cls);
+        // the lists
+        for (const TElementClass *cls :
+             {&TSeznEtazi::StaticClass(), &TViceEtazStup1::StaticClass(), &TViceEtazStupMN::StaticClass(),
+              &TEtazStup1MN::StaticClass(), &TViceEtazStup1aMN::StaticClass(), &TViceEtazStup2aMN::StaticClass(),
+              &TViceEtazStup3aMN::StaticClass(), &TViceEtazStup4aMN::StaticClass(), &TZpusobZjZasob::StaticClass(),
+              &TZpusobZjZasobMN::StaticClass(), &THoliny_vxyz::StaticClass(), &THoliny_vxyzMN::StaticClass(),
+              &TEtazeDleKtgHS::StaticClass(), &TEtazeDleKtgHSMN::StaticClass(), &TSeznDrevinHmotn::StaticClass(),
+              &TSeznDrevinHmotnMN::StaticClass(), &TProbirkyVEtazich::StaticClass(),
+              &TProbirkyVEtazichMN::StaticClass(), &TMytEtZakm6::StaticClass(), &TMytEtZakm6MN::StaticClass(),
+              &TVelkeTezby::StaticClass(), &TVelkeTezbyMN::StaticClass(), &TDuvodyTezbyVsechny::StaticClass(),
+              &TDuvodyTezbyVsechnyMN::StaticClass(), &TDuvodyTezbyPod80let::StaticClass(),
+              &TDuvodyTezbyPod80letMN::StaticClass(), &TDuvodyTezbyVetsi1Ha::StaticClass(),
+              &TDuvodyTezbyVetsi1HaMN::StaticClass(), &TUkoly::StaticClass(), &TUkolyTezbyMN::StaticClass(),
+              &TUkolyTVDo40MN::StaticClass(), &TUkolyTVNad40MN::StaticClass(), &TUkolyProrezMN::StaticClass(),
+              &TUkolyTVMN::StaticClass(), &TKubikyTezbyDleDrevin::StaticClass(),
+              &TKubikyTezbyDleDrevinMN::StaticClass()})
             RegisterElementClass(*cls);
     });
 }

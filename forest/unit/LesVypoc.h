@@ -24,8 +24,10 @@ class Progress;
 class TOddeleni;
 class TPodkladyOddeleni;
 
-/// The kind of a result-table field: text of a length, whole number, real number.
-enum class TDruhPole { A, I, F };
+/// The kind of a result-table field: text of a length, whole number, real
+/// number, and a real number holding its value rounded to a whole number
+/// (halves to the even one).
+enum class TDruhPole { A, I, F, FCele };
 
 /// One field of a result table and the row property that fills it.
 struct TPoleVysledku
@@ -34,8 +36,14 @@ struct TPoleVysledku
     TDruhPole Druh;
     /// Characters of a text field; a longer text is cut to it.
     int Delka;
+    /// The row property; PoradiRadku for the row's position in the set.
     const char *Vlastnost;
 };
+
+/// The value of a field that numbers the rows: each row's position in the
+/// set counted from 0, so that rows alike in every other key field stay
+/// apart.
+inline constexpr const char *PoradiRadku = nullptr;
 
 /// How a set writes its result table.
 struct TTabulkaVysledku
@@ -58,6 +66,8 @@ struct TTabulkaVysledku
     std::function<bool(TElement &)> Zapsat;
     /// The progress text after "Vkládám "; the row's Name when empty.
     std::function<QString(TElement &)> Popisek;
+    /// Whether the writer reports "Indexuju" for a table with a key.
+    bool HlasitIndexovani = true;
 };
 
 /// The base of the result sets: the compute flag, the compartment handed
@@ -107,6 +117,11 @@ protected:
     template <class R> R &Radek(const QString &klic) { return static_cast<R &>(Radek(klic)); }
     /// The same row, or nil: nothing is created.
     TElement *NajdiRadek(const QString &klic);
+    /// A new row named with the prefix, a blank and `klic`, appended at the
+    /// end whatever rows the set holds (the list sets); it becomes the
+    /// current row.
+    TElement &NovyRadek(const QString &klic);
+    template <class R> R &NovyRadek(const QString &klic) { return static_cast<R &>(NovyRadek(klic)); }
     /// The rows of the set's row class, in order.
     template <class R> QList<R *> Radky() { return PrvkyMnoziny<R>(this); }
 

@@ -5,9 +5,6 @@
 
 #include <stdexcept>
 
-namespace {
-
-/// Writes a published property; a name the class lacks is a fault of the fixture.
 void Nastav(TElement &prvek, const char *jmeno, const QString &hodnota)
 {
     const QString nazev = QString::fromLatin1(jmeno);
@@ -20,8 +17,6 @@ void Nastav(TElement &prvek, const char *jmeno, double hodnota)
 {
     Nastav(prvek, jmeno, QString::number(hodnota));
 }
-
-} // namespace
 
 TDilec &PridejDilec(TOddeleni &oddeleni, const QString &dil)
 {

@@ -41,6 +41,12 @@ class TDrevina;
 // Builders of compartments for tests: each appends one element and writes
 // the values given through its published properties.
 
+class TElement;
+/// Writes a published property; a name the class lacks is a fault of the
+/// test (std::logic_error).
+void Nastav(TElement &prvek, const char *jmeno, const QString &hodnota);
+void Nastav(TElement &prvek, const char *jmeno, double hodnota);
+
 struct TSkupinaVzoru
 {
     const char *PSK;
@@ -79,6 +85,8 @@ public:
     TVzorovyCelek &operator=(const TVzorovyCelek &) = delete;
 
     [[nodiscard]] TLHC &Lhc() { return *mLhc; }
+    /// The unit's code lists, to bind further tables.
+    [[nodiscard]] TTestovaciCiselnik &Ciselnik() { return mCiselnik; }
     /// A new empty compartment as the unit's only one.
     TOddeleni &NoveOddeleni(int odd);
     /// A new compartment as the unit's only one, with sub-compartment "a"
