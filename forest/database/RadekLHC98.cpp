@@ -7,13 +7,11 @@
 #include "framework/E_Class.h"
 #include "platform/data/Database.h"
 #include "platform/data/Table.h"
-#include "platform/text/CodePage.h"
 #include "platform/text/CzechFormat.h"
 #include "platform/ui/Interaction.h"
 
 #include <array>
 #include <optional>
-#include <variant>
 
 using platform::data::FieldType;
 using platform::data::Table;
@@ -75,97 +73,30 @@ constexpr std::array<TSloupecLHC, 28> SloupceLHC{{
 
 const QString kTabulka = QStringLiteral("LHC.DB");
 
-/// A property value in its family: a whole number, a real number or a text.
-using THodnota = std::variant<qint32, double, QString>;
-
 const TPropInfo &Vlastnost(TLHC &LHC, const char *Jmeno)
 {
-    const int index = IndexOfPropName(&LHC, QString::fromLatin1(Jmeno));
-    if (index < 0)
-        throw std::logic_error(std::string("TLHC publishes no ") + Jmeno);
-    return LHC.ClassType().Property(index);
-}
-
-THodnota CtiVlastnost(TLHC &LHC, const TPropInfo &Vlastnost)
-{
-    switch (ValueFamilyOfKind(Vlastnost.Kind)) {
-    case TValueFamily::Ordinal:
-        return Vlastnost.ReadOrd(LHC);
-    case TValueFamily::Float:
-        return Vlastnost.ReadFloat(LHC);
-    default:
-        return Vlastnost.ReadText(LHC);
-    }
-}
-
-void ZapisVlastnost(TLHC &LHC, const TPropInfo &Vlastnost, const THodnota &Hodnota)
-{
-    if (const auto *cele = std::get_if<qint32>(&Hodnota))
-        Vlastnost.WriteOrd(LHC, *cele);
-    else if (const auto *realne = std::get_if<double>(&Hodnota))
-        Vlastnost.WriteFloat(LHC, *realne);
-    else
-        Vlastnost.WriteText(LHC, std::get<QString>(Hodnota));
-}
-
-/// The column's value as the property's family reads it, before any TUprava:
-/// NULL reads as 0 or the empty text, a date as "d.M.yyyy".
-THodnota CtiSloupec(const Table &Tabulka, int Pole, const TPropInfo &Vlastnost)
-{
-    switch (ValueFamilyOfKind(Vlastnost.Kind)) {
-    case TValueFamily::Ordinal:
-        return qint32(Tabulka.asInteger(Pole));
-    case TValueFamily::Float:
-        return Tabulka.asFloat(Pole);
-    default:
-        if (Tabulka.fields()[Pole].type == FieldType::Date)
-            return platform::text::formatDate(Tabulka.asDate(Pole));
-        return Tabulka.asString(Pole);
-    }
-}
-
-QString Text(const THodnota &Hodnota)
-{
-    if (const auto *cele = std::get_if<qint32>(&Hodnota))
-        return QString::number(*cele);
-    if (const auto *realne = std::get_if<double>(&Hodnota))
-        return platform::text::formatNumber(*realne, 6);
-    return std::get<QString>(Hodnota);
-}
-
-[[noreturn]] void Nevejde(const TSloupecLHC &Sloupec, const THodnota &Hodnota, const QString &Proc)
-{
-    const QString sloupec = QString::fromLatin1(Sloupec.Sloupec);
-    throw EHlavickaLHC98(sloupec, QStringLiteral("Hodnotu \"%1\" nelze uložit do sloupce %2 tabulky %3: %4.")
-                                      .arg(Text(Hodnota), sloupec, kTabulka, Proc));
+    return VlastnostTridy(LHC.ClassType(), Jmeno);
 }
 
 /// The property's value as the column holds it; throws EHlavickaLHC98 for a
-/// value the column cannot hold.
-QVariant HodnotaSloupce(const platform::data::FieldDef &Pole, const TSloupecLHC &Sloupec, const THodnota &Hodnota)
+/// value the column cannot hold. A date column takes "d.M.yyyy".
+QVariant HodnotaSloupce(const Table &Tabulka, int Pole, const QVariant &Hodnota)
 {
-    if (const auto *cele = std::get_if<qint32>(&Hodnota))
-        return QVariant(qint64(*cele));
-    if (const auto *realne = std::get_if<double>(&Hodnota))
-        return QVariant(*realne);
-    const QString &text = std::get<QString>(Hodnota);
-    switch (Pole.type) {
-    case FieldType::Date: {
+    try {
+        if (Tabulka.fields()[Pole].type != FieldType::Date || Hodnota.typeId() != QMetaType::QString)
+            return HodnotaProSloupec(Tabulka, Pole, Hodnota);
+        const QString text = Hodnota.toString();
         if (text.trimmed().isEmpty())
             return {};
         const std::optional<QDate> datum = platform::text::parseDate(text);
         if (!datum)
-            Nevejde(Sloupec, Hodnota, QStringLiteral("není to datum ve tvaru den.měsíc.rok"));
+            throw ERadek98(Tabulka.fields()[Pole].name,
+                           QStringLiteral("Hodnotu \"%1\" nelze uložit do sloupce %2 tabulky %3: "
+                                          "není to datum ve tvaru den.měsíc.rok.")
+                               .arg(text, Tabulka.fields()[Pole].name, kTabulka));
         return *datum;
-    }
-    case FieldType::String:
-        if (Pole.size > 0 && text.size() > Pole.size)
-            Nevejde(Sloupec, Hodnota, QStringLiteral("je delší než %1 znaků").arg(Pole.size));
-        if (!platform::text::canEncode(platform::text::Cp1250, text))
-            Nevejde(Sloupec, Hodnota, QStringLiteral("obsahuje znak, který tabulka neumí uložit"));
-        return text;
-    default:
-        return text;
+    } catch (const ERadek98 &chyba) {
+        throw EHlavickaLHC98(chyba);
     }
 }
 
@@ -186,42 +117,34 @@ void PridejLHO(TOvr98 &Modul, Table &Tabulka)
 
 } // namespace
 
-EHlavickaLHC98::EHlavickaLHC98(QString Sloupec, const QString &Zprava)
-    : std::runtime_error(Zprava.toStdString())
-    , mSloupec(std::move(Sloupec))
-{
-}
-
 void NactiLHC98(TLHC &LHC, TOvr98 &Modul)
 {
     const Table &tabulka = Modul.OtevriTabulku(TKomponentaOvr98::TB_LHC);
     for (const TSloupecLHC &sloupec : SloupceLHC)
         if (sloupec.NutnyCteni && !tabulka.hasField(QString::fromLatin1(sloupec.Sloupec)))
-            throw EHlavickaLHC98(QString::fromLatin1(sloupec.Sloupec),
-                                 QStringLiteral("V tabulce %1 chybí sloupec %2.")
-                                     .arg(kTabulka, QString::fromLatin1(sloupec.Sloupec)));
+            throw EHlavickaLHC98(ChybiSloupec(tabulka, QString::fromLatin1(sloupec.Sloupec)));
 
     for (const TSloupecLHC &sloupec : SloupceLHC) {
         const TPropInfo &vlastnost = Vlastnost(LHC, sloupec.Vlastnost);
         const int pole = tabulka.fieldIndex(QString::fromLatin1(sloupec.Sloupec));
         if (pole < 0) {
             if (sloupec.BezSloupce)
-                ZapisVlastnost(LHC, vlastnost, QString::fromLatin1(sloupec.BezSloupce));
+                NastavVlastnost(LHC, vlastnost, QString::fromLatin1(sloupec.BezSloupce));
             continue;
         }
-        THodnota hodnota = CtiSloupec(tabulka, pole, vlastnost);
+        QVariant hodnota = CtiSloupecProVlastnost(tabulka, pole, vlastnost);
         switch (sloupec.Uprava) {
         case TUprava::PuvodDat:
-            if (const QString &text = std::get<QString>(hodnota); text.isEmpty() || text == u"0")
+            if (const QString text = hodnota.toString(); text.isEmpty() || text == u"0")
                 hodnota = QStringLiteral("Zorvan 98");
             break;
         case TUprava::SestMist:
-            hodnota = Zaokrouhli6(std::get<double>(hodnota));
+            hodnota = Zaokrouhleno6(hodnota);
             break;
         case TUprava::Zadna:
             break;
         }
-        ZapisVlastnost(LHC, vlastnost, hodnota);
+        NastavVlastnost(LHC, vlastnost, hodnota);
     }
 }
 
@@ -232,9 +155,7 @@ void UlozLHC98(TLHC &LHC, TOvr98 &Modul)
         PridejLHO(Modul, tabulka);
     for (const TSloupecLHC &sloupec : SloupceLHC)
         if (sloupec.NutnyZapis && !tabulka.hasField(QString::fromLatin1(sloupec.Sloupec)))
-            throw EHlavickaLHC98(QString::fromLatin1(sloupec.Sloupec),
-                                 QStringLiteral("V tabulce %1 chybí sloupec %2.")
-                                     .arg(kTabulka, QString::fromLatin1(sloupec.Sloupec)));
+            throw EHlavickaLHC98(ChybiSloupec(tabulka, QString::fromLatin1(sloupec.Sloupec)));
 
     // Every value is checked before the row is touched. A new row takes
     // every column; a stored one only those that read otherwise, so that NULL
@@ -246,10 +167,10 @@ void UlozLHC98(TLHC &LHC, TOvr98 &Modul)
         if (pole < 0)
             continue;
         const TPropInfo &vlastnost = Vlastnost(LHC, sloupec.Vlastnost);
-        const THodnota hodnota = CtiVlastnost(LHC, vlastnost);
-        if (!novyRadek && CtiSloupec(tabulka, pole, vlastnost) == hodnota)
+        const QVariant hodnota = HodnotaVlastnosti(LHC, vlastnost);
+        if (!novyRadek && CtiSloupecProVlastnost(tabulka, pole, vlastnost) == hodnota)
             continue;
-        zmeny.append({pole, HodnotaSloupce(tabulka.fields()[pole], sloupec, hodnota)});
+        zmeny.append({pole, HodnotaSloupce(tabulka, pole, hodnota)});
     }
     if (zmeny.isEmpty())
         return;

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <QString>
-
-#include <stdexcept>
+#include "forest/database/MapaSloupcu.h"
 
 class TLHC;
 class TOvr98;
@@ -14,15 +12,14 @@ class TOvr98;
 /// The header row cannot be read or written: a column every table has is
 /// missing, or a value does not fit its column. The message names the
 /// column; the row keeps its stored values and the element its own.
-class EHlavickaLHC98 : public std::runtime_error
+class EHlavickaLHC98 : public ERadek98
 {
 public:
-    EHlavickaLHC98(QString Sloupec, const QString &Zprava);
-    /// The column concerned; empty when the whole row could not be stored.
-    [[nodiscard]] const QString &Sloupec() const { return mSloupec; }
-
-private:
-    QString mSloupec;
+    using ERadek98::ERadek98;
+    explicit EHlavickaLHC98(const ERadek98 &Chyba)
+        : ERadek98(Chyba)
+    {
+    }
 };
 
 /// Copies the current row of LHC.DB into the unit element: ID into RId,

@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 class TCitacID;
+class TMapySloupcu;
 class TKSekvenFind;
 class TObecnyLesniPrvek;
 class TOddeleni;
@@ -206,6 +207,10 @@ public:
     /// unused end of a block goes back to ID.DB when the stand tables are
     /// closed; a save may give it back earlier with Uloz().
     [[nodiscard]] TCitacID &CitacID();
+
+    /// The column maps of the level readers and writers bound to the
+    /// module's tables (MapaSloupcu.h), in the module's editions.
+    [[nodiscard]] TMapySloupcu &MapySloupcu();
 
     // ---- Row look-up, appending, deletion (Sp_ovr98Radky.cpp) -------------
     // Each look-up searches the key of the element's table within the

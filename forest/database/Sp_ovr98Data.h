@@ -3,6 +3,7 @@
 // The state of one stand database module, shared by its source files.
 
 #include "forest/database/Kfindtab.h"
+#include "forest/database/MapaSloupcu.h"
 #include "forest/database/PridelNoveID.h"
 #include "forest/database/Sp_ovr98.h"
 #include "forest/model/lesodd/E_LesOdd.h"
@@ -27,6 +28,8 @@ struct TOvr98::Data
     std::unique_ptr<TCitacID> CitacID;
     std::array<std::unique_ptr<TKSekvenFind>, size_t(THledacOvr98::Pocet)> Hledace;
     std::function<void()> HakEtaze;
+    /// Made on first use, once the editions are known.
+    std::unique_ptr<TMapySloupcu> MapySloupcu;
 
     bool VerzeProNarodniPark = false;
     bool VerzeProSLPZelvory = false;

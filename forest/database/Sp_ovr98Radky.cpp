@@ -246,6 +246,13 @@ void TOvr98::PrevezmiIdAVazbu(TObecnyLesniPrvek &Prvek, const Table &Tabulka)
     Prvek.SetVazba(qint32(Tabulka.asInteger(vazba)));
 }
 
+TMapySloupcu &TOvr98::MapySloupcu()
+{
+    if (!d->MapySloupcu)
+        d->MapySloupcu = std::make_unique<TMapySloupcu>(Vydani());
+    return *d->MapySloupcu;
+}
+
 // ---------------------------------------------------------------------------
 // Appends
 

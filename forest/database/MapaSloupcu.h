@@ -1,0 +1,212 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+#include <map>
+#include <memory>
+#include <span>
+#include <stdexcept>
+#include <tuple>
+
+class TElement;
+class TElementClass;
+class TObecnyLesniPrvek;
+struct TPropInfo;
+
+namespace platform::data {
+class Table;
+class TableData;
+}
+
+// Column maps of the stand tables: which column of a level's row goes into
+// which published property of its element and back, so that the level
+// readers and writers are lists of columns with hand-written code only for
+// their special rules.
+//
+// A map is a static list of columns (TSloupecMapy) and colour columns
+// (TBarvaMapy). The module binds it to one of its tables and an element class
+// once (TMapySloupcu, held by TOvr98::MapySloupcu()): column indexes and
+// property descriptors are resolved then, not per row, and again only when the
+// table's columns change. The bound map (TVazanaMapa) reads the current row
+// into an element or writes an element into the row being edited.
+//
+// Values travel by the property's kind: a whole number, a real number or a
+// text; NULL reads as 0 or the empty text. A column of a kind other than the
+// property's converts as the table layer converts (a number column into a
+// text property reads "12", a text into a number column must be a number).
+
+/// Flags of a column of a map.
+enum TPriznakSloupce : unsigned {
+    Cte = 1,             ///< the reader copies the column into the property
+    Pise = 2,            ///< the writer copies the property into the column
+    CtePise = Cte | Pise,
+    /// Handled only when the table has the column; without it a missing
+    /// column is an error (ERadek98) before anything is read or written.
+    KdyzJe = 4,
+};
+
+/// A conversion of a value on its way between column and property: on
+/// reading it gets the column's value as the property's kind reads it and
+/// gives what the property takes; on writing it gets the property's value and
+/// gives what the column takes.
+using TUpravaHodnoty = QVariant (*)(const QVariant &Hodnota);
+
+/// One data column of a map. One column may be listed several times (read
+/// into two properties, say).
+struct TSloupecMapy
+{
+    const char *Sloupec;
+    /// The published property; "Puvodni_oznaceni", "RId" and "Vazba" too.
+    const char *Vlastnost;
+    unsigned Priznaky = CtePise;
+    /// The editions (a mask of TVydani) that have the column; 0: every edition.
+    unsigned Vydani = 0;
+    TUpravaHodnoty PriCteni = nullptr;
+    TUpravaHodnoty PriZapisu = nullptr;
+};
+
+/// One colour companion column: the colour of the property's grid cell as
+/// its number (BarvaNaCislo). Reading makes sure the element has its
+/// property descriptors and gives the colour to the property's descriptor (a
+/// property without one is passed over); an unknown number reads as
+/// cl3DLight, as -1 does. Writing stores the number of the descriptor's colour,
+/// -1 without a descriptor.
+struct TBarvaMapy
+{
+    const char *Sloupec;
+    const char *Vlastnost;
+    unsigned Priznaky = CtePise;
+    unsigned Vydani = 0;
+};
+
+/// The columns of one level's row (or of one part of it, where the level's
+/// special rules must come between its columns).
+struct TMapaSloupcu
+{
+    std::span<const TSloupecMapy> Sloupce;
+    std::span<const TBarvaMapy> Barvy;
+};
+
+/// A row of a stand table cannot be read or written: a column the map needs is
+/// missing, or a value does not fit its column (too long, a character the
+/// table cannot hold, outside the column's range, a text that is no number).
+/// The message names the column and the table.
+class ERadek98 : public std::runtime_error
+{
+public:
+    ERadek98(QString Sloupec, const QString &Zprava);
+    /// The column concerned; empty when the whole row could not be stored.
+    [[nodiscard]] const QString &Sloupec() const { return mSloupec; }
+    [[nodiscard]] const QString &Zprava() const { return mZprava; }
+
+private:
+    QString mSloupec;
+    QString mZprava;
+};
+
+/// The error for a column the table lacks: "V tabulce <file> chybí sloupec <column>.".
+[[nodiscard]] ERadek98 ChybiSloupec(const platform::data::Table &Tabulka, const QString &Sloupec);
+
+/// The value as column `Pole` of the table holds it; throws ERadek98 naming the
+/// column when it does not fit: a text longer than the column or with a
+/// character the table's code page lacks, a whole number outside the column's
+/// range or a fraction in a whole-number column, a text that is no number in
+/// a number column.
+[[nodiscard]] QVariant HodnotaProSloupec(const platform::data::Table &Tabulka, int Pole, const QVariant &Hodnota);
+/// Sets one column of the row being edited (HodnotaProSloupec first).
+void NastavSloupec(platform::data::Table &Tabulka, int Pole, const QVariant &Hodnota);
+void NastavSloupec(platform::data::Table &Tabulka, QStringView Sloupec, const QVariant &Hodnota);
+
+/// Posts the row being edited (the table layer writes it through to the
+/// file) and puts it back into edit, as the callers expect of every writer.
+void UlozRadekAEdituj(platform::data::Table &Tabulka);
+/// Drops what was set in the edit buffer: a stored row is back in edit with
+/// its stored values, a new row that was never posted is dropped.
+void ZrusZmenyRadku(platform::data::Table &Tabulka);
+
+// Values by the property's kind, for level code beside the maps.
+/// The column of the current row as the property's kind reads it: a whole
+/// number (qint64), a real number or a text (a date as "d.M.yyyy"); NULL reads
+/// as 0 or the empty text.
+[[nodiscard]] QVariant CtiSloupecProVlastnost(const platform::data::Table &Tabulka, int Pole,
+                                              const TPropInfo &Vlastnost);
+/// The property's value as a whole number (qint64), a real number or a text.
+[[nodiscard]] QVariant HodnotaVlastnosti(TElement &Prvek, const TPropInfo &Vlastnost);
+/// Sets the property (through its setter) from a value of its kind.
+void NastavVlastnost(TElement &Prvek, const TPropInfo &Vlastnost, const QVariant &Hodnota);
+/// The published property of that name; std::logic_error when the class has
+/// none (a fault of a map, not of the data).
+[[nodiscard]] const TPropInfo &VlastnostTridy(const TElementClass &Trida, const char *Jmeno);
+
+// Conversions the stand tables need on several levels.
+/// A real number rounded to six decimal places (Zaokrouhli6).
+[[nodiscard]] QVariant Zaokrouhleno6(const QVariant &Hodnota);
+/// A real number rounded to hundredths, halves away from zero (ZaokrouhliNaRad -2).
+[[nodiscard]] QVariant NaSetiny(const QVariant &Hodnota);
+/// The digits of a text, "0" without any (CisliceNeboNula).
+[[nodiscard]] QVariant CisliceNeboNulou(const QVariant &Hodnota);
+/// The number the digits of a text make, 0 without any (TextNaCislo).
+[[nodiscard]] QVariant CisloZCislic(const QVariant &Hodnota);
+/// A text without blanks (BezMezer).
+[[nodiscard]] QVariant BezMezerUprava(const QVariant &Hodnota);
+
+/// A map bound to one table of the module and one element class.
+class TVazanaMapa
+{
+public:
+    TVazanaMapa(const TMapaSloupcu &Mapa, platform::data::Table &Tabulka, const TElementClass &Trida,
+                unsigned Vydani);
+    ~TVazanaMapa();
+    TVazanaMapa(const TVazanaMapa &) = delete;
+    TVazanaMapa &operator=(const TVazanaMapa &) = delete;
+
+    [[nodiscard]] platform::data::Table &Tabulka() const { return mTabulka; }
+
+    /// The data columns marked Cte, in map order, from the current row.
+    void Cti(TObecnyLesniPrvek &Prvek) const;
+    /// The colour columns marked Cte (ZajistiVlastnosti first).
+    void CtiBarvy(TObecnyLesniPrvek &Prvek) const;
+    /// The data columns marked Pise into the row being edited. Every value is
+    /// checked before the first is set: a value that does not fit throws
+    /// ERadek98 and leaves the edit buffer as it was.
+    void Zapis(TObecnyLesniPrvek &Prvek) const;
+    /// The colour columns marked Pise into the row being edited.
+    void ZapisBarvy(TObecnyLesniPrvek &Prvek) const;
+
+    /// Whether the columns and the class are still those the map was bound to.
+    [[nodiscard]] bool Plati(const platform::data::Table &Tabulka) const;
+
+private:
+    struct Sloupec;
+    struct Barva;
+    void Chybi(unsigned Smer, bool Barvy) const;
+
+    platform::data::Table &mTabulka;
+    const platform::data::TableData *mData;
+    qsizetype mPocetSloupcu;
+    std::unique_ptr<Sloupec[]> mSloupce;
+    std::unique_ptr<Barva[]> mBarvy;
+    int mPocetSloupcuMapy = 0;
+    int mPocetBarev = 0;
+};
+
+/// The maps of one module bound to its tables, each on first use.
+class TMapySloupcu
+{
+public:
+    /// `Vydani`: the module's editions (a mask of TVydani).
+    explicit TMapySloupcu(unsigned Vydani);
+    ~TMapySloupcu();
+    TMapySloupcu(const TMapySloupcu &) = delete;
+    TMapySloupcu &operator=(const TMapySloupcu &) = delete;
+
+    /// `Mapa` (a static list) bound to `Tabulka` and the class of `Prvek`.
+    [[nodiscard]] const TVazanaMapa &Mapa(const TMapaSloupcu &Mapa, platform::data::Table &Tabulka,
+                                          const TObecnyLesniPrvek &Prvek);
+
+private:
+    using TKlic = std::tuple<const void *, const platform::data::Table *, const TElementClass *>;
+    unsigned mVydani;
+    std::map<TKlic, std::unique_ptr<TVazanaMapa>> mMapy;
+};
