@@ -114,12 +114,15 @@ void UlozRadekAEdituj(Table &Tabulka)
         Tabulka.edit();
 }
 
-void ZrusZmenyRadku(Table &Tabulka)
+void ZapisRadek(Table &Tabulka, const std::function<void()> &Zapis)
 {
-    const bool novy = Tabulka.state() == Table::State::Insert;
-    Tabulka.cancel();
-    if (!novy && !Tabulka.isEmpty())
-        Tabulka.edit();
+    try {
+        Zapis();
+        UlozRadekAEdituj(Tabulka);
+    } catch (...) {
+        Tabulka.cancel();
+        throw;
+    }
 }
 
 QVariant CtiSloupecProVlastnost(const Table &Tabulka, int Pole, const TPropInfo &Vlastnost)

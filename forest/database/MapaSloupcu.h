@@ -3,6 +3,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <span>
@@ -121,9 +122,11 @@ void NastavSloupec(platform::data::Table &Tabulka, QStringView Sloupec, const QV
 /// Posts the row being edited (the table layer writes it through to the
 /// file) and puts it back into edit, as the callers expect of every writer.
 void UlozRadekAEdituj(platform::data::Table &Tabulka);
-/// Drops what was set in the edit buffer: a stored row is back in edit with
-/// its stored values, a new row that was never posted is dropped.
-void ZrusZmenyRadku(platform::data::Table &Tabulka);
+/// A writer's frame: `Zapis` sets the columns of the row being edited, which
+/// is then posted and edited again; when anything fails the edit is
+/// cancelled, so that the row keeps its stored values, and the error goes on
+/// to the caller.
+void ZapisRadek(platform::data::Table &Tabulka, const std::function<void()> &Zapis);
 
 // Values by the property's kind, for level code beside the maps.
 /// The column of the current row as the property's kind reads it: a whole

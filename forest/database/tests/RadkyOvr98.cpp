@@ -29,6 +29,15 @@ void TRadkyOvr98::Pridej(const QString &Tabulka, THodnoty Hodnoty)
     t.post();
 }
 
+void TRadkyOvr98::Pridej(const QString &Tabulka, const QVariantMap &Hodnoty)
+{
+    Table &t = this->Tabulka(Tabulka);
+    t.append();
+    for (auto it = Hodnoty.cbegin(); it != Hodnoty.cend(); ++it)
+        t.setValue(it.key(), it.value());
+    t.post();
+}
+
 void TRadkyOvr98::NastavCitac(const QString &Citac, qint64 Hodnota)
 {
     Table &id = Tabulka(QStringLiteral("ID.DB"));

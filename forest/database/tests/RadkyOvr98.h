@@ -28,6 +28,8 @@ public:
 
     /// Appends a row with these values to the table (its file name).
     void Pridej(const QString &Tabulka, THodnoty Hodnoty);
+    /// The same with the values by column name.
+    void Pridej(const QString &Tabulka, const QVariantMap &Hodnoty);
     /// Sets the counter of ID.DB.
     void NastavCitac(const QString &Citac, qint64 Hodnota);
 

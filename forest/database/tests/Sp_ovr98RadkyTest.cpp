@@ -2,15 +2,11 @@
 // fresh identifiers, the felling rows of a species, the links of the
 // compartments.
 
-#include "forest/database/Sp_ovr98.h"
-#include "forest/database/tests/RadkyOvr98.h"
-#include "forest/database/tests/SlozkyOvr98.h"
+#include "forest/database/tests/ModulSRadky.h"
 
 #include "forest/model/lesodd/E_LesOdd.h"
-#include "forest/model/lesodd/E_LesOddPrepinace.h"
 #include "platform/data/Database.h"
 #include "platform/data/Table.h"
-#include "platform/ui/ScopedInteraction.h"
 
 #include <gtest/gtest.h>
 
@@ -22,23 +18,9 @@ using K = TKomponentaOvr98;
 
 namespace {
 
-class Radky : public ::testing::Test
+class Radky : public ModulSRadky
 {
 protected:
-    Radky() { RegisterLesOddClasses(); }
-
-    /// Writes the rows, then opens the module.
-    void Otevri(const std::function<void(TRadkyOvr98 &)> &Zapis)
-    {
-        {
-            TRadkyOvr98 radky(mSlozky.Data());
-            Zapis(radky);
-        }
-        mOvr.emplace();
-    }
-
-    Table &T(K Komponenta) const { return *mOvr->Tabulka(Komponenta); }
-
     /// An element with the marks a reader gives it.
     template <class E> static void Oznac(E &Prvek, qint32 Vazba, const QString &Oznaceni, qint32 RId)
     {
@@ -46,10 +28,6 @@ protected:
         Prvek.SetPuvodni_oznaceni(Oznaceni);
         Prvek.SetRId(RId);
     }
-
-    platform::ui::ScopedInteraction mUi;
-    TSlozkyOvr98 mSlozky;
-    std::optional<TOvr98> mOvr;
 };
 
 /// Unit 1 with compartments 12 (ID 2) and 7 (ID 3), and compartment 12 of
