@@ -114,13 +114,21 @@ void UlozRadekAEdituj(Table &Tabulka)
         Tabulka.edit();
 }
 
+void ZrusZmenyRadku(Table &Tabulka)
+{
+    const bool novy = Tabulka.state() == Table::State::Insert;
+    Tabulka.cancel();
+    if (!novy && !Tabulka.isEmpty())
+        Tabulka.edit();
+}
+
 void ZapisRadek(Table &Tabulka, const std::function<void()> &Zapis)
 {
     try {
         Zapis();
         UlozRadekAEdituj(Tabulka);
     } catch (...) {
-        Tabulka.cancel();
+        ZrusZmenyRadku(Tabulka);
         throw;
     }
 }

@@ -122,10 +122,13 @@ void NastavSloupec(platform::data::Table &Tabulka, QStringView Sloupec, const QV
 /// Posts the row being edited (the table layer writes it through to the
 /// file) and puts it back into edit, as the callers expect of every writer.
 void UlozRadekAEdituj(platform::data::Table &Tabulka);
+/// Drops what was set in the edit buffer: a stored row is back in edit with
+/// its stored values, a new row that was never posted is dropped.
+void ZrusZmenyRadku(platform::data::Table &Tabulka);
 /// A writer's frame: `Zapis` sets the columns of the row being edited, which
-/// is then posted and edited again; when anything fails the edit is
-/// cancelled, so that the row keeps its stored values, and the error goes on
-/// to the caller.
+/// is then posted and edited again; when anything fails the changes are
+/// dropped (ZrusZmenyRadku), so that the row keeps its stored values, and the
+/// error goes on to the caller.
 void ZapisRadek(platform::data::Table &Tabulka, const std::function<void()> &Zapis);
 
 // Values by the property's kind, for level code beside the maps.

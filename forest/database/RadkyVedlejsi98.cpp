@@ -318,7 +318,7 @@ void ZapisZvlStDoRadku98(TZvlSt &ZvlSt, TOvr98 &Modul, bool BezBarev)
         tabulka.edit();
     } catch (const std::exception &chyba) {
         if (krok != u'7')
-            tabulka.cancel(); // the row keeps its stored values
+            ZrusZmenyRadku(tabulka);
         Ohlas(QStringLiteral("Chyba \"%1\" při ukládání ZvlSt : ").arg(krok), ZvlSt, chyba);
     }
 }

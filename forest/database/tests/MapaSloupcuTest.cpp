@@ -182,4 +182,6 @@ TEST(MapaSloupcu, AValueThatDoesNotFitNamesItsColumnAndLeavesTheRowAsStored)
     tabulka->edit();
     EXPECT_THROW(mapa.Zapis(skupina), ERadek98);
     EXPECT_TRUE(tabulka->isNull(u"PRIB_VZD"));
+    ZrusZmenyRadku(*tabulka);
+    EXPECT_EQ(tabulka->state(), Table::State::Edit);
 }

@@ -131,6 +131,14 @@ TEST_F(RadkyPorostu98, ReadsAStandRowAndWritesItBack)
     EXPECT_EQ(t.asInteger(u"POR_br"), 5);
     EXPECT_EQ(t.asInteger(u"KATEGORIE"), 0) << "no categories";
     EXPECT_EQ(t.asInteger(u"KATEGORIE_br"), -1) << "no descriptor";
+
+    // The main category as its number.
+    auto *kategorie = new TKategorie1;
+    porost.Kategorie1MN()->SetNextElement(kategorie);
+    Zapis(*kategorie, "KATEGORIE", QStringLiteral("32a"));
+    t.edit();
+    ZapisPorostDoRadku98(porost, *mOvr, false);
+    EXPECT_EQ(t.asInteger(u"KATEGORIE"), 321);
 }
 
 TEST_F(RadkyPorostu98, PasOhrIsReadAsStoredAndSavedInCapitalsWithoutBlanks)
