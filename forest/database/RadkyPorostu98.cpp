@@ -140,6 +140,19 @@ void OznacStatutZPorostu(TPorost &Porost)
                                             + QStringLiteral(" už jsou zvláštní statuty."));
 }
 
+/// Writes a level that is one map into its table's edited row, with the
+/// colours unless `BezBarev`.
+void ZapisMapu(TOvr98 &Modul, K Komponenta, const TMapaSloupcu &Mapa, TObecnyLesniPrvek &Prvek, bool BezBarev)
+{
+    Table &tabulka = Modul.OtevriTabulku(Komponenta);
+    const TVazanaMapa &mapa = Modul.MapySloupcu().Mapa(Mapa, tabulka, Prvek);
+    ZapisRadek(tabulka, [&] {
+        mapa.Zapis(Prvek);
+        if (!BezBarev)
+            mapa.ZapisBarvy(Prvek);
+    });
+}
+
 } // namespace
 
 void NactiOddeleniZRadku98(TOddeleni &Oddeleni, TOvr98 &Modul, bool BezBarev)
@@ -155,13 +168,7 @@ void NactiOddeleniZRadku98(TOddeleni &Oddeleni, TOvr98 &Modul, bool BezBarev)
 
 void ZapisOddeleniDoRadku98(TOddeleni &Oddeleni, TOvr98 &Modul, bool BezBarev)
 {
-    Table &tabulka = Modul.OtevriTabulku(K::TB_ODD);
-    const TVazanaMapa &mapa = Modul.MapySloupcu().Mapa(MapaOddeleni, tabulka, Oddeleni);
-    ZapisRadek(tabulka, [&] {
-        mapa.Zapis(Oddeleni);
-        if (!BezBarev)
-            mapa.ZapisBarvy(Oddeleni);
-    });
+    ZapisMapu(Modul, K::TB_ODD, MapaOddeleni, Oddeleni, BezBarev);
     Oddeleni.SetPuvodni_oznaceni(QString::number(Oddeleni.ODD()));
 }
 
@@ -177,13 +184,7 @@ void NactiDilecZRadku98(TDilec &Dilec, TOvr98 &Modul, bool BezBarev)
 
 void ZapisDilecDoRadku98(TDilec &Dilec, TOvr98 &Modul, bool BezBarev)
 {
-    Table &tabulka = Modul.OtevriTabulku(K::TB_DL);
-    const TVazanaMapa &mapa = Modul.MapySloupcu().Mapa(MapaDilce, tabulka, Dilec);
-    ZapisRadek(tabulka, [&] {
-        mapa.Zapis(Dilec);
-        if (!BezBarev)
-            mapa.ZapisBarvy(Dilec);
-    });
+    ZapisMapu(Modul, K::TB_DL, MapaDilce, Dilec, BezBarev);
     Dilec.SetPuvodni_oznaceni(Dilec.DIL());
 }
 
