@@ -3,6 +3,8 @@
 #include "platform/data/Database.h"
 #include "platform/data/Table.h"
 
+#include <stdexcept>
+
 using platform::data::Table;
 
 TRadkyOvr98::TRadkyOvr98(const QString &SlozkaDat)
@@ -35,6 +37,16 @@ void TRadkyOvr98::Pridej(const QString &Tabulka, const QVariantMap &Hodnoty)
     t.append();
     for (auto it = Hodnoty.cbegin(); it != Hodnoty.cend(); ++it)
         t.setValue(it.key(), it.value());
+    t.post();
+}
+
+void TRadkyOvr98::Uprav(const QString &Tabulka, qint64 Id, const char16_t *Sloupec, const QVariant &Hodnota)
+{
+    Table &t = this->Tabulka(Tabulka);
+    if (!t.locate(QStringLiteral("ID"), {Id}))
+        throw std::invalid_argument("no row of that ID");
+    t.edit();
+    t.setValue(Sloupec, Hodnota);
     t.post();
 }
 

@@ -30,6 +30,8 @@ public:
     void Pridej(const QString &Tabulka, THodnoty Hodnoty);
     /// The same with the values by column name.
     void Pridej(const QString &Tabulka, const QVariantMap &Hodnoty);
+    /// Sets a column of the row of that ID.
+    void Uprav(const QString &Tabulka, qint64 Id, const char16_t *Sloupec, const QVariant &Hodnota);
     /// Sets the counter of ID.DB.
     void NastavCitac(const QString &Citac, qint64 Hodnota);
 
