@@ -286,7 +286,8 @@ bool NactiTezbu(TDrevina &Drevina, TOvr98 &Modul, const TTezba &Tezba, const QSt
     if (!Modul.NajdiTezbuDreviny(Tezba.Druh, Zkratka)) {
         if (Tezba.Druh == TDruhTezby::Obnovni)
             platform::ui::interaction().message(
-                TNazvyLesOdd::CeleOznaceni(Drevina) + QStringLiteral(" chybí v TO dřevina. Zruš TO a navrhni jej znovu."));
+                TNazvyLesOdd::CeleOznaceni(Drevina)
+                + QStringLiteral(" chybí v TO dřevina. Zruš TO a navrhni jej znovu."));
         return false;
     }
     try {

@@ -181,7 +181,7 @@ int RokDoTabulky(int Rok)
 
 [[noreturn]] void NekompatibilniData()
 {
-    platform::ui::interaction().message(
+    platform::ui::interaction().error(
         QStringLiteral("Data nejsou kompatibilní s Zorvan2011. Je třeba provést konverzi."));
     throw EUkonceniAplikace();
 }

@@ -93,7 +93,7 @@ QString KrokChyby(const std::exception &Chyba, std::span<const TKrokSloupce> Kro
 void OznamChybu(const QString &Text, const std::exception &Chyba)
 {
     const auto *radek = dynamic_cast<const ERadek98 *>(&Chyba);
-    platform::ui::interaction().message(Text + u'\n' + (radek ? radek->Zprava() : QString::fromUtf8(Chyba.what())));
+    platform::ui::interaction().error(Text + u'\n' + (radek ? radek->Zprava() : QString::fromUtf8(Chyba.what())));
 }
 
 QVariant CtiVlastnost(TElement &Prvek, const char *Jmeno)

@@ -93,7 +93,7 @@ void NactiZalesneniZRadku98(TZalesneni &Zalesneni, TOvr98 &Modul, bool BezBarev)
         const QString text = QStringLiteral("Chyba při načítání zalesnění : ");
         OznamChybu(text + KrokChyby(chyba, KrokyCteniZalesneni, krok), chyba);
         try {
-            platform::ui::interaction().message(text + TNazvyLesOdd::CeleOznaceni(Zalesneni));
+            platform::ui::interaction().error(text + TNazvyLesOdd::CeleOznaceni(Zalesneni));
         } catch (const std::exception &dalsi) {
             ReportFailure(text, dalsi);
         }
@@ -122,7 +122,7 @@ bool ZapisZalesneniDoRadku98(TZalesneni &Zalesneni, TOvr98 &Modul, bool BezBarev
                 OznamChybu(QStringLiteral("Chyba při uložení barev zalesneni ")
                                + KrokChyby(chyba, KrokyBarevZalesneni, krok),
                            chyba);
-                platform::ui::interaction().message(QStringLiteral("Chyba při uložení zalesneni ") + celeOznaceni);
+                platform::ui::interaction().error(QStringLiteral("Chyba při uložení zalesneni ") + celeOznaceni);
             }
         }
         UlozRadekAEdituj(radek);

@@ -174,8 +174,11 @@ protected:
         return radky.join(u'|').toStdString();
     }
 
-    /// The messages shown, separated by "|".
-    [[nodiscard]] std::string Zpravy() const { return mUi->texts({Kind::Message}).join(u'|').toStdString(); }
+    /// The messages and errors shown, separated by "|".
+    [[nodiscard]] std::string Zpravy() const
+    {
+        return mUi->texts({Kind::Message, Kind::Error}).join(u'|').toStdString();
+    }
 
     platform::ui::ScopedInteraction mUi; // first: the session state outlives the module
     TSlozkyOvr98 mSlozky;
@@ -645,7 +648,7 @@ TEST_F(RadkyEtaze, AValueThatDoesNotFitItsColumnIsReportedByColumnAndTheRowKeeps
     ASSERT_TRUE(mOvr->NajdiDrevinu(smrk));
     EXPECT_FALSE(ZapisDrevinuDoRadku98(smrk, *mOvr, false));
 
-    const QStringList zpravy = mUi->texts({Kind::Message});
+    const QStringList zpravy = mUi->texts({Kind::Error});
     ASSERT_EQ(zpravy.size(), 2);
     EXPECT_TRUE(zpravy[0].startsWith(QStringLiteral("Nemohu uložit etáž \"") + TNazvyLesOdd::CeleOznaceni(etaz)
                                      + QStringLiteral("\" do tabulky DB ic=2\n")))
@@ -732,10 +735,26 @@ TEST_F(RadkyEtaze, AfforestationAndDamageLinesGoBothWays)
     EXPECT_EQ(Radky(T(K::Tb_Poskoz), {"Druh_poskozeni", "Stupen_poskozeni", "Stupen_poskozeni_br"}),
               "Druh_poskozeni=3 Stupen_poskozeni=4 Stupen_poskozeni_br=5");
 
+    // A line whose kind's colour cannot be stored (it belongs to no storey)
+    // is stored all the same, after the colour step's two messages.
+    TZalesneni sirotek;
+    sirotek.SetZAL_DR(QStringLiteral("DB"));
+    Zapis(sirotek, "ZAL_DRUH", QStringLiteral("2"));
+    mOvr->NovyRadekNavrhu();
+    ASSERT_TRUE(ZapisZalesneniDoRadku98(sirotek, *mOvr, false));
+    const QStringList chyby = mUi->texts({Kind::Error});
+    ASSERT_EQ(chyby.size(), 2);
+    EXPECT_TRUE(chyby[0].startsWith(QStringLiteral("Chyba při uložení barev zalesneni b13\n")))
+        << chyby[0].toStdString();
+    EXPECT_EQ(chyby[1], QStringLiteral("Chyba při uložení zalesneni ") + TNazvyLesOdd::CeleOznaceni(sirotek));
+    EXPECT_EQ(Radky(T(K::TB_ZAL), {"N_Druh_vykonu", "N_Zkratka_dreviny"}),
+              "N_Druh_vykonu=2 N_Zkratka_dreviny=DB|N_Druh_vykonu=4 N_Zkratka_dreviny=BK");
+
     // A damage row that does not fit reaches the caller and changes nothing.
     Zapis(*poskozeni, "POSKOZ_R", QStringLiteral("99999"));
     ASSERT_TRUE(mOvr->NajdiPoskozeni(*poskozeni));
     EXPECT_THROW(ZapisPoskozeniDoRadku98(*poskozeni, *mOvr, false), ERadek98);
     EXPECT_EQ(Radky(T(K::Tb_Poskoz), {"Stupen_poskozeni"}), "Stupen_poskozeni=4");
-    EXPECT_EQ(Zpravy(), "");
+    EXPECT_EQ(mUi->count(Kind::Error), 2);
+    EXPECT_EQ(mUi->count(Kind::Message), 0);
 }
