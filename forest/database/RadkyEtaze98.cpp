@@ -171,7 +171,7 @@ int RokZTabulky(qint64 Rok)
 
 /// The year to store (a year of 0 or less is not stored): 1950 to 2049 as
 /// their two digits, which the suite's other programs expect, every other
-/// year above 1000 in full, as two digits would read back as another year.
+/// year in full, as two digits would read back as another year.
 int RokDoTabulky(int Rok)
 {
     if (Rok >= 1950 && Rok <= 2049)
