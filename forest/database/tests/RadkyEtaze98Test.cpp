@@ -164,14 +164,7 @@ protected:
     /// separated by "|".
     static std::string Radky(Table &Tabulka, const QStringList &Sloupce)
     {
-        QStringList radky;
-        for (Tabulka.first(); !Tabulka.eof(); Tabulka.next()) {
-            QStringList hodnoty;
-            for (const QString &sloupec : Sloupce)
-                hodnoty.append(sloupec + u'=' + Tabulka.asString(sloupec));
-            radky.append(hodnoty.join(u' '));
-        }
-        return radky.join(u'|').toStdString();
+        return RadkyTabulky(Tabulka, Sloupce).join(u'|').toStdString();
     }
 
     /// The messages and errors shown, separated by "|".

@@ -109,3 +109,15 @@ void TRadkyOvr98::CeleOddeleni(qint64 VazbaLHC, int Odd, qint64 Id)
         DetiPorostu(bezSkupin, Id);
     }
 }
+
+QStringList RadkyTabulky(Table &Tabulka, const QStringList &Sloupce)
+{
+    QStringList radky;
+    for (Tabulka.first(); !Tabulka.eof(); Tabulka.next()) {
+        QStringList hodnoty;
+        for (const QString &sloupec : Sloupce)
+            hodnoty.append(sloupec + u'=' + Tabulka.asString(sloupec));
+        radky.append(hodnoty.join(u' '));
+    }
+    return radky;
+}

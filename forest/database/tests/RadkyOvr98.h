@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <map>
@@ -54,3 +55,7 @@ private:
     std::unique_ptr<platform::data::Database> mData;
     std::map<QString, std::unique_ptr<platform::data::Table>> mTabulky;
 };
+
+/// The rows a cursor shows from its first, as "column=value" texts of these
+/// columns separated by blanks.
+[[nodiscard]] QStringList RadkyTabulky(platform::data::Table &Tabulka, const QStringList &Sloupce);

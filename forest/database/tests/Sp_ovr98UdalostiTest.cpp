@@ -48,19 +48,6 @@ protected:
 
     Table &T(K Komponenta) const { return *mOvr->Tabulka(Komponenta); }
 
-    /// The rows the cursor shows, as "column=value" texts of these columns.
-    static QStringList Radky(Table &Tabulka, const QStringList &Sloupce)
-    {
-        QStringList radky;
-        for (Tabulka.first(); !Tabulka.eof(); Tabulka.next()) {
-            QStringList hodnoty;
-            for (const QString &sloupec : Sloupce)
-                hodnoty.append(sloupec + u'=' + Tabulka.asString(sloupec));
-            radky.append(hodnoty.join(u' '));
-        }
-        return radky;
-    }
-
     static void Druhy(TRadkyOvr98 &Radky, const QStringList &Dreviny, const QStringList &Tezby,
                       const QStringList &Obnovni = {})
     {
@@ -157,14 +144,14 @@ TEST_F(Pravidla, APostedSpeciesStartsTheFellingRowsItsStoreyLacks)
     dreviny.post();
 
     const QStringList sloupce{"ID", "N_Zkratka_dreviny", "N_Druh_vykonu", "N_Nalehavost", "ZpZadTV"};
-    EXPECT_EQ(Radky(T(K::TB_NAVRH), sloupce),
+    EXPECT_EQ(RadkyTabulky(T(K::TB_NAVRH), sloupce),
               (QStringList{"ID=14 N_Zkratka_dreviny=SM N_Druh_vykonu=11 N_Nalehavost= ZpZadTV=",
                            "ID=15 N_Zkratka_dreviny=BK N_Druh_vykonu=11 N_Nalehavost= ZpZadTV=",
                            "ID=41 N_Zkratka_dreviny=JD N_Druh_vykonu=11 N_Nalehavost=1 ZpZadTV="}));
     // The regeneration row is filled and stored as the tending one, never
     // left blank in insert state.
     EXPECT_EQ(T(K::TB_TEZOB).state(), Table::State::Edit);
-    EXPECT_EQ(Radky(T(K::TB_TEZOB), sloupce),
+    EXPECT_EQ(RadkyTabulky(T(K::TB_TEZOB), sloupce),
               (QStringList{"ID=16 N_Zkratka_dreviny=SM N_Druh_vykonu=10 N_Nalehavost= ZpZadTV=",
                            "ID=17 N_Zkratka_dreviny=BK N_Druh_vykonu=10 N_Nalehavost= ZpZadTV=",
                            "ID=42 N_Zkratka_dreviny=JD N_Druh_vykonu=10 N_Nalehavost=2 ZpZadTV=1"}));
@@ -240,7 +227,7 @@ TEST_F(Pravidla, AfforestationRowsOfOtherKindsOrUnknownSpeciesAreNotStored)
     zalesneni.setValue(u"N_Druh_vykonu", 7);
     zalesneni.post();
 
-    EXPECT_EQ(Radky(zalesneni, {"ID", "N_Druh_vykonu", "N_Plocha"}),
+    EXPECT_EQ(RadkyTabulky(zalesneni, {"ID", "N_Druh_vykonu", "N_Plocha"}),
               (QStringList{"ID=20 N_Druh_vykonu=2 N_Plocha=0.5", "ID=24 N_Druh_vykonu=3 N_Plocha=1.12",
                            "ID=25 N_Druh_vykonu=3 N_Plocha=1.12"}));
     EXPECT_EQ(mUi->count(Kind::Message), 1);
@@ -264,7 +251,7 @@ TEST_F(Pravidla, ARepeatedKindOfDamageOfASpeciesIsRefused)
     poskozeni.setValue(u"Stupen_poskozeni", 3);
     EXPECT_NO_THROW(poskozeni.post());
     EXPECT_EQ(mUi->texts({Kind::Message}), QStringList{zprava});
-    EXPECT_EQ(Radky(poskozeni, sloupce),
+    EXPECT_EQ(RadkyTabulky(poskozeni, sloupce),
               (QStringList{"Vazba=11 Druh_poskozeni=1 Stupen_poskozeni=1",
                            "Vazba=11 Druh_poskozeni=2 Stupen_poskozeni=1"}));
 
@@ -278,7 +265,7 @@ TEST_F(Pravidla, ARepeatedKindOfDamageOfASpeciesIsRefused)
     poskozeni.setValue(u"Druh_poskozeni", 1);
     poskozeni.post();
     EXPECT_EQ(mUi->texts({Kind::Message}), (QStringList{zprava, zprava}));
-    EXPECT_EQ(Radky(poskozeni, sloupce), QStringList{"Vazba=11 Druh_poskozeni=1 Stupen_poskozeni=4"});
+    EXPECT_EQ(RadkyTabulky(poskozeni, sloupce), QStringList{"Vazba=11 Druh_poskozeni=1 Stupen_poskozeni=4"});
 
     // Another kind is stored.
     mOvr->NovePoskozeni();
