@@ -151,13 +151,7 @@ void NactiPoskozeniZRadku98(TPoskozeni &Poskozeni, TOvr98 &Modul, bool BezBarev)
 void ZapisPoskozeniDoRadku98(TPoskozeni &Poskozeni, TOvr98 &Modul, bool BezBarev)
 {
     Table &radek = *Modul.Tabulka(K::Tb_Poskoz);
-    try {
-        radek.edit();
-        ZapisMapu(Modul, MapaPoskozeni, radek, Poskozeni, BezBarev);
-        UlozRadekAEdituj(radek);
-    } catch (...) {
-        ZrusZmenyRadku(radek);
-        throw;
-    }
+    radek.edit();
+    ZapisRadek(radek, [&] { ZapisMapu(Modul, MapaPoskozeni, radek, Poskozeni, BezBarev); });
     Poskozeni.SetPuvodni_oznaceni(QString::number(Poskozeni.POSKOZ_D()));
 }

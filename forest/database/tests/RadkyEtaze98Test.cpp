@@ -3,8 +3,8 @@
 // back.
 
 #include "forest/database/RadkyEtaze98.h"
+#include "forest/database/tests/ModulSRadky.h"
 #include "forest/database/tests/RadkyOvr98.h"
-#include "forest/database/tests/SlozkyOvr98.h"
 #include "forest/database/tests/VlastnostiPrvku.h"
 
 #include "forest/database/KatalogTabulek.h"
@@ -26,7 +26,6 @@
 #include <QFile>
 
 #include <functional>
-#include <optional>
 
 using platform::data::Table;
 using Kind = platform::ui::ScriptedInteraction::Kind;
@@ -46,17 +45,14 @@ template <class E, class S> E *Pridej(S *Mnozina)
 
 /// One storey (ID 6) of compartment 1, sub-compartment A, stand 1, stand
 /// group " 1": the test writes its row and the rows below it.
-class RadkyEtaze : public ::testing::Test
+class RadkyEtaze : public ModulSRadky
 {
 protected:
-    RadkyEtaze() { RegisterLesOddClasses(); }
-
     /// Writes the unit down to the stand group, then `Radky`, and opens the
     /// module on the storey.
     void Otevri(const std::function<void(TRadkyOvr98 &)> &Radky)
     {
-        {
-            TRadkyOvr98 radky(mSlozky.Data());
+        ModulSRadky::Otevri([&](TRadkyOvr98 &radky) {
             radky.Pridej(QStringLiteral("LHC.DB"), {{u"ID", 1}});
             radky.Pridej(QStringLiteral("ODDELENI.DB"), {{u"VAZBA", 1}, {u"ODD", 1}, {u"ID", 2}});
             radky.Pridej(QStringLiteral("DILEC.DB"), {{u"VAZBA", 2}, {u"DIL", QStringLiteral("A")}, {u"ID", 3}});
@@ -66,8 +62,7 @@ protected:
             radky.NastavCitac(QStringLiteral("NAVRH"), 100);
             radky.NastavCitac(QStringLiteral("DREVINA"), 100);
             Radky(radky);
-        }
-        mOvr.emplace();
+        });
         ASSERT_TRUE(mOvr->NajdiOddeleniPodleCisla(QStringLiteral("1")));
     }
 
@@ -92,8 +87,6 @@ protected:
         for (const auto &[sloupec, hodnota] : Hodnoty)
             Radky.Uprav(QStringLiteral("NAVRH.DB"), Id, sloupec, hodnota);
     }
-
-    Table &T(K Komponenta) const { return *mOvr->Tabulka(Komponenta); }
 
     /// Writes a table of the data folder anew, empty, with the catalogue's
     /// columns but `Bez` and with `Navic`: the layouts of other programs.
@@ -173,9 +166,6 @@ protected:
         return mUi->texts({Kind::Message, Kind::Error}).join(u'|').toStdString();
     }
 
-    platform::ui::ScopedInteraction mUi; // first: the session state outlives the module
-    TSlozkyOvr98 mSlozky;
-    std::optional<TOvr98> mOvr;
     TLHC mLhc;
     TPorostniSkupina *mSkupina = nullptr;
 };
