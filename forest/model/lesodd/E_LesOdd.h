@@ -100,9 +100,13 @@ public:
     TLesniSlozenyPrvek() = default;
     /// The 40 rows that gather the cadastres of the stand groups.
     [[nodiscard]] TFPole *Pole();
+    /// The row (from 1) that the row accessors of the area tables read.
+    [[nodiscard]] qint32 PoradiAktualnihoKatastruZeSkupin() const { return mPoradiKatastru; }
+    void SetPoradiAktualnihoKatastruZeSkupin(qint32 value) { mPoradiKatastru = value; }
 
 protected:
     qint32 mPocetKatastru = 0;
+    qint32 mPoradiKatastru = 0;
 
 private:
     TWeakElement mPole;
@@ -310,7 +314,6 @@ private:
     qint32 mCISLO_ZONY = 0;
     QString mVyb_Les;
     qint32 mBezPrir = 0;
-    qint32 mPoradiKatastru = 0;
     TWeakElement mPorostniSkupinaMN, mBezlesiMN, mJinyPozemekMN, mOstatniMN;
 };
 

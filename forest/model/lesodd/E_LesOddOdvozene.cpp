@@ -4,6 +4,7 @@
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/lesodd/E_LesOddPlochy.h"
 #include "forest/model/lesodd/E_LesOddPrepinace.h"
+#include "forest/model/lesodd/E_LesOddTabulkyPloch.h"
 #include "forest/model/ciselniky/LesCisOrDez.h"
 #include "forest/model/ciselniky/LesCiselNexor.h"
 #include "forest/model/rutiny/LesRutiny.h"
@@ -552,26 +553,6 @@ double PSK_PzEtaz_PP(TPorostniSkupina &s)
 
 namespace {
 
-/// What one child adds to an area walk; nil-free walk over the children and
-/// the elements of their sets.
-template <class F> void ProDetiASady(TLesniSlozenyPrvek &p, F pridej)
-{
-    for (int i = 0; i < p.GetCount(); ++i) {
-        TElement *dite = p.GetElement(i);
-        if (!dite)
-            continue;
-        if (dite->InheritsFrom(TLesniMnozina::StaticClass())) {
-            auto *sada = static_cast<TLesniMnozina *>(dite);
-            for (int j = 0; j < sada->GetCount(); ++j) {
-                if (TElement *prvek = sada->GetElement(j))
-                    pridej(*prvek);
-            }
-        } else {
-            pridej(*dite);
-        }
-    }
-}
-
 double PlochaPorostu(TLesniSlozenyPrvek &p, bool vymera)
 {
     double soucet = 0.0;
@@ -640,22 +621,13 @@ TRadekPole *RadekKatastru(TFPole &pole, int n)
 qint32 PocetKatastruZeSkupin(TPorost &p)
 {
     TFPole *pole = p.Pole();
+    const QList<TRadekKatastru> radky = TabulkaKatastru(p);
     qint32 &pocet = O::PocetKatastru(p);
-    pocet = 0;
-    for (TPorostniSkupina *skupina : PrvkyMnoziny<TPorostniSkupina>(p.PorostniSkupinaMN())) {
-        const QString kod = QString::number(O::KU_KOD(*skupina));
-        TRadekPole *radek = nullptr;
-        for (int n = 1; n <= pocet && !radek; ++n) {
-            if (RadekKatastru(*pole, n)->Klasifikator() == kod)
-                radek = RadekKatastru(*pole, n);
-        }
-        if (radek) {
-            O::ProPlocha(*radek) += skupina->Plocha();
-            continue;
-        }
-        radek = RadekKatastru(*pole, ++pocet);
-        radek->SetKlasifikator(kod);
-        O::ProPlocha(*radek) = skupina->Plocha();
+    pocet = qint32(radky.size());
+    for (int n = 1; n <= pocet; ++n) {
+        TRadekPole *radek = RadekKatastru(*pole, n);
+        radek->SetKlasifikator(radky.at(n - 1).kod);
+        O::ProPlocha(*radek) = radky.at(n - 1).plocha;
     }
     return pocet;
 }

@@ -23,6 +23,9 @@ struct TPrepinaceModelu
     bool probirky_Z_Tabulky = false;
     /// Where fellings are taken: from the management-set row (DEZ.INI "ODVOZ_TEZzHS" = "ANO").
     bool ODVOZ_TEZzHS = false;
+    /// The model's messages about doubtful data met while deriving values
+    /// (a land-use code the land-use table has no row for).
+    bool ZpravyModelu = true;
     // Answers kept for the rest of the run.
     bool OznamovatNulovouPlochu = true;
     bool ZmenitModrouPlochuTO = false;

@@ -13,6 +13,7 @@
 #include "forest/model/lesodd/E_LesOddPlochy.h"
 #include "forest/model/lesodd/E_LesOddPorostOperace.h"
 #include "forest/model/lesodd/E_LesOddPristupy.h"
+#include "forest/model/lesodd/E_LesOddTabulkyPloch.h"
 #include "forest/model/lesodd/E_LesOddZasoby.h"
 #include "forest/model/rutiny/LesRutiny.h"
 
@@ -113,7 +114,11 @@ void TLesniPrvek::DeclareProperties(TPropertyBuilder<TLesniPrvek> &p)
     TPristupyLesOdd::Vlastnosti(p); // accessors and interchange forms
 }
 
-void TLesniSlozenyPrvek::DeclareProperties(TPropertyBuilder<TLesniSlozenyPrvek> &p) { OdvozeneVlastnosti(p); }
+void TLesniSlozenyPrvek::DeclareProperties(TPropertyBuilder<TLesniSlozenyPrvek> &p)
+{
+    OdvozeneVlastnosti(p);
+    TabulkyPlochVlastnosti(p);
+}
 
 void TLHC::DeclareProperties(TPropertyBuilder<TLHC> &p)
 {
@@ -249,7 +254,7 @@ void TPorost::DeclareProperties(TPropertyBuilder<TPorost> &p)
     p.Integer("EVCISLO_ZONY", FieldOf(&T::mCISLO_ZONY));
     p.String("Vyb_Les", FieldOf(&T::mVyb_Les));
     p.Integer("BezPrir", FieldOf(&T::mBezPrir));
-    p.Integer("PoradiAktualnihoKatastruZeSkupin", FieldOf(&T::mPoradiKatastru)).NotStored();
+    TabulkyPlochVlastnosti(p);
     p.Element<TPorostniSkupinaMN>("PorostniSkupinaMN", &T::PorostniSkupinaMN).NotStored();
     p.Element<TBezlesiMN>("BezlesiMN", &T::BezlesiMN).NotStored();
     p.Element<TJinyPozemekMN>("JinyPozemekMN", &T::JinyPozemekMN).NotStored();

@@ -54,6 +54,8 @@ void ZobrazPrubeh(const QString &Text, platform::ui::Progress *Prubeh = nullptr)
 /// OddelovaceNaMezery of a text cut to 135 characters, and then before its
 /// last "@" when a separator remains in it.
 [[nodiscard]] QString OddelovaceNaMezery135(const QString &Text);
+/// A text brought to one printed line (the owner line of the area table).
+[[nodiscard]] inline QString TextNaJedenRadek(const QString &Text) { return OddelovaceNaMezery135(Text); }
 /// The digits of Text, or "0" when there are none.
 [[nodiscard]] QString CisliceNeboNula(const QString &Text);
 [[nodiscard]] QString VyberCislice(const QString &Text);
