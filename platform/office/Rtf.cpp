@@ -2,6 +2,8 @@
 
 #include "platform/text/CodePage.h"
 
+#include <QSaveFile>
+
 #include <cctype>
 
 namespace platform::office {
@@ -32,6 +34,15 @@ void appendEscaped(QByteArray &out, QChar ch)
     }
 }
 
+/// The header of a document whose only font is `face`, charset 238.
+QByteArray header(const QString &face, const char *family)
+{
+    QByteArray out = QByteArray("{\\rtf1\\ansi\\ansicpg1250\\deff0{\\fonttbl{\\f0\\") + family + "\\fcharset238 ";
+    for (const QChar ch : face)
+        appendEscaped(out, ch);
+    return out + ";}}\n";
+}
+
 } // namespace
 
 QByteArray writeRtf(const QList<RtfRun> &runs)
@@ -41,8 +52,7 @@ QByteArray writeRtf(const QList<RtfRun> &runs)
         if (!colors.contains(run.color))
             colors.append(run.color);
     }
-    QByteArray out = "{\\rtf1\\ansi\\ansicpg1250\\deff0"
-                     "{\\fonttbl{\\f0\\fmodern\\fcharset238 Courier New;}}\n{\\colortbl;";
+    QByteArray out = header(QStringLiteral("Courier New"), "fmodern") + "{\\colortbl;";
     for (const quint32 c : colors)
         out += "\\red" + QByteArray::number(red(c)) + "\\green" + QByteArray::number(green(c)) + "\\blue" +
                QByteArray::number(blue(c)) + ';';
@@ -227,6 +237,44 @@ private:
 QList<RtfRun> readRtf(const QByteArray &rtf)
 {
     return Reader(rtf).read();
+}
+
+RtfLines::RtfLines(QString fontName) : mFontName(std::move(fontName)) {}
+
+void RtfLines::setParagraph(const QList<int> &tabStops, int leftIndent)
+{
+    mTabStops = tabStops;
+    mLeftIndent = leftIndent;
+}
+
+void RtfLines::addLine(const QString &text, int fontSize, bool bold)
+{
+    mLines.append(RtfLine{text, fontSize, bold, mTabStops, mLeftIndent});
+}
+
+QByteArray RtfLines::toRtf() const
+{
+    // Twips are twentieths of a point, font sizes half points.
+    QByteArray out = header(mFontName, "fswiss") + "\\uc1\\f0\n";
+    for (const RtfLine &line : mLines) {
+        out += "\\pard\\li" + QByteArray::number(line.leftIndent * 20);
+        for (const int stop : line.tabStops)
+            out += "\\tx" + QByteArray::number(stop * 20);
+        out += "\\fs" + QByteArray::number(line.fontSize * 2) + (line.bold ? "\\b " : "\\b0 ");
+        for (const QChar ch : line.text)
+            appendEscaped(out, ch);
+        out += "\\par\n";
+    }
+    return out + "}\n";
+}
+
+bool RtfLines::save(const QString &path) const
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray rtf = toRtf();
+    return file.write(rtf) == rtf.size() && file.commit();
 }
 
 } // namespace platform::office

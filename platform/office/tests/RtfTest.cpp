@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QTemporaryDir>
+
 namespace platform::office {
 namespace {
 
@@ -36,6 +39,37 @@ TEST(Rtf, RejectsWhatIsNotRtf)
     for (const QByteArray &bad : {QByteArray("plain text"), QByteArray("{\\rtf1 open"),
                                   QByteArray("{\\rtf1 x}}")})
         EXPECT_THROW((void)readRtf(bad), RtfError) << bad.constData();
+}
+
+TEST(RtfLines, EachLineKeepsItsParagraphAndFont)
+{
+    RtfLines lines;
+    lines.setParagraph({15, 30}, 0);
+    lines.addLine(QStringLiteral("Odd\tDil"), 4, true);
+    lines.setParagraph({80}, 10);
+    lines.addLine(QStringLiteral(" Třebíč\t2,50"), 4, false);
+    const QByteArray rtf = lines.toRtf();
+    EXPECT_TRUE(rtf.contains("\\fswiss\\fcharset238 Arial;")) << rtf.constData();
+    EXPECT_TRUE(rtf.contains("\\pard\\li0\\tx300\\tx600\\fs8\\b Odd\\tab Dil\\par")) << rtf.constData();
+    EXPECT_TRUE(rtf.contains("\\pard\\li200\\tx1600\\fs8\\b0  T\\'f8eb\\'ed\\'e8\\tab 2,50\\par"))
+        << rtf.constData();
+    const QList<RtfRun> text = {{QStringLiteral("Odd\tDil\n Třebíč\t2,50\n"), 0}};
+    EXPECT_EQ(readRtf(rtf), text);
+}
+
+TEST(RtfLines, SavingReplacesTheFileWholeOrNotAtAll)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Odd1.rtf"));
+    RtfLines lines;
+    lines.addLine(QStringLiteral("první"), 4, false);
+    ASSERT_TRUE(lines.save(path));
+    lines.addLine(QStringLiteral("druhý"), 4, false);
+    ASSERT_TRUE(lines.save(path));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), lines.toRtf());
+    EXPECT_FALSE(lines.save(folder.filePath(QStringLiteral("chybí/Odd1.rtf"))));
 }
 
 } // namespace
