@@ -1,8 +1,7 @@
 #pragma once
 
+#include "programs/Folivar15/areatables/CilTisku.h"
 #include "programs/Folivar15/areatables/E_leslhc.h"
-
-#include "platform/canvas/CanvasTypes.h"
 
 #include <QString>
 
@@ -16,35 +15,18 @@
 // output record per row when asked.
 
 namespace platform::canvas {
-class Canvas;
 class RecordingCanvas;
-} // namespace platform::canvas
-namespace platform::data {
-class Table;
-}
-namespace platform::office {
-class RtfLines;
 }
 class TOddeleni;
 
-/// The 21 options of one run, in their order.
-struct TVolbyPlochoveTabulky
+/// The 21 options of one run: the compartment (1), the canvas (3), the RTF
+/// lines (4), the output table (5), the page size (6, 7), printer or preview
+/// (8), the band colour (13), the font (14) and the language (20) in the
+/// target; the page counter (2) is the argument of TiskniPlochovouTabulku.
+struct TVolbyPlochoveTabulky : TCilTisku
 {
-    /// 1: the compartment drawn; none in the unit sum. Not owned.
+    /// The compartment drawn; none in the unit sum. Not owned.
     TOddeleni *oddeleni = nullptr;
-    // 2, the page counter, is the argument of TiskniPlochovouTabulku.
-    /// 3: where everything is drawn. In the preview (naTiskarnu false) a
-    /// RecordingCanvas: every page is a page of its own. Not owned.
-    platform::canvas::Canvas *platno = nullptr;
-    /// 4: receives the RTF lines; none for no RTF. Not owned.
-    platform::office::RtfLines *richEdit = nullptr;
-    /// 5: receives one record per row; none for no records. Not owned.
-    platform::data::Table *vystup = nullptr;
-    /// 6, 7: the logical page (28.6 cm × 20 cm) in device units.
-    int sirkaStranky = 0;
-    int vyskaStranky = 0;
-    /// 8: printer page breaks; false: the preview's.
-    bool naTiskarnu = true;
     /// 9: the unit sum instead of a compartment.
     bool souhrnZaCelek = false;
     /// 10, 21: where the unit sum takes its compartments (a set of loaded
@@ -54,10 +36,6 @@ struct TVolbyPlochoveTabulky
     bool tisknoutPorost = false;
     /// 12 "Tisknout majitele": the owner line under the title.
     bool tisknoutMajitele = false;
-    /// 13: behind the total rows; every caller passes yellow.
-    platform::canvas::Color barvaPasu = 0x0000FFFF;
-    /// 14: the face of every text.
-    QString pismo = QStringLiteral("Arial CE");
     /// 15 "Tisknout majitele v každém řádku": an owner column in place of the
     /// columns of land outside PUPFL.
     bool majitelVKazdemRadku = false;
@@ -69,10 +47,6 @@ struct TVolbyPlochoveTabulky
     /// 18, 19: 1.0 for full size; the page printed is shrunk and centred.
     double meritkoX = 1.0;
     double meritkoY = 1.0;
-    /// 20: 0 Czech, 1 German, 2 English.
-    int jazyk = 0;
-    /// The preview's lowest usable y: the screen height.
-    int vyskaObrazovky = 0;
 };
 
 /// The column boundaries of a page side in device units: [0] the table's
@@ -102,8 +76,8 @@ public:
     TFPTCanvas(const TFPTCanvas &) = delete;
     TFPTCanvas &operator=(const TFPTCanvas &) = delete;
 
-    /// The options' canvas, page size, preview flags and screen height.
-    void Nastav(TVolbyPlochoveTabulky &volby);
+    /// The target's canvas, page size, preview flag and screen height.
+    void Nastav(TCilTisku &cil);
     [[nodiscard]] platform::canvas::RecordingCanvas &Obrazek() { return *mObrazek; }
     [[nodiscard]] int SirkaStranky() const;
     [[nodiscard]] int VyskaStranky() const;

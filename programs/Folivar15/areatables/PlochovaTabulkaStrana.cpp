@@ -449,15 +449,13 @@ int TFPTCanvas::VyskaStranky() const
     return mObrazek->recording().pageSize().height();
 }
 
-void TFPTCanvas::Nastav(TVolbyPlochoveTabulky &volby)
+void TFPTCanvas::Nastav(TCilTisku &cil)
 {
-    volby.platno = mObrazek.get();
-    volby.sirkaStranky = SirkaStranky();
-    volby.vyskaStranky = VyskaStranky();
-    volby.naTiskarnu = false;
-    volby.meritkoX = 1.0;
-    volby.meritkoY = 1.0;
-    volby.vyskaObrazovky = mVyskaObrazovky;
+    cil.platno = mObrazek.get();
+    cil.sirkaStranky = SirkaStranky();
+    cil.vyskaStranky = VyskaStranky();
+    cil.naTiskarnu = false;
+    cil.vyskaObrazovky = mVyskaObrazovky;
 }
 
 void TFPTCanvas::ZobrazModalne() const
