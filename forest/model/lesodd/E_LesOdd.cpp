@@ -672,6 +672,7 @@ void TDrevina::SetDR_ZKR(const QString &value)
 }
 
 TPoskozeniMN *TDrevina::PoskozeniMN() { return Mnozina<TPoskozeniMN>(*this, mPoskozeniMN); }
+TPoskozeniMN *TDrevina::ExistujiciPoskozeniMN() { return Mnozina<TPoskozeniMN>(*this, mPoskozeniMN, false); }
 TPoskozeniMN *TDrevina::SmazanyPoskozeniMN()
 {
     return Mnozina<TPoskozeniMN>(*this, mSmazanyPoskozeniMN, true, SmazanyPoskozeni);

@@ -636,7 +636,13 @@ public:
     [[nodiscard]] const QString &DR_ZKR() const { return mDR_ZKR; }
     /// Normalised as a species code; the element is renamed.
     void SetDR_ZKR(const QString &value);
+    /// IMISE and GEN_KLAS as stored, which the published reads normalise
+    /// (blanks removed, upper case, a class derived from the age).
+    [[nodiscard]] const QString &UlozenaIMISE() const { return mIMISE; }
+    [[nodiscard]] const QString &UlozenyGEN_KLAS() const { return mGEN_KLAS; }
     [[nodiscard]] TPoskozeniMN *PoskozeniMN();
+    /// The damage lines when the line ever had them; nil otherwise (nothing is made).
+    [[nodiscard]] TPoskozeniMN *ExistujiciPoskozeniMN();
     [[nodiscard]] TPoskozeniMN *SmazanyPoskozeniMN();
     [[nodiscard]] TPoskozeni *Poskozeni();
     [[nodiscard]] TEtaz *OwnerEtaz();

@@ -596,6 +596,20 @@ double POR_V(TLesniSlozenyPrvek &p) { return PlochaPorostu(p, true); }
 double PlochaPUPFL(TLesniSlozenyPrvek &p) { return PlochaLesniPudy(p, false); }
 double VymeraPUPFL(TLesniSlozenyPrvek &p) { return PlochaLesniPudy(p, true); }
 
+double PlochaBezlesi(TLesniSlozenyPrvek &p)
+{
+    double soucet = 0.0;
+    ProDetiASady(p, [&](TElement &prvek) {
+        if (prvek.InheritsFrom(TLesniSlozenyPrvek::StaticClass()))
+            soucet += PlochaBezlesi(static_cast<TLesniSlozenyPrvek &>(prvek));
+        else if (prvek.InheritsFrom(TBezlesi::StaticClass()))
+            soucet += static_cast<TBezlesi &>(prvek).Plocha();
+    });
+    return soucet;
+}
+
+double PlochaJinychPozemku(TLesniSlozenyPrvek &p) { return PlochaPUPFL(p) - (POR_P(p) + PlochaBezlesi(p)); }
+
 QString V_XML(TLesniPlosnyPrvek &p) { return SDesetinnouTeckou(O::Vymera(p), 4); }
 QString P0_XML(TLesniPlosnyPrvek &p) { return SDesetinnouTeckou(O::Plocha0(p), 4); }
 QString P_XML(TLesniPlosnyPrvek &p)

@@ -116,6 +116,10 @@ void DoplnPlochyZalesneni(TEtaz &e);
 [[nodiscard]] double POR_V(TLesniSlozenyPrvek &p);
 [[nodiscard]] double PlochaPUPFL(TLesniSlozenyPrvek &p);
 [[nodiscard]] double VymeraPUPFL(TLesniSlozenyPrvek &p);
+/// The area of the non-forest land below the element (the walk of PlochaPUPFL).
+[[nodiscard]] double PlochaBezlesi(TLesniSlozenyPrvek &p);
+/// PlochaPUPFL less the stands' area and the non-forest land: the other land.
+[[nodiscard]] double PlochaJinychPozemku(TLesniSlozenyPrvek &p);
 /// Exchange-file texts with a decimal point: Vymera, Plocha0, the area.
 [[nodiscard]] QString V_XML(TLesniPlosnyPrvek &p);
 [[nodiscard]] QString P0_XML(TLesniPlosnyPrvek &p);

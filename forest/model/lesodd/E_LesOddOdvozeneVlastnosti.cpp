@@ -81,6 +81,8 @@ void OdvozeneVlastnosti(TPropertyBuilder<TLesniSlozenyPrvek> &p)
 {
     p.Float("PlochaPUPFL", &PlochaPUPFL).NotStored();
     p.Float("VymeraPUPFL", &VymeraPUPFL).NotStored();
+    p.Float("PlochaBezlesi", &PlochaBezlesi).NotStored();
+    p.Float("PlochaJinychPozemku", &PlochaJinychPozemku).NotStored();
 }
 
 void OdvozeneVlastnosti(TPropertyBuilder<TPorost> &p)

@@ -330,6 +330,13 @@ TEST_F(OdvozeneTest, StandAreasAndForestLand)
     EXPECT_NEAR(PlochaPUPFL(*porost), 1.95, 1e-9) << "other areas do not count";
     EXPECT_NEAR(PlochaPUPFL(*porost->OwnerDilec()), 1.95, 1e-9);
     EXPECT_NEAR(POR_P(mLhc), 1.75, 1e-9);
+    auto *jiny = new TJinyPozemek;
+    porost->JinyPozemekMN()->SetNextElement(jiny);
+    jiny->SetPropertyAsString(QStringLiteral("Plocha"), QStringLiteral("0.3"));
+    EXPECT_NEAR(Realne(porost, "PlochaBezlesi"), 0.2, 1e-9);
+    EXPECT_NEAR(PlochaBezlesi(*porost->OwnerDilec()), 0.2, 1e-9);
+    // 2.25 of forest land less 1.75 of stand groups and 0.2 of non-forest land
+    EXPECT_NEAR(Realne(porost, "PlochaJinychPozemku"), 0.3, 1e-9);
 
     prvni->SetPropertyAsString(QStringLiteral("PSK_V"), QStringLiteral("1.5"));
     EXPECT_EQ(prvni->GetPropertyAsString(QStringLiteral("PSK_V_XML")), QStringLiteral("1.5000"));

@@ -149,7 +149,7 @@ const TPublikovanaJmena Tridy[] = {
          "TL16_24Celkem TL24_36Celkem TL36_52Celkem TL52_72Celkem TL72_plusCelkem ZasobaCelkem "
          "HektarovaZasobaCelkem SouseCelkem TezbyVychovne TezbyCelkem Cisla_Tel"},
         {TLesniSlozenyPrvek::StaticClass(),
-         "PlochaPUPFL VymeraPUPFL"},
+         "PlochaPUPFL VymeraPUPFL PlochaBezlesi PlochaJinychPozemku"},
         {TLesniStringListElement::StaticClass(),
          "StringListElement AktualniPolozka AktualniJeVSeznamu AktualniJeVSeznamuAMaAno"},
         {TLesTypDez::StaticClass(),
