@@ -83,6 +83,67 @@ std::unique_ptr<TLHC> PostavOddeleni()
     return lhc;
 }
 
+namespace {
+
+/// What the damage, municipality and land sets read, set on a built
+/// compartment: threat zones, a second category on every third stand,
+/// non-forest land, other land and other areas, municipalities, parcel kinds
+/// and cadastres, pollution degrees, phenotype classes and bark peeling.
+void DoplnUradyAPoskozeni(TOddeleni &odd, int cislo)
+{
+    static const char *const Pasma[] = {"A", "B", "C", "D", ""};
+    static const int ORP[] = {2105, 2109, 3203, 0};
+    static const int KatParKody[] = {11, 12, 13, 14, 0, 5};
+    static const char *const Imise[] = {"0", "0/1", "1", "2", "3a", "3b", "4a", "4b", "", "1 "};
+    static const char *const GenKlasy[] = {"A", "B", "", "C", "a"};
+    int n = cislo * EtaziNaOddeleni;
+    const auto plosny = [&](TLesniPlosnyPrvek &prvek, double plocha) {
+        prvek.SetPlocha(plocha);
+        prvek.SetORP(ORP[n % std::size(ORP)]);
+        prvek.SetPropertyAsInteger("KAT_PAR_KOD", KatParKody[n % std::size(KatParKody)]);
+        prvek.SetKU_KOD(600000 + n % 40);
+    };
+    for (TDilec *dilec : PrvkyMnoziny<TDilec>(odd.DilecMN())) {
+        for (TPorost *porost : PrvkyMnoziny<TPorost>(dilec->PorostMN())) {
+            porost->SetPropertyAsString("PAS_OHR", Pasma[n % std::size(Pasma)]);
+            if (n % 3 == 0) {
+                porost->Kategorie1MN()->SetNovyPrvekVzdy("32b");
+                porost->Kategorie1MN()->AktualniPrvek()->SetPropertyAsString("KATEGORIE", "32b");
+            }
+            for (TPorostniSkupina *skupina : PrvkyMnoziny<TPorostniSkupina>(porost->PorostniSkupinaMN())) {
+                plosny(*skupina, skupina->Plocha());
+                for (TEtaz *etaz : PrvkyMnoziny<TEtaz>(skupina->EtazMN())) {
+                    for (TDrevina *drevina : PrvkyMnoziny<TDrevina>(etaz->DrevinaMN())) {
+                        drevina->SetPropertyAsString("IMISE", Imise[n % std::size(Imise)]);
+                        drevina->SetPropertyAsString("GEN_KLAS", GenKlasy[n % std::size(GenKlasy)]);
+                        if (n % 4 == 0) {
+                            drevina->PoskozeniMN()->SetNovyPrvek("26");
+                            drevina->Poskozeni()->SetPOSKOZ_D(26);
+                            drevina->Poskozeni()->SetPropertyAsInteger("POSKOZ_R", 10 + n % 50);
+                        }
+                        ++n;
+                    }
+                }
+            }
+            porost->BezlesiMN()->SetNovyPrvek("1");
+            porost->AktualniBezlesi()->SetBZL(1);
+            plosny(*porost->AktualniBezlesi(), 0.1 + n % 3 * 0.05);
+            if (n % 2 == 0) {
+                porost->JinyPozemekMN()->SetNovyPrvek("1");
+                porost->AktualniJinyPozemek()->SetJP(1);
+                plosny(*porost->AktualniJinyPozemek(), 0.2);
+            }
+            if (n % 3 == 0) {
+                porost->OstatniMN()->SetNovyPrvek("1");
+                porost->AktualniOstatni()->SetOP(1);
+                plosny(*porost->AktualniOstatni(), 0.05);
+            }
+        }
+    }
+}
+
+} // namespace
+
 std::unique_ptr<TOddeleni> PostavOddeleniCelku(int cislo)
 {
     auto odd = std::make_unique<TOddeleni>();
@@ -169,6 +230,7 @@ std::unique_ptr<TOddeleni> PostavOddeleniCelku(int cislo)
             }
         }
     }
+    DoplnUradyAPoskozeni(*odd, cislo);
     return odd;
 }
 

@@ -1,14 +1,19 @@
 #include "forest/unit/LesVypoc.h"
 
 #include "forest/model/lesodd/E_LesOdd.h"
+#include "forest/unit/LesVypocKategorie.h"
 #include "forest/unit/LesVypocKubiky.h"
 #include "forest/unit/LesVypocLesniTypy.h"
+#include "forest/unit/LesVypocORP.h"
 #include "forest/unit/LesVypocPlochy.h"
+#include "forest/unit/LesVypocPocty.h"
 #include "forest/unit/LesVypocPodklady.h"
+#include "forest/unit/LesVypocPoskozeni.h"
 #include "forest/unit/LesVypocProbirky.h"
 #include "forest/unit/LesVypocTezby.h"
 #include "forest/unit/LesVypocUkoly.h"
 #include "forest/unit/LesVypocVek.h"
+#include "forest/unit/LesVypocVosmar.h"
 #include "forest/unit/LesVypocVlastnosti.h"
 #include "framework/E_Class.h"
 #include "framework/E_ClassBuilder.h"
@@ -72,6 +77,12 @@ struct TCtenePole
         return {};
     }
 };
+
+/// A text cut to its field's length; other values as they are.
+QVariant Oriznuta(const TPoleVysledku &pole, const QVariant &hodnota)
+{
+    return pole.Druh == TDruhPole::A && !hodnota.isNull() ? QVariant(hodnota.toString().left(pole.Delka)) : hodnota;
+}
 
 TCtenePole Precti(const TElementClass &trida, const TPoleVysledku &pole)
 {
@@ -214,7 +225,8 @@ void TVysledkovaMnozina::UlozDoTabulky(platform::data::Database &vypocty, const 
     std::vector<TCtenePole> pole;
     for (const TPoleVysledku &p : popis.Pole) {
         definice.append(Definice(p));
-        pole.push_back(Precti(*TridaPrvku(), p));
+        if (!popis.Zaznamy)
+            pole.push_back(Precti(*TridaPrvku(), p));
     }
     if (popis.KlicovaPole > 0 && popis.HlasitIndexovani)
         ZobrazPrubeh(QStringLiteral("Indexuju ") + soubor + u' ', prubeh);
@@ -235,10 +247,19 @@ void TVysledkovaMnozina::UlozDoTabulky(platform::data::Database &vypocty, const 
         UkazPrubeh(prubeh, [&] {
             return QStringLiteral("Vkládám ") + (popis.Popisek ? popis.Popisek(*radek) : radek->GetName());
         });
+        if (popis.Zaznamy) {
+            for (QVariantList &zaznam : popis.Zaznamy(*radek)) {
+                for (qsizetype p = 0; p < zaznam.size() && p < qsizetype(popis.Pole.size()); ++p)
+                    zaznam[p] = Oriznuta(popis.Pole[size_t(p)], zaznam[p]);
+                radky.append(std::move(zaznam));
+                zapsane.push_back(radek);
+            }
+            continue;
+        }
         QVariantList &hodnoty = radky.emplace_back();
         hodnoty.reserve(qsizetype(pole.size()));
         for (const TCtenePole &p : pole)
-            hodnoty.append(p.Hodnota(*radek, poradi));
+            hodnoty.append(p.Pole.Vyplnit && !p.Pole.Vyplnit(*radek) ? QVariant() : p.Hodnota(*radek, poradi));
         zapsane.push_back(radek);
     }
     ZobrazPrubeh(QStringLiteral("Pred close ") + soubor + u' ', prubeh);
@@ -266,7 +287,20 @@ void RegisterLesVypocClasses()
               &TPlochyTrofickychRadMN::StaticClass(), &TPlochyLvs::StaticClass(), &TPlochyLvsMN::StaticClass(),
               &TPlochyPLO::StaticClass(), &TPlochyPLOMN::StaticClass(), &TPlochyCilHS::StaticClass(),
               &TPlochyCilHSzLTMN::StaticClass(), &TPlochyCilHSzHSMN::StaticClass(),
-              &TPlochyZAl_DRUH::StaticClass(), &TPlochyZAl_DRUHMN::StaticClass()})
+              &TPlochyZAl_DRUH::StaticClass(), &TPlochyZAl_DRUHMN::StaticClass(),
+              &TPlochyDR_Loupani::StaticClass(), &TPlochyDR_LoupaniMN::StaticClass(),
+              &TPlochyDR_IMISE::StaticClass(), &TPlochyDR_ImiseMN::StaticClass(),
+              &TPlochyORP_FenKlas::StaticClass(), &TPlochyORP_FenKlasMN::StaticClass(),
+              &TPlochyORP_KatParKod::StaticClass(), &TPlochyORP_KatParKodMN::StaticClass(),
+              &TPlochyORP_SK_BzlJpOst::StaticClass(), &TPlochyORP_SK_BzlJpOstMN::StaticClass(),
+              &TPlochyAPocetJPRL::StaticClass(), &TPlochyAPocetJPRLMN::StaticClass(),
+              &TPlochyVychZasah::StaticClass(), &TPlochyVychZasahMN::StaticClass(),
+              &TVybLHPVosmar::StaticClass(), &TVybLHPVosmarMN::StaticClass(),
+              &TOddeleniPoOrgUrovnich::StaticClass(), &TOddeleniPoOrgUrovnichMN::StaticClass(),
+              &TRadekKategoriePorostu::StaticClass(), &TPorostyPoKategoriich::StaticClass(),
+              &TPorostyPoKategoriichBzlJP::StaticClass(), &TPorostyPoKategoriichMN::StaticClass(),
+              &TPorostyPoKategoriichBzlJpMN::StaticClass(), &TPrirustyPoHS_ZvlSt_Ktg::StaticClass(),
+              &TPrirustyPoHS_ZvlSt_KtgMN::StaticClass()})
             RegisterElementClass(*cls);
         // the lists
         for (const TElementClass *cls :

@@ -3,7 +3,9 @@
 #include "forest/model/obec/ELesObec.h"
 #include "forest/model/rutiny/LesRutiny.h"
 
+#include <QList>
 #include <QString>
+#include <QVariantList>
 
 #include <functional>
 #include <memory>
@@ -38,6 +40,9 @@ struct TPoleVysledku
     int Delka;
     /// The row property; PoradiRadku for the row's position in the set.
     const char *Vlastnost;
+    /// Whether the row fills the field; a field it does not fill is left
+    /// blank. Every row fills it when nil.
+    bool (*Vyplnit)(TElement &radek) = nullptr;
 };
 
 /// The value of a field that numbers the rows: each row's position in the
@@ -50,11 +55,13 @@ struct TTabulkaVysledku
 {
     explicit TTabulkaVysledku(std::vector<TPoleVysledku> pole, int klicovaPole = 0,
                               std::function<bool(TElement &)> zapsat = {},
-                              std::function<QString(TElement &)> popisek = {})
+                              std::function<QString(TElement &)> popisek = {},
+                              std::function<QList<QVariantList>(TElement &)> zaznamy = {})
         : Pole(std::move(pole))
         , KlicovaPole(klicovaPole)
         , Zapsat(std::move(zapsat))
         , Popisek(std::move(popisek))
+        , Zaznamy(std::move(zaznamy))
     {
     }
 
@@ -66,6 +73,10 @@ struct TTabulkaVysledku
     std::function<bool(TElement &)> Zapsat;
     /// The progress text after "Vkládám "; the row's Name when empty.
     std::function<QString(TElement &)> Popisek;
+    /// The records of a row that stands for several records, or for none,
+    /// each holding a value per field; when empty a row is one record whose
+    /// fields are read from the row's properties.
+    std::function<QList<QVariantList>(TElement &)> Zaznamy;
     /// Whether the writer reports "Indexuju" for a table with a key.
     bool HlasitIndexovani = true;
 };

@@ -7,6 +7,9 @@
 #include "forest/model/tabulky/SkupinyDrevin.h"
 #include "forest/unit/LesVypocVlastnosti.h"
 #include "framework/E_ClassProperty.h"
+#include "platform/ui/Interaction.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -47,8 +50,16 @@ struct TCtene
     const TPropInfo &DR_ZKR = lesvypoc::Vlastnost(TDrevina::StaticClass(), "DR_ZKR");
     const TPropInfo &ZAST = lesvypoc::Vlastnost(TDrevina::StaticClass(), "ZAST");
     const TPropInfo &TLOUSTKA = lesvypoc::Vlastnost(TDrevina::StaticClass(), "TLOUSTKA");
+    const TPropInfo &DR_ZAS_CEL = lesvypoc::Vlastnost(TDrevina::StaticClass(), "DR_ZAS_CEL");
+    const TPropInfo &DR_ZAS_HA = lesvypoc::Vlastnost(TDrevina::StaticClass(), "DR_ZAS_HA");
     const TPropInfo &DR_TV = lesvypoc::Vlastnost(TDrevina::StaticClass(), "DR_TV");
     const TPropInfo &DR_TO = lesvypoc::Vlastnost(TDrevina::StaticClass(), "DR_TO");
+    // read by the sets of categories and municipalities
+    const TPropInfo &KATEGORIE = lesvypoc::Vlastnost(TKategorie1::StaticClass(), "KATEGORIE");
+    const TPropInfo &KAT_PAR_KOD = lesvypoc::Vlastnost(TLesniPlosnyPrvek::StaticClass(), "KAT_PAR_KOD");
+    const TPropInfo &LES_URAD_NazevBezCisla =
+        lesvypoc::Vlastnost(TLesniPlosnyPrvek::StaticClass(), "LES_URAD_NazevBezCisla");
+    const TPropInfo &LLES_URAD = lesvypoc::Vlastnost(TLesniPlosnyPrvek::StaticClass(), "LLES_URAD");
 };
 
 const TCtene &Ctene()
@@ -64,18 +75,28 @@ void TPodkladyOddeleni::Nacti(TOddeleni &oddeleni)
     if (mOddeleni.Get() == &oddeleni)
         return;
     const TCtene &v = Ctene();
+    mDilce.clear();
     mPorosty.clear();
     mSkupiny.clear();
     mEtaze.clear();
     mDreviny.clear();
     mDrevinyNacteny = false;
     mHS_JdeDoSestavDTO.clear();
+    mPlochy.clear();
+    mPlochySkupin.clear();
+    mPlochyNacteny = false;
+    mCiselnik.reset();
+    mNazvyUradu.clear();
     mODD = oddeleni.ODD();
     for (TDilec *dilec : PrvkyMnoziny<TDilec>(oddeleni.DilecMN())) {
+        const int d = int(mDilce.size());
+        mDilce.push_back({dilec, int(mPorosty.size()), 0});
         for (TPorost *porost : PrvkyMnoziny<TPorost>(dilec->PorostMN())) {
             const int p = int(mPorosty.size());
             TPodkladyPorostu &po = mPorosty.emplace_back();
             po.Porost = porost;
+            po.Dilec = d;
+            po.PrvniSkupina = int(mSkupiny.size());
             po.LES_OBL = v.LES_OBL.ReadText(*porost);
             po.DIL = dilec->DIL();
             po.POR = porost->POR();
@@ -119,9 +140,23 @@ void TPodkladyOddeleni::Nacti(TOddeleni &oddeleni)
                 }
                 mSkupiny[size_t(s)].PocetEtazi = int(mEtaze.size()) - mSkupiny[size_t(s)].PrvniEtaz;
             }
+            mPorosty[size_t(p)].PocetSkupin = int(mSkupiny.size()) - mPorosty[size_t(p)].PrvniSkupina;
         }
+        mDilce[size_t(d)].PocetPorostu = int(mPorosty.size()) - mDilce[size_t(d)].PrvniPorost;
     }
     mOddeleni = &oddeleni;
+}
+
+TOddeleni *TPodkladyOddeleni::Oddeleni() const
+{
+    return static_cast<TOddeleni *>(mOddeleni.Get());
+}
+
+TEntity *TPodkladyOddeleni::Ciselnik()
+{
+    if (!mCiselnik)
+        mCiselnik = Oddeleni()->GetCiselnik();
+    return *mCiselnik;
 }
 
 void TPodkladyOddeleni::Zapomen()
@@ -144,6 +179,8 @@ std::vector<TPodkladyDreviny> &TPodkladyOddeleni::Dreviny()
             d.DR_ZKR = v.DR_ZKR.ReadText(*drevina);
             d.ZAST = v.ZAST.ReadOrd(*drevina);
             d.TLOUSTKA = v.TLOUSTKA.ReadOrd(*drevina);
+            d.DR_ZAS_CEL = v.DR_ZAS_CEL.ReadOrd(*drevina);
+            d.DR_ZAS_HA = v.DR_ZAS_HA.ReadOrd(*drevina);
             d.DR_TV = v.DR_TV.ReadOrd(*drevina);
             d.DR_TO = v.DR_TO.ReadOrd(*drevina);
         }
@@ -153,9 +190,47 @@ std::vector<TPodkladyDreviny> &TPodkladyOddeleni::Dreviny()
     return mDreviny;
 }
 
-std::span<TPodkladyDreviny> TPodkladyOddeleni::Dreviny(TPodkladyEtaze &etaz)
+std::span<TPodkladyDreviny> TPodkladyOddeleni::Dreviny(const TPodkladyEtaze &etaz)
 {
-    return std::span(Dreviny()).subspan(size_t(etaz.PrvniDrevina), size_t(etaz.PocetDrevin));
+    std::vector<TPodkladyDreviny> &dreviny = Dreviny();
+    return std::span(dreviny).subspan(size_t(etaz.PrvniDrevina), size_t(etaz.PocetDrevin));
+}
+
+void TPodkladyOddeleni::NactiPlochy()
+{
+    const TCtene &v = Ctene();
+    mPlochySkupin.reserve(mSkupiny.size());
+    const auto pridej = [&](TLesniPlosnyPrvek &prvek, TDruhPlochy druh, int porost) {
+        mPlochy.push_back({&prvek, druh, porost, prvek.LES_URAD(), v.KAT_PAR_KOD.ReadOrd(prvek), prvek.Plocha(),
+                           std::nullopt});
+    };
+    for (size_t p = 0; p < mPorosty.size(); ++p) {
+        const TPodkladyPorostu &po = mPorosty[p];
+        for (int s = po.PrvniSkupina; s < po.PrvniSkupina + po.PocetSkupin; ++s) {
+            mPlochySkupin.push_back(int(mPlochy.size()));
+            pridej(*mSkupiny[size_t(s)].Skupina, TDruhPlochy::Skupina, int(p));
+        }
+        for (TBezlesi *bezlesi : PrvkyMnoziny<TBezlesi>(po.Porost->BezlesiMN()))
+            pridej(*bezlesi, TDruhPlochy::Bezlesi, int(p));
+        for (TJinyPozemek *jiny : PrvkyMnoziny<TJinyPozemek>(po.Porost->JinyPozemekMN()))
+            pridej(*jiny, TDruhPlochy::JinyPozemek, int(p));
+        for (TOstatni *ostatni : PrvkyMnoziny<TOstatni>(po.Porost->OstatniMN()))
+            pridej(*ostatni, TDruhPlochy::Ostatni, int(p));
+    }
+    mPlochyNacteny = true;
+}
+
+std::vector<TPodkladyPlochy> &TPodkladyOddeleni::Plochy()
+{
+    if (!mPlochyNacteny)
+        NactiPlochy();
+    return mPlochy;
+}
+
+TPodkladyPlochy &TPodkladyOddeleni::Plocha(const TPodkladySkupiny &skupina)
+{
+    std::vector<TPodkladyPlochy> &plochy = Plochy();
+    return plochy[size_t(mPlochySkupin[size_t(&skupina - mSkupiny.data())])];
 }
 
 const QString &TPodkladyOddeleni::LES_OBL_nazev(TPodkladyPorostu &porost)
@@ -163,6 +238,51 @@ const QString &TPodkladyOddeleni::LES_OBL_nazev(TPodkladyPorostu &porost)
     if (!porost.LES_OBL_nazev)
         porost.LES_OBL_nazev = Ctene().LES_OBL_nazev.ReadText(*porost.Porost);
     return *porost.LES_OBL_nazev;
+}
+
+double TPodkladyOddeleni::PlochaPUPFL(TPodkladyPorostu &porost)
+{
+    if (!porost.PlochaPUPFL)
+        porost.PlochaPUPFL = ::PlochaPUPFL(*porost.Porost);
+    return *porost.PlochaPUPFL;
+}
+
+const QStringList &TPodkladyOddeleni::Kategorie(TPodkladyPorostu &porost)
+{
+    if (porost.Kategorie)
+        return *porost.Kategorie;
+    QStringList &kategorie = porost.Kategorie.emplace();
+    for (TKategorie1 *radek : PrvkyMnoziny<TKategorie1>(porost.Porost->Kategorie1MN())) {
+        const QString kod = Ctene().KATEGORIE.ReadText(*radek);
+        if (kategorie.contains(kod, Qt::CaseInsensitive)) {
+            platform::ui::interaction().message(TNazvyLesOdd::CeleOznaceni(*porost.Porost)
+                                                + QStringLiteral(" má kategorii ") + kod
+                                                + QStringLiteral(" vícekrát, počítá se jednou."));
+            continue;
+        }
+        kategorie.append(kod);
+    }
+    return kategorie;
+}
+
+double TPodkladyOddeleni::RedukovanaPlochaDrDleZasoby(TPodkladyDreviny &drevina)
+{
+    if (!drevina.RedukovanaPlochaDrDleZasoby)
+        drevina.RedukovanaPlochaDrDleZasoby = ::RedukovanaPlochaDrDleZasoby(*drevina.Drevina);
+    return *drevina.RedukovanaPlochaDrDleZasoby;
+}
+
+const QString &TPodkladyOddeleni::LES_URAD_NazevBezCisla(TPodkladyPlochy &plocha)
+{
+    if (!plocha.LES_URAD_NazevBezCisla) {
+        // The name follows from the office code alone: read once per code.
+        const qint32 urad = Ctene().LLES_URAD.ReadOrd(*plocha.Prvek);
+        auto it = std::find_if(mNazvyUradu.begin(), mNazvyUradu.end(), [urad](const auto &n) { return n.first == urad; });
+        if (it == mNazvyUradu.end())
+            it = mNazvyUradu.emplace(it, urad, Ctene().LES_URAD_NazevBezCisla.ReadText(*plocha.Prvek));
+        plocha.LES_URAD_NazevBezCisla = it->second;
+    }
+    return *plocha.LES_URAD_NazevBezCisla;
 }
 
 const QString &TPodkladyOddeleni::CeleOznaceni(TPodkladySkupiny &skupina)

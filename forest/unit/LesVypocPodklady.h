@@ -4,34 +4,55 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 // What the summary sets read of one compartment, read once for all of them:
-// its stands, stand groups and storeys in the order of the walk (depth
-// first, each set in its own order) with the typed values the sets sum and
-// key by, and, on first request, the species lines. Values that cost a
-// code-list look-up, a designation or a walk of a storey's lines are read
-// on first request and kept, so a set that shows no progress never pays
-// for the designations.
+// its sub-compartments, stands, stand groups and storeys in the order of the
+// walk (depth first, each set in its own order) with the typed values the
+// sets sum and key by, and, on first request, the species lines and the
+// areal elements. Values that cost a code-list look-up, a designation or a
+// walk of a storey's lines are read on first request and kept, so a set
+// that shows no progress never pays for the designations and the area sets
+// never read a species line.
 
+class TEntity;
 class TOddeleni;
+class TDilec;
 class TPorost;
 class TPorostniSkupina;
 class TEtaz;
 class TDrevina;
+class TLesniPlosnyPrvek;
+
+struct TPodkladyDilce
+{
+    TDilec *Dilec = nullptr;
+    /// Its stands are Porosty()[PrvniPorost] .. [PrvniPorost + PocetPorostu - 1].
+    int PrvniPorost = 0;
+    int PocetPorostu = 0;
+};
 
 struct TPodkladyPorostu
 {
     TPorost *Porost = nullptr;
+    /// Index of the sub-compartment among Dilce().
+    int Dilec = 0;
+    /// Its stand groups are Skupiny()[PrvniSkupina] .. [PrvniSkupina + PocetSkupin - 1].
+    int PrvniSkupina = 0;
+    int PocetSkupin = 0;
     QString LES_OBL;
     std::optional<QString> LES_OBL_nazev;
     // The designation of the stand, its organisational levels and its
     // categories, which the lists name and sort their rows by.
     QString DIL, POR;
     std::optional<QString> ORG_UROVEN1, ORG_UROVEN2, KategorieVcetnePrekryvu;
+    std::optional<double> PlochaPUPFL;
+    std::optional<QStringList> Kategorie;
 };
 
 struct TPodkladySkupiny
@@ -81,7 +102,28 @@ struct TPodkladyDreviny
     /// Index of the storey among Etaze().
     int Etaz = 0;
     QString DR_ZKR;
-    qint32 ZAST = 0, TLOUSTKA = 0, DR_TV = 0, DR_TO = 0;
+    qint32 ZAST = 0, TLOUSTKA = 0;
+    /// Stock, stock per hectare, thinning and felling volumes as the model
+    /// gives them (under bark while the model's switch says so).
+    qint32 DR_ZAS_CEL = 0, DR_ZAS_HA = 0, DR_TV = 0, DR_TO = 0;
+    std::optional<double> RedukovanaPlochaDrDleZasoby;
+};
+
+/// The kinds of areal elements of a stand.
+enum class TDruhPlochy { Skupina, Bezlesi, JinyPozemek, Ostatni };
+
+/// An areal element, read with the first request for them.
+struct TPodkladyPlochy
+{
+    TLesniPlosnyPrvek *Prvek = nullptr;
+    TDruhPlochy Druh = TDruhPlochy::Skupina;
+    /// Index of the stand among Porosty().
+    int Porost = 0;
+    /// The municipality with extended powers (its code, LES_URAD).
+    qint32 ORP = 0;
+    qint32 KAT_PAR_KOD = 0;
+    double Plocha = 0;
+    std::optional<QString> LES_URAD_NazevBezCisla;
 };
 
 /// The inputs of one compartment. The sets of one pass share one instance:
@@ -96,19 +138,39 @@ public:
     /// The next Nacti() reads anew, whatever compartment it is given.
     void Zapomen();
 
+    [[nodiscard]] TOddeleni *Oddeleni() const;
+    /// The holder of the code lists the compartment's elements find: the
+    /// unit holds them, above every compartment.
+    [[nodiscard]] TEntity *Ciselnik();
+    [[nodiscard]] std::vector<TPodkladyDilce> &Dilce() { return mDilce; }
     [[nodiscard]] std::vector<TPodkladyPorostu> &Porosty() { return mPorosty; }
     [[nodiscard]] std::vector<TPodkladySkupiny> &Skupiny() { return mSkupiny; }
     [[nodiscard]] std::vector<TPodkladyEtaze> &Etaze() { return mEtaze; }
     /// The species lines of every storey, read on the first request.
     [[nodiscard]] std::vector<TPodkladyDreviny> &Dreviny();
     /// The species lines of the storey.
-    [[nodiscard]] std::span<TPodkladyDreviny> Dreviny(TPodkladyEtaze &etaz);
+    [[nodiscard]] std::span<TPodkladyDreviny> Dreviny(const TPodkladyEtaze &etaz);
+    /// The areal elements of the compartment stand by stand, each stand's in
+    /// the order of its stand groups, non-forest land, other land and other
+    /// areas.
+    [[nodiscard]] std::vector<TPodkladyPlochy> &Plochy();
+    /// The entry of the stand group among Plochy().
+    [[nodiscard]] TPodkladyPlochy &Plocha(const TPodkladySkupiny &skupina);
     [[nodiscard]] qint32 ODD() const { return mODD; }
     [[nodiscard]] TPodkladyPorostu &Porost(const TPodkladySkupiny &skupina) { return mPorosty[size_t(skupina.Porost)]; }
     [[nodiscard]] TPodkladySkupiny &Skupina(const TPodkladyEtaze &etaz) { return mSkupiny[size_t(etaz.Skupina)]; }
 
     /// LES_OBL_nazev of the stand: the region's name from the code lists.
     [[nodiscard]] const QString &LES_OBL_nazev(TPodkladyPorostu &porost);
+    /// PlochaPUPFL of the stand: its forest land.
+    [[nodiscard]] double PlochaPUPFL(TPodkladyPorostu &porost);
+    /// The codes of the stand's category lines in order. A code that a line
+    /// before had already is left out and the stand reported, once: the
+    /// stand has that category once.
+    [[nodiscard]] const QStringList &Kategorie(TPodkladyPorostu &porost);
+    [[nodiscard]] double RedukovanaPlochaDrDleZasoby(TPodkladyDreviny &drevina);
+    /// LES_URAD_NazevBezCisla of the element: the municipality's name from the code lists.
+    [[nodiscard]] const QString &LES_URAD_NazevBezCisla(TPodkladyPlochy &plocha);
     /// CeleOznaceni of the element.
     [[nodiscard]] const QString &CeleOznaceni(TPodkladySkupiny &skupina);
     [[nodiscard]] const QString &CeleOznaceni(TPodkladyEtaze &etaz);
@@ -135,12 +197,23 @@ public:
     [[nodiscard]] bool HS_JdeDoSestavDTO(TPodkladyEtaze &etaz);
 
 private:
+    void NactiPlochy();
+
     TWeakElement mOddeleni;
     qint32 mODD = 0;
+    std::optional<TEntity *> mCiselnik;
+    /// Names of municipalities by the element's office code (LLES_URAD); a
+    /// compartment has a few codes.
+    std::vector<std::pair<qint32, QString>> mNazvyUradu;
+    std::vector<TPodkladyDilce> mDilce;
     std::vector<TPodkladyPorostu> mPorosty;
     std::vector<TPodkladySkupiny> mSkupiny;
     std::vector<TPodkladyEtaze> mEtaze;
     std::vector<TPodkladyDreviny> mDreviny;
     bool mDrevinyNacteny = false;
+    std::vector<TPodkladyPlochy> mPlochy;
+    /// Per stand group: the index of its entry among mPlochy.
+    std::vector<int> mPlochySkupin;
+    bool mPlochyNacteny = false;
     QHash<qint32, bool> mHS_JdeDoSestavDTO;
 };

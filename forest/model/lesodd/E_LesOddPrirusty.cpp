@@ -61,10 +61,10 @@ struct TRustoveTabulkyBehu
     std::unordered_map<const TElement *, TPolozka> Polozky;
 };
 
-/// The growth table of the line's code-list holder; nil without one.
-TRustovaTabulka *RustovaTabulka(TDrevina &d)
+/// The growth table of the code-list holder; nil without one.
+TRustovaTabulka *RustovaTabulka(TEntity *drzitel)
 {
-    auto *ciselnik = dynamic_cast<tciselnik *>(d.GetCiselnik());
+    auto *ciselnik = dynamic_cast<tciselnik *>(drzitel);
     if (!ciselnik)
         return nullptr;
     platform::data::Table *tabulka = ciselnik->Tabulka(TCiselnikTab::Tb_RustTab);
@@ -81,14 +81,19 @@ TRustovaTabulka *RustovaTabulka(TDrevina &d)
     return polozka.Rustova.get();
 }
 
-TRustoveHodnoty HodnotyZTabulky(TDrevina &d)
+TRustoveHodnoty HodnotyZTabulky(TDrevina &d, TEntity *ciselnik)
 {
-    TRustovaTabulka *tabulka = RustovaTabulka(d);
+    TRustovaTabulka *tabulka = RustovaTabulka(ciselnik);
     if (!tabulka)
         return {};
     return HodnotyZRustovychTabulek(*tabulka, d.DR_ZKR(), ZEtaze(d, [](TEtaz &e) { return Z::VEK(e); }),
                                     Z::BON_A(d), ZEtaze(d, [](TEtaz &e) { return Z::OBMYTI(e); }),
                                     PrepinaceModelu().ZasobyBezKury);
+}
+
+TRustoveHodnoty HodnotyZTabulky(TDrevina &d)
+{
+    return HodnotyZTabulky(d, d.GetCiselnik());
 }
 
 constexpr qint32 NejvyssiCBP = 999;
@@ -118,21 +123,33 @@ double RedukovanaPlocha(TDrevina &d)
     return Z::ZAKM(*etaz) / 10.0 * Z::ETAZ_PP(*etaz) * Z::ZAST(d) / 100.0;
 }
 
+TPrirustySkut PrirustySkut(TDrevina &d)
+{
+    return PrirustySkut(d, d.GetCiselnik());
+}
+
+TPrirustySkut PrirustySkut(TDrevina &d, TEntity *ciselnik)
+{
+    const TRustoveHodnoty naHektar = HodnotyZTabulky(d, ciselnik);
+    const double plocha = RedukovanaPlocha(d);
+    return {Z::DR_ZAS_CEL(d) <= 0 ? 0 : roundHalfEvenToInt32(naHektar.BeznyPrirust * plocha),
+            roundHalfEvenToInt32(naHektar.PrumernyPrirust * plocha),
+            roundHalfEvenToInt32(naHektar.CelkovaProdukce * plocha)};
+}
+
 qint32 BeznyPrirSkut(TDrevina &d)
 {
-    if (Z::DR_ZAS_CEL(d) <= 0)
-        return 0;
-    return roundHalfEvenToInt32(BeznyPrirTab(d) * RedukovanaPlocha(d));
+    return PrirustySkut(d).BeznyPrir;
 }
 
 qint32 CPPSkut(TDrevina &d)
 {
-    return roundHalfEvenToInt32(CPPTab(d) * RedukovanaPlocha(d));
+    return PrirustySkut(d).CPP;
 }
 
 qint32 PMPSkut(TDrevina &d)
 {
-    return roundHalfEvenToInt32(PMPTab(d) * RedukovanaPlocha(d));
+    return PrirustySkut(d).PMP;
 }
 
 qint32 DR_CBP(TDrevina &d)

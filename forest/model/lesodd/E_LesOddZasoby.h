@@ -11,6 +11,7 @@
 
 class TDrevina;
 class TElement;
+class TEntity;
 class TEtaz;
 template <class T> class TPropertyBuilder;
 
@@ -63,6 +64,17 @@ void VypoctiZasoby(TDrevina &d);
 [[nodiscard]] qint32 PMPTab(TDrevina &d);
 [[nodiscard]] qint32 CPPTab(TDrevina &d);
 [[nodiscard]] double RedukovanaPlocha(TDrevina &d);
+/// The line's increments: the growth table's values per hectare times its
+/// reduced area, whole numbers; the current increment is 0 without stock.
+struct TPrirustySkut
+{
+    qint32 BeznyPrir = 0, PMP = 0, CPP = 0;
+};
+/// BeznyPrirSkut, PMPSkut and CPPSkut from one look-up in the growth table.
+[[nodiscard]] TPrirustySkut PrirustySkut(TDrevina &d);
+/// The same with the code-list holder the line finds (GetCiselnik) given,
+/// for a caller that asks for many lines under one holder.
+[[nodiscard]] TPrirustySkut PrirustySkut(TDrevina &d, TEntity *ciselnik);
 [[nodiscard]] qint32 BeznyPrirSkut(TDrevina &d);
 [[nodiscard]] qint32 CPPSkut(TDrevina &d);
 [[nodiscard]] qint32 PMPSkut(TDrevina &d);

@@ -150,14 +150,21 @@ bool TObecnyLesniPrvek::GetMaSmazanyRekurz()
 TEntity *TObecnyLesniPrvek::GetCiselnik()
 {
     // The holder's class comes with the code-list unit; until it is
-    // registered no child can be one.
-    if (const TElementClass *cls = FindElementClass(QStringLiteral("tciselnik"))) {
-        if (TElement *child = PosledniDite(*this, [cls](TElement *e) { return e->InheritsFrom(*cls); }))
+    // registered no child can be one. A registered class stays registered,
+    // and the species lines of a unit ask this for every value of a growth
+    // table: the class is looked up once.
+    static const TElementClass *trida = nullptr;
+    if (!trida)
+        trida = FindElementClass(QStringLiteral("tciselnik"));
+    if (trida) {
+        if (TElement *child = PosledniDite(*this, [](TElement *e) { return e->InheritsFrom(*trida); }))
             return static_cast<TEntity *>(child);
     }
-    for (TObecnyLesniPrvek *owner : LesniVlastnici(*this)) {
-        if (TEntity *answer = owner->GetCiselnik())
-            return answer;
+    // The owners one by one, without a list of them.
+    for (int i = 0; i < GetOwnersCount(); ++i) {
+        if (TObecnyLesniPrvek *owner = JakoLesniPrvek(GetOwner(i)))
+            if (TEntity *answer = owner->GetCiselnik())
+                return answer;
     }
     return VychoziCiselnik();
 }
@@ -167,9 +174,12 @@ TOwnerEntity *TObecnyLesniPrvek::GetciselNexorOwnEnt()
     const QString name = QStringLiteral("CiselNexor");
     if (TElement *child = PosledniDite(*this, [&](TElement *e) { return e->GetName() == name; }))
         return static_cast<TOwnerEntity *>(child);
-    for (TObecnyLesniPrvek *owner : LesniVlastnici(*this)) {
-        if (TOwnerEntity *answer = owner->GetciselNexorOwnEnt())
-            return answer;
+    // The owners one by one, without a list of them: the summary sets ask
+    // this for every storey.
+    for (int i = 0; i < GetOwnersCount(); ++i) {
+        if (TObecnyLesniPrvek *owner = JakoLesniPrvek(GetOwner(i)))
+            if (TOwnerEntity *answer = owner->GetciselNexorOwnEnt())
+                return answer;
     }
     return nullptr;
 }
@@ -237,9 +247,12 @@ TElement *TObecnyLesniPrvek::NajdiVlastnikaTridy(const TElementClass &cls)
         if (owner && owner->InheritsFrom(cls))
             return owner;
     }
-    for (TObecnyLesniPrvek *owner : LesniVlastnici(*this)) {
-        if (TElement *found = owner->NajdiVlastnikaTridy(cls))
-            return found;
+    // The owners one by one, without a list of them: every owner look-up
+    // (OwnerEtaz, OwnerLHC ...) climbs the tree this way.
+    for (int i = 0; i < GetOwnersCount(); ++i) {
+        if (TObecnyLesniPrvek *owner = JakoLesniPrvek(GetOwner(i)))
+            if (TElement *found = owner->NajdiVlastnikaTridy(cls))
+                return found;
     }
     return nullptr;
 }

@@ -173,6 +173,44 @@ TEST_F(SpolecneTest, SetsSharingTheInputsReadEachCompartmentOnce)
     EXPECT_EQ(PrvkyMnoziny<TPlochyLvs>(vlastni).size(), 1);
 }
 
+/// A set that shows its row look-ups.
+class TRadkyLvs : public TVysledkovaMnozina
+{
+public:
+    TRadkyLvs() : TVysledkovaMnozina(TPlochyLvs::StaticClass(), QStringLiteral("LVS")) {}
+    using TVysledkovaMnozina::NovyRadek;
+    using TVysledkovaMnozina::Radek;
+
+protected:
+    void Zpracuj(TPodkladyOddeleni &, platform::ui::Progress *) override {}
+    [[nodiscard]] const TTabulkaVysledku &Tabulka() const override
+    {
+        static const TTabulkaVysledku tabulka{{}};
+        return tabulka;
+    }
+};
+
+TEST_F(SpolecneTest, RowsAreFoundByKeyWhateverMadeThem)
+{
+    TRadkyLvs radky;
+    // Rows appended whatever their names: a key finds the first, in any case.
+    TElement &prvni = radky.NovyRadek(QStringLiteral("Ab"));
+    radky.NovyRadek(QStringLiteral("ab"));
+    EXPECT_EQ(&radky.Radek(QStringLiteral("AB")), &prvni);
+    // A row the set did not make is found too, and not made again.
+    radky.SetNovyPrvek(QStringLiteral("x"));
+    TElement *cizi = radky.AktualniPrvek();
+    ASSERT_NE(cizi, nullptr);
+    EXPECT_EQ(&radky.Radek(QStringLiteral("X")), cizi);
+    // A row that went is made anew.
+    radky.FreeElement(&prvni);
+    TElement &znovu = radky.Radek(QStringLiteral("ab"));
+    EXPECT_EQ(znovu.GetName(), QStringLiteral("LVS ab")) << "the second of the name";
+    EXPECT_EQ(radky.GetCount(), 2);
+    TElement &novy = radky.Radek(QStringLiteral("new"));
+    EXPECT_EQ(&novy, radky.GetElement(2));
+}
+
 /// One result table: the set that writes it, the file, tabledump's field
 /// line and the number of key fields.
 struct TSchema

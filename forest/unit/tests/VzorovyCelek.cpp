@@ -32,9 +32,14 @@ TPorost &PridejPorost(TDilec &dilec, const QString &por, const QString &lesObl, 
     TPorost &porost = *dilec.AktualniPorost();
     porost.SetPOR(por);
     porost.SetLES_OBL(lesObl);
-    porost.Kategorie1MN()->SetNovyPrvek(kategorie);
-    Nastav(*porost.Kategorie1MN()->AktualniPrvek(), "KATEGORIE", kategorie);
+    PridejKategorii(porost, kategorie);
     return porost;
+}
+
+void PridejKategorii(TPorost &porost, const QString &kategorie)
+{
+    porost.Kategorie1MN()->SetNovyPrvekVzdy(kategorie);
+    Nastav(*porost.Kategorie1MN()->AktualniPrvek(), "KATEGORIE", kategorie);
 }
 
 TPorostniSkupina &PridejSkupinu(TPorost &porost, const TSkupinaVzoru &s)

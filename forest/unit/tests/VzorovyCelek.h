@@ -67,6 +67,8 @@ struct TEtazVzoru
 TDilec &PridejDilec(TOddeleni &oddeleni, const QString &dil);
 /// A stand with its region and one category.
 TPorost &PridejPorost(TDilec &dilec, const QString &por, const QString &lesObl, const QString &kategorie);
+/// A category line appended to the stand's, whatever lines it has.
+void PridejKategorii(TPorost &porost, const QString &kategorie);
 TPorostniSkupina &PridejSkupinu(TPorost &porost, const TSkupinaVzoru &skupina);
 TEtaz &PridejEtaz(TPorostniSkupina &skupina, const TEtazVzoru &etaz);
 TDrevina &PridejDrevinu(TEtaz &etaz, const char *kod, int zastoupeni);
