@@ -14,16 +14,9 @@
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/unit/LesVypocLesniTypy.h"
 #include "forest/unit/LesVypocPlochy.h"
-#include "forest/unit/LesVypocPodklady.h"
 #include "forest/unit/LesVypocVek.h"
-#include "platform/data/Database.h"
-
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
-
-#include <memory>
-#include <vector>
 
 namespace {
 
@@ -42,71 +35,37 @@ struct TPlochy
     TPlochyCilHSzLTMN CileSkupin;
     TPlochyCilHSzHSMN CileEtazi;
     TPlochyZAl_DRUHMN Zalesneni;
-    std::shared_ptr<TPodkladyOddeleni> Podklady = std::make_shared<TPodkladyOddeleni>();
+    TSadaMnozin Sada{{{&VekoveStupne, "plVek.db"}, {&Obmyti, "ObmObnD.db"}, {&LesniTypy, "CHS_LT.db"},
+                      {&Soubory, "LT_LT.db"}, {&TrofickeRady, "TROF.db"}, {&Zony, "Lvs.db"}, {&Oblasti, "PLO.db"},
+                      {&CileSkupin, "CilHSzLT.db"}, {&CileEtazi, "CilHSzHS.db"}, {&Zalesneni, "plZAl_DR.db"}}};
 
     TPlochy()
     {
-        for (const auto &[mnozina, soubor] : Mnoziny()) {
-            mnozina->SetProvadetVypocet(true);
-            mnozina->SdilejPodklady(Podklady);
-        }
         TrofickeRady.PripravRadky();
-    }
-
-    std::vector<std::pair<TVysledkovaMnozina *, const char *>> Mnoziny()
-    {
-        return {{&VekoveStupne, "plVek.db"}, {&Obmyti, "ObmObnD.db"},     {&LesniTypy, "CHS_LT.db"},
-                {&Soubory, "LT_LT.db"},      {&TrofickeRady, "TROF.db"},   {&Zony, "Lvs.db"},
-                {&Oblasti, "PLO.db"},        {&CileSkupin, "CilHSzLT.db"}, {&CileEtazi, "CilHSzHS.db"},
-                {&Zalesneni, "plZAl_DR.db"}};
-    }
-
-    void Zpracuj(TOddeleni &oddeleni)
-    {
-        for (const auto &[mnozina, soubor] : Mnoziny()) {
-            mnozina->SetAktualniOddeleni(&oddeleni);
-            mnozina->ZpracujOddeleni();
-        }
     }
 };
 
+/// What the computation adds once every compartment is in.
+void NormalniPlochy(TPlochy &plochy)
+{
+    plochy.Obmyti.VypoctiNormalniPlochy(plochy.VekoveStupne);
+}
+
 void BM_Plochy_CteniPodkladu(benchmark::State &state)
 {
-    Priprav();
-    for (auto _ : state) {
-        TPodkladyOddeleni podklady;
-        Pruchod(state, [&](TOddeleni &odd) { podklady.Nacti(odd); }, [] {});
-    }
-    state.SetItemsProcessed(state.iterations() * state.range(0) * DrevinNaOddeleni);
+    CteniPodkladu(state, [](TPodkladyOddeleni &podklady, TOddeleni &odd) { podklady.Nacti(odd); });
 }
 BENCHMARK(BM_Plochy_CteniPodkladu)->Arg(OddeleniVelkehoCelku)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_Plochy_Zpracovani(benchmark::State &state)
 {
-    Priprav();
-    for (auto _ : state) {
-        TPlochy plochy;
-        Pruchod(state, [&](TOddeleni &odd) { plochy.Zpracuj(odd); },
-                [&] { plochy.Obmyti.VypoctiNormalniPlochy(plochy.VekoveStupne); });
-    }
-    state.SetItemsProcessed(state.iterations() * state.range(0) * DrevinNaOddeleni);
+    Vypocet<TPlochy>(state, false, NormalniPlochy);
 }
 BENCHMARK(BM_Plochy_Zpracovani)->Arg(OddeleniVelkehoCelku)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_Plochy_ZpracovaniATabulky(benchmark::State &state)
 {
-    Priprav();
-    QTemporaryDir slozka;
-    platform::data::Database vypocty(QStringLiteral("VYPOCTY"), slozka.path());
-    for (auto _ : state) {
-        TPlochy plochy;
-        Pruchod(state, [&](TOddeleni &odd) { plochy.Zpracuj(odd); }, [&] {
-            plochy.Obmyti.VypoctiNormalniPlochy(plochy.VekoveStupne);
-            for (const auto &[mnozina, soubor] : plochy.Mnoziny())
-                mnozina->UlozDoTabulky(vypocty, QString::fromLatin1(soubor));
-        });
-    }
-    state.SetItemsProcessed(state.iterations() * state.range(0) * DrevinNaOddeleni);
+    Vypocet<TPlochy>(state, true, NormalniPlochy);
 }
 BENCHMARK(BM_Plochy_ZpracovaniATabulky)->Arg(OddeleniVelkehoCelku)->UseManualTime()->Unit(benchmark::kMillisecond);
 

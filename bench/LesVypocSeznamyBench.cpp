@@ -12,18 +12,11 @@
 #include "bench/LesVypocPruchod.h"
 
 #include "forest/unit/LesVypocKubiky.h"
-#include "forest/unit/LesVypocPodklady.h"
 #include "forest/unit/LesVypocProbirky.h"
 #include "forest/unit/LesVypocTezby.h"
 #include "forest/unit/LesVypocUkoly.h"
-#include "platform/data/Database.h"
-
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
-
-#include <memory>
-#include <vector>
 
 namespace {
 
@@ -53,96 +46,35 @@ struct TSeznamy
     TUkolyTVNad40MN UkolyNad40;
     TUkolyProrezMN UkolyProrezavky;
     TKubikyTezbyDleDrevinMN Kubiky;
-    std::shared_ptr<TPodkladyOddeleni> Podklady = std::make_shared<TPodkladyOddeleni>();
-
-    TSeznamy()
-    {
-        for (const auto &[mnozina, soubor] : Mnoziny()) {
-            mnozina->SetProvadetVypocet(true);
-            mnozina->SdilejPodklady(Podklady);
-        }
-    }
-
-    std::vector<std::pair<TVysledkovaMnozina *, const char *>> Mnoziny()
-    {
-        return {{&EtazStup1, "EtSt1.db"},
-                {&ViceEtazStup1, "VicEtSt1a.db"},
-                {&ViceEtazStup2, "VicEtSt2a.db"},
-                {&ViceEtazStup3, "VicEtSt3a.db"},
-                {&ViceEtazStup4, "VicEtSt4a.db"},
-                {&DrevinyHmotnatost, "DrevHmot.db"},
-                {&ZpusobyZjisteni, "ZpZZasob.db"},
-                {&Holiny, "Hol_vxyz.db"},
-                {&MytneZakm6, "MytZakm6.db"},
-                {&VelkeTezby, "VEL_TEZB.db"},
-                {&Duvody, "DUV_TEZBVse.db"},
-                {&DuvodyPod80, "DUV_TEZBPod80.db"},
-                {&Duvody1Ha, "DUV_TEZB1ha.db"},
-                {&EtazeDleKtg, "EtKtgHS.db"},
-                {&Prorezavky, "Pror.db"},
-                {&ProrezavkyNal, "ProrNal.db"},
-                {&Do40, "Do40.db"},
-                {&Do40Nal, "Do40Nal.db"},
-                {&Nad40, "Nad40.db"},
-                {&Nad40Nal, "Nad40Nal.db"},
-                {&UkolyTezby, "UkolyTez.db"},
-                {&UkolyTV, "UkTV.db"},
-                {&UkolyDo40, "UkDo40.db"},
-                {&UkolyNad40, "UkNad40.db"},
-                {&UkolyProrezavky, "UkPror.db"},
-                {&Kubiky, "KubTezDr.db"}};
-    }
-
-    void Zpracuj(TOddeleni &oddeleni)
-    {
-        for (const auto &[mnozina, soubor] : Mnoziny()) {
-            mnozina->SetAktualniOddeleni(&oddeleni);
-            mnozina->ZpracujOddeleni();
-        }
-    }
+    TSadaMnozin Sada{{{&EtazStup1, "EtSt1.db"}, {&ViceEtazStup1, "VicEtSt1a.db"}, {&ViceEtazStup2, "VicEtSt2a.db"},
+                      {&ViceEtazStup3, "VicEtSt3a.db"}, {&ViceEtazStup4, "VicEtSt4a.db"},
+                      {&DrevinyHmotnatost, "DrevHmot.db"}, {&ZpusobyZjisteni, "ZpZZasob.db"},
+                      {&Holiny, "Hol_vxyz.db"}, {&MytneZakm6, "MytZakm6.db"}, {&VelkeTezby, "VEL_TEZB.db"},
+                      {&Duvody, "DUV_TEZBVse.db"}, {&DuvodyPod80, "DUV_TEZBPod80.db"}, {&Duvody1Ha, "DUV_TEZB1ha.db"},
+                      {&EtazeDleKtg, "EtKtgHS.db"}, {&Prorezavky, "Pror.db"}, {&ProrezavkyNal, "ProrNal.db"},
+                      {&Do40, "Do40.db"}, {&Do40Nal, "Do40Nal.db"}, {&Nad40, "Nad40.db"}, {&Nad40Nal, "Nad40Nal.db"},
+                      {&UkolyTezby, "UkolyTez.db"}, {&UkolyTV, "UkTV.db"}, {&UkolyDo40, "UkDo40.db"},
+                      {&UkolyNad40, "UkNad40.db"}, {&UkolyProrezavky, "UkPror.db"}, {&Kubiky, "KubTezDr.db"}}};
 };
 
 void BM_Seznamy_CteniPodkladu(benchmark::State &state)
 {
-    Priprav();
-    for (auto _ : state) {
-        TPodkladyOddeleni podklady;
-        Pruchod(
-            state,
-            [&](TOddeleni &odd) {
-                podklady.Nacti(odd);
-                benchmark::DoNotOptimize(podklady.Dreviny().size());
-            },
-            [] {});
-    }
-    state.SetItemsProcessed(state.iterations() * state.range(0) * DrevinNaOddeleni);
+    CteniPodkladu(state, [](TPodkladyOddeleni &podklady, TOddeleni &odd) {
+        podklady.Nacti(odd);
+        benchmark::DoNotOptimize(podklady.Dreviny().size());
+    });
 }
 BENCHMARK(BM_Seznamy_CteniPodkladu)->Arg(OddeleniVelkehoCelku)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_Seznamy_Zpracovani(benchmark::State &state)
 {
-    Priprav();
-    for (auto _ : state) {
-        TSeznamy seznamy;
-        Pruchod(state, [&](TOddeleni &odd) { seznamy.Zpracuj(odd); }, [] {});
-    }
-    state.SetItemsProcessed(state.iterations() * state.range(0) * DrevinNaOddeleni);
+    Vypocet<TSeznamy>(state, false);
 }
 BENCHMARK(BM_Seznamy_Zpracovani)->Arg(OddeleniVelkehoCelku)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_Seznamy_ZpracovaniATabulky(benchmark::State &state)
 {
-    Priprav();
-    QTemporaryDir slozka;
-    platform::data::Database vypocty(QStringLiteral("VYPOCTY"), slozka.path());
-    for (auto _ : state) {
-        TSeznamy seznamy;
-        Pruchod(state, [&](TOddeleni &odd) { seznamy.Zpracuj(odd); }, [&] {
-            for (const auto &[mnozina, soubor] : seznamy.Mnoziny())
-                mnozina->UlozDoTabulky(vypocty, QString::fromLatin1(soubor));
-        });
-    }
-    state.SetItemsProcessed(state.iterations() * state.range(0) * DrevinNaOddeleni);
+    Vypocet<TSeznamy>(state, true);
 }
 BENCHMARK(BM_Seznamy_ZpracovaniATabulky)->Arg(OddeleniVelkehoCelku)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -12,17 +12,10 @@
 #include "forest/unit/LesVypocKategorie.h"
 #include "forest/unit/LesVypocORP.h"
 #include "forest/unit/LesVypocPocty.h"
-#include "forest/unit/LesVypocPodklady.h"
 #include "forest/unit/LesVypocPoskozeni.h"
 #include "forest/unit/LesVypocVosmar.h"
-#include "platform/data/Database.h"
-
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
-
-#include <memory>
-#include <vector>
 
 namespace {
 
@@ -43,76 +36,36 @@ struct TSouhrny
     TPorostyPoKategoriichMN Kategorie;
     TPorostyPoKategoriichBzlJpMN KategorieBzlJp;
     TPrirustyPoHS_ZvlSt_KtgMN Prirusty;
-    std::shared_ptr<TPodkladyOddeleni> Podklady = std::make_shared<TPodkladyOddeleni>();
+    TSadaMnozin Sada{{{&Loupani, "Loupani.db"}, {&Imise, "PlDrImise.db"}, {&FenotypoveTridy, "ORPFenKl.db"},
+                      {&Parcely, "KatParKod.db"}, {&DruhyPozemku, "SkBzlJpOst.db"}, {&Pocty, "PocJPRL.db"},
+                      {&Vychova, "PlVychZas.db"}, {&Vypis, "VybLHPVos.db"}, {&OrgUrovne, "OddOrgUr.db"},
+                      {&Kategorie, "PorPoKtg.db"}, {&KategorieBzlJp, "PorKtgBzJ.db"}, {&Prirusty, "Prirusty.db"}}};
 
     TSouhrny()
     {
-        for (const auto &[mnozina, soubor] : Mnoziny()) {
-            mnozina->SetProvadetVypocet(true);
-            mnozina->SdilejPodklady(Podklady);
-        }
         Pocty.PripravRadky();
         Vychova.PripravRadky();
-    }
-
-    std::vector<std::pair<TVysledkovaMnozina *, const char *>> Mnoziny()
-    {
-        return {{&Loupani, "Loupani.db"},       {&Imise, "PlDrImise.db"},     {&FenotypoveTridy, "ORPFenKl.db"},
-                {&Parcely, "KatParKod.db"},     {&DruhyPozemku, "SkBzlJpOst.db"}, {&Pocty, "PocJPRL.db"},
-                {&Vychova, "PlVychZas.db"},     {&Vypis, "VybLHPVos.db"},     {&OrgUrovne, "OddOrgUr.db"},
-                {&Kategorie, "PorPoKtg.db"},    {&KategorieBzlJp, "PorKtgBzJ.db"}, {&Prirusty, "Prirusty.db"}};
-    }
-
-    void Zpracuj(TOddeleni &oddeleni)
-    {
-        for (const auto &[mnozina, soubor] : Mnoziny()) {
-            mnozina->SetAktualniOddeleni(&oddeleni);
-            mnozina->ZpracujOddeleni();
-        }
     }
 };
 
 void BM_Souhrny_CteniPodkladu(benchmark::State &state)
 {
-    Priprav();
-    for (auto _ : state) {
-        TPodkladyOddeleni podklady;
-        Pruchod(
-            state,
-            [&](TOddeleni &odd) {
-                podklady.Nacti(odd);
-                benchmark::DoNotOptimize(podklady.Dreviny().size() + podklady.Plochy().size());
-            },
-            [] {});
-    }
-    state.SetItemsProcessed(state.iterations() * state.range(0) * DrevinNaOddeleni);
+    CteniPodkladu(state, [](TPodkladyOddeleni &podklady, TOddeleni &odd) {
+        podklady.Nacti(odd);
+        benchmark::DoNotOptimize(podklady.Dreviny().size() + podklady.Plochy().size());
+    });
 }
 BENCHMARK(BM_Souhrny_CteniPodkladu)->Arg(OddeleniVelkehoCelku)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_Souhrny_Zpracovani(benchmark::State &state)
 {
-    Priprav();
-    for (auto _ : state) {
-        TSouhrny souhrny;
-        Pruchod(state, [&](TOddeleni &odd) { souhrny.Zpracuj(odd); }, [] {});
-    }
-    state.SetItemsProcessed(state.iterations() * state.range(0) * DrevinNaOddeleni);
+    Vypocet<TSouhrny>(state, false);
 }
 BENCHMARK(BM_Souhrny_Zpracovani)->Arg(OddeleniVelkehoCelku)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_Souhrny_ZpracovaniATabulky(benchmark::State &state)
 {
-    Priprav();
-    QTemporaryDir slozka;
-    platform::data::Database vypocty(QStringLiteral("VYPOCTY"), slozka.path());
-    for (auto _ : state) {
-        TSouhrny souhrny;
-        Pruchod(state, [&](TOddeleni &odd) { souhrny.Zpracuj(odd); }, [&] {
-            for (const auto &[mnozina, soubor] : souhrny.Mnoziny())
-                mnozina->UlozDoTabulky(vypocty, QString::fromLatin1(soubor));
-        });
-    }
-    state.SetItemsProcessed(state.iterations() * state.range(0) * DrevinNaOddeleni);
+    Vypocet<TSouhrny>(state, true);
 }
 BENCHMARK(BM_Souhrny_ZpracovaniATabulky)->Arg(OddeleniVelkehoCelku)->UseManualTime()->Unit(benchmark::kMillisecond);
 
