@@ -240,6 +240,9 @@ void CheckUntrustedAccess(const TElement &object, const TPropInfo &prop, bool wr
 /// is trusted-only: a tool that trusted code placed in a technology, recursor
 /// or interpret is not run on behalf of untrusted code.
 void CheckUntrustedRun(const TElement &tool);
+/// Raises EUntrustedUse when an untrusted scope is open and the class is
+/// trusted-only: untrusted code may not have it created by name.
+void CheckUntrustedCreate(const TElementClass &cls);
 /// Nil when no class has that name.
 [[nodiscard]] const TElementClass *FindElementClass(const QString &name);
 /// Raises EClassNotFound when no class has that name.

@@ -119,8 +119,13 @@ void CheckUntrustedAccess(const TElement &object, const TPropInfo &prop, bool wr
 
 void CheckUntrustedRun(const TElement &tool)
 {
-    if (InUntrustedScope() && !IsClassUsableUntrusted(tool.ClassType()))
-        throw UntrustedClassUse(tool.ClassType());
+    CheckUntrustedCreate(tool.ClassType());
+}
+
+void CheckUntrustedCreate(const TElementClass &cls)
+{
+    if (InUntrustedScope() && !IsClassUsableUntrusted(cls))
+        throw UntrustedClassUse(cls);
 }
 
 std::optional<qint32> ParseInteger(const QString &text)

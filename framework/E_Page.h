@@ -50,6 +50,9 @@ public:
 
     /// Copies colour, clip rectangle, clip flag, rectangle and resolution.
     void Assign(const T_Page &source);
+    /// Then 56 raw bytes: a reserved word, the colour, HRes, VRes, Rect, ClipRect.
+    void WriteToWriter(TOldStreamWriter &writer) override;
+    void ReadFromReader(TOldStreamReader &reader) override;
 
 private:
     TColor mColor = 0;
@@ -106,6 +109,9 @@ public:
     virtual void ZoomToRect(const TRectRecord &rect) = 0;
     /// The page's clip rectangle becomes the rectangle in pixels.
     virtual void SetClipFromRect(const TRectRecord &rect) = 0;
+    /// Then 64 raw bytes: centre, scale, virtual scale, pixel sizes, X origin.
+    void WriteToWriter(TOldStreamWriter &writer) override;
+    void ReadFromReader(TOldStreamReader &reader) override;
 
     [[nodiscard]] double PixelToWorldX(qint32 x) const { return x * mPixelWidth + mOriginX; }
     [[nodiscard]] double PixelToWorldY(qint32 y) const { return mOriginY - y * mPixelHeight; }
@@ -161,6 +167,9 @@ public:
 
     /// Takes centre, scale, virtual scale and the derived values; not the rotation.
     void Assign(TProjection &source);
+    /// Then the number of its page, -1 for none (or one not written before it).
+    void WriteToWriter(TOldStreamWriter &writer) override;
+    void ReadFromReader(TOldStreamReader &reader) override;
 
 private:
     /// Centre and scale are kept without a page; the pixel sizes then stay 0

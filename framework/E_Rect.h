@@ -47,6 +47,9 @@ public:
 
     /// The same as CloneCoordinate: an envelope copies the values.
     [[nodiscard]] TElement *CreateEnvelope() override;
+    /// Then CS.
+    void WriteToWriter(TOldStreamWriter &writer) override;
+    void ReadFromReader(TOldStreamReader &reader) override;
 
 private:
     quint8 mCS = 0;
@@ -58,6 +61,9 @@ class T2DCoordinate : public TCoordinate
 public:
     T2DCoordinate() = default;
     T2DCoordinate(double x, double y) : mX(x), mY(y) {}
+    /// Then X and Y as raw doubles.
+    void WriteToWriter(TOldStreamWriter &writer) override;
+    void ReadFromReader(TOldStreamReader &reader) override;
 
     [[nodiscard]] double GetX() const override { return mX; }
     [[nodiscard]] double GetY() const override { return mY; }
@@ -77,6 +83,9 @@ public:
 
     [[nodiscard]] double GetZ() const override { return mZ; }
     void SetZ(double value) override { mZ = value; }
+    /// Then Z.
+    void WriteToWriter(TOldStreamWriter &writer) override;
+    void ReadFromReader(TOldStreamReader &reader) override;
 
 private:
     double mZ = 0.0;
@@ -112,6 +121,9 @@ public:
     [[nodiscard]] virtual TRectangle *CloneRectangle() const;
     void Assign(const TRectangle &source);
     [[nodiscard]] TElement *CreateEnvelope() override;
+    /// Then MinX, MinY, MaxX, MaxY.
+    void WriteToWriter(TOldStreamWriter &writer) override;
+    void ReadFromReader(TOldStreamReader &reader) override;
 
     /// Min (1e30, 1e30), Max (-1e30, -1e30).
     void ResetRectangle();
@@ -148,6 +160,9 @@ public:
     [[nodiscard]] TElement *CreateEnvelope() override;
     /// Copies Index and a clone of the rectangle.
     void Assign(const TRectEntity &source);
+    /// The name entity's record, then MinX, MinY, MaxX, MaxY.
+    void WriteToWriter(TOldStreamWriter &writer) override;
+    void ReadFromReader(TOldStreamReader &reader) override;
 
     [[nodiscard]] qint32 Index() const { return mIndex; }
     void SetIndex(qint32 value) { mIndex = value; }
@@ -291,6 +306,9 @@ public:
     [[nodiscard]] TElement *CreateEnvelope() override;
     /// A text's rectangle does not come from children: only its height is set again.
     void UpdateRectFromChildren() override;
+    /// Then Text, Orientation and the height.
+    void WriteToWriter(TOldStreamWriter &writer) override;
+    void ReadFromReader(TOldStreamReader &reader) override;
 
     QString mText;
     double mOrientation = 0.0;

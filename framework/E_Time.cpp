@@ -37,11 +37,16 @@ QString DurationText(qint64 ms)
 
 } // namespace
 
-qint64 TTimeElement::Now() const
+qint64 MonotonicMilliseconds()
 {
     return std::chrono::duration_cast<std::chrono::milliseconds>(
                std::chrono::steady_clock::now().time_since_epoch())
         .count();
+}
+
+qint64 TTimeElement::Now() const
+{
+    return MonotonicMilliseconds();
 }
 
 QString TTimeElement::Interval() const

@@ -2,6 +2,9 @@
 
 #include "framework/Elements.h"
 
+/// Milliseconds of the monotonic clock: never set back, no wrap-around.
+[[nodiscard]] qint64 MonotonicMilliseconds();
+
 /// Measures elapsed time and raises alarms. Times come from a monotonic
 /// clock in milliseconds, so an interval running across midnight (or a
 /// change of the system clock) measures right.

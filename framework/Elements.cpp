@@ -313,6 +313,22 @@ void TElement::MarkElement()
     mID = gCurrentMark;
 }
 
+void TOwnedElement::Reset(TElement *element)
+{
+    TElement *previous = mElement.Get();
+    if (previous == element)
+        return;
+    // The new one is held first: freeing the old one must not reach it.
+    if (element)
+        ++element->mFieldHolds;
+    mElement = element;
+    if (previous) {
+        --previous->mFieldHolds;
+        if (!previous->IsHeld())
+            delete previous;
+    }
+}
+
 bool TElement::HasProperty(const QString &name) const
 {
     return IndexOfPropName(this, name) >= 0;

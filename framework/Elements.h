@@ -15,6 +15,8 @@
 
 class TEntity;
 class TNexorMessage;
+class TOldStreamReader;
+class TOldStreamWriter;
 
 /// Index outside a child list.
 class EListError : public std::out_of_range
@@ -79,8 +81,8 @@ public:
     [[nodiscard]] virtual bool IsOwnedBy(const TEntity *owner) const;
     [[nodiscard]] virtual bool IsOwnerless() const;
     /// Whether some container holds the element, whether or not the class
-    /// publishes its owners.
-    [[nodiscard]] bool IsHeld() const { return !mLinks.isEmpty(); }
+    /// publishes its owners, or a field of another element owns it (TOwnedElement).
+    [[nodiscard]] bool IsHeld() const { return !mLinks.isEmpty() || mFieldHolds > 0; }
     [[nodiscard]] virtual TElement *FindOwnerByClass(const TElementClass &cls) const;
     /// First owner whose name equals `name` exactly (case-sensitive).
     [[nodiscard]] virtual TElement *FindOwnerByName(const QString &name) const;
@@ -107,6 +109,13 @@ public:
     // Marks.
     void MarkTree();
     virtual void MarkElement();
+
+    // The record of the older TPF0 stream (T_OldStream.h): each class reads
+    // and writes its base class's record first, then its own fields.
+    /// The class name, then the ID.
+    virtual void WriteToWriter(TOldStreamWriter &writer);
+    /// The ID (the class name was read by the loader).
+    virtual void ReadFromReader(TOldStreamReader &reader);
 
     // Dotted property paths such as P.FINDELEMENTBYNAME(N).Q; errors raise EPathError.
     [[nodiscard]] QString GetValueByPath(const QString &path);
@@ -141,11 +150,34 @@ protected:
 
 private:
     friend class TEntity;
+    friend class TOwnedElement;
     friend qint32 ElementHandle(const TElement *element);
 
     qint32 mID = -1;
     mutable qint32 mHandle = 0;
+    qint32 mFieldHolds = 0;
     QList<TEntity *> mLinks;
+};
+
+/// An element that a field of another element owns without listing it as a
+/// child (an area's holes, a layer's interpret). While the field keeps it,
+/// it counts as held, so that a container only detaches it; the field frees
+/// it when it lets it go, unless a container still holds it. Freed
+/// elsewhere, it reads nil.
+class TOwnedElement
+{
+public:
+    TOwnedElement() = default;
+    ~TOwnedElement() { Reset(nullptr); }
+    TOwnedElement(const TOwnedElement &) = delete;
+    TOwnedElement &operator=(const TOwnedElement &) = delete;
+
+    [[nodiscard]] TElement *Get() const { return mElement.Get(); }
+    /// Takes `element` and lets the previous one go.
+    void Reset(TElement *element);
+
+private:
+    TWeakElement mElement;
 };
 
 class TNameElement : public TElement
@@ -157,6 +189,9 @@ public:
     [[nodiscard]] QString GetName() const override;
     void SetName(const QString &value) override;
     [[nodiscard]] bool IsNameStored() const override;
+    /// Then the stored name.
+    void WriteToWriter(TOldStreamWriter &writer) override;
+    void ReadFromReader(TOldStreamReader &reader) override;
 
 private:
     QString mName;
@@ -200,6 +235,10 @@ public:
     [[nodiscard]] TElement *CreateEnvelope() override;
     void ForwardToChildren() override;
     void MarkElement() override;
+    /// Then the list of the children's numbers.
+    void WriteToWriter(TOldStreamWriter &writer) override;
+    /// Appends the elements of the numbers read as children.
+    void ReadFromReader(TOldStreamReader &reader) override;
 
     [[nodiscard]] virtual int GetCount();
     [[nodiscard]] virtual int GetLastIndex();
@@ -266,6 +305,19 @@ private:
     bool mLinksItems = true;
 };
 
+/// The children of `entity` of class C or a descendant, in order.
+template <class C> [[nodiscard]] QList<C *> ChildrenOfClass(TEntity &entity)
+{
+    QList<C *> result;
+    const int count = entity.GetCount();
+    for (int i = 0; i < count; ++i) {
+        TElement *child = entity.GetElement(i);
+        if (child && child->InheritsFrom(C::StaticClass()))
+            result.append(static_cast<C *>(child));
+    }
+    return result;
+}
+
 /// The `TAliases` child of an entity: named pointers to elements.
 class TAliases : public TEntity
 {
@@ -314,6 +366,9 @@ public:
     [[nodiscard]] QString GetName() const override;
     void SetName(const QString &value) override;
     [[nodiscard]] bool IsNameStored() const override;
+    /// The entity's record, then the stored name.
+    void WriteToWriter(TOldStreamWriter &writer) override;
+    void ReadFromReader(TOldStreamReader &reader) override;
 
 private:
     QString mName;

@@ -136,9 +136,9 @@ void TEntity::Release(TElement *element)
 {
     const bool canFree = mLinksItems && element->CanBeFreed();
     Unlink(element);
-    // An element that another container still holds is only detached, also
-    // when it keeps no published owner list.
-    if (canFree && element->mLinks.isEmpty())
+    // An element that another container (or an owning field) still holds is
+    // only detached, also when it keeps no published owner list.
+    if (canFree && !element->IsHeld())
         delete element;
 }
 

@@ -2,7 +2,9 @@
 
 #include "framework/E_ClassBuilder.h"
 #include "framework/Tools.h"
+#include "platform/ui/Interaction.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDebug>
 
@@ -103,4 +105,11 @@ void ReportFailure(const QString &where, const std::exception &error, TElement *
         (new TNexorTextMessage(ToolMessage::ProtocolText, sender, nullptr, text))->Post();
     else
         qWarning().noquote() << text;
+}
+
+void ProcessPendingMessages()
+{
+    platform::ui::interaction().processEvents();
+    if (QCoreApplication::instance())
+        QCoreApplication::sendPostedEvents();
 }

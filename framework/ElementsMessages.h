@@ -83,3 +83,8 @@ TMessageDispatcher *SetMessageDispatcher(TMessageDispatcher *dispatcher);
 /// like a missing one: "where: error" goes to the main tool's protocol
 /// (message 8), or to the process log while no world delivers messages.
 void ReportFailure(const QString &where, const std::exception &error, TElement *sender = nullptr);
+
+/// Lets pending window events and posted framework messages run, where long
+/// work on the user-interface thread gives way; posted messages run also
+/// where no window takes user input (headless).
+void ProcessPendingMessages();

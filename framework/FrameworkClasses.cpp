@@ -4,6 +4,7 @@
 #include "framework/E_Colors.h"
 #include "framework/E_Expression.h"
 #include "framework/E_Files.h"
+#include "framework/E_Geometry.h"
 #include "framework/E_Memory.h"
 #include "framework/E_Page.h"
 #include "framework/E_Rect.h"
@@ -12,6 +13,8 @@
 #include "framework/E_type.h"
 #include "framework/T_DeviceTool.h"
 #include "framework/T_Interpret.h"
+#include "framework/T_InterpretScript.h"
+#include "framework/T_OldStream.h"
 #include "framework/T_Recurs.h"
 #include "framework/T_Select.h"
 #include "framework/T_loader.h"
@@ -63,6 +66,9 @@ void RegisterFrameworkClasses()
             // T_loader, T_saver: read and write files
             {TLoad::StaticClass(), TClassUse::TrustedOnly},
             {TSave::StaticClass(), TClassUse::TrustedOnly},
+            // T_OldStream: the older stream, read and written from and to files
+            {TLoader::StaticClass(), TClassUse::TrustedOnly},
+            {TSaver::StaticClass(), TClassUse::TrustedOnly},
             // e_ElementModel
             {TModelLink::StaticClass()},
             {TSourceModelLink::StaticClass()},
@@ -91,10 +97,12 @@ void RegisterFrameworkClasses()
             RegisterElementClass(entry.cls, entry.use);
         RegisterRectClasses();
         RegisterPageClasses();
+        RegisterGeometryClasses();
         RegisterFileClasses();
         RegisterExpressionClasses();
         RegisterSelectorClasses();
         RegisterTextDeviceClasses();
         RegisterInterpretClasses();
+        RegisterInterpretScriptClasses();
     });
 }

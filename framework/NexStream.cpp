@@ -3,6 +3,7 @@
 #include "framework/Extended80.h"
 #include "platform/text/CodePage.h"
 
+#include <QSaveFile>
 #include <QtEndian>
 
 #include <cstring>
@@ -200,4 +201,13 @@ QChar TNexReader::ReadChar()
     if (text.size() > 1)
         Fail(QStringLiteral("očekáván jeden znak"));
     return text.isEmpty() ? QChar() : text.at(0);
+}
+
+void WriteStreamFile(const QString &fileName, const QByteArray &bytes)
+{
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        throw std::runtime_error(QStringLiteral("Soubor %1 nelze uložit: %2. Původní soubor zůstal beze změny.")
+                                     .arg(fileName, file.errorString())
+                                     .toStdString());
 }

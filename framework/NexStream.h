@@ -24,6 +24,12 @@ constexpr quint8 WString = 18;
 constexpr quint8 Utf8String = 20;
 } // namespace NexTag
 
+/// Limits against hostile files: inline references nest and ownership
+/// chains grow only this deep, so that neither reading nor freeing a loaded
+/// tree overruns the stack.
+constexpr int MaxInlineNesting = 64;
+constexpr int MaxStoredTreeHeight = 1000;
+
 /// A stored element file that cannot be read.
 class EBadStream : public std::runtime_error
 {
@@ -97,3 +103,8 @@ private:
     QString mSourceName;
     qint64 mPos = 0;
 };
+
+/// Writes a stored element file beside the old one and renames it over it
+/// only when complete; raises std::runtime_error naming the file when that
+/// fails, the previous file being left as it was.
+void WriteStreamFile(const QString &fileName, const QByteArray &bytes);

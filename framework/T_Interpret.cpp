@@ -4,6 +4,7 @@
 #include "framework/E_ClassBuilder.h"
 #include "framework/E_Device.h"
 #include "framework/ElementsMessages.h"
+#include "framework/T_UniversalInterpret.h"
 
 #include <mutex>
 
@@ -125,8 +126,10 @@ void TInterpret::Execute()
         SetBreakWork(false);
         throw;
     } catch (const std::exception &error) {
-        // A failed or broken rendering ends here; what was drawn stays.
-        ReportFailure(ClassName(), error, this);
+        // A failed or broken rendering ends here; what was drawn stays. A
+        // break was asked for: no failure to report.
+        if (!dynamic_cast<const EBreakInterpret *>(&error))
+            ReportFailure(ClassName(), error, this);
         if (HasFlag(SecondBreakFlag)) {
             try {
                 EndInterpret();
@@ -193,5 +196,9 @@ void TInterpret::HandleMessage(TNexorMessage &message, bool &handled)
 void RegisterInterpretClasses()
 {
     static std::once_flag registered;
-    std::call_once(registered, [] { RegisterElementClass(TInterpret::StaticClass()); });
+    std::call_once(registered, [] {
+        for (const TElementClass *cls : {&TInterpret::StaticClass(), &TUniversalInterpret::StaticClass(),
+                                         &TInterpretLayer::StaticClass(), &TInterpretContainer::StaticClass()})
+            RegisterElementClass(*cls);
+    });
 }

@@ -8,12 +8,23 @@
 
 class TDevice;
 
+/// Raised to end a rendering that was asked to break; the rendering ends
+/// quietly ("Konec intepretace").
+class EBreakInterpret : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
 /// The framework message codes of interprets.
 namespace InterpretMessage {
 /// Render again: the element in Data, or the whole input without Data.
 constexpr qint32 Redraw = 34;
 /// Render again the region of the element in Data.
 constexpr qint32 RedrawRect = 35;
+/// To the owners of a universal interpret at every timer alarm: show what
+/// has been drawn so far.
+constexpr qint32 DrawnSoFar = 52;
 } // namespace InterpretMessage
 
 class TInterpret : public TRecursor
@@ -69,5 +80,6 @@ private:
     bool mNoResetReviewByELement = false;
 };
 
-/// Registers TInterpret; a second call does nothing.
+/// Registers TInterpret, TUniversalInterpret, TInterpretLayer and
+/// TInterpretContainer; a second call does nothing.
 void RegisterInterpretClasses();

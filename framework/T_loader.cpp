@@ -3,6 +3,7 @@
 #include "framework/Conversions.h"
 #include "framework/E_ClassBuilder.h"
 #include "framework/NexStream.h"
+#include "framework/T_OldStream.h"
 #include "platform/ui/Interaction.h"
 
 #include <QFile>
@@ -12,11 +13,6 @@
 #include <vector>
 
 namespace {
-
-// Limits against hostile files: inline references nest and ownership chains
-// grow only this deep, so neither reading nor freeing overruns the stack.
-constexpr int MaxInlineNesting = 64;
-constexpr int MaxTreeHeight = 1000;
 
 constexpr qint32 MaxKnownKind = qint32(TTypeKind::tkDynArray);
 
@@ -104,6 +100,8 @@ struct TNexorLoader::TState
     int nesting = 0;
     qint64 lastReported = 0;
     std::vector<TForwardReference> forward;
+    /// The children that the current element's setters appended.
+    QList<TElement *> adopted;
 };
 
 // --------------------------------------------------------------- TNexorLoader
@@ -284,13 +282,33 @@ void TNexorLoader::BeginElement(qint32 classIndex)
     s.currentPos = int(s.elements.size()) - 1;
 }
 
+namespace {
+
+int ChildCount(TElement *element)
+{
+    return element && element->InheritsFrom(TEntity::StaticClass()) ? static_cast<TEntity *>(element)->GetCount() : 0;
+}
+
+} // namespace
+
 void TNexorLoader::ReadElementRecord(qint32 classIndex)
 {
     BeginElement(classIndex);
     (void)mState->reader.ReadInteger(); // the element number: its position counts
     const int position = mState->currentPos;
+    const int before = ChildCount(mState->current.Get());
     ReadProperties();
+    // A setter that keeps its element as a child too (an else-tool, a
+    // script) has appended it already: the child list names it once more.
+    QList<TElement *> adopted;
+    if (TElement *current = mState->current.Get(); current && ChildCount(current) > before) {
+        auto *entity = static_cast<TEntity *>(current);
+        for (int i = before; i < entity->GetCount(); ++i)
+            adopted.append(entity->GetElement(i));
+    }
+    mState->adopted = adopted;
     ReadChildren();
+    mState->adopted.clear();
     mState->lastPos = position;
 }
 
@@ -444,8 +462,10 @@ void TNexorLoader::AddChild(qint32 number)
         return; // as the saver reports it (a negative number) or a changed class
     int &height = s.heights[size_t(s.currentPos)];
     height = std::max(height, s.heights[size_t(number)] + 1);
-    if (height > MaxTreeHeight)
+    if (height > MaxStoredTreeHeight)
         s.reader.Fail(QStringLiteral("příliš hluboký strom elementů"));
+    if (s.adopted.removeOne(child))
+        return;
     try {
         static_cast<TEntity *>(current)->SetNextElement(child);
     } catch (const std::exception &error) {
@@ -544,13 +564,17 @@ void TNexorLoader::FreeLoadedElements()
             cut = true;
         }
     }
-    // Roots first: freeing an owner frees what only it holds.
-    for (const TWeakElement &weak : std::as_const(s.elements)) {
+    FreeElementsRead(s.elements);
+}
+
+void FreeElementsRead(const std::vector<TWeakElement> &elements)
+{
+    for (const TWeakElement &weak : elements) {
         TElement *element = weak.Get();
         if (element && !element->IsHeld())
             delete element;
     }
-    for (const TWeakElement &weak : std::as_const(s.elements))
+    for (const TWeakElement &weak : elements)
         delete weak.Get();
 }
 
@@ -597,9 +621,12 @@ void TStreamLoader::Execute()
     LoadFrom(reader);
 }
 
-void TStreamLoader::LoadOldFormat(const QByteArray &)
+void TStreamLoader::LoadOldFormat(const QByteArray &content)
 {
-    throw EBadStream(FileName() + QStringLiteral(" ... starší formát TPF0 tento program nenačítá"));
+    TLoader loader;
+    loader.SetUntrustedSource(UntrustedSource());
+    loader.Load(content, FileName());
+    SetOutput(loader.Output());
 }
 
 // ---------------------------------------------------------------------- TLoad

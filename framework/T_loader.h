@@ -4,6 +4,7 @@
 #include "framework/Tools.h"
 
 #include <memory>
+#include <vector>
 
 // The loader of stored element files (.NEX): it reads the NEX0 stream into a
 // new element tree. Classes and properties are matched by name against the
@@ -27,6 +28,7 @@ public:
     /// load as unknown classes (plain owner entities), and the values of
     /// trusted-only properties are skipped with a warning.
     void SetUntrustedSource(bool value) { mUntrusted = value; }
+    [[nodiscard]] bool UntrustedSource() const { return mUntrusted; }
 
     /// "FileName" for every position.
     [[nodiscard]] QString GetArgumentName(int index) override;
@@ -87,7 +89,8 @@ public:
     void Execute() override;
 
 protected:
-    /// The older TPF0 stream; this program does not read it and says so.
+    /// The older TPF0 stream, read by TLoader under the same trust; its
+    /// root becomes Output. A damaged file raises EBadStream.
     virtual void LoadOldFormat(const QByteArray &content);
 };
 
@@ -104,3 +107,7 @@ public:
 /// or EBadStreamName. Elements that nothing holds but a reference are freed
 /// with the loader, so such references are nil afterwards.
 [[nodiscard]] std::unique_ptr<TElement> LoadElementFile(const QString &fileName);
+
+/// Frees what a failed load read: the elements that nothing holds first, so
+/// that an owner frees what only it holds, then whatever is left.
+void FreeElementsRead(const std::vector<TWeakElement> &elements);

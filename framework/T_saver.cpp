@@ -6,8 +6,6 @@
 #include "platform/ui/Interaction.h"
 #include "framework/ElementsMessages.h"
 
-#include <QSaveFile>
-
 #include <stdexcept>
 
 namespace {
@@ -289,13 +287,7 @@ void TStreamSaver::Execute()
         throw EBadStreamName(QStringLiteral("Chybné jméno souboru : ") + name + QStringLiteral(" !"));
     TNexWriter writer;
     WriteTree(writer);
-    // Written beside the old file and renamed over it only when complete.
-    QSaveFile file(name);
-    if (!file.open(QIODevice::WriteOnly) || file.write(writer.Bytes()) != writer.Bytes().size()
-        || !file.commit())
-        throw std::runtime_error(QStringLiteral("Soubor %1 nelze uložit: %2. Původní soubor zůstal beze změny.")
-                                     .arg(name, file.errorString())
-                                     .toStdString());
+    WriteStreamFile(name, writer.Bytes());
 }
 
 // ---------------------------------------------------------------------- TSave

@@ -430,7 +430,7 @@ TEST_F(NexFilesTest, FileLevelFailuresGiveTheirTexts)
         QString text;
     } cases[] = {
         {other, other + QStringLiteral(" ... neznámý typ souboru")},
-        {old, old + QStringLiteral(" ... starší formát TPF0 tento program nenačítá")},
+        {old, QStringLiteral("Soubor ") + old + QStringLiteral(" je poškozen (pozice 5): soubor končí předčasně")},
         {missing, QStringLiteral("Soubor ") + missing + QStringLiteral(" neexistuje!")},
     };
     for (const auto &c : cases) {
@@ -573,6 +573,25 @@ TEST_F(NexFilesTest, ToolsByClassNameTakeTheFileNameAsArgument)
     EXPECT_EQ(loaded->GetPropertyAsInteger(QStringLiteral("Value")), 3);
     EXPECT_FALSE(IsClassUsableUntrusted(TLoad::StaticClass()));
     EXPECT_FALSE(IsClassUsableUntrusted(TSave::StaticClass()));
+}
+
+TEST_F(NexFilesTest, AChildThatItsOwnersSetterAdoptedIsListedOnce)
+{
+    // The else-tool is stored as a property and as a child: its setter adopts
+    // it before the child list is read.
+    TSelectTechnology technology;
+    auto *tool = new TTool;
+    tool->SetName(QStringLiteral("jinak"));
+    technology.SetElseTool(tool);
+    const QString path = Path(QStringLiteral("adopted.NEX"));
+    Save(technology, path);
+    const std::unique_ptr<TElement> loaded = Load(path);
+    ASSERT_TRUE(loaded);
+    auto *copy = static_cast<TSelectTechnology *>(loaded.get());
+    EXPECT_EQ(copy->GetCount(), 1);
+    ASSERT_TRUE(copy->ElseTool());
+    EXPECT_EQ(copy->ElseTool()->GetName(), QStringLiteral("jinak"));
+    EXPECT_EQ(copy->ElseTool()->GetOwnersCount(), 1);
 }
 
 TEST_F(NexFilesTest, UnresolvableReferencesAreDroppedWithW7)
