@@ -266,28 +266,16 @@ TEST_F(OldStream, SaverWritesTheRecordsByteForByte)
     page->SetClipRect({5, 6, 7, 8});
     Save(root, mFile);
 
-    TNexWriter w;
-    w.WriteRaw("TPF0");
-    w.WriteBeginList();
-    w.WriteText(QStringLiteral("T2DCoordinate"));
-    w.WriteInteger(0);
-    w.WriteInteger(0);
-    w.WriteRaw(RawDouble(1.0) + RawDouble(-2.0));
-    w.WriteText(QStringLiteral("T_Page"));
-    w.WriteInteger(1);
-    w.WriteText(QStringLiteral("P"));
-    w.WriteRaw(RawInt32(0) + RawInt32(0x123456) + RawDouble(100) + RawDouble(200));
+    TOldFile file;
+    file.Point(0, 0, 1.0, -2.0);
+    file.w.WriteText(QStringLiteral("T_Page"));
+    file.w.WriteInteger(1);
+    file.w.WriteText(QStringLiteral("P"));
+    file.w.WriteRaw(RawInt32(0) + RawInt32(0x123456) + RawDouble(100) + RawDouble(200));
     for (const qint32 v : {1, 2, 3, 4, 5, 6, 7, 8})
-        w.WriteRaw(RawInt32(v));
-    w.WriteText(QStringLiteral("TOwnerEntity"));
-    w.WriteInteger(2);
-    w.WriteBeginList();
-    w.WriteInteger(0);
-    w.WriteInteger(1);
-    w.WriteEndList();
-    w.WriteText(QStringLiteral("R"));
-    w.WriteEndList();
-    EXPECT_EQ(ReadAll(mFile).toHex(), w.Bytes().toHex());
+        file.w.WriteRaw(RawInt32(v));
+    file.Entity(QStringLiteral("TOwnerEntity"), 2, {0, 1}, QStringLiteral("R"));
+    EXPECT_EQ(ReadAll(mFile).toHex(), file.Finish().toHex());
 }
 
 TEST_F(OldStream, UnregisteredClassStopsTheLoadWithItsName)
@@ -325,14 +313,9 @@ TEST_F(OldStream, DamagedRecordsStopTheLoadNamingFileAndClass)
          QStringLiteral("T2DCoordinate"), QStringLiteral("CS mimo rozsah: 300")},
         {"raw bytes cut short",
          [] {
-             TNexWriter w;
-             w.WriteRaw("TPF0");
-             w.WriteBeginList();
-             w.WriteText(QStringLiteral("T2DCoordinate"));
-             w.WriteInteger(0);
-             w.WriteInteger(0);
-             w.WriteRaw(RawDouble(1));
-             return w.Bytes();
+             QByteArray bytes = TOldFile().Point(0, 0, 1, 2).w.Bytes();
+             bytes.chop(8); // the Y
+             return bytes;
          },
          QStringLiteral("T2DCoordinate"), QStringLiteral("soubor končí předčasně")},
         {"page number of no page",
