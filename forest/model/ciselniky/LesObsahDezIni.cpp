@@ -51,23 +51,26 @@ void TObsahDezIni::NactiZIni(const QString &FileName)
     mTiskniEvidenciZIR = false;
     mTiskniEvidenciObce = false;
 
+    // Page sides: each key set to yes after another one is reported, and the
+    // last one read wins; none at all prints single-sided as right pages.
     const std::pair<const char *, const char *> sides[] = {{"Jednostr_jako_leve", "ANO"},
                                                            {"Jen_leve_stranky", "NE"},
                                                            {"Jen_prave_stranky", "NE"},
                                                            {"Oboustranne", "NE"},
                                                            {"Jednostr_jako_prave", "NE"}};
-    mLevaPrava = 4;
-    int yesCount = 0;
-    for (int i = 0; i < 5; ++i) {
-        if (yes(sides[i].first, sides[i].second)) {
-            mLevaPrava = i;
-            ++yesCount;
-        }
+    constexpr qint32 nenastaveno = 99;
+    mLevaPrava = nenastaveno;
+    for (qint32 i = 0; i < 5; ++i) {
+        if (!yes(sides[i].first, sides[i].second))
+            continue;
+        if (mLevaPrava != nenastaveno)
+            platform::ui::interaction().message(
+                QStringLiteral("Z parametrů \"Jednostr_jako_leve\",\"Jen_leve_stranky\",\"Jen_prave_stranky\","
+                               "\"Oboustranne\",\"Jednostr_jako_prave\"  může mít ANO jen jeden."));
+        mLevaPrava = i;
     }
-    if (yesCount > 1)
-        platform::ui::interaction().message(
-            QStringLiteral("Z parametrů \"Jednostr_jako_leve\",\"Jen_leve_stranky\",\"Jen_prave_stranky\","
-                           "\"Oboustranne\",\"Jednostr_jako_prave\"  může mít ANO jen jeden."));
+    if (mLevaPrava == nenastaveno)
+        mLevaPrava = 4;
 
     mTisknoutDruh_maj = yes("Tisk_Druh_maj", "ANO");
     mTisknoutOdb_hosp = yes("Tisk_OLH", "ANO");
@@ -76,6 +79,8 @@ void TObsahDezIni::NactiZIni(const QString &FileName)
     mMistoRelSchw = yes("Rel_Bon_Dle_Schwappacha", "ANO");
     mVymeru = yes("Tisk_Vymera", "NE");
     mNasobneZasahy = yes("Tisk_Nasobnost_Zasahu", "ANO");
+    // The same key with its own default: "AN0" (a zero) still reads as yes.
+    mT0vimisich = yes("Tisk_Nasobnost_Zasahu", "AN0");
     mAniDilecAniPorost = yes("Tisk_VEvidenciZIR_DilecPorost", "ANO");
     mJazyk = JazykZTextu(text("Jazyk", "CESKY"));
 }

@@ -10,8 +10,10 @@ class TObsahDezIni : public TObecnyLesniPrvek
     NEXOR_CLASS(TObsahDezIni)
 public:
     TObsahDezIni() = default;
-    /// Fills the settings from section "Hosp_Kniha" of the settings file;
-    /// more than one page-side key set to yes is reported, the last one wins.
+    /// Fills the settings from section "Hosp_Kniha" of the settings file
+    /// (defaults for a missing file, section or key); every page-side key
+    /// set to yes after another one is reported, the last one wins; a
+    /// language that is none of the three is reported and reads as Czech.
     void NactiZIni(const QString &FileName);
 
     qint32 mStrana1 = 0;
@@ -31,7 +33,7 @@ public:
     bool mMistoRelSchw = true;
     bool mVymeru = false;
     bool mNasobneZasahy = true;
-    bool mT0vimisich = false;
+    bool mT0vimisich = true;
     bool mAniDilecAniPorost = true;
     /// The language code of key "Jazyk".
     qint32 mJazyk = 0;
