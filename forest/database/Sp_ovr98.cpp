@@ -156,7 +156,12 @@ constexpr int NejvyssiIDNavrhu = 900000;
 } // namespace
 
 EUkonceniAplikace::EUkonceniAplikace()
-    : std::runtime_error("Neúspěšné otevření souboru s údaji.")
+    : EUkonceniAplikace(QStringLiteral("Neúspěšné otevření souboru s údaji."))
+{
+}
+
+EUkonceniAplikace::EUkonceniAplikace(const QString &Duvod)
+    : std::runtime_error(Duvod.toStdString())
 {
 }
 

@@ -40,12 +40,15 @@ class Table;
 // side (the conversion program holds a source and a target); what they share
 // is the unit state below.
 
-/// The program is to end: the user cancelled the choice of the data folder
-/// (the message has been shown). The program shell ends the run in order.
+/// The program is to end: the user cancelled the choice of the data folder,
+/// or the data folder cannot be used (the message has been shown). The
+/// program shell ends the run in order.
 class EUkonceniAplikace : public std::runtime_error
 {
 public:
     EUkonceniAplikace();
+    /// Ends the run for the reason the user was shown.
+    explicit EUkonceniAplikace(const QString &Duvod);
 };
 
 /// The module could not be created: a table it needs exists but cannot be
