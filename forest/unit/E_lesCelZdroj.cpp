@@ -47,14 +47,13 @@ std::optional<qint32> KodZaznamoveho(const QString &Jmeno)
     return kod && verze ? std::optional<qint32>(cislo) : std::nullopt;
 }
 
-/// LHC.DB or ETAZ.DB of a stand database, opened for reading only: nothing
-/// is locked or deleted in a folder another program may be using.
-std::unique_ptr<platform::data::Table> Tabulka(const QString &Slozka, const QString &Jmeno)
+/// A table of a stand database that must be there.
+QString Existujici(const QString &Slozka, const QString &Jmeno)
 {
     const QString cesta = Soubor(Slozka, Jmeno);
     if (cesta.isEmpty())
         throw std::runtime_error(QStringLiteral("V adresáři %1 chybí tabulka %2.").arg(Slozka, Jmeno).toStdString());
-    return platform::data::openParadoxReadOnly(cesta, QStringLiteral("the source of a folder is only looked into"));
+    return cesta;
 }
 
 } // namespace
@@ -125,11 +124,17 @@ void TLesniCelek::UrciZdroj(bool NovyAdresar, const QString &Adresar, bool Zapsa
     // A stand database of either generation.
     if (!Soubor(cesta, QStringLiteral("OST_POZ.DB")).isEmpty()) {
         try {
-            const auto lhc = Tabulka(cesta, QStringLiteral("LHC.DB"));
+            // Only read, without our folder lock: nothing is locked or
+            // deleted in a folder another program may be using. ETAZ.DB is
+            // looked into by its header alone, however many rows it has.
+            const auto lhc = platform::data::openParadoxReadOnly(Existujici(cesta, QStringLiteral("LHC.DB")),
+                                                                 QStringLiteral("the source of a folder is only looked into"));
             druh = lhc->hasField(u"LHC_PN_PRO") ? DruhZdrojeZorvan98 : DruhZdrojeZorvan97;
             LHC().SetPropertyAsInteger(QStringLiteral("LHC_KOD"),
                                        lhc->isEmpty() ? 0 : TextNaCislo(lhc->asString(u"LHC_KOD")));
-            if (!BezKontrolyKompatibility && !Tabulka(cesta, QStringLiteral("ETAZ.DB"))->hasField(u"PODIL_ET")) {
+            if (!BezKontrolyKompatibility
+                && !platform::data::paradoxFieldNames(Existujici(cesta, QStringLiteral("ETAZ.DB")))
+                        .contains(QLatin1String("PODIL_ET"), Qt::CaseInsensitive)) {
                 const QString zprava = QStringLiteral("Data nejsou kompatibilní s Zorvan2011.");
                 platform::ui::interaction().message(zprava);
                 NastavDruhZdroje(DruhZdrojeNenastaven);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -14,5 +15,10 @@ class Table;
 /// `reason` says why it is read-only, should anything try to write. Throws
 /// paradox::TableError for a file that cannot be read.
 [[nodiscard]] std::unique_ptr<Table> openParadoxReadOnly(const QString &path, const QString &reason);
+
+/// The field names of a Paradox table, from its header alone: what a table
+/// holds without reading its records, however many there are. Throws
+/// paradox::TableError for a file whose header cannot be read.
+[[nodiscard]] QStringList paradoxFieldNames(const QString &path);
 
 } // namespace platform::data

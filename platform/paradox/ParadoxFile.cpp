@@ -75,6 +75,32 @@ ParadoxFile::ParadoxFile(const QString &path, QByteArray bytes, int fallbackCode
     decrypt();
 }
 
+ParadoxFile::ParadoxFile(const QString &path, QByteArray header, int fallbackCodePage, HeaderOnly)
+    : mPath(path)
+    , mBytes(std::move(header))
+    , mNameCodePage(fallbackCodePage)
+    , mHeaderOnly(true)
+{
+    parse();
+    mStoredSize = mBytes.size();
+}
+
+ParadoxFile ParadoxFile::readHeader(const QString &path, int fallbackCodePage)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw TableError(path, QStringLiteral("cannot open the file: %1").arg(file.errorString()));
+    QByteArray bytes = file.read(kCommonHeaderSize);
+    if (bytes.size() == kCommonHeaderSize) {
+        const qsizetype headerSize = u16(bytes.constData() + 0x02);
+        if (headerSize > bytes.size())
+            bytes += file.read(headerSize - bytes.size());
+    }
+    if (file.error() != QFileDevice::NoError)
+        throw TableError(path, QStringLiteral("cannot read the file: %1").arg(file.errorString()));
+    return ParadoxFile(path, std::move(bytes), fallbackCodePage, HeaderOnly{});
+}
+
 void ParadoxFile::fail(const QString &problem, qint64 offset) const
 {
     throw TableError(mPath, problem, offset);
@@ -141,7 +167,7 @@ void ParadoxFile::parse()
         fail(QStringLiteral("invalid key field count %1").arg(h.keyFieldCount), 0x23);
     // Paradox leaves the unused tail of the last block unwritten, so only
     // that block's header must be present; its records are checked in block().
-    if (h.fileBlocks > 0
+    if (!mHeaderOnly && h.fileBlocks > 0
         && qint64(h.headerSize) + qint64(h.fileBlocks - 1) * h.blockSize + kBlockHeaderSize > mBytes.size())
         fail(QStringLiteral("file truncated: %1 blocks of %2 bytes announced, %3 bytes present")
                  .arg(h.fileBlocks)
@@ -269,6 +295,8 @@ void ParadoxFile::decrypt()
 
 ParadoxFile::Block ParadoxFile::block(int number) const
 {
+    if (mHeaderOnly)
+        fail(QStringLiteral("only the header of the file was read"));
     if (number < 1 || number > mHeader.fileBlocks)
         fail(QStringLiteral("block number %1 outside the %2 blocks of the file").arg(number).arg(mHeader.fileBlocks));
     const qint64 offset = mHeader.headerSize + qint64(number - 1) * mHeader.blockSize;

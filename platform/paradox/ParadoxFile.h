@@ -52,7 +52,15 @@ public:
 
     [[noreturn]] void fail(const QString &problem, qint64 offset = -1) const;
 
+    /// Reads and checks the header alone: a look at a file's layout without
+    /// its records. The blocks are not there (block() and chain() refuse).
+    [[nodiscard]] static ParadoxFile readHeader(const QString &path, int fallbackCodePage = 437);
+
 private:
+    struct HeaderOnly
+    {
+    };
+    ParadoxFile(const QString &path, QByteArray header, int fallbackCodePage, HeaderOnly);
     void parse();
     void parseFields(qsizetype position);
     [[nodiscard]] QString decodeName(const char *bytes, qsizetype size) const;
@@ -64,6 +72,7 @@ private:
     qint64 mStoredSize = 0;
     Header mHeader;
     QList<Field> mFields;
+    bool mHeaderOnly = false;
 };
 
 /// The file beside `path` with another extension, found without regard to

@@ -1,3 +1,4 @@
+#include "platform/paradox/ParadoxFile.h"
 #include "platform/paradox/Table.h"
 #include "platform/paradox/TableError.h"
 
@@ -91,4 +92,37 @@ TEST(ParadoxCorruption, DamagedFilesGiveAnErrorNamingTheFile)
 TEST(ParadoxCorruption, MissingFileIsAnError)
 {
     EXPECT_THROW(Table(QStringLiteral("/nonexistent/NOTHERE.DB")), TableError);
+}
+
+TEST(ParadoxCorruption, HeaderAloneGivesTheLayoutAndRefusesBlocks)
+{
+    const QByteArray original = corpusBytes("paradoxdriver/db/AREACODE.DB");
+    ASSERT_FALSE(original.isEmpty());
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("AREACODE.DB"));
+    const auto write = [&](const QByteArray &bytes) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+    };
+    write(original);
+    const Table whole(path);
+    const ParadoxFile header = ParadoxFile::readHeader(path);
+    EXPECT_EQ(header.header().recordCount, 135);
+    EXPECT_EQ(header.header().raw, whole.header().raw);
+    ASSERT_EQ(header.fields().size(), whole.fields().size());
+    for (qsizetype i = 0; i < whole.fields().size(); ++i)
+        EXPECT_EQ(header.fields()[i].name, whole.fields()[i].name);
+    EXPECT_THROW((void)header.block(1), TableError);
+    EXPECT_THROW((void)header.chain(), TableError);
+
+    // The records are not read: a file cut after its header still shows its
+    // layout; a damaged header is refused as a whole read refuses it.
+    write(original.left(2048));
+    EXPECT_EQ(ParadoxFile::readHeader(path).fields().size(), whole.fields().size());
+    for (const QByteArray &damaged : {QByteArray(), original.left(100), original.left(0x58)}) {
+        write(damaged);
+        EXPECT_THROW((void)ParadoxFile::readHeader(path), TableError);
+    }
+    EXPECT_THROW((void)ParadoxFile::readHeader(dir.filePath(QStringLiteral("NOTHERE.DB"))), TableError);
 }
