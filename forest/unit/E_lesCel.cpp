@@ -69,6 +69,16 @@ constexpr std::array<TPopisSeznamu, size_t(TSeznamStandardu::Pocet)> PopisySezna
     {"PolozkyStandarduLHC_FST", "SeznamStandardLHC_FST", true},
 }};
 
+/// The four customer editions of the unit header, in the order of the
+/// stand database module's edition switches.
+void NastavVydani(TLHC &LHC, const std::array<bool, 4> &Vydani)
+{
+    constexpr std::array<const char *, 4> Vlastnosti{"VerzeProZeru1", "VerzeProSLPZelvory", "VerzeProHoval",
+                                                     "VerzeProJelmensko"};
+    for (size_t i = 0; i < Vlastnosti.size(); ++i)
+        LHC.SetPropertyAsBoolean(QString::fromLatin1(Vlastnosti[i]), Vydani[i]);
+}
+
 /// Whether the settings file is the state-forest edition's ZIR.INI, the
 /// name in capitals as the original compared it.
 bool JeZirIni(const QString &Soubor)
@@ -235,8 +245,7 @@ void TLesniCelek::PripojZdroj97()
     ovr.NactiLHC_db(lhc);
     ovr.PriradTabulkyCiselniku(Ciselnik());
     mAdresarStandardu = ZdrojNazev();
-    for (const char *vydani : {"VerzeProZeru1", "VerzeProSLPZelvory", "VerzeProHoval", "VerzeProJelmensko"})
-        lhc.SetPropertyAsBoolean(QString::fromLatin1(vydani), false);
+    NastavVydani(lhc, {});
 }
 
 void TLesniCelek::PripojZdroj98()
@@ -246,10 +255,8 @@ void TLesniCelek::PripojZdroj98()
     TLHC &lhc = LHC();
     NactiLHC98(lhc, ovr);
     PrevezmiTabulky(Ciselnik(), ovr);
-    lhc.SetPropertyAsBoolean(QStringLiteral("VerzeProZeru1"), ovr.VerzeProNarodniPark());
-    lhc.SetPropertyAsBoolean(QStringLiteral("VerzeProSLPZelvory"), ovr.VerzeProSLPZelvory());
-    lhc.SetPropertyAsBoolean(QStringLiteral("VerzeProHoval"), ovr.VerzeProHOVAL());
-    lhc.SetPropertyAsBoolean(QStringLiteral("VerzeProJelmensko"), ovr.VerzeProJelmensko());
+    NastavVydani(lhc, {ovr.VerzeProNarodniPark(), ovr.VerzeProSLPZelvory(), ovr.VerzeProHOVAL(),
+                       ovr.VerzeProJelmensko()});
     lhc.SetZpusobVyplneniPovinnehoMZD(ovr.ZpusobVyplneniPovinnehoMZD());
     mAdresarStandardu = ZdrojNazev();
 }
@@ -257,34 +264,28 @@ void TLesniCelek::PripojZdroj98()
 void TLesniCelek::PripojZdrojLHP160()
 {
     mJakBylNacten = NactenLHP160;
-    TLHC &lhc = LHC();
-    for (const char *vydani : {"VerzeProZeru1", "VerzeProSLPZelvory", "VerzeProHoval", "VerzeProJelmensko"})
-        lhc.SetPropertyAsBoolean(QString::fromLatin1(vydani), false);
+    NastavVydani(LHC(), {});
 }
 
 // ---- Folders ------------------------------------------------------------------
 
-bool TLesniCelek::JeNactenaDatabaze() const
+QString TLesniCelek::SlozkaDatabaze(bool Dez) const
 {
-    return (mJakBylNacten == NactenZorvan97 && mOvr97) || (mJakBylNacten == NactenZorvan98 && mOvr98);
+    if (mJakBylNacten == NactenZorvan97 && mOvr97)
+        return Dez ? mOvr97->AdresarDEZ() : mOvr97->AdresarDat();
+    if (mJakBylNacten == NactenZorvan98 && mOvr98)
+        return Dez ? mOvr98->AdresarDEZ() : mOvr98->AdresarDat();
+    return {};
 }
 
 QString TLesniCelek::ZdrojNazev()
 {
-    if (mJakBylNacten == NactenZorvan97 && mOvr97)
-        return mOvr97->AdresarDat();
-    if (mJakBylNacten == NactenZorvan98 && mOvr98)
-        return mOvr98->AdresarDat();
-    return {};
+    return SlozkaDatabaze(false);
 }
 
 QString TLesniCelek::DEZNazev()
 {
-    if (mJakBylNacten == NactenZorvan97 && mOvr97)
-        return mOvr97->AdresarDEZ();
-    if (mJakBylNacten == NactenZorvan98 && mOvr98)
-        return mOvr98->AdresarDEZ();
-    return {};
+    return SlozkaDatabaze(true);
 }
 
 QString TLesniCelek::AdresarIshulu() const
@@ -367,7 +368,7 @@ TLesniStringListElement *TLesniCelek::SeznamStandardu(TSeznamStandardu Seznam)
     if (TElement *seznam = clen.Get())
         return static_cast<TLesniStringListElement *>(seznam);
     const TPopisSeznamu &popis = PopisySeznamu[size_t(Seznam)];
-    if (!JeNactenaDatabaze()) {
+    if (SlozkaDatabaze(false).isEmpty()) {
         if (popis.Hlasit)
             platform::ui::interaction().message(QStringLiteral("Nevím jak byl načten lesní celek."));
         return nullptr;

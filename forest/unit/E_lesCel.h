@@ -188,8 +188,9 @@ private:
     /// Frees the held stand database modules, unbinding the code lists first.
     void UvolniOvr98();
     void UvolniOvr97();
-    /// Whether a 97 or 98 database is connected.
-    [[nodiscard]] bool JeNactenaDatabaze() const;
+    /// The stand or management-set folder of the connected 97 or 98
+    /// database; empty while none is connected.
+    [[nodiscard]] QString SlozkaDatabaze(bool Dez) const;
 
     std::unique_ptr<TObsahDezIni> mObsahDezIni;
     TWeakElement mTransforDleMajiteleMN;
