@@ -1,10 +1,12 @@
 #pragma once
 
+#include "forest/database/KatalogTabulek.h"
 #include "forest/database/Sp_ovr98.h"
 #include "forest/database/tests/RadkyOvr98.h"
 #include "forest/database/tests/SlozkyOvr98.h"
 
 #include "forest/model/lesodd/E_LesOddPrepinace.h"
+#include "platform/data/Database.h"
 #include "platform/data/Table.h"
 #include "platform/ui/ScopedInteraction.h"
 
@@ -34,6 +36,20 @@ protected:
             Zapis(radky);
         }
         mOvr.emplace();
+    }
+
+    /// Writes a table of the data folder anew, empty, with the catalogue's
+    /// columns but `Bez` and with `Navic`: the layouts of other programs.
+    void PrepisTabulku(const QString &Soubor, const QStringList &Bez, const platform::data::FieldDefs &Navic = {}) const
+    {
+        platform::data::Database data(QStringLiteral("DB_QV98"), mSlozky.Data());
+        const TTabulkaKatalogu &tabulka = *TabulkaKatalogu(Soubor);
+        platform::data::FieldDefs pole;
+        for (const auto &sloupec : PoleTabulky(tabulka, 0))
+            if (!Bez.contains(sloupec.name, Qt::CaseInsensitive))
+                pole.append(sloupec);
+        data.deleteTable(Soubor);
+        (void)data.createTable(Soubor, pole + Navic, tabulka.Klic);
     }
 
     [[nodiscard]] platform::data::Table &T(TKomponentaOvr98 Komponenta) const { return *mOvr->Tabulka(Komponenta); }

@@ -88,20 +88,6 @@ protected:
             Radky.Uprav(QStringLiteral("NAVRH.DB"), Id, sloupec, hodnota);
     }
 
-    /// Writes a table of the data folder anew, empty, with the catalogue's
-    /// columns but `Bez` and with `Navic`: the layouts of other programs.
-    void PrepisTabulku(const QString &Soubor, const QStringList &Bez, const platform::data::FieldDefs &Navic = {}) const
-    {
-        platform::data::Database data(QStringLiteral("DB_QV98"), mSlozky.Data());
-        const TTabulkaKatalogu &tabulka = *TabulkaKatalogu(Soubor);
-        platform::data::FieldDefs pole;
-        for (const auto &sloupec : PoleTabulky(tabulka, 0))
-            if (!Bez.contains(sloupec.name, Qt::CaseInsensitive))
-                pole.append(sloupec);
-        data.deleteTable(Soubor);
-        (void)data.createTable(Soubor, pole + Navic, tabulka.Klic);
-    }
-
     /// The stand group of the storey, without storeys at first.
     TPorostniSkupina &Skupina()
     {

@@ -1,7 +1,12 @@
 #include "forest/database/tests/RadkyOvr98.h"
 
 #include "platform/data/Database.h"
+#include "forest/database/KatalogTabulek.h"
 #include "platform/data/Table.h"
+#include "tools/tabledump/TableDump.h"
+
+#include <QDir>
+#include <QTextStream>
 
 #include <stdexcept>
 
@@ -120,4 +125,19 @@ QStringList RadkyTabulky(Table &Tabulka, const QStringList &Sloupce)
         radky.append(hodnoty.join(u' '));
     }
     return radky;
+}
+
+QMap<QString, QString> VypisTabulek(const QString &Slozka)
+{
+    QMap<QString, QString> vypis;
+    for (const TTabulkaKatalogu &tabulka : TabulkyKatalogu()) {
+        if (tabulka.Databaze != TDatabazeOvr98::DB_QV98)
+            continue;
+        QString text;
+        QTextStream out(&text);
+        tabledump::dumpTable(QDir(Slozka).filePath(QString::fromLatin1(tabulka.Soubor)), out);
+        out.flush();
+        vypis.insert(QString::fromLatin1(tabulka.Soubor), text);
+    }
+    return vypis;
 }

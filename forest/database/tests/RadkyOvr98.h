@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QMap>
 #include <QStringList>
 #include <QVariant>
 
@@ -59,3 +60,7 @@ private:
 /// The rows a cursor shows from its first, as "column=value" texts of these
 /// columns separated by blanks.
 [[nodiscard]] QStringList RadkyTabulky(platform::data::Table &Tabulka, const QStringList &Sloupce);
+
+/// The rows of every stand table of a data folder as tabledump lists them,
+/// by file name.
+[[nodiscard]] QMap<QString, QString> VypisTabulek(const QString &Slozka);

@@ -11,13 +11,11 @@
 #include "platform/data/Database.h"
 #include "platform/data/Table.h"
 #include "platform/ui/ScopedInteraction.h"
-#include "tools/tabledump/TableDump.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QTemporaryDir>
-#include <QTextStream>
 
 #include <optional>
 
@@ -26,22 +24,6 @@ using Kind = platform::ui::ScriptedInteraction::Kind;
 using K = TKomponentaOvr98;
 
 namespace {
-
-/// The rows of every stand table of a data folder, as tabledump lists them.
-QMap<QString, QString> VypisTabulek(const QString &Slozka)
-{
-    QMap<QString, QString> vypis;
-    for (const TTabulkaKatalogu &tabulka : TabulkyKatalogu()) {
-        if (tabulka.Databaze != TDatabazeOvr98::DB_QV98)
-            continue;
-        QString text;
-        QTextStream out(&text);
-        tabledump::dumpTable(QDir(Slozka).filePath(QString::fromLatin1(tabulka.Soubor)), out);
-        out.flush();
-        vypis.insert(QString::fromLatin1(tabulka.Soubor), text);
-    }
-    return vypis;
-}
 
 TEST(Ovr98Mazani, ACompartmentGoesWithEveryRowBelowItAndNothingElse)
 {
