@@ -3,15 +3,16 @@
 #include <memory>
 
 // A synthetic compartment at a realistic size, shared by the benchmarks of
-// the element tree: 100 stands (10 sub-compartments of 10), 5 stand groups
-// each, 2 storeys each, 5 species lines each = 5,000 species lines.
+// the element tree: 100 stands (20 sub-compartments of 5), 5 stand groups
+// each, 2 storeys each, 5 species lines each = 5,000 species lines. Stands
+// are one character, as the stand tables hold them.
 
 class TLHC;
 class TOddeleni;
 
 namespace lesodd_bench {
 
-constexpr int Dilcu = 10, PorostuNaDilec = 10, SkupinNaPorost = 5, EtaziNaSkupinu = 2, DrevinNaEtaz = 5;
+constexpr int Dilcu = 20, PorostuNaDilec = 5, SkupinNaPorost = 5, EtaziNaSkupinu = 2, DrevinNaEtaz = 5;
 constexpr int Drevin = Dilcu * PorostuNaDilec * SkupinNaPorost * EtaziNaSkupinu * DrevinNaEtaz;
 
 /// The classes registered, messages kept off the console and questions

@@ -3,6 +3,7 @@
 
 #include "forest/database/Oddeleni98.h"
 
+#include "forest/database/KatalogTabulek.h"
 #include "forest/database/MapaSloupcu.h"
 #include "forest/database/PridelNoveID.h"
 #include "forest/database/RadkyEtaze98.h"
@@ -14,6 +15,7 @@
 #include "forest/model/lesodd/E_LesOddNazvy.h"
 #include "forest/model/lesodd/E_LesOddOdvozene.h"
 #include "forest/model/rutiny/LesRutiny.h"
+#include "platform/data/CommitGroup.h"
 #include "platform/data/Table.h"
 #include "platform/ui/Interaction.h"
 
@@ -34,6 +36,19 @@ template <class E> QList<E *> Ukladane(TLesniMnozina *Mnozina)
     QList<E *> prvky = PrvkyMnoziny<E>(Mnozina);
     prvky.removeIf([](E *prvek) { return prvek->JenZastupnyRekurz(); });
     return prvky;
+}
+
+/// The stand tables of the data folder, the identifier counters first, so
+/// that a save killed between the commits of its tables never leaves a row
+/// whose ID the counter has not passed.
+QList<Table *> TabulkyDat(TOvr98 &Modul)
+{
+    QList<Table *> tabulky{&Modul.OtevriTabulku(K::TB_ID)};
+    for (const TKomponentaKatalogu &komponenta : Komponenty())
+        if (const TTabulkaKatalogu *tabulka = TabulkaKatalogu(QLatin1String(komponenta.Soubor));
+            tabulka && tabulka->Databaze == TDatabazeOvr98::DB_QV98)
+            tabulky.append(Modul.Tabulka(komponenta.Komponenta));
+    return tabulky;
 }
 
 template <class E> QList<E *> Zmenene(TLesniMnozina *Mnozina)
@@ -140,6 +155,9 @@ bool TUlozeni::Cele(TOddeleni &Oddeleni)
 {
     const QString cislo = QString::number(Oddeleni.ODD());
     Prubeh(QStringLiteral("V UlozOddeleni_DB98 ") + cislo);
+    // Each table is committed once, at the end: a post written through to
+    // the files one by one made a large compartment take many seconds.
+    platform::data::CommitGroup zapis(TabulkyDat(mModul));
     {
         const TBezUdalostiDrevinANavrhu bezPravidel(mModul);
         Prubeh(QStringLiteral("Pred uloz polozky ") + cislo);
@@ -154,8 +172,9 @@ bool TUlozeni::Cele(TOddeleni &Oddeleni)
         }
         Prubeh(QStringLiteral("Pred afterInsert ") + cislo);
     }
-    Prubeh(QStringLiteral("Koncim UlozOddeleni_DB98 ") + cislo);
     mModul.CitacID().Uloz();
+    zapis.commit();
+    Prubeh(QStringLiteral("Koncim UlozOddeleni_DB98 ") + cislo);
     return mVysledek;
 }
 
@@ -232,6 +251,7 @@ bool TUlozeni::Zmeny(TOddeleni &Oddeleni)
 {
     if (Oddeleni.RId() == -1)
         return Cele(Oddeleni);
+    platform::data::CommitGroup zapis(TabulkyDat(mModul));
     const QString nenastaveno = QStringLiteral(" Nepodařilo se mi nastavit oddělení ") + QString::number(Oddeleni.ODD())
                                 + QStringLiteral(" pravděpodobně není vyplněna vazba v tabulce ODDELENI.DB. Změny "
                                                  "nebudou uloženy.");
@@ -259,6 +279,7 @@ bool TUlozeni::Zmeny(TOddeleni &Oddeleni)
     for (TDilec *dilec : Zmenene<TDilec>(Oddeleni.DilecMN()))
         ZmenyDilce(*dilec);
     mModul.CitacID().Uloz();
+    zapis.commit();
     return mVysledek;
 }
 

@@ -267,6 +267,7 @@ paradox::TableWriter &ParadoxBackend::writer()
         for (int slot = 0; slot < slotCount(); ++slot)
             (void)row(slot);
         mWriter = std::make_unique<paradox::TableWriter>(mPath, paradox::WriteOptions{mPasswords});
+        mWriter->setAutoCommit(!mDeferred);
     }
     return *mWriter;
 }
@@ -334,7 +335,7 @@ void ParadoxBackend::empty()
         mWriter.reset(); // the files are as they were; the next change opens them anew
         throw;
     }
-    w.setAutoCommit(true);
+    w.setAutoCommit(!mDeferred);
     mRows.clear();
     mDeleted.clear();
 }
@@ -350,6 +351,8 @@ bool ParadoxBackend::restructure(const FieldDefs &fields)
         else if (layout[i].type == paradox::FieldType::Alpha)
             layout[i].size = fields[i].size;
     }
+    if (mWriter && mDeferred)
+        mWriter->commit(); // the rewrite starts from the files
     mWriter.reset();
     paradox::TableWriter::restructure(mPath, layout, paradox::WriteOptions{mPasswords});
     // The rewrite keeps the records in their order: when nothing changed
@@ -387,9 +390,28 @@ void ParadoxBackend::updateRows(const QList<std::pair<int, QVariantList>> &rows)
         mWriter.reset(); // the files are as they were; the next change opens them anew
         throw;
     }
-    w.setAutoCommit(true);
+    w.setAutoCommit(!mDeferred);
     for (qsizetype i = 0; i < rows.size(); ++i)
         mRows[size_t(rows[i].first)] = stored[i];
+}
+
+void ParadoxBackend::setDeferredCommit(bool on)
+{
+    mDeferred = on;
+    if (mWriter)
+        mWriter->setAutoCommit(!on);
+}
+
+void ParadoxBackend::commitDeferred()
+{
+    if (!mWriter)
+        return;
+    try {
+        mWriter->commit();
+    } catch (...) {
+        load(); // the files as they were before the collected changes
+        throw;
+    }
 }
 
 } // namespace platform::data

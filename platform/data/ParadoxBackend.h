@@ -57,6 +57,8 @@ public:
     void empty() override;
     bool restructure(const FieldDefs &fields) override;
     void updateRows(const QList<std::pair<int, QVariantList>> &rows) override;
+    void setDeferredCommit(bool on) override;
+    void commitDeferred() override;
 
 private:
     /// Reads the table (again) from its files; slots become file positions.
@@ -73,6 +75,8 @@ private:
     QStringList mPasswords;
     std::unique_ptr<paradox::Table> mTable;
     std::unique_ptr<paradox::TableWriter> mWriter;
+    /// Changes wait for commitDeferred().
+    bool mDeferred = false;
     FieldDefs mFields;
     int mKeyFieldCount = 0;
     /// Decoded rows by slot; an empty slot was deleted (or is not read yet

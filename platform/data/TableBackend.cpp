@@ -20,6 +20,10 @@ void TableBackend::updateRows(const QList<std::pair<int, QVariantList>> &rows)
         update(slot, values);
 }
 
+void TableBackend::setDeferredCommit(bool) {}
+
+void TableBackend::commitDeferred() {}
+
 void TableBackend::showWarnings(const QStringList &warnings) const
 {
     for (; mShownWarnings < warnings.size(); ++mShownWarnings)

@@ -50,6 +50,14 @@ public:
     /// Replaces several rows (slot, values) at once: all of them or, where
     /// the storage allows it, none (one commit of a Paradox table).
     virtual void updateRows(const QList<std::pair<int, QVariantList>> &rows);
+    /// While on, changes collect in memory and reach the files only with
+    /// commitDeferred(), as one commit; where the storage writes every change
+    /// through anyway, both do nothing.
+    virtual void setDeferredCommit(bool on);
+    /// Writes the changes collected while deferred in one commit. On failure
+    /// the files keep the content they had before those changes, the table is
+    /// read from them anew (slots change) and the error is thrown.
+    virtual void commitDeferred();
 
 protected:
     /// Shows the engine's warnings about the table (values it could not read

@@ -206,6 +206,26 @@ void TableData::updateRows(const QList<std::pair<int, QVariantList>> &rows)
     ++mChanges;
 }
 
+void TableData::beginDeferred()
+{
+    if (mDeferred++ == 0)
+        mBackend->setDeferredCommit(true);
+}
+
+void TableData::commitDeferred()
+{
+    if (mDeferred == 0 || --mDeferred > 0)
+        return;
+    try {
+        mBackend->commitDeferred();
+    } catch (...) {
+        mBackend->setDeferredCommit(false);
+        rebuild();
+        throw;
+    }
+    mBackend->setDeferredCommit(false);
+}
+
 void TableData::mapFieldNames()
 {
     mFieldByName.clear();

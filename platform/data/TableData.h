@@ -90,6 +90,13 @@ public:
     void addField(const FieldDef &field);
     /// See TableBackend::updateRows.
     void updateRows(const QList<std::pair<int, QVariantList>> &rows);
+    /// Changes collect in memory until the matching commitDeferred()
+    /// (CommitGroup); nested calls commit with the outermost.
+    void beginDeferred();
+    /// Writes what collected since beginDeferred() in one commit. A failure
+    /// leaves the files as they were before, the rows read from them anew
+    /// (cursors lose their row), and is thrown.
+    void commitDeferred();
 
 private:
     void rebuild();
@@ -100,6 +107,7 @@ private:
     std::vector<std::unique_ptr<TableIndex>> mIndexes;
     quint64 mChanges = 0;
     quint64 mLayouts = 0;
+    int mDeferred = 0;
 };
 
 } // namespace platform::data

@@ -32,15 +32,20 @@ QList<TObecnyLesniPrvek *> LesniVlastnici(const TElement &element)
     return owners;
 }
 
-/// The forest elements among the children, in index order.
-QList<TObecnyLesniPrvek *> LesniDeti(TEntity &entity)
+/// Runs `visit` on the forest elements among the children, in index order,
+/// until it answers true (then true). The descriptor set is passed over: it
+/// holds no forest element and is never edited, new or deleted, and walking
+/// its descriptors made the recursive marks of a large tree slow.
+template <class F> bool ProLesniDeti(TEntity &entity, F visit)
 {
-    QList<TObecnyLesniPrvek *> children;
     for (int i = 0; i < entity.GetCount(); ++i) {
-        if (TObecnyLesniPrvek *child = JakoLesniPrvek(entity.GetElement(i)))
-            children.append(child);
+        TElement *child = entity.GetElement(i);
+        if (!child || child->InheritsFrom(TVlastnostiMN::StaticClass()))
+            continue;
+        if (TObecnyLesniPrvek *prvek = JakoLesniPrvek(child); prvek && visit(*prvek))
+            return true;
     }
-    return children;
+    return false;
 }
 
 /// The last direct child that `matches` accepts.
@@ -116,11 +121,7 @@ bool TObecnyLesniPrvek::BylEditovanNeboNoveVytvorenRekurz()
 {
     if (mBylEditovan || BylNoveVytvoren())
         return true;
-    for (TObecnyLesniPrvek *child : LesniDeti(*this)) {
-        if (child->BylEditovanNeboNoveVytvorenRekurz())
-            return true;
-    }
-    return false;
+    return ProLesniDeti(*this, [](TObecnyLesniPrvek &child) { return child.BylEditovanNeboNoveVytvorenRekurz(); });
 }
 
 qint32 TObecnyLesniPrvek::LHC_KODOwnEnt()
@@ -140,11 +141,7 @@ bool TObecnyLesniPrvek::GetMaSmazanyRekurz()
         return false;
     if (GetMaSmazany())
         return true;
-    for (TObecnyLesniPrvek *child : LesniDeti(*this)) {
-        if (child->GetMaSmazanyRekurz())
-            return true;
-    }
-    return false;
+    return ProLesniDeti(*this, [](TObecnyLesniPrvek &child) { return child.GetMaSmazanyRekurz(); });
 }
 
 TEntity *TObecnyLesniPrvek::GetCiselnik()
@@ -307,8 +304,10 @@ void TObecnyLesniPrvek::VyberPodleHodnoty(const QString &prop, const QString &va
 void TObecnyLesniPrvek::ZrusEditaciRekurz()
 {
     mBylEditovan = false;
-    for (TObecnyLesniPrvek *child : LesniDeti(*this))
-        child->ZrusEditaciRekurz();
+    ProLesniDeti(*this, [](TObecnyLesniPrvek &child) {
+        child.ZrusEditaciRekurz();
+        return false;
+    });
 }
 
 void TObecnyLesniPrvek::VynulujBarvy()

@@ -4,6 +4,7 @@
 
 #include "Fixtures.h"
 
+#include "platform/data/CommitGroup.h"
 #include "platform/data/DataError.h"
 #include "platform/data/Session.h"
 #include "platform/paradox/FolderLock.h"
@@ -299,4 +300,39 @@ TEST(ParadoxDatabase, LayoutChangesKeepRowsAndAFailedOneLeavesTheTableAsItWas)
         {1.0, 10.0, qint64(-7), QStringLiteral("pole"), QStringLiteral("xyz"), QVariant(), QStringLiteral("xyz")},
         {2.0, 20.0, qint64(30), QStringLiteral("louk"), QStringLiteral("abc"), QVariant(), QStringLiteral("abc")}};
     EXPECT_EQ(walk(*table), expected);
+}
+
+TEST(ParadoxDatabase, ACommitGroupWritesItsTablesOnlyWhenItCommitsAndCursorsSeeTheRowsAtOnce)
+{
+    Folder folder;
+    auto citac = folder.database().createTable(QStringLiteral("CITAC"), Fields, 1);
+    auto radky = folder.database().createTable(QStringLiteral("RADKY"), Fields, 1);
+    auto druhy = folder.database().openTable(QStringLiteral("RADKY"));
+    const auto vSouboru = [&](const QString &tabulka) {
+        return platform::paradox::Table(folder.database().tablePath(tabulka)).recordCount();
+    };
+    {
+        CommitGroup skupina({citac.get(), radky.get(), druhy.get()});
+        appendRow(*citac, {1, QStringLiteral("čítač"), 0.0});
+        for (int id = 1; id <= 50; ++id)
+            appendRow(*radky, {id, QStringLiteral("Řádek %1").arg(id), id * 0.5});
+        druhy->first();
+        EXPECT_EQ(druhy->recordCount(), 50);
+        EXPECT_EQ(vSouboru(QStringLiteral("CITAC")), 0);
+        EXPECT_EQ(vSouboru(QStringLiteral("RADKY")), 0);
+        skupina.commit();
+        EXPECT_EQ(vSouboru(QStringLiteral("CITAC")), 1);
+        EXPECT_EQ(vSouboru(QStringLiteral("RADKY")), 50);
+    }
+    // Without a group every post is written through again; a group that
+    // ends without commit() (an error passing) commits what it holds.
+    appendRow(*radky, {51, QStringLiteral("Za skupinou"), 1.0});
+    EXPECT_EQ(vSouboru(QStringLiteral("RADKY")), 51);
+    try {
+        CommitGroup skupina({radky.get()});
+        appendRow(*radky, {52, QStringLiteral("Před chybou"), 1.0});
+        throw std::runtime_error("chyba");
+    } catch (const std::runtime_error &) {
+    }
+    EXPECT_EQ(vSouboru(QStringLiteral("RADKY")), 52);
 }
