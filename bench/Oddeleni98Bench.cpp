@@ -16,6 +16,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <optional>
 
 namespace {
@@ -41,10 +43,12 @@ struct TUlozeneOddeleni
     {
         lesodd_bench::Priprav();
         std::unique_ptr<TLHC> lhc = lesodd_bench::PostavOddeleni();
-        platform::ui::ScopedInteraction ui;
+        // What went wrong is shown, not kept quiet as in the timed runs.
+        const platform::ui::ScopedInteraction ui;
         if (!UlozOddeleni_DB98(*lhc->AktualniOddeleni(), *Databaze.Ovr, false)) {
-            for (const QString &t : ui->texts({platform::ui::ScriptedInteraction::Kind::Message, platform::ui::ScriptedInteraction::Kind::Error}).mid(0, 5))
-                fprintf(stderr, "%s\n", qPrintable(t));
+            using Kind = platform::ui::ScriptedInteraction::Kind;
+            for (const QString &text : ui->texts({Kind::Message, Kind::Error}))
+                std::fprintf(stderr, "%s\n", qPrintable(text));
             std::abort();
         }
     }
