@@ -132,6 +132,12 @@ private:
     void NovaEtaz(TEtaz &Etaz);
 
     // The change save.
+    /// A new element of an upper level gets its row; then its row is found
+    /// (an appended one too) and written when the element was edited. False
+    /// when the row is not found (told).
+    template <class E>
+    bool Radek(E &Prvek, void (TOvr98::*Novy)(), K Komponenta, bool (TOvr98::*NajdiRadek)(const E &),
+               void (*Zapisovac)(E &, TOvr98 &, bool), const QString &Uroven, const QString &Ceho);
     void ZmenyDilce(TDilec &Dilec);
     void ZmenyPorostu(TPorost &Porost);
     template <class E>
@@ -283,34 +289,37 @@ bool TUlozeni::Zmeny(TOddeleni &Oddeleni)
     return mVysledek;
 }
 
+template <class E>
+bool TUlozeni::Radek(E &Prvek, void (TOvr98::*Novy)(), K Komponenta, bool (TOvr98::*NajdiRadek)(const E &),
+                     void (*Zapisovac)(E &, TOvr98 &, bool), const QString &Uroven, const QString &Ceho)
+{
+    if (Prvek.BylNoveVytvoren()) {
+        Pridej(Prvek, Novy, Komponenta);
+        Zapis(Zapisovac, Prvek, Ceho);
+    }
+    if (!Najdi(NajdiRadek, Prvek, Uroven))
+        return false;
+    if (Prvek.BylEditovan()) {
+        T(Komponenta).edit();
+        Zapis(Zapisovac, Prvek, Ceho);
+    }
+    return true;
+}
+
 void TUlozeni::ZmenyDilce(TDilec &Dilec)
 {
-    if (Dilec.BylNoveVytvoren()) {
-        Pridej(Dilec, &TOvr98::NovyDilec, K::TB_DL);
-        Zapis(&ZapisDilecDoRadku98, Dilec, QStringLiteral("dílce"));
-    }
-    if (!Najdi(&TOvr98::NajdiDilec, Dilec, QStringLiteral("dilec")))
+    if (!Radek(Dilec, &TOvr98::NovyDilec, K::TB_DL, &TOvr98::NajdiDilec, &ZapisDilecDoRadku98,
+               QStringLiteral("dilec"), QStringLiteral("dílce")))
         return;
-    if (Dilec.BylEditovan()) {
-        T(K::TB_DL).edit();
-        Zapis(&ZapisDilecDoRadku98, Dilec, QStringLiteral("dílce"));
-    }
     for (TPorost *porost : Zmenene<TPorost>(Dilec.PorostMN()))
         ZmenyPorostu(*porost);
 }
 
 void TUlozeni::ZmenyPorostu(TPorost &Porost)
 {
-    if (Porost.BylNoveVytvoren()) {
-        Pridej(Porost, &TOvr98::NovyPorost, K::TB_Porost);
-        Zapis(&ZapisPorostDoRadku98, Porost, QStringLiteral("porostu"));
-    }
-    if (!Najdi(&TOvr98::NajdiPorost, Porost, QStringLiteral("porost")))
+    if (!Radek(Porost, &TOvr98::NovyPorost, K::TB_Porost, &TOvr98::NajdiPorost, &ZapisPorostDoRadku98,
+               QStringLiteral("porost"), QStringLiteral("porostu")))
         return;
-    if (Porost.BylEditovan()) {
-        T(K::TB_Porost).edit();
-        Zapis(&ZapisPorostDoRadku98, Porost, QStringLiteral("porostu"));
-    }
     ZmenyPlochy<TBezlesi>(Porost.BezlesiMN(), &TOvr98::NoveBezlesi, K::Tb_BZL, &TOvr98::NajdiBezlesi,
                           &ZapisBezlesiDoRadku98, QStringLiteral("bezlesí"));
     ZmenyPlochy<TJinyPozemek>(Porost.JinyPozemekMN(), &TOvr98::NovyJinyPozemek, K::Tb_jine,

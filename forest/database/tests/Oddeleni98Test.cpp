@@ -193,6 +193,15 @@ protected:
         return vysledek;
     }
 
+    /// Compartment 12 saved whole into an empty database and loaded again.
+    TOddeleni *UlozANacti()
+    {
+        Otevri();
+        if (!UlozOddeleni_DB98(PostavOddeleni(mLhc), *mOvr, false))
+            return nullptr;
+        return Nacti(QStringLiteral("12"));
+    }
+
     [[nodiscard]] QStringList Zpravy() const { return mUi->texts({Kind::Message}); }
 
     /// The rows of a stand table, as tabledump lists them.
@@ -242,9 +251,7 @@ TEST_F(Oddeleni98, ACompartmentSavedWholeLoadsAsItWasAndItsRowsAreTheGoldenOnes)
 
 TEST_F(Oddeleni98, AChangeSaveWithoutEditsWritesNoByteAndAnEditedSpeciesLineOnlyItsRows)
 {
-    Otevri();
-    ASSERT_TRUE(UlozOddeleni_DB98(PostavOddeleni(mLhc), *mOvr, false));
-    TOddeleni *odd = Nacti(QStringLiteral("12"));
+    TOddeleni *odd = UlozANacti();
     ASSERT_NE(odd, nullptr);
     const QMap<QString, QByteArray> pred = Otisky(mSlozky.Data());
     EXPECT_TRUE(UlozZmenyOddeleni_DB98(*odd, *mOvr, false));
@@ -395,9 +402,7 @@ TEST_F(Oddeleni98, AnErrorReadingSpecialStatusesIsToldAndTheLoadGoesOn)
 
 TEST_F(Oddeleni98, AChangeSaveAppendsNewElementsAndRewritesTheStandForANewStatus)
 {
-    Otevri();
-    ASSERT_TRUE(UlozOddeleni_DB98(PostavOddeleni(mLhc), *mOvr, false));
-    TOddeleni *odd = Nacti(QStringLiteral("12"));
+    TOddeleni *odd = UlozANacti();
     ASSERT_NE(odd, nullptr);
     TPorost &porost = *odd->Dilec()->AktualniPorost();
     TPorostniSkupina &skupina = Novy<TPorostniSkupina>(porost.PorostniSkupinaMN(), QStringLiteral("2"));
@@ -426,9 +431,7 @@ TEST_F(Oddeleni98, AChangeSaveAppendsNewElementsAndRewritesTheStandForANewStatus
 
 TEST_F(Oddeleni98, AChangeSaveWhoseRowIsMissingSaysSoAndAnswersFalse)
 {
-    Otevri();
-    ASSERT_TRUE(UlozOddeleni_DB98(PostavOddeleni(mLhc), *mOvr, false));
-    TOddeleni *odd = Nacti(QStringLiteral("12"));
+    TOddeleni *odd = UlozANacti();
     ASSERT_NE(odd, nullptr);
     const QMap<QString, QByteArray> pred = Otisky(mSlozky.Data());
 
@@ -449,9 +452,7 @@ TEST_F(Oddeleni98, AChangeSaveWhoseRowIsMissingSaysSoAndAnswersFalse)
 
 TEST_F(Oddeleni98, AFailingDamageLineShowsTheSpeciesTraceAndTheOtherLinesAreWritten)
 {
-    Otevri();
-    ASSERT_TRUE(UlozOddeleni_DB98(PostavOddeleni(mLhc), *mOvr, false));
-    TOddeleni *odd = Nacti(QStringLiteral("12"));
+    TOddeleni *odd = UlozANacti();
     ASSERT_NE(odd, nullptr);
     TEtaz &etaz = *odd->Dilec()->AktualniPorost()->AktualniPorostniSkupina()->AktualniEtaz();
     const QList<TDrevina *> dreviny = PrvkyMnoziny<TDrevina>(etaz.DrevinaMN());
