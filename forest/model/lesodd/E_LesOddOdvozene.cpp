@@ -610,6 +610,29 @@ double PlochaBezlesi(TLesniSlozenyPrvek &p)
 
 double PlochaJinychPozemku(TLesniSlozenyPrvek &p) { return PlochaPUPFL(p) - (POR_P(p) + PlochaBezlesi(p)); }
 
+qint32 PocetPlosnychPrvku(TLesniSlozenyPrvek &p)
+{
+    if (p.InheritsFrom(TPorost::StaticClass())) {
+        auto &porost = static_cast<TPorost &>(p);
+        return qint32(PrvkyMnoziny<TPorostniSkupina>(porost.PorostniSkupinaMN()).size()
+                      + PrvkyMnoziny<TBezlesi>(porost.BezlesiMN()).size()
+                      + PrvkyMnoziny<TJinyPozemek>(porost.JinyPozemekMN()).size()
+                      + PrvkyMnoziny<TOstatni>(porost.OstatniMN()).size());
+    }
+    qint32 pocet = 0;
+    if (p.InheritsFrom(TDilec::StaticClass())) {
+        for (TPorost *porost : PrvkyMnoziny<TPorost>(static_cast<TDilec &>(p).PorostMN()))
+            pocet += PocetPlosnychPrvku(*porost);
+    } else if (p.InheritsFrom(TOddeleni::StaticClass())) {
+        for (TDilec *dilec : PrvkyMnoziny<TDilec>(static_cast<TOddeleni &>(p).DilecMN()))
+            pocet += PocetPlosnychPrvku(*dilec);
+    } else if (p.InheritsFrom(TLHC::StaticClass())) {
+        for (TOddeleni *oddeleni : PrvkyMnoziny<TOddeleni>(static_cast<TLHC &>(p).OddeleniMN()))
+            pocet += PocetPlosnychPrvku(*oddeleni);
+    }
+    return pocet;
+}
+
 QString V_XML(TLesniPlosnyPrvek &p) { return SDesetinnouTeckou(O::Vymera(p), 4); }
 QString P0_XML(TLesniPlosnyPrvek &p) { return SDesetinnouTeckou(O::Plocha0(p), 4); }
 QString P_XML(TLesniPlosnyPrvek &p)

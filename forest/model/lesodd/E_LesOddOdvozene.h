@@ -120,6 +120,9 @@ void DoplnPlochyZalesneni(TEtaz &e);
 [[nodiscard]] double PlochaBezlesi(TLesniSlozenyPrvek &p);
 /// PlochaPUPFL less the stands' area and the non-forest land: the other land.
 [[nodiscard]] double PlochaJinychPozemku(TLesniSlozenyPrvek &p);
+/// The stand groups, non-forest elements, other plots and other-land
+/// elements of the stands below the element (removed ones not counted).
+[[nodiscard]] qint32 PocetPlosnychPrvku(TLesniSlozenyPrvek &p);
 /// Exchange-file texts with a decimal point: Vymera, Plocha0, the area.
 [[nodiscard]] QString V_XML(TLesniPlosnyPrvek &p);
 [[nodiscard]] QString P0_XML(TLesniPlosnyPrvek &p);

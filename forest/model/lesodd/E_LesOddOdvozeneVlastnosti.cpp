@@ -83,6 +83,7 @@ void OdvozeneVlastnosti(TPropertyBuilder<TLesniSlozenyPrvek> &p)
     p.Float("VymeraPUPFL", &VymeraPUPFL).NotStored();
     p.Float("PlochaBezlesi", &PlochaBezlesi).NotStored();
     p.Float("PlochaJinychPozemku", &PlochaJinychPozemku).NotStored();
+    p.Integer("PocetPlosnychPrvku", &PocetPlosnychPrvku).NotStored();
 }
 
 void OdvozeneVlastnosti(TPropertyBuilder<TPorost> &p)

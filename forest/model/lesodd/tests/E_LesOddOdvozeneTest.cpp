@@ -345,6 +345,25 @@ TEST_F(OdvozeneTest, StandAreasAndForestLand)
     EXPECT_NEAR(POR_V(*porost), 1.5, 1e-9);
 }
 
+TEST_F(OdvozeneTest, AreaElementsAreCountedUpToTheCompartment)
+{
+    TPorost *porost = mEtaz->OwnerPorost();
+    Skupina(porost, QStringLiteral("2"), QStringLiteral("0.5"));
+    porost->BezlesiMN()->SetNextElement(new TBezlesi);
+    porost->JinyPozemekMN()->SetNextElement(new TJinyPozemek);
+    porost->OstatniMN()->SetNextElement(new TOstatni);
+    auto *druhy = new TPorost;
+    porost->OwnerDilec()->PorostMN()->SetNextElement(druhy);
+    druhy->BezlesiMN()->SetNextElement(new TBezlesi);
+    // a removed stand group is gone from the stand
+    druhy->SmazanyPorostniSkupinaMN()->SetNextElement(new TPorostniSkupina);
+
+    EXPECT_EQ(PocetPlosnychPrvku(*porost), 5);
+    EXPECT_EQ(druhy->GetPropertyAsInteger(QStringLiteral("PocetPlosnychPrvku")), 1);
+    EXPECT_EQ(porost->OwnerDilec()->GetPropertyAsInteger(QStringLiteral("PocetPlosnychPrvku")), 6);
+    EXPECT_EQ(PocetPlosnychPrvku(*porost->OwnerDilec()->OwnerOddeleni()), 6);
+}
+
 TEST_F(OdvozeneTest, CadastresOfTheStandGroups)
 {
     TPorost *porost = mEtaz->OwnerPorost();
