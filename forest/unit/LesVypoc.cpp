@@ -5,6 +5,7 @@
 #include "forest/unit/LesVypocKubiky.h"
 #include "forest/unit/LesVypocLesniTypy.h"
 #include "forest/unit/LesVypocORP.h"
+#include "forest/unit/LesVypocOchrana.h"
 #include "forest/unit/LesVypocPlochy.h"
 #include "forest/unit/LesVypocPocty.h"
 #include "forest/unit/LesVypocPodklady.h"
@@ -300,7 +301,9 @@ void RegisterLesVypocClasses()
               &TRadekKategoriePorostu::StaticClass(), &TPorostyPoKategoriich::StaticClass(),
               &TPorostyPoKategoriichBzlJP::StaticClass(), &TPorostyPoKategoriichMN::StaticClass(),
               &TPorostyPoKategoriichBzlJpMN::StaticClass(), &TPrirustyPoHS_ZvlSt_Ktg::StaticClass(),
-              &TPrirustyPoHS_ZvlSt_KtgMN::StaticClass()})
+              &TPrirustyPoHS_ZvlSt_KtgMN::StaticClass(), &TPlochyOchrPrir::StaticClass(),
+              &TPlochyOchrPrirMN::StaticClass(), &TDilPorPSK::StaticClass(), &TDilPorPskMN::StaticClass(),
+              &TSkupinyOchrPrir::StaticClass(), &TSkupinyOchrPrirMN::StaticClass()})
             RegisterElementClass(*cls);
         // the lists
         for (const TElementClass *cls :
