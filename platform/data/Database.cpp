@@ -178,10 +178,31 @@ void Database::replaceTable(const QString &tableName, const FieldDefs &fields, i
         throw DataError(QStringLiteral("%1: no room for the new table: %2").arg(path, staging.errorString()));
     ParadoxBackend::createWithRows(QDir(staging.path()).filePath(target.fileName()), fields, keyFieldCount, rows,
                                    leftOut);
+    moveFilesInto(path, QDir(staging.path()).entryInfoList(QDir::Files));
+}
 
+void Database::moveTableInto(const QString &tableName, const QString &madePath)
+{
+    const QString path = tablePath(tableName);
+    if (isDbase(path) || isDbase(madePath))
+        throw DataError(QStringLiteral("%1: only Paradox tables are replaced whole").arg(path));
+    if (QFileInfo(madePath).fileName().compare(QFileInfo(path).fileName(), Qt::CaseInsensitive) != 0)
+        throw DataError(QStringLiteral("%1: a table of another name cannot take its place").arg(madePath));
+    if (!QFileInfo(madePath).isFile())
+        throw DataError(QStringLiteral("table %1 does not exist").arg(madePath));
+    checkReplaceable(path);
+    QList<QFileInfo> made;
+    for (const QString &file : tableFiles(madePath))
+        made.append(QFileInfo(file));
+    moveFilesInto(path, made);
+}
+
+void Database::moveFilesInto(const QString &path, const QList<QFileInfo> &newFiles)
+{
+    const QFileInfo target(path);
     const QStringList old = tableFiles(path);
     QList<std::pair<QString, QString>> moves;
-    for (const QFileInfo &made : QDir(staging.path()).entryInfoList(QDir::Files)) {
+    for (const QFileInfo &made : newFiles) {
         QString to = target.dir().filePath(made.fileName());
         for (const QString &file : old)
             if (QFileInfo(file).fileName().compare(made.fileName(), Qt::CaseInsensitive) == 0)

@@ -3,11 +3,14 @@
 #include "platform/data/FieldDef.h"
 
 #include <QHash>
+#include <QList>
 #include <QString>
 
 #include <functional>
 #include <map>
 #include <memory>
+
+class QFileInfo;
 
 namespace platform::paradox {
 class FolderLock;
@@ -77,6 +80,11 @@ public:
     /// throws too. Refused while a cursor has the old table open.
     void replaceTable(const QString &tableName, const FieldDefs &fields, int keyFieldCount, QList<QVariantList> rows,
                       const std::function<void(qsizetype)> &leftOut = {});
+    /// Moves a complete Paradox table of the same file name, written in
+    /// another folder of the same file system, with its companion files in
+    /// place of the table of that name, all files at once as replaceTable
+    /// does. Refused while a cursor has the old table open.
+    void moveTableInto(const QString &tableName, const QString &madePath);
     /// Removes every row.
     void emptyTable(const QString &tableName);
     /// Deletes the table's files: a dBase table with its memo file, a Paradox
@@ -108,6 +116,9 @@ private:
     [[nodiscard]] QString writeRefusal(const QString &path);
     /// Throws DataError unless the table at `path` may be replaced or deleted.
     void checkReplaceable(const QString &path);
+    /// Moves fully written files over the table at `path` and its companions,
+    /// deleting the companions the new table has none of.
+    static void moveFilesInto(const QString &path, const QList<QFileInfo> &newFiles);
     /// Deletes the files of the table at `path` (see deleteTable).
     static void removeFiles(const QString &path);
 

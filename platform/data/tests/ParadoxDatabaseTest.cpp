@@ -219,6 +219,29 @@ TEST(ParadoxDatabase, ReplacedTableLeavesOutRowsWhoseKeyAnEarlierRowHas)
     EXPECT_EQ(file.value(1, 1).as<double>(), 1.0); // the first "b"
 }
 
+TEST(ParadoxDatabase, TableWrittenElsewhereMovesInPlaceOfTheOldOne)
+{
+    Folder folder;
+    (void)folder.database().createTable(QStringLiteral("VYSL"), Fields, 1);
+    touch(QDir(folder.path()).filePath(QStringLiteral("VYSL.X02")));
+    QTemporaryDir bokem(QDir(folder.path()).filePath(QStringLiteral(".bokem-XXXXXX")));
+    {
+        Database jinde(QStringLiteral("BOKEM"), bokem.path());
+        const FieldDefs fields{{QStringLiteral("KOD"), FieldType::String, 3}};
+        jinde.replaceTable(QStringLiteral("vysl.db"), fields, 0, {{QStringLiteral("a")}});
+        jinde.replaceTable(QStringLiteral("jine.db"), fields, 0, {});
+    }
+    EXPECT_THROW(folder.database().moveTableInto(QStringLiteral("VYSL"), QDir(bokem.path()).filePath(QStringLiteral("jine.db"))),
+                 DataError);
+    folder.database().moveTableInto(QStringLiteral("VYSL"), QDir(bokem.path()).filePath(QStringLiteral("vysl.db")));
+    // The old name stays, the old key and index are gone with the old rows.
+    EXPECT_TRUE(entries(folder.path()).contains(QStringLiteral("VYSL.DB")));
+    EXPECT_FALSE(entries(folder.path()).contains(QStringLiteral("VYSL.PX")));
+    EXPECT_FALSE(entries(folder.path()).contains(QStringLiteral("VYSL.X02")));
+    EXPECT_EQ(platform::paradox::Table(QDir(folder.path()).filePath(QStringLiteral("VYSL.DB"))).recordCount(), 1);
+    EXPECT_FALSE(QFile::exists(QDir(bokem.path()).filePath(QStringLiteral("vysl.db"))));
+}
+
 TEST(ParadoxDatabase, FailedReplacementLeavesTheOldTableAsItWas)
 {
     Folder folder;

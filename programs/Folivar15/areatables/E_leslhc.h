@@ -1,5 +1,6 @@
 #pragma once
 
+#include "forest/unit/ZdrojOddeleni.h"
 #include "framework/Elements.h"
 
 #include <array>
@@ -121,11 +122,6 @@ private:
 
 /// Registers TKatastr and TSumarLHC once per run.
 void RegisterLesLhcClasses();
-
-/// Feeds compartments one at a time to its argument: a set of loaded
-/// compartments, the rows of a compartment query loaded one by one, or the
-/// walk of the loaded unit.
-using TZdrojOddeleni = std::function<void(const std::function<void(TLesniSlozenyPrvek &)> &)>;
 
 /// Every compartment of the set in order.
 [[nodiscard]] TZdrojOddeleni OddeleniMnoziny(TLesniMnozina &mnozina);
