@@ -133,7 +133,10 @@ void TLesniCelek::DeclareProperties(TPropertyBuilder<TLesniCelek> &p)
         .NotStored();
 }
 
-TLesniCelek::TLesniCelek() = default;
+TLesniCelek::TLesniCelek()
+    : TVysledkyCelku(static_cast<TEntity &>(*this))
+{
+}
 
 TLesniCelek::~TLesniCelek()
 {
@@ -416,4 +419,13 @@ void TLesniCelek::UlozLHC()
 {
     if (DruhZdroje() == DruhZdrojeZorvan98)
         UlozLHC98(LHC(), DejOvr98());
+}
+
+void TLesniCelek::UlozVysledkyDoTabulek()
+{
+    if (mJakBylNacten == NactenZorvan97) {
+        platform::ui::interaction().message(QString::fromUtf8(EZdrojNelzeNacist(DruhZdrojeZorvan97).what()));
+        return;
+    }
+    UlozVysledkyDoTabulek(mJakBylNacten == NactenZorvan98 ? ZdrojNazev() : QString());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "forest/model/obec/ELesObec.h"
+#include "forest/unit/E_lesCelVysledky.h"
 
 #include <QStringList>
 
@@ -61,7 +62,7 @@ enum class TSeznamStandardu {
     Pocet
 };
 
-class TLesniCelek : public TObecnyLesniPrvek
+class TLesniCelek : public TObecnyLesniPrvek, public TVysledkyCelku
 {
     NEXOR_CLASS(TLesniCelek)
 public:
@@ -181,6 +182,15 @@ public:
     /// Writes the header into LHC.DB (kind 2; nothing for other kinds).
     /// Throws the header writer's error.
     void UlozLHC();
+
+    // ---- Summary computation (E_lesCelVysledky) ------------------------------
+
+    using TVysledkyCelku::UlozVysledkyDoTabulek;
+    /// Writes the result tables into "vypocty" of the connected stand
+    /// database. The older database's tables are not written while its
+    /// compartments cannot be read (said in a message); any other source
+    /// writes none, its progress texts shown all the same.
+    void UlozVysledkyDoTabulek();
 
 private:
     /// Makes the child of class C on first use, named `Jmeno`.

@@ -3,6 +3,7 @@
 // header back, and a handed-over older database.
 
 #include "forest/unit/E_lesCel.h"
+#include "forest/unit/LesVypocOchrana.h"
 
 #include "forest/database/EOddBlok.h"
 #include "forest/database/RadekLHC98.h"
@@ -28,6 +29,8 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 using Kind = platform::ui::ScriptedInteraction::Kind;
 
@@ -380,6 +383,22 @@ TEST_F(LesniCelekTest, OlderSourcesConnectThroughAHandedModuleOrSaySoByKind)
     EXPECT_EQ(lhp.JakBylNacten(), QStringLiteral("LHP160"));
     EXPECT_FALSE(lhp.LHC().GetPropertyAsBoolean(QStringLiteral("VerzeProJelmensko")));
     EXPECT_EQ(lhp.ZdrojNazev(), QString());
+}
+
+TEST_F(PripojenyCelek, ResultTablesGoIntoTheConnectedDatabaseAndNotIntoTheOlderOne)
+{
+    mCelek.PlochyOchrPrirMN()->SetProvadetVypocet(true);
+    EXPECT_EQ(mCelek.FindElementByName(QStringLiteral("PlochyOchrPrirMN")), static_cast<TElement *>(mCelek.PlochyOchrPrirMN()));
+    mCelek.UlozVysledkyDoTabulek();
+    const QString tabulka = QDir(mCelek.ZdrojNazev()).filePath(QStringLiteral("vypocty/PlOchrPrir.db"));
+    EXPECT_TRUE(QFileInfo::exists(tabulka));
+    QFile::remove(tabulka);
+
+    mCelek.SetJakBylNacten(NactenZorvan97);
+    mCelek.UlozVysledkyDoTabulek();
+    EXPECT_FALSE(QFileInfo::exists(tabulka));
+    EXPECT_EQ(mUi->texts({Kind::Message}),
+              QStringList{QString::fromUtf8(EZdrojNelzeNacist(DruhZdrojeZorvan97).what())});
 }
 
 } // namespace
