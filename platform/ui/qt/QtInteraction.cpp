@@ -154,7 +154,7 @@ std::shared_ptr<TextViewer> QtInteraction::openTextViewer(const QString &caption
 
 void QtInteraction::processEvents()
 {
-    QCoreApplication::processEvents();
+    mEvents.processEvents();
 }
 
 } // namespace platform::ui

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/qt/EventThrottle.h"
+
 #include "platform/ui/Interaction.h"
 
 #include <QList>
@@ -55,6 +57,7 @@ protected:
 
 private:
     std::unique_ptr<QtProgressMonitor> mMonitor;
+    EventThrottle mEvents;
     QList<std::shared_ptr<TStdtxtForm>> mViewers;
 };
 

@@ -46,7 +46,7 @@ void QtProgress::setValue(int value)
 void QtProgress::setText(const QString &text)
 {
     mDialog->setLabelText(text);
-    QCoreApplication::processEvents();
+    mEvents.processEvents();
 }
 
 bool QtProgress::cancelRequested() const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/qt/EventThrottle.h"
+
 #include "platform/ui/Interaction.h"
 
 #include <memory>
@@ -28,6 +30,7 @@ public:
 private:
     std::unique_ptr<QProgressDialog> mDialog;
     int mMaximum = 0;
+    EventThrottle mEvents;
 };
 
 } // namespace platform::ui

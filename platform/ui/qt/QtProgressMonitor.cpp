@@ -1,5 +1,7 @@
 #include "platform/ui/qt/QtProgressMonitor.h"
 
+#include "platform/ui/qt/EventThrottle.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QProgressBar>
@@ -84,20 +86,21 @@ public:
         if (!mWidget || mMaximum <= 0)
             return;
         mGauge->setValue(std::clamp(value, 0, mMaximum));
-        QCoreApplication::processEvents();
+        mEvents.processEvents();
     }
     void setText(const QString &text) override
     {
         if (!mWidget)
             return;
         mText->setText(text);
-        QCoreApplication::processEvents();
+        mEvents.processEvents();
     }
     [[nodiscard]] bool cancelRequested() const override { return false; }
 
 private:
     QPointer<QWidget> mWindow;
     QPointer<QWidget> mWidget;
+    EventThrottle mEvents;
     QLabel *mName = nullptr;
     QLabel *mText = nullptr;
     QProgressBar *mGauge = nullptr;
