@@ -26,7 +26,7 @@ namespace {
 class RecordedPages final : public ui::PreviewPages
 {
 public:
-    explicit RecordedPages(const RecordingDevice &pages) : mPages(pages) {}
+    RecordedPages(const RecordingDevice &pages, bool duplex) : mPages(pages), mDuplex(duplex) {}
 
     [[nodiscard]] int pageCount() const override { return mPages.pageCount(); }
     [[nodiscard]] QSizeF pageSizeMm() const override
@@ -43,15 +43,18 @@ public:
         painter.restore();
     }
 
+    [[nodiscard]] bool duplex() const override { return mDuplex; }
+
 private:
     const RecordingDevice &mPages;
+    bool mDuplex;
 };
 
 } // namespace
 
-void showPrintPreview(const QString &caption, const RecordingDevice &pages)
+void showPrintPreview(const QString &caption, const RecordingDevice &pages, bool duplex)
 {
-    ui::interaction().showPrintPreview(caption, RecordedPages(pages));
+    ui::interaction().showPrintPreview(caption, RecordedPages(pages, duplex));
 }
 
 } // namespace platform::canvas

@@ -13,7 +13,8 @@ class RecordingDevice;
 bool ExecutePrinterSetup();
 
 /// Shows recorded pages in the print preview of the interaction service, one
-/// sheet per page at the recorded page size, printable from there.
-void showPrintPreview(const QString &caption, const RecordingDevice &pages);
+/// sheet per page at the recorded page size, printable from there (on both
+/// sides of the sheet with `duplex`).
+void showPrintPreview(const QString &caption, const RecordingDevice &pages, bool duplex = false);
 
 } // namespace platform::canvas

@@ -37,6 +37,8 @@ public:
     /// Paints page `index` (from 0) scaled onto `sheet`, a rectangle in the
     /// painter's coordinates.
     virtual void paintPage(int index, QPainter &painter, const QRectF &sheet) const = 0;
+    /// Whether printing from the preview asks for both sides of the sheet.
+    [[nodiscard]] virtual bool duplex() const { return false; }
 };
 
 } // namespace platform::ui

@@ -311,7 +311,8 @@ std::optional<PrintSetup> ScriptedInteraction::askPrintSetup(const PrintSetup &c
 
 void ScriptedInteraction::showPrintPreview(const QString &caption, const PreviewPages &pages)
 {
-    mScript->record(Kind::PrintPreview, caption, {}, {}, pages.pageCount());
+    mScript->record(Kind::PrintPreview, caption, pages.duplex() ? QStringLiteral("duplex") : QString(), {},
+                    pages.pageCount());
 }
 
 } // namespace platform::ui

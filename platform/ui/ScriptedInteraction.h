@@ -61,8 +61,8 @@ public:
     /// "\n", the table window's title or the progress text. `detail`: the
     /// chooser's filter or the text question's preset text. `value`: the progress maximum or
     /// value, or the rows of a table window. A print setup records the
-    /// printer it started from as text; a preview its caption and its pages
-    /// as the value.
+    /// printer it started from as text; a preview its caption, its pages
+    /// as the value and "duplex" as text when it prints on both sides.
     struct Record
     {
         Kind kind;

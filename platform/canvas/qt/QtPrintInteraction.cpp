@@ -30,6 +30,9 @@ void QtPrintInteraction::showPrintPreview(const QString &caption, const ui::Prev
     printer.setPageLayout(QPageLayout(QPageSize(landscape ? size.transposed() : size, QPageSize::Millimeter),
                                       landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF()));
     printer.setFullPage(true);
+    printer.setDuplex(pages.duplex() ? QPrinter::DuplexAuto : QPrinter::DuplexNone);
+    // The designed reports print from the first bin: the printer's default source.
+    printer.setPaperSource(QPrinter::Auto);
     QPrintPreviewDialog dialog(&printer, dialogParent());
     dialog.setWindowTitle(caption);
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&pages](QPrinter *target) {

@@ -332,6 +332,9 @@ TEST_F(PrintersTest, RecordedPagesGoToThePreview)
     ASSERT_EQ(ui->count(Kind::PrintPreview), 1);
     EXPECT_EQ(ui->records().last().caption, QStringLiteral("Náhled"));
     EXPECT_EQ(ui->records().last().value, 2);
+    EXPECT_EQ(ui->records().last().text, QString());
+    showPrintPreview(QStringLiteral("Oboustranně"), pages.recording(), true);
+    EXPECT_EQ(ui->records().last().text, QStringLiteral("duplex")) << "printed on both sides";
 }
 
 } // namespace
