@@ -34,6 +34,13 @@ ReportItem ReportItem::at(double itemTop) const
     return copy;
 }
 
+ReportItem ReportItem::wide(double itemWidth) const
+{
+    ReportItem copy = *this;
+    copy.width = itemWidth;
+    return copy;
+}
+
 namespace {
 
 ReportItem makeItem(ReportItem::Kind kind, QString text, double left, ItemAlign align, QString mask)
@@ -341,9 +348,9 @@ private:
             if (!(mCanvas.font() == font))
                 mCanvas.setFont(font);
             int x = device(mLeft + item.left);
-            if (item.align != ItemAlign::Left) {
-                const int width = mCanvas.textWidth(value);
-                x -= item.align == ItemAlign::Right ? width : width / 2;
+            if (item.width > 0 && item.align != ItemAlign::Left) {
+                const int free = device(item.width) - mCanvas.textWidth(value);
+                x += item.align == ItemAlign::Right ? free : free / 2;
             }
             mCanvas.textOut(x, top + device(item.top), value);
         }

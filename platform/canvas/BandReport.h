@@ -50,9 +50,12 @@ struct ReportItem
     QString text;
     /// The field whose sum divides (SumRatio).
     QString divisor;
-    /// Millimetres from the left margin to the point the alignment holds:
-    /// the left edge (Left), the middle (Center) or the right edge (Right).
+    /// Millimetres from the left margin to the left edge of the item's box.
     double left = 0;
+    /// The box's width in millimetres, within which the text is aligned; 0
+    /// sizes the box to the text, which then starts at `left` whatever the
+    /// alignment.
+    double width = 0;
     /// Millimetres from the top of the band to the top of the text.
     double top = 1;
     ItemAlign align = ItemAlign::Left;
@@ -67,6 +70,7 @@ struct ReportItem
     [[nodiscard]] ReportItem named(QString itemName) const;
     [[nodiscard]] ReportItem withFont(const Font &itemFont) const;
     [[nodiscard]] ReportItem at(double itemTop) const;
+    [[nodiscard]] ReportItem wide(double itemWidth) const;
 };
 
 [[nodiscard]] ReportItem textItem(QString text, double left, ItemAlign align);

@@ -57,8 +57,8 @@ BandReport groupedReport()
                            sumItem(QStringLiteral("PLOCHA"), 95, ItemAlign::Right, QStringLiteral("0.00"))};
     report.groups.append(region);
     report.detail.height = 7;
-    report.detail.items = {fieldItem(QStringLiteral("Kraj"), 36, ItemAlign::Center),
-                           fieldItem(QStringLiteral("plocha"), 95, ItemAlign::Right, QStringLiteral("0.00"))};
+    report.detail.items = {fieldItem(QStringLiteral("Kraj"), 36, ItemAlign::Center).wide(8),
+                           fieldItem(QStringLiteral("plocha"), 95, ItemAlign::Right, QStringLiteral("0.00")).wide(12)};
     report.summary.height = 11;
     report.summary.items = {textItem(QStringLiteral("Celkem:"), 4, ItemAlign::Left),
                             sumItem(QStringLiteral("PLOCHA"), 95, ItemAlign::Right, QStringLiteral("0.00"))};
@@ -96,15 +96,19 @@ TEST_F(BandReportTest, ItemsStandAtTheirMillimetresAsTheirAlignmentSays)
         measure.setFont(font);
         return measure.textWidth(text);
     };
-    const Font bold{QStringLiteral("Arial CE"), 12, FontStyle::Bold};
-    // Title: centred on 34 mm from the 10 mm margin, 1 mm below the top margin.
-    EXPECT_NEAR(mm(items[0].x + width(bold, "Prodej") / 2), 44, 0.5);
+    // A label is as wide as its text: the title starts at 34 mm from the
+    // 10 mm margin, 1 mm below the top margin, whatever its alignment.
+    EXPECT_NEAR(mm(items[0].x), 44, 0.5);
     EXPECT_NEAR(mm(items[0].y), 11, 0.5);
-    // The first detail value: right edge at 95 mm, in the detail band after
-    // the 18 mm title and the 8 mm column header.
+    // In the detail band after the 18 mm title and the 8 mm column header:
+    // the region centred in its 8 mm box at 36 mm, the area right-aligned in
+    // its 12 mm box at 95 mm.
+    const Placed &region = items[3];
+    EXPECT_EQ(region.text, "1");
+    EXPECT_NEAR(mm(region.x + width(report.font, region.text) / 2), 10 + 36 + 4, 0.5);
     const Placed &value = items[4];
     EXPECT_EQ(value.text, "1,25");
-    EXPECT_NEAR(mm(value.x + width(report.font, value.text)), 105, 0.5);
+    EXPECT_NEAR(mm(value.x + width(report.font, value.text)), 10 + 95 + 12, 0.5);
     EXPECT_NEAR(mm(value.y), 10 + 18 + 8 + 1, 0.5);
     const Placed &footer = items[7];
     EXPECT_EQ(footer.text, "Celkem za kraj:");
