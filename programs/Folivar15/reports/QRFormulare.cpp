@@ -1,0 +1,58 @@
+#include "programs/Folivar15/reports/QRFormulare.h"
+
+namespace qrformulare {
+
+namespace {
+
+double SirkaPole(ItemAlign align)
+{
+    switch (align) {
+    case ItemAlign::Center:
+        return 8;
+    case ItemAlign::Right:
+        return 12;
+    case ItemAlign::Left:
+        break;
+    }
+    return 0;
+}
+
+} // namespace
+
+QString LabelRoku(int i)
+{
+    return QStringLiteral("QRLabRok%1").arg(i);
+}
+
+ReportItem T(const QString &text, double x, ItemAlign align)
+{
+    return platform::canvas::textItem(text, x, align);
+}
+
+ReportItem P(const QString &pole, double x, ItemAlign align, const QString &maska)
+{
+    return platform::canvas::fieldItem(pole, x, align, maska).wide(SirkaPole(align));
+}
+
+ReportItem S(const QString &pole, double x, ItemAlign align, const QString &maska)
+{
+    return platform::canvas::sumItem(pole, x, align, maska).wide(SirkaPole(align));
+}
+
+ReportBand Pas(double vyska, QList<ReportItem> polozky)
+{
+    ReportBand pas;
+    pas.height = vyska;
+    pas.items = std::move(polozky);
+    return pas;
+}
+
+std::unique_ptr<BandReport> VytvorFormular(QStringView jmeno)
+{
+    for (auto rodina : {FormularVysledku, FormularUkolu, FormularMZD})
+        if (auto formular = rodina(jmeno))
+            return formular;
+    return nullptr;
+}
+
+} // namespace qrformulare
