@@ -2,7 +2,9 @@
 
 namespace platform::canvas {
 
-ReportRows::ReportRows(QStringList fields, QList<QVariantList> rows) : mFields(std::move(fields)), mRows(std::move(rows))
+ReportRows::ReportRows(QStringList fields, QList<QVariantList> rows)
+    : mFields(std::move(fields))
+    , mRows(std::move(rows))
 {
     for (int i = 0; i < mFields.size(); ++i)
         mIndex.insert(mFields[i].toCaseFolded(), i);

@@ -47,6 +47,19 @@ ReportBand Pas(double vyska, QList<ReportItem> polozky)
     return pas;
 }
 
+std::unique_ptr<BandReport> FormularSNadpisem(const QString &nadpis, double x, double vyska, const QString &pismo,
+                                              int velikostNadpisu, double platnost)
+{
+    auto f = std::make_unique<BandReport>();
+    if (!pismo.isEmpty())
+        f->font.name = pismo;
+    const Font tucne(f->font.name, velikostNadpisu, FontStyle::Bold);
+    f->title = Pas(vyska, {T(QStringLiteral("LHC"), 6).named(LabelLHC),
+                           T(QStringLiteral("Platnost:"), platnost).named(LabelPlatnost),
+                           T(nadpis, x).named(LabelNadpis).withFont(tucne).at(7)});
+    return f;
+}
+
 std::unique_ptr<BandReport> VytvorFormular(QStringView jmeno)
 {
     for (auto rodina : {FormularVysledku, FormularUkolu, FormularMZD})

@@ -11,13 +11,21 @@
 namespace qrformulare {
 
 using platform::canvas::BandReport;
+using platform::canvas::Font;
+using platform::canvas::FontStyle;
 using platform::canvas::ItemAlign;
 using platform::canvas::ReportBand;
+using platform::canvas::ReportGroup;
 using platform::canvas::ReportItem;
+using platform::canvas::ReportRow;
 
 inline constexpr ItemAlign L = ItemAlign::Left;
 inline constexpr ItemAlign C = ItemAlign::Center;
 inline constexpr ItemAlign R = ItemAlign::Right;
+
+/// The masks: two decimals, a whole number.
+inline const QString Maska2 = QStringLiteral("0.00");
+inline const QString Maska0 = QStringLiteral("0.");
 
 /// Names of the items that commands fill.
 inline const QString LabelLHC = QStringLiteral("QRLabel_LHC");
@@ -42,6 +50,12 @@ inline constexpr double PosunNebrik = 50 * 25.4 / 96;
 /// A sum over the band's scope, boxed as a field.
 [[nodiscard]] ReportItem S(const QString &pole, double x, ItemAlign align, const QString &maska = {});
 [[nodiscard]] ReportBand Pas(double vyska, QList<ReportItem> polozky);
+/// A portrait form with its title band `vyska` mm high: the unit's code and
+/// name at 6 mm, the validity at `platnost` mm, the title (bold) under them at
+/// `x` mm; the report font "Arial CE" 10 pt unless `pismo` names another.
+[[nodiscard]] std::unique_ptr<BandReport> FormularSNadpisem(const QString &nadpis, double x, double vyska,
+                                                            const QString &pismo = {}, int velikostNadpisu = 12,
+                                                            double platnost = 130);
 
 /// The form of that name; nullptr for a name no form has.
 [[nodiscard]] std::unique_ptr<BandReport> VytvorFormular(QStringView jmeno);

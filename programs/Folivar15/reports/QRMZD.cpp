@@ -6,28 +6,13 @@
 
 namespace qrformulare {
 
-using platform::canvas::Font;
-using platform::canvas::FontStyle;
-
 namespace {
 
-const QString Maska2 = QStringLiteral("0.00");
 constexpr double Radek2 = 5.5;
-
-std::unique_ptr<BandReport> Formular(const QString &nadpis, double x, const QString &pismo = {})
-{
-    auto f = std::make_unique<BandReport>();
-    if (!pismo.isEmpty())
-        f->font.name = pismo;
-    f->title = Pas(18, {T(QStringLiteral("LHC"), 6).named(LabelLHC),
-                        T(QStringLiteral("Platnost:"), 130).named(LabelPlatnost),
-                        T(nadpis, x).named(LabelNadpis).withFont(Font(f->font.name, 12, FontStyle::Bold)).at(7)});
-    return f;
-}
 
 std::unique_ptr<BandReport> MZD()
 {
-    auto f = Formular(QStringLiteral("Přehledová tabulka průměrného % MZD po hospodářských souborech"), 6);
+    auto f = FormularSNadpisem(QStringLiteral("Přehledová tabulka průměrného % MZD po hospodářských souborech"), 6, 18);
     f->columnHeader =
         Pas(13, {T("Hospodářský", 2), T("soubor", 2).at(Radek2), T("Podíl MZD stanovený vyhláškou", 30),
                  T("%", 42).at(Radek2), T("ha", 64).at(Radek2), T("Podíl MZD v LHP", 85), T("%", 89).at(Radek2),
@@ -48,9 +33,9 @@ std::unique_ptr<BandReport> MZD()
 
 std::unique_ptr<BandReport> MZDHS()
 {
-    auto f = Formular(QStringLiteral("Procenta melioračních a zpevňujících dřevin dle hospodářských souborů a "
-                                     "lesních typů"),
-                      2, QStringLiteral("MS Sans Serif"));
+    auto f = FormularSNadpisem(QStringLiteral("Procenta melioračních a zpevňujících dřevin dle hospodářských "
+                                              "souborů a lesních typů"),
+                               2, 18, QStringLiteral("MS Sans Serif"));
     f->columnHeader = Pas(13, {T("Hosp.", 3), T("soubor", 3).at(Radek2), T("Meliorační a zpevňující dřeviny", 22),
                                T("Min. %", 18).at(Radek2), T("Zkratka povolené mel. dřev.", 33).at(Radek2),
                                T("Lesní typ", 131)});
@@ -64,7 +49,7 @@ std::unique_ptr<BandReport> MZDHS()
 
 std::unique_ptr<BandReport> HS()
 {
-    auto f = Formular(QStringLiteral("Nastavení hospodářských souborů dle základního rozhodnutí"), 13);
+    auto f = FormularSNadpisem(QStringLiteral("Nastavení hospodářských souborů dle základního rozhodnutí"), 13, 18);
     f->page.duplex = true;
     f->columnHeader = Pas(13, {T("Hospod.", 2), T("soubor", 2).at(Radek2), T("Obmýtí", 19), T("Obnovní", 32),
                                T("doba", 32).at(Radek2), T("Počátek", 48), T("obnovy", 48).at(Radek2),
@@ -78,7 +63,7 @@ std::unique_ptr<BandReport> HS()
 
 std::unique_ptr<BandReport> KtgPor()
 {
-    auto f = Formular(QStringLiteral("Kategorie porostů včetně překryvů"), 21);
+    auto f = FormularSNadpisem(QStringLiteral("Kategorie porostů včetně překryvů"), 21, 18);
     f->columnHeader =
         Pas(10, {T("Odd.", 21), T("díl.", 36), T("por.", 47), T("Org.úroveň", 66), T("Kategorie", 87)});
     f->detail = Pas(7, {P("ODD", 21, C), P("DIL", 34, C), P("POR", 43, C), P("Org_uroven2", 66, C),

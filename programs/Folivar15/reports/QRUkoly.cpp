@@ -10,14 +10,8 @@
 
 namespace qrformulare {
 
-using platform::canvas::Font;
-using platform::canvas::FontStyle;
-using platform::canvas::ReportGroup;
-using platform::canvas::ReportRow;
-
 namespace {
 
-const QString Maska2 = QStringLiteral("0.00");
 /// The lines of a heading and of a stand.
 constexpr double Nadpis1 = 18, Nadpis2 = 22, Nadpis3 = 26;
 constexpr double Radek2 = 9.7, Radek3 = 18.3;

@@ -8,32 +8,10 @@
 
 namespace qrformulare {
 
-using platform::canvas::Font;
-using platform::canvas::FontStyle;
-using platform::canvas::ReportGroup;
-using platform::canvas::ReportRow;
-
 namespace {
 
-const QString Maska2 = QStringLiteral("0.00");
-const QString Maska0 = QStringLiteral("0.");
 /// The second line of a band.
 constexpr double Radek2 = 5.5;
-
-/// A form with its title band: the code and name at 6 mm, the validity at
-/// `platnost` mm, the title under them.
-std::unique_ptr<BandReport> Formular(const QString &nadpis, double x, double vyska, const QString &pismo = {},
-                                     int velikostNadpisu = 12, double platnost = 130)
-{
-    auto f = std::make_unique<BandReport>();
-    if (!pismo.isEmpty())
-        f->font.name = pismo;
-    const Font tucne(f->font.name, velikostNadpisu, FontStyle::Bold);
-    f->title = Pas(vyska, {T(QStringLiteral("LHC"), 6).named(LabelLHC),
-                           T(QStringLiteral("Platnost:"), platnost).named(LabelPlatnost),
-                           T(nadpis, x).named(LabelNadpis).withFont(tucne).at(7)});
-    return f;
-}
 
 /// A group on the value of one field.
 ReportGroup Skupina(const QString &pole)
@@ -54,7 +32,7 @@ ReportGroup Skupina(std::function<QVariant(const ReportRow &)> klic)
 
 std::unique_ptr<BandReport> OddOrU()
 {
-    auto f = Formular(QStringLiteral("Oddělení po revírech"), 34, 18);
+    auto f = FormularSNadpisem(QStringLiteral("Oddělení po revírech"), 34, 18);
     f->columnHeader = Pas(8, {T("Správa", 32, C), T("Revír", 57, C), T("Oddělení", 74, C), T("Plocha", 95, C)});
     ReportGroup g = Skupina([](const ReportRow &r) { return r.number(u"Org_Ur1") * 100 + r.number(u"Org_ur2"); });
     g.footer = Pas(11, {T("Celkem za správu:", 4), P("Org_ur1", 36, C), T("Revír :", 49, C), P("Org_ur2", 61, C),
@@ -67,7 +45,7 @@ std::unique_ptr<BandReport> OddOrU()
 
 std::unique_ptr<BandReport> PorKtg()
 {
-    auto f = Formular(QStringLiteral("Porosty po kategoriích"), 34, 18);
+    auto f = FormularSNadpisem(QStringLiteral("Porosty po kategoriích"), 34, 18);
     f->page.duplex = true;
     f->columnHeader =
         Pas(11, {T("Kategorie", 40), T("Oddělení,dílec,porost", 70), T("Plocha", 112, R), T("V překryvu", 140)});
@@ -82,7 +60,7 @@ std::unique_ptr<BandReport> PorKtg()
 
 std::unique_ptr<BandReport> PorKtgBzlJp()
 {
-    auto f = Formular(QStringLiteral("Porosty po kategoriích"), 34, 18);
+    auto f = FormularSNadpisem(QStringLiteral("Porosty po kategoriích"), 34, 18);
     f->page.duplex = true;
     f->columnHeader = Pas(11, {T("Plocha [ha]", 76), T("V překryvu [ha]", 133), T("Kategorie", 34).at(Radek2),
                                T("Odd,díl,por", 53).at(Radek2), T("porostní", 76).at(Radek2),
@@ -108,9 +86,10 @@ std::unique_ptr<BandReport> PorKtgBzlJp()
 
 std::unique_ptr<BandReport> ProbEt()
 {
-    auto f = Formular(QStringLiteral("Prob. v etaz. "), 57, 16);
-    f->columnHeader = Pas(11, {T("Odd.", 19), T("Dil.", 30), T("Porost", 38), T("Porostní skupina", 55), T("Etáž", 89),
-                               T("Pl.prořezávky", 104).named(LabelPlochy), T("Pl.por.skupiny", 131)});
+    auto f = FormularSNadpisem(QStringLiteral("Prob. v etaz. "), 57, 16);
+    f->columnHeader = Pas(11,
+        {T("Odd.", 19), T("Dil.", 30), T("Porost", 38), T("Porostní skupina", 55), T("Etáž", 89),
+            T("Pl.prořezávky", 104).named(LabelPlochy), T("Pl.por.skupiny", 131)});
     f->detail = Pas(7, {P("ODD", 19, L), P("DIL", 30, C), P("POR", 40, C), P("PSK", 51, C), P("ETAZ", 87, C),
                         P("PloPROB", 104, R, Maska2), P("PloPSK", 131, R, Maska2)});
     f->summary = Pas(11, {T("Celkem :", 15), S("PloProb", 104, R, Maska2), S("PloPSK", 131, R, Maska2)});
@@ -119,7 +98,7 @@ std::unique_ptr<BandReport> ProbEt()
 
 std::unique_ptr<BandReport> KtgHS()
 {
-    auto f = Formular(QStringLiteral("Hospodářské soubory po kategoriích"), 28, 18);
+    auto f = FormularSNadpisem(QStringLiteral("Hospodářské soubory po kategoriích"), 28, 18);
     f->columnHeader = Pas(13, {T("Kategorie", 28), T("Hosp.soub.", 64), T("Odd.", 85), T("Dil.", 96), T("Por.", 104),
                                T("Skupina", 125), T("Etáž", 150), T("Parciál. plocha", 163)});
     ReportGroup g = Skupina([](const ReportRow &r) { return QVariant(r.text(u"KTG") + r.text(u"HS")); });
@@ -133,12 +112,13 @@ std::unique_ptr<BandReport> KtgHS()
 
 std::unique_ptr<BandReport> VelTez()
 {
-    auto f = Formular(QStringLiteral("Por.skupiny a etáže nad 4 ha s těžebním procentem nad 50%  nebo mýtní těžbou "
-                                     "nad 2 ha"),
-                      2, 18);
-    f->columnHeader = Pas(13, {T("Odd.", 4), T("Dil.", 16), T("Por.", 23), T("Skupina", 44), T("Etáž", 70),
-                               T("věk", 84), T("% těžby", 92), T("pl.těžby dle %", 106), T("pl.navr.těžby ", 134),
-                               T("obj.navr.těžby", 161)});
+    auto f =
+        FormularSNadpisem(QStringLiteral("Por.skupiny a etáže nad 4 ha s těžebním procentem nad 50%  nebo mýtní těžbou "
+                                         "nad 2 ha"),
+            2, 18);
+    f->columnHeader = Pas(13,
+        {T("Odd.", 4), T("Dil.", 16), T("Por.", 23), T("Skupina", 44), T("Etáž", 70), T("věk", 84), T("% těžby", 92),
+            T("pl.těžby dle %", 106), T("pl.navr.těžby ", 134), T("obj.navr.těžby", 161)});
     f->detail = Pas(7, {P("ODD", 2, C), P("DIL", 15, C), P("POR", 22, C), P("PSK", 34, C), P("ETAZ", 68, C),
                         P("VEK", 83, C), P("PROC_TEZ", 93, C), P("PL_PROC", 108, R, Maska2),
                         P("PL_TEZBY", 135, R, Maska2), P("OBJ_TEZBY", 165, C)});
@@ -147,7 +127,8 @@ std::unique_ptr<BandReport> VelTez()
 
 std::unique_ptr<BandReport> Zakm6()
 {
-    auto f = Formular(QStringLiteral("Por.skupiny a etáže mýtního věku se zakmeněním menší než 6 včetně"), 28, 18);
+    auto f =
+        FormularSNadpisem(QStringLiteral("Por.skupiny a etáže mýtního věku se zakmeněním menší než 6 včetně"), 28, 18);
     f->columnHeader = Pas(13, {T("Hosp.soubor", 4), T("Odd.", 25), T("Dil.", 35), T("Por.", 42), T("Skupina", 61),
                                T("Etáž", 89), T("zakm.", 101), T("pl.skup.", 113), T("zasoba", 129),
                                T("pl.těžby", 144), T("obj.těžby", 161)});
@@ -159,7 +140,7 @@ std::unique_ptr<BandReport> Zakm6()
 
 std::unique_ptr<BandReport> HolXy()
 {
-    auto f = Formular(QStringLiteral("Holiny s indexem v,x,y,z"), 71, 18);
+    auto f = FormularSNadpisem(QStringLiteral("Holiny s indexem v,x,y,z"), 71, 18);
     f->columnHeader = Pas(10, {T("Odd.", 36), T("Dil.", 52), T("Por.", 61), T("Skupina", 87), T("Etáž", 119),
                                T("Parciál. plocha", 140)});
     f->detail = Pas(7, {P("ODD", 34, C), P("DIL", 51, C), P("POR", 60, C), P("PSK", 78, C), P("ETAZ", 116, C),
@@ -169,7 +150,7 @@ std::unique_ptr<BandReport> HolXy()
 
 std::unique_ptr<BandReport> EtSt1()
 {
-    auto f = Formular(QStringLiteral("První věkový stupeň v etáži"), 71, 18);
+    auto f = FormularSNadpisem(QStringLiteral("První věkový stupeň v etáži"), 71, 18);
     f->columnHeader = Pas(13, {T("Odd.", 19), T("Dil.", 33), T("Por.", 40), T("Skupina", 57), T("Etáž", 87),
                                T("Původní ozn.", 102), T("Plocha por.skupiny", 129), T("Sk. plocha etáže", 161)});
     f->detail = Pas(7, {P("ODD", 19, C), P("DIL", 32, C), P("POR", 39, C), P("PSK", 51, C), P("ETAZ", 85, C),
@@ -181,7 +162,7 @@ std::unique_ptr<BandReport> EtSt1()
 
 std::unique_ptr<BandReport> ZpZZas()
 {
-    auto f = Formular(QStringLiteral("Průměrkované a sorbelované por.skupiny "), 50, 18);
+    auto f = FormularSNadpisem(QStringLiteral("Průměrkované a sorbelované por.skupiny "), 50, 18);
     f->columnHeader = Pas(13, {T("Způsob zjištění zásoby", 13), T("Odd.", 51), T("Dil.", 62), T("Por.", 72),
                                T("Skupina", 102), T("Etáž", 131), T("Plocha skupiny", 148)});
     ReportGroup g = Skupina(QStringLiteral("M_Z_ZASOBY"));
@@ -195,7 +176,7 @@ std::unique_ptr<BandReport> ZpZZas()
 
 std::unique_ptr<BandReport> Prirust()
 {
-    auto f = Formular(QStringLiteral("Přírůsty"), 87, 16, QStringLiteral("Arial"));
+    auto f = FormularSNadpisem(QStringLiteral("Přírůsty"), 87, 16, QStringLiteral("Arial"));
     f->columnHeader = Pas(11, {T("Kategorie", 33), T("Zvláštní statut:", 53), T("HS", 80),
                                T("Běžný přírůst", 93).named(LabelBeznyPrirust), T("PMP", 125).named(LabelPMP),
                                T("CPP", 151).named(LabelCPP), T("Průměrný věk", 166)});
@@ -215,7 +196,7 @@ std::unique_ptr<BandReport> Prirust()
 /// The felling-permission reports: one layout, three titles.
 std::unique_ptr<BandReport> DuvTez(const QString &nadpis, int velikost, bool novaStrana)
 {
-    auto f = Formular(nadpis, 2, 20, {}, velikost);
+    auto f = FormularSNadpisem(nadpis, 2, 20, {}, velikost);
     f->title.items.append(T(QString(), 3).named(LabelNeuvedeneHS).at(13));
     f->columnHeader = Pas(13, {T("Odd.", 4), T("Dil.", 16), T("Por.", 23), T("Skupina", 44), T("Etáž", 70),
                                T("věk", 84), T("HS", 92), T("Důvod", 106), T("pl.navr.těžby ", 134),
@@ -229,7 +210,8 @@ std::unique_ptr<BandReport> DuvTez(const QString &nadpis, int velikost, bool nov
 
 std::unique_ptr<BandReport> ZasDrVek()
 {
-    auto f = Formular(QStringLiteral("Těžby dle drevin a věkových stupňů"), 46, 18, QStringLiteral("Arial"), 12, 114);
+    auto f = FormularSNadpisem(
+        QStringLiteral("Těžby dle drevin a věkových stupňů"), 46, 18, QStringLiteral("Arial"), 12, 114);
     f->columnHeader = Pas(13, {T("Dřevina", 15), T("Věkový stupeň", 30), T("Navržená těžba", 78),
                                T("Těžba dle procent", 140), T("m3", 74).at(Radek2),
                                T("průměrná tloušťka cm", 85).at(Radek2), T("m3", 138).at(Radek2),
@@ -245,7 +227,7 @@ std::unique_ptr<BandReport> ZasDrVek()
 std::unique_ptr<BandReport> FormularVysledku(QStringView jmeno)
 {
     using Tvurce = std::unique_ptr<BandReport> (*)();
-    static const std::pair<const char *, Tvurce> formulare[] = {
+    static const std::pair<const char*, Tvurce> formulare[] = {
         {"TQRFOddOrU", OddOrU},
         {"TQRFPorKtg", PorKtg},
         {"TQRFPorKtgBzlJp", PorKtgBzlJp},
@@ -258,23 +240,23 @@ std::unique_ptr<BandReport> FormularVysledku(QStringView jmeno)
         {"TQRFZpZZas", ZpZZas},
         {"TQRF_Prirust", Prirust},
         {"TQRFDuvTez",
-         [] {
-             return DuvTez(QStringLiteral("Mýtní těžby vyžadující povolení orgánu státní správy lesů podle lesního "
-                                          "zákona"),
-                           12, true);
-         }},
+            [] {
+                return DuvTez(QStringLiteral("Mýtní těžby vyžadující povolení orgánu státní správy lesů podle lesního "
+                                             "zákona"),
+                    12, true);
+            }},
         {"TQRFDuvTezPod80",
-         [] {
-             return DuvTez(QStringLiteral("Mýtní těžby mladší 80-ti let vyžadující povolení orgánu státní správy "
-                                          "lesů podle lesního zákona"),
-                           11, false);
-         }},
+            [] {
+                return DuvTez(QStringLiteral("Mýtní těžby mladší 80-ti let vyžadující povolení orgánu státní správy "
+                                             "lesů podle lesního zákona"),
+                    11, false);
+            }},
         {"TQRFDuvTez1Ha",
-         [] {
-             return DuvTez(QStringLiteral("Mýtní těžby větší než 1 ha vyžadující povolení orgánu státní správy lesů "
-                                          "podle lesního zákona"),
-                           11, false);
-         }},
+            [] {
+                return DuvTez(QStringLiteral("Mýtní těžby větší než 1 ha vyžadující povolení orgánu státní správy lesů "
+                                             "podle lesního zákona"),
+                    11, false);
+            }},
         {"TQRFZasDrVek", ZasDrVek},
     };
     for (const auto &[nazev, tvurce] : formulare)

@@ -175,7 +175,8 @@ std::optional<TStrankySestavy> TSestavy::Stranky(const TPrikazSestavy &prikaz)
     }
     case N::NeuvedeneHS: {
         TCisHsMN *sady = mZdroj.Ciselniky ? mZdroj.Ciselniky->CisHsMN() : nullptr;
-        f.setText(LabelNeuvedeneHS, QStringLiteral("Neuvedené HS: ") + (sady ? sady->HScoNejdouDoSestavDTO() : QString()));
+        f.setText(
+            LabelNeuvedeneHS, QStringLiteral("Neuvedené HS: ") + (sady ? sady->HScoNejdouDoSestavDTO() : QString()));
         break;
     }
     case N::Ukoly:
@@ -208,7 +209,7 @@ std::optional<TStrankySestavy> TSestavy::Stranky(const TPrikazSestavy &prikaz)
         radky = Radky(*t);
     } catch (const std::exception &e) {
         QString zprava = (prikaz.Ulozeni == U::Vypocty ? QStringLiteral("Nebyl proveden výpočet nebo nemohu otevřít "
-                                                                       "tabulku ")
+                                                                        "tabulku ")
                                                        : QStringLiteral("Nemohu otevřít tabulku ")) +
             tabulka;
         // The felling-permission reports say no more; the others add the engine's reason.

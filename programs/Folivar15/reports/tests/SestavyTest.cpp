@@ -274,7 +274,7 @@ TEST_F(SestavyTest, FellingPermissionReportsNameTheSetsLeftOutOrTheTableTheyLack
     const Pripad pripady[] = {
         {"Odchylky těžby obnovní (bez ozn. HS)", "Nebyl proveden výpočet nebo nemohu otevřít tabulku DUV_TEZBVse.db"},
         {"Těžby obnovní pod 80 let (bez ozn. HS)",
-         "Nebyl proveden výpočet nebo nemohu otevřít tabulku DUV_TEZBPod80.db"},
+            "Nebyl proveden výpočet nebo nemohu otevřít tabulku DUV_TEZBPod80.db"},
         {"Oddělení po revírech", "Nebyl proveden výpočet nebo nemohu otevřít tabulku OddOrgUr.db\n"},
         {"Nastaveni MZD dle HS", "Nemohu otevřít tabulku MEL_DREV.DB\n"},
     };
