@@ -335,6 +335,11 @@ QString VyhledejAdresar(bool NovyAdresar, const QString &Start, const QString &T
     return Vyhledej(n);
 }
 
+QString VyberAdresarFST(const QString &Start)
+{
+    return VyhledejAdresar(false, Start, QStringLiteral("Vyhledej adresář IS HÚL ."), QStringLiteral("*.FST"), false, 0);
+}
+
 QString VyhledejAdresarDB(bool NovyAdresar, const QString &Start, const QString &Titulek, int Vzhled)
 {
     return VyhledejAdresar(NovyAdresar, Start, Titulek, QStringLiteral("*.DB"), false, Vzhled);

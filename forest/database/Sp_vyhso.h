@@ -156,6 +156,9 @@ std::unique_ptr<TOknoVyhledavani> InstalujOknoVyhledavani(std::unique_ptr<TOknoV
                                       const QString &Maska, bool Alias, int Vzhled);
 /// VyhledejAdresar with the mask "*.DB" and without "ALIAS".
 [[nodiscard]] QString VyhledejAdresarDB(bool NovyAdresar, const QString &Start, const QString &Titulek, int Vzhled);
+/// The folder of the data-standard files (caption "Vyhledej adresář IS HÚL .",
+/// mask "*.FST"); NicSeNevybralo when cancelled.
+[[nodiscard]] QString VyberAdresarFST(const QString &Start);
 /// The path line; an existing start file is selected.
 [[nodiscard]] QString VyhledejSoubor(const QString &Start, const QString &Titulek, const QString &Maska, int Vzhled);
 /// The path line. With `VybranySoubor` (the print program's variant) the

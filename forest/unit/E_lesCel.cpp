@@ -1,4 +1,5 @@
 #include "forest/unit/E_lesCel.h"
+#include "forest/unit/E_lesCelCteni.h"
 
 #include "forest/database/CiselnikyDB98.h"
 #include "forest/database/EOddBlok.h"
@@ -23,26 +24,33 @@
 
 using platform::text::PathResolver;
 
-namespace {
-
-/// `Jmeno` in `Slozka` as it exists on disk, in any letter case.
 QString VeSlozce(const QString &Slozka, const QString &Jmeno)
 {
     return QDir(Slozka).filePath(PathResolver::matchEntry(Slozka, Jmeno));
 }
 
+namespace {
+
 /// What the unit calls a source it cannot read yet.
 QString NazevDruhu(quint8 Druh)
 {
     switch (Druh) {
+    case DruhZdrojeLHP160:
+        return QStringLiteral("soubory LHP");
     case DruhZdrojeZorvan97:
         return QStringLiteral("databáze Zorvan97");
+    case DruhZdrojeZorvan98:
+        return QStringLiteral("databáze Zorvan98");
     case DruhZdrojeStandard97:
         return QStringLiteral("soubory IS HÚL 1997");
     case DruhZdrojeStandard98:
         return QStringLiteral("soubory IS HÚL 1998");
     case DruhZdrojeStandard2000:
         return QStringLiteral("soubory IS HÚL 2000");
+    case DruhZdrojeIDC:
+        return QStringLiteral("databáze IDC");
+    case DruhZdrojeZIR:
+        return QStringLiteral("databáze ZIR");
     default:
         return QStringLiteral("neznámý zdroj");
     }
@@ -229,9 +237,12 @@ void TLesniCelek::PripojZdroj()
             PripojZdroj98();
             break;
         case DruhZdrojeStandard97:
+            NactiPrvniOddeleniStd97();
+            break;
         case DruhZdrojeStandard98:
         case DruhZdrojeStandard2000:
-            throw EZdrojNelzeNacist(DruhZdroje());
+            NactiPrvniOddeleniStd98();
+            break;
         default:
             break;
         }

@@ -7,18 +7,30 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 class TCiselNexor;
+class TCtenariZdroju;
+class TFU_DTB_LES;
 class TLHC;
+class TNacitaniZIR;
 class TObsahDezIni;
 class TOddDilPorSkABlokMapyMN;
 class TOddeleni;
 class TOvr;
 class TOvr98;
+class TPrenasecZeStandarduData;
 class TPoznNmdDto;
+class TSeznamOddeleni;
 class TTransforDleMajiteleMN;
+class TUnivStareLHP;
 class tciselnik;
+struct TCteniCelku;
+
+namespace platform::ui {
+class Progress;
+}
 
 // The forest management unit (LHC) as a program works on it: it finds out
 // what a folder holds, connects that source, owns the unit's element tree
@@ -42,9 +54,9 @@ inline const QString NactenZorvan97 = QStringLiteral("Zorvan97-Paradox");
 inline const QString NactenZorvan98 = QStringLiteral("Zorvan98-Paradox");
 inline const QString NactenLHP160 = QStringLiteral("LHP160");
 
-/// A source of a kind whose records this version cannot read yet (the older
-/// database, the data-standard files): connecting it says so, naming the
-/// kind, and loads nothing.
+/// A source of a kind whose records this version cannot read yet (no
+/// reader of it installed): connecting it says so, naming the kind, and
+/// loads nothing.
 class EZdrojNelzeNacist : public std::runtime_error
 {
 public:
@@ -54,6 +66,10 @@ public:
 private:
     quint8 mDruh;
 };
+
+/// Where the walk puts the readers of PP.FST, BZL.FST and JP.FST: a byte
+/// offset of the file, or its end.
+using TPoziceCtenaru = std::array<std::optional<qint64>, 3>;
 
 /// The export item lists of the data standard, each read from a section of
 /// a settings file on first use.
@@ -174,6 +190,102 @@ public:
     [[nodiscard]] TOwnerEntity *GetciselNexorOwnEnt() override;
     [[nodiscard]] TLesniStringListElement *GetSeznamExportStandard() override;
 
+    // ---- Compartments: the list and the walk (E_lesCelOddeleni.cpp) -----------
+    // A walk: ObnovSeznamANactiPrvniOddeleni, then while not JeKonecOddeleni
+    // NactiDalsiOddeleni; after each load the compartment is the current one
+    // of TLHC, which holds only it. Progress texts go to EditPrubehu.
+
+    /// The readers of the old record files, the data-standard files and the
+    /// Oracle databases, which a program installs; without them such sources
+    /// are reported as not readable yet.
+    void NastavCtenareZdroju(std::shared_ptr<TCtenariZdroju> Ctenari);
+    /// The caller's progress report for the unit's progress texts; may be nil.
+    [[nodiscard]] platform::ui::Progress *EditPrubehu() const { return mEditPrubehu; }
+    void SetEditPrubehu(platform::ui::Progress *Prubeh) { mEditPrubehu = Prubeh; }
+
+    /// The compartment list, built by NactiSeznamOddeleni when there is none.
+    /// For the record and data-standard files it is complete only once the
+    /// first compartment has been loaded.
+    [[nodiscard]] const TSeznamOddeleni &SeznamOddeleni();
+    /// Builds the list anew from the source: the 97 and 98 compartment tables
+    /// (with a progress report), the two Oracle databases (the unit's rows,
+    /// selected with bound values); empty for the files, filled by their
+    /// first load; "Neumím načíst seznam oddělení." for any other kind.
+    void NactiSeznamOddeleni();
+    void ObnovSeznamOddeleni();
+    /// Loads the first compartment of the source into TLHC (connecting the
+    /// source where that is how it connects), then applies the owner
+    /// renamings to TLHC's current compartment, made empty when none loaded.
+    void NactiPrvniOddeleni();
+    /// The start of every walk.
+    void ObnovSeznamANactiPrvniOddeleni();
+    /// No further compartment: the files, tables or readers are at their end;
+    /// always for the Oracle sources, whose walk ends after the first
+    /// compartment, and for a kind without a walk.
+    [[nodiscard]] bool JeKonecOddeleni();
+    /// Loads the next compartment into TLHC.
+    void NactiDalsiOddeleni(bool ZobrazitPrubeh);
+    /// The compartment of that number, not added to TLHC; nil when the
+    /// source lacks it (TLHC is then as it was).
+    [[nodiscard]] std::unique_ptr<TOddeleni> NactiOddeleni(qint32 Cislo);
+    /// NactiOddeleni, then the compartment replaces the one TLHC holds and
+    /// takes the owner renamings; nil, with TLHC unchanged, when none.
+    TOddeleni *NactiAPridejOddeleni(qint32 Cislo);
+    /// The IDC form and the state-forest loader, created on first use; throw
+    /// EZdrojNelzeNacist while no reader of them is installed.
+    [[nodiscard]] TFU_DTB_LES &DejFormUDtbLes();
+    [[nodiscard]] TNacitaniZIR &DejFormOraZIR();
+
+    // ---- Old record files, kind 0 (E_lesCelLHP160.cpp) --------------------------
+    // Files adresarObecnychDatLHP/<LHC_KOD>.<version>V; a name whose version
+    // is no number is left out with a warning.
+
+    /// Reads every record file once: the compartment list and the file in
+    /// which each compartment starts (a compartment keeps its first file).
+    void NactiIndexLHP160();
+    /// The pairs compartment=version text the index found, by compartment.
+    [[nodiscard]] QStringList SeznamSouboruLHP160() const;
+    /// The highest version; -1 without files.
+    [[nodiscard]] qint32 NejvyssiVerzeLHP160();
+    /// The lowest version; 1000 without files.
+    [[nodiscard]] qint32 NejnizsiVerzeLHP160();
+    /// The reader's file has the highest version.
+    [[nodiscard]] bool JePosledniSouborLHP160();
+    /// The name (without folder) of the file after the reader's: the next
+    /// version when that file exists, else the next higher version found;
+    /// empty after the last one.
+    [[nodiscard]] QString DalsiSouborLHP160();
+    void NactiPrvniOddeleniLHP160();
+    [[nodiscard]] std::unique_ptr<TOddeleni> NactiOddeleniLHP160(qint32 Cislo);
+    /// The compartment at the reader's record, going on to the next file at
+    /// the end of one; nil after the last file.
+    [[nodiscard]] std::unique_ptr<TOddeleni> NactiAktualniOddeleniLHP160();
+
+    // ---- Data-standard files, kinds 3, 4 and 8 (E_lesCelStandard.cpp) ----------
+
+    /// Creates the readers and importers of PP.FST, BZL.FST and JP.FST (1997,
+    /// origin "IS 97"); false, after a message, when the folder does not exist.
+    bool PripravStandard97();
+    /// Fills empty code lists of CiselNexor from the folder's code-list
+    /// files and Maj.FST, then creates the readers and importers as
+    /// PripravStandard97 does with LHC.FST besides (origin "IS 98").
+    bool PripravStandard98();
+    /// Where each compartment starts in the three files, and the compartment
+    /// list; nothing when both are there.
+    void NactiIndexStandardu();
+    void NactiPrvniOddeleniStd97();
+    void NactiPrvniOddeleniStd98();
+    /// The compartment of that number, from the three files positioned at it.
+    [[nodiscard]] std::unique_ptr<TOddeleni> NactiOddeleniStd97(qint32 Cislo);
+    [[nodiscard]] std::unique_ptr<TOddeleni> NactiOddeleniStd98(qint32 Cislo);
+    /// The lowest compartment number of the three readers' lines; 30000 for
+    /// a reader at its end.
+    [[nodiscard]] qint32 NejmensiCisloOddeleniStd() const;
+    /// The compartment that the readers' current lines begin, merged from
+    /// the three files; TLHC holds what it held before.
+    [[nodiscard]] std::unique_ptr<TOddeleni> NactiOddeleniZeStandardu97(bool ZobrazitPrubeh);
+    [[nodiscard]] std::unique_ptr<TOddeleni> NactiOddeleniZeStandardu98(bool ZobrazitPrubeh);
+
     // ---- Writing back to the stand database ---------------------------------
 
     /// Deletes the compartment's rows from the stand database (kind 2);
@@ -201,6 +313,60 @@ private:
     /// The stand or management-set folder of the connected 97 or 98
     /// database; empty while none is connected.
     [[nodiscard]] QString SlozkaDatabaze(bool Dez) const;
+    /// The installed readers; throws EZdrojNelzeNacist(Druh) without them.
+    [[nodiscard]] TCtenariZdroju &Ctenari(quint8 Druh) const;
+    /// The walk's state, made on first use.
+    [[nodiscard]] TCteniCelku &Cteni();
+    /// A progress text through EditPrubehu.
+    void Ukaz(const QString &Text) const;
+    /// Adds a loaded compartment to TLHC, which frees the one it held; with
+    /// `Zdroj` ("97", "98") after the text "Z zorvanu … načteno oddělení".
+    void PridejDoLHC(std::unique_ptr<TOddeleni> Oddeleni, const char *Zdroj);
+    /// TransformujDleMajitele with the unit's renamings and owners list.
+    void PrejmenujDleMajitele(TOddeleni &Oddeleni);
+    void NactiPrvniOddeleniIDC();
+    void NactiPrvniOddeleniZIR();
+    /// The compartment of the current row of TB_ODD, which moves on a row.
+    [[nodiscard]] std::unique_ptr<TOddeleni> NactiOddeleniZTabulky98();
+    [[nodiscard]] std::unique_ptr<TOddeleni> NactiOddeleniCislem98(qint32 Cislo);
+    /// The reader of the record files, made on first use.
+    [[nodiscard]] TUnivStareLHP &CtenarLHP160();
+    [[nodiscard]] qint32 LHCKod() const;
+    /// adresarObecnychDatLHP as a path of this machine.
+    [[nodiscard]] QString SlozkaLHP160() const;
+    /// The names of the files <LHC_KOD>.*V of that folder.
+    [[nodiscard]] QStringList SouboryLHP160() const;
+    /// The old record file of that version text, as it exists on disk.
+    [[nodiscard]] QString SouborLHP160(const QString &Verze) const;
+    /// The versions of the record files whose names parse.
+    [[nodiscard]] QList<qint32> VerzeLHP160();
+    // Data-standard files.
+    [[nodiscard]] quint8 DruhStandardu98();
+    /// A file of the data-standard folder, as it exists on disk.
+    [[nodiscard]] QString SouborStandardu(const QString &Jmeno) const;
+    /// The folder of the data-standard files, asked for when the unit says
+    /// so; false after the message when it does not exist.
+    bool OverAdresarStandardu();
+    /// New readers and importers of the files (LHC.FST too when `SLHC`)
+    /// with that origin; the position lists go.
+    void VytvorCtenareStandardu(quint8 Druh, bool SLHC, const QString &Puvod);
+    /// Readers and index there, made when missing; false when the folder is not.
+    bool PripravenStandard(bool Std98);
+    void NactiPrvniOddeleniStandardu(bool Std98);
+    [[nodiscard]] std::unique_ptr<TOddeleni> NactiOddeleniStandardu(qint32 Cislo, bool Std98);
+    /// Puts PP, BZL and JP each on the line at its offset, or at its end
+    /// when it has none; `JPBezChyb`: a failure of JP's is reported and the
+    /// load goes on without it.
+    void NastavCtenareStandardu(const TPoziceCtenaru &Pozice, bool JPBezChyb);
+    /// The compartment whose lines start at those offsets, with the header
+    /// line applied first in the 1998 generation; nil when all are at the end.
+    [[nodiscard]] std::unique_ptr<TOddeleni> NactiOddeleniNaPozicich(const TPoziceCtenaru &Pozice, bool Std98);
+    /// The merge of NactiOddeleniZeStandardu97/98.
+    [[nodiscard]] std::unique_ptr<TOddeleni> NactiOddeleniZeStandardu(bool ZobrazitPrubeh);
+    /// Imports the lines of one file while they belong to the compartment
+    /// being built, with their progress texts.
+    void NactiRadkyStandardu(int Soubor, QString (*Popis)(const TPrenasecZeStandarduData &),
+                             platform::ui::Progress *Prubeh);
 
     std::unique_ptr<TObsahDezIni> mObsahDezIni;
     TWeakElement mTransforDleMajiteleMN;
@@ -218,5 +384,7 @@ private:
     TWeakElement mCiselNexor;
     TWeakElement mPoznNmdDto;
     std::array<TWeakElement, size_t(TSeznamStandardu::Pocet)> mSeznamy;
+    std::unique_ptr<TCteniCelku> mCteni;
+    platform::ui::Progress *mEditPrubehu = nullptr;
     quint8 mRezimNacitani = 1;
 };

@@ -1,6 +1,7 @@
 // Finding out what a folder holds: UrciZdroj.
 
 #include "forest/unit/E_lesCel.h"
+#include "forest/unit/E_lesCelCteni.h"
 
 #include "forest/database/HlavickaStandardu.h"
 #include "forest/database/Sp_ovr98.h"
@@ -30,21 +31,6 @@ QString Soubor(const QString &Slozka, const QString &Jmeno)
 {
     const QString cesta = QDir(Slozka).filePath(PathResolver::matchEntry(Slozka, Jmeno));
     return QFileInfo(cesta).isFile() ? cesta : QString();
-}
-
-/// The unit code of an old plan record file name ("1234.01V"): the part
-/// before the first "." and the part after it less its last character must
-/// both be integers.
-std::optional<qint32> KodZaznamoveho(const QString &Jmeno)
-{
-    const qsizetype tecka = Jmeno.indexOf(u'.');
-    if (tecka < 0)
-        return std::nullopt;
-    bool kod = false;
-    bool verze = false;
-    const qint32 cislo = Jmeno.left(tecka).toInt(&kod);
-    (void)Jmeno.mid(tecka + 1).chopped(1).toInt(&verze);
-    return kod && verze ? std::optional<qint32>(cislo) : std::nullopt;
 }
 
 /// A table of a stand database that must be there.
@@ -89,19 +75,20 @@ void TLesniCelek::UrciZdroj(bool NovyAdresar, const QString &Adresar, bool Zapsa
     const QStringList zaznamove =
         QDir(cesta).entryList({QStringLiteral("*.*V")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
     for (const QString &jmeno : zaznamove) {
-        const std::optional<qint32> kod = KodZaznamoveho(jmeno);
-        if (!kod)
+        const std::optional<TJmenoLHP160> zaznamovy = RozlozJmenoLHP160(jmeno);
+        if (!zaznamovy)
             continue;
+        const qint32 kod = zaznamovy->Kod;
         if (!kodNalezen) {
-            prvniKod = *kod;
+            prvniKod = kod;
             kodNalezen = true;
             LHC().SetPropertyAsInteger(QStringLiteral("LHC_KOD"), prvniKod);
-        } else if (*kod != prvniKod) {
+        } else if (kod != prvniKod) {
             platform::ui::interaction().message(QStringLiteral("V adresáři %1jsou data lhc č.%2 i lhc č.%3. Načítám pouze "
                                                                "lhc č.%2 .")
                                                     .arg(slozka)
                                                     .arg(prvniKod)
-                                                    .arg(*kod));
+                                                    .arg(kod));
         }
         druh = DruhZdrojeLHP160;
     }

@@ -170,6 +170,15 @@ QStringList ScriptedInteraction::texts(std::initializer_list<Kind> kinds) const
     return result;
 }
 
+QStringList ScriptedInteraction::captions(std::initializer_list<Kind> kinds) const
+{
+    QStringList result;
+    for (const Record &r : mScript->records)
+        if (std::find(kinds.begin(), kinds.end(), r.kind) != kinds.end())
+            result.append(r.caption);
+    return result;
+}
+
 int ScriptedInteraction::count(Kind kind) const
 {
     return int(std::count_if(mScript->records.cbegin(), mScript->records.cend(),

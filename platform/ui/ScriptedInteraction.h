@@ -103,6 +103,8 @@ public:
     [[nodiscard]] const QList<Record> &records() const;
     /// The texts of the recorded calls of these kinds, in order.
     [[nodiscard]] QStringList texts(std::initializer_list<Kind> kinds) const;
+    /// The captions of the recorded calls of these kinds, in order.
+    [[nodiscard]] QStringList captions(std::initializer_list<Kind> kinds) const;
     /// How many recorded calls are of that kind.
     [[nodiscard]] int count(Kind kind) const;
     /// The text windows opened so far, in order.

@@ -4,6 +4,7 @@
 
 #include "forest/unit/E_lesCel.h"
 #include "forest/unit/LesVypocOchrana.h"
+#include "forest/unit/tests/CtenariZkusebni.h"
 
 #include "forest/database/EOddBlok.h"
 #include "forest/database/RadekLHC98.h"
@@ -320,19 +321,6 @@ TEST_F(PripojenyCelek, BookOptionsAreReadOnceFromTheManagementSetFolder)
     EXPECT_EQ(obsah.mStrana1, 5);
     EXPECT_EQ(mUi->count(Kind::Message), 1);
 }
-
-/// An older database handed over by a program.
-class TOvrZkusebni : public TOvr
-{
-public:
-    [[nodiscard]] QString AdresarDat() const override { return QStringLiteral("/data/zdroj97"); }
-    [[nodiscard]] QString AdresarDEZ() const override { return QStringLiteral("/data/DEZ"); }
-    void NactiLHC_db(TLHC &LHC) override { LHC.SetPropertyAsInteger(QStringLiteral("LHC_KOD"), 97); }
-    void PriradTabulkyCiselniku(tciselnik &) override { ++mPrirazeno; }
-    void UvolniTabulkyCiselniku(tciselnik &) override { --mPrirazeno; }
-    int &mPrirazeno;
-    explicit TOvrZkusebni(int &Prirazeno) : mPrirazeno(Prirazeno) {}
-};
 
 TEST_F(LesniCelekTest, OlderSourcesConnectThroughAHandedModuleOrSaySoByKind)
 {
