@@ -2,6 +2,7 @@
 
 #include "forest/model/ciselniky/LesCisOr.h"
 #include "forest/model/lesodd/E_LesOdd.h"
+#include "forest/model/rutiny/LesRutiny.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ void TransformujDleMajitele(TOddeleni &Oddeleni, TTransforDleMajiteleMN &Zmeny, 
                 porost->SetPropertyAsInteger(QStringLiteral("MAJ_DRUH"), zmena->mMAJ_DRUH);
                 porost->SetPropertyAsString(QStringLiteral("MAJ_KOD"), zmena->mMAJ_KOD);
             }
-            if (sMajiteli && porost->GetPropertyAsString(QStringLiteral("OLH_98")).trimmed().isEmpty()) {
+            if (sMajiteli && BezMezerNeboNula(porost->GetPropertyAsString(QStringLiteral("OLH_98"))) == u"0") {
                 const QString olh = Majetky->OLHPorostu(porost->GetPropertyAsString(QStringLiteral("MAJ_DRUH")),
                                                         porost->GetPropertyAsString(QStringLiteral("MAJ_KOD")),
                                                         Oddeleni.ODD(), dilec->DIL(), por, QString());
