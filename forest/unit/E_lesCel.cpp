@@ -237,11 +237,9 @@ void TLesniCelek::PripojZdroj()
             PripojZdroj98();
             break;
         case DruhZdrojeStandard97:
-            NactiPrvniOddeleniStd97();
-            break;
         case DruhZdrojeStandard98:
         case DruhZdrojeStandard2000:
-            NactiPrvniOddeleniStd98();
+            NactiPrvniOddeleniStandardu(DruhZdroje() != DruhZdrojeStandard97);
             break;
         default:
             break;

@@ -3,7 +3,10 @@
 // What the forest management unit keeps while it lists and walks the
 // compartments of its source; private to the unit's files.
 
+#include "forest/unit/E_lesCel.h"
 #include "forest/unit/E_lesCelSeznam.h"
+
+#include "forest/database/CtenariZdroju.h"
 
 #include "framework/ElementsHandles.h"
 
@@ -14,7 +17,6 @@
 #include <memory>
 #include <optional>
 
-class TCtenariZdroju;
 class TFU_DTB_LES;
 class TImportStandardPP_FST;
 class TNacitaniZIR;
@@ -24,6 +26,19 @@ class TUnivStareLHP;
 
 /// `Jmeno` in `Slozka` as it exists on disk, in any letter case.
 [[nodiscard]] QString VeSlozce(const QString &Slozka, const QString &Jmeno);
+
+/// `Clen`, made by the installed readers on first use; throws
+/// EZdrojNelzeNacist(Druh) when there are none or they cannot make it.
+template <class T>
+T &VyrobJednou(std::unique_ptr<T> &Clen, TCtenariZdroju *Ctenari, quint8 Druh,
+               std::unique_ptr<T> (TCtenariZdroju::*Vytvor)())
+{
+    if (!Clen && Ctenari)
+        Clen = (Ctenari->*Vytvor)();
+    if (!Clen)
+        throw EZdrojNelzeNacist(Druh);
+    return *Clen;
+}
 
 /// Makes the first element of every set in the compartment current, down
 /// to the species.

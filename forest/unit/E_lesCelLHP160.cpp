@@ -50,12 +50,8 @@ QString VerzeDvojmistne(qint32 Verze)
 
 TUnivStareLHP &TLesniCelek::CtenarLHP160()
 {
-    std::unique_ptr<TUnivStareLHP> &ctenar = Cteni().CtenarLHP160;
-    if (!ctenar)
-        ctenar = Ctenari(DruhZdrojeLHP160).VytvorUnivStareLHP();
-    if (!ctenar)
-        throw EZdrojNelzeNacist(DruhZdrojeLHP160);
-    return *ctenar;
+    TCteniCelku &cteni = Cteni();
+    return VyrobJednou(cteni.CtenarLHP160, cteni.Ctenari.get(), DruhZdrojeLHP160, &TCtenariZdroju::VytvorUnivStareLHP);
 }
 
 QString TLesniCelek::SlozkaLHP160() const

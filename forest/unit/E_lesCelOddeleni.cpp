@@ -76,22 +76,14 @@ TCtenariZdroju &TLesniCelek::Ctenari(quint8 Druh) const
 
 TFU_DTB_LES &TLesniCelek::DejFormUDtbLes()
 {
-    std::unique_ptr<TFU_DTB_LES> &form = Cteni().FormUDtbLes;
-    if (!form)
-        form = Ctenari(DruhZdrojeIDC).VytvorFormUDtbLes();
-    if (!form)
-        throw EZdrojNelzeNacist(DruhZdrojeIDC);
-    return *form;
+    TCteniCelku &cteni = Cteni();
+    return VyrobJednou(cteni.FormUDtbLes, cteni.Ctenari.get(), DruhZdrojeIDC, &TCtenariZdroju::VytvorFormUDtbLes);
 }
 
 TNacitaniZIR &TLesniCelek::DejFormOraZIR()
 {
-    std::unique_ptr<TNacitaniZIR> &form = Cteni().FormOraZIR;
-    if (!form)
-        form = Ctenari(DruhZdrojeZIR).VytvorFormOraZIR();
-    if (!form)
-        throw EZdrojNelzeNacist(DruhZdrojeZIR);
-    return *form;
+    TCteniCelku &cteni = Cteni();
+    return VyrobJednou(cteni.FormOraZIR, cteni.Ctenari.get(), DruhZdrojeZIR, &TCtenariZdroju::VytvorFormOraZIR);
 }
 
 void TLesniCelek::Ukaz(const QString &Text) const
@@ -232,11 +224,9 @@ void TLesniCelek::NactiPrvniOddeleni()
             PridejDoLHC(NactiOddeleniZTabulky98(), "98");
             break;
         case DruhZdrojeStandard97:
-            NactiPrvniOddeleniStd97();
-            break;
         case DruhZdrojeStandard98:
         case DruhZdrojeStandard2000:
-            NactiPrvniOddeleniStd98();
+            NactiPrvniOddeleniStandardu(DruhZdroje() != DruhZdrojeStandard97);
             break;
         case DruhZdrojeIDC:
             NactiPrvniOddeleniIDC();

@@ -161,22 +161,29 @@ const QList<ScriptedInteraction::Record> &ScriptedInteraction::records() const
     return mScript->records;
 }
 
-QStringList ScriptedInteraction::texts(std::initializer_list<Kind> kinds) const
+namespace {
+
+/// One field of the recorded calls of these kinds, in order.
+QStringList Fields(const QList<ScriptedInteraction::Record> &records,
+                   std::initializer_list<ScriptedInteraction::Kind> kinds, QString ScriptedInteraction::Record::*field)
 {
     QStringList result;
-    for (const Record &r : mScript->records)
+    for (const ScriptedInteraction::Record &r : records)
         if (std::find(kinds.begin(), kinds.end(), r.kind) != kinds.end())
-            result.append(r.text);
+            result.append(r.*field);
     return result;
+}
+
+} // namespace
+
+QStringList ScriptedInteraction::texts(std::initializer_list<Kind> kinds) const
+{
+    return Fields(mScript->records, kinds, &Record::text);
 }
 
 QStringList ScriptedInteraction::captions(std::initializer_list<Kind> kinds) const
 {
-    QStringList result;
-    for (const Record &r : mScript->records)
-        if (std::find(kinds.begin(), kinds.end(), r.kind) != kinds.end())
-            result.append(r.caption);
-    return result;
+    return Fields(mScript->records, kinds, &Record::caption);
 }
 
 int ScriptedInteraction::count(Kind kind) const

@@ -1,11 +1,16 @@
 #include "forest/unit/tests/CtenariZkusebni.h"
 
+#include "forest/model/ciselniky/LesCisOr.h"
+#include "forest/model/ciselniky/LesCiselNexor.h"
 #include "forest/model/lesodd/E_LesOdd.h"
+#include "forest/unit/E_lesCel.h"
 #include "forest/unit/tests/VzorovyCelek.h"
 #include "forest/model/rutiny/LesRutiny.h"
 
 #include <QFile>
 #include <QFileInfo>
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -33,6 +38,30 @@ TRadekStandardu RadekBZL(int Odd, const QString &Dil, const QString &Por, const 
 TRadekStandardu RadekJP(int Odd, const QString &Dil, const QString &Por, const QString &Jp)
 {
     return Radek(Odd, Dil, Por, SloupecStandardu::JP, Jp);
+}
+
+QList<qint32> Projdi(TLesniCelek &Celek)
+{
+    QList<qint32> cisla;
+    Celek.ObnovSeznamANactiPrvniOddeleni();
+    for (int krok = 0; krok < 100; ++krok) {
+        if (TOddeleni *oddeleni = Celek.LHC().AktualniOddeleni())
+            cisla.append(oddeleni->ODD());
+        if (Celek.JeKonecOddeleni())
+            return cisla;
+        Celek.NactiDalsiOddeleni(false);
+    }
+    ADD_FAILURE() << "the walk does not end";
+    return cisla;
+}
+
+void PridejMajitele22(TLesniCelek &Celek, const QString &OLH)
+{
+    auto *majitel = new Tmajetky;
+    majitel->mMAJ_DRUH_C = QStringLiteral("1");
+    majitel->mMAJ_KOD_C = QStringLiteral("22");
+    majitel->mOLH_C = OLH;
+    Celek.CiselNexor().MajetkyMN()->PridejMajitele(majitel);
 }
 
 // ---- Data-standard reader -----------------------------------------------------

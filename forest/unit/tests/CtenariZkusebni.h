@@ -19,6 +19,16 @@
 
 #include <memory>
 
+class TLesniCelek;
+
+/// The numbers of the compartments a whole walk of the unit loads, in order
+/// (a failure when it does not end).
+[[nodiscard]] QList<qint32> Projdi(TLesniCelek &Celek);
+
+/// Adds to the unit's owners list the owner of kind 1 and code 22, whose
+/// forest manager is `OLH`.
+void PridejMajitele22(TLesniCelek &Celek, const QString &OLH);
+
 /// One line of a data-standard file: values by the standard's column number.
 using TRadekStandardu = QMap<int, QString>;
 

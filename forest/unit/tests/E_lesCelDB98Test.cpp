@@ -3,14 +3,13 @@
 
 #include "forest/unit/E_lesCel.h"
 #include "forest/unit/E_lesCelSeznam.h"
+#include "forest/unit/tests/CtenariZkusebni.h"
 #include "forest/unit/tests/VzorovyCelek.h"
 
 #include "forest/database/Oddeleni98.h"
 #include "forest/database/Sp_ovr98.h"
 #include "forest/database/tests/RadkyOvr98.h"
 #include "forest/database/tests/SlozkyOvr98.h"
-#include "forest/model/ciselniky/LesCisOr.h"
-#include "forest/model/ciselniky/LesCiselNexor.h"
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/lesodd/E_LesOddPrepinace.h"
 #include "platform/data/Table.h"
@@ -88,11 +87,7 @@ TEST_F(Celek98, TheListFollowsTheNumbersAndTheWalkVisitsEveryCompartmentOnce)
 
 TEST_F(Celek98, ALoadThatGivesStandsTheirManagerLeavesTheStoredRowsAsTheyAre)
 {
-    auto *majitel = new Tmajetky;
-    majitel->mMAJ_DRUH_C = QStringLiteral("1");
-    majitel->mMAJ_KOD_C = QStringLiteral("22");
-    majitel->mOLH_C = QStringLiteral("705");
-    mCelek.CiselNexor().MajetkyMN()->PridejMajitele(majitel);
+    PridejMajitele22(mCelek, QStringLiteral("705"));
 
     mCelek.ObnovSeznamANactiPrvniOddeleni();
     TOddeleni *oddeleni = mCelek.NactiAPridejOddeleni(12);

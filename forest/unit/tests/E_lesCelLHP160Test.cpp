@@ -41,21 +41,6 @@ protected:
                          + "\n");
     }
 
-    QList<qint32> Projdi()
-    {
-        QList<qint32> cisla;
-        mCelek.ObnovSeznamANactiPrvniOddeleni();
-        for (int krok = 0; krok < 100; ++krok) {
-            if (TOddeleni *oddeleni = mCelek.LHC().AktualniOddeleni())
-                cisla.append(oddeleni->ODD());
-            if (mCelek.JeKonecOddeleni())
-                return cisla;
-            mCelek.NactiDalsiOddeleni(false);
-        }
-        ADD_FAILURE() << "the walk does not end";
-        return cisla;
-    }
-
     platform::ui::ScopedInteraction mUi; // first: outlives the unit
     QTemporaryDir mSlozka;
     std::shared_ptr<TCtenariZkusebni> mCtenari = std::make_shared<TCtenariZkusebni>();
@@ -90,7 +75,7 @@ TEST_F(ZaznamoveSoubory, WalkGoesOnWithTheNextVersionAcrossAGapAndInAnyLetterCas
     Soubor(QStringLiteral("1234.01V"), {1, 2});
     Soubor(QStringLiteral("1234.03V"), {3, 4});
     Soubor(QStringLiteral("1234.04v"), {6});
-    EXPECT_EQ(Projdi(), (QList<qint32>{1, 2, 3, 4, 6}));
+    EXPECT_EQ(Projdi(mCelek), (QList<qint32>{1, 2, 3, 4, 6}));
     EXPECT_EQ(mCelek.LHC().GetPropertyAsString(QStringLiteral("LHC_NAZ")), QStringLiteral("1234.01V"))
         << "the header comes from the lowest version";
     EXPECT_TRUE(mCelek.JePosledniSouborLHP160());
@@ -109,7 +94,7 @@ TEST_F(ZaznamoveSoubory, EmptyFolderHasNoVersionsAndNoCompartment)
 {
     EXPECT_EQ(mCelek.NejnizsiVerzeLHP160(), 1000);
     EXPECT_EQ(mCelek.NejvyssiVerzeLHP160(), -1);
-    EXPECT_EQ(Projdi(), QList<qint32>{0}) << "TLHC gets an empty compartment";
+    EXPECT_EQ(Projdi(mCelek), QList<qint32>{0}) << "TLHC gets an empty compartment";
     EXPECT_TRUE(mCelek.SeznamOddeleni().JePrazdny());
     EXPECT_EQ(mCelek.JakBylNacten(), QStringLiteral("LHP160"));
 }

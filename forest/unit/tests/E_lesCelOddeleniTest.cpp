@@ -9,8 +9,6 @@
 
 #include "forest/database/FU_DTB_LES.h"
 #include "forest/database/NacitaniZIR.h"
-#include "forest/model/ciselniky/LesCisOr.h"
-#include "forest/model/ciselniky/LesCiselNexor.h"
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/lesodd/E_LesOddPrepinace.h"
 #include "forest/model/rutiny/LesRutiny.h"
@@ -30,22 +28,6 @@
 using Kind = platform::ui::ScriptedInteraction::Kind;
 
 namespace {
-
-/// The numbers of the compartments a whole walk loads, in order.
-QList<qint32> Projdi(TLesniCelek &Celek)
-{
-    QList<qint32> cisla;
-    Celek.ObnovSeznamANactiPrvniOddeleni();
-    for (int krok = 0; krok < 100; ++krok) {
-        if (TOddeleni *oddeleni = Celek.LHC().AktualniOddeleni())
-            cisla.append(oddeleni->ODD());
-        if (Celek.JeKonecOddeleni())
-            return cisla;
-        Celek.NactiDalsiOddeleni(false);
-    }
-    ADD_FAILURE() << "the walk does not end";
-    return cisla;
-}
 
 TEST(SeznamOddeleni, EntriesKeepThreeWidePaddingAndFollowTheNumbers)
 {
@@ -101,11 +83,7 @@ TEST_F(ProchazeniCelku, ALoadGivesStandsTheirManagerFromTheOwnersWithoutMarkingT
     TLesniCelek celek;
     celek.NastavDruhZdroje(DruhZdrojeZorvan97);
     celek.NastavOvr97(new TOvrZkusebni(prirazeno, {4}));
-    auto *majitel = new Tmajetky;
-    majitel->mMAJ_DRUH_C = QStringLiteral("1");
-    majitel->mMAJ_KOD_C = QStringLiteral("22");
-    majitel->mOLH_C = QStringLiteral("705");
-    celek.CiselNexor().MajetkyMN()->PridejMajitele(majitel);
+    PridejMajitele22(celek, QStringLiteral("705"));
 
     celek.ObnovSeznamANactiPrvniOddeleni();
     TPorost *porost = celek.LHC().AktualniPorostKdyzJe();

@@ -37,21 +37,6 @@ protected:
         mCtenari->mSoubory.insert(QStringLiteral("JP.FST"), {RadekJP(3, "B", "2", "1"), RadekJP(7, "C", "1", "2")});
     }
 
-    QList<qint32> Projdi()
-    {
-        QList<qint32> cisla;
-        mCelek.ObnovSeznamANactiPrvniOddeleni();
-        for (int krok = 0; krok < 100; ++krok) {
-            if (TOddeleni *oddeleni = mCelek.LHC().AktualniOddeleni())
-                cisla.append(oddeleni->ODD());
-            if (mCelek.JeKonecOddeleni())
-                return cisla;
-            mCelek.NactiDalsiOddeleni(false);
-        }
-        ADD_FAILURE() << "the walk does not end";
-        return cisla;
-    }
-
     /// The importers' log from that entry on.
     [[nodiscard]] QStringList Zaznam(qsizetype Od = 0) const { return mCtenari->mZaznam.mid(Od); }
 
@@ -67,7 +52,7 @@ TEST_F(SouboryStandardu, AWalkMergesTheThreeFilesAndReadsEveryLineOnce)
     auto prubeh = mUi->beginProgress(QStringLiteral("walk"), 0);
     mCelek.SetEditPrubehu(prubeh.get());
 
-    EXPECT_EQ(Projdi(), (QList<qint32>{1, 2, 3, 4, 7}));
+    EXPECT_EQ(Projdi(mCelek), (QList<qint32>{1, 2, 3, 4, 7}));
     EXPECT_EQ(mCelek.SeznamOddeleni().Polozky(), (QStringList{"  1", "  2", "  3", "  4", "  7"}));
     // Every file stands at its own first line when the walk starts, so the
     // non-forest plots of 2 and 4 are read although BZL.FST lacks 1.
@@ -91,7 +76,7 @@ TEST_F(SouboryStandardu, AWalkMergesTheThreeFilesAndReadsEveryLineOnce)
     // A second walk reads the files again with new readers.
     const TPrenasecDataZkusebni *prvniCtenar = mCtenari->mCtenari.value(QStringLiteral("PP.FST"));
     const qsizetype pred = mCtenari->mZaznam.size();
-    EXPECT_EQ(Projdi(), (QList<qint32>{1, 2, 3, 4, 7}));
+    EXPECT_EQ(Projdi(mCelek), (QList<qint32>{1, 2, 3, 4, 7}));
     EXPECT_NE(mCtenari->mCtenari.value(QStringLiteral("PP.FST")), prvniCtenar);
     EXPECT_EQ(Zaznam(pred), Zaznam().mid(0, pred));
 }
@@ -125,7 +110,7 @@ TEST_F(SouboryStandardu, ACompartmentTwiceInAFileIsIndexedByItsFirstStart)
                               {RadekPP(1, "A", "1", "x"), RadekPP(2, "A", "1", "y"), RadekPP(1, "B", "1", "z")});
     mCtenari->mSoubory.remove(QStringLiteral("BZL.FST"));
     mCtenari->mSoubory.remove(QStringLiteral("JP.FST"));
-    EXPECT_EQ(Projdi(), (QList<qint32>{1, 2, 1}));
+    EXPECT_EQ(Projdi(mCelek), (QList<qint32>{1, 2, 1}));
     EXPECT_EQ(mCelek.SeznamOddeleni().Polozky(), (QStringList{"  1", "  2"}));
     const qsizetype pred = mCtenari->mZaznam.size();
     ASSERT_NE(mCelek.NactiAPridejOddeleni(1), nullptr);
@@ -135,7 +120,7 @@ TEST_F(SouboryStandardu, ACompartmentTwiceInAFileIsIndexedByItsFirstStart)
 TEST_F(SouboryStandardu, GenerationsDifferInHeaderLineOriginAndCodeLists)
 {
     mCelek.NastavDruhZdroje(DruhZdrojeStandard97);
-    EXPECT_EQ(Projdi(), (QList<qint32>{1, 2, 3, 4, 7}));
+    EXPECT_EQ(Projdi(mCelek), (QList<qint32>{1, 2, 3, 4, 7}));
     EXPECT_EQ(mCelek.LHC().GetPropertyAsString(QStringLiteral("PUVOD_DAT")), QStringLiteral("IS 97"));
     EXPECT_EQ(mCelek.LHC().GetPropertyAsInteger(QStringLiteral("LHC_KOD")), 0) << "no header line in 1997";
     EXPECT_FALSE(mCtenari->mCtenari.contains(QStringLiteral("LHC.FST")));
