@@ -20,6 +20,7 @@
 #include "framework/E_ClassBuilder.h"
 #include "framework/ElementsMessages.h"
 #include "platform/data/Database.h"
+#include "platform/data/NewRows.h"
 #include "platform/text/Rounding.h"
 
 #include <QStringBuilder>
@@ -54,28 +55,39 @@ struct TCtenePole
     const TPropInfo *Vlastnost;
     TValueFamily Rodina;
 
-    [[nodiscard]] QVariant Hodnota(TElement &radek, qint64 poradi) const
+    /// Sets field `cislo` of the row last added to `radky` to the value of
+    /// the row `radek` at position `poradi`.
+    void Zapis(platform::data::NewRows &radky, int cislo, TElement &radek, qint64 poradi) const
     {
-        if (!Vlastnost)
-            return Pole.Druh == TDruhPole::I ? QVariant(poradi) : QVariant(double(poradi));
+        if (!Vlastnost) {
+            if (Pole.Druh == TDruhPole::I)
+                radky.setInteger(cislo, poradi);
+            else
+                radky.setFloat(cislo, double(poradi));
+            return;
+        }
         switch (Pole.Druh) {
-        case TDruhPole::A: {
-            const QString text = Rodina == TValueFamily::Text ? Vlastnost->ReadText(radek)
-                                                              : QString::number(Vlastnost->ReadOrd(radek));
-            // A copy of its own: the table's texts then lie together in
-            // memory instead of among the rows, which each later step of
-            // the writer would otherwise have to fetch again.
-            return QString(text.constData(), std::min(text.size(), qsizetype(Pole.Delka)));
-        }
+        case TDruhPole::A:
+            if (Rodina == TValueFamily::Text) {
+                const QString text = Vlastnost->ReadText(radek);
+                radky.setText(cislo, QStringView(text).first(std::min(text.size(), qsizetype(Pole.Delka))));
+            } else {
+                const QString text = QString::number(Vlastnost->ReadOrd(radek));
+                radky.setText(cislo, QStringView(text).first(std::min(text.size(), qsizetype(Pole.Delka))));
+            }
+            return;
         case TDruhPole::I:
-            return qint64(Vlastnost->ReadOrd(radek));
+            radky.setInteger(cislo, Vlastnost->ReadOrd(radek));
+            return;
         case TDruhPole::F:
-            return Rodina == TValueFamily::Float ? Vlastnost->ReadFloat(radek) : double(Vlastnost->ReadOrd(radek));
+            radky.setFloat(cislo, Rodina == TValueFamily::Float ? Vlastnost->ReadFloat(radek)
+                                                                : double(Vlastnost->ReadOrd(radek)));
+            return;
         case TDruhPole::FCele:
-            return Rodina == TValueFamily::Float ? platform::text::roundHalfEven(Vlastnost->ReadFloat(radek))
-                                                 : double(Vlastnost->ReadOrd(radek));
+            radky.setFloat(cislo, Rodina == TValueFamily::Float ? platform::text::roundHalfEven(Vlastnost->ReadFloat(radek))
+                                                                : double(Vlastnost->ReadOrd(radek)));
+            return;
         }
-        return {};
     }
 };
 
@@ -233,40 +245,42 @@ void TVysledkovaMnozina::UlozDoTabulky(platform::data::Database &vypocty, const 
         ZobrazPrubeh(QStringLiteral("Indexuju ") + soubor + u' ', prubeh);
     ZobrazPrubeh(QStringLiteral("Otvírám ") + soubor + u' ', prubeh);
 
-    QList<QVariantList> radky;
-    radky.reserve(GetCount());
+    // The rows are encoded into the table as they are read: no row is held
+    // as values first.
     std::vector<TElement *> zapsane;
     zapsane.reserve(size_t(GetCount()));
-    qint64 poradi = -1;
-    for (int i = 0; i < GetCount(); ++i) {
-        TElement *radek = GetElement(i);
-        if (!radek || !radek->InheritsFrom(*TridaPrvku()))
-            continue;
-        ++poradi;
-        if (popis.Zapsat && !popis.Zapsat(*radek))
-            continue;
-        UkazPrubeh(prubeh, [&] {
-            return QStringLiteral("Vkládám ") + (popis.Popisek ? popis.Popisek(*radek) : radek->GetName());
-        });
-        if (popis.Zaznamy) {
-            for (QVariantList &zaznam : popis.Zaznamy(*radek)) {
-                for (qsizetype p = 0; p < zaznam.size() && p < qsizetype(popis.Pole.size()); ++p)
-                    zaznam[p] = Oriznuta(popis.Pole[size_t(p)], zaznam[p]);
-                radky.append(std::move(zaznam));
-                zapsane.push_back(radek);
+    const auto vypln = [&](platform::data::NewRows &radky) {
+        qint64 poradi = -1;
+        for (int i = 0; i < GetCount(); ++i) {
+            TElement *radek = GetElement(i);
+            if (!radek || !radek->InheritsFrom(*TridaPrvku()))
+                continue;
+            ++poradi;
+            if (popis.Zapsat && !popis.Zapsat(*radek))
+                continue;
+            UkazPrubeh(prubeh, [&] {
+                return QStringLiteral("Vkládám ") + (popis.Popisek ? popis.Popisek(*radek) : radek->GetName());
+            });
+            if (popis.Zaznamy) {
+                for (const QVariantList &zaznam : popis.Zaznamy(*radek)) {
+                    radky.add();
+                    for (qsizetype p = 0; p < zaznam.size() && p < qsizetype(popis.Pole.size()); ++p)
+                        radky.setValue(int(p), Oriznuta(popis.Pole[size_t(p)], zaznam[p]));
+                    zapsane.push_back(radek);
+                }
+                continue;
             }
-            continue;
+            radky.add();
+            for (size_t p = 0; p < pole.size(); ++p)
+                if (!pole[p].Pole.Vyplnit || pole[p].Pole.Vyplnit(*radek))
+                    pole[p].Zapis(radky, int(p), *radek, poradi);
+            zapsane.push_back(radek);
         }
-        QVariantList &hodnoty = radky.emplace_back();
-        hodnoty.reserve(qsizetype(pole.size()));
-        for (const TCtenePole &p : pole)
-            hodnoty.append(p.Pole.Vyplnit && !p.Pole.Vyplnit(*radek) ? QVariant() : p.Hodnota(*radek, poradi));
-        zapsane.push_back(radek);
-    }
-    ZobrazPrubeh(QStringLiteral("Pred close ") + soubor + u' ', prubeh);
+        ZobrazPrubeh(QStringLiteral("Pred close ") + soubor + u' ', prubeh);
+    };
     // Two rows whose keys meet once cut to their fields would stop the whole
     // table: the later one is left out and reported.
-    vypocty.replaceTable(soubor, definice, popis.KlicovaPole, std::move(radky), [&](qsizetype vynechany) {
+    vypocty.replaceTable(soubor, definice, popis.KlicovaPole, vypln, [&](qsizetype vynechany) {
         ReportFailure(soubor,
                       std::runtime_error(QStringLiteral("řádek \"%1\" nezapsán, jeho klíč už v tabulce je")
                                              .arg(zapsane[size_t(vynechany)]->GetName())

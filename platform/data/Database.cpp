@@ -2,6 +2,7 @@
 
 #include "platform/data/DataError.h"
 #include "platform/data/DbaseBackend.h"
+#include "platform/data/NewRows.h"
 #include "platform/data/ParadoxBackend.h"
 #include "platform/data/Session.h"
 #include "platform/data/SharedFolderLock.h"
@@ -157,26 +158,34 @@ std::unique_ptr<Table> Database::createTable(const QString &tableName, const Fie
 }
 
 void Database::replaceTable(const QString &tableName, const FieldDefs &fields, int keyFieldCount,
-                            QList<QVariantList> rows, const std::function<void(qsizetype)> &leftOut)
+                            const QList<QVariantList> &rows, const std::function<void(qsizetype)> &leftOut)
+{
+    replaceTable(
+        tableName, fields, keyFieldCount,
+        [&](NewRows &out) {
+            for (const QVariantList &row : rows) {
+                out.add();
+                for (qsizetype i = 0; i < row.size() && i < fields.size(); ++i)
+                    out.setValue(int(i), row[i]);
+            }
+        },
+        leftOut);
+}
+
+void Database::replaceTable(const QString &tableName, const FieldDefs &fields, int keyFieldCount,
+                            const std::function<void(NewRows &)> &fill, const std::function<void(qsizetype)> &leftOut)
 {
     const QString path = tablePath(tableName);
     if (isDbase(path))
         throw DataError(QStringLiteral("%1: only Paradox tables are replaced whole").arg(path));
     checkReplaceable(path);
-    for (QVariantList &row : rows) {
-        row.resize(fields.size());
-        for (qsizetype i = 0; i < fields.size(); ++i) {
-            if (!fitsAsItIs(fields[i], row[i]))
-                row[i] = coerceValue(fields[i], row[i]);
-        }
-    }
     // A folder of its own inside the table's folder: the new files keep the
     // table's name there, and a move to the folder beside is a rename.
     const QFileInfo target(path);
     QTemporaryDir staging(target.dir().filePath(QStringLiteral(".novatabulka-XXXXXX")));
     if (!staging.isValid())
         throw DataError(QStringLiteral("%1: no room for the new table: %2").arg(path, staging.errorString()));
-    ParadoxBackend::createWithRows(QDir(staging.path()).filePath(target.fileName()), fields, keyFieldCount, rows,
+    ParadoxBackend::createWithRows(QDir(staging.path()).filePath(target.fileName()), fields, keyFieldCount, fill,
                                    leftOut);
     moveFilesInto(path, QDir(staging.path()).entryInfoList(QDir::Files));
 }

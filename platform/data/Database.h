@@ -18,6 +18,7 @@ class FolderLock;
 
 namespace platform::data {
 
+class NewRows;
 class Session;
 class Table;
 class TableData;
@@ -69,17 +70,23 @@ public:
     /// Paradox table is keyed on its first `keyFieldCount` fields; a dBase
     /// table has no key. Refused while a cursor has the old table open.
     std::unique_ptr<Table> createTable(const QString &tableName, const FieldDefs &fields, int keyFieldCount = 0);
-    /// Writes a new Paradox table holding `rows`, keyed on its first
-    /// `keyFieldCount` fields, in place of one of that name (and its
-    /// companion files), without opening it: the rows go in with one commit,
-    /// so the primary index is built once, into files beside the folder's,
-    /// which are then moved over the old ones all at once. A row that does
-    /// not fit its field (a text longer than the field) throws, and the old
-    /// table stays as it was. A row whose key an earlier row has already is
-    /// left out and its index handed to `leftOut`; without `leftOut` it
-    /// throws too. Refused while a cursor has the old table open.
-    void replaceTable(const QString &tableName, const FieldDefs &fields, int keyFieldCount, QList<QVariantList> rows,
+    /// Writes a new Paradox table holding the rows `fill` adds, keyed on its
+    /// first `keyFieldCount` fields, in place of one of that name (and its
+    /// companion files), without opening it: the rows are encoded as they
+    /// are given and go in with one commit, so the primary index is built
+    /// once, into files beside the folder's, which are then moved over the
+    /// old ones all at once. A value that does not fit its field (a text
+    /// longer than the field) throws, and the old table stays as it was. A
+    /// row whose key an earlier row has already is left out and its index
+    /// handed to `leftOut`; without `leftOut` it throws too. Memo and bytes
+    /// fields are not written this way. Refused while a cursor has the old
+    /// table open.
+    void replaceTable(const QString &tableName, const FieldDefs &fields, int keyFieldCount,
+                      const std::function<void(NewRows &)> &fill,
                       const std::function<void(qsizetype)> &leftOut = {});
+    /// The same with the rows given as values (row i is the i-th added).
+    void replaceTable(const QString &tableName, const FieldDefs &fields, int keyFieldCount,
+                      const QList<QVariantList> &rows, const std::function<void(qsizetype)> &leftOut = {});
     /// Moves a complete Paradox table of the same file name, written in
     /// another folder of the same file system, with its companion files in
     /// place of the table of that name, all files at once as replaceTable

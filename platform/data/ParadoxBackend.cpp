@@ -1,10 +1,14 @@
 #include "platform/data/ParadoxBackend.h"
 
 #include "platform/data/DataError.h"
+#include "platform/data/NewRows.h"
+#include "platform/data/Values.h"
 #include "platform/paradox/Crypt.h"
 #include "platform/paradox/KeyOrder.h"
 #include "platform/paradox/LanguageDriver.h"
+#include "platform/paradox/RecordBatch.h"
 #include "platform/paradox/Table.h"
+#include "platform/paradox/TableError.h"
 #include "platform/paradox/TableWriter.h"
 
 #include <algorithm>
@@ -169,56 +173,85 @@ std::unique_ptr<ParadoxBackend> ParadoxBackend::create(const QString &path, cons
     return std::make_unique<ParadoxBackend>(path, QString(), QStringList());
 }
 
+namespace {
+
+/// New rows encoded straight into a batch of the table's records.
+class BatchRows : public NewRows
+{
+public:
+    BatchRows(const FieldDefs &fields, paradox::RecordBatch &batch)
+        : mFields(fields)
+        , mBatch(batch)
+    {
+    }
+
+    void add() override { mBatch.add(); }
+
+    void setText(int field, QStringView text) override
+    {
+        const FieldDef &f = def(field);
+        if (f.type == data::FieldType::String && (f.size <= 0 || text.size() <= f.size))
+            mBatch.setText(field, text);
+        else
+            setValue(field, text.toString());
+    }
+
+    void setInteger(int field, qint64 value) override
+    {
+        if (def(field).type == data::FieldType::Integer)
+            mBatch.setInteger(field, value);
+        else
+            setValue(field, value);
+    }
+
+    void setFloat(int field, double value) override
+    {
+        if (def(field).type == data::FieldType::Float)
+            mBatch.setNumber(field, value);
+        else
+            setValue(field, value);
+    }
+
+    void setValue(int field, const QVariant &value) override
+    {
+        const FieldDef &f = def(field);
+        mBatch.setValue(field, toValue(f, fitsAsItIs(f, value) ? value : coerceValue(f, value)));
+    }
+
+private:
+    const FieldDef &def(int field) const
+    {
+        if (field < 0 || field >= mFields.size())
+            throw DataError(QStringLiteral("field %1 does not exist").arg(field));
+        return mFields[field];
+    }
+
+    const FieldDefs &mFields;
+    paradox::RecordBatch &mBatch;
+};
+
+} // namespace
+
 void ParadoxBackend::createWithRows(const QString &path, const FieldDefs &fields, int keyFieldCount,
-                                    const QList<QVariantList> &rows, const std::function<void(qsizetype)> &leftOut)
+                                    const std::function<void(NewRows &)> &fill,
+                                    const std::function<void(qsizetype)> &leftOut)
 {
     createEmpty(path, fields, keyFieldCount);
     paradox::TableWriter writer(path);
     writer.setAutoCommit(false);
-    QList<QList<paradox::Value>> records;
-    records.reserve(rows.size());
-    for (const QVariantList &values : rows) {
-        QList<paradox::Value> &record = records.emplace_back();
-        record.reserve(fields.size());
-        for (qsizetype i = 0; i < fields.size(); ++i)
-            record.append(toValue(fields[i], values.value(i)));
-    }
-    // In key order the records go in without a search for their places, and
-    // a key that repeats follows the record that has it first. Each record's
-    // key is made once; records already in order need no sort.
-    std::vector<qsizetype> order(size_t(records.size()));
-    std::iota(order.begin(), order.end(), 0);
-    std::vector<bool> repeats(order.size(), false);
-    if (keyFieldCount > 0) {
-        QList<QByteArray> keys;
-        keys.reserve(records.size());
-        for (const QList<paradox::Value> &record : std::as_const(records))
-            keys.append(writer.sortKey(record));
-        const auto compareAt = [&](size_t i) { return paradox::SortKeys::compare(keys[order[i - 1]], keys[order[i]]); };
-        bool sorted = true;
-        for (size_t i = 1; i < order.size() && sorted; ++i) {
-            const int c = compareAt(i);
-            sorted = c <= 0;
-            repeats[i] = c == 0;
-        }
-        if (!sorted) {
-            std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
-                return paradox::SortKeys::compare(keys[a], keys[b]) < 0;
-            });
-            for (size_t i = 1; i < order.size(); ++i)
-                repeats[i] = compareAt(i) == 0;
-        }
-    }
-    QList<QList<paradox::Value>> ordered;
-    ordered.reserve(records.size());
-    for (size_t i = 0; i < order.size(); ++i) {
-        if (repeats[i] && leftOut) {
-            leftOut(order[i]);
-            continue;
-        }
-        ordered.append(records[order[i]]);
-    }
-    writer.appendInKeyOrder(ordered);
+    paradox::RecordBatch batch(writer);
+    BatchRows rows(fields, batch);
+    fill(rows);
+    // In key order the records go in without a search for their places; a
+    // key that repeats follows the record that has it first.
+    const QList<qsizetype> repeated = batch.sortByKey();
+    if (!repeated.isEmpty() && !leftOut)
+        throw paradox::TableError(path, QStringLiteral("row %1 repeats the key of a row before it (key violation); "
+                                                       "nothing written")
+                                            .arg(repeated.first()));
+    for (const qsizetype row : repeated)
+        leftOut(row);
+    writer.appendInKeyOrder(batch);
     writer.commit();
 }
 

@@ -16,6 +16,8 @@ class TableWriter;
 
 namespace platform::data {
 
+class NewRows;
+
 /// A Paradox table through our Paradox engine. Keys order by the collation
 /// of the table's language driver, as the primary index does. Every change is
 /// written through to the files (with the engine's journal) before the call
@@ -33,12 +35,14 @@ public:
     /// it. Throws DataError for a field Paradox cannot hold, TableError when
     /// the file exists.
     static std::unique_ptr<ParadoxBackend> create(const QString &path, const FieldDefs &fields, int keyFieldCount);
-    /// Writes a new table with these rows (already checked against the
-    /// fields) in one commit, without opening it. Throws as create() does.
-    /// A row whose key an earlier row has already is left out and its index
-    /// handed to `leftOut`; without `leftOut` it throws TableError.
+    /// Writes a new table with the rows `fill` adds in one commit, without
+    /// opening it. Throws as create() does, and DataError or TableError for
+    /// a value that does not fit. A row whose key an earlier row has already
+    /// is left out and its index handed to `leftOut`; without `leftOut` it
+    /// throws TableError.
     static void createWithRows(const QString &path, const FieldDefs &fields, int keyFieldCount,
-                               const QList<QVariantList> &rows, const std::function<void(qsizetype)> &leftOut = {});
+                               const std::function<void(NewRows &)> &fill,
+                               const std::function<void(qsizetype)> &leftOut = {});
     ~ParadoxBackend() override;
 
     [[nodiscard]] QString path() const override { return mPath; }

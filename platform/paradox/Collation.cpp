@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -42,22 +43,23 @@ bool isCzechHacekLetter(QChar lower)
     return lower == QChar(0x010D) || lower == QChar(0x0159) || lower == QChar(0x0161) || lower == QChar(0x017E);
 }
 
-void append16(QByteArray &key, char16_t value)
+void put16(char *&out, char16_t value)
 {
-    key += char(value >> 8);
-    key += char(value & 0xFF);
+    *out++ = char(value >> 8);
+    *out++ = char(value & 0xFF);
 }
 
 // Primary weights: base letters twice their code, letters of their own
 // (háček letters and "ch") one above their base, so that they fall between
 // the base letter and the next one. Three bytes each; every weight is above
-// the zero terminator, so a shorter text orders first.
-void appendPrimary(QByteArray &key, Collation collation, QStringView text)
+// the zero terminator, so a shorter text orders first. Writes at most
+// 3 * (text.size() + 1) bytes.
+void putPrimary(char *&out, Collation collation, QStringView text)
 {
     const auto put = [&](quint32 weight) {
-        key += char(weight >> 16);
-        key += char((weight >> 8) & 0xFF);
-        key += char(weight & 0xFF);
+        *out++ = char(weight >> 16);
+        *out++ = char((weight >> 8) & 0xFF);
+        *out++ = char(weight & 0xFF);
     };
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar lower = text[i].toLower();
@@ -93,14 +95,31 @@ void appendTextSortKey(QByteArray &key, Collation collation, int codePage, QStri
         return;
     }
     // Letters first, then accents (the lower-case text), then case with
-    // lower case first (the text's UTF-16 units inverted).
-    appendPrimary(key, collation, text);
-    for (QChar c : text.toString().toLower())
-        append16(key, c.unicode());
-    append16(key, 0);
+    // lower case first (the text's UTF-16 units inverted). Below the
+    // tabulated bound each character has a lower case of its own but for
+    // U+0130, whose full lower case is two characters; other texts take the
+    // full mapping of the whole text, which may change its length.
+    const bool perCharacter = std::all_of(text.begin(), text.end(), [](QChar c) {
+        return c.unicode() < kTabulated && c.unicode() != 0x0130;
+    });
+    const QString full = perCharacter ? QString() : text.toString().toLower();
+    const qsizetype lowerSize = perCharacter ? text.size() : full.size();
+    const qsizetype start = key.size();
+    key.resize(start + 3 * (text.size() + 1) + 2 * (lowerSize + 1) + 2 * (text.size() + 1));
+    char *out = key.data() + start;
+    putPrimary(out, collation, text);
+    if (perCharacter) {
+        for (QChar c : text)
+            put16(out, c.toLower().unicode());
+    } else {
+        for (QChar c : full)
+            put16(out, c.unicode());
+    }
+    put16(out, 0);
     for (QChar c : text)
-        append16(key, char16_t(0xFFFF - c.unicode()));
-    append16(key, 0xFFFF);
+        put16(out, char16_t(0xFFFF - c.unicode()));
+    put16(out, 0xFFFF);
+    key.truncate(out - key.constData());
 }
 
 QByteArray textSortKey(Collation collation, int codePage, QStringView text)

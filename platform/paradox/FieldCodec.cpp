@@ -33,13 +33,11 @@ T decodeWhole(const char *bytes)
 }
 
 template<typename T>
-QByteArray encodeWhole(T value)
+void encodeWhole(T value, char *out)
 {
     using U = std::make_unsigned_t<T>;
-    U raw = static_cast<U>(value) ^ (U(1) << (sizeof(U) * 8 - 1));
-    QByteArray bytes(sizeof(U), '\0');
-    qToBigEndian<U>(raw, bytes.data());
-    return bytes;
+    const U raw = static_cast<U>(value) ^ (U(1) << (sizeof(U) * 8 - 1));
+    qToBigEndian<U>(raw, out);
 }
 
 // Doubles: positive values get the sign bit set, negative ones every bit
@@ -54,16 +52,14 @@ double decodeDouble(const char *bytes)
     return std::bit_cast<double>(raw);
 }
 
-QByteArray encodeDouble(double value)
+void encodeDouble(double value, char *out)
 {
     quint64 raw = std::bit_cast<quint64>(value);
     if (raw & (quint64(1) << 63))
         raw = ~raw;
     else
         raw |= quint64(1) << 63;
-    QByteArray bytes(8, '\0');
-    qToBigEndian<quint64>(raw, bytes.data());
-    return bytes;
+    qToBigEndian<quint64>(raw, out);
 }
 
 int nibble(const char *bytes, int index)
@@ -212,8 +208,18 @@ Value decodeField(const Field &field, const char *bytes, int codePage)
 
 QByteArray encodeField(const Field &field, const Value &value, int codePage)
 {
+    QByteArray bytes(field.size, '\0');
+    encodeFieldInto(field, value, codePage, bytes.data());
+    return bytes;
+}
+
+void encodeFieldInto(const Field &field, const Value &value, int codePage, char *out)
+{
+    std::memset(out, 0, size_t(field.size));
     if (value.isNull())
-        return QByteArray(field.size, '\0');
+        return;
+    // Numbers, dates and times are written straight into the record; the
+    // rest is made apart and copied.
     QByteArray bytes;
     switch (field.type) {
     case FieldType::Alpha: {
@@ -226,38 +232,38 @@ QByteArray encodeField(const Field &field, const Value &value, int codePage)
         const qint64 number = expect<qint64>(value, "a whole number");
         if (number < -32767 || number > 32767)
             throw FieldCodecError("number out of range of a short field");
-        bytes = encodeWhole(qint16(number));
-        break;
+        encodeWhole(qint16(number), out);
+        return;
     }
     case FieldType::Long:
     case FieldType::AutoIncrement: {
         const qint64 number = expect<qint64>(value, "a whole number");
         if (number < -2147483647 || number > 2147483647)
             throw FieldCodecError("number out of range of a long field");
-        bytes = encodeWhole(qint32(number));
-        break;
+        encodeWhole(qint32(number), out);
+        return;
     }
     case FieldType::Currency:
     case FieldType::Number:
-        bytes = encodeDouble(expect<double>(value, "a number"));
-        break;
+        encodeDouble(expect<double>(value, "a number"), out);
+        return;
     case FieldType::Bcd:
         bytes = encodeBcd(expect<double>(value, "a number"), field.decimals);
         break;
     case FieldType::Logical:
-        bytes = QByteArray(1, expect<bool>(value, "a logical") ? char(0x81) : char(0x80));
-        break;
+        *out = expect<bool>(value, "a logical") ? char(0x81) : char(0x80);
+        return;
     case FieldType::Date:
-        bytes = encodeWhole(qint32(expect<QDate>(value, "a date").toJulianDay() - kJulianDayOfDayZero));
-        break;
+        encodeWhole(qint32(expect<QDate>(value, "a date").toJulianDay() - kJulianDayOfDayZero), out);
+        return;
     case FieldType::Time:
-        bytes = encodeWhole(qint32(expect<QTime>(value, "a time").msecsSinceStartOfDay()));
-        break;
+        encodeWhole(qint32(expect<QTime>(value, "a time").msecsSinceStartOfDay()), out);
+        return;
     case FieldType::Timestamp: {
         const QDateTime &stamp = expect<QDateTime>(value, "a timestamp");
         const qint64 day = stamp.date().toJulianDay() - kJulianDayOfDayZero;
-        bytes = encodeDouble(double(day * kMsPerDay + stamp.time().msecsSinceStartOfDay()));
-        break;
+        encodeDouble(double(day * kMsPerDay + stamp.time().msecsSinceStartOfDay()), out);
+        return;
     }
     case FieldType::Bytes:
         bytes = expect<QByteArray>(value, "bytes");
@@ -267,8 +273,7 @@ QByteArray encodeField(const Field &field, const Value &value, int codePage)
     default:
         throw FieldCodecError("memo and blob fields are written through their table");
     }
-    bytes.resize(field.size, '\0');
-    return bytes;
+    std::memcpy(out, bytes.constData(), size_t(std::min<qsizetype>(bytes.size(), field.size)));
 }
 
 } // namespace platform::paradox

@@ -26,6 +26,9 @@ public:
 /// FieldCodecError for a value of the wrong kind or out of range, and
 /// platform::text::EncodeError for text the code page lacks.
 [[nodiscard]] QByteArray encodeField(const Field &field, const Value &value, int codePage);
+/// The same written to the `field.size` bytes at `out`, without making them
+/// apart; on a throw `out` holds anything.
+void encodeFieldInto(const Field &field, const Value &value, int codePage, char *out);
 
 /// Day numbers of D fields and timestamps count from 1 January of year 1.
 inline constexpr qint64 kJulianDayOfDayZero = 1721425;

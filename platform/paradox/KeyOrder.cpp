@@ -103,6 +103,22 @@ void SortKeys::appendStored(QByteArray &key, const Field &field, const char *byt
     }
 }
 
+void SortKeys::appendAsciiText(QByteArray &key, QStringView text) const
+{
+    if (text.isEmpty()) {
+        key += kNull;
+        return;
+    }
+    key += kPresent;
+    if (mCollation == Collation::Ascii) {
+        for (const QChar c : text)
+            key += char(c.unicode());
+        key += '\0';
+    } else {
+        appendTextSortKey(key, mCollation, mCodePage, text);
+    }
+}
+
 QByteArray SortKeys::ofStored(const char *bytes) const
 {
     QByteArray key;

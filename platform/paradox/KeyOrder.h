@@ -44,8 +44,15 @@ public:
 
     [[nodiscard]] const QList<Field> &fields() const { return mFields; }
 
-private:
+    /// Appends the part of key field `field` stored at `bytes`.
     void appendStored(QByteArray &key, const Field &field, const char *bytes) const;
+    /// Appends the part of a key text field holding `text`, which has only
+    /// ASCII characters 1 to 127 and is stored as it is in every code page:
+    /// the part appendStored() makes of its stored bytes, without decoding
+    /// them again.
+    void appendAsciiText(QByteArray &key, QStringView text) const;
+
+private:
 
     QList<Field> mFields;
     Collation mCollation;

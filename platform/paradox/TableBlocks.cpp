@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QtEndian>
 
+#include <cstring>
+
 namespace platform::paradox {
 
 using layout::kBlockHeaderSize;
@@ -143,8 +145,7 @@ QByteArray TableWriter::Private::encode(const QList<Value> &values, const char *
     const QList<Field> &fields = source->fields();
     if (values.size() != fields.size())
         fail(QStringLiteral("%1 values given for %2 fields; nothing written").arg(values.size()).arg(fields.size()));
-    QByteArray record;
-    record.reserve(recordSize);
+    QByteArray record(recordSize, '\0');
     int offset = 0;
     for (qsizetype i = 0; i < fields.size(); ++i) {
         const Field &field = fields[i];
@@ -156,15 +157,19 @@ QByteArray TableWriter::Private::encode(const QList<Value> &values, const char *
         }
         const Value &value = counted.isNull() ? values[i] : counted;
         try {
+            char *at = record.data() + offset;
             if (!isBlobType(field.type)) {
-                record += encodeField(field, value, codePage);
+                encodeFieldInto(field, value, codePage, at);
             } else if (old && blobValue(field, old + offset) == value) {
-                record += QByteArray(old + offset, field.size);
+                std::memcpy(at, old + offset, size_t(field.size));
             } else {
                 if (old)
                     if (const std::optional<MemoWriter::Piece> piece = blobPiece(field, old + offset))
                         replaced.append(*piece);
-                record += value.isNull() ? QByteArray(field.size, '\0') : encodeBlob(field, value);
+                if (value.isNull())
+                    std::memset(at, 0, size_t(field.size));
+                else
+                    std::memcpy(at, encodeBlob(field, value).constData(), size_t(field.size));
             }
         } catch (const FieldCodecError &error) {
             fail(QStringLiteral("field %1: %2; nothing written").arg(field.name, QString::fromUtf8(error.what())));
@@ -179,9 +184,9 @@ QByteArray TableWriter::Private::encode(const QList<Value> &values, const char *
     return record;
 }
 
-void TableWriter::Private::insertAt(qint64 position, const QByteArray &record)
+void TableWriter::Private::insertAt(qint64 position, const char *record)
 {
-    chain->insert(position, record.constData());
+    chain->insert(position, record);
     indexDirty = true;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/paradox/IndexTree.h"
 #include "platform/paradox/KeyOrder.h"
 #include "platform/paradox/LanguageDriver.h"
+#include "platform/paradox/RecordBatch.h"
 #include "platform/paradox/TableWriterPrivate.h"
 #include "platform/text/CodePage.h"
 
@@ -143,6 +144,16 @@ std::optional<qint64> TableWriter::findKey(const QList<Value> &key) const
     return exists ? std::optional<qint64>(position) : std::nullopt;
 }
 
+int TableWriter::recordSize() const
+{
+    return d->recordSize;
+}
+
+const SortKeys &TableWriter::keyOrder() const
+{
+    return *d->keys;
+}
+
 QByteArray TableWriter::sortKey(const QList<Value> &record) const
 {
     return isKeyed() ? d->keys->ofValues(record) : QByteArray();
@@ -169,9 +180,26 @@ qint64 TableWriter::insert(qint64 position, const QList<Value> &values)
         }
     }
     d->settle(true);
-    d->insertAt(position, record);
+    d->insertAt(position, record.constData());
     d->changed();
     return position;
+}
+
+void TableWriter::appendInKeyOrder(const RecordBatch &records)
+{
+    if (!records.isFor(*this))
+        d->fail(QStringLiteral("records encoded for another table; nothing written"));
+    if (d->records() != 0)
+        d->fail(QStringLiteral("records in key order go only into an empty table"));
+    if (isKeyed())
+        for (qsizetype i = 1; i < records.size(); ++i)
+            if (SortKeys::compare(records.key(i - 1), records.key(i)) >= 0)
+                d->fail(QStringLiteral("record %1 is not above the one before in key order (or repeats its key); "
+                                       "nothing written")
+                            .arg(i));
+    for (qsizetype i = 0; i < records.size(); ++i)
+        d->insertAt(d->records(), records.record(i));
+    d->changed();
 }
 
 void TableWriter::appendInKeyOrder(const QList<QList<Value>> &records)
@@ -203,7 +231,7 @@ void TableWriter::appendInKeyOrder(const QList<QList<Value>> &records)
     }
     d->settle(true);
     for (const QByteArray &record : std::as_const(encoded))
-        d->insertAt(d->records(), record);
+        d->insertAt(d->records(), record.constData());
     d->changed();
 }
 
@@ -218,12 +246,12 @@ qint64 TableWriter::update(qint64 position, const QList<Value> &values)
         bool exists = false;
         const qint64 target = d->keyPosition(d->keys->ofStored(record.constData()), &exists);
         if (exists) {
-            d->insertAt(position, old);
+            d->insertAt(position, old.constData());
             d->settle(false);
             d->fail(QStringLiteral("a record with this key exists already (key violation); nothing written"));
         }
         d->settle(true);
-        d->insertAt(target, record);
+        d->insertAt(target, record.constData());
         d->changed();
         return target;
     }

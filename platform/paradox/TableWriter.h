@@ -13,6 +13,9 @@
 
 namespace platform::paradox {
 
+class RecordBatch;
+class SortKeys;
+
 /// A new table: its fields, the number of leading fields that form the
 /// primary key, and the language driver by its ID ("anczech" is
 /// "Pdox ANSI Czech", code page 1250, the driver of the stand tables).
@@ -65,6 +68,10 @@ public:
     [[nodiscard]] const QList<Field> &fields() const;
     [[nodiscard]] int codePage() const;
     [[nodiscard]] bool isKeyed() const;
+    /// The bytes of a record.
+    [[nodiscard]] int recordSize() const;
+    /// The order of the primary key (no fields for a table without key).
+    [[nodiscard]] const SortKeys &keyOrder() const;
     [[nodiscard]] qint64 recordCount() const;
     /// A record's values, changes not yet committed included.
     [[nodiscard]] QList<Value> record(qint64 position) const;
@@ -88,6 +95,9 @@ public:
     /// repeats throws TableError and nothing is written. A table without key
     /// takes the records as they come.
     void appendInKeyOrder(const QList<QList<Value>> &records);
+    /// The same for records encoded for this table (see RecordBatch), put
+    /// in key order by RecordBatch::sortByKey() first.
+    void appendInKeyOrder(const RecordBatch &records);
     /// Replaces a record; returns its position afterwards (a keyed record
     /// whose key changed moves).
     qint64 update(qint64 position, const QList<Value> &values);

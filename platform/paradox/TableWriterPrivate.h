@@ -59,7 +59,7 @@ struct TableWriter::Private
     [[nodiscard]] QByteArray encodeRecord(const QList<Value> &values, const char *old);
     void fail(const QString &problem) const { throw TableError(path, problem); }
 
-    void insertAt(qint64 position, const QByteArray &record);
+    void insertAt(qint64 position, const char *record);
     void removeAt(qint64 position);
     void changed();
     void commit();

@@ -32,6 +32,20 @@ TEST(ParadoxCollation, CzechAlphabet)
     EXPECT_EQ(compareText(Collation::Czech, 1250, u"Chata", u"Chata"), 0);
 }
 
+TEST(ParadoxCollation, TextKeysTakeTheLowerCaseOfEachCharacterWhereItIsTheWholeOne)
+{
+    // Below U+0250 a character's lower case is that of the whole text, but
+    // for U+0130; a text with that character keeps the longer lower case.
+    for (char16_t u = 1; u < 0x0250; ++u) {
+        if (u != 0x0130) {
+            EXPECT_EQ(QString(QChar(u)).toLower(), QString(QChar(u).toLower())) << int(u);
+        }
+    }
+    EXPECT_EQ(QString(QChar(0x0130)).toLower().size(), 2);
+    EXPECT_LT(compareText(Collation::Czech, 1250, u"I", u"\u0130"), 0);
+    EXPECT_LT(compareText(Collation::Czech, 1250, u"\u0130", u"J"), 0);
+}
+
 TEST(ParadoxCollation, AsciiAndInternational)
 {
     EXPECT_LT(compareText(Collation::Ascii, 1252, u"Zebra", u"apple"), 0);

@@ -8,6 +8,7 @@
 #include "platform/paradox/ParadoxFile.h"
 #include "platform/paradox/SecondaryIndex.h"
 #include "platform/paradox/PrimaryIndexWriter.h"
+#include "platform/paradox/RecordBatch.h"
 #include "platform/paradox/SecondaryIndexWriter.h"
 #include "platform/paradox/Table.h"
 #include "platform/paradox/TableError.h"
@@ -93,6 +94,78 @@ TEST_F(ParadoxWriter, RecordsGivenInKeyOrderFillAnEmptyTableAsAppendingThemWould
     EXPECT_EQ(fileBytes(path), fileBytes(appended));
     EXPECT_EQ(fileBytes(companionFile(path, QStringLiteral("PX"))),
               fileBytes(companionFile(appended, QStringLiteral("PX"))));
+}
+
+TEST_F(ParadoxWriter, ABatchOfEncodedRecordsWritesTheTableAsRecordsGivenAsValuesDo)
+{
+    // A key of text (Czech letters, "ch", case, an empty text) and a number;
+    // the last record repeats the key of the third.
+    const TableDefinition definition{{{QStringLiteral("Kod"), FieldType::Alpha, 20, 0},
+                                      {QStringLiteral("Cislo"), FieldType::Long, 4, 0},
+                                      {QStringLiteral("Nazev"), FieldType::Alpha, 40, 0},
+                                      {QStringLiteral("Plocha"), FieldType::Number, 8, 0},
+                                      {QStringLiteral("Pocet"), FieldType::Short, 2, 0},
+                                      {QStringLiteral("Datum"), FieldType::Date, 4, 0}},
+                                     2};
+    const QStringList kody{u"hrad"_qs, u"chata"_qs, u"čáp"_qs, u"cibule"_qs, u"Žďár"_qs, u"řeka"_qs,
+                           u"zámek"_qs, u"Chrudim"_qs, u"ide"_qs, QString(), u"Chata"_qs};
+    QList<QList<Value>> rows;
+    for (qsizetype i = 0; i < kody.size(); ++i)
+        rows.append({Value(kody[i]), Value(qint64(i % 3)), i % 4 == 1 ? Value() : Value(u"Porost „%1“ – smrk"_qs.arg(i)),
+                     Value(12.5 * double(i) - 3.25), Value(qint64(i * 100 - 300)), Value(QDate(1998, 3, int(i) + 1))});
+    rows.append({Value(u"čáp"_qs), Value(qint64(2)), Value(u"druhý"_qs), Value(1.0), Value(qint64(1)), Value()});
+
+    const QString byValues = dir.filePath(QStringLiteral("HODNOTY.DB"));
+    TableWriter::create(byValues, definition);
+    {
+        TableWriter writer(byValues);
+        QList<QList<Value>> ordered = rows.first(rows.size() - 1);
+        std::stable_sort(ordered.begin(), ordered.end(), [&](const QList<Value> &a, const QList<Value> &b) {
+            return SortKeys::compare(writer.sortKey(a), writer.sortKey(b)) < 0;
+        });
+        writer.appendInKeyOrder(ordered);
+    }
+    const QString byBatch = dir.filePath(QStringLiteral("DAVKA.DB"));
+    TableWriter::create(byBatch, definition);
+    {
+        TableWriter writer(byBatch);
+        RecordBatch batch(writer);
+        for (const QList<Value> &row : std::as_const(rows)) {
+            batch.add();
+            for (int f = 0; f < int(row.size()); ++f) {
+                if (row[f].holds<QString>())
+                    batch.setText(f, row[f].as<QString>());
+                else if (row[f].holds<qint64>())
+                    batch.setInteger(f, row[f].as<qint64>());
+                else if (row[f].holds<double>())
+                    batch.setNumber(f, row[f].as<double>());
+                else
+                    batch.setValue(f, row[f]);
+            }
+        }
+        EXPECT_EQ(batch.sortByKey(), QList<qsizetype>{rows.size() - 1});
+        writer.appendInKeyOrder(batch);
+    }
+    EXPECT_EQ(readBack(byBatch), readBack(byValues));
+    EXPECT_EQ(fileBytes(byBatch), fileBytes(byValues));
+    EXPECT_EQ(fileBytes(companionFile(byBatch, QStringLiteral("PX"))),
+              fileBytes(companionFile(byValues, QStringLiteral("PX"))));
+
+    // Values that do not fit, a batch of another table, memo fields.
+    TableWriter writer(byBatch);
+    RecordBatch batch(writer);
+    batch.add();
+    EXPECT_THROW(batch.setText(0, QString(21, QLatin1Char('x'))), TableError);
+    EXPECT_THROW(batch.setText(0, u"€ž"_qs.repeated(10) + u"ž"_qs), TableError);
+    EXPECT_THROW(batch.setText(1, u"1"_qs), TableError);
+    EXPECT_THROW(batch.setInteger(4, 40000), TableError);
+    EXPECT_THROW(batch.setNumber(0, 1.0), TableError);
+    const QString empty = dir.filePath(QStringLiteral("PRAZDNA.DB"));
+    TableWriter::create(empty, definition);
+    TableWriter other(empty);
+    EXPECT_THROW(other.appendInKeyOrder(batch), TableError);
+    const TableWriter memos(createStandTable(QStringLiteral("MEMA.DB")));
+    EXPECT_THROW(RecordBatch{memos}, TableError);
 }
 
 TEST_F(ParadoxWriter, RandomEditsKeepKeyOrderBlocksAndIndex)
