@@ -183,7 +183,9 @@ void TVysledkovaMnozina::ZpracujOddeleni(platform::ui::Progress *prubeh)
 
 TElement *TVysledkovaMnozina::ZnamyRadek(const QString &klic)
 {
-    const auto it = mRadkyPodleKlice.find(klic);
+    if (mRadkyPodleKlice.empty())
+        return nullptr;
+    const auto it = mRadkyPodleKlice.find(TKlicTextu(klic));
     if (it == mRadkyPodleKlice.end())
         return nullptr;
     TElement *radek = it->second.Get();
@@ -196,7 +198,7 @@ TElement *TVysledkovaMnozina::NajdiRadek(const QString &klic)
     if (!radek) {
         radek = FindElementByName(PredponaName() + u' ' + klic);
         if (radek)
-            mRadkyPodleKlice.insert_or_assign(klic, TWeakElement(radek));
+            mRadkyPodleKlice.insert_or_assign(TKlicTextu(klic), TWeakElement(radek));
     }
     mPosledniRadek = radek;
     mHledano = true;
@@ -216,11 +218,12 @@ TElement &TVysledkovaMnozina::Radek(const QString &klic)
 {
     TElement *radek = NajdiRadek(klic);
     if (!radek) {
-        SetNovyPrvek(klic);
+        // No row of that name, as the search just found: added without
+        // searching again.
+        SetNovyPrvekVzdy(PredponaName() % u' ' % klic);
         radek = AktualniPrvek();
         if (!radek)
             throw std::logic_error("výsledková množina " + GetName().toStdString() + " nevytvořila řádek");
-        mRadkyPodleKlice.insert_or_assign(klic, TWeakElement(radek));
         mPosledniRadek = radek;
     }
     return *radek;

@@ -143,11 +143,13 @@ private:
     bool mProvadetVypocet = false;
     TWeakElement mAktualniOddeleni;
     std::shared_ptr<TPodkladyOddeleni> mPodklady;
-    /// Rows by the exact key they were found by: rows are never renamed, and
-    /// none with a name equal but for letter case is ever added after them,
-    /// so a key leads to the row the name index gave it for as long as the
-    /// row stays in the set.
-    std::unordered_map<QString, TWeakElement, THashTextu> mRadkyPodleKlice;
+    /// Rows by the exact key the name index found them by: rows are never
+    /// renamed, and none with a name equal but for letter case is ever added
+    /// after them, so a key leads to the row the name index gave it for as
+    /// long as the row stays in the set. A row just added enters when it is
+    /// found again, so a set whose keys never repeat (the plan extract) pays
+    /// for no second index.
+    std::unordered_map<TKlicTextu, TWeakElement, THashTextu> mRadkyPodleKlice;
     /// The row found last while a compartment is added.
     TElement *mPosledniRadek = nullptr;
     bool mHledano = false;

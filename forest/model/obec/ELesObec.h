@@ -23,12 +23,23 @@ constexpr quint8 DruhZdrojeNenastaven = 7;
 /// A three-way choice: yes, no, or decided by the data.
 enum class TAnoNeRozhodniSeSam : quint8 { Ano, Ne, RozhodniSeSam };
 
-/// The hash of the name indexes of sets: FNV-1a over the characters. Qt's
-/// hash of texts resists hostile input and costs more than a whole look-up
-/// of a short name.
+/// A text as the name indexes of sets key by it, with its hash made once:
+/// a look-up compares hashes before texts and never hashes a stored key
+/// again, so a large index costs no walk through the stored texts. The hash
+/// is FNV-1a over the characters: Qt's hash of texts resists hostile input
+/// and costs more than a whole look-up of a short name.
+struct TKlicTextu
+{
+    explicit TKlicTextu(QString text);
+    QString Text;
+    std::size_t Hash = 0;
+    friend bool operator==(const TKlicTextu &a, const TKlicTextu &b) { return a.Hash == b.Hash && a.Text == b.Text; }
+};
+
+/// The hash of the name indexes of sets: the key's own.
 struct THashTextu
 {
-    [[nodiscard]] std::size_t operator()(const QString &text) const noexcept;
+    [[nodiscard]] std::size_t operator()(const TKlicTextu &klic) const noexcept { return klic.Hash; }
 };
 
 /// First index and number of a run of equal values in a sorted set.

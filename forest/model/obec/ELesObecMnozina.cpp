@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -37,12 +38,10 @@ void PrvniAktualniRekurz(TObecnyLesniPrvek &element)
 
 } // namespace
 
-std::size_t THashTextu::operator()(const QString &text) const noexcept
+TKlicTextu::TKlicTextu(QString text) : Text(std::move(text)), Hash(14695981039346656037ull)
 {
-    std::size_t hash = 14695981039346656037ull;
-    for (const QChar c : text)
-        hash = (hash ^ c.unicode()) * 1099511628211ull;
-    return hash;
+    for (const QChar c : Text)
+        Hash = (Hash ^ c.unicode()) * 1099511628211ull;
 }
 
 /// Children by name. Entries are weak and checked on every look-up (still a
@@ -53,7 +52,7 @@ class TLesniMnozina::TIndexJmen
 public:
     void Pridej(TElement *element)
     {
-        std::vector<TWeakElement> &entries = mPodleJmena[KlicJmena(element->GetName())];
+        std::vector<TWeakElement> &entries = mPodleJmena[TKlicTextu(KlicJmena(element->GetName()))];
         for (const TWeakElement &entry : entries) {
             if (entry.Get() == element)
                 return;
@@ -65,7 +64,7 @@ public:
     /// The child of that name with the lowest index; nil when none.
     TElement *Najdi(TLesniMnozina &set, const QString &name)
     {
-        const auto it = mPodleJmena.find(KlicJmena(name));
+        const auto it = mPodleJmena.find(TKlicTextu(KlicJmena(name)));
         if (it == mPodleJmena.end())
             return nullptr;
         std::vector<TWeakElement> &entries = it->second;
@@ -94,7 +93,7 @@ public:
     [[nodiscard]] bool Prerostly(int children) const { return mZaznamu > 2 * children + 64; }
 
 private:
-    std::unordered_map<QString, std::vector<TWeakElement>, THashTextu> mPodleJmena;
+    std::unordered_map<TKlicTextu, std::vector<TWeakElement>, THashTextu> mPodleJmena;
     qsizetype mZaznamu = 0;
 };
 
