@@ -56,15 +56,19 @@ void TKubikyTezbyDleDrevinMN::Zpracuj(TPodkladyOddeleni &podklady, platform::ui:
 {
     for (TPodkladyDreviny &d : podklady.Dreviny()) {
         TDrevina &drevina = *d.Drevina;
-        const qint32 spocteneTV = SpocteneDR_TV(drevina);
-        const qint32 spocteneTO = SpocteneDR_TO(drevina);
+        const TPodkladyEtaze &etaz = podklady.Etaze()[size_t(d.Etaz)];
+        // The thinning percentage once for the line's two values, the felling
+        // percentage of its storey as read with the storey.
+        const qint32 procentoTV = SpocteneN_ProcentoTV(drevina);
+        const qint32 spocteneTV = SpocteneDR_TVzProcenta(drevina, procentoTV);
+        const qint32 spocteneTO = SpocteneDR_TOzProcenta(etaz.PROC_HS, d.DR_ZAS_CEL);
         const bool zadana = d.DR_TO > 0 || d.DR_TV > 0;
         const bool spoctena = spocteneTO > 0 || spocteneTV > 0;
         if (!zadana && !spoctena)
             continue;
-        const qint32 stupen = podklady.Etaze()[size_t(d.Etaz)].VekovyStupen;
+        const qint32 stupen = etaz.VekovyStupen;
         const QString klic = d.DR_ZKR + u'\x1f' + QString::number(stupen);
-        TWeakElement &znamy = mRadky[klic];
+        TWeakElement &znamy = mRadky[TKlicTextu(klic)];
         auto *radek = static_cast<TKubikyTezbyDleDrevin *>(znamy.Get());
         const bool novy = !radek || !ObsahujePrvek(radek);
         if (novy) {
@@ -91,7 +95,7 @@ void TKubikyTezbyDleDrevinMN::Zpracuj(TPodkladyOddeleni &podklady, platform::ui:
         if (spoctena) {
             radek->mPrumTloustkaSpoc =
                 VazenyPrumer(radek->mObjemTezDleProc, radek->mPrumTloustkaSpoc, spocteneTV,
-                             spocteneTV != 0 ? PrumerTloustTVzeSpoctenehoProcentaTV(drevina) : 0, spocteneTO,
+                             spocteneTV != 0 ? PrumerTloustTVzProcenta(drevina, procentoTV) : 0, spocteneTO,
                              d.TLOUSTKA);
             radek->mObjemTezDleProc += spocteneTV + spocteneTO;
         }

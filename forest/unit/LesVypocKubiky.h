@@ -39,5 +39,5 @@ protected:
 
 private:
     /// Rows by species and age class, compared exactly.
-    std::unordered_map<QString, TWeakElement, THashTextu> mRadky;
+    std::unordered_map<TKlicTextu, TWeakElement, THashTextu> mRadky;
 };

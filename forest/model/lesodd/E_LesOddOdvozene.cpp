@@ -170,8 +170,13 @@ qint32 DR_ZAS_CELzeZASTaZAKM(TDrevina &d)
 
 qint32 SpocteneDR_TO(TDrevina &d)
 {
-    const qint32 procento = ZEtaze(d, [](TEtaz &e) { return PROC_HS(e); });
-    return roundHalfEvenToInt32(procento * double(d.GetPropertyAsInteger(QStringLiteral("DR_ZAS_CEL"))) / 100.0);
+    return SpocteneDR_TOzProcenta(ZEtaze(d, [](TEtaz &e) { return PROC_HS(e); }),
+                         d.GetPropertyAsInteger(QStringLiteral("DR_ZAS_CEL")));
+}
+
+qint32 SpocteneDR_TOzProcenta(qint32 procentoHS, qint32 zasoba)
+{
+    return roundHalfEvenToInt32(procentoHS * double(zasoba) / 100.0);
 }
 
 qint32 OBJ_SOUS(TDrevina &d)

@@ -37,6 +37,9 @@ template <class T> class TPropertyBuilder;
 [[nodiscard]] qint32 ZastoupenizRedukPl(TDrevina &d);
 [[nodiscard]] qint32 DR_ZAS_CELzeZASTaZAKM(TDrevina &d);
 [[nodiscard]] qint32 SpocteneDR_TO(TDrevina &d);
+/// The felling volume of a line of `zasoba` m³ in a storey whose PROC_HS is
+/// `procentoHS`: what SpocteneDR_TO gives for it.
+[[nodiscard]] qint32 SpocteneDR_TOzProcenta(qint32 procentoHS, qint32 zasoba);
 [[nodiscard]] qint32 OBJ_SOUS(TDrevina &d);
 /// Stores the share of the volume in PROC_SOUS (0 without a total stock).
 void SetOBJ_SOUS(TDrevina &d, qint32 value);

@@ -246,7 +246,10 @@ qint32 SpocteneN_ProcentoTV(TDrevina &d)
         vstup.Zakmeneni = Z::ZAKM(*etaz);
         vstup.Vek = Z::VEK(*etaz);
         if (TPorostniSkupina *skupina = Skupina(*etaz)) {
-            const QString lt = skupina->GetPropertyAsString(QStringLiteral("LT"));
+            // Found by name once: the look-up cost more than the rest.
+            static const TPropInfo &LT = TPorostniSkupina::StaticClass().Property(
+                TPorostniSkupina::StaticClass().IndexOfProperty(QStringLiteral("LT")));
+            const QString lt = LT.ReadText(*skupina);
             if (lt.size() >= 2)
                 vstup.PismenoLT = lt[1];
         }
@@ -262,8 +265,13 @@ qint32 SpocteneN_ObjemHaTV(TDrevina &d)
 
 qint32 SpocteneDR_TV(TDrevina &d)
 {
+    return SpocteneDR_TVzProcenta(d, SpocteneN_ProcentoTV(d));
+}
+
+qint32 SpocteneDR_TVzProcenta(TDrevina &d, qint32 procentoTV)
+{
     const TZasobySKurou sKurou;
-    return roundHalfEvenToInt32(SpocteneN_ProcentoTV(d) * double(Z::DR_ZAS_CEL(d)) / 100.0);
+    return roundHalfEvenToInt32(procentoTV * double(Z::DR_ZAS_CEL(d)) / 100.0);
 }
 
 qint32 KontrolniN_ObjemHaTV(TDrevina &d)

@@ -222,7 +222,11 @@ qint32 PrumerTloustTV(TDrevina &d)
 
 qint32 PrumerTloustTVzeSpoctenehoProcentaTV(TDrevina &d)
 {
-    const qint32 procento = SpocteneN_ProcentoTV(d);
+    return PrumerTloustTVzProcenta(d, SpocteneN_ProcentoTV(d));
+}
+
+qint32 PrumerTloustTVzProcenta(TDrevina &d, qint32 procento)
+{
     if (Z::DR_ZAS_CEL(d) == 0 || procento == 0)
         return 0;
     return roundHalfEvenToInt32((procento / 100.0 * 0.3 + 0.7) * Z::TLOUSTKA(d));

@@ -43,6 +43,8 @@ void VypoctiZasoby(TDrevina &d);
 [[nodiscard]] bool VyskaAVekVPoradku(TDrevina &d);
 [[nodiscard]] qint32 PrumerTloustTV(TDrevina &d);
 [[nodiscard]] qint32 PrumerTloustTVzeSpoctenehoProcentaTV(TDrevina &d);
+/// The same for the line's SpocteneN_ProcentoTV `procentoTV`, found already.
+[[nodiscard]] qint32 PrumerTloustTVzProcenta(TDrevina &d, qint32 procentoTV);
 /// Any of the cells ZAST, DR_ZAS_CEL, DR_ZAS_HA, POCET_KMENU, VYCETNI_ZAKLADNA is aqua.
 [[nodiscard]] bool MamodrouBarvuVZasobach(TDrevina &d);
 
@@ -58,6 +60,8 @@ void VypoctiZasoby(TDrevina &d);
 [[nodiscard]] qint32 SpocteneN_ProcentoTV(TDrevina &d);
 [[nodiscard]] qint32 SpocteneN_ObjemHaTV(TDrevina &d);
 [[nodiscard]] qint32 SpocteneDR_TV(TDrevina &d);
+/// The same for the line's SpocteneN_ProcentoTV `procentoTV`, found already.
+[[nodiscard]] qint32 SpocteneDR_TVzProcenta(TDrevina &d, qint32 procentoTV);
 [[nodiscard]] qint32 KontrolniN_ObjemHaTV(TDrevina &d);
 /// Increments per hectare from the growth table of the code-list holder; 0 without one.
 [[nodiscard]] qint32 BeznyPrirTab(TDrevina &d);
