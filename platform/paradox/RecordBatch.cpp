@@ -33,7 +33,12 @@ RecordBatch::~RecordBatch() = default;
 void RecordBatch::add()
 {
     finishKey();
-    mRecords.resize((mCount + 1) * mRecordSize);
+    // Room for twice as many: resizing alone would copy every record made so
+    // far with each new one.
+    const qsizetype size = (mCount + 1) * mRecordSize;
+    if (size > mRecords.capacity())
+        mRecords.reserve(std::max(size, 2 * mRecords.capacity()));
+    mRecords.resize(size);
     std::memset(mRecords.data() + mCount * mRecordSize, 0, size_t(mRecordSize));
     ++mCount;
     for (QByteArray &part : mTextParts)
