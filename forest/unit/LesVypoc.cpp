@@ -283,7 +283,7 @@ void TVysledkovaMnozina::UlozDoTabulky(platform::data::Database &vypocty, const 
     };
     // Two rows whose keys meet once cut to their fields would stop the whole
     // table: the later one is left out and reported.
-    vypocty.replaceTable(soubor, definice, popis.KlicovaPole, vypln, [&](qsizetype vynechany) {
+    vypocty.replaceTableFrom(soubor, definice, popis.KlicovaPole, vypln, [&](qsizetype vynechany) {
         ReportFailure(soubor,
                       std::runtime_error(QStringLiteral("řádek \"%1\" nezapsán, jeho klíč už v tabulce je")
                                              .arg(zapsane[size_t(vynechany)]->GetName())

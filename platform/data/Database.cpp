@@ -160,7 +160,7 @@ std::unique_ptr<Table> Database::createTable(const QString &tableName, const Fie
 void Database::replaceTable(const QString &tableName, const FieldDefs &fields, int keyFieldCount,
                             const QList<QVariantList> &rows, const std::function<void(qsizetype)> &leftOut)
 {
-    replaceTable(
+    replaceTableFrom(
         tableName, fields, keyFieldCount,
         [&](NewRows &out) {
             for (const QVariantList &row : rows) {
@@ -172,8 +172,9 @@ void Database::replaceTable(const QString &tableName, const FieldDefs &fields, i
         leftOut);
 }
 
-void Database::replaceTable(const QString &tableName, const FieldDefs &fields, int keyFieldCount,
-                            const std::function<void(NewRows &)> &fill, const std::function<void(qsizetype)> &leftOut)
+void Database::replaceTableFrom(const QString &tableName, const FieldDefs &fields, int keyFieldCount,
+                                const std::function<void(NewRows &)> &fill,
+                                const std::function<void(qsizetype)> &leftOut)
 {
     const QString path = tablePath(tableName);
     if (isDbase(path))

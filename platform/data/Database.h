@@ -81,9 +81,9 @@ public:
     /// handed to `leftOut`; without `leftOut` it throws too. Memo and bytes
     /// fields are not written this way. Refused while a cursor has the old
     /// table open.
-    void replaceTable(const QString &tableName, const FieldDefs &fields, int keyFieldCount,
-                      const std::function<void(NewRows &)> &fill,
-                      const std::function<void(qsizetype)> &leftOut = {});
+    void replaceTableFrom(const QString &tableName, const FieldDefs &fields, int keyFieldCount,
+                          const std::function<void(NewRows &)> &fill,
+                          const std::function<void(qsizetype)> &leftOut = {});
     /// The same with the rows given as values (row i is the i-th added).
     void replaceTable(const QString &tableName, const FieldDefs &fields, int keyFieldCount,
                       const QList<QVariantList> &rows, const std::function<void(qsizetype)> &leftOut = {});

@@ -5,7 +5,7 @@
 
 namespace platform::data {
 
-/// The rows of a table written whole (Database::replaceTable): each row is
+/// The rows of a table written whole (Database::replaceTableFrom): each row is
 /// added and then filled field by field, by the fields' positions; a field
 /// left unset is NULL. The typed setters take a value of the field's own
 /// kind as it is; any other value is converted as a cursor converts it, and

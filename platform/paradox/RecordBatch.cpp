@@ -75,21 +75,14 @@ void RecordBatch::setText(int field, QStringView text)
         std::memset(out, 0, size_t(f.size));
         for (qsizetype i = 0; i < text.size(); ++i)
             out[i] = char(text[i].unicode());
-        if (size_t(field) < mTextParts.size())
-            mKeys.appendAsciiText(mTextParts[size_t(field)], text);
+        if (size_t(field) < mTextParts.size()) {
+            QByteArray &part = mTextParts[size_t(field)];
+            part.resize(0);
+            mKeys.appendAsciiText(part, text);
+        }
         return;
     }
-    try {
-        encodeFieldInto(f, Value(text.toString()), mCodePage, out);
-    } catch (const FieldCodecError &error) {
-        fail(field, QString::fromUtf8(error.what()));
-    } catch (const platform::text::EncodeError &error) {
-        fail(field, QStringLiteral("the character U+%1 does not exist in code page %2")
-                        .arg(quint32(error.character()), 4, 16, QLatin1Char('0'))
-                        .arg(mCodePage));
-    }
-    if (size_t(field) < mTextParts.size())
-        mTextParts[size_t(field)].resize(0);
+    encode(field, Value(text.toString()), out);
 }
 
 void RecordBatch::setInteger(int field, qint64 value)
@@ -105,13 +98,16 @@ void RecordBatch::setNumber(int field, double value)
 void RecordBatch::setValue(int field, const Value &value)
 {
     char *out = at(field);
-    const Field &f = mWriter.fields()[field];
-    if (f.type == FieldType::Alpha && value.holds<QString>()) {
+    if (mWriter.fields()[field].type == FieldType::Alpha && value.holds<QString>())
         setText(field, value.as<QString>());
-        return;
-    }
+    else
+        encode(field, value, out);
+}
+
+void RecordBatch::encode(int field, const Value &value, char *out)
+{
     try {
-        encodeFieldInto(f, value, mCodePage, out);
+        encodeFieldInto(mWriter.fields()[field], value, mCodePage, out);
     } catch (const FieldCodecError &error) {
         fail(field, QString::fromUtf8(error.what()));
     } catch (const platform::text::EncodeError &error) {
@@ -119,6 +115,7 @@ void RecordBatch::setValue(int field, const Value &value)
                         .arg(quint32(error.character()), 4, 16, QLatin1Char('0'))
                         .arg(mCodePage));
     }
+    // The key part is made from the stored bytes.
     if (size_t(field) < mTextParts.size())
         mTextParts[size_t(field)].resize(0);
 }

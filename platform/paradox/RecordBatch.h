@@ -57,6 +57,9 @@ private:
     /// Makes the sort key of the record added last.
     void finishKey();
     [[nodiscard]] char *at(int field);
+    /// Encodes `value` into field `field` at `out`, its key part to be made
+    /// from the stored bytes.
+    void encode(int field, const Value &value, char *out);
     void fail(int field, const QString &problem) const;
 
     const TableWriter &mWriter;

@@ -197,7 +197,7 @@ TEST(ParadoxDatabase, ReplacedTableHoldsItsRowsInKeyOrderAndLeavesNoOldCompanion
 
     // Replaced again without a key and without rows: an empty table and no index.
     table.reset();
-    folder.database().replaceTable(QStringLiteral("nova.db"), fields, 0, QList<QVariantList>{});
+    folder.database().replaceTable(QStringLiteral("nova.db"), fields, 0, {});
     EXPECT_TRUE(entries(folder.path()).contains(QStringLiteral("nova.db")));
     EXPECT_EQ(platform::paradox::Table(QDir(folder.path()).filePath(QStringLiteral("nova.db"))).recordCount(), 0);
 }
@@ -266,7 +266,7 @@ TEST(ParadoxDatabase, FailedReplacementLeavesTheOldTableAsItWas)
         EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
     }
     auto open = folder.database().openTable(QStringLiteral("TAB"));
-    EXPECT_THROW(folder.database().replaceTable(QStringLiteral("TAB"), fields, 1, QList<QVariantList>{}), DataError);
+    EXPECT_THROW(folder.database().replaceTable(QStringLiteral("TAB"), fields, 1, {}), DataError);
 }
 
 TEST(ParadoxDatabase, LayoutChangesKeepRowsAndAFailedOneLeavesTheTableAsItWas)

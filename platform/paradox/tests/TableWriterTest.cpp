@@ -132,6 +132,7 @@ TEST_F(ParadoxWriter, ABatchOfEncodedRecordsWritesTheTableAsRecordsGivenAsValues
         RecordBatch batch(writer);
         for (const QList<Value> &row : std::as_const(rows)) {
             batch.add();
+            batch.setText(0, u"zzz"_qs); // set again below: the later text is the key
             for (int f = 0; f < int(row.size()); ++f) {
                 if (row[f].holds<QString>())
                     batch.setText(f, row[f].as<QString>());
