@@ -3,6 +3,7 @@
 
 #include "forest/database/CiselnikyDB98.h"
 #include "forest/database/EOddBlok.h"
+#include "forest/database/Oddeleni98.h"
 #include "forest/database/RadekLHC98.h"
 #include "forest/database/Sp_ovr.h"
 #include "forest/database/Sp_ovr98.h"
@@ -418,6 +419,15 @@ TLesniStringListElement *TLesniCelek::GetSeznamExportStandard()
 }
 
 // ---- Writing back -------------------------------------------------------------
+
+bool TLesniCelek::UlozOddeleni(TOddeleni &Oddeleni)
+{
+    // The change save deletes the rows of removed elements before it writes
+    // anything, and answers false when any step failed: a failed write is
+    // never reported as saved.
+    return DruhZdroje() == DruhZdrojeZorvan98
+           && UlozZmenyOddeleni_DB98(Oddeleni, DejOvr98(), mRezimNacitani != 0, mEditPrubehu);
+}
 
 bool TLesniCelek::SmazOddeleni(TOddeleni &Oddeleni)
 {

@@ -288,6 +288,11 @@ public:
 
     // ---- Writing back to the stand database ---------------------------------
 
+    /// Writes what changed in the compartment into the stand database (kind
+    /// 2): the rows of removed elements are deleted first, then edited and
+    /// new elements written, with progress texts to EditPrubehu. True only
+    /// when every step succeeded; false for any other kind (nothing written).
+    bool UlozOddeleni(TOddeleni &Oddeleni);
     /// Deletes the compartment's rows from the stand database (kind 2);
     /// false when its row is not found or for any other kind.
     bool SmazOddeleni(TOddeleni &Oddeleni);

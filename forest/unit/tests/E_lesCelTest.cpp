@@ -7,6 +7,7 @@
 #include "forest/unit/tests/CtenariZkusebni.h"
 
 #include "forest/database/EOddBlok.h"
+#include "forest/database/Oddeleni98.h"
 #include "forest/database/RadekLHC98.h"
 #include "forest/database/Sp_ovr.h"
 #include "forest/database/Sp_ovr98.h"
@@ -268,6 +269,35 @@ TEST_F(PripojenyCelek, HeaderAndCompartmentDeletionWriteTheStandDatabase)
     lhp.UlozLHC();
     EXPECT_FALSE(lhp.SmazOddeleni(sedm));
     EXPECT_EQ(jiny.LHC().GetPropertyAsString(QStringLiteral("LHC_NAZ")), QStringLiteral("Dolní Les"));
+}
+
+TEST_F(PripojenyCelek, ACompartmentSavedThroughTheUnitWritesOnlyChangesAndSaysWhenARowIsMissing)
+{
+    std::unique_ptr<TOddeleni> odd = NactiOddeleni98(QStringLiteral("7"), mCelek.DejOvr98(), true);
+    ASSERT_NE(odd, nullptr);
+    mCelek.DejOvr98().ZavriTabulky();
+    const QMap<QString, QByteArray> pred = OtiskySlozky(mSlozky.Data());
+    const qsizetype zprav = mUi->records().size(); // the load names the fixture's repeated rows
+    EXPECT_TRUE(mCelek.UlozOddeleni(*odd));
+    mCelek.DejOvr98().ZavriTabulky();
+    EXPECT_EQ(OtiskySlozky(mSlozky.Data()), pred) << "nothing was edited";
+    EXPECT_EQ(mUi->records().size(), zprav);
+
+    // A stand whose row went away under it: told, and the save is no success.
+    TPorost &porost = *odd->Dilec()->AktualniPorost();
+    porost.SetLES_OBL(QStringLiteral("16"));
+    porost.SetBylEditovan(true);
+    porost.SetRId(porost.RId() + 1000);
+    EXPECT_FALSE(mCelek.UlozOddeleni(*odd));
+    EXPECT_EQ(mUi->records().size(), zprav + 1);
+
+    // Other sources write nothing.
+    TLesniCelek lhp;
+    lhp.NastavDruhZdroje(DruhZdrojeLHP160);
+    porost.SetRId(porost.RId() - 1000);
+    EXPECT_FALSE(lhp.UlozOddeleni(*odd));
+    mCelek.DejOvr98().ZavriTabulky();
+    EXPECT_EQ(OtiskySlozky(mSlozky.Data()), pred);
 }
 
 TEST_F(PripojenyCelek, ItemListsAreReadOnceFromTheirSettingsFile)
