@@ -4,7 +4,7 @@
 // then the area-table pages of that compartment on the recording canvas of
 // the preview (the goal: at most 50 ms).
 
-#include "bench/LesOddSynteticke.h"
+#include "tools/lhcgen/LesOddSynteticke.h"
 
 #include "programs/Folivar15/areatables/PlochovaTabulka.h"
 

@@ -8,7 +8,7 @@
 // every cell done directly through the property calls. ObnovVse rebuilds
 // the rows.
 
-#include "bench/LesOddSynteticke.h"
+#include "tools/lhcgen/LesOddSynteticke.h"
 
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/obec/ELesObecVlastnosti.h"

@@ -7,7 +7,7 @@
 // species table) printed on the recording printer and into a PDF file, with
 // their pages and the time per page.
 
-#include "bench/LesOddSynteticke.h"
+#include "tools/lhcgen/LesOddSynteticke.h"
 
 #include "programs/Folivar15/book_zir/hkCanvOR.h"
 

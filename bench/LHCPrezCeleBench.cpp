@@ -2,7 +2,7 @@
 // line, 20 columns read by index (resolved once, as grids and checks do) and
 // a cached five-term condition evaluated on the row.
 
-#include "bench/LesOddSynteticke.h"
+#include "tools/lhcgen/LesOddSynteticke.h"
 
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/prezcele/LHCPrezCele.h"

@@ -3,7 +3,7 @@
 // lines each = 5,000 species lines. Building it, and reading every published
 // property of every element by index the way a grid does.
 
-#include "bench/LesOddSynteticke.h"
+#include "tools/lhcgen/LesOddSynteticke.h"
 
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "framework/E_Class.h"

@@ -8,7 +8,7 @@
 // the work costs, while the wall time of the tables is mostly the disk
 // making the new files durable.
 
-#include "bench/LesOddSynteticke.h"
+#include "tools/lhcgen/LesOddSynteticke.h"
 #include "bench/LesVypocPruchod.h"
 
 #include "forest/model/lesodd/E_LesOdd.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bench/LesOddSynteticke.h"
+#include "tools/lhcgen/LesOddSynteticke.h"
 
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/unit/LesVypoc.h"

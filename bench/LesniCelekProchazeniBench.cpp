@@ -7,12 +7,10 @@
 // with the compartments walked (counter "rust_MB": resident memory after the
 // walk less after its first tenth).
 
-#include "bench/LesOddSynteticke.h"
+#include "tools/lhcgen/GeneratorCelku.h"
+#include "tools/lhcgen/LesOddSynteticke.h"
 
-#include "forest/database/Oddeleni98.h"
-#include "forest/database/Sp_ovr98.h"
-#include "forest/database/tests/RadkyOvr98.h"
-#include "forest/database/tests/SlozkyOvr98.h"
+#include "forest/database/Sp_vyhso.h"
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/unit/E_lesCel.h"
 #include "platform/data/ReadOnlyTable.h"
@@ -22,10 +20,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <chrono>
-#include <cstdio>
-#include <cstdlib>
 
 namespace {
 
@@ -39,24 +36,22 @@ double RezidentniMB()
     return cisla.size() > 1 ? cisla[1].toDouble() * 4096 / (1024 * 1024) : 0;
 }
 
-/// The synthetic unit saved into an empty stand database, compartment by
-/// compartment with the compartment save.
+/// The synthetic unit as the generator writes it, in a suite folder of its own.
 struct TVelkyCelek
 {
     TVelkyCelek()
     {
         lesodd_bench::Priprav();
-        TRadkyOvr98(Slozky.Data()).Pridej(QStringLiteral("LHC.DB"), {{u"ID", 1}});
-        TOvr98 ovr;
-        for (int cislo = 1; cislo <= lesodd_bench::OddeleniVelkehoCelku; ++cislo) {
-            const std::unique_ptr<TOddeleni> oddeleni = lesodd_bench::PostavOddeleniCelku(cislo);
-            if (!UlozOddeleni_DB98(*oddeleni, ovr, false)) {
-                std::fprintf(stderr, "compartment %d was not saved\n", cislo);
-                std::abort();
-            }
-        }
+        const QString sada = mKoren.filePath(QStringLiteral("sada"));
+        lhcgen::GenerujSadu(sada, lhcgen::SyntetickyCelek(lesodd_bench::OddeleniVelkehoCelku));
+        NastavMistaVyhledavani({sada, sada, sada});
+        mData = lhcgen::SlozkaDat(sada);
     }
-    TSlozkyOvr98 Slozky;
+    [[nodiscard]] const QString &Data() const { return mData; }
+
+private:
+    QTemporaryDir mKoren;
+    QString mData;
 };
 
 TVelkyCelek &Celek()
@@ -71,7 +66,7 @@ void BM_ProchazeniCelku98(benchmark::State &state)
     double rust = 0;
     for (auto _ : state) {
         TLesniCelek celek;
-        celek.UrciZdroj(false, velky.Slozky.Data(), true, true);
+        celek.UrciZdroj(false, velky.Data(), true, true);
         const auto t0 = std::chrono::steady_clock::now();
         celek.ObnovSeznamANactiPrvniOddeleni();
         // Opening the module, the list and the first compartment.
@@ -96,11 +91,11 @@ BENCHMARK(BM_ProchazeniCelku98)->Unit(benchmark::kMillisecond)->Iterations(3);
 void BM_CteniTabulekPorostu(benchmark::State &state)
 {
     TVelkyCelek &velky = Celek();
-    const QStringList soubory = QDir(velky.Slozky.Data()).entryList({QStringLiteral("*.DB")}, QDir::Files);
+    const QStringList soubory = QDir(velky.Data()).entryList({QStringLiteral("*.DB")}, QDir::Files);
     for (auto _ : state) {
         qint64 hodnot = 0;
         for (const QString &soubor : soubory) {
-            const auto tabulka = platform::data::openParadoxReadOnly(QDir(velky.Slozky.Data()).filePath(soubor),
+            const auto tabulka = platform::data::openParadoxReadOnly(QDir(velky.Data()).filePath(soubor),
                                                                      QStringLiteral("benchmark"));
             const int poli = int(tabulka->fields().size());
             for (tabulka->first(); !tabulka->eof(); tabulka->next()) {

@@ -3,7 +3,7 @@
 // after one species line was edited. Goals: load 150 ms, change save 5 ms,
 // full save 1 s.
 
-#include "bench/LesOddSynteticke.h"
+#include "tools/lhcgen/LesOddSynteticke.h"
 
 #include "forest/database/Oddeleni98.h"
 #include "forest/database/Sp_ovr98.h"

@@ -2,7 +2,7 @@
 // species lines), with the bark switch on (the way the print program and data
 // entry meet it) and off as the baseline.
 
-#include "bench/LesOddSynteticke.h"
+#include "tools/lhcgen/LesOddSynteticke.h"
 
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/lesodd/E_LesOddPrepinace.h"

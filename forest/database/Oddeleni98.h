@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 #include <memory>
@@ -10,6 +11,9 @@ class TDilec;
 class TPorost;
 class TPorostniSkupina;
 
+namespace platform::data {
+class Table;
+}
 namespace platform::ui {
 class Progress;
 }
@@ -57,3 +61,8 @@ bool UlozOddeleni_DB98(TOddeleni &Oddeleni, TOvr98 &Modul, bool BezBarev, platfo
 /// written.
 bool UlozZmenyOddeleni_DB98(TOddeleni &Oddeleni, TOvr98 &Modul, bool BezBarev,
                             platform::ui::Progress *Prubeh = nullptr);
+
+/// The stand tables the saves write, the identifier counters first. A commit
+/// group over them that spans several saves (a whole unit written at once)
+/// commits each table once, at its end.
+[[nodiscard]] QList<platform::data::Table *> TabulkyDat98(TOvr98 &Modul);

@@ -12,6 +12,7 @@
 #include "forest/model/lesodd/E_LesOddNazvy.h"
 #include "forest/model/obec/ELesObecVlastnosti.h"
 #include "forest/model/rutiny/LesRutiny.h"
+#include "platform/data/Database.h"
 #include "platform/data/Table.h"
 #include "platform/ui/Interaction.h"
 
@@ -167,10 +168,13 @@ void TNacteni::Kategorie(TPorost &Porost)
 /// set holds from a row is a duplicate.
 void TNacteni::ZvlastniStatuty(TPorost &Porost)
 {
-    Table *statuty = mModul.Tabulka(K::Tb_ZvlSt);
-    if (!statuty || !statuty->isOpen())
-        return; // older databases have no ZvlSt.DB
+    // Older databases have no ZvlSt.DB. One that exists is read even when
+    // the stand tables were closed since: skipping it would leave the stand
+    // row's status without its row, and the next save would write it anew.
+    if (!mModul.DB_zr98().tableExists(QStringLiteral("ZvlSt.DB")))
+        return;
     try {
+        Table *statuty = &T(K::Tb_ZvlSt);
         TZvlStMN &mnozina = *Porost.ZvlStMN();
         for (statuty->first(); !statuty->eof(); statuty->next()) {
             const QString statut = statuty->asString(u"ZVL_STATUT");

@@ -38,19 +38,6 @@ template <class E> QList<E *> Ukladane(TLesniMnozina *Mnozina)
     return prvky;
 }
 
-/// The stand tables of the data folder, the identifier counters first, so
-/// that a save killed between the commits of its tables never leaves a row
-/// whose ID the counter has not passed.
-QList<Table *> TabulkyDat(TOvr98 &Modul)
-{
-    QList<Table *> tabulky{&Modul.OtevriTabulku(K::TB_ID)};
-    for (const TKomponentaKatalogu &komponenta : Komponenty())
-        if (const TTabulkaKatalogu *tabulka = TabulkaKatalogu(QLatin1String(komponenta.Soubor));
-            tabulka && tabulka->Databaze == TDatabazeOvr98::DB_QV98)
-            tabulky.append(Modul.Tabulka(komponenta.Komponenta));
-    return tabulky;
-}
-
 template <class E> QList<E *> Zmenene(TLesniMnozina *Mnozina)
 {
     QList<E *> prvky = Ukladane<E>(Mnozina);
@@ -163,7 +150,7 @@ bool TUlozeni::Cele(TOddeleni &Oddeleni)
     Prubeh(QStringLiteral("V UlozOddeleni_DB98 ") + cislo);
     // Each table is committed once, at the end: a post written through to
     // the files one by one made a large compartment take many seconds.
-    platform::data::CommitGroup zapis(TabulkyDat(mModul));
+    platform::data::CommitGroup zapis(TabulkyDat98(mModul));
     {
         const TBezUdalostiDrevinANavrhu bezPravidel(mModul);
         Prubeh(QStringLiteral("Pred uloz polozky ") + cislo);
@@ -257,7 +244,7 @@ bool TUlozeni::Zmeny(TOddeleni &Oddeleni)
 {
     if (Oddeleni.RId() == -1)
         return Cele(Oddeleni);
-    platform::data::CommitGroup zapis(TabulkyDat(mModul));
+    platform::data::CommitGroup zapis(TabulkyDat98(mModul));
     const QString nenastaveno = QStringLiteral(" Nepodařilo se mi nastavit oddělení ") + QString::number(Oddeleni.ODD())
                                 + QStringLiteral(" pravděpodobně není vyplněna vazba v tabulce ODDELENI.DB. Změny "
                                                  "nebudou uloženy.");
@@ -486,6 +473,18 @@ void TUlozeni::ZmenyDreviny(TDrevina &Drevina)
 bool UlozOddeleni_DB98(TOddeleni &Oddeleni, TOvr98 &Modul, bool BezBarev, platform::ui::Progress *Prubeh)
 {
     return TUlozeni(Modul, BezBarev, Prubeh).Cele(Oddeleni);
+}
+
+QList<Table *> TabulkyDat98(TOvr98 &Modul)
+{
+    // The counters first, so that a save killed between the commits of its
+    // tables never leaves a row whose ID the counter has not passed.
+    QList<Table *> tabulky{&Modul.OtevriTabulku(K::TB_ID)};
+    for (const TKomponentaKatalogu &komponenta : Komponenty())
+        if (const TTabulkaKatalogu *tabulka = TabulkaKatalogu(QLatin1String(komponenta.Soubor));
+            tabulka && tabulka->Databaze == TDatabazeOvr98::DB_QV98)
+            tabulky.append(Modul.Tabulka(komponenta.Komponenta));
+    return tabulky;
 }
 
 bool UlozZmenyOddeleni_DB98(TOddeleni &Oddeleni, TOvr98 &Modul, bool BezBarev, platform::ui::Progress *Prubeh)

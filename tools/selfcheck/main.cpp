@@ -1,11 +1,21 @@
-// Checks the suite's text and settings utilities on this machine and on the
-// bundled sample settings, and says what it found.
+// Checks the suite's text and settings utilities on this machine, opens the
+// bundled sample unit (or the suite folder given) with the stand database
+// module and lists the compartments it loaded, and says what it found.
 
 #include "SuiteVersion.h"
+#include "forest/database/Oddeleni98.h"
+#include "forest/database/RadekLHC98.h"
+#include "forest/database/Sp_ovr98.h"
+#include "forest/database/Sp_vyhso.h"
+#include "forest/model/lesodd/E_LesOdd.h"
+#include "forest/model/lesodd/E_LesOddPrepinace.h"
+#include "platform/data/Table.h"
 #include "platform/text/CodePage.h"
 #include "platform/text/CzechFormat.h"
 #include "platform/text/IniFile.h"
 #include "platform/text/PathResolver.h"
+#include "platform/ui/Interaction.h"
+#include "platform/ui/ScriptedInteraction.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -47,13 +57,58 @@ void checkSample(const QString &folder)
     const t::IniFile ini(QDir(folder).filePath(QStringLiteral("vqv.ini")));
     const QString data = ini.readString(QStringLiteral("database"), QStringLiteral("data"), QString());
     report(!data.isEmpty(), QStringLiteral("vqv.ini: datová složka %1").arg(data));
+    // The suite folder stands for the drive the settings name.
     const t::PathResolver resolver(folder);
-    out << "        na tomto počítači: " << resolver.resolve(data) << '\n';
-    const QString name = ini.readString(QStringLiteral("LHC"), QStringLiteral("Nazev"), QString());
-    report(name.contains(QStringLiteral("hospodářský")), QStringLiteral("vqv.ini: název celku „%1“").arg(name));
+    out << "        na tomto počítači: " << resolver.resolve(data.mid(5)) << '\n';
     report(t::formatNumber(1234.565, 2, true) == QStringLiteral("1 234,57")
                && t::formatDate(QDate(2012, 3, 5)) == QStringLiteral("5.3.2012"),
            QStringLiteral("čísla a data: %1, %2").arg(t::formatNumber(1234.565, 2, true), t::formatDate(QDate(2012, 3, 5))));
+}
+
+/// Opens the unit of the suite folder with the stand database module and
+/// loads every compartment in table order.
+void checkUnit(const QString &folder)
+{
+    RegisterLesOddClasses();
+    auto script = std::make_unique<platform::ui::ScriptedInteraction>();
+    platform::ui::ScriptedInteraction &ui = *script;
+    platform::ui::installInteraction(std::move(script));
+    NastavMistaVyhledavani({folder, folder, folder});
+    TOvr98 modul;
+    TLHC lhc;
+    NactiLHC98(lhc, modul);
+    report(true, QStringLiteral("celek %1 „%2“ v %3")
+                     .arg(lhc.GetPropertyAsString(QStringLiteral("LHC_KOD")),
+                          lhc.GetPropertyAsString(QStringLiteral("LHC_NAZ")), modul.AdresarDat()));
+    platform::data::Table &oddeleni = modul.OtevriTabulku(TKomponentaOvr98::TB_ODD);
+    int nacteno = 0;
+    for (oddeleni.first(); !oddeleni.eof(); ++nacteno) {
+        const std::unique_ptr<TOddeleni> odd = NactiOddeleniCele_DB98(modul, false);
+        int porostu = 0, skupin = 0, etazi = 0, drevin = 0;
+        for (TDilec *dilec : PrvkyMnoziny<TDilec>(odd->DilecMN()))
+            for (TPorost *porost : PrvkyMnoziny<TPorost>(dilec->PorostMN())) {
+                ++porostu;
+                for (TPorostniSkupina *skupina : PrvkyMnoziny<TPorostniSkupina>(porost->PorostniSkupinaMN())) {
+                    ++skupin;
+                    for (TEtaz *etaz : PrvkyMnoziny<TEtaz>(skupina->EtazMN())) {
+                        ++etazi;
+                        drevin += etaz->DrevinaMN()->GetCount();
+                    }
+                }
+            }
+        out << QStringLiteral("        oddělení %1: %2 dílce, %3 porosty, %4 skupiny, %5 etáže, %6 dřevin\n")
+                   .arg(odd->ODD())
+                   .arg(odd->DilecMN()->GetCount())
+                   .arg(porostu)
+                   .arg(skupin)
+                   .arg(etazi)
+                   .arg(drevin);
+    }
+    report(nacteno > 0, QStringLiteral("načteno %1 oddělení").arg(nacteno));
+    const QStringList zpravy = ui.texts({platform::ui::ScriptedInteraction::Kind::Message,
+                                         platform::ui::ScriptedInteraction::Kind::Warning,
+                                         platform::ui::ScriptedInteraction::Kind::Error});
+    report(zpravy.isEmpty(), zpravy.isEmpty() ? QStringLiteral("načteno bez hlášení") : zpravy.join(u'\n'));
 }
 
 } // namespace
@@ -67,6 +122,7 @@ int main(int argc, char **argv)
     try {
         checkCodePages();
         checkSample(sample);
+        checkUnit(sample);
     } catch (const std::exception &e) {
         report(false, QString::fromUtf8(e.what()));
     }

@@ -2,8 +2,10 @@
 
 #include <memory>
 
-// A synthetic compartment at a realistic size, shared by the benchmarks of
-// the element tree: 100 stands (20 sub-compartments of 5), 5 stand groups
+// Synthetic compartments, shared by the benchmarks and the unit generator.
+//
+// A compartment at a realistic size for the benchmarks of the element tree:
+// 100 stands (20 sub-compartments of 5), 5 stand groups
 // each, 2 storeys each, 5 species lines each = 5,000 species lines. Stands
 // are one character, as the stand tables hold them.
 

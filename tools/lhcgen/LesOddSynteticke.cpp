@@ -1,4 +1,4 @@
-#include "bench/LesOddSynteticke.h"
+#include "tools/lhcgen/LesOddSynteticke.h"
 
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/lesodd/E_LesOddPrepinace.h"

@@ -1,0 +1,168 @@
+// The synthetic unit of 2,000 compartments (about 100,000 species lines),
+// written on demand into the build folder by the generator (tools/lhcgen),
+// never kept in the repository. Goals:
+// - generating the unit: 60 s;
+// - opening the stand database module and loading every compartment in
+//   table order, each replacing the one before (the walk of the summary
+//   pass and the print program): 1 s, and at most 3 times reading every row
+//   of the same tables with the Paradox engine in the same run ("x_cteni");
+//   the peak memory of the process after the walk ("rss_mb"): 500 MB;
+// - loading a compartment, editing one species line and saving: 30 ms.
+
+#include "tools/lhcgen/GeneratorCelku.h"
+#include "tools/lhcgen/LesOddSynteticke.h"
+
+#include "forest/database/KatalogTabulek.h"
+#include "forest/database/Oddeleni98.h"
+#include "forest/database/Sp_ovr98.h"
+#include "forest/database/Sp_vyhso.h"
+#include "forest/model/lesodd/E_LesOdd.h"
+#include "platform/data/Table.h"
+#include "platform/paradox/Table.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+#include <QProcess>
+
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+constexpr int kOddeleni = lesodd_bench::OddeleniVelkehoCelku;
+
+/// The suite folder of the unit in the build folder.
+QString Sada()
+{
+    return QStringLiteral(SUITE_BINARY_DIR "/synteticke/celek%1").arg(kOddeleni);
+}
+
+/// Writes the unit with the generator program, so that the generation's
+/// memory stays out of this process; returns the seconds it took.
+double Generuj(const QString &Cil)
+{
+    QDir(Cil).removeRecursively();
+    QProcess lhcgen;
+    lhcgen.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    const auto start = std::chrono::steady_clock::now();
+    lhcgen.start(QStringLiteral(LHCGEN_PATH), {QStringLiteral("synteticky"), QString::number(kOddeleni), Cil});
+    if (!lhcgen.waitForFinished(600000) || lhcgen.exitCode() != 0) {
+        std::fprintf(stderr, "lhcgen failed\n");
+        std::abort();
+    }
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+/// The unit, written once per run.
+const QString &Celek()
+{
+    static const QString sada = [] {
+        (void)Generuj(Sada());
+        return Sada();
+    }();
+    return sada;
+}
+
+double PeakRssMb()
+{
+    rusage pouziti{};
+    getrusage(RUSAGE_SELF, &pouziti);
+    return double(pouziti.ru_maxrss) / 1024.0;
+}
+
+/// Reads every row of the stand tables with the Paradox engine: the baseline.
+qint64 PrectiTabulky(const QString &Slozka)
+{
+    qint64 hodnot = 0;
+    for (const TTabulkaKatalogu &tabulka : TabulkyKatalogu())
+        if (tabulka.Databaze == TDatabazeOvr98::DB_QV98) {
+            const platform::paradox::Table t(QDir(Slozka).filePath(QString::fromLatin1(tabulka.Soubor)));
+            for (qint64 i = 0; i < t.recordCount(); ++i)
+                hodnot += t.record(i).size();
+        }
+    return hodnot;
+}
+
+/// Opens the module and loads every compartment in table order.
+int Projdi()
+{
+    TOvr98 modul;
+    TLHC lhc;
+    int nacteno = 0;
+    platform::data::Table &oddeleni = modul.OtevriTabulku(TKomponentaOvr98::TB_ODD);
+    for (oddeleni.first(); !oddeleni.eof(); ++nacteno)
+        lhc.OddeleniMN()->SetNextElement(NactiOddeleniCele_DB98(modul, true).release());
+    return nacteno;
+}
+
+void BM_ProchazeniCelku(benchmark::State &state)
+{
+    lesodd_bench::Priprav();
+    NastavMistaVyhledavani({Celek(), Celek(), Celek()});
+    double cteni = 0;
+    for (auto _ : state) {
+        if (Projdi() != kOddeleni)
+            state.SkipWithError("not every compartment was loaded");
+        state.PauseTiming();
+        const auto start = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(PrectiTabulky(lhcgen::SlozkaDat(Celek())));
+        cteni += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.ResumeTiming();
+    }
+    state.counters["cteni_ms"] = benchmark::Counter(cteni * 1000, benchmark::Counter::kAvgIterations);
+    state.counters["rss_mb"] = PeakRssMb();
+}
+BENCHMARK(BM_ProchazeniCelku)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+/// The part of the walk that opens the module (every stand table read).
+void BM_OtevreniModulu(benchmark::State &state)
+{
+    lesodd_bench::Priprav();
+    NastavMistaVyhledavani({Celek(), Celek(), Celek()});
+    for (auto _ : state) {
+        TOvr98 modul;
+        benchmark::DoNotOptimize(modul.OtevriTabulku(TKomponentaOvr98::TB_ODD).recordCount());
+    }
+}
+BENCHMARK(BM_OtevreniModulu)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_UpravDrevinuAUloz(benchmark::State &state)
+{
+    lesodd_bench::Priprav();
+    // A copy, so that the walk above keeps reading the unit as written.
+    static const QString kopie = [] {
+        const QString cil = Sada() + QStringLiteral("_uprava");
+        (void)Generuj(cil);
+        return cil;
+    }();
+    NastavMistaVyhledavani({kopie, kopie, kopie});
+    TOvr98 modul;
+    int n = 0;
+    for (auto _ : state) {
+        const QString cislo = QString::number(1 + (n * 37) % kOddeleni);
+        std::unique_ptr<TOddeleni> oddeleni = NactiOddeleni98(cislo, modul, true);
+        TEtaz *etaz = oddeleni->Dilec()->AktualniPorost()->AktualniPorostniSkupina()->AktualniEtaz();
+        TDrevina *drevina = etaz->AktualniDrevina();
+        drevina->SetPropertyAsInteger(QStringLiteral("VYSKA"), 10 + n++ % 20);
+        drevina->SetBylEditovan(true);
+        if (!UlozZmenyOddeleni_DB98(*oddeleni, modul, true))
+            state.SkipWithError("the save failed");
+    }
+}
+BENCHMARK(BM_UpravDrevinuAUloz)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void BM_GenerujCelek(benchmark::State &state)
+{
+    for (auto _ : state)
+        state.SetIterationTime(Generuj(Sada() + QStringLiteral("_generovani")));
+    QDir(Sada() + QStringLiteral("_generovani")).removeRecursively();
+}
+BENCHMARK(BM_GenerujCelek)->Unit(benchmark::kSecond)->UseManualTime()->Iterations(1);
+
+} // namespace
+
+BENCHMARK_MAIN();
