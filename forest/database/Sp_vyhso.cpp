@@ -162,7 +162,7 @@ const TMistaVyhledavani &MistaVyhledavani()
     auto &beh = platform::ui::SessionState::instance().slot<TMistaBehu>();
     if (!beh.Mista) {
         const platform::text::Places places = platform::text::Places::forApplication();
-        beh.Mista = TMistaVyhledavani{places.settingsFolder(), places.suiteFolder(), QDir::rootPath()};
+        beh.Mista = TMistaVyhledavani{places.settingsFolder(), places.suiteFolder(), platform::text::Places::driveRoot()};
     }
     return *beh.Mista;
 }

@@ -22,6 +22,12 @@ QString Places::suiteFolderOf(const QString &programFolder)
     return chosen.isEmpty() ? programFolder : QFileInfo(chosen).absoluteFilePath();
 }
 
+QString Places::driveRoot()
+{
+    const QString chosen = qEnvironmentVariable("LESNISADA_DRIVE_ROOT");
+    return chosen.isEmpty() ? QDir::rootPath() : QFileInfo(chosen).absoluteFilePath();
+}
+
 Places::Places(QString suiteFolder, QString userConfigFolder, QString userDataFolder)
     : mSuiteFolder(std::move(suiteFolder))
     , mUserConfigFolder(std::move(userConfigFolder))

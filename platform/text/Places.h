@@ -20,6 +20,10 @@ public:
     /// programs installed apart from the planners' suite folder, or started
     /// on a sample), otherwise the program's own folder.
     [[nodiscard]] static QString suiteFolderOf(const QString &programFolder);
+    /// Where Windows drive paths of settings files ("C:\\zuv\\data") lead:
+    /// the folder named by LESNISADA_DRIVE_ROOT when it is set (a copied
+    /// planner's folder, the bundled sample), otherwise the file system's root.
+    [[nodiscard]] static QString driveRoot();
 
     /// Places over explicit folders (tests, batch runs).
     Places(QString suiteFolder, QString userConfigFolder, QString userDataFolder);

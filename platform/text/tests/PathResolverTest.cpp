@@ -78,3 +78,14 @@ TEST(Places, TheSuiteFolderIsTheProgramsUnlessTheEnvironmentNamesOne)
               QDir::current().absoluteFilePath(QStringLiteral("testdata/sample")));
     qunsetenv("LESNISADA_SUITE_DIR");
 }
+
+TEST(Places, DrivePathsLeadUnderTheRootTheEnvironmentNames)
+{
+    qunsetenv("LESNISADA_DRIVE_ROOT");
+    EXPECT_EQ(Places::driveRoot(), QDir::rootPath());
+    qputenv("LESNISADA_DRIVE_ROOT", "testdata/sample");
+    const QString root = QDir::current().absoluteFilePath(QStringLiteral("testdata/sample"));
+    EXPECT_EQ(Places::driveRoot(), root);
+    EXPECT_EQ(PathResolver(Places::driveRoot()).resolve(QStringLiteral("C:\\zuv\\data")), root + QStringLiteral("/zuv/data"));
+    qunsetenv("LESNISADA_DRIVE_ROOT");
+}
