@@ -426,7 +426,7 @@ bool TLesniCelek::UlozOddeleni(TOddeleni &Oddeleni)
     // anything, and answers false when any step failed: a failed write is
     // never reported as saved.
     return DruhZdroje() == DruhZdrojeZorvan98
-           && UlozZmenyOddeleni_DB98(Oddeleni, DejOvr98(), mRezimNacitani != 0, mEditPrubehu);
+           && UlozZmenyOddeleni_DB98(Oddeleni, DejOvr98(), mRezimNacitani != 0, EditPrubehu());
 }
 
 bool TLesniCelek::SmazOddeleni(TOddeleni &Oddeleni)

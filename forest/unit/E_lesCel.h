@@ -199,9 +199,8 @@ public:
     /// Oracle databases, which a program installs; without them such sources
     /// are reported as not readable yet.
     void NastavCtenareZdroju(std::shared_ptr<TCtenariZdroju> Ctenari);
-    /// The caller's progress report for the unit's progress texts; may be nil.
-    [[nodiscard]] platform::ui::Progress *EditPrubehu() const { return mEditPrubehu; }
-    void SetEditPrubehu(platform::ui::Progress *Prubeh) { mEditPrubehu = Prubeh; }
+    // The unit's progress report (EditPrubehu, SetEditPrubehu) is the one of
+    // its summary computation: loads and the pass write into the same one.
 
     /// The compartment list, built by NactiSeznamOddeleni when there is none.
     /// For the record and data-standard files it is complete only once the
@@ -390,6 +389,5 @@ private:
     TWeakElement mPoznNmdDto;
     std::array<TWeakElement, size_t(TSeznamStandardu::Pocet)> mSeznamy;
     std::unique_ptr<TCteniCelku> mCteni;
-    platform::ui::Progress *mEditPrubehu = nullptr;
     quint8 mRezimNacitani = 1;
 };

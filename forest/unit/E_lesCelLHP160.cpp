@@ -236,5 +236,5 @@ std::unique_ptr<TOddeleni> TLesniCelek::NactiAktualniOddeleniLHP160()
         ctenar.Open();
         ctenar.First();
     }
-    return ctenar.NactiOddeleni_LHP(mEditPrubehu);
+    return ctenar.NactiOddeleni_LHP(EditPrubehu());
 }

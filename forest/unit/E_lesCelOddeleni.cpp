@@ -88,7 +88,7 @@ TNacitaniZIR &TLesniCelek::DejFormOraZIR()
 
 void TLesniCelek::Ukaz(const QString &Text) const
 {
-    ZobrazPrubeh(Text, mEditPrubehu);
+    ZobrazPrubeh(Text, EditPrubehu());
 }
 
 // ---- The list -------------------------------------------------------------------
@@ -212,7 +212,7 @@ void TLesniCelek::NactiPrvniOddeleni()
             TOvr &ovr = DejOvr97();
             ovr.PrvniOddeleni();
             if (!ovr.KonecOddeleni()) {
-                auto oddeleni = ovr.NactiOddeleni_db(mEditPrubehu);
+                auto oddeleni = ovr.NactiOddeleni_db(EditPrubehu());
                 ovr.DalsiOddeleni();
                 PridejDoLHC(std::move(oddeleni), "97");
             }
@@ -259,7 +259,7 @@ void TLesniCelek::NactiPrvniOddeleniIDC()
                                {{QStringLiteral("LHC_KOD"), klic->LHC_KOD},
                                 {QStringLiteral("LHC_KOD_ID"), klic->LHC_KOD_ID}});
     if (!porosty->eof())
-        PridejDoLHC(form.NactiOddeleni_IDC(*porosty, mEditPrubehu), "98");
+        PridejDoLHC(form.NactiOddeleni_IDC(*porosty, EditPrubehu()), "98");
 }
 
 void TLesniCelek::NactiPrvniOddeleniZIR()
@@ -329,7 +329,7 @@ void TLesniCelek::NactiDalsiOddeleni(bool ZobrazitPrubeh)
         break;
     case DruhZdrojeZorvan97: {
         TOvr &ovr = DejOvr97();
-        oddeleni = ovr.NactiOddeleni_db(mEditPrubehu);
+        oddeleni = ovr.NactiOddeleni_db(EditPrubehu());
         if (oddeleni)
             Ukaz(QStringLiteral("Z zorvanu 97 načteno oddělení %1").arg(oddeleni->ODD()));
         ovr.DalsiOddeleni();
@@ -384,7 +384,7 @@ std::unique_ptr<TOddeleni> TLesniCelek::NactiOddeleni(qint32 Cislo)
                       {{QStringLiteral("LHC_KOD"), lhc.GetPropertyAsInteger(QStringLiteral("LHC_KOD"))},
                        {QStringLiteral("LHC_KOD_ID"), lhc.GetPropertyAsInteger(QStringLiteral("LHC_KOD_ID"))},
                        {QStringLiteral("ODD"), Cislo}});
-            return porosty->eof() ? nullptr : form.NactiOddeleni_IDC(*porosty, mEditPrubehu);
+            return porosty->eof() ? nullptr : form.NactiOddeleni_IDC(*porosty, EditPrubehu());
         }
         case DruhZdrojeZIR: {
             TLHC &lhc = LHC();

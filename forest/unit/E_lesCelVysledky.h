@@ -174,7 +174,8 @@ public:
     /// the sets that have them: the computation of all summaries.
     void ZapniVsechnyVysledky();
 
-    /// The progress report of the pass; nil for none (window events still run).
+    /// The progress report of the pass, and of the unit's loads where the
+    /// unit holds the sets; nil for none (window events still run).
     [[nodiscard]] platform::ui::Progress *EditPrubehu() const { return mEditPrubehu; }
     void SetEditPrubehu(platform::ui::Progress *prubeh) { mEditPrubehu = prubeh; }
 

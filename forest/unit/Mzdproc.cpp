@@ -49,18 +49,23 @@ TF_MZD::TF_MZD()
 
 TF_MZD::~TF_MZD() = default;
 
+const platform::data::FieldDefs &TF_MZD::PoleTb_MZD()
+{
+    static const platform::data::FieldDefs pole{
+        {QStringLiteral("HS"), FieldType::Integer, 0, 0},         {QStringLiteral("SumPrcVyhl"), FieldType::Float, 0, 0},
+        {QStringLiteral("PloTezProc"), FieldType::Float, 0, 0},   {QStringLiteral("SumPrcLHP"), FieldType::Float, 0, 0},
+        {QStringLiteral("SumPlocha"), FieldType::Float, 0, 0},    {QStringLiteral("PrcVyhl"), FieldType::Float, 0, 0},
+        {QStringLiteral("PrcLHP"), FieldType::Float, 0, 0}};
+    return pole;
+}
+
 void TF_MZD::VypoctiMZDProc(const TZdrojOddeleni &zdroj, platform::ui::Progress *prubeh)
 {
     static const TPropInfo &MZDDleHS = lesvypoc::Vlastnost(TEtaz::StaticClass(), "MZDDleHS");
     static const TPropInfo &MZDi = lesvypoc::Vlastnost(TEtaz::StaticClass(), "MZDi");
     const QFileInfo cesta(mTb_MZD);
     platform::data::Database vypocty(QStringLiteral("VYPOCTY"), cesta.absolutePath());
-    const platform::data::FieldDefs pole{
-        {QStringLiteral("HS"), FieldType::Integer, 0, 0},         {QStringLiteral("SumPrcVyhl"), FieldType::Float, 0, 0},
-        {QStringLiteral("PloTezProc"), FieldType::Float, 0, 0},   {QStringLiteral("SumPrcLHP"), FieldType::Float, 0, 0},
-        {QStringLiteral("SumPlocha"), FieldType::Float, 0, 0},    {QStringLiteral("PrcVyhl"), FieldType::Float, 0, 0},
-        {QStringLiteral("PrcLHP"), FieldType::Float, 0, 0}};
-    const std::unique_ptr<platform::data::Table> tabulka = vypocty.createTable(cesta.fileName(), pole, 0);
+    const std::unique_ptr<platform::data::Table> tabulka = vypocty.createTable(cesta.fileName(), PoleTb_MZD(), 0);
     platform::data::Table &t = *tabulka;
     mKSekvenFind->SetDataSource(&t);
     const int hs = t.field(u"HS"), sumVyhl = t.field(u"SumPrcVyhl"), plochaTezby = t.field(u"PloTezProc"),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "forest/unit/ZdrojOddeleni.h"
+#include "platform/data/FieldDef.h"
 
 #include <QString>
 
@@ -27,6 +28,9 @@ public:
     ~TF_MZD();
     TF_MZD(const TF_MZD &) = delete;
     TF_MZD &operator=(const TF_MZD &) = delete;
+
+    /// The columns of the result table, in their order.
+    [[nodiscard]] static const platform::data::FieldDefs &PoleTb_MZD();
 
     /// The result table Tb_MZD; the caller points it at "vypocty/MZD_Proc.db"
     /// of the unit's data folder after making that folder.

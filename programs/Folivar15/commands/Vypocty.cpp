@@ -1,0 +1,81 @@
+#include "programs/Folivar15/commands/Vypocty.h"
+
+#include "forest/ui/SpCoProvedVypocet.h"
+#include "forest/unit/E_lesCel.h"
+#include "forest/unit/Mzdproc.h"
+#include "platform/ui/Interaction.h"
+#include "programs/Folivar15/commands/RadekPrubehu.h"
+#include "programs/Folivar15/commands/SlozkaVypoctu.h"
+
+#include <QDir>
+
+#include <exception>
+#include <functional>
+
+namespace {
+
+/// Runs `vypocet` as one computation on the progress line. An error is
+/// shown after the line is hidden.
+bool Spust(TKontextVypoctu &kontext, const QString &popisek, const std::function<bool(TBehVypoctu &)> &vypocet)
+{
+    TBehVypoctu beh(kontext.Edit1, kontext.Celek, popisek);
+    if (beh.Odmitnut())
+        return false;
+    try {
+        return vypocet(beh);
+    } catch (const std::exception &e) {
+        beh.Skryj();
+        platform::ui::interaction().error(QString::fromUtf8(e.what()));
+        return false;
+    }
+}
+
+} // namespace
+
+bool Provevpoty1Click(TKontextVypoctu &kontext)
+{
+    return Spust(kontext, QStringLiteral("Proveď výpočty"), [&](TBehVypoctu &beh) {
+        TLesniCelek &celek = kontext.Celek;
+        celek.UvolniVysledky();
+        beh.PredejCelku();
+        celek.ZapniVsechnyVysledky();
+        celek.ZpracujVsechnaOddeleni(kontext.Zdroj);
+        celek.UlozVysledkyDoTabulek();
+        beh.Skryj();
+        return true;
+    });
+}
+
+bool Provevpoty3Click(TKontextVypoctu &kontext)
+{
+    return Spust(kontext, QStringLiteral("Proveď výpočty"), [&](TBehVypoctu &beh) {
+        beh.PredejCelku();
+        if (!ProvedVypoctySeSeznamem(kontext.Celek, kontext.Zdroj, kontext.Okno))
+            return false;
+        beh.Skryj();
+        return true;
+    });
+}
+
+bool PrmrnMZDVpoet1Click(TKontextVypoctu &kontext)
+{
+    return Spust(kontext, QStringLiteral("Průměrné % MZD Výpočet"), [&](TBehVypoctu &) {
+        const QString data = kontext.Celek.ZdrojNazev();
+        if (data.isEmpty())
+            return false;
+        const QString vypocty = SlozkaVypoctu(data);
+        QDir().mkpath(vypocty);
+        TF_MZD mzd;
+        mzd.SetTb_MZD(SouborVypoctu(vypocty, QStringLiteral("MZD_Proc.db")));
+        mzd.VypoctiMZDProc(kontext.Zdroj, kontext.Edit1.Prubeh());
+        return true;
+    });
+}
+
+bool PrmrnMZDVpoet2Click(TKontextVypoctu &kontext)
+{
+    const QString data = kontext.Celek.ZdrojNazev();
+    if (data.isEmpty())
+        return false;
+    return ProcMZDDoXLS(SouborVypoctu(kontext.Sablony, QStringLiteral("ProcMZD.xltx")), data, kontext.Celek.LHC());
+}

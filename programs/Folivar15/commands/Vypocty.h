@@ -1,0 +1,48 @@
+#pragma once
+
+#include "forest/unit/ZdrojOddeleni.h"
+
+#include <QString>
+
+class QWidget;
+class TLesniCelek;
+class TLHC;
+class TRadekPrubehu;
+
+// The computation commands of the print program's menu. Each runs over the
+// whole loaded unit and leaves its results in "vypocty" of the data folder,
+// with its progress texts in the progress line; a failure of the pass or of
+// writing is shown as an error. Each answers whether it ran to its end.
+
+/// What the commands work on.
+struct TKontextVypoctu
+{
+    TLesniCelek &Celek;
+    /// Every compartment of the unit, one at a time.
+    TZdrojOddeleni Zdroj;
+    TRadekPrubehu &Edit1;
+    /// The program's folder of workbook templates ("sablony").
+    QString Sablony;
+    /// The window the checklist is shown over.
+    QWidget *Okno = nullptr;
+};
+
+/// "Proveď výpočty" of the reports: every summary (but the recognised seed
+/// stands) computed and its table written; the line is hidden afterwards
+/// and no message follows.
+bool Provevpoty1Click(TKontextVypoctu &kontext);
+/// "Proveď výpočty" of the workbooks: the summaries ticked in the checklist
+/// computed and their tables written. "Storno" computes nothing and leaves
+/// the line shown.
+bool Provevpoty3Click(TKontextVypoctu &kontext);
+/// "Průměrné % MZD Výpočet": the table "vypocty/MZD_Proc.db" of the average
+/// MZD shares per management set; the line stays shown.
+bool PrmrnMZDVpoet1Click(TKontextVypoctu &kontext);
+/// "Průměrné % MZD XLS": the MZD workbook from that table.
+bool PrmrnMZDVpoet2Click(TKontextVypoctu &kontext);
+
+/// The MZD workbook of a data folder: the template `sablona` filled from
+/// "vypocty/MZD_Proc.db" and the unit's header `lhc`, saved as
+/// "vypocty/ProcMZD.xlsx" and opened for the user. Each failure is shown;
+/// nothing is saved then.
+bool ProcMZDDoXLS(const QString &sablona, const QString &slozkaDat, TLHC &lhc);
