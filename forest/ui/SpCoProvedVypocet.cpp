@@ -179,3 +179,8 @@ bool ProvedVypoctySeSeznamem(TLesniCelek &celek, const TZdrojOddeleni &zdroj, QW
     celek.UlozVysledkyDoTabulek();
     return true;
 }
+
+bool ProvedVypoctySeSeznamem(TLesniCelek &celek, QWidget *parent)
+{
+    return ProvedVypoctySeSeznamem(celek, celek.LzeProjitOddeleni(false) ? celek.OddeleniZdroje() : nullptr, parent);
+}

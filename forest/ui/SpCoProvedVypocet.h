@@ -34,3 +34,6 @@ private:
 /// to the sets and the result tables written, with the unit's progress
 /// report. Throws the pass's errors.
 bool ProvedVypoctySeSeznamem(TLesniCelek &celek, const TZdrojOddeleni &zdroj, QWidget *parent = nullptr);
+/// The same over every compartment of the unit's stand database
+/// (TLesniCelek::OddeleniZdroje).
+bool ProvedVypoctySeSeznamem(TLesniCelek &celek, QWidget *parent = nullptr);

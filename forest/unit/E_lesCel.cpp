@@ -440,6 +440,12 @@ void TLesniCelek::UlozLHC()
         UlozLHC98(LHC(), DejOvr98());
 }
 
+void TLesniCelek::ZpracujVsechnaOddeleni()
+{
+    if (LzeProjitOddeleni(false))
+        ZpracujVsechnaOddeleni(OddeleniZdroje());
+}
+
 void TLesniCelek::UlozVysledkyDoTabulek()
 {
     if (mJakBylNacten == NactenZorvan97) {

@@ -28,6 +28,9 @@ class TUnivStareLHP;
 class tciselnik;
 struct TCteniCelku;
 
+namespace platform::data {
+class Table;
+}
 namespace platform::ui {
 class Progress;
 }
@@ -299,8 +302,40 @@ public:
     /// Throws the header writer's error.
     void UlozLHC();
 
+    // ---- Compartments for the summaries (E_lesCelDB98.cpp) ---------------------
+    // Each compartment handed over is the current one of TLHC; the next load
+    // frees it and the last one goes when the walk ends, however it ends. A
+    // compartment that fails to load is named in the message "Chyba v
+    // oddělění " + its number with the reason, and left out; the walk goes
+    // on. Errors of the module itself (a table that cannot be opened) and
+    // the end of the program end the walk.
+
+    /// Whether the summaries can walk the compartments of the connected
+    /// source: only the stand database's. The older database's compartments
+    /// cannot be read yet, which `Hlasit` says in a message.
+    [[nodiscard]] bool LzeProjitOddeleni(bool Hlasit);
+    /// Every compartment of the stand database once, in the order of its
+    /// compartment table, after connecting it again (header and code lists).
+    /// Gives nothing for any other source (for the older database after the
+    /// message of LzeProjitOddeleni).
+    [[nodiscard]] TZdrojOddeleni OddeleniZdroje();
+    /// The compartments whose numbers (column ODD) the rows of `Dotaz` hold,
+    /// from its current row to its end, each loaded from the stand database
+    /// by its number after the code lists were bound to it again; a number
+    /// no compartment has is skipped. Nothing for any other source. `Dotaz`
+    /// must outlive the source.
+    [[nodiscard]] TZdrojOddeleni OddeleniDotazu(platform::data::Table &Dotaz);
+    /// Binds the code lists to the tables of the connected stand database
+    /// again; nothing for any other source.
+    void ObnovCiselniky();
+
     // ---- Summary computation (E_lesCelVysledky) ------------------------------
 
+    using TVysledkyCelku::ZpracujVsechnaOddeleni;
+    /// Hands every compartment of the stand database to the result sets
+    /// (OddeleniZdroje). The older database computes nothing: writing its
+    /// tables says why.
+    void ZpracujVsechnaOddeleni();
     using TVysledkyCelku::UlozVysledkyDoTabulek;
     /// Writes the result tables into "vypocty" of the connected stand
     /// database. The older database's tables are not written while its
@@ -332,6 +367,11 @@ private:
     void NactiPrvniOddeleniZIR();
     /// The compartment of the current row of TB_ODD, which moves on a row.
     [[nodiscard]] std::unique_ptr<TOddeleni> NactiOddeleniZTabulky98();
+    /// Loads a compartment with `Nacti` and hands it over as the current one
+    /// of TLHC; a failed load is named by `Cislo` and nothing is handed over.
+    /// False when it failed.
+    bool PredejOddeleni(const std::function<std::unique_ptr<TOddeleni>()> &Nacti, const QString &Cislo,
+                        const std::function<void(TLesniSlozenyPrvek &)> &Zpracuj);
     [[nodiscard]] std::unique_ptr<TOddeleni> NactiOddeleniCislem98(qint32 Cislo);
     /// The reader of the record files, made on first use.
     [[nodiscard]] TUnivStareLHP &CtenarLHP160();

@@ -315,6 +315,15 @@ void TVysledkyCelku::ZpracujVsechnaOddeleni(const TZdrojOddeleni &zdroj)
     mPodklady->Zapomen();
 }
 
+QString SlozkaVypoctu(const QString &slozkaDat)
+{
+    const QString vypocty =
+        QDir(slozkaDat).filePath(platform::text::PathResolver::matchEntry(slozkaDat, QStringLiteral("vypocty")));
+    if (!QDir().mkpath(vypocty))
+        throw EVysledkyNeulozeny(vypocty, QStringLiteral("složku nelze vytvořit"));
+    return vypocty;
+}
+
 void TVysledkyCelku::UlozVysledkyDoTabulek(const QString &slozkaDat)
 {
     ZobrazPrubeh(QStringLiteral("Vytvářím TbOddeleniPoOrgUrovnich "), mEditPrubehu);
@@ -323,9 +332,7 @@ void TVysledkyCelku::UlozVysledkyDoTabulek(const QString &slozkaDat)
     std::optional<QString> vypocty;
     std::optional<QTemporaryDir> novy;
     if (!slozkaDat.isEmpty()) {
-        vypocty = QDir(slozkaDat).filePath(platform::text::PathResolver::matchEntry(slozkaDat, QStringLiteral("vypocty")));
-        if (!QDir().mkpath(*vypocty))
-            throw EVysledkyNeulozeny(*vypocty, QStringLiteral("složku nelze vytvořit"));
+        vypocty = SlozkaVypoctu(slozkaDat);
         novy.emplace(QDir(*vypocty).filePath(QStringLiteral(".vypocet-XXXXXX")));
         if (!novy->isValid())
             throw EVysledkyNeulozeny(*vypocty, novy->errorString());

@@ -3,6 +3,7 @@
 #include "forest/database/Kfindtab.h"
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/rutiny/LesRutiny.h"
+#include "forest/unit/E_lesCel.h"
 #include "forest/unit/LesVypoc.h"
 #include "forest/unit/LesVypocPodklady.h"
 #include "forest/unit/LesVypocVlastnosti.h"
@@ -11,6 +12,7 @@
 #include "platform/data/Table.h"
 #include "platform/text/Rounding.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <stdexcept>
@@ -117,4 +119,12 @@ void TF_MZD::VypoctiMZDProc(const TZdrojOddeleni &zdroj, platform::ui::Progress 
     mKSekvenFind->SetDataSource(nullptr);
     t.close();
     ZobrazPrubeh(QStringLiteral("MZDproc provedeno "), prubeh);
+}
+
+void TF_MZD::VypoctiMZDProc(TLesniCelek &celek)
+{
+    if (!celek.LzeProjitOddeleni(true))
+        return;
+    SetTb_MZD(QDir(SlozkaVypoctu(celek.ZdrojNazev())).filePath(QStringLiteral("MZD_Proc.db")));
+    VypoctiMZDProc(celek.OddeleniZdroje(), celek.EditPrubehu());
 }

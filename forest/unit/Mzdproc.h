@@ -13,6 +13,7 @@
 // per management set in the order the sets first occur.
 
 class TKSekvenFind;
+class TLesniCelek;
 namespace platform::data {
 class Database;
 class Table;
@@ -45,6 +46,12 @@ public:
     /// turns the sums into averages where a felled area above 0.001 ha
     /// allows and shows "MZDproc provedeno ". Throws the engine's errors.
     void VypoctiMZDProc(const TZdrojOddeleni &zdroj, platform::ui::Progress *prubeh = nullptr);
+    /// The computation over every compartment of the unit's stand database
+    /// (TLesniCelek::OddeleniZdroje) into "MZD_Proc.db" of the folder
+    /// "vypocty" of its data folder, made when missing, with the unit's
+    /// progress report. Any other source computes nothing and writes no
+    /// table (the older database says why).
+    void VypoctiMZDProc(TLesniCelek &celek);
 
 private:
     QString mTb_MZD;

@@ -5,6 +5,7 @@
 #include "forest/model/lesodd/E_LesOddOdvozene.h"
 #include "forest/model/lesodd/E_LesOddPrepinace.h"
 #include "forest/model/lesodd/E_LesOddTabulkyPloch.h"
+#include "forest/unit/E_lesCel.h"
 #include "framework/E_Class.h"
 #include "framework/E_ClassBuilder.h"
 #include "platform/text/Rounding.h"
@@ -343,7 +344,18 @@ std::unique_ptr<TSumarLHC> Sumar(const TZdrojOddeleni &zdroj)
     return sumar;
 }
 
-std::unique_ptr<TSumarLHC> SumarZMnoziny(TLesniMnozina &mnozina)
+std::unique_ptr<TSumarLHC> SumarZMnoziny(TLesniCelek &celek, TLesniMnozina &mnozina)
 {
+    celek.ObnovCiselniky();
     return Sumar(OddeleniMnoziny(mnozina));
+}
+
+std::unique_ptr<TSumarLHC> SumarZDotazu(TLesniCelek &celek, platform::data::Table &dotaz)
+{
+    return Sumar(celek.OddeleniDotazu(dotaz));
+}
+
+std::unique_ptr<TSumarLHC> SumarCelku(TLesniCelek &celek)
+{
+    return Sumar(celek.OddeleniZdroje());
 }

@@ -12,9 +12,13 @@
 // by kind of land use, by cadastral area (wooded land, non-forest land, other
 // land, land outside PUPFL) and by parcel category.
 
+class TLesniCelek;
 class TLesniMnozina;
 class TLesniSlozenyPrvek;
 class TPametPloch;
+namespace platform::data {
+class Table;
+}
 
 /// The parcel categories, in the order of the summary's columns: undoubted
 /// owner, potential church property, ideal co-ownership, unfinished
@@ -129,5 +133,13 @@ void RegisterLesLhcClasses();
 /// The sums of the compartments the source gives, in its order; an empty
 /// source gives zero sums. The caller owns them.
 [[nodiscard]] std::unique_ptr<TSumarLHC> Sumar(const TZdrojOddeleni &zdroj);
-/// The sums of a set of loaded compartments.
-[[nodiscard]] std::unique_ptr<TSumarLHC> SumarZMnoziny(TLesniMnozina &mnozina);
+/// The sums of a set of loaded compartments, after the unit's code lists
+/// were bound to its stand database again.
+[[nodiscard]] std::unique_ptr<TSumarLHC> SumarZMnoziny(TLesniCelek &celek, TLesniMnozina &mnozina);
+/// The sums of the compartments whose numbers the rows of `dotaz` (column
+/// ODD) hold from its current row on, each loaded from the unit's stand
+/// database and freed after it was added (TLesniCelek::OddeleniDotazu).
+[[nodiscard]] std::unique_ptr<TSumarLHC> SumarZDotazu(TLesniCelek &celek, platform::data::Table &dotaz);
+/// The sums of every compartment of the unit's stand database, each loaded
+/// in turn (TLesniCelek::OddeleniZdroje).
+[[nodiscard]] std::unique_ptr<TSumarLHC> SumarCelku(TLesniCelek &celek);

@@ -8,7 +8,7 @@
 #include "forest/database/KatalogTabulek.h"
 #include "forest/database/Oddeleni98.h"
 #include "forest/database/Sp_ovr98.h"
-#include "forest/database/Sp_vyhso.h"
+#include "forest/database/tests/KopieVzorku.h"
 #include "forest/database/tests/SlozkyOvr98.h"
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/lesodd/E_LesOddPrepinace.h"
@@ -75,18 +75,6 @@ QStringList Zmenene(const QMap<QString, QByteArray> &Pred, const QMap<QString, Q
     return zmenene;
 }
 
-/// A copy of the committed sample to write into.
-void Zkopiruj(const QString &Z, const QString &Do)
-{
-    QDirIterator it(Z, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString soubor = it.next();
-        const QString cil = QDir(Do).filePath(QDir(Z).relativeFilePath(soubor));
-        ASSERT_TRUE(QDir().mkpath(QFileInfo(cil).path()));
-        ASSERT_TRUE(QFile::copy(soubor, cil)) << cil.toStdString();
-    }
-}
-
 class Generator : public testing::Test
 {
 protected:
@@ -116,13 +104,8 @@ TEST_F(Generator, TheCommittedSampleIsWhatTheGeneratorWritesAndWritingTwiceGives
 class Vzorku : public Generator
 {
 protected:
-    Vzorku()
-    {
-        Zkopiruj(Vzorek, mSlozka.path());
-        NastavMistaVyhledavani({mSlozka.path(), mSlozka.path(), mSlozka.path()});
-    }
-    [[nodiscard]] QString Data() const { return lhcgen::SlozkaDat(mSlozka.path()); }
-    [[nodiscard]] QString Dez() const { return lhcgen::SlozkaDez(mSlozka.path()); }
+    [[nodiscard]] QString Data() const { return lhcgen::SlozkaDat(mKopie.Sada()); }
+    [[nodiscard]] QString Dez() const { return lhcgen::SlozkaDez(mKopie.Sada()); }
 
     /// Every compartment loaded in table order.
     static std::vector<std::unique_ptr<TOddeleni>> NactiVse(TOvr98 &Ovr)
@@ -134,7 +117,8 @@ protected:
         return vse;
     }
 
-    platform::ui::ScopedInteraction mUi;
+    platform::ui::ScopedInteraction mUi; // first: it starts the session state the copy's places go into
+    TKopieVzorku mKopie;
 };
 
 TEST_F(Vzorku, OpensWithoutAQuestionLoadsWithoutAMessageAndAnUneditedChangeSaveWritesNoByte)

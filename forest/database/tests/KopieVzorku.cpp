@@ -1,0 +1,27 @@
+#include "forest/database/tests/KopieVzorku.h"
+
+#include "forest/database/Sp_vyhso.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+
+#include <stdexcept>
+
+TKopieVzorku::TKopieVzorku()
+{
+    const QDir vzorek(QStringLiteral(SUITE_SOURCE_DIR "/testdata/sample"));
+    QDirIterator it(vzorek.path(), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString soubor = it.next();
+        const QString cil = mKoren.filePath(vzorek.relativeFilePath(soubor));
+        if (!QDir().mkpath(QFileInfo(cil).path()) || !QFile::copy(soubor, cil))
+            throw std::runtime_error("cannot copy the sample unit to " + cil.toStdString());
+    }
+    NastavMistaVyhledavani({Sada(), Sada(), Sada()});
+}
+
+QString TKopieVzorku::Data() const
+{
+    return mKoren.filePath(QStringLiteral("zuv/data/zdroj"));
+}

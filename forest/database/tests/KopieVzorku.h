@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <QTemporaryDir>
+
+/// A copy of the committed sample unit (testdata/sample) in a folder of its
+/// own, to write into; the chooser's places point at it, so that the stand
+/// database module opens its data folder as a program does.
+class TKopieVzorku
+{
+public:
+    TKopieVzorku();
+
+    /// The suite folder of the copy.
+    [[nodiscard]] QString Sada() const { return mKoren.path(); }
+    /// Its data folder (zuv/data/zdroj).
+    [[nodiscard]] QString Data() const;
+
+private:
+    QTemporaryDir mKoren;
+};
