@@ -6,6 +6,13 @@
 // most three times the baseline; the memory the walk holds does not grow
 // with the compartments walked (counter "rust_MB": resident memory after the
 // walk less after its first tenth).
+//
+// On the same unit, through the unit's own walk of the summaries
+// (OddeleniZdroje), each compartment loaded once:
+// - the full computation pass with all fifty sets and their fifty tables
+//   written into "vypocty": goal 2 s with the loads, "rust_MB" as above;
+// - loading alone, and the area sums (TSumarLHC) over the walk: goal, the
+//   sums add at most 25 % to loading (counter "navic_pct").
 
 #include "tools/lhcgen/GeneratorCelku.h"
 #include "tools/lhcgen/LesOddSynteticke.h"
@@ -13,6 +20,7 @@
 #include "forest/database/Sp_vyhso.h"
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/unit/E_lesCel.h"
+#include "programs/Folivar15/areatables/E_leslhc.h"
 #include "platform/data/ReadOnlyTable.h"
 #include "platform/data/Table.h"
 
@@ -108,6 +116,82 @@ void BM_CteniTabulekPorostu(benchmark::State &state)
     }
 }
 BENCHMARK(BM_CteniTabulekPorostu)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+/// The unit connected to the synthetic unit's stand database.
+struct TPripojenyCelek
+{
+    TPripojenyCelek()
+    {
+        celek.UrciZdroj(false, Celek().Data(), true, true);
+        celek.PripojZdroj();
+    }
+    TLesniCelek celek;
+};
+
+/// The unit's walk, with the resident memory taken after its first tenth
+/// into `poDesetine`; `nacteno` counts the compartments handed over.
+TZdrojOddeleni SeZmerenimPameti(TLesniCelek &celek, double &poDesetine, int &nacteno)
+{
+    return [zdroj = celek.OddeleniZdroje(), &poDesetine, &nacteno](
+               const std::function<void(TLesniSlozenyPrvek &)> &zpracuj) {
+        zdroj([&](TLesniSlozenyPrvek &oddeleni) {
+            zpracuj(oddeleni);
+            if (++nacteno == lesodd_bench::OddeleniVelkehoCelku / 10)
+                poDesetine = RezidentniMB();
+        });
+    };
+}
+
+void BM_VypocetCelku98(benchmark::State &state)
+{
+    double rust = 0;
+    double zapis = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        TPripojenyCelek pripojeny;
+        TLesniCelek &celek = pripojeny.celek;
+        state.ResumeTiming();
+        celek.ZapniVsechnyVysledky();
+        double poDesetine = 0;
+        int nacteno = 0;
+        celek.TVysledkyCelku::ZpracujVsechnaOddeleni(SeZmerenimPameti(celek, poDesetine, nacteno));
+        rust = RezidentniMB() - poDesetine;
+        const auto t0 = std::chrono::steady_clock::now();
+        celek.UlozVysledkyDoTabulek();
+        zapis = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        if (nacteno != lesodd_bench::OddeleniVelkehoCelku)
+            state.SkipWithError("the pass did not visit every compartment");
+    }
+    state.counters["rust_MB"] = rust;
+    state.counters["zapis_ms"] = zapis;
+}
+BENCHMARK(BM_VypocetCelku98)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+/// Loading every compartment through the summaries' walk, and the area sums
+/// over the same walk, alternately in each iteration.
+void BM_SumarCelku98(benchmark::State &state)
+{
+    TPripojenyCelek pripojeny;
+    TLesniCelek &celek = pripojeny.celek;
+    double nacteni = 0, sumar = 0;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        int nacteno = 0;
+        celek.OddeleniZdroje()([&](TLesniSlozenyPrvek &) { ++nacteno; });
+        const auto t1 = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(SumarCelku(celek)->PorostniPuda);
+        const auto t2 = std::chrono::steady_clock::now();
+        nacteni += std::chrono::duration<double, std::milli>(t1 - t0).count();
+        sumar += std::chrono::duration<double, std::milli>(t2 - t1).count();
+        if (nacteno != lesodd_bench::OddeleniVelkehoCelku)
+            state.SkipWithError("the walk did not visit every compartment");
+    }
+    const double n = double(state.iterations());
+    state.counters["nacteni_ms"] = nacteni / n;
+    state.counters["sumar_ms"] = sumar / n;
+    state.counters["navic_pct"] = (sumar - nacteni) / nacteni * 100;
+}
+BENCHMARK(BM_SumarCelku98)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 
