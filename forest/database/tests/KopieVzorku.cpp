@@ -1,6 +1,8 @@
 #include "forest/database/tests/KopieVzorku.h"
 
+#include "forest/database/Sp_ovr98.h"
 #include "forest/database/Sp_vyhso.h"
+#include "platform/data/Table.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -24,4 +26,13 @@ TKopieVzorku::TKopieVzorku()
 QString TKopieVzorku::Data() const
 {
     return mKoren.filePath(QStringLiteral("zuv/data/zdroj"));
+}
+
+void ZkazNacteniOddeleni(TOvr98 &Ovr, const QString &Cislo, const char *Duvod)
+{
+    Ovr.SetHakEtaze([&Ovr, Cislo, Duvod] {
+        Ovr.NastavRozsahyNavrhu();
+        if (Ovr.Tabulka(TKomponentaOvr98::TB_ODD)->asString(u"ODD").trimmed() == Cislo)
+            throw std::runtime_error(Duvod);
+    });
 }

@@ -150,11 +150,7 @@ TEST_F(SouhrnyCelku, MzdAveragesOverTheUnitGoIntoItsResultFolder)
 TEST_F(SouhrnyCelku, ACompartmentThatFailsToLoadIsNamedAndLeftOutAndTheWalkGoesOn)
 {
     TOvr98 &ovr = mCelek.DejOvr98();
-    ovr.SetHakEtaze([&ovr] {
-        ovr.NastavRozsahyNavrhu();
-        if (ovr.Tabulka(TKomponentaOvr98::TB_ODD)->asString(u"ODD").trimmed() == u"3")
-            throw std::runtime_error("poškozený řádek etáže");
-    });
+    ZkazNacteniOddeleni(ovr, QStringLiteral("3"), "poškozený řádek etáže");
     EXPECT_EQ(Cisla(mCelek.OddeleniZdroje()), (QList<int>{1, 2, 4, 5}));
     EXPECT_EQ(Zpravy(), QStringList{QStringLiteral("Chyba v oddělění 3\npoškozený řádek etáže")});
 

@@ -4,7 +4,6 @@
 
 #include "programs/Folivar15/areatables/E_leslhc.h"
 
-#include "forest/database/Sp_ovr98.h"
 #include "forest/database/tests/KopieVzorku.h"
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/unit/E_lesCel.h"
@@ -94,12 +93,7 @@ TEST_F(SumyCelku, TheUnitsWalkItsQueryAndItsLoadedSetGiveTheSameSums)
 TEST_F(SumyCelku, ACompartmentThatFailsToLoadIsNamedAndAbsentFromTheSums)
 {
     const QStringList bezTretiho = Popis(*SumarZMnoziny(mCelek, Nactena({1, 2, 4, 5})));
-    TOvr98 &ovr = mCelek.DejOvr98();
-    ovr.SetHakEtaze([&ovr] {
-        ovr.NastavRozsahyNavrhu();
-        if (ovr.Tabulka(TKomponentaOvr98::TB_ODD)->asString(u"ODD").trimmed() == u"3")
-            throw std::runtime_error("poškozený řádek etáže");
-    });
+    ZkazNacteniOddeleni(mCelek.DejOvr98(), QStringLiteral("3"), "poškozený řádek etáže");
     const qsizetype pred = mUi->texts({Kind::Message}).size();
     EXPECT_EQ(Popis(*SumarCelku(mCelek)), bezTretiho);
     // Besides the plot messages of the sums.
