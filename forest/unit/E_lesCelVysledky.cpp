@@ -315,7 +315,7 @@ void TVysledkyCelku::ZpracujVsechnaOddeleni(const TZdrojOddeleni &zdroj)
     mPodklady->Zapomen();
 }
 
-QString SlozkaVypoctu(const QString &slozkaDat)
+QString VytvorSlozkuVypoctu(const QString &slozkaDat)
 {
     const QString vypocty =
         QDir(slozkaDat).filePath(platform::text::PathResolver::matchEntry(slozkaDat, QStringLiteral("vypocty")));
@@ -332,7 +332,7 @@ void TVysledkyCelku::UlozVysledkyDoTabulek(const QString &slozkaDat)
     std::optional<QString> vypocty;
     std::optional<QTemporaryDir> novy;
     if (!slozkaDat.isEmpty()) {
-        vypocty = SlozkaVypoctu(slozkaDat);
+        vypocty = VytvorSlozkuVypoctu(slozkaDat);
         novy.emplace(QDir(*vypocty).filePath(QStringLiteral(".vypocet-XXXXXX")));
         if (!novy->isValid())
             throw EVysledkyNeulozeny(*vypocty, novy->errorString());

@@ -102,7 +102,7 @@ private:
 /// The folder "vypocty" of the data folder as it is written on disk (in
 /// any letter case), made when missing; throws EVysledkyNeulozeny naming it
 /// when it cannot be made.
-[[nodiscard]] QString SlozkaVypoctu(const QString &slozkaDat);
+[[nodiscard]] QString VytvorSlozkuVypoctu(const QString &slozkaDat);
 
 /// The result sets of a unit and the pass that fills and writes them. The
 /// unit's element owns the sets as its children.

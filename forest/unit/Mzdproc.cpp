@@ -125,6 +125,6 @@ void TF_MZD::VypoctiMZDProc(TLesniCelek &celek)
 {
     if (!celek.LzeProjitOddeleni(true))
         return;
-    SetTb_MZD(QDir(SlozkaVypoctu(celek.ZdrojNazev())).filePath(QStringLiteral("MZD_Proc.db")));
+    SetTb_MZD(QDir(VytvorSlozkuVypoctu(celek.ZdrojNazev())).filePath(QStringLiteral("MZD_Proc.db")));
     VypoctiMZDProc(celek.OddeleniZdroje(), celek.EditPrubehu());
 }
