@@ -72,6 +72,7 @@ struct TOperaceLesOdd
     OPERACE_POLE(TZalesneni, ZAL_P)
     OPERACE_POLE(TZalesneni, ZAL_DR_P)
     OPERACE_POLE(TZalesneni, ZAL_DRUH)
+    OPERACE_POLE(TZalesneni, ZpZadZal)
 #undef OPERACE_POLE
 };
 

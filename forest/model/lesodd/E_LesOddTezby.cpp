@@ -304,27 +304,31 @@ void SetZpZadTVT(TDrevina &d, TZpZadTV value)
     Z::ZpZadTV(d) = QString::number(int(value) + 1);
 }
 
-TZpZadZas ZpZadZasT(TDrevina &d)
+TZpZadZas UlozenyZpZadZas(TDrevina &d)
 {
     if (JeVyberny(d))
         return TZpZadZas::dleVyb_LesZelvory;
-    if (VlastnostiPrvku(&d)) {
-        // Every cell is examined, so each odd colour is reported; the
-        // strongest way of entry wins.
-        const bool krZak = JeModra(d, "VYCETNI_ZAKLADNA");
-        const bool kmeny = JeModra(d, "POCET_KMENU");
-        const bool cel = JeModra(d, "DR_ZAS_CEL");
-        const bool ha = JeModra(d, "DR_ZAS_HA");
-        const bool zast = JeModra(d, "ZAST");
-        return krZak   ? TZpZadZas::DleKrZak
-               : kmeny ? TZpZadZas::DleKmenu
-               : cel   ? TZpZadZas::dleVsCel
-               : ha    ? TZpZadZas::dleVsHA
-               : zast  ? TZpZadZas::dleZast
-                       : TZpZadZas::dleNevim;
-    }
     const int cislo = TextNaCislo(Z::ZPZADZAS(d));
     return cislo >= 0 && cislo <= 5 ? TZpZadZas(cislo) : TZpZadZas::dleNevim;
+}
+
+TZpZadZas ZpZadZasT(TDrevina &d)
+{
+    if (JeVyberny(d) || !VlastnostiPrvku(&d))
+        return UlozenyZpZadZas(d);
+    // Every cell is examined, so each odd colour is reported; the strongest
+    // way of entry wins.
+    const bool krZak = JeModra(d, "VYCETNI_ZAKLADNA");
+    const bool kmeny = JeModra(d, "POCET_KMENU");
+    const bool cel = JeModra(d, "DR_ZAS_CEL");
+    const bool ha = JeModra(d, "DR_ZAS_HA");
+    const bool zast = JeModra(d, "ZAST");
+    return krZak   ? TZpZadZas::DleKrZak
+           : kmeny ? TZpZadZas::DleKmenu
+           : cel   ? TZpZadZas::dleVsCel
+           : ha    ? TZpZadZas::dleVsHA
+           : zast  ? TZpZadZas::dleZast
+                   : TZpZadZas::dleNevim;
 }
 
 void SetZpZadZasT(TDrevina &d, TZpZadZas value)

@@ -92,6 +92,9 @@ void SetZpZadTVT(TDrevina &d, TZpZadTV value);
 /// dleVyb_LesZelvory in a selection forest; else the aqua cells when the line
 /// has descriptors; else the stored ZPZADZAS.
 [[nodiscard]] TZpZadZas ZpZadZasT(TDrevina &d);
+/// ZpZadZasT without the colours: dleVyb_LesZelvory in a selection forest,
+/// else the stored ZPZADZAS (dleNevim for a text that names no way).
+[[nodiscard]] TZpZadZas UlozenyZpZadZas(TDrevina &d);
 void SetZpZadZasT(TDrevina &d, TZpZadZas value);
 
 // ---- species line: thinning and felling ----
