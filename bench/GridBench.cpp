@@ -10,6 +10,8 @@
 
 #include "tools/lhcgen/LesOddSynteticke.h"
 
+#include "bench/AplikaceBenchmarku.h"
+
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/obec/ELesObecVlastnosti.h"
 #include "forest/ui/ForestUiClasses.h"
@@ -30,18 +32,6 @@ namespace {
 using namespace lesodd_bench;
 
 constexpr int Sloupcu = 25;
-
-QApplication &Aplikace()
-{
-    static int argc = 1;
-    static char name[] = "grid_bench";
-    static char *argv[] = {name, nullptr};
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Never freed: Qt's own statics go first at exit.
-    static auto *application = new QApplication(argc, argv);
-    return *application;
-}
 
 /// A window with a grid over a storey of `radku` species lines.
 struct TMrizka
@@ -78,7 +68,7 @@ struct TMrizka
         grid->setFocus();
     }
 
-    QApplication &aplikace = Aplikace();
+    QApplication &aplikace = AplikaceBenchmarku();
     QWidget okno;
     std::unique_ptr<TLHC> lhc;
     TLesniMnozina *mnozina = nullptr;

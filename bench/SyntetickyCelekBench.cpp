@@ -7,23 +7,34 @@
 //   pass and the print program): 1 s, and at most 3 times reading every row
 //   of the same tables with the Paradox engine in the same run ("x_cteni");
 //   the peak memory of the process after the walk ("rss_mb"): 500 MB;
-// - loading a compartment, editing one species line and saving: 30 ms.
+// - loading a compartment, editing one species line and saving: 30 ms;
+// - switching the unit's compartment through the picker's switch, the old
+//   compartment holding one edited species line (loading the new one with
+//   its entry colours, saving the old one, the owner window disabled and
+//   enabled): 30 ms, against the load and save above as the baseline.
 
 #include "tools/lhcgen/GeneratorCelku.h"
 #include "tools/lhcgen/LesOddSynteticke.h"
+
+#include "bench/AplikaceBenchmarku.h"
 
 #include "forest/database/KatalogTabulek.h"
 #include "forest/database/Oddeleni98.h"
 #include "forest/database/Sp_ovr98.h"
 #include "forest/database/Sp_vyhso.h"
 #include "forest/model/lesodd/E_LesOdd.h"
+#include "forest/ui/NastaveniUkladani.h"
+#include "forest/ui/U_ZobrComb.h"
+#include "forest/unit/E_lesCel.h"
 #include "platform/data/Table.h"
 #include "platform/paradox/Table.h"
+#include "platform/ui/ScopedInteraction.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QDir>
 #include <QProcess>
+#include <QWidget>
 
 #include <sys/resource.h>
 
@@ -130,23 +141,35 @@ void BM_OtevreniModulu(benchmark::State &state)
 }
 BENCHMARK(BM_OtevreniModulu)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-void BM_UpravDrevinuAUloz(benchmark::State &state)
+/// A copy of the unit to write into, so that the walk above keeps reading
+/// the unit as written.
+const QString &Kopie()
 {
-    lesodd_bench::Priprav();
-    // A copy, so that the walk above keeps reading the unit as written.
     static const QString kopie = [] {
         const QString cil = Sada() + QStringLiteral("_uprava");
         (void)Generuj(cil);
         return cil;
     }();
+    return kopie;
+}
+
+/// The first species line of the compartment's current storey.
+TDrevina *AktualniDrevina(TOddeleni &Oddeleni)
+{
+    return Oddeleni.Dilec()->AktualniPorost()->AktualniPorostniSkupina()->AktualniEtaz()->AktualniDrevina();
+}
+
+void BM_UpravDrevinuAUloz(benchmark::State &state)
+{
+    lesodd_bench::Priprav();
+    const QString &kopie = Kopie();
     NastavMistaVyhledavani({kopie, kopie, kopie});
     TOvr98 modul;
     int n = 0;
     for (auto _ : state) {
         const QString cislo = QString::number(1 + (n * 37) % kOddeleni);
         std::unique_ptr<TOddeleni> oddeleni = NactiOddeleni98(cislo, modul, true);
-        TEtaz *etaz = oddeleni->Dilec()->AktualniPorost()->AktualniPorostniSkupina()->AktualniEtaz();
-        TDrevina *drevina = etaz->AktualniDrevina();
+        TDrevina *drevina = AktualniDrevina(*oddeleni);
         drevina->SetPropertyAsInteger(QStringLiteral("VYSKA"), 10 + n++ % 20);
         drevina->SetBylEditovan(true);
         if (!UlozZmenyOddeleni_DB98(*oddeleni, modul, true))
@@ -154,6 +177,38 @@ void BM_UpravDrevinuAUloz(benchmark::State &state)
     }
 }
 BENCHMARK(BM_UpravDrevinuAUloz)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+/// The data-entry program's switch between two compartments, each left with
+/// one species line edited; saving is not asked for. The argument is the
+/// unit's loading mode.
+void BM_ZmenaOddeleni(benchmark::State &state)
+{
+    lesodd_bench::Priprav();
+    const platform::ui::ScopedInteraction ui; // a message would be a failure
+    (void)AplikaceBenchmarku();
+    const QString &kopie = Kopie();
+    NastavMistaVyhledavani({kopie, kopie, kopie});
+    NastaveniUkladani().PtatSeNaUkladani = false;
+    TLesniCelek celek;
+    celek.UrciZdroj(false, lhcgen::SlozkaDat(kopie), false, false);
+    celek.SetRezimNacitani(quint8(state.range(0)));
+    QWidget okno;
+    const QString cisla[] = {QStringLiteral("  7"), QStringLiteral("1500")};
+    if (!ZmenOddeleni(&okno, celek, cisla[0], true))
+        state.SkipWithError("the switch was refused");
+    int n = 0;
+    for (auto _ : state) {
+        TDrevina *drevina = AktualniDrevina(*celek.LHC().AktualniOddeleni());
+        drevina->SetPropertyAsInteger(QStringLiteral("VYSKA"), 10 + n % 20);
+        drevina->SetBylEditovan(true);
+        ZmenOddeleni(&okno, celek, cisla[++n % 2], true);
+    }
+    if (celek.LHC().OddeleniMN()->PocetPrvku() != 1 || ui->count(platform::ui::ScriptedInteraction::Kind::Message) > 0)
+        state.SkipWithError("the switch did not end with one compartment and no message");
+}
+// Loading mode 0 reads and writes the colours, as the data-entry program
+// does; 1 leaves them out, as the baseline above does.
+BENCHMARK(BM_ZmenaOddeleni)->Unit(benchmark::kMillisecond)->Iterations(40)->Arg(0)->Arg(1);
 
 void BM_GenerujCelek(benchmark::State &state)
 {

@@ -5,10 +5,11 @@ bool AskYesNo(const QString &question)
     return platform::ui::interaction().askYesNo(question);
 }
 
-platform::ui::Answer TdotazF1(const QString &caption, const QStringList &labels, bool offerToAll)
+platform::ui::Answer TdotazF1(const QString &caption, const QStringList &labels, bool offerToAll,
+                              bool yesFocused)
 {
     // No key: nothing is remembered between showings.
-    return platform::ui::interaction().askRepeated(QString(), caption, labels, offerToAll);
+    return platform::ui::interaction().askRepeated(QString(), caption, labels, offerToAll, yesFocused);
 }
 
 platform::ui::TextAnswer ZadejText(const QString &prompt)

@@ -14,8 +14,10 @@ bool AskYesNo(const QString &question);
 
 /// The question with "Ano" and "Ne", and with "Ano všem" and "Ne všem" when
 /// it repeats over several items. Every showing starts without an answer;
-/// the caller keeps a "to all" answer itself.
-platform::ui::Answer TdotazF1(const QString &caption, const QStringList &labels, bool offerToAll);
+/// the caller keeps a "to all" answer itself. "Ne" has the focus when it
+/// opens, "Ano" with `yesFocused`.
+platform::ui::Answer TdotazF1(const QString &caption, const QStringList &labels, bool offerToAll,
+                              bool yesFocused = false);
 
 /// Asks for one line of text under the prompt, with an empty caption and
 /// an empty edit line: whether "Aplikuj" was pressed, and the text typed

@@ -14,6 +14,8 @@
 #include <QPointer>
 #include <QSet>
 
+#include <utility>
+
 namespace {
 
 /// The units whose compartment is being switched: a second switch of one
@@ -92,17 +94,47 @@ private:
     bool mPuvodni;
 };
 
-/// Loads the compartment into the unit's set beside the held one, which
-/// stays current, and gives it its entry colours; nil when the source
-/// lacks it.
-TOddeleni *NactiVedle(TLesniCelek &Celek, qint32 Cislo, TOddeleni *Stare)
+/// A compartment loaded beside the held one, which stays current: freed
+/// again unless it is taken as the current one, so that no failure leaves
+/// two compartments held.
+class TNacteneOddeleni
 {
-    TOddeleni *nove = Celek.NactiAPridejOddeleni(Cislo);
-    Celek.LHC().OddeleniMN()->SetAktualniPrvek(Stare);
-    if (nove && NastavBarvyZadani(*nove))
-        platform::ui::interaction().message(QStringLiteral("Konflikt v barvách"));
-    return nove;
-}
+public:
+    explicit TNacteneOddeleni(TLesniCelek &Celek) : mCelek(Celek) {}
+    ~TNacteneOddeleni() { Uvolni(); }
+    TNacteneOddeleni(const TNacteneOddeleni &) = delete;
+    TNacteneOddeleni &operator=(const TNacteneOddeleni &) = delete;
+
+    /// Loads the compartment (instead of one loaded before) and gives it
+    /// its entry colours; false when the source lacks it.
+    bool Nacti(qint32 Cislo)
+    {
+        Uvolni();
+        TOddeleniMN &mnozina = *mCelek.LHC().OddeleniMN();
+        TElement *stare = mnozina.AktualniPrvek();
+        mOddeleni = mCelek.NactiAPridejOddeleni(Cislo);
+        mnozina.SetAktualniPrvek(stare);
+        if (mOddeleni && NastavBarvyZadani(*mOddeleni))
+            platform::ui::interaction().message(QStringLiteral("Konflikt v barvách"));
+        return mOddeleni != nullptr;
+    }
+    /// The loaded compartment becomes the current one and stays.
+    void Prevezmi()
+    {
+        mCelek.LHC().OddeleniMN()->SetAktualniPrvek(mOddeleni);
+        mOddeleni = nullptr;
+    }
+
+private:
+    void Uvolni()
+    {
+        if (mOddeleni)
+            mCelek.LHC().OddeleniMN()->FreeElement(std::exchange(mOddeleni, nullptr));
+    }
+
+    TLesniCelek &mCelek;
+    TOddeleni *mOddeleni = nullptr;
+};
 
 } // namespace
 
@@ -176,19 +208,16 @@ bool ZmenOddeleni(QWidget *Vlastnik, TLesniCelek &Celek, const QString &Cislo, b
     platform::ui::EventThrottle udalosti;
     udalosti.processEvents();
 
-    TLHC &lhc = Celek.LHC();
-    TOddeleniMN &mnozina = *lhc.OddeleniMN();
-    TOddeleni *stare = lhc.AktualniOddeleni();
+    TOddeleniMN &mnozina = *Celek.LHC().OddeleniMN();
+    TOddeleni *stare = Celek.LHC().AktualniOddeleni();
     bool jeCislo = false;
     const qint32 cislo = Cislo.trimmed().toInt(&jeCislo);
-    TOddeleni *nove = nullptr;
     {
         const TDvaOddeleni dve(mnozina);
-        if (jeCislo) {
-            nove = NactiVedle(Celek, cislo, stare);
-            udalosti.processEvents();
-        }
-        if (!nove) {
+        TNacteneOddeleni nove(Celek);
+        const bool nacteno = jeCislo && nove.Nacti(cislo);
+        udalosti.processEvents();
+        if (!nacteno) {
             platform::ui::interaction().message(QStringLiteral("Vybrané oddělení neexistuje."));
             return true;
         }
@@ -198,22 +227,16 @@ bool ZmenOddeleni(QWidget *Vlastnik, TLesniCelek &Celek, const QString &Cislo, b
             // A failed save of the stand database keeps the changes in the
             // old compartment, for the user to save again or drop; other
             // sources cannot save here at all, so their changes go.
-            if (ulozeni == TVysledekUlozeni::Selhalo && Celek.DruhZdroje() == DruhZdrojeZorvan98) {
-                mnozina.FreeElement(nove);
+            if (ulozeni == TVysledekUlozeni::Selhalo && Celek.DruhZdroje() == DruhZdrojeZorvan98)
                 return true;
-            }
             // The same compartment, loaded before its save: loaded again, so
             // that it shows what was just saved.
-            if (ulozeni == TVysledekUlozeni::Ulozeno && stare && stare->ODD() == cislo) {
-                mnozina.FreeElement(nove);
-                nove = NactiVedle(Celek, cislo, stare);
-                if (!nove) {
-                    platform::ui::interaction().message(QStringLiteral("Vybrané oddělení neexistuje."));
-                    return true;
-                }
+            if (ulozeni == TVysledekUlozeni::Ulozeno && stare && stare->ODD() == cislo && !nove.Nacti(cislo)) {
+                platform::ui::interaction().message(QStringLiteral("Vybrané oddělení neexistuje."));
+                return true;
             }
         }
-        mnozina.SetAktualniPrvek(nove);
+        nove.Prevezmi();
     }
     if (stare)
         mnozina.FreeElement(stare);
@@ -233,7 +256,7 @@ TVysledekUlozeni UlozOddeleniSDotazemVysledek(TLesniCelek &Celek)
                      {QStringLiteral("V oddělení ") + QString::number(oddeleni->ODD())
                           + QStringLiteral(" byly provedeny změny ."),
                       QStringLiteral("Mají se změny uložit ?"), QString()},
-                     false);
+                     false, true);
         if (!platform::ui::isYes(odpoved))
             return TVysledekUlozeni::Odmitnuto;
     }

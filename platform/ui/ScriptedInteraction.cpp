@@ -250,10 +250,11 @@ TextAnswer ScriptedInteraction::askText(const QString &caption, const QStringLis
 }
 
 Answer ScriptedInteraction::showRepeatedQuestion(const QString &caption, const QStringList &lines,
-                                                 bool offerToAll)
+                                                 bool offerToAll, bool yesFocused)
 {
     const QString question = lines.join(QLatin1Char('\n'));
-    mScript->record(Kind::Repeated, caption, question, {}, offerToAll ? 1 : 0);
+    mScript->record(Kind::Repeated, caption, question, yesFocused ? QStringLiteral("Ano") : QString(),
+                    offerToAll ? 1 : 0);
     if (const auto answer = mScript->take<Answer>(question)) {
         if (!offerToAll && *answer != Answer::Yes && *answer != Answer::No)
             throw std::logic_error(

@@ -59,7 +59,8 @@ public:
     /// four-answer question joined by "\n"), the chooser's folder, the user
     /// name a login question offered, the lines of a text question joined by
     /// "\n", the table window's title or the progress text. `detail`: the
-    /// chooser's filter or the text question's preset text. `value`: the progress maximum or
+    /// chooser's filter, the text question's preset text, or "Ano" for a
+    /// four-answer question that opens with "Ano" focused. `value`: the progress maximum or
     /// value, or the rows of a table window. A print setup records the
     /// printer it started from as text; a preview its caption, its pages
     /// as the value and "duplex" as text when it prints on both sides.
@@ -139,7 +140,7 @@ public:
 
 protected:
     Answer showRepeatedQuestion(const QString &caption, const QStringList &lines,
-                                bool offerToAll) override;
+                                bool offerToAll, bool yesFocused) override;
 
 private:
     struct Script;

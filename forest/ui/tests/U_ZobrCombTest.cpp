@@ -189,6 +189,11 @@ TEST_F(Prepinani, AChangedCompartmentIsSavedAskedOrNotAsTheSettingsSayOrDropped)
     }
     EXPECT_EQ(mUi->captions({Kind::Repeated}).value(0), QStringLiteral("Dotaz na uložení."));
     EXPECT_EQ(mUi->texts({Kind::Repeated}).value(0), Otazka);
+    for (const auto &zaznam : mUi->records()) {
+        if (zaznam.kind == Kind::Repeated) {
+            EXPECT_EQ(zaznam.detail, QStringLiteral("Ano")) << "\"Ano\" has the focus";
+        }
+    }
     EXPECT_EQ(mUi->texts({Kind::Message}), QStringList());
 }
 

@@ -87,12 +87,13 @@ TextAnswer QtInteraction::askText(const QString &caption, const QStringList &lin
 }
 
 Answer QtInteraction::showRepeatedQuestion(const QString &caption, const QStringList &lines,
-                                           bool offerToAll)
+                                           bool offerToAll, bool yesFocused)
 {
     RepeatedQuestionDialog dialog(dialogParent());
     dialog.setWindowTitle(caption);
     dialog.setLines(lines);
     dialog.setOfferToAll(offerToAll);
+    dialog.setYesFocused(yesFocused);
     dialog.exec();
     QCoreApplication::processEvents();
     return dialog.answer();

@@ -18,8 +18,8 @@ RepeatedQuestionDialog::RepeatedQuestionDialog(QWidget *parent)
 
     auto *buttons = new QHBoxLayout;
     layout->addLayout(buttons);
-    buttons->addWidget(
-        addAnswerButton(QStringLiteral("ButAno"), QStringLiteral("Ano"), Answer::Yes));
+    mYes = addAnswerButton(QStringLiteral("ButAno"), QStringLiteral("Ano"), Answer::Yes);
+    buttons->addWidget(mYes);
     mNo = addAnswerButton(QStringLiteral("ButNe"), QStringLiteral("Ne"), Answer::No);
     buttons->addWidget(mNo);
     mYesToAll = addAnswerButton(QStringLiteral("ButAnoVsem"), QStringLiteral("Ano všem"),
@@ -28,8 +28,8 @@ RepeatedQuestionDialog::RepeatedQuestionDialog(QWidget *parent)
     mNoToAll = addAnswerButton(QStringLiteral("ButNeVsem"), QStringLiteral("Ne všem"),
                                Answer::NoToAll);
     buttons->addWidget(mNoToAll);
-    mNo->setDefault(true);
     setOfferToAll(false);
+    setYesFocused(false);
 }
 
 QPushButton *RepeatedQuestionDialog::addAnswerButton(const QString &objectName, const QString &text,
@@ -55,12 +55,18 @@ void RepeatedQuestionDialog::setOfferToAll(bool offer)
     mNoToAll->setVisible(offer);
 }
 
+void RepeatedQuestionDialog::setYesFocused(bool yes)
+{
+    mFocused = yes ? mYes : mNo;
+    mFocused->setDefault(true);
+}
+
 void RepeatedQuestionDialog::showEvent(QShowEvent *event)
 {
     // Every showing starts without an answer; closing the window means no.
     mAnswer = Answer::No;
     QDialog::showEvent(event);
-    mNo->setFocus();
+    mFocused->setFocus();
 }
 
 } // namespace platform::ui

@@ -13,8 +13,8 @@ namespace platform::ui {
 
 /// The four-answer question: up to three bold lines of text and the buttons
 /// "Ano", "Ne" and, for a question that repeats over several items,
-/// "Ano všem" and "Ne všem". "Ne" has the focus when the dialog opens;
-/// closing the dialog otherwise answers no.
+/// "Ano všem" and "Ne všem". "Ne" has the focus when the dialog opens
+/// unless "Ano" is asked for; closing the dialog otherwise answers no.
 class RepeatedQuestionDialog : public QDialog
 {
 public:
@@ -23,6 +23,8 @@ public:
     /// Lines past the third are shown in the third label, so no text is lost.
     void setLines(const QStringList &lines);
     void setOfferToAll(bool offer);
+    /// "Ano" rather than "Ne" has the focus and is the default button.
+    void setYesFocused(bool yes);
     /// The answer of the last showing.
     [[nodiscard]] Answer answer() const { return mAnswer; }
 
@@ -33,7 +35,9 @@ private:
     QPushButton *addAnswerButton(const QString &objectName, const QString &text, Answer answer);
 
     std::array<QLabel *, 3> mLabels{};
+    QPushButton *mYes = nullptr;
     QPushButton *mNo = nullptr;
+    QPushButton *mFocused = nullptr;
     QPushButton *mYesToAll = nullptr;
     QPushButton *mNoToAll = nullptr;
     Answer mAnswer = Answer::No;

@@ -126,6 +126,15 @@ TEST(RepeatedQuestionDialog, EachShowingStartsWithoutAnAnswer)
     EXPECT_EQ(dialog.answer(), Answer::No);
 }
 
+TEST(RepeatedQuestionDialog, AQuestionWhoseUsualAnswerIsYesOpensWithAnoFocused)
+{
+    QtInteraction ui;
+    Seen seen;
+    answerNextDialog(QStringLiteral("Ano"), seen);
+    EXPECT_EQ(ui.askRepeated({}, QStringLiteral("Dotaz"), {QStringLiteral("Uložit?")}, false, true), Answer::Yes);
+    EXPECT_EQ(seen.focused, QStringLiteral("Ano"));
+}
+
 TEST(QtInteraction, YesNoDialogAnswersWithItsButtons)
 {
     for (const bool yes : {true, false}) {
