@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <vector>
@@ -81,6 +82,10 @@ public:
     /// Look-ups are hashed per table, key column and case mode.
     [[nodiscard]] QString HodnotaZTabulky(platform::data::Table *table, const QString &keyField, const QString &key,
                                           const QString &valueField, bool exact);
+    /// The same for the row whose key columns hold all the keys; the markers
+    /// name the last key.
+    [[nodiscard]] QString HodnotaZTabulky(platform::data::Table *table, const QStringList &keyFields,
+                                          const QStringList &keys, const QString &valueField, bool exact);
     /// The integer form of a category code: "32a" gives 321, "10" gives 100.
     [[nodiscard]] static int KategorieNaCislo(const QString &code);
     /// The ORP code (200000 + number) of a cadastral area; 0 when unknown.
@@ -101,9 +106,10 @@ public:
 
 private:
     struct Slot;
-    /// The slot of each key's first row, built once per table, key column
+    /// The slot of each key's first row, built once per table, key columns
     /// and case mode and rebuilt when the table's rows change.
-    [[nodiscard]] const TCiselnikHash &HashTabulky(platform::data::Table &table, int keyField, bool exact);
+    [[nodiscard]] const TCiselnikHash &HashTabulky(platform::data::Table &table, const QList<int> &keyFields,
+                                                   bool exact);
     /// Opens a file of the code-list folder; nullptr when it cannot be opened.
     [[nodiscard]] std::unique_ptr<platform::data::Table> OtevriSoubor(const QString &file);
     /// A column of the rows of Tb_PorKtg1 that belong to the stand, by the

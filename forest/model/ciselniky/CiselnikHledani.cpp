@@ -51,10 +51,24 @@ std::vector<int> PoradiRadku(platform::data::TableData &data)
 
 } // namespace
 
-const TCiselnikHash &tciselnik::HashTabulky(Table &table, int keyField, bool exact)
+namespace {
+
+/// The values of several key columns as one hash key.
+QString SpojenyKlic(const QStringList &values)
+{
+    return values.join(QChar(0x1F));
+}
+
+} // namespace
+
+const TCiselnikHash &tciselnik::HashTabulky(Table &table, const QList<int> &keyFields, bool exact)
 {
     platform::data::TableData &data = table.data();
-    const QString key = QStringLiteral("%1/%2/%3").arg(quintptr(&data)).arg(keyField).arg(exact ? 1 : 0);
+    QStringList fieldNumbers;
+    for (const int field : keyFields)
+        fieldNumbers.append(QString::number(field));
+    const QString key =
+        QStringLiteral("%1/%2/%3").arg(quintptr(&data)).arg(fieldNumbers.join(u',')).arg(exact ? 1 : 0);
     std::shared_ptr<TCiselnikHash> &hash = mHashe[key];
     if (hash && hash->data == &data && hash->path == table.path() && hash->changes == data.changeCount() &&
         hash->layouts == data.layoutCount())
@@ -65,9 +79,13 @@ const TCiselnikHash &tciselnik::HashTabulky(Table &table, int keyField, bool exa
     hash->changes = data.changeCount();
     hash->layouts = data.layoutCount();
     for (const int slot : PoradiRadku(data)) {
-        const QVariant value = data.backend().row(slot).value(keyField);
+        QStringList values;
+        for (const int field : keyFields) {
+            const QVariant value = data.backend().row(slot).value(field);
+            values.append(value.isNull() ? QString() : value.toString());
+        }
         // The first row of a key wins, as a search from the first record finds it.
-        const QString rowKey = HashKey(value.isNull() ? QString() : value.toString(), exact);
+        const QString rowKey = HashKey(SpojenyKlic(values), exact);
         if (!hash->radky.contains(rowKey))
             hash->radky.insert(rowKey, slot);
     }
@@ -94,14 +112,24 @@ bool tciselnik::NajdiVTabulce(Table *table, const QString &field, const QString 
 QString tciselnik::HodnotaZTabulky(Table *table, const QString &keyField, const QString &key,
                                    const QString &valueField, bool exact)
 {
+    return HodnotaZTabulky(table, QStringList{keyField}, QStringList{key}, valueField, exact);
+}
+
+QString tciselnik::HodnotaZTabulky(Table *table, const QStringList &keyFields, const QStringList &keys,
+                                   const QString &valueField, bool exact)
+{
+    const QString key = keys.value(keys.size() - 1);
     if (!table)
         return QStringLiteral("*zz1*") + key;
     if (!table->isOpen())
         table->open();
     QString mark = QStringLiteral("i1");
     try {
-        const TCiselnikHash &hash = HashTabulky(*table, table->field(keyField), exact);
-        const auto found = hash.radky.constFind(HashKey(key, exact));
+        QList<int> fields;
+        for (const QString &field : keyFields)
+            fields.append(table->field(field));
+        const TCiselnikHash &hash = HashTabulky(*table, fields, exact);
+        const auto found = hash.radky.constFind(HashKey(SpojenyKlic(keys), exact));
         if (found == hash.radky.cend()) {
             mark = QStringLiteral("i4");
             return QStringLiteral("*zz2*") + key;

@@ -5,6 +5,7 @@
 #include "forest/model/ciselniky/Ciselnik.h"
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/lesodd/E_LesOddPlochy.h"
+#include "forest/model/lesodd/E_LesOddPrepinace.h"
 #include "forest/model/lesodd/E_LesOddPristupy.h"
 #include "forest/model/lesodd/FOraZIR.h"
 #include "forest/model/ciselniky/LesCisOr.h"
@@ -149,6 +150,18 @@ QString TNazvyLesOdd::OLH_nazev(TPorost &e)
 QString TNazvyLesOdd::OrgUrovenNazev(TPorost &e, int n)
 {
     const QString code = OrgUroven(e, n);
+    // Districts numbered from 1 in every first-level unit (sections in every
+    // district) are named by the pair of the level above and their own code.
+    const TPrepinaceModelu &prepinace = PrepinaceModelu();
+    if ((n == 2 && prepinace.ReviryOd1VKazdeSprave) || (n == 3 && prepinace.UsekyOd1VKazdemReviru)) {
+        auto *ciselnik = dynamic_cast<tciselnik *>(e.GetCiselnik());
+        if (!ciselnik)
+            return {};
+        const QString nadrazena = n == 2 ? QStringLiteral("ORG_UR1") : QStringLiteral("ORG_UR2");
+        return ciselnik->HodnotaZTabulky(ciselnik->Tabulka(n == 2 ? Tab::Tb_OrgUr2 : Tab::Tb_OrgUr3),
+                                         QStringList{nadrazena, Kod}, QStringList{OrgUroven(e, n - 1), code}, Popis,
+                                         false);
+    }
     TTriZdroje z;
     z.Sluzba = [n, code](TFOraZIR &zir) {
         return n == 3 ? QStringLiteral("ORG_UROVEN3 neumím") : zir.PopisOrgUrovne(Cislo(n), code);

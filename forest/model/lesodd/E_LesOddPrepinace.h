@@ -23,6 +23,11 @@ struct TPrepinaceModelu
     bool probirky_Z_Tabulky = false;
     /// Where fellings are taken: from the management-set row (DEZ.INI "ODVOZ_TEZzHS" = "ANO").
     bool ODVOZ_TEZzHS = false;
+    /// District names are looked up by (first-level unit, district code),
+    /// section names by (district, section code): the DAZ book's options
+    /// "ReviryOd1VKazdeSprave" and "UsekyOd1VKazdemReviru".
+    bool ReviryOd1VKazdeSprave = false;
+    bool UsekyOd1VKazdemReviru = false;
     /// The model's messages about doubtful data met while deriving values
     /// (a land-use code the land-use table has no row for).
     bool ZpravyModelu = true;

@@ -353,6 +353,22 @@ TEST_F(NazvyTest, OrganisationLevelNamesRespectTheLevelsAbove)
     EXPECT_EQ(Cti(mPorost, "ORG_UROVEN3_nazev"), "ORG_UROVEN3 neumím");
 }
 
+TEST_F(NazvyTest, DistrictsAndSectionsNumberedPerParentAreNamedByThePair)
+{
+    mPorost->SetPropertyAsString("ORG_UROVEN", "2$1$1");
+    Tabulka(TCiselnikTab::Tb_OrgUr2, {"ORG_UR1", "Kod", "POPIS"}, {{"1", "1", "Revír A1"}, {"2", "1", "Revír B1"}});
+    Tabulka(TCiselnikTab::Tb_OrgUr3, {"ORG_UR2", "Kod", "POPIS"}, {{"2", "1", "Úsek 2/1"}, {"1", "1", "Úsek 1/1"}});
+    EXPECT_EQ(Cti(mPorost, "ORG_UROVEN2_nazev"), "Revír A1") << "by the code alone, the first row";
+    EXPECT_EQ(Cti(mPorost, "ORG_UROVEN3_nazev"), "Úsek 2/1");
+    PrepinaceModelu().ReviryOd1VKazdeSprave = true;
+    EXPECT_EQ(Cti(mPorost, "ORG_UROVEN2_nazev"), "Revír B1");
+    EXPECT_EQ(Cti(mPorost, "ORG_UROVEN3_nazev"), "Úsek 2/1");
+    PrepinaceModelu().UsekyOd1VKazdemReviru = true;
+    EXPECT_EQ(Cti(mPorost, "ORG_UROVEN3_nazev"), "Úsek 1/1");
+    mPorost->SetPropertyAsString("ORG_UROVEN", "3$1$1");
+    EXPECT_EQ(Cti(mPorost, "ORG_UROVEN2_nazev"), "*zz2*1") << "no district 1 in unit 3";
+}
+
 TEST_F(NazvyTest, TableMarkersShowCodesTheCodeListLacks)
 {
     mSkupina->SetPropertyAsString("HOSP_ZP", "4");

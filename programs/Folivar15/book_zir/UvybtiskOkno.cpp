@@ -1,0 +1,233 @@
+#include "programs/Folivar15/book_zir/UvybtiskOkno.h"
+
+#include "platform/data/Table.h"
+#include "platform/data/TableModel.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+
+QPushButton *Tlacitko(QWidget *rodic, const char *jmeno, const QString &text)
+{
+    auto *tlacitko = new QPushButton(text, rodic);
+    tlacitko->setObjectName(QString::fromLatin1(jmeno));
+    tlacitko->setAutoDefault(false);
+    return tlacitko;
+}
+
+} // namespace
+
+TFVybTisk::TFVybTisk(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("FVybTisk"));
+    setWindowTitle(QStringLiteral("Výběr tisku hospodářské  knihy  pro  DAZ"));
+    auto *hlavni = new QHBoxLayout(this);
+    hlavni->addWidget(SestavSeznam(), 1);
+    auto *vpravo = new QVBoxLayout;
+    vpravo->addWidget(SestavPrikazy());
+    vpravo->addWidget(SestavVolby());
+    hlavni->addLayout(vpravo);
+    mVyber.Zmena = [this] { Obnov(); };
+    Obnov();
+}
+
+TFVybTisk::~TFVybTisk()
+{
+    mVyber.Zmena = nullptr;
+    if (mDBGrid1)
+        mDBGrid1->setModel(nullptr);
+}
+
+int TFVybTisk::ZobrazModalne()
+{
+    mVyber.FormShow();
+    const int vysledek = exec();
+    mVyber.FormClose();
+    return vysledek;
+}
+
+QWidget *TFVybTisk::SestavSeznam()
+{
+    auto *panel = new QWidget(this);
+    auto *sloupec = new QVBoxLayout(panel);
+    mDBGrid1 = new QTableView(panel);
+    mDBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    mDBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    mDBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    mDBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    sloupec->addWidget(mDBGrid1, 1);
+    auto *tlacitka = new QHBoxLayout;
+    struct TSeznamovy
+    {
+        const char *jmeno;
+        const char *text;
+        void (TVybTisk::*klik)();
+    };
+    static constexpr TSeznamovy Seznamove[] = {
+        {"ButOdd", "Oddělení", &TVybTisk::ButOddClick},
+        {"ButDl", "Dílce", &TVybTisk::ButDlClick},
+        {"ButPor", "Porosty", &TVybTisk::ButPorClick},
+        {"Button1", "Výběr tabulky", &TVybTisk::Button1Click},
+    };
+    for (const TSeznamovy &s : Seznamove) {
+        QPushButton *tlacitko = Tlacitko(panel, s.jmeno, QString::fromUtf8(s.text));
+        connect(tlacitko, &QPushButton::clicked, this, [this, klik = s.klik] { (mVyber.*klik)(); });
+        tlacitka->addWidget(tlacitko);
+    }
+    sloupec->addLayout(tlacitka);
+    return panel;
+}
+
+QWidget *TFVybTisk::SestavPrikazy()
+{
+    auto *panel = new QWidget(this);
+    auto *mrizka = new QGridLayout(panel);
+    struct TPrikaz
+    {
+        const char *jmeno;
+        const char *text;
+        void (TVybTisk::*klik)();
+    };
+    static constexpr TPrikaz Prikazy[] = {
+        {"ButRadTisk", "Tisk dle řádku", &TVybTisk::ButRadTiskClick},
+        {"ButCelTab", "Celou tabulku", &TVybTisk::ButCelTabClick},
+        {"Button3", "Od řádku", &TVybTisk::Button3Click},
+        {"Button7", "Od řádku, více porostů na stránce", &TVybTisk::Button7Click},
+        {"ButVse", "Všechna data", &TVybTisk::ButVseClick},
+        {"ButDleTabCislov", "Tisk dle tabulky, čísla stránek jako v celé knize", &TVybTisk::ButDleTabCislovClick},
+        {"ButPrazdStr", "Prázdná stránka", &TVybTisk::ButPrazdStrClick},
+        {"Button2", "Zobrazení porostu dle řádku", &TVybTisk::Button2Click},
+    };
+    int i = 0;
+    for (const TPrikaz &p : Prikazy) {
+        QPushButton *tlacitko = Tlacitko(panel, p.jmeno, QString::fromUtf8(p.text));
+        connect(tlacitko, &QPushButton::clicked, this, [this, klik = p.klik] { (mVyber.*klik)(); });
+        mrizka->addWidget(tlacitko, i / 2, i % 2);
+        ++i;
+    }
+    return panel;
+}
+
+QWidget *TFVybTisk::SestavVolby()
+{
+    auto *panel = new QWidget(this);
+    auto *sloupce = new QHBoxLayout(panel);
+
+    auto *cisla = new QFormLayout;
+    for (const TPoleFormulare &p : PoleFormulare()) {
+        auto *edit = new QLineEdit(panel);
+        edit->setObjectName(QString::fromLatin1(p.Ovladac));
+        const TPoleVyberu pole = p.Pole;
+        if (pole == TPoleVyberu::EditInfo)
+            edit->setReadOnly(true);
+        if (pole == TPoleVyberu::Edit3)
+            edit->setToolTip(QStringLiteral("Počet řádků, 0 až do konce"));
+        connect(edit, &QLineEdit::textEdited, this, [this, pole](const QString &text) { mVyber.SetText(pole, text); });
+        cisla->addRow(QString::fromUtf8(p.Popis), edit);
+        mPole[pole] = edit;
+    }
+    mComboBox1 = new QComboBox(panel);
+    mComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    connect(mComboBox1, &QComboBox::activated, this, [this](int index) { mVyber.SetRezimStran(index); });
+    cisla->addRow(QStringLiteral("Způsob tisku  :"), mComboBox1);
+
+    auto *evidence = new QGroupBox(QStringLiteral("Hospodářská  evidence            : "), panel);
+    auto *radky = new QHBoxLayout(evidence);
+    struct TPrepinac
+    {
+        TEvidence evidence;
+        const char *jmeno;
+        const char *text;
+    };
+    static constexpr TPrepinac Prepinace[] = {
+        {TEvidence::ZIR, "RBLheDleZIR", "DAZ"},
+        {TEvidence::Obce, "RBLheDleObce", "Obce"},
+        {TEvidence::Nic, "RBlheNic", "nic"},
+        {TEvidence::Tarvik, "RBLheTarvik", "Tarvika"},
+    };
+    for (const TPrepinac &p : Prepinace) {
+        auto *prepinac = new QRadioButton(QString::fromUtf8(p.text), evidence);
+        prepinac->setObjectName(QString::fromLatin1(p.jmeno));
+        connect(prepinac, &QRadioButton::clicked, this, [this, e = p.evidence] { mVyber.SetEvidence(e); });
+        radky->addWidget(prepinac);
+        mEvidence[p.evidence] = prepinac;
+    }
+    mRBLheTarvik = mEvidence[TEvidence::Tarvik];
+    cisla->addRow(evidence);
+    cisla->addRow(new QLabel(QStringLiteral("BON_R dle vyhl. MF č. 3/2008 Sb. se počítá vždy"), panel));
+    sloupce->addLayout(cisla);
+
+    auto *volby = new QGridLayout;
+    const std::span<const TVolbaKnihy> seznam = VolbyKnihy();
+    const int naSloupec = int(seznam.size() + 1) / 2;
+    for (size_t i = 0; i < seznam.size(); ++i) {
+        auto *box = new QCheckBox(QString::fromUtf8(seznam[i].Popis), panel);
+        box->setObjectName(QString::fromLatin1(seznam[i].Ovladac));
+        connect(box, &QCheckBox::clicked, this, [this, i](bool zaskrtnuto) { mVyber.SetVolba(i, zaskrtnuto); });
+        volby->addWidget(box, int(i) % naSloupec, int(i) / naSloupec);
+        mVolby.push_back(box);
+    }
+    sloupce->addLayout(volby);
+    return panel;
+}
+
+void TFVybTisk::Obnov()
+{
+    if (mObnovuji || !mComboBox1)
+        return;
+    mObnovuji = true;
+    for (auto &[pole, edit] : mPole)
+        if (edit->text() != mVyber.Text(pole))
+            edit->setText(mVyber.Text(pole));
+    for (size_t i = 0; i < mVolby.size(); ++i)
+        mVolby[i]->setChecked(mVyber.Volba(i));
+    mEvidence[mVyber.Evidence()]->setChecked(true);
+    mRBLheTarvik->setVisible(mVyber.VerzeProZeru());
+    const QStringList polozky = mVyber.PolozkyRezimu();
+    if (polozky.size() != mComboBox1->count()) {
+        mComboBox1->clear();
+        mComboBox1->addItems(polozky);
+    }
+    mComboBox1->setCurrentIndex(mVyber.RezimStran() < polozky.size() ? mVyber.RezimStran() : -1);
+    ObnovSeznam();
+    mObnovuji = false;
+}
+
+void TFVybTisk::ObnovSeznam()
+{
+    const platform::data::Table *seznam = mVyber.Seznam();
+    if (seznam != mZobrazenySeznam) {
+        mDBGrid1->setModel(nullptr);
+        mModel.reset();
+        mKurzorMrizky.reset();
+        mZobrazenySeznam = seznam;
+        if (seznam) {
+            mKurzorMrizky = seznam->newCursor();
+            mModel = std::make_unique<platform::data::TableModel>(*mKurzorMrizky);
+            mDBGrid1->setModel(mModel.get());
+            connect(mDBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+                    [this](const QModelIndex &index) {
+                        if (!mObnovuji)
+                            mVyber.SetRadek(index.row());
+                    });
+        }
+    }
+    if (mModel) {
+        const int radek = mVyber.Radek();
+        if (radek >= 0 && mDBGrid1->currentIndex().row() != radek)
+            mDBGrid1->setCurrentIndex(mModel->index(radek, 0));
+    }
+}

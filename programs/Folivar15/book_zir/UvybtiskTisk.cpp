@@ -1,0 +1,428 @@
+// The print runs of the selection form: rows of the list or the whole unit
+// turned into stands, each compartment loaded from the stand database, every
+// stand handed to the page engine with the form's options; the page
+// numbering across stands, the two-pass print of the listed stands' pages,
+// the blank page and the preview of one stand.
+
+#include "programs/Folivar15/book_zir/Uvybtisk.h"
+
+#include "forest/database/Oddeleni98.h"
+#include "forest/database/Sp_ovr98.h"
+#include "forest/model/lesodd/E_LesOdd.h"
+#include "forest/model/lesodd/E_LesOddTisk.h"
+#include "forest/unit/E_lesCel.h"
+#include "platform/canvas/Canvas.h"
+#include "platform/canvas/PrintDialogs.h"
+#include "platform/canvas/Printers_Interface.h"
+#include "platform/canvas/Printers_f.h"
+#include "platform/data/Table.h"
+#include "platform/text/Rounding.h"
+#include "platform/ui/Interaction.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+using namespace platform::canvas;
+using platform::data::Table;
+using platform::ui::interaction;
+
+namespace {
+
+/// The key of a stand in the list of a two-pass print.
+QString Klic(qint64 odd, const QString &dil = {}, const QString &por = {})
+{
+    return QString::number(odd) + QChar(0x1F) + dil + QChar(0x1F) + por;
+}
+
+} // namespace
+
+TVybTisk::TKliceSeznamu::TKliceSeznamu(const Table *seznam)
+{
+    if (!seznam || !seznam->hasField(u"ODD"))
+        return;
+    sDilcem = seznam->hasField(u"DIL");
+    sPorostem = sDilcem && seznam->hasField(u"Por");
+    const std::unique_ptr<Table> radek = seznam->newCursor();
+    for (radek->first(); !radek->eof(); radek->next())
+        klice.insert(Klic(radek->asInteger(u"ODD"), sDilcem ? radek->asString(u"DIL") : QString(),
+                          sPorostem ? radek->asString(u"POR") : QString()));
+}
+
+// ---- runs ----
+
+bool TVybTisk::Spust(const std::function<void()> &beh)
+{
+    // The page engine lets window messages run after each page; a command
+    // clicked meanwhile does not start a second run.
+    if (mBezi) {
+        interaction().message(QStringLiteral("Tisk právě probíhá."));
+        return false;
+    }
+    mBezi = true;
+    Zmeneno();
+    try {
+        beh();
+    } catch (const EPrinter &chyba) {
+        interaction().error(chyba.message());
+    } catch (const std::exception &chyba) {
+        interaction().error(QString::fromUtf8(chyba.what()));
+    }
+    mBezi = false;
+    mMerici.reset();
+    Zmeneno();
+    return true;
+}
+
+void TVybTisk::ZacniTisk()
+{
+    TPrinter &tiskarna = PrinterF();
+    if (!tiskarna.Printing()) {
+        // A cancelled setup keeps the printer as it was.
+        (void)ExecutePrinterSetup();
+        CopyPrinterSelection();
+    }
+    if (!tiskarna.Printing()) {
+        tiskarna.SetOrientation(TPrinterOrientation::poLandscape);
+        tiskarna.BeginDoc();
+    }
+}
+
+void TVybTisk::UkonciTisk()
+{
+    if (UkoncovatTisk && PrinterF().Printing())
+        PrinterF().EndDoc();
+}
+
+void TVybTisk::ButRadTiskClick()
+{
+    Spust([this] {
+        if (!PlatnaCisla(false))
+            return;
+        UlozDezIni();
+        mSeznamStranek.reset();
+        ZacniTisk();
+        TBehTiskuZIR beh;
+        if (TiskniRadek(TVystupTisku::Stranky, beh) != TVysledekRadku::ChybiODD)
+            UkonciTisk();
+    });
+}
+
+void TVybTisk::ButCelTabClick()
+{
+    Spust([this] {
+        if (!PlatnaCisla(false))
+            return;
+        mSeznamStranek.reset();
+        ZacniTisk();
+        TiskniRadky(0, TVystupTisku::Stranky, true);
+    });
+}
+
+void TVybTisk::Button3Click()
+{
+    Spust([this] {
+        if (!PlatnaCisla(true))
+            return;
+        UlozDezIni();
+        mSeznamStranek.reset();
+        ZacniTisk();
+        TiskniRadky(Text(TPoleVyberu::Edit3).trimmed().toInt(), TVystupTisku::Stranky, false);
+    });
+}
+
+void TVybTisk::Button7Click()
+{
+    Spust([this] {
+        if (!PlatnaCisla(true))
+            return;
+        mSeznamStranek.reset();
+        ZacniTisk();
+        TiskniRadky(Text(TPoleVyberu::Edit3).trimmed().toInt(), TVystupTisku::VicePorostu, false);
+    });
+}
+
+void TVybTisk::TiskniRadky(int pocet, TVystupTisku vystup, bool odPrvniho)
+{
+    if (!mSeznam)
+        return;
+    if (odPrvniho)
+        mSeznam->first();
+    TBehTiskuZIR beh;
+    beh.y = 0;
+    for (int n = 0; !mSeznam->eof() && (pocet == 0 || n < pocet); ++n) {
+        if (vystup == TVystupTisku::Stranky)
+            beh.y = 0;
+        if (TiskniRadek(vystup, beh) == TVysledekRadku::ChybiODD)
+            return;
+        mSeznam->next();
+        Zmeneno();
+    }
+    UkonciTisk();
+}
+
+TOddeleni *TVybTisk::NactiOddeleni(const QString &odd)
+{
+    TLesniCelek &celek = ZajistiCelek();
+    std::unique_ptr<TOddeleni> oddeleni = NactiOddeleni98(odd, celek.DejOvr98(), false);
+    if (!oddeleni) {
+        interaction().message(QStringLiteral("Oddělení ") + odd + QStringLiteral(" není v databázi."));
+        return nullptr;
+    }
+    TOddeleni *nactene = oddeleni.get();
+    // The set holds one compartment: adding frees the one loaded before.
+    celek.LHC().OddeleniMN()->SetNextElement(oddeleni.release());
+    return nactene;
+}
+
+namespace {
+
+/// The sub-compartment or stand of that designation made current in its
+/// set; nullptr when the set has none.
+template <class T, class M>
+T *Aktualni(M *mnozina, const QString &jmeno)
+{
+    mnozina->SetJmenoAktualnihoPrvku(jmeno);
+    return dynamic_cast<T *>(mnozina->AktualniPrvek());
+}
+
+} // namespace
+
+TVysledekRadku TVybTisk::TiskniRadek(TVystupTisku vystup, TBehTiskuZIR &beh)
+{
+    PrectiPrvniStranu();
+    beh.P = mPrvniStrana;
+    if (!mSeznam || mSeznam->eof())
+        return TVysledekRadku::Hotovo;
+    Table &radek = *mSeznam;
+    if (!radek.hasField(u"ODD")) {
+        interaction().message(QStringLiteral("Z tabulky nelze tisknout, chybí sloupec ODD "));
+        return TVysledekRadku::ChybiODD;
+    }
+    const QString odd = radek.asString(u"ODD");
+    const bool sDilcem = radek.hasField(u"DIL");
+    const bool sPorostem = radek.hasField(u"POR");
+    const QString dil = sDilcem ? radek.asString(u"DIL") : QString();
+    const QString por = sPorostem ? radek.asString(u"POR") : QString();
+    TOddeleni *oddeleni = NactiOddeleni(odd);
+    if (!oddeleni)
+        return TVysledekRadku::ChybiOdd;
+    if (!sDilcem) {
+        TiskniDilceOddeleni(*oddeleni, beh, vystup);
+    } else {
+        TDilec *dilec = Aktualni<TDilec>(oddeleni->DilecMN(), dil);
+        if (!dilec) {
+            interaction().message(QStringLiteral("Dílec ") + odd + dil + QStringLiteral(" není v databázi."));
+            return TVysledekRadku::ChybiDilec;
+        }
+        if (!sPorostem) {
+            TiskniPorostyDilce(*dilec, beh, vystup);
+        } else {
+            TPorost *porost = Aktualni<TPorost>(dilec->PorostMN(), por);
+            if (!porost) {
+                interaction().message(QStringLiteral("Porost  ") + odd + dil + por +
+                                      QStringLiteral(" není v databázi."));
+                return TVysledekRadku::ChybiPorost;
+            }
+            TiskniPorost(*porost, beh, vystup);
+        }
+    }
+    SetText(TPoleVyberu::EditInfo, QStringLiteral("cau 3"));
+    SetText(TPoleVyberu::Edit1, QString::number(beh.P));
+    return TVysledekRadku::Hotovo;
+}
+
+void TVybTisk::ButVseClick()
+{
+    Spust([this] {
+        if (!PlatnaCisla(false))
+            return;
+        mSeznamStranek.reset();
+        ZacniTisk();
+        TiskniVsechnaOddeleni();
+        UkonciTisk();
+    });
+}
+
+void TVybTisk::TiskniVsechnaOddeleni()
+{
+    TBehTiskuZIR beh;
+    beh.P = mPrvniStrana;
+    TLesniCelek &celek = ZajistiCelek();
+    TOvr98 &modul = celek.DejOvr98();
+    Table &oddeleni = modul.OtevriTabulku(TKomponentaOvr98::TB_ODD);
+    // Every compartment, also after one without stands; the walk stops
+    // early only past the last page to output.
+    for (oddeleni.first(); !oddeleni.eof();) {
+        std::unique_ptr<TOddeleni> nactene = NactiOddeleniCele_DB98(modul, false);
+        if (!nactene)
+            continue;
+        TOddeleni &odd = *nactene;
+        celek.LHC().OddeleniMN()->SetNextElement(nactene.release());
+        beh.y = 0;
+        TiskniDilceOddeleni(odd, beh, TVystupTisku::Stranky);
+        if (mDoStrany != 0 && beh.P > mDoStrany)
+            break;
+    }
+}
+
+void TVybTisk::TiskniDilceOddeleni(TOddeleni &oddeleni, TBehTiskuZIR &beh, TVystupTisku vystup)
+{
+    for (TDilec *dilec : PrvkyMnoziny<TDilec>(oddeleni.DilecMN()))
+        TiskniPorostyDilce(*dilec, beh, vystup);
+}
+
+void TVybTisk::TiskniPorostyDilce(TDilec &dilec, TBehTiskuZIR &beh, TVystupTisku vystup)
+{
+    for (TPorost *porost : PrvkyMnoziny<TPorost>(dilec.PorostMN())) {
+        if (vystup != TVystupTisku::VicePorostu)
+            beh.y = 0;
+        SetText(TPoleVyberu::EditInfo, porost->GetPropertyAsString(QStringLiteral("CeleOznaceni")));
+        TiskniPorost(*porost, beh, vystup);
+    }
+}
+
+void TVybTisk::TiskniPorost(TPorost &porost, TBehTiskuZIR &beh, TVystupTisku vystup)
+{
+    const qint32 prvni = beh.P;
+    TVolbyTiskuZIR volby = VolbyTisku();
+    if (mMerici)
+        volby.platno = mMerici.get();
+    else
+        volby.platno = &PrinterF().GetCanvas();
+    volby.sirkaStranky = int(platform::text::roundHalfEven(1.15 * PrinterF().GetPageWidth()));
+    volby.vyskaStranky = PrinterF().GetPageHeight();
+    if (vystup == TVystupTisku::VicePorostu)
+        TiskPorostu(porost, beh, volby);
+    else
+        TiskPorostuVyberStran(porost, beh, volby);
+
+    // The pages of a listed stand are taken as whole sheets: an odd page
+    // with the even one after it.
+    TSeznamStranek *seznam = mSeznamStranek.get();
+    if (!seznam || !seznam->JenVytvoritSeznam())
+        return;
+    TDilec *dilec = porost.OwnerDilec();
+    TOddeleni *oddeleni = dilec ? dilec->OwnerOddeleni() : nullptr;
+    if (!oddeleni || !PorostJeVTabulce(oddeleni->ODD(), dilec->DIL(), porost.POR()))
+        return;
+    const qint32 od = prvni % 2 == 0 ? prvni - 1 : prvni;
+    qint32 po = beh.P - 1;
+    if (po % 2 != 0)
+        ++po;
+    for (qint32 n = od; n <= po; ++n)
+        seznam->NoveCislo(QString::number(n));
+}
+
+bool TVybTisk::PorostJeVTabulce(qint32 odd, const QString &dil, const QString &por)
+{
+    if (!mKlice)
+        return false;
+    if (!mKlice->sDilcem)
+        return mKlice->klice.contains(Klic(odd));
+    return mKlice->klice.contains(Klic(odd, dil, mKlice->sPorostem ? por : QString()));
+}
+
+void TVybTisk::ButDleTabCislovClick()
+{
+    Spust([this] {
+        if (!PlatnaCisla(false))
+            return;
+        mSeznamStranek.reset();
+        TPrinter &tiskarna = PrinterF();
+        if (!tiskarna.Printing()) {
+            (void)ExecutePrinterSetup();
+            CopyPrinterSelection();
+            tiskarna.SetOrientation(TPrinterOrientation::poLandscape);
+        }
+        const qint32 prvni = mPrvniStrana;
+        mSeznamStranek = std::make_unique<TSeznamStranek>();
+        mSeznamStranek->SetJenVytvoritSeznam(true);
+        mSeznamStranek->SetTabulka(mSeznam.get());
+        mKlice.emplace(mSeznam.get());
+        // Pass 1 lays the whole book out on a measuring canvas with the
+        // printer's metrics and begins no job, so no blank sheet is spooled.
+        mMerici = std::make_unique<MeasuringCanvas>(tiskarna.GetCanvas().pixelsPerInch());
+        TiskniVsechnaOddeleni();
+        mMerici.reset();
+
+        mPrvniStrana = prvni;
+        mSeznamStranek->SetJenVytvoritSeznam(false);
+        mSeznamStranek->SetNaposledTistenaStrana(-1);
+        mSeznamStranek->SetTabulka(nullptr);
+        mKlice.reset();
+        ZacniTisk();
+        TiskniVsechnaOddeleni();
+        UkonciTisk();
+    });
+}
+
+void TVybTisk::ButPrazdStrClick()
+{
+    Spust([this] {
+        ZacniTisk();
+        PrinterF().NewPage();
+    });
+}
+
+// ---- the preview ----
+
+void TVybTisk::Button2Click()
+{
+    Spust([this] {
+        if (!PlatnaCisla(false))
+            return;
+        mSeznamStranek.reset();
+        if (!mSeznam || mSeznam->eof())
+            return;
+        Table &radek = *mSeznam;
+        for (const char *sloupec : {"ODD", "DIL", "POR"})
+            if (!radek.hasField(QString::fromLatin1(sloupec))) {
+                interaction().message(QStringLiteral("V tabulce \"Výběr\" chybí políčko \"%1\"")
+                                          .arg(QString::fromLatin1(sloupec)));
+                return;
+            }
+        const QString odd = radek.asString(u"ODD");
+        const QString dil = radek.asString(u"DIL");
+        const QString por = radek.asString(u"POR");
+        TOddeleni *oddeleni = NactiOddeleni(odd);
+        if (!oddeleni)
+            return;
+        TDilec *dilec = Aktualni<TDilec>(oddeleni->DilecMN(), dil);
+        if (!dilec) {
+            interaction().message(QStringLiteral("Dílec ") + odd + dil + QStringLiteral(" není v databázi."));
+            return;
+        }
+        TPorost *porost = Aktualni<TPorost>(dilec->PorostMN(), por);
+        if (!porost) {
+            interaction().message(QStringLiteral("Porost  ") + odd + dil + por + QStringLiteral(" není v databázi."));
+            return;
+        }
+        // The preview shows the stand with its first stand group only; the
+        // loaded copy changes, nothing is saved.
+        const QList<TPorostniSkupina *> skupiny = PrvkyMnoziny<TPorostniSkupina>(porost->PorostniSkupinaMN());
+        for (qsizetype i = skupiny.size() - 1; i > 0; --i)
+            porost->PorostniSkupinaMN()->FreeElement(skupiny[i]);
+        NahledPorostu(*porost);
+    });
+}
+
+void TVybTisk::NahledPorostu(TPorost &porost)
+{
+    const QScreen *obrazovka = QGuiApplication::primaryScreen();
+    const QSize rozmery = obrazovka ? obrazovka->size() : QSize(1024, 768);
+    const int dpi = obrazovka ? int(obrazovka->logicalDotsPerInch()) : 96;
+    TFCanvOR nahled(int(platform::text::roundHalfEven(1.5 * rozmery.width())),
+                    int(platform::text::roundHalfEven(1.5 * rozmery.height())), dpi);
+    TBehTiskuZIR beh;
+    beh.P = mPrvniStrana;
+    beh.y = 10;
+    TVolbyTiskuZIR volby = VolbyTisku();
+    volby.naTiskarnu = false;
+    volby.nahled = true;
+    volby.platno = &nahled.Platno();
+    volby.sirkaStranky = int(platform::text::roundHalfEven(1.5 * rozmery.width()));
+    volby.vyskaStranky = int(platform::text::roundHalfEven(1.5 * rozmery.height()));
+    volby.vyskaObrazovky = rozmery.height();
+    TiskPorostuVyberStran(porost, beh, volby);
+    nahled.ZobrazModalne();
+}
