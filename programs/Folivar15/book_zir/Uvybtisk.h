@@ -142,6 +142,11 @@ public:
 
     /// The page engine's options for the next stand, as the form now stands.
     [[nodiscard]] TVolbyTiskuZIR VolbyTisku();
+    /// Pass 1 of the two-pass print: the whole book laid out from the first
+    /// page number on a measuring canvas with the printer's metrics, no job
+    /// begun, the sheets of the stands `seznam` names collected into a new
+    /// page list. The number the page after the book would carry.
+    qint32 PrvniPruchod(platform::data::Table *seznam);
 
 private:
     void Zmeneno();
@@ -169,7 +174,8 @@ private:
     /// Rows from the current one: `pocet` of them, to the end when 0.
     void TiskniRadky(int pocet, TVystupTisku vystup, bool odPrvniho);
     TVysledekRadku TiskniRadek(TVystupTisku vystup, TBehTiskuZIR &beh);
-    void TiskniVsechnaOddeleni();
+    /// The whole unit, compartment by compartment; the page counter after it.
+    qint32 TiskniVsechnaOddeleni();
     void TiskniDilceOddeleni(TOddeleni &oddeleni, TBehTiskuZIR &beh, TVystupTisku vystup);
     void TiskniPorostyDilce(TDilec &dilec, TBehTiskuZIR &beh, TVystupTisku vystup);
     void TiskniPorost(TPorost &porost, TBehTiskuZIR &beh, TVystupTisku vystup);

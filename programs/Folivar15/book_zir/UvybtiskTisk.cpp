@@ -243,7 +243,7 @@ void TVybTisk::ButVseClick()
     });
 }
 
-void TVybTisk::TiskniVsechnaOddeleni()
+qint32 TVybTisk::TiskniVsechnaOddeleni()
 {
     TBehTiskuZIR beh;
     beh.P = mPrvniStrana;
@@ -263,6 +263,7 @@ void TVybTisk::TiskniVsechnaOddeleni()
         if (mDoStrany != 0 && beh.P > mDoStrany)
             break;
     }
+    return beh.P;
 }
 
 void TVybTisk::TiskniDilceOddeleni(TOddeleni &oddeleni, TBehTiskuZIR &beh, TVystupTisku vystup)
@@ -334,26 +335,30 @@ void TVybTisk::ButDleTabCislovClick()
             CopyPrinterSelection();
             tiskarna.SetOrientation(TPrinterOrientation::poLandscape);
         }
-        const qint32 prvni = mPrvniStrana;
-        mSeznamStranek = std::make_unique<TSeznamStranek>();
-        mSeznamStranek->SetJenVytvoritSeznam(true);
-        mSeznamStranek->SetTabulka(mSeznam.get());
-        mKlice.emplace(mSeznam.get());
-        // Pass 1 lays the whole book out on a measuring canvas with the
-        // printer's metrics and begins no job, so no blank sheet is spooled.
-        mMerici = std::make_unique<MeasuringCanvas>(tiskarna.GetCanvas().pixelsPerInch());
-        TiskniVsechnaOddeleni();
-        mMerici.reset();
-
-        mPrvniStrana = prvni;
+        // Both passes start at the first page number, which neither changes.
+        PrvniPruchod(mSeznam.get());
         mSeznamStranek->SetJenVytvoritSeznam(false);
         mSeznamStranek->SetNaposledTistenaStrana(-1);
         mSeznamStranek->SetTabulka(nullptr);
-        mKlice.reset();
         ZacniTisk();
         TiskniVsechnaOddeleni();
         UkonciTisk();
     });
+}
+
+qint32 TVybTisk::PrvniPruchod(Table *seznam)
+{
+    mSeznamStranek = std::make_unique<TSeznamStranek>();
+    mSeznamStranek->SetJenVytvoritSeznam(true);
+    mSeznamStranek->SetTabulka(seznam);
+    mKlice.emplace(seznam);
+    // No job is begun, so no blank sheet is spooled for a pass that outputs
+    // nothing.
+    mMerici = std::make_unique<MeasuringCanvas>(PrinterF().GetCanvas().pixelsPerInch());
+    const qint32 konec = TiskniVsechnaOddeleni();
+    mMerici.reset();
+    mKlice.reset();
+    return konec;
 }
 
 void TVybTisk::ButPrazdStrClick()
