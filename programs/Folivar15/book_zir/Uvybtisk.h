@@ -35,6 +35,9 @@ enum class TVystupTisku : quint8 {
     VicePorostu, ///< several stands per page
 };
 
+/// The unit's own lists.
+enum class TUrovenSeznamu : quint8 { Oddeleni, Dilce, Porosty };
+
 /// The result of printing one row of the list.
 enum class TVysledekRadku : quint8 {
     Hotovo = 0,
@@ -64,6 +67,9 @@ public:
 
     /// Called whenever a value the window shows has changed.
     std::function<void()> Zmena;
+    /// Called before the list is replaced, while the old one still exists,
+    /// so that a window lets go of it.
+    std::function<void()> PredZmenouSeznamu;
 
     // ---- Showing and closing ----------------------------------------------
 
@@ -160,6 +166,9 @@ private:
     /// ETlSilCar (and Edit3 for the row ranges) hold integers; otherwise a
     /// message and false, before anything is printed.
     [[nodiscard]] bool PlatnaCisla(bool sPoctemRadku);
+    /// The unit's own list of that level; a table that cannot be read is
+    /// reported and the list stays.
+    void ZobrazUroven(TUrovenSeznamu uroven);
     /// Shows a list of rows made by the typed queries.
     void ZobrazSeznam(std::unique_ptr<platform::data::Table> seznam,
                       std::unique_ptr<platform::data::Database> databaze = {});

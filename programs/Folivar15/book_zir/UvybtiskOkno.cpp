@@ -41,14 +41,15 @@ TFVybTisk::TFVybTisk(QWidget *parent) : QDialog(parent)
     vpravo->addWidget(SestavVolby());
     hlavni->addLayout(vpravo);
     mVyber.Zmena = [this] { Obnov(); };
+    mVyber.PredZmenouSeznamu = [this] { UvolniSeznam(); };
     Obnov();
 }
 
 TFVybTisk::~TFVybTisk()
 {
     mVyber.Zmena = nullptr;
-    if (mDBGrid1)
-        mDBGrid1->setModel(nullptr);
+    mVyber.PredZmenouSeznamu = nullptr;
+    UvolniSeznam();
 }
 
 int TFVybTisk::ZobrazModalne()
@@ -206,24 +207,25 @@ void TFVybTisk::Obnov()
     mObnovuji = false;
 }
 
+void TFVybTisk::UvolniSeznam()
+{
+    mDBGrid1->setModel(nullptr);
+    mModel.reset();
+    mKurzorMrizky.reset();
+}
+
 void TFVybTisk::ObnovSeznam()
 {
     const platform::data::Table *seznam = mVyber.Seznam();
-    if (seznam != mZobrazenySeznam) {
-        mDBGrid1->setModel(nullptr);
-        mModel.reset();
-        mKurzorMrizky.reset();
-        mZobrazenySeznam = seznam;
-        if (seznam) {
-            mKurzorMrizky = seznam->newCursor();
-            mModel = std::make_unique<platform::data::TableModel>(*mKurzorMrizky);
-            mDBGrid1->setModel(mModel.get());
-            connect(mDBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-                    [this](const QModelIndex &index) {
-                        if (!mObnovuji)
-                            mVyber.SetRadek(index.row());
-                    });
-        }
+    if (!mModel && seznam) {
+        mKurzorMrizky = seznam->newCursor();
+        mModel = std::make_unique<platform::data::TableModel>(*mKurzorMrizky);
+        mDBGrid1->setModel(mModel.get());
+        connect(mDBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+                [this](const QModelIndex &index) {
+                    if (!mObnovuji)
+                        mVyber.SetRadek(index.row());
+                });
     }
     if (mModel) {
         const int radek = mVyber.Radek();

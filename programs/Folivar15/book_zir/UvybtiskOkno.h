@@ -42,8 +42,10 @@ public:
 private:
     /// Every control takes the value the form's state now holds.
     void Obnov();
-    /// The grid follows a new list of the form.
+    /// The grid shows the form's list, through a cursor of its own.
     void ObnovSeznam();
+    /// The grid lets go of the list the form is about to replace.
+    void UvolniSeznam();
     QWidget *SestavSeznam();
     QWidget *SestavPrikazy();
     QWidget *SestavVolby();
@@ -57,9 +59,8 @@ private:
     std::map<TEvidence, QRadioButton *> mEvidence;
     /// With its column caption "Tarvika"; only in the park edition.
     QRadioButton *mRBLheTarvik = nullptr;
-    /// The list the grid shows, through a cursor of its own so that
-    /// painting never moves the form's current row.
-    const platform::data::Table *mZobrazenySeznam = nullptr;
+    /// The grid's own cursor over the form's list, so that painting never
+    /// moves the form's current row.
     std::unique_ptr<platform::data::Table> mKurzorMrizky;
     std::unique_ptr<platform::data::TableModel> mModel;
 };

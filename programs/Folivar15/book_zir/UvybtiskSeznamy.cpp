@@ -24,9 +24,6 @@ using platform::data::Table;
 
 namespace {
 
-/// The levels of the unit's own lists.
-enum class TUroven : quint8 { Oddeleni, Dilce, Porosty };
-
 const FieldDef &Pole(const Table &tabulka, QStringView jmeno)
 {
     return tabulka.fields().at(tabulka.field(jmeno));
@@ -34,7 +31,7 @@ const FieldDef &Pole(const Table &tabulka, QStringView jmeno)
 
 /// Rows of ODD, DIL and POR ordered by those columns, as the list of that
 /// level: the joins by ID and VAZBA done here, over the rows the queries read.
-std::unique_ptr<Table> SeznamUrovne(Database &data, TUroven uroven)
+std::unique_ptr<Table> SeznamUrovne(Database &data, TUrovenSeznamu uroven)
 {
     const std::unique_ptr<Table> oddeleni = data.openTable(QStringLiteral("ODDELENI.DB"));
     QHash<qint64, QVariant> oddeleniPodleId;
@@ -42,7 +39,7 @@ std::unique_ptr<Table> SeznamUrovne(Database &data, TUroven uroven)
         oddeleniPodleId.insert(radek[0].toLongLong(), radek[1]);
     FieldDefs pole{Pole(*oddeleni, u"ODD")};
     QList<QVariantList> radky;
-    if (uroven == TUroven::Oddeleni) {
+    if (uroven == TUrovenSeznamu::Oddeleni) {
         for (const QVariant &odd : std::as_const(oddeleniPodleId))
             radky.append({odd});
     } else {
@@ -55,7 +52,7 @@ std::unique_ptr<Table> SeznamUrovne(Database &data, TUroven uroven)
             if (odd != oddeleniPodleId.cend())
                 dilcePodleId.insert(radek[0].toLongLong(), {*odd, radek[2]});
         }
-        if (uroven == TUroven::Dilce) {
+        if (uroven == TUrovenSeznamu::Dilce) {
             radky = dilcePodleId.values();
         } else {
             const std::unique_ptr<Table> porosty = data.openTable(QStringLiteral("POROST.DB"));
@@ -90,25 +87,36 @@ std::unique_ptr<Table> SeznamUrovne(Database &data, TUroven uroven)
 
 void TVybTisk::ZobrazSeznam(std::unique_ptr<Table> seznam, std::unique_ptr<Database> databaze)
 {
+    if (PredZmenouSeznamu)
+        PredZmenouSeznamu();
     mSeznam.reset();
     mDatabazeSeznamu = std::move(databaze);
     mSeznam = std::move(seznam);
     Zmeneno();
 }
 
+void TVybTisk::ZobrazUroven(TUrovenSeznamu uroven)
+{
+    try {
+        ZobrazSeznam(SeznamUrovne(ZajistiCelek().DejOvr98().DB_zr98(), uroven));
+    } catch (const std::exception &chyba) {
+        platform::ui::interaction().error(QString::fromUtf8(chyba.what()));
+    }
+}
+
 void TVybTisk::ButOddClick()
 {
-    ZobrazSeznam(SeznamUrovne(ZajistiCelek().DejOvr98().DB_zr98(), TUroven::Oddeleni));
+    ZobrazUroven(TUrovenSeznamu::Oddeleni);
 }
 
 void TVybTisk::ButDlClick()
 {
-    ZobrazSeznam(SeznamUrovne(ZajistiCelek().DejOvr98().DB_zr98(), TUroven::Dilce));
+    ZobrazUroven(TUrovenSeznamu::Dilce);
 }
 
 void TVybTisk::ButPorClick()
 {
-    ZobrazSeznam(SeznamUrovne(ZajistiCelek().DejOvr98().DB_zr98(), TUroven::Porosty));
+    ZobrazUroven(TUrovenSeznamu::Porosty);
 }
 
 void TVybTisk::Button1Click()

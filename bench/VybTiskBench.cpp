@@ -1,0 +1,181 @@
+// "Všechna data" of the DAZ book's selection form over the synthetic unit of
+// 2,000 compartments, written by the generator into the build folder once
+// per run. Goals:
+// - the layout of the whole book without output (pass 1 of the two-pass
+//   print, on the measuring canvas) including opening the unit and loading
+//   every compartment: 30 s; the loading alone is measured beside it;
+// - pass 1 with a list of 500 stands: within 10 % of pass 1 without a list;
+// - the whole book into a PDF file: 20 ms a page on average and a peak of
+//   200 MB ("rss_mb"; run it alone, --benchmark_filter=Pdf, so that the
+//   other benchmarks' peak does not count).
+
+#include "tools/lhcgen/LesOddSynteticke.h"
+
+#include "programs/Folivar15/book_zir/Uvybtisk.h"
+
+#include "forest/database/Oddeleni98.h"
+#include "forest/database/Sp_ovr98.h"
+#include "forest/database/Sp_vyhso.h"
+#include "forest/model/lesodd/E_LesOdd.h"
+#include "forest/unit/E_lesCel.h"
+#include "platform/canvas/PrintJob.h"
+#include "platform/canvas/Printers_f.h"
+#include "platform/canvas/RecordingPrinterSystem.h"
+#include "platform/canvas/tests/TestFonts.h"
+#include "platform/data/Table.h"
+#include "platform/ui/Interaction.h"
+#include "platform/ui/ScriptedInteraction.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+using namespace platform::canvas;
+
+/// The suite folder of the unit, written once per run by the generator
+/// program, so that the generation's memory stays out of this process.
+const QString &Celek()
+{
+    static const QString sada = [] {
+        const QString cil = QStringLiteral(SUITE_BINARY_DIR "/synteticke/knihazir%1")
+                                .arg(lesodd_bench::OddeleniVelkehoCelku);
+        QDir(cil).removeRecursively();
+        QProcess lhcgen;
+        lhcgen.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        lhcgen.start(QStringLiteral(LHCGEN_PATH),
+                     {QStringLiteral("synteticky"), QString::number(lesodd_bench::OddeleniVelkehoCelku), cil});
+        if (!lhcgen.waitForFinished(600000) || lhcgen.exitCode() != 0) {
+            std::fprintf(stderr, "lhcgen failed\n");
+            std::abort();
+        }
+        return cil;
+    }();
+    return sada;
+}
+
+/// The unit and the form's options as the program has them; the printer a
+/// recording one of landscape A4 unless `pdf` names a file.
+struct TProstredi
+{
+    explicit TProstredi(const QString &pdf = {})
+    {
+        platform::canvas::tests::useTestFonts();
+        lesodd_bench::Priprav();
+        auto ui = std::make_unique<platform::ui::ScriptedInteraction>();
+        ui->setDefaultYesNo(true);
+        ui->setRecording(false);
+        platform::ui::installInteraction(std::move(ui));
+        NastavMistaVyhledavani({Celek(), Celek(), Celek()});
+        if (pdf.isEmpty()) {
+            installPrinterSystem(std::make_shared<RecordingPrinterSystem>(QStringList{QStringLiteral("Laser")},
+                                                                          QStringLiteral("Laser")));
+        } else {
+            installPrinterSystem(std::make_shared<NoPrinterSystem>());
+            platform::ui::PrintSetup nastaveni;
+            nastaveni.landscape = true;
+            nastaveni.outputFile = pdf;
+            PrinterF().SetPrinter(QStringLiteral("PDF"), {}, {}, nastaveni);
+        }
+        PrinterF().SetOrientation(TPrinterOrientation::poLandscape);
+    }
+};
+
+double PeakRssMb()
+{
+    rusage pouziti{};
+    getrusage(RUSAGE_SELF, &pouziti);
+    return double(pouziti.ru_maxrss) / 1024.0;
+}
+
+/// The form over a unit opened anew, with the options of DEZ.INI.
+struct TFormular
+{
+    TFormular()
+    {
+        vyber.Celek = &celek;
+        vyber.NactiDezIni();
+        vyber.SetText(TPoleVyberu::Edit1, QStringLiteral("1"));
+    }
+    TLesniCelek celek;
+    TVybTisk vyber;
+};
+
+/// Every 40th stand of the unit's stand list, 500 rows.
+std::unique_ptr<platform::data::Table> SeznamPorostu(TVybTisk &vyber)
+{
+    vyber.ButPorClick();
+    platform::data::Table &porosty = *vyber.Seznam();
+    auto seznam = platform::data::Table::createInMemory(QStringLiteral("Vyber"), porosty.fields());
+    int n = 0;
+    for (porosty.first(); !porosty.eof() && seznam->recordCount() < 500; porosty.next(), ++n) {
+        if (n % 40 != 0)
+            continue;
+        seznam->append();
+        for (int i = 0; i < porosty.fields().size(); ++i)
+            seznam->setValue(i, porosty.value(i));
+        seznam->post();
+    }
+    return seznam;
+}
+
+void BM_VsechnaData_Nacteni(benchmark::State &state)
+{
+    TProstredi prostredi;
+    for (auto _ : state) {
+        TLesniCelek celek;
+        TOvr98 &modul = celek.DejOvr98();
+        platform::data::Table &oddeleni = modul.OtevriTabulku(TKomponentaOvr98::TB_ODD);
+        for (oddeleni.first(); !oddeleni.eof();)
+            celek.LHC().OddeleniMN()->SetNextElement(NactiOddeleniCele_DB98(modul, false).release());
+    }
+}
+BENCHMARK(BM_VsechnaData_Nacteni)->Unit(benchmark::kSecond)->Iterations(1);
+
+/// Pass 1 over the whole book; the argument 1 adds the list of 500 stands.
+void BM_VsechnaData_Rozvrzeni(benchmark::State &state)
+{
+    TProstredi prostredi;
+    qint32 stranky = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        TFormular formular;
+        std::unique_ptr<platform::data::Table> seznam;
+        if (state.range(0) != 0)
+            seznam = SeznamPorostu(formular.vyber);
+        state.ResumeTiming();
+        stranky = formular.vyber.PrvniPruchod(seznam.get()) - 1;
+    }
+    state.counters["stranky"] = double(stranky);
+}
+BENCHMARK(BM_VsechnaData_Rozvrzeni)->Arg(0)->Arg(1)->Unit(benchmark::kSecond)->Iterations(1);
+
+void BM_VsechnaData_Pdf(benchmark::State &state)
+{
+    QTemporaryDir slozka;
+    TProstredi prostredi(slozka.filePath(QStringLiteral("kniha.pdf")));
+    int stranky = 0;
+    for (auto _ : state) {
+        TFormular formular;
+        formular.vyber.ButVseClick();
+        stranky = PrinterF().PageNumber() - 1;
+        PrinterF().EndDoc();
+    }
+    state.counters["stranky"] = double(stranky);
+    state.counters["ms_na_stranku"] = benchmark::Counter(
+        double(stranky) / 1000.0, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["rss_mb"] = PeakRssMb();
+}
+BENCHMARK(BM_VsechnaData_Pdf)->Unit(benchmark::kSecond)->Iterations(1);
+
+} // namespace
+
+BENCHMARK_MAIN();
