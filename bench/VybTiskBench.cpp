@@ -83,6 +83,8 @@ struct TProstredi
             platform::ui::PrintSetup nastaveni;
             nastaveni.landscape = true;
             nastaveni.outputFile = pdf;
+            // The commands copy the application's printer into the book's.
+            Printer().SetPrinter(QStringLiteral("PDF"), {}, {}, nastaveni);
             PrinterF().SetPrinter(QStringLiteral("PDF"), {}, {}, nastaveni);
         }
         PrinterF().SetOrientation(TPrinterOrientation::poLandscape);
@@ -127,6 +129,8 @@ std::unique_ptr<platform::data::Table> SeznamPorostu(TVybTisk &vyber)
     return seznam;
 }
 
+/// Every compartment loaded in table order into the unit; the argument 1
+/// leaves the colour columns out.
 void BM_VsechnaData_Nacteni(benchmark::State &state)
 {
     TProstredi prostredi;
@@ -135,10 +139,10 @@ void BM_VsechnaData_Nacteni(benchmark::State &state)
         TOvr98 &modul = celek.DejOvr98();
         platform::data::Table &oddeleni = modul.OtevriTabulku(TKomponentaOvr98::TB_ODD);
         for (oddeleni.first(); !oddeleni.eof();)
-            celek.LHC().OddeleniMN()->SetNextElement(NactiOddeleniCele_DB98(modul, false).release());
+            celek.LHC().OddeleniMN()->SetNextElement(NactiOddeleniCele_DB98(modul, state.range(0) != 0).release());
     }
 }
-BENCHMARK(BM_VsechnaData_Nacteni)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_VsechnaData_Nacteni)->Arg(0)->Arg(1)->Unit(benchmark::kSecond)->Iterations(1);
 
 /// Pass 1 over the whole book; the argument 1 adds the list of 500 stands.
 void BM_VsechnaData_Rozvrzeni(benchmark::State &state)
@@ -166,6 +170,10 @@ void BM_VsechnaData_Pdf(benchmark::State &state)
     for (auto _ : state) {
         TFormular formular;
         formular.vyber.ButVseClick();
+        if (!PrinterF().Printing()) {
+            state.SkipWithError("no document was begun");
+            break;
+        }
         stranky = PrinterF().PageNumber() - 1;
         PrinterF().EndDoc();
     }

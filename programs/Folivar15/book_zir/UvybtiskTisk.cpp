@@ -28,6 +28,10 @@ using platform::ui::interaction;
 
 namespace {
 
+/// The book takes its colours from the categories, never from the colour
+/// columns of the stand tables, so loads leave those out.
+constexpr bool BezBarev = true;
+
 /// The key of a stand in the list of a two-pass print.
 QString Klic(qint64 odd, const QString &dil = {}, const QString &por = {})
 {
@@ -163,7 +167,7 @@ void TVybTisk::TiskniRadky(int pocet, TVystupTisku vystup, bool odPrvniho)
 TOddeleni *TVybTisk::NactiOddeleni(const QString &odd)
 {
     TLesniCelek &celek = ZajistiCelek();
-    std::unique_ptr<TOddeleni> oddeleni = NactiOddeleni98(odd, celek.DejOvr98(), false);
+    std::unique_ptr<TOddeleni> oddeleni = NactiOddeleni98(odd, celek.DejOvr98(), BezBarev);
     if (!oddeleni) {
         interaction().message(QStringLiteral("Oddělení ") + odd + QStringLiteral(" není v databázi."));
         return nullptr;
@@ -253,7 +257,7 @@ qint32 TVybTisk::TiskniVsechnaOddeleni()
     // Every compartment, also after one without stands; the walk stops
     // early only past the last page to output.
     for (oddeleni.first(); !oddeleni.eof();) {
-        std::unique_ptr<TOddeleni> nactene = NactiOddeleniCele_DB98(modul, false);
+        std::unique_ptr<TOddeleni> nactene = NactiOddeleniCele_DB98(modul, BezBarev);
         if (!nactene)
             continue;
         TOddeleni &odd = *nactene;
