@@ -18,15 +18,33 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+/// A button of the form and the handler it runs.
+struct TTlacitko
+{
+    const char *jmeno;
+    const char *text;
+    void (TVybTisk::*klik)();
+};
+
 namespace {
 
-QPushButton *Tlacitko(QWidget *rodic, const char *jmeno, const QString &text)
-{
-    auto *tlacitko = new QPushButton(text, rodic);
-    tlacitko->setObjectName(QString::fromLatin1(jmeno));
-    tlacitko->setAutoDefault(false);
-    return tlacitko;
-}
+constexpr TTlacitko Seznamova[] = {
+    {"ButOdd", "Oddělení", &TVybTisk::ButOddClick},
+    {"ButDl", "Dílce", &TVybTisk::ButDlClick},
+    {"ButPor", "Porosty", &TVybTisk::ButPorClick},
+    {"Button1", "Výběr tabulky", &TVybTisk::Button1Click},
+};
+
+constexpr TTlacitko Prikazy[] = {
+    {"ButRadTisk", "Tisk dle řádku", &TVybTisk::ButRadTiskClick},
+    {"ButCelTab", "Celou tabulku", &TVybTisk::ButCelTabClick},
+    {"Button3", "Od řádku", &TVybTisk::Button3Click},
+    {"Button7", "Od řádku, více porostů na stránce", &TVybTisk::Button7Click},
+    {"ButVse", "Všechna data", &TVybTisk::ButVseClick},
+    {"ButDleTabCislov", "Tisk dle tabulky, čísla stránek jako v celé knize", &TVybTisk::ButDleTabCislovClick},
+    {"ButPrazdStr", "Prázdná stránka", &TVybTisk::ButPrazdStrClick},
+    {"Button2", "Zobrazení porostu dle řádku", &TVybTisk::Button2Click},
+};
 
 } // namespace
 
@@ -52,6 +70,15 @@ TFVybTisk::~TFVybTisk()
     UvolniSeznam();
 }
 
+QPushButton *TFVybTisk::Tlacitko(QWidget *rodic, const TTlacitko &t)
+{
+    auto *tlacitko = new QPushButton(QString::fromUtf8(t.text), rodic);
+    tlacitko->setObjectName(QString::fromLatin1(t.jmeno));
+    tlacitko->setAutoDefault(false);
+    connect(tlacitko, &QPushButton::clicked, this, [this, klik = t.klik] { (mVyber.*klik)(); });
+    return tlacitko;
+}
+
 int TFVybTisk::ZobrazModalne()
 {
     mVyber.FormShow();
@@ -71,23 +98,8 @@ QWidget *TFVybTisk::SestavSeznam()
     mDBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     sloupec->addWidget(mDBGrid1, 1);
     auto *tlacitka = new QHBoxLayout;
-    struct TSeznamovy
-    {
-        const char *jmeno;
-        const char *text;
-        void (TVybTisk::*klik)();
-    };
-    static constexpr TSeznamovy Seznamove[] = {
-        {"ButOdd", "Oddělení", &TVybTisk::ButOddClick},
-        {"ButDl", "Dílce", &TVybTisk::ButDlClick},
-        {"ButPor", "Porosty", &TVybTisk::ButPorClick},
-        {"Button1", "Výběr tabulky", &TVybTisk::Button1Click},
-    };
-    for (const TSeznamovy &s : Seznamove) {
-        QPushButton *tlacitko = Tlacitko(panel, s.jmeno, QString::fromUtf8(s.text));
-        connect(tlacitko, &QPushButton::clicked, this, [this, klik = s.klik] { (mVyber.*klik)(); });
-        tlacitka->addWidget(tlacitko);
-    }
+    for (const TTlacitko &t : Seznamova)
+        tlacitka->addWidget(Tlacitko(panel, t));
     sloupec->addLayout(tlacitka);
     return panel;
 }
@@ -96,27 +108,9 @@ QWidget *TFVybTisk::SestavPrikazy()
 {
     auto *panel = new QWidget(this);
     auto *mrizka = new QGridLayout(panel);
-    struct TPrikaz
-    {
-        const char *jmeno;
-        const char *text;
-        void (TVybTisk::*klik)();
-    };
-    static constexpr TPrikaz Prikazy[] = {
-        {"ButRadTisk", "Tisk dle řádku", &TVybTisk::ButRadTiskClick},
-        {"ButCelTab", "Celou tabulku", &TVybTisk::ButCelTabClick},
-        {"Button3", "Od řádku", &TVybTisk::Button3Click},
-        {"Button7", "Od řádku, více porostů na stránce", &TVybTisk::Button7Click},
-        {"ButVse", "Všechna data", &TVybTisk::ButVseClick},
-        {"ButDleTabCislov", "Tisk dle tabulky, čísla stránek jako v celé knize", &TVybTisk::ButDleTabCislovClick},
-        {"ButPrazdStr", "Prázdná stránka", &TVybTisk::ButPrazdStrClick},
-        {"Button2", "Zobrazení porostu dle řádku", &TVybTisk::Button2Click},
-    };
     int i = 0;
-    for (const TPrikaz &p : Prikazy) {
-        QPushButton *tlacitko = Tlacitko(panel, p.jmeno, QString::fromUtf8(p.text));
-        connect(tlacitko, &QPushButton::clicked, this, [this, klik = p.klik] { (mVyber.*klik)(); });
-        mrizka->addWidget(tlacitko, i / 2, i % 2);
+    for (const TTlacitko &t : Prikazy) {
+        mrizka->addWidget(Tlacitko(panel, t), i / 2, i % 2);
         ++i;
     }
     return panel;

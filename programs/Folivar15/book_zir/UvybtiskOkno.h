@@ -9,6 +9,7 @@
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
+class QPushButton;
 class QRadioButton;
 class QTableView;
 class QWidget;
@@ -16,6 +17,8 @@ class QWidget;
 namespace platform::data {
 class TableModel;
 }
+
+struct TTlacitko;
 
 /// The selection form "Výběr tisku hospodářské  knihy  pro  DAZ": the list
 /// with its buttons at the left, the commands at the top right, the number
@@ -46,6 +49,8 @@ private:
     void ObnovSeznam();
     /// The grid lets go of the list the form is about to replace.
     void UvolniSeznam();
+    /// A button that runs its handler of the form.
+    QPushButton *Tlacitko(QWidget *rodic, const TTlacitko &tlacitko);
     QWidget *SestavSeznam();
     QWidget *SestavPrikazy();
     QWidget *SestavVolby();
