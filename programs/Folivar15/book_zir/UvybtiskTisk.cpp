@@ -59,7 +59,7 @@ bool TVybTisk::Spust(const std::function<void()> &beh)
     // The page engine lets window messages run after each page; a command
     // clicked meanwhile does not start a second run.
     if (mBezi) {
-        interaction().message(QStringLiteral("Tisk právě probíhá."));
+        interaction().beep();
         return false;
     }
     mBezi = true;

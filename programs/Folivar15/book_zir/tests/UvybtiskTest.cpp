@@ -432,7 +432,7 @@ TEST_F(VyberTisku, ACommandDuringARunIsRefused)
     mVyber.ButCelTabClick();
     EXPECT_TRUE(zkuseno);
     EXPECT_EQ(Uloh(), 1);
-    EXPECT_EQ(Zpravy().filter(QStringLiteral("Tisk právě probíhá.")).size(), 1);
+    EXPECT_EQ(mUi->texts({Kind::Beep}).size(), 1);
 }
 
 TEST_F(VyberTisku, TheWindowShowsTheOptionsAndTheParkEditionsModesOnce)
