@@ -146,7 +146,11 @@ QList<TTabulkaSady> TabulkySpravy()
         {"PorNP.DB", nullptr, 0, {R{4, "a", "1", "1a", 1, 3, 1, "Podyjí", "první zóna"}}},
         {"PorZvl.DB", nullptr, 0, {R{1, "a", "1", 1, 55, "ochranné pásmo vodního zdroje"}}},
         {"PorKtg.DB", nullptr, 0, {R{1, "a", "1", 1, "32a", "les v pásmu ochrany vod"}}},
-        {"Probir.DB", "DREVINA A3;PODMINKA A40;ProcTV1 N;ProcTV2 N;ProcTV3 N", 0, {R{"SM", "", 18, 15, 12}}},
+        // the thinning percentages of the sixteen age columns, as the code lists read them
+        {"Probir.DB",
+         "DREVINA A3;PODMINKA A40;ProcTV1 N;ProcTV2 N;ProcTV3 N;ProcTV4 N;ProcTV5 N;ProcTV6 N;ProcTV7 N;ProcTV8 N;"
+         "ProcTV9 N;ProcTV10 N;ProcTV11 N;ProcTV12 N;ProcTV13 N;ProcTV14 N;ProcTV15 N;ProcTV16 N",
+         0, {R{"SM", "", 18, 15, 12, 10, 9, 8, 7, 6, 5, 5, 4, 4, 3, 3, 2, 2}}},
     };
 }
 

@@ -1,0 +1,36 @@
+#include "programs/Folivar15/shell/Folivar15.h"
+
+#include "programs/Folivar15/shell/Uvybhkpt.h"
+#include "programs/Folivar15/shell/t_Main.h"
+
+#include "forest/database/Sp_ovr98.h"
+#include "forest/ui/ForestUiClasses.h"
+#include "framework/E_Class.h"
+#include "framework/Worlds.h"
+#include "platform/ui/Interaction.h"
+
+#include <QApplication>
+
+#include <memory>
+
+int SpustFolivar15()
+{
+    RegisterForestUiClasses();
+    RegisterElementClass(TMainTool::StaticClass());
+    new TMainTool;
+    // The world owns the main tool; the program block owns the world.
+    const std::unique_ptr<DEDEDirar> world(TheWorld());
+    auto *mainTool = static_cast<TOldMainTool *>(world->GetMainTool());
+    mainTool->Execute();
+    auto *okno = static_cast<TFVybHkPt *>(mainTool->MainForm());
+    try {
+        okno->FormShow();
+    } catch (const EUkonceniAplikace &) {
+        return 1;
+    } catch (const std::exception &chyba) {
+        platform::ui::interaction().error(QString::fromUtf8(chyba.what()));
+        return 1;
+    }
+    okno->show();
+    return QApplication::exec();
+}

@@ -1,0 +1,152 @@
+#include "programs/Folivar15/shell/HlavniMenu.h"
+
+namespace {
+
+using D = TDruhPolozky;
+
+const char *const Vyhl29 = "Nebyl proveden výpočet uznaných porostů dle vyhl č.29/2004 sb. ";
+const char *const Vyhl44 = "Nebyl proveden výpočet uznaných porostů dle vyhl č.44/2010 sb. ";
+
+} // namespace
+
+// The workbooks carry the names of the suite's .xlsx files, also in their
+// messages. The workbook items of "Sestavy dle DAZ do XLS" are named as the
+// form designer names items after their captions.
+const QList<TPolozkaMenu> &PolozkyMenu()
+{
+    static const QList<TPolozkaMenu> polozky{
+        {"FolivardleLR1", "HK dle DAZ", 0, D::Formular},
+        {"PlochovtabulkadleLR1", "Plochová tabulka dle DAZ", 0, D::Formular},
+        {"DoplujcsestavydleLR1", "Sestavy dle DAZ", 0, D::Podmenu},
+        {"Provevpoty1", "Proveď výpočty", 1, D::Prikaz},
+        {"PrmrnMZDVpoet1", "Průměrné % MZD Výpočet", 1, D::Prikaz},
+        {"PrmrnMZD1", "Průměrné % MZD Sestava", 1, D::Sestava},
+        {"NastaveniMZDdleHS1", "Nastaveni MZD dle HS", 1, D::Sestava},
+        {"NastavenHS1", "Nastavení HS", 1, D::Sestava},
+        {"Kategorieporost1", "Kategorie porostů", 1, D::Sestava},
+        {"Oddlnporevrech1", "Oddělení po revírech", 1, D::Sestava},
+        {"Porostypokategorich1", "Porosty po kategoriích", 1, D::Sestava},
+        {"Proezvky1", "Prořezávky celkem", 1, D::Sestava},
+        {"Nalhavproezvky1", "Naléhavé prořezávky", 1, D::Sestava},
+        {"Probrkydo40letcelkem1", "Probírky do 40 let celkem", 1, D::Sestava},
+        {"Nalhavprobrkydo40let1", "Naléhavé probírky do 40 let ", 1, D::Sestava},
+        {"Probrkynad40letcelkem1", "Probírky nad 40 let celkem", 1, D::Sestava},
+        {"Nalhavprobrkynad40let1", "Naléhavé probírky nad 40 let ", 1, D::Sestava},
+        {"Hospsoubpodlekategori1", "Hosp.soub. podle kategorií", 1, D::Sestava},
+        {"PorostydleHSakateg1", "Porosty dle HS a kateg.", 1, D::Sestava},
+        {"Tbanad2ha1", "Těžba nad 2ha", 1, D::Sestava},
+        {"Zakmenn6amen1", "Zakmenění 6 a menší", 1, D::Sestava},
+        {"Holinysindexemvxyz1", "Holiny s indexem v,x,y,z", 1, D::Sestava},
+        {"Sorbelaprmrkovn1", "Sorbel a průměrkování", 1, D::Sestava},
+        {"N1vkstupeveti1", "1. věk.stupeň v etáži", 1, D::Sestava},
+        {"PrstyBPCPPPMP1", "Přírůsty - BP,CPP,PMP", 1, D::Sestava},
+        {"Tbyvyadujcvjimku1", "Odchylky těžby obnovní (bez ozn. HS)", 1, D::Sestava},
+        {"OdchylkytbyobnovnbezoznHS2", "Těžby obnovní pod 80 let (bez ozn. HS)", 1, D::Sestava},
+        {"Tbyobnovnnad1habezoznHS1", "Těžby obnovní nad 1ha (bez ozn. HS)", 1, D::Sestava},
+        {"Porostypoktgsbzlajp1", "Porosty po ktg. s bzl. a  jp", 1, D::Sestava},
+        {"SestavydleLRdoXSL1", "Sestavy dle DAZ do XLS", 0, D::Podmenu},
+        {"Provevpoty3", "Proveď výpočty", 1, D::Prikaz},
+        {"PrmrnMZDVpoet3", "Průměrné % MZD Výpočet", 1, D::Prikaz},
+        {"PrmrnMZDXLS1", "Průměrné % MZD XLS", 1, D::Prikaz},
+        {"NastaveniMZDdleHS2", "Nastaveni MZD dle HS", 1, D::Skryta},
+        {"NastavenHS2", "Nastavení HS", 1, D::Skryta},
+        {"Kategorieporost2", "Kategorie porostů", 1, D::Skryta},
+        {"Oddlnporevrech2", "Oddělení po revírech", 1, D::Sesit, "OddOrgUr.xlsx",
+         "Nebyl proveden výpočet OddOrgUr.xlsx"},
+        {"Porostypokategorich2", "Porosty po kategoriích", 1, D::Sesit, "porPoKtg.xlsx",
+         "Nebyl proveden výpočet porPoKtg.xlsx"},
+        {"Proezvky3", "Prořezávky celkem", 1, D::Sesit, "pror.xlsx", "Nebyl proveden výpočet pror.xlsx"},
+        {"Nalhavproezvky2", "Naléhavé prořezávky", 1, D::Sesit, "prorNal.xlsx",
+         "Nebyl proveden výpočet prorNal.xlsx"},
+        {"Probrkydo40letcelkem2", "Probírky do 40 let celkem", 1, D::Sesit, "do40.xlsx",
+         "Nebyl proveden výpočet do40.xlsx"},
+        {"Nalhavprobrkydo40let2", "Naléhavé probírky do 40 let ", 1, D::Sesit, "do40Nal.xlsx",
+         "Nebyl proveden výpočet do40Nal.xlsx"},
+        {"Probrkynad40letcelkem2", "Probírky nad 40 let celkem", 1, D::Sesit, "Nad40.xlsx",
+         "Nebyl proveden výpočet Nad40.xlsx"},
+        {"Nalhavprobrkynad40let2", "Naléhavé probírky nad 40 let ", 1, D::Sesit, "Nad40Nal.xlsx",
+         "Nebyl proveden výpočet Nad40Nal.xlsx"},
+        {"Hospsoubpodlekategori2", "Hosp.soub. podle kategorií", 1, D::Sesit, "SoubPoKtg.xlsx",
+         "Nebyl proveden výpočet hosp.soub. podle kategorií do XLS"},
+        {"PorostydleHSakateg2", "Porosty dle HS a kateg.", 1, D::Sesit, "EtKtgHS.xlsx",
+         "Nebyl proveden export porostů dle HS a kategorií do XLS."},
+        {"Tbanad2ha2", "Těžba nad 2ha", 1, D::Sesit, "Vel_Tezb.xlsx", "Nebyl proveden výpočet VEL_TEZB.xlsx"},
+        {"Zakmenn6amen2", "Zakmenění 6 a menší", 1, D::Sesit, "MytZakm6.xlsx",
+         "Nebyl proveden výpočet MytZakm6.xlsx"},
+        {"Holinysindexemvxyz2", "Holiny s indexem v,x,y,z", 1, D::Sesit, "Hol_vxyz.xlsx",
+         "Nebyl proveden výpočet Hol_vxyz.xlsx"},
+        {"Sorbelaprmrkovn2", "Sorbel a průměrkování", 1, D::Sesit, "ZpZzasob.xlsx",
+         "Nebyl proveden výpočet ZpZzasob.xlsx"},
+        {"N1vkstupeveti2", "1. věk.stupeň v etáži", 1, D::Sesit, "VicEtSt1.xlsx",
+         "Nebyl proveden výpočet VicEtSt1.xlsx"},
+        {"PrstyBPCPPPMP2", "Přírůsty - BP,CPP,PMP", 1, D::Sesit, "Prirusty.xlsx",
+         "Nebyl proveden výpočet Prirusty.xlsx"},
+        {"Hmotnatostistednchkmen1", "Hmotnatosti středních kmenů", 1, D::Sesit, "DrevHmot.xlsx",
+         "Nebyl proveden výpočet DrevHmot.xlsx"},
+        {"Sumlokalitochranyprody1", "Sumář lokalit ochrany přírody", 1, D::Sesit, "OchrPrSum.xlsx",
+         "Nebyl proveden výpočet OchrPrSum.xlsx"},
+        {"VpislokalitochranyprodydleJPRL1", "Výpis lokalit ochrany přírody dle JPRL", 1, D::Sesit,
+         "SkOchrPrir.xlsx", "Nebyl proveden výpočet SkOchrPrir.xlsx"},
+        {"Tbyvyadujcvjimku2", "Odchylky těžby obnovní (bez ozn. HS)", 1, D::Sesit, "DUV_TEZBVse.xlsx",
+         "Nebyl proveden výpočet DUV_TEZBVse.xlsx"},
+        {"Tbyobnovnnad1habezoznHS2", "Těžba obnovní nad 1 ha  (bez ozn. HS)", 1, D::Sesit, "DUV_TEZB1ha.xlsx",
+         "Nebyl proveden výpočet DUV_TEZB1ha.xlsx"},
+        {"OdchylkytbyobnovnbezoznHS3", "Těžba obnovní pod 80 let  (bez ozn. HS)", 1, D::Sesit,
+         "DUV_TEZBPod80.xlsx", "Nebyl proveden výpočet DUV_TEZBPod80.xlsx"},
+        {"FolivardleSVOL1", "HK dle SVOL", 0, D::Formular},
+        {"SepOr1", "SepOr", 0, D::Prikaz},
+        {"kolyLHP1", "Úkoly LHP", 0, D::Podmenu},
+        {"VpiskolLHPmtntba1", "Výpis úkolú LHP - mýtní těžba", 1, D::Sestava},
+        {"UkProbdo40let1", "Ukoly probírek do 40 let", 1, D::Sestava},
+        {"Probrkynad40let1", "Probírky nad 40 let", 1, D::Sestava},
+        {"Proezvky2", "Prořezávky", 1, D::Sestava},
+        {"Vchovadohromady1", "Výchova dohromady", 1, D::Sestava},
+        {"VychovaNeas1", "Vychova Nebrik", 1, D::Sestava},
+        {"KubTezDrVek", "Těžby dle drevin a věkových stupňů", 1, D::Sestava},
+        {"SKubTezDr", "Těžby dle drevin a věkových stupňů  XLS", 1, D::Sesit, "SKubTezDr.xlsx",
+         "Nebyl proveden výpočet SKubTezDr.xlsx"},
+        {"VpiskolLHPmtntba2", "Výpis úkolú LHP - mýtní těžba  XLS", 1, D::Sesit, "ukolyTez.xlsx",
+         "Nebyl proveden výpočet ukolyTez.xlsx"},
+        {"Ukolyprobrekdo40let1", "Ukoly probírek do 40 let XLS", 1, D::Sesit, "ukTVDo40.xlsx",
+         "Nebyl proveden výpočet ukTVDo40.xlsx"},
+        {"Probrkynad40letXLS1", "Probírky nad 40 let XLS", 1, D::Sesit, "UkTVNad40.xlsx",
+         "Nebyl proveden výpočet UkTVNad40.xlsx"},
+        {"ProezvkyXLS1", "Prořezávky XLS", 1, D::Sesit, "UkPror.xlsx", "Nebyl proveden výpočet UkPror.xlsx"},
+        {"Vchovadohromady2", "Výchova dohromady XLS ", 1, D::Sesit, "ukTV.xlsx",
+         "Nebyl proveden výpočet ukTV.xlsx"},
+        {"Uznanporosty1", "Uznané porosty", 0, D::Podmenu},
+        {"Provevpoty2", "Proveď výpočty dle vyhl č.29/2004 sb. (nahrazena)", 1, D::Prikaz},
+        {"Provevpotydlevyhl1", "Proveď výpočty dle vyhl č.44/2010 sb. (nová)", 1, D::Prikaz},
+        {"Vypracovnposudku1", "Žádost o vypracování posudku dle vyhl č.29/2004 sb. ", 1, D::Sesit,
+         "posudek.xlsx", Vyhl29},
+        {"Uznnzdrojeidentifikovanhomaterilu1", "Uznání zdroje identifikovaného materiálu dle vyhl č.29/2004 sb. ", 1,
+         D::Sesit, "uznani_identif.xlsx", Vyhl29},
+        {"Uznnzdrojeselektovanhomaterilu1", "Uznání zdroje selektovaného materiálu dle vyhl č.29/2004 sb. ", 1,
+         D::Sesit, "uznani_selekt.xlsx", Vyhl29},
+        // Decided by the workbook it opens, not by another of the same computation.
+        {"Ahoj1", "Žádost o vypracování posudku dle Tarneka", 1, D::Sesit, "posudek_tarnek.xlsx", Vyhl29},
+        {"dostovypracovnposudkudlevyhl292004sb1", "Žádost o vypracování posudku dle vyhl č.44/2010 sb. ", 1,
+         D::Sesit, "posudek10.xlsx", Vyhl44},
+        {"Uznnzdrojeidentifikovanhomateriludlevyhl442010sb1",
+         "Uznání zdroje identifikovaného materiálu dle vyhl č.44/2010 sb. ", 1, D::Sesit, "uznani_identif10.xlsx",
+         Vyhl44},
+        {"Plochtabvetnparcel1", "Ploch.tab.vč. parcel", 0, D::Prikaz},
+        {"Plnpe1", "Plán péče", 0, D::Podmenu},
+        {"Dlevyhl602008sbuprdleJMkraje1", "Dle vyhl. č.60/2008 sb.  upr. dle JM kraje", 1, D::Prikaz, nullptr,
+         nullptr, true},
+        {"Vpoet1", "Jen probírky ", 1, D::Prikaz},
+        {"Probrkytbyzalesnn1", "Probírky, těžby, zalesnění", 1, D::Prikaz},
+        {"DsledndleVyhl602008sb1", "Důsledně dle vyhl. č.60/2008 sb.", 1, D::Prikaz},
+        {"Dotace1", "Dotace", 0, D::Podmenu},
+        {"Vldnnazen1", "Vládní nařízení č.", 1, D::Prikaz},
+    };
+    return polozky;
+}
+
+const TPolozkaMenu *PolozkaMenu(QStringView jmeno)
+{
+    for (const TPolozkaMenu &polozka : PolozkyMenu())
+        if (jmeno == QLatin1String(polozka.Jmeno))
+            return &polozka;
+    return nullptr;
+}

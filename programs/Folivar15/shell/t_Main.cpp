@@ -1,0 +1,13 @@
+#include "programs/Folivar15/shell/t_Main.h"
+
+#include "framework/E_ClassBuilder.h"
+#include "programs/Folivar15/shell/Uvybhkpt.h"
+
+NEXOR_IMPLEMENT_CLASS(TMainTool, TOldMainTool, "t_Main")
+
+void TMainTool::DeclareProperties(TPropertyBuilder<TMainTool> &) {}
+
+QWidget *TMainTool::CreateMainForm()
+{
+    return new TFVybHkPt;
+}

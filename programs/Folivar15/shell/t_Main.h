@@ -1,0 +1,17 @@
+#pragma once
+
+#include "forest/ui/T_maintl.h"
+
+/// The main tool of the print program: its main window is TFVybHkPt; it
+/// keeps no options element.
+class TMainTool : public TOldMainTool
+{
+    NEXOR_CLASS(TMainTool)
+public:
+    TMainTool() = default;
+
+    [[nodiscard]] TElement *GetOptions() override { return nullptr; }
+
+protected:
+    [[nodiscard]] QWidget *CreateMainForm() override;
+};

@@ -1,0 +1,117 @@
+// The main menu as the window shows it on the sample unit: its captions and
+// their order, hidden items, what is enabled, and its report and workbook
+// items at work.
+
+#include "SpustenyVzorek.h"
+
+#include "programs/Folivar15/shell/HlavniMenu.h"
+#include "programs/Folivar15/shell/Uvybhkpt.h"
+
+#include "platform/ui/qt/tests/WindowShots.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+
+#include <gtest/gtest.h>
+
+using Kind = platform::ui::ScriptedInteraction::Kind;
+
+namespace {
+
+class HlavniOkno : public testing::Test
+{
+protected:
+    HlavniOkno() { mOkno.FormShow(QStringLiteral("15.0.1.0")); }
+
+    /// The captions of a menu's visible items, in order.
+    static QStringList Popisky(const QList<QAction *> &akce)
+    {
+        QStringList popisky;
+        for (const QAction *a : akce)
+            if (a->isVisible())
+                popisky.append(a->text());
+        return popisky;
+    }
+    QMenu &Podmenu(const char *jmeno) { return *mOkno.findChild<QAction *>(QString::fromLatin1(jmeno))->menu(); }
+    QAction &Akce(const char *jmeno) { return *mOkno.findChild<QAction *>(QString::fromLatin1(jmeno)); }
+
+    TSpustenyVzorek mVzorek;
+    TFVybHkPt mOkno;
+};
+
+TEST_F(HlavniOkno, ShowsTheDataFolderAndTheWholeMenuInItsOrder)
+{
+    EXPECT_EQ(mOkno.findChild<QLineEdit *>(QStringLiteral("Edit2"))->text(), mVzorek.Data());
+    EXPECT_EQ(mOkno.windowTitle(), QStringLiteral("Folivar 2015 ") + mVzorek.Data());
+    EXPECT_FALSE(mOkno.findChild<QLineEdit *>(QStringLiteral("Edit1"))->isVisibleTo(&mOkno));
+    platform::ui::tests::saveWindowShot(mOkno, QStringLiteral("Folivar15.HlavniOkno"));
+
+    EXPECT_EQ(Popisky(mOkno.menuBar()->actions()),
+              (QStringList{"HK dle DAZ", "Plochová tabulka dle DAZ", "Sestavy dle DAZ", "Sestavy dle DAZ do XLS",
+                           "HK dle SVOL", "SepOr", "Úkoly LHP", "Uznané porosty", "Ploch.tab.vč. parcel",
+                           "Plán péče", "Dotace"}));
+    const QStringList daz = Popisky(Podmenu("DoplujcsestavydleLR1").actions());
+    ASSERT_EQ(daz.size(), 26);
+    EXPECT_EQ(daz.front(), QStringLiteral("Proveď výpočty"));
+    EXPECT_EQ(daz.at(13), QStringLiteral("Naléhavé probírky nad 40 let ")) << "the blank is the caption's";
+    EXPECT_EQ(daz.back(), QStringLiteral("Porosty po ktg. s bzl. a  jp"));
+    // The three items without a command are there, hidden.
+    const QList<QAction *> xls = Podmenu("SestavydleLRdoXSL1").actions();
+    EXPECT_EQ(xls.size(), 3 + 3 + 22);
+    EXPECT_EQ(Popisky(xls).size(), 3 + 22);
+    EXPECT_FALSE(Akce("NastavenHS2").isVisible());
+    EXPECT_EQ(Popisky(xls).at(3), QStringLiteral("Oddělení po revírech"));
+    EXPECT_EQ(Popisky(xls).back(), QStringLiteral("Těžba obnovní pod 80 let  (bez ozn. HS)"));
+    EXPECT_EQ(Popisky(Podmenu("kolyLHP1").actions()).size(), 13);
+    EXPECT_EQ(Popisky(Podmenu("Uznanporosty1").actions()).at(5), QStringLiteral("Žádost o vypracování posudku dle Tarneka"));
+    EXPECT_EQ(Popisky(Podmenu("Plnpe1").actions()),
+              (QStringList{"Dle vyhl. č.60/2008 sb.  upr. dle JM kraje", "Jen probírky ", "Probírky, těžby, zalesnění",
+                           "Důsledně dle vyhl. č.60/2008 sb."}));
+    EXPECT_EQ(Popisky(Podmenu("Dotace1").actions()), QStringList{"Vládní nařízení č."});
+
+    // Every item of the table is in the menu, in the table's order.
+    QStringList vMenu, vTabulce;
+    for (QAction *a : mOkno.menuBar()->actions()) {
+        vMenu.append(a->objectName());
+        if (a->menu())
+            for (QAction *b : a->menu()->actions())
+                vMenu.append(b->objectName());
+    }
+    for (const TPolozkaMenu &p : PolozkyMenu())
+        vTabulce.append(QString::fromLatin1(p.Jmeno));
+    EXPECT_EQ(vMenu, vTabulce);
+}
+
+TEST_F(HlavniOkno, ItemsWhoseCommandsComeLaterAreDisabledUntilOneIsAttached)
+{
+    for (const char *jmeno : {"PrmrnMZD1", "NastavenHS1", "VychovaNeas1", "Oddlnporevrech2", "Ahoj1"})
+        EXPECT_TRUE(Akce(jmeno).isEnabled()) << jmeno;
+    for (const char *jmeno : {"FolivardleLR1", "PlochovtabulkadleLR1", "FolivardleSVOL1", "Provevpoty1", "Provevpoty3",
+                              "PrmrnMZDXLS1", "SepOr1", "Provevpoty2", "Plochtabvetnparcel1", "Vpoet1", "Vldnnazen1"})
+        EXPECT_FALSE(Akce(jmeno).isEnabled()) << jmeno;
+
+    int spusteno = 0;
+    mOkno.Ovladac().NastavPrikaz(QStringLiteral("Provevpoty1"), [&] { ++spusteno; });
+    mOkno.ObnovMenu();
+    ASSERT_TRUE(Akce("Provevpoty1").isEnabled());
+    Akce("Provevpoty1").trigger();
+    EXPECT_EQ(spusteno, 1);
+    EXPECT_FALSE(Akce("Provevpoty3").isEnabled()) << "the same caption elsewhere is another item";
+}
+
+TEST_F(HlavniOkno, ReportItemsShowTheirReportOrSayThatNothingWasComputed)
+{
+    // The management-set settings lie in the sample's DEZ folder.
+    Akce("NastavenHS1").trigger();
+    EXPECT_EQ(mVzorek.mUi->captions({Kind::PrintPreview}), QStringList{"Nastavení HS"});
+    // No computation has written vypocty yet.
+    Akce("Oddlnporevrech1").trigger();
+    EXPECT_EQ(mVzorek.mUi->count(Kind::PrintPreview), 1);
+    const QStringList zpravy = mVzorek.mUi->texts({Kind::Message, Kind::Warning, Kind::Error});
+    ASSERT_EQ(zpravy.size(), 1);
+    EXPECT_TRUE(zpravy.front().contains(QStringLiteral("OddOrgUr.db"))) << zpravy.front().toStdString();
+}
+
+} // namespace
