@@ -27,7 +27,12 @@ void TProcessMonitor::Show()
 {
     if (!mReport)
         mReport = platform::ui::interaction().beginMonitorRow(mProcessName, 0);
+    // The gauge lets window events run, among them the end of this very
+    // process, which frees the row: nothing of it is touched after that.
+    const TWeakElement self(this);
     UpdateRange();
+    if (self.IsExpired())
+        return;
     if (mText != QStringLiteral("..."))
         mReport->setText(mText);
 }

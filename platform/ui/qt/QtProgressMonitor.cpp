@@ -35,7 +35,10 @@ void RowsChanged(QWidget *window)
         window->setProperty("placed", true);
     }
     window->show();
-    QCoreApplication::processEvents();
+    // Painted now, without letting other work's events run: a row is made
+    // or ended in the middle of its owner's call, which such an event (the
+    // end of that very process) would pull from under it.
+    window->repaint();
 }
 
 } // namespace

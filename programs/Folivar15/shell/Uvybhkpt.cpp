@@ -41,10 +41,12 @@ TFVybHkPt::TFVybHkPt(QWidget *parent) : QMainWindow(parent)
     mLFileVersion->setObjectName(QStringLiteral("LFileVersion"));
     mLFileVersion->setFont(Pismo(10, true));
     mLFileVersion->move(715, 8);
+    mLFileVersion->adjustSize();
     mLPopisVerze = new QLabel(PopisVerzeProgramu(), plocha);
     mLPopisVerze->setObjectName(QStringLiteral("LPopisVerze"));
     mLPopisVerze->setFont(Pismo(10, true));
     mLPopisVerze->move(715, 28);
+    mLPopisVerze->adjustSize();
     // The progress line of long commands, shown only while one runs.
     mEdit1 = new QLineEdit(plocha);
     mEdit1->setObjectName(QStringLiteral("Edit1"));
@@ -55,15 +57,18 @@ TFVybHkPt::TFVybHkPt(QWidget *parent) : QMainWindow(parent)
     mChOdkor->setFont(Pismo(8));
     mChOdkor->setChecked(mOvladac.OdkorneneHodnoty());
     mChOdkor->move(352, 32);
+    mChOdkor->adjustSize();
     mChUkonTisk = new QCheckBox(QStringLiteral("Ukončovat tisk"), plocha);
     mChUkonTisk->setObjectName(QStringLiteral("Ch_UkonTisk"));
     mChUkonTisk->setFont(Pismo(8));
     mChUkonTisk->setChecked(mOvladac.UkoncovatTisk());
     mChUkonTisk->move(352, 56);
+    mChUkonTisk->adjustSize();
     auto *label1 = new QLabel(QStringLiteral("Font pro tisk"), plocha);
     label1->setObjectName(QStringLiteral("Label1"));
     label1->setFont(Pismo(8));
     label1->move(512, 40);
+    label1->adjustSize();
     mEdFont = new QLineEdit(plocha);
     mEdFont->setObjectName(QStringLiteral("Ed_Font"));
     mEdFont->setFrame(false);

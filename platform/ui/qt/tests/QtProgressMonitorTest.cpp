@@ -1,6 +1,8 @@
 #include "platform/ui/qt/QtInteraction.h"
 #include "platform/ui/qt/QtProgressMonitor.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QWidget>
@@ -47,4 +49,29 @@ TEST(QtProgressMonitor, RowOutlivingTheServiceDoesNothing)
     row->setValue(5);
     row->setText(QStringLiteral("x"));
     EXPECT_FALSE(row->cancelRequested());
+}
+
+TEST(QtProgressMonitor, MakingARowLetsNoOtherWorksEventRun)
+{
+    // Another part of the program whose posted event would end the row's
+    // process while the row is being made.
+    struct Prijemce : QObject
+    {
+        bool event(QEvent *event) override
+        {
+            if (event->type() != QEvent::User)
+                return QObject::event(event);
+            ++dorucenych;
+            return true;
+        }
+        int dorucenych = 0;
+    } prijemce;
+    QtProgressMonitor monitor;
+    QCoreApplication::postEvent(&prijemce, new QEvent(QEvent::User));
+    auto row = monitor.addRow(QStringLiteral("Načítání"), 10);
+    EXPECT_EQ(prijemce.dorucenych, 0);
+    row.reset();
+    EXPECT_EQ(prijemce.dorucenych, 0);
+    QCoreApplication::sendPostedEvents(&prijemce);
+    EXPECT_EQ(prijemce.dorucenych, 1);
 }
