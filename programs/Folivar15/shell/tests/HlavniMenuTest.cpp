@@ -7,9 +7,11 @@
 #include "programs/Folivar15/shell/HlavniMenu.h"
 #include "programs/Folivar15/shell/Uvybhkpt.h"
 
+#include "forest/model/lesodd/E_LesOddPrepinace.h"
 #include "platform/ui/qt/tests/WindowShots.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -82,6 +84,21 @@ TEST_F(HlavniOkno, ShowsTheDataFolderAndTheWholeMenuInItsOrder)
     for (const TPolozkaMenu &p : PolozkyMenu())
         vTabulce.append(QString::fromLatin1(p.Jmeno));
     EXPECT_EQ(vMenu, vTabulce);
+}
+
+TEST_F(HlavniOkno, TheOptionsOfTheWindowAreWhatTheCommandsRead)
+{
+    auto *odkor = mOkno.findChild<QCheckBox *>(QStringLiteral("Ch_Odkor"));
+    auto *ukonTisk = mOkno.findChild<QCheckBox *>(QStringLiteral("Ch_UkonTisk"));
+    auto *font = mOkno.findChild<QLineEdit *>(QStringLiteral("Ed_Font"));
+    EXPECT_EQ(font->text(), QStringLiteral("Arial CE"));
+    ASSERT_TRUE(odkor->isChecked() && ukonTisk->isChecked());
+    odkor->click();
+    EXPECT_FALSE(PrepinaceModelu().ZasobyBezKury);
+    ukonTisk->click();
+    EXPECT_FALSE(mOkno.Ovladac().UkoncovatTisk());
+    font->setText(QString());
+    EXPECT_EQ(mOkno.Ovladac().FontKnihy(), QString());
 }
 
 TEST_F(HlavniOkno, ItemsWhoseCommandsComeLaterAreDisabledUntilOneIsAttached)
