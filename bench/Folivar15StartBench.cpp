@@ -7,6 +7,7 @@
 // of every stand table, each cursor indexed in memory as it opens, still
 // does.
 
+#include "bench/AplikaceBenchmarku.h"
 #include "tools/lhcgen/GeneratorCelku.h"
 #include "tools/lhcgen/LesOddSynteticke.h"
 
@@ -17,7 +18,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QTemporaryDir>
 
 #include <map>
@@ -63,9 +64,7 @@ BENCHMARK(BM_StartDoZobrazenehoOkna)
 
 int main(int argc, char **argv)
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
+    (void)AplikaceBenchmarku();
     auto ui = std::make_unique<platform::ui::ScriptedInteraction>();
     ui->setDefaultYesNo(true);
     ui->setRecording(false);
