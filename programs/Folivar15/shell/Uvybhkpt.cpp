@@ -22,6 +22,17 @@ QFont Pismo(int body, bool tucne = false)
     return pismo;
 }
 
+/// A label or check box of the design: its name, Arial of that size, at its
+/// place, as wide as its text.
+template <class W> W *Popisek(W *prvek, const QString &jmeno, const QFont &pismo, int x, int y)
+{
+    prvek->setObjectName(jmeno);
+    prvek->setFont(pismo);
+    prvek->move(x, y);
+    prvek->adjustSize();
+    return prvek;
+}
+
 } // namespace
 
 TFVybHkPt::TFVybHkPt(QWidget *parent) : QMainWindow(parent)
@@ -37,38 +48,22 @@ TFVybHkPt::TFVybHkPt(QWidget *parent) : QMainWindow(parent)
     mEdit2->setFrame(false);
     mEdit2->setReadOnly(true);
     mEdit2->setGeometry(16, 8, 681, 21);
-    mLFileVersion = new QLabel(QStringLiteral("Verze:") + VerzeSouboruProgramu(), plocha);
-    mLFileVersion->setObjectName(QStringLiteral("LFileVersion"));
-    mLFileVersion->setFont(Pismo(10, true));
-    mLFileVersion->move(715, 8);
-    mLFileVersion->adjustSize();
-    mLPopisVerze = new QLabel(PopisVerzeProgramu(), plocha);
-    mLPopisVerze->setObjectName(QStringLiteral("LPopisVerze"));
-    mLPopisVerze->setFont(Pismo(10, true));
-    mLPopisVerze->move(715, 28);
-    mLPopisVerze->adjustSize();
+    mLFileVersion = Popisek(new QLabel(QStringLiteral("Verze:") + VerzeSouboruProgramu(), plocha),
+                            QStringLiteral("LFileVersion"), Pismo(10, true), 715, 8);
+    mLPopisVerze = Popisek(new QLabel(PopisVerzeProgramu(), plocha), QStringLiteral("LPopisVerze"), Pismo(10, true),
+                           715, 28);
     // The progress line of long commands, shown only while one runs.
     mEdit1 = new QLineEdit(plocha);
     mEdit1->setObjectName(QStringLiteral("Edit1"));
     mEdit1->setGeometry(8, 34, 329, 21);
     mEdit1->hide();
-    mChOdkor = new QCheckBox(QStringLiteral("Tisknout odkorněná data"), plocha);
-    mChOdkor->setObjectName(QStringLiteral("Ch_Odkor"));
-    mChOdkor->setFont(Pismo(8));
+    mChOdkor = Popisek(new QCheckBox(QStringLiteral("Tisknout odkorněná data"), plocha), QStringLiteral("Ch_Odkor"),
+                       Pismo(8), 352, 32);
     mChOdkor->setChecked(mOvladac.OdkorneneHodnoty());
-    mChOdkor->move(352, 32);
-    mChOdkor->adjustSize();
-    mChUkonTisk = new QCheckBox(QStringLiteral("Ukončovat tisk"), plocha);
-    mChUkonTisk->setObjectName(QStringLiteral("Ch_UkonTisk"));
-    mChUkonTisk->setFont(Pismo(8));
+    mChUkonTisk = Popisek(new QCheckBox(QStringLiteral("Ukončovat tisk"), plocha), QStringLiteral("Ch_UkonTisk"),
+                          Pismo(8), 352, 56);
     mChUkonTisk->setChecked(mOvladac.UkoncovatTisk());
-    mChUkonTisk->move(352, 56);
-    mChUkonTisk->adjustSize();
-    auto *label1 = new QLabel(QStringLiteral("Font pro tisk"), plocha);
-    label1->setObjectName(QStringLiteral("Label1"));
-    label1->setFont(Pismo(8));
-    label1->move(512, 40);
-    label1->adjustSize();
+    Popisek(new QLabel(QStringLiteral("Font pro tisk"), plocha), QStringLiteral("Label1"), Pismo(8), 512, 40);
     mEdFont = new QLineEdit(plocha);
     mEdFont->setObjectName(QStringLiteral("Ed_Font"));
     mEdFont->setFrame(false);
