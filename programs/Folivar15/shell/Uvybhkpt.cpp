@@ -1,6 +1,7 @@
 #include "programs/Folivar15/shell/Uvybhkpt.h"
 
 #include "programs/Folivar15/shell/HlavniMenu.h"
+#include "programs/Folivar15/shell/PrikazyMenu.h"
 
 #include "forest/model/rutiny/LesRutiny.h"
 
@@ -74,6 +75,7 @@ TFVybHkPt::TFVybHkPt(QWidget *parent) : QMainWindow(parent)
     connect(mChUkonTisk, &QCheckBox::toggled, this, [this](bool zaskrtnuto) { mOvladac.SetUkoncovatTisk(zaskrtnuto); });
     connect(mEdFont, &QLineEdit::textChanged, this, [this](const QString &text) { mOvladac.SetFontKnihy(text); });
 
+    PripojPrikazy(mOvladac, this);
     VytvorMenu();
     resize(1096, 236);
 }

@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -103,19 +104,30 @@ TEST_F(HlavniOkno, TheOptionsOfTheWindowAreWhatTheCommandsRead)
 
 TEST_F(HlavniOkno, ItemsWhoseCommandsComeLaterAreDisabledUntilOneIsAttached)
 {
-    for (const char *jmeno : {"PrmrnMZD1", "NastavenHS1", "VychovaNeas1", "Oddlnporevrech2", "Ahoj1"})
+    for (const char *jmeno : {"PrmrnMZD1", "NastavenHS1", "VychovaNeas1", "Oddlnporevrech2", "Ahoj1", "FolivardleLR1",
+                              "Provevpoty1", "Provevpoty3", "PrmrnMZDVpoet1", "PrmrnMZDVpoet3", "PrmrnMZDXLS1"})
         EXPECT_TRUE(Akce(jmeno).isEnabled()) << jmeno;
-    for (const char *jmeno : {"FolivardleLR1", "PlochovtabulkadleLR1", "FolivardleSVOL1", "Provevpoty1", "Provevpoty3",
-                              "PrmrnMZDXLS1", "SepOr1", "Provevpoty2", "Plochtabvetnparcel1", "Vpoet1", "Vldnnazen1"})
+    for (const char *jmeno : {"PlochovtabulkadleLR1", "FolivardleSVOL1", "SepOr1", "Provevpoty2", "Provevpotydlevyhl1",
+                              "Plochtabvetnparcel1", "Vpoet1", "Vldnnazen1"})
         EXPECT_FALSE(Akce(jmeno).isEnabled()) << jmeno;
 
     int spusteno = 0;
-    mOkno.Ovladac().NastavPrikaz(QStringLiteral("Provevpoty1"), [&] { ++spusteno; });
+    mOkno.Ovladac().NastavPrikaz(QStringLiteral("Provevpoty2"), [&] { ++spusteno; });
     mOkno.ObnovMenu();
-    ASSERT_TRUE(Akce("Provevpoty1").isEnabled());
-    Akce("Provevpoty1").trigger();
+    ASSERT_TRUE(Akce("Provevpoty2").isEnabled());
+    Akce("Provevpoty2").trigger();
     EXPECT_EQ(spusteno, 1);
-    EXPECT_FALSE(Akce("Provevpoty3").isEnabled()) << "the same caption elsewhere is another item";
+    EXPECT_FALSE(Akce("Provevpotydlevyhl1").isEnabled()) << "an item of the same submenu keeps its state";
+}
+
+TEST_F(HlavniOkno, TheComputationItemsWriteTheResultTablesOfTheUnit)
+{
+    Akce("Provevpoty1").trigger();
+    const QDir vypocty(mVzorek.Data() + QStringLiteral("/vypocty"));
+    EXPECT_TRUE(vypocty.exists(QStringLiteral("Pror.db")));
+    EXPECT_TRUE(vypocty.exists(QStringLiteral("EtKtgHS.db")));
+    Akce("PrmrnMZDVpoet3").trigger();
+    EXPECT_TRUE(vypocty.exists(QStringLiteral("MZD_Proc.db")));
 }
 
 TEST_F(HlavniOkno, ReportItemsShowTheirReportOrSayThatNothingWasComputed)

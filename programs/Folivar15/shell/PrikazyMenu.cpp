@@ -1,0 +1,72 @@
+#include "programs/Folivar15/shell/PrikazyMenu.h"
+
+#include "programs/Folivar15/book_zir/UvybtiskOkno.h"
+#include "programs/Folivar15/commands/RadekPrubehu.h"
+#include "programs/Folivar15/commands/Vypocty.h"
+#include "programs/Folivar15/shell/VybHkPt.h"
+#include "programs/Folivar15/shell/VyberovyFormular.h"
+
+#include "forest/unit/E_lesCel.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+#include <memory>
+
+namespace {
+
+/// The book selection form as the main window shows its selection forms.
+class TFormularKnihy final : public TVyberovyFormular
+{
+public:
+    explicit TFormularKnihy(QWidget *okno) : mFormular(okno) {}
+    void NastavFontKnihy(const QString &font) override { mFormular.SetFontKnihy(font); }
+    void NastavUkoncovatTisk(bool ukoncovat) override { mFormular.SetUkoncovatTisk(ukoncovat); }
+    void NastavCelek(TLesniCelek &celek) override { mFormular.SetCelek(&celek); }
+    void ZobrazModalne() override { (void)mFormular.ZobrazModalne(); }
+
+private:
+    TFVybTisk mFormular;
+};
+
+/// A computation command by the name of its menu item; whether it walks the
+/// unit's compartments (only the stand database can be walked).
+struct TVypocetMenu
+{
+    const char *Jmeno;
+    bool (*Prikaz)(TKontextVypoctu &);
+    bool ProchaziOddeleni;
+};
+
+constexpr TVypocetMenu Vypocty[] = {
+    {"Provevpoty1", Provevpoty1Click, true},
+    {"Provevpoty3", Provevpoty3Click, true},
+    {"PrmrnMZDVpoet1", PrmrnMZDVpoet1Click, true},
+    {"PrmrnMZDVpoet3", PrmrnMZDVpoet1Click, true},
+    {"PrmrnMZDXLS1", PrmrnMZDVpoet2Click, false},
+};
+
+/// The workbook templates lie in "sablony" beside the program.
+QString SlozkaSablon()
+{
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("sablony"));
+}
+
+} // namespace
+
+void PripojPrikazy(TVybHkPt &ovladac, QWidget *okno)
+{
+    // One progress line serves every command, so that a second start while
+    // one runs is refused whichever item starts it.
+    const auto edit1 = std::make_shared<TRadekPrubehu>();
+    for (const TVypocetMenu &vypocet : Vypocty)
+        ovladac.NastavPrikaz(QString::fromLatin1(vypocet.Jmeno), [&ovladac, okno, edit1, vypocet] {
+            TLesniCelek &celek = ovladac.Celek();
+            if (vypocet.ProchaziOddeleni && !celek.LzeProjitOddeleni(true))
+                return;
+            TKontextVypoctu kontext{celek, vypocet.ProchaziOddeleni ? celek.OddeleniZdroje() : TZdrojOddeleni{},
+                                    *edit1, SlozkaSablon(), okno};
+            (void)vypocet.Prikaz(kontext);
+        });
+    ovladac.NastavFormular(QStringLiteral("FolivardleLR1"), [okno] { return std::make_unique<TFormularKnihy>(okno); });
+}
