@@ -160,7 +160,7 @@ QList<std::array<const char *, 3>> NastaveniDez()
         {"ObecneParametry", "ZpusobVyplneniPovinnehoMZD", "dleQuarna2011"},
         {"ObecneParametry", "PocitatHSdleLumbraPostaru", "ANO"},
         {"ObecneParametry", "DoplnovatKtgZvlOchrZeSamostTabulek", "ANO"},
-        {"Hosp_Kniha", "Jazyk", "CZ"},
+        {"Hosp_Kniha", "Jazyk", "CESKY"},
         {"Hosp_Kniha", "Jednostr_jako_leve", "NE"},
     };
 }
