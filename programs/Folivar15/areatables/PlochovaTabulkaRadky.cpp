@@ -30,10 +30,15 @@ QString Cele(TElement &prvek, const char *vlastnost)
 }
 
 /// Sub-compartment and stand designation, as the output records name a stand.
-QString DilPor(TPorost &porost)
+QString Dil(TPorost &porost)
 {
     TDilec *dilec = porost.OwnerDilec();
-    return (dilec ? dilec->DIL() : QString()) + u' ' + porost.POR();
+    return dilec ? dilec->DIL() : QString();
+}
+
+QString DilPor(TPorost &porost)
+{
+    return Dil(porost) + u' ' + porost.POR();
 }
 
 std::array<double, PocetDruhuVyuziti> Vyuziti(TLesniSlozenyPrvek &prvek, TPametPloch &pamet)
@@ -223,7 +228,9 @@ void TPlochovaTabulka::RadekKatastru(TPorost &porost, int radek, int vyska)
             TextNaStred(platno, mX[2], mX[3], y, porost.POR());
         if (mVolby.majitelVKazdemRadku)
             Bunka(5, Majitel(porost), vyska);
-        zaznam = {{QStringLiteral("ODD"), mOddeleni->ODD()}, {QStringLiteral("por"), DilPor(porost)}};
+        zaznam = {{QStringLiteral("ODD"), mOddeleni->ODD()},
+                  {QStringLiteral("DIL"), Dil(porost)},
+                  {QStringLiteral("por"), DilPor(porost)}};
         bunky[0] = Cele(*mOddeleni, "ODD");
         bunky[1] = porost.OwnerDilec()->DIL();
         bunky[2] = porost.POR();
@@ -342,6 +349,7 @@ void TPlochovaTabulka::SoucetPorostu(TPorost &porost)
 
     const QString kategorie = porost.Kategorie1MN()->GetPropertyAsString(QStringLiteral("KategorieVcetnePrekryvu"));
     TZaznam zaznam = {{QStringLiteral("ODD"), mOddeleni->ODD()},
+                      {QStringLiteral("DIL"), Dil(porost)},
                       {QStringLiteral("por"), DilPor(porost)},
                       {QStringLiteral("POR_PUD"), porostni}};
     for (int i = 0; i < PocetDruhuVyuziti; ++i)

@@ -36,7 +36,7 @@ void ZapisZaznam(platform::data::Table &tabulka, const TZaznam &hodnoty)
 {
     tabulka.append();
     for (const auto &[pole, hodnota] : hodnoty) {
-        const int i = tabulka.field(pole);
+        const int i = tabulka.fieldIndex(pole);
         if (i < 0)
             continue;
         const platform::data::FieldDef &definice = tabulka.fields()[i];
