@@ -16,6 +16,7 @@
 #include "platform/canvas/PrintDialogs.h"
 #include "platform/canvas/Printers_Interface.h"
 #include "platform/canvas/Printers_f.h"
+#include "platform/data/CommitGroup.h"
 #include "platform/data/Database.h"
 #include "platform/data/Table.h"
 #include "platform/office/OfficeError.h"
@@ -421,16 +422,19 @@ void TFVybPT::TiskniOdRadku()
 void TFVybPT::ExportOddeleni(platform::data::Table &ploTab)
 {
     Ciselniky();
-    auto nahled = Nahled();
+    platform::data::CommitGroup zapis({&ploTab});
     TVolbyPlochoveTabulky volby;
     Volby(volby);
-    nahled->Nastav(volby);
     volby.vystup = &ploTab;
     qint32 strana = 0;
     OddeleniSeznamu()([&](TLesniSlozenyPrvek &prvek) {
+        // A picture per compartment: the pages drawn are not kept.
+        auto nahled = Nahled();
+        nahled->Nastav(volby);
         volby.oddeleni = static_cast<TOddeleni *>(&prvek);
         TiskniPlochovouTabulku(volby, strana);
     });
+    zapis.commit();
 }
 
 void TFVybPT::ZobrazVSesitu(platform::data::Table &tabulka, const QString &jmeno)
@@ -535,7 +539,9 @@ void TFVybPT::ExportSoucet(platform::data::Table &ploTab)
     VolbySouctu(volby, OddeleniSeznamu());
     volby.vystup = &ploTab;
     qint32 strana = 0;
+    platform::data::CommitGroup zapis({&ploTab});
     TiskniPlochovouTabulku(volby, strana);
+    zapis.commit();
 }
 
 void TFVybPT::XlsSoucet()
@@ -607,7 +613,9 @@ void TFVybPT::ExportPoKatastrech(platform::data::Table &poKatast)
     volby.jazyk = mJazyk;
     volby.vystup = &poKatast;
     volby.oddeleni = OddeleniSeznamu();
+    platform::data::CommitGroup zapis({&poKatast});
     TiskniPoKatastrech(volby);
+    zapis.commit();
 }
 
 void TFVybPT::XlsPoKatastrech()

@@ -120,7 +120,7 @@ private:
     void KonciTisk();
     /// Prints the compartments the source gives, each from a new page, with one page counter.
     void TiskniOddeleni(const TZdrojOddeleni &zdroj, double x, double y);
-    /// Writes the compartments' rows into ploTab.db while the preview is drawn.
+    /// Write the work tables while the preview is drawn, each committed once.
     void ExportOddeleni(platform::data::Table &ploTab);
     void ExportSoucet(platform::data::Table &ploTab);
     void ExportPoKatastrech(platform::data::Table &poKatast);

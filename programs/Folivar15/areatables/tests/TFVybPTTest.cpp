@@ -26,7 +26,10 @@
 #include <QDialog>
 #include <QDir>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
+#include <QUrl>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -299,6 +302,37 @@ TEST_F(TFVybPTTest, AChosenTableBecomesTheListAndNamesThatAreNoTableAreRefused)
     EXPECT_EQ(mUi->texts({Kind::Message}).last(), QStringLiteral("Tabulka LHC.DB nemá pole ODD."))
         << mUi->texts({Kind::Message}).join(u'|').toStdString();
     EXPECT_EQ(mOkno->Seznam()->rowCount(), 1);
+}
+
+TEST_F(TFVybPTTest, LibreOfficeReadsTheSubCompartmentAndTheStandInTheirColumns)
+{
+    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    if (soffice.isEmpty())
+        GTEST_SKIP() << "LibreOffice is not installed";
+    Klikni(2, "XLS-sestava");
+    QTemporaryDir slozka;
+    QProcess prevod;
+    prevod.start(soffice, {QStringLiteral("-env:UserInstallation=") +
+                               QUrl::fromLocalFile(slozka.filePath(QStringLiteral("profil"))).toString(),
+                           QStringLiteral("--headless"), QStringLiteral("--convert-to"),
+                           QStringLiteral("csv:Text - txt - csv (StarCalc):59,34,76"), QStringLiteral("--outdir"),
+                           slozka.path(), Xls(QStringLiteral("plotabS.xlsx"))});
+    ASSERT_TRUE(prevod.waitForFinished(180000));
+    QFile csv(slozka.filePath(QStringLiteral("plotabS.csv")));
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly)) << prevod.readAllStandardError().constData();
+    const QStringList radky = QString::fromUtf8(csv.readAll()).remove(u'\r').split(u'\n');
+
+    platform::data::Database xls(QStringLiteral("XLS"), QDir(mData).filePath(QStringLiteral("XLS")));
+    auto ploTab = xls.openTable(QStringLiteral("ploTab.db"));
+    ploTab->first();
+    const QString dil = ploTab->value(QStringLiteral("DIL")).toString();
+    const QString por = ploTab->value(QStringLiteral("por")).toString();
+    ASSERT_FALSE(dil.isEmpty());
+    ASSERT_GE(radky.size(), 5);
+    const QStringList bunky = radky[4].split(u';');
+    ASSERT_GE(bunky.size(), 3) << radky[4].toStdString();
+    EXPECT_EQ(bunky[1], dil);
+    EXPECT_EQ(dil + u' ' + bunky[2], por);
 }
 
 } // namespace
