@@ -6,6 +6,7 @@
 // records filled into the template, the workbook saved; goal 20 s). The
 // counter maxrss_mb is the peak memory of the process after the run.
 
+#include "bench/NejvetsiPamet.h"
 #include "tools/lhcgen/GeneratorCelku.h"
 #include "tools/lhcgen/LesOddSynteticke.h"
 
@@ -26,18 +27,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <sys/resource.h>
-
 namespace {
 
 using namespace lesodd_bench;
-
-double MaxRssMb()
-{
-    rusage pouziti{};
-    getrusage(RUSAGE_SELF, &pouziti);
-    return double(pouziti.ru_maxrss) / 1024.0;
-}
 
 void BM_KnihaXlsCelku(benchmark::State &state)
 {
@@ -69,7 +61,7 @@ void BM_KnihaXlsCelku(benchmark::State &state)
         state.counters["stran"] = strana - 1;
     }
     state.counters["porostu"] = double(porostu);
-    state.counters["maxrss_mb"] = MaxRssMb();
+    state.counters["maxrss_mb"] = NejvetsiPametMB();
 }
 BENCHMARK(BM_KnihaXlsCelku)->Unit(benchmark::kSecond)->Iterations(1);
 
@@ -94,7 +86,7 @@ void BM_XlsSestavaCelku(benchmark::State &state)
     okno.Priprav();
     for (auto _ : state)
         okno.Tlacitko(2, QStringLiteral("XLS-sestava"))->click();
-    state.counters["maxrss_mb"] = MaxRssMb();
+    state.counters["maxrss_mb"] = NejvetsiPametMB();
 }
 BENCHMARK(BM_XlsSestavaCelku)->Unit(benchmark::kSecond)->Iterations(1);
 

@@ -7,24 +7,16 @@
 // the run, shows whether memory grows with the compartments. The counter
 // cpu_ms is the processor time of the timed work.
 
+#include "bench/NejvetsiPamet.h"
 #include "bench/LesVypocPruchod.h"
 
 #include "forest/unit/E_lesCelVysledky.h"
-
-#include <sys/resource.h>
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
 using namespace lesodd_bench;
-
-double NejvetsiPametMB()
-{
-    rusage pouziti{};
-    getrusage(RUSAGE_SELF, &pouziti);
-    return double(pouziti.ru_maxrss) / 1024.0;
-}
 
 void BM_Celek_VsechnyVypoctyATabulky(benchmark::State &state)
 {

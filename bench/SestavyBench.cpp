@@ -2,6 +2,7 @@
 // 20,000 and 40,000 rows: the table read once, the pages laid out and written
 // to a PDF file. The counters give the pages and the process's peak memory.
 
+#include "bench/NejvetsiPamet.h"
 #include "programs/Folivar15/reports/QRFormulare.h"
 
 #include "platform/canvas/Canvas.h"
@@ -15,8 +16,6 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
-
-#include <sys/resource.h>
 
 namespace {
 
@@ -40,13 +39,6 @@ void VytvorProrezavky(data::Database &vypocty, int radku)
                       QStringLiteral("%1a").arg(1 + i % 2), QStringLiteral("1"), 0.05 + (i % 37) * 0.11,
                       0.5 + (i % 53) * 0.23});
     vypocty.replaceTable(QStringLiteral("Pror.db"), pole, 5, std::move(radky));
-}
-
-double SpickaMB()
-{
-    rusage pouziti{};
-    getrusage(RUSAGE_SELF, &pouziti);
-    return double(pouziti.ru_maxrss) / 1024;
 }
 
 void BM_ProbEtDoPDF(benchmark::State &state)
@@ -78,7 +70,7 @@ void BM_ProbEtDoPDF(benchmark::State &state)
             state.SkipWithError("the PDF file was not finished");
     }
     state.counters["stran"] = stranek;
-    state.counters["spicka MB"] = SpickaMB();
+    state.counters["spicka MB"] = NejvetsiPametMB();
 }
 
 BENCHMARK(BM_ProbEtDoPDF)->Arg(20000)->Arg(40000)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -13,6 +13,7 @@
 //   its entry colours, saving the old one, the owner window disabled and
 //   enabled): 30 ms, against the load and save above as the baseline.
 
+#include "bench/NejvetsiPamet.h"
 #include "tools/lhcgen/GeneratorCelku.h"
 #include "tools/lhcgen/LesOddSynteticke.h"
 
@@ -35,8 +36,6 @@
 #include <QDir>
 #include <QProcess>
 #include <QWidget>
-
-#include <sys/resource.h>
 
 #include <chrono>
 #include <cstdio>
@@ -76,13 +75,6 @@ const QString &Celek()
         return Sada();
     }();
     return sada;
-}
-
-double PeakRssMb()
-{
-    rusage pouziti{};
-    getrusage(RUSAGE_SELF, &pouziti);
-    return double(pouziti.ru_maxrss) / 1024.0;
 }
 
 /// Reads every row of the stand tables with the Paradox engine: the baseline.
@@ -125,7 +117,7 @@ void BM_ProchazeniCelku(benchmark::State &state)
         state.ResumeTiming();
     }
     state.counters["cteni_ms"] = benchmark::Counter(cteni * 1000, benchmark::Counter::kAvgIterations);
-    state.counters["rss_mb"] = PeakRssMb();
+    state.counters["rss_mb"] = NejvetsiPametMB();
 }
 BENCHMARK(BM_ProchazeniCelku)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -2,6 +2,7 @@
 // 100,000 rows of 20 cells written and saved, and rows inserted at a name
 // near the end of such a sheet (each insert shifts what lies below it,
 // the names and the formulas).
+#include "bench/NejvetsiPamet.h"
 #include "platform/office/ExcelZapis.h"
 #include "platform/office/Workbook.h"
 #include "platform/office/WorkbookTemplate.h"
@@ -12,8 +13,6 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
-
-#include <sys/resource.h>
 
 namespace {
 
@@ -50,13 +49,6 @@ void fill(int rows)
     }
 }
 
-double peakMegabytes()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_maxrss) / 1024.0;
-}
-
 void BM_WriteAndSave100kRows(benchmark::State &state)
 {
     QTemporaryDir folder;
@@ -71,7 +63,7 @@ void BM_WriteAndSave100kRows(benchmark::State &state)
     }
     platform::ui::SessionState::instance().reset();
     state.counters["file_MB"] = double(size) / (1 << 20);
-    state.counters["peak_RSS_MB"] = peakMegabytes();
+    state.counters["peak_RSS_MB"] = NejvetsiPametMB();
 }
 BENCHMARK(BM_WriteAndSave100kRows)->Unit(benchmark::kMillisecond)->Iterations(3);
 
