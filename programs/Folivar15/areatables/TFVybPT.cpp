@@ -64,6 +64,14 @@ std::unique_ptr<TFPTCanvas> Nahled()
     return std::make_unique<TFPTCanvas>(velikost.width(), velikost.height(), dpi);
 }
 
+/// The printer's canvas and page (the document must be begun).
+void NaTiskarnu(TCilTisku &cil)
+{
+    cil.platno = &PrinterF().GetCanvas();
+    cil.sirkaStranky = PrinterF().GetPageWidth();
+    cil.vyskaStranky = PrinterF().GetPageHeight();
+}
+
 /// The compartment currently loaded into the unit's TLHC.
 TZdrojOddeleni JedenPrvek(TLesniSlozenyPrvek &prvek)
 {
@@ -273,8 +281,9 @@ void TFVybPT::Ciselniky()
     PrevezmiTabulky(mCelek.Ciselnik(), mCelek.DejOvr98());
 }
 
-void TFVybPT::Volby(TVolbyPlochoveTabulky &volby) const
+TVolbyPlochoveTabulky TFVybPT::VolbyTabulky() const
 {
+    TVolbyPlochoveTabulky volby;
     volby.tisknoutPorost = mTisknoutPorost->isChecked();
     volby.tisknoutMajitele = mTisknoutMajitele->isChecked();
     volby.majitelVKazdemRadku = mMajitelVKazdemRadku->isChecked();
@@ -282,6 +291,26 @@ void TFVybPT::Volby(TVolbyPlochoveTabulky &volby) const
     volby.rezimStran = RezimStranPlochoveTabulky();
     volby.jazyk = mJazyk;
     volby.pismo = mPismo;
+    return volby;
+}
+
+void TFVybPT::NaObrazek(TVolbyPlochoveTabulky &volby, bool zobrazit) const
+{
+    auto nahled = Nahled();
+    nahled->Nastav(volby);
+    qint32 strana = 0;
+    TiskniPlochovouTabulku(volby, strana);
+    if (zobrazit)
+        nahled->ZobrazModalne();
+}
+
+void TFVybPT::NaObrazek(TVolbyPoKatastrech &volby, void (*souhrn)(const TVolbyPoKatastrech &), bool zobrazit) const
+{
+    auto nahled = Nahled();
+    nahled->Nastav(volby);
+    souhrn(volby);
+    if (zobrazit)
+        nahled->ZobrazModalne();
 }
 
 bool TFVybPT::Meritka(double &x, double &y) const
@@ -330,20 +359,14 @@ void TFVybPT::ZobrazOddeleniDleRadku()
     TOddeleni *oddeleni = OddeleniRadku(QStringLiteral("Oddělní "));
     if (!oddeleni)
         return;
-    auto nahled = Nahled();
-    TVolbyPlochoveTabulky volby;
-    Volby(volby);
-    nahled->Nastav(volby);
+    TVolbyPlochoveTabulky volby = VolbyTabulky();
     volby.oddeleni = oddeleni;
-    qint32 strana = 0;
-    TiskniPlochovouTabulku(volby, strana);
-    nahled->ZobrazModalne();
+    NaObrazek(volby, true);
 }
 
 void TFVybPT::TiskniOddeleni(const TZdrojOddeleni &zdroj, double x, double y)
 {
-    TVolbyPlochoveTabulky v;
-    Volby(v);
+    const TVolbyPlochoveTabulky v = VolbyTabulky();
     qint32 strana = 0;
     bool dalsi = false;
     zdroj([&](TLesniSlozenyPrvek &prvek) {
@@ -374,14 +397,10 @@ void TFVybPT::RtfOddeleni()
     if (!oddeleni)
         return;
     platform::office::RtfLines rtf;
-    auto nahled = Nahled();
-    TVolbyPlochoveTabulky volby;
-    Volby(volby);
-    nahled->Nastav(volby);
+    TVolbyPlochoveTabulky volby = VolbyTabulky();
     volby.oddeleni = oddeleni;
     volby.richEdit = &rtf;
-    qint32 strana = 0;
-    TiskniPlochovouTabulku(volby, strana);
+    NaObrazek(volby, false);
     UlozRichEditDoSouboru(rtf, QDir(SlozkaDat()).filePath(QStringLiteral("RTF/Odd%1.rtf").arg(oddeleni->ODD())));
 }
 
@@ -423,16 +442,12 @@ void TFVybPT::ExportOddeleni(platform::data::Table &ploTab)
 {
     Ciselniky();
     platform::data::CommitGroup zapis({&ploTab});
-    TVolbyPlochoveTabulky volby;
-    Volby(volby);
+    TVolbyPlochoveTabulky volby = VolbyTabulky();
     volby.vystup = &ploTab;
-    qint32 strana = 0;
     OddeleniSeznamu()([&](TLesniSlozenyPrvek &prvek) {
         // A picture per compartment: the pages drawn are not kept.
-        auto nahled = Nahled();
-        nahled->Nastav(volby);
         volby.oddeleni = static_cast<TOddeleni *>(&prvek);
-        TiskniPlochovouTabulku(volby, strana);
+        NaObrazek(volby, false);
     });
     zapis.commit();
 }
@@ -473,29 +488,25 @@ void TFVybPT::XlsSestavaOddeleni()
 
 namespace {
 
-/// The unit sum: no stand column, no owner column; the owner line as chosen.
-void VolbySouctu(TVolbyPlochoveTabulky &volby, TZdrojOddeleni zdroj)
+} // namespace
+
+TVolbyPlochoveTabulky TFVybPT::VolbySouctu()
 {
+    // No stand column, no owner column; the owner line as chosen.
+    TVolbyPlochoveTabulky volby = VolbyTabulky();
     volby.souhrnZaCelek = true;
-    volby.oddeleniCelku = std::move(zdroj);
+    volby.oddeleniCelku = OddeleniSeznamu();
     volby.tisknoutPorost = false;
     volby.majitelVKazdemRadku = false;
     volby.majiteleJenCislem = false;
+    return volby;
 }
-
-} // namespace
 
 void TFVybPT::ZobrazSoucet()
 {
     Ciselniky();
-    auto nahled = Nahled();
-    TVolbyPlochoveTabulky volby;
-    Volby(volby);
-    nahled->Nastav(volby);
-    VolbySouctu(volby, OddeleniSeznamu());
-    qint32 strana = 0;
-    TiskniPlochovouTabulku(volby, strana);
-    nahled->ZobrazModalne();
+    TVolbyPlochoveTabulky volby = VolbySouctu();
+    NaObrazek(volby, true);
 }
 
 void TFVybPT::TiskniSoucet()
@@ -503,12 +514,8 @@ void TFVybPT::TiskniSoucet()
     if (!ZacniTisk())
         return;
     Ciselniky();
-    TVolbyPlochoveTabulky volby;
-    Volby(volby);
-    VolbySouctu(volby, OddeleniSeznamu());
-    volby.platno = &PrinterF().GetCanvas();
-    volby.sirkaStranky = PrinterF().GetPageWidth();
-    volby.vyskaStranky = PrinterF().GetPageHeight();
+    TVolbyPlochoveTabulky volby = VolbySouctu();
+    NaTiskarnu(volby);
     qint32 strana = 0;
     TiskniPlochovouTabulku(volby, strana);
     KonciTisk();
@@ -518,29 +525,19 @@ void TFVybPT::RtfSoucet()
 {
     Ciselniky();
     platform::office::RtfLines rtf;
-    auto nahled = Nahled();
-    TVolbyPlochoveTabulky volby;
-    Volby(volby);
-    nahled->Nastav(volby);
-    VolbySouctu(volby, OddeleniSeznamu());
+    TVolbyPlochoveTabulky volby = VolbySouctu();
     volby.richEdit = &rtf;
-    qint32 strana = 0;
-    TiskniPlochovouTabulku(volby, strana);
+    NaObrazek(volby, false);
     UlozRichEditDoSouboru(rtf, QDir(SlozkaDat()).filePath(QStringLiteral("RTF/Soucet.rtf")));
 }
 
 void TFVybPT::ExportSoucet(platform::data::Table &ploTab)
 {
     Ciselniky();
-    auto nahled = Nahled();
-    TVolbyPlochoveTabulky volby;
-    Volby(volby);
-    nahled->Nastav(volby);
-    VolbySouctu(volby, OddeleniSeznamu());
+    TVolbyPlochoveTabulky volby = VolbySouctu();
     volby.vystup = &ploTab;
-    qint32 strana = 0;
     platform::data::CommitGroup zapis({&ploTab});
-    TiskniPlochovouTabulku(volby, strana);
+    NaObrazek(volby, false);
     zapis.commit();
 }
 
@@ -563,58 +560,56 @@ void TFVybPT::XlsSestavaSoucet()
 
 // ---- the summaries by cadastral area ----
 
-void TFVybPT::ZobrazPoKatastrech()
+TVolbyPoKatastrech TFVybPT::VolbySouhrnu()
 {
-    auto nahled = Nahled();
     TVolbyPoKatastrech volby;
-    nahled->Nastav(volby);
     volby.pismo = mPismo;
     volby.jazyk = mJazyk;
     volby.oddeleni = OddeleniSeznamu();
-    TiskniPoKatastrech(volby);
-    nahled->ZobrazModalne();
+    return volby;
+}
+
+void TFVybPT::ZobrazSouhrn(void (*souhrn)(const TVolbyPoKatastrech &))
+{
+    TVolbyPoKatastrech volby = VolbySouhrnu();
+    NaObrazek(volby, souhrn, true);
+}
+
+void TFVybPT::TiskniSouhrn(void (*souhrn)(const TVolbyPoKatastrech &))
+{
+    if (!ZacniTisk())
+        return;
+    TVolbyPoKatastrech volby = VolbySouhrnu();
+    NaTiskarnu(volby);
+    souhrn(volby);
+    KonciTisk();
+}
+
+void TFVybPT::ZobrazPoKatastrech()
+{
+    ZobrazSouhrn(&TiskniPoKatastrech);
 }
 
 void TFVybPT::TiskniPoKatastrechNaTiskarnu()
 {
-    if (!ZacniTisk())
-        return;
-    TVolbyPoKatastrech volby;
-    volby.platno = &PrinterF().GetCanvas();
-    volby.sirkaStranky = PrinterF().GetPageWidth();
-    volby.vyskaStranky = PrinterF().GetPageHeight();
-    volby.pismo = mPismo;
-    volby.jazyk = mJazyk;
-    volby.oddeleni = OddeleniSeznamu();
-    TiskniPoKatastrech(volby);
-    KonciTisk();
+    TiskniSouhrn(&TiskniPoKatastrech);
 }
 
 void TFVybPT::RtfPoKatastrech()
 {
     platform::office::RtfLines rtf;
-    auto nahled = Nahled();
-    TVolbyPoKatastrech volby;
-    nahled->Nastav(volby);
-    volby.pismo = mPismo;
-    volby.jazyk = mJazyk;
+    TVolbyPoKatastrech volby = VolbySouhrnu();
     volby.richEdit = &rtf;
-    volby.oddeleni = OddeleniSeznamu();
-    TiskniPoKatastrech(volby);
+    NaObrazek(volby, &TiskniPoKatastrech, false);
     UlozRichEditDoSouboru(rtf, QDir(SlozkaDat()).filePath(QStringLiteral("RTF/PoKatastrech.rtf")));
 }
 
 void TFVybPT::ExportPoKatastrech(platform::data::Table &poKatast)
 {
-    auto nahled = Nahled();
-    TVolbyPoKatastrech volby;
-    nahled->Nastav(volby);
-    volby.pismo = mPismo;
-    volby.jazyk = mJazyk;
+    TVolbyPoKatastrech volby = VolbySouhrnu();
     volby.vystup = &poKatast;
-    volby.oddeleni = OddeleniSeznamu();
     platform::data::CommitGroup zapis({&poKatast});
-    TiskniPoKatastrech(volby);
+    NaObrazek(volby, &TiskniPoKatastrech, false);
     zapis.commit();
 }
 
@@ -637,27 +632,12 @@ void TFVybPT::XlsSestavaPoKatastrech()
 
 void TFVybPT::ZobrazPodleKategorii()
 {
-    auto nahled = Nahled();
-    TVolbyPoKatastrech volby;
-    nahled->Nastav(volby);
-    volby.pismo = mPismo;
-    volby.oddeleni = OddeleniSeznamu();
-    TiskniPodleKategoriiParcel(volby);
-    nahled->ZobrazModalne();
+    ZobrazSouhrn(&TiskniPodleKategoriiParcel);
 }
 
 void TFVybPT::TiskniPodleKategorii()
 {
-    if (!ZacniTisk())
-        return;
-    TVolbyPoKatastrech volby;
-    volby.platno = &PrinterF().GetCanvas();
-    volby.sirkaStranky = PrinterF().GetPageWidth();
-    volby.vyskaStranky = PrinterF().GetPageHeight();
-    volby.pismo = mPismo;
-    volby.oddeleni = OddeleniSeznamu();
-    TiskniPodleKategoriiParcel(volby);
-    KonciTisk();
+    TiskniSouhrn(&TiskniPodleKategoriiParcel);
 }
 
 // ---- another table as the list ----

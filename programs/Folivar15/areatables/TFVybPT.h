@@ -19,6 +19,7 @@ class QTableWidget;
 class TLesniCelek;
 class TOddeleni;
 struct TVolbyPlochoveTabulky;
+struct TVolbyPoKatastrech;
 
 namespace platform::data {
 class Table;
@@ -113,7 +114,13 @@ private:
     TOddeleni *OddeleniRadku(const QString &slovo);
     void Ciselniky();
     /// The options of the check boxes, the window's page mode, language and font.
-    void Volby(TVolbyPlochoveTabulky &volby) const;
+    [[nodiscard]] TVolbyPlochoveTabulky VolbyTabulky() const;
+    /// The unit sum over the list's compartments.
+    [[nodiscard]] TVolbyPlochoveTabulky VolbySouctu();
+    /// Draws on a preview picture, shown modally when asked (else only its
+    /// RTF lines or records count).
+    void NaObrazek(TVolbyPlochoveTabulky &volby, bool zobrazit) const;
+    void NaObrazek(TVolbyPoKatastrech &volby, void (*souhrn)(const TVolbyPoKatastrech &), bool zobrazit) const;
     /// The printer's scales, or false after a message when they are no numbers.
     bool Meritka(double &x, double &y) const;
     bool ZacniTisk();
@@ -124,6 +131,10 @@ private:
     void ExportOddeleni(platform::data::Table &ploTab);
     void ExportSoucet(platform::data::Table &ploTab);
     void ExportPoKatastrech(platform::data::Table &poKatast);
+    /// A summary's options: the window's font and language, the list's compartments.
+    [[nodiscard]] TVolbyPoKatastrech VolbySouhrnu();
+    void ZobrazSouhrn(void (*souhrn)(const TVolbyPoKatastrech &));
+    void TiskniSouhrn(void (*souhrn)(const TVolbyPoKatastrech &));
     /// The table in the spreadsheet window; saved under `jmeno` when it is closed.
     void ZobrazVSesitu(platform::data::Table &tabulka, const QString &jmeno);
     void Prubeh(const QString &text);

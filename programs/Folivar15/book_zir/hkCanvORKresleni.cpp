@@ -2,6 +2,7 @@
 
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/obec/ELesObecPomocne.h"
+#include "forest/model/obec/LesRekursory.h"
 #include "forest/model/rutiny/LesRutiny.h"
 #include "framework/Elements.h"
 #include "platform/canvas/Canvas.h"
@@ -82,4 +83,13 @@ TBarvaKategorie BarvaDleKategorie(TPorost &porost)
     if (kategorie.startsWith(u'2'))
         return {0x0000FF, true};
     return {0xF0F0F0, false};
+}
+
+void NastavVeStromu(TPorost &porost, const QString &vlastnost, bool hodnota)
+{
+    TNastavHodnotuProperty nastav;
+    nastav.SetPropertaStr(vlastnost);
+    nastav.SetHodnotaStr(hodnota ? QStringLiteral("TRUE") : QStringLiteral("FALSE"));
+    nastav.SetInput(&porost);
+    nastav.Execute();
 }

@@ -48,6 +48,10 @@ void Cara(platform::canvas::Canvas &platno, int x1, int y1, int x2, int y2);
 /// A real rounded to an integer, halves to even.
 [[nodiscard]] qint64 Zaokrouhlene(double hodnota);
 
+/// Sets a Boolean property on every element of the stand that has it (the
+/// book's switch between the stand's area and its official area).
+void NastavVeStromu(TPorost &porost, const QString &vlastnost, bool hodnota);
+
 /// "Ochrana přírody:" at (x, yTop), then the three nature-protection texts
 /// (large areas, small areas, Natura 2000; lines separated by "@$&") in three
 /// columns from after the label to xRight, from yTop down to yBottom, in the

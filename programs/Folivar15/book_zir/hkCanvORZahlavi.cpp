@@ -4,7 +4,6 @@
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/lesodd/E_LesOddOdvozene.h"
 #include "forest/model/lesodd/E_LesOddTisk.h"
-#include "forest/model/obec/LesRekursory.h"
 #include "forest/model/rutiny/LesRutiny.h"
 #include "platform/canvas/Canvas.h"
 #include "platform/canvas/PageMeasure.h"
@@ -46,16 +45,6 @@ void NazevZaPomlckou(Canvas &platno, int x, int yRadku, int T, const QString &na
     const QString prvni = TextPredPoslednimZnakem(cast.left(mez), u' ');
     platno.textOut(x, T + Zaokrouhli(th * (zhustene ? 0.05 : 0.15)), prvni);
     platno.textOut(x, T + Zaokrouhli(th * (zhustene ? 1.05 : 1.1)), cast.mid(prvni.size()));
-}
-
-/// Sets the Boolean on every element of the stand that has it.
-void NastavVeStromu(TPorost &porost, const QString &vlastnost, bool hodnota)
-{
-    TNastavHodnotuProperty nastav;
-    nastav.SetPropertaStr(vlastnost);
-    nastav.SetHodnotaStr(hodnota ? QStringLiteral("TRUE") : QStringLiteral("FALSE"));
-    nastav.SetInput(&porost);
-    nastav.Execute();
 }
 
 QString Plocha(double plocha)

@@ -1,10 +1,10 @@
 #include "programs/Folivar15/workbooks/KnihaXls.h"
 
 #include "programs/Folivar15/book_zir/hkCanvOR.h"
+#include "programs/Folivar15/book_zir/hkCanvORKresleni.h"
 
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/lesodd/E_LesOddOdvozene.h"
-#include "forest/model/obec/LesRekursory.h"
 #include "forest/model/rutiny/LesRutiny.h"
 #include "framework/Conversions.h"
 #include "platform/office/ExcelZapis.h"
@@ -64,16 +64,6 @@ QString CeleText(TElement &prvek, const char *jmeno)
 QString NulaPrazdna(TElement &prvek, const char *jmeno)
 {
     return NulaJakoPrazdna(Text(prvek, jmeno));
-}
-
-/// Sets the Boolean on every element of the stand that has it.
-void NastavVeStromu(TPorost &porost, const QString &vlastnost, bool hodnota)
-{
-    TNastavHodnotuProperty nastav;
-    nastav.SetPropertaStr(vlastnost);
-    nastav.SetHodnotaStr(hodnota ? QStringLiteral("TRUE") : QStringLiteral("FALSE"));
-    nastav.SetInput(&porost);
-    nastav.Execute();
 }
 
 /// One walk over a stand or a stand group: with `kopirovat` the blocks are
