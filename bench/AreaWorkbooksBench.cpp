@@ -6,6 +6,7 @@
 // records filled into the template, the workbook saved; goal 20 s). The
 // counter maxrss_mb is the peak memory of the process after the run.
 
+#include "bench/AplikaceBenchmarku.h"
 #include "bench/NejvetsiPamet.h"
 #include "tools/lhcgen/GeneratorCelku.h"
 #include "tools/lhcgen/LesOddSynteticke.h"
@@ -21,7 +22,6 @@
 #include "platform/canvas/tests/TestFonts.h"
 #include "platform/office/ExcelZapis.h"
 
-#include <QApplication>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -67,11 +67,7 @@ BENCHMARK(BM_KnihaXlsCelku)->Unit(benchmark::kSecond)->Iterations(1);
 
 void BM_XlsSestavaCelku(benchmark::State &state)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char nazev[] = "areaworkbooks_bench";
-    static char *argv[] = {nazev, nullptr};
-    static QApplication aplikace(argc, argv);
+    (void)AplikaceBenchmarku();
     platform::canvas::tests::useTestFonts();
     Priprav();
     RegisterLesLhcClasses();
