@@ -1,5 +1,6 @@
 #include "programs/Folivar15/shell/PrikazyMenu.h"
 
+#include "programs/Folivar15/areatables/TFVybPT.h"
 #include "programs/Folivar15/book_zir/UvybtiskOkno.h"
 #include "programs/Folivar15/commands/RadekPrubehu.h"
 #include "programs/Folivar15/commands/Vypocty.h"
@@ -27,6 +28,33 @@ public:
 
 private:
     TFVybTisk mFormular;
+};
+
+/// The area-table window, made for the unit it is first handed; the font and
+/// the end-job choice are handed to it at each showing.
+class TFormularPlochoveTabulky final : public TVyberovyFormular
+{
+public:
+    explicit TFormularPlochoveTabulky(QWidget *okno) : mOkno(okno) {}
+    void NastavFontKnihy(const QString &font) override { mPismo = font; }
+    void NastavUkoncovatTisk(bool ukoncovat) override { mUkoncovatTisk = ukoncovat; }
+    void NastavCelek(TLesniCelek &celek) override
+    {
+        if (!mFormular)
+            mFormular = std::make_unique<TFVybPT>(celek, mOkno);
+    }
+    void ZobrazModalne() override
+    {
+        mFormular->SetPismo(mPismo);
+        mFormular->SetUkoncovatTisk(mUkoncovatTisk);
+        (void)mFormular->ZobrazModalne();
+    }
+
+private:
+    QWidget *mOkno;
+    QString mPismo;
+    bool mUkoncovatTisk = true;
+    std::unique_ptr<TFVybPT> mFormular;
 };
 
 /// A computation command by the name of its menu item; whether it walks the
@@ -69,4 +97,6 @@ void PripojPrikazy(TVybHkPt &ovladac, QWidget *okno)
             (void)vypocet.Prikaz(kontext);
         });
     ovladac.NastavFormular(QStringLiteral("FolivardleLR1"), [okno] { return std::make_unique<TFormularKnihy>(okno); });
+    ovladac.NastavFormular(QStringLiteral("PlochovtabulkadleLR1"),
+                           [okno] { return std::make_unique<TFormularPlochoveTabulky>(okno); });
 }

@@ -105,9 +105,10 @@ TEST_F(HlavniOkno, TheOptionsOfTheWindowAreWhatTheCommandsRead)
 TEST_F(HlavniOkno, ItemsWhoseCommandsComeLaterAreDisabledUntilOneIsAttached)
 {
     for (const char *jmeno : {"PrmrnMZD1", "NastavenHS1", "VychovaNeas1", "Oddlnporevrech2", "Ahoj1", "FolivardleLR1",
-                              "Provevpoty1", "Provevpoty3", "PrmrnMZDVpoet1", "PrmrnMZDVpoet3", "PrmrnMZDXLS1"})
+                              "PlochovtabulkadleLR1", "Provevpoty1", "Provevpoty3", "PrmrnMZDVpoet1",
+                              "PrmrnMZDVpoet3", "PrmrnMZDXLS1"})
         EXPECT_TRUE(Akce(jmeno).isEnabled()) << jmeno;
-    for (const char *jmeno : {"PlochovtabulkadleLR1", "FolivardleSVOL1", "SepOr1", "Provevpoty2", "Provevpotydlevyhl1",
+    for (const char *jmeno : {"FolivardleSVOL1", "SepOr1", "Provevpoty2", "Provevpotydlevyhl1",
                               "Plochtabvetnparcel1", "Vpoet1", "Vldnnazen1"})
         EXPECT_FALSE(Akce(jmeno).isEnabled()) << jmeno;
 
