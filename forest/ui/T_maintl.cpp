@@ -2,6 +2,7 @@
 
 #include "forest/database/Sp_vyhso.h"
 #include "forest/ui/PlugIn.h"
+#include "forest/ui/ForestUiClasses.h"
 #include "forest/ui/SpustProgram.h"
 #include "framework/AppPaths.h"
 #include "framework/E_Class.h"
@@ -382,4 +383,14 @@ void TOldMainTool::StartInfoProgram()
 {
     // No shell: the program path and "1" reach it as two arguments.
     (void)SpustProgram(GetInfoProgram(), {ApplicationFilePath(), QStringLiteral("1")}, GetProgramFolder());
+}
+
+std::unique_ptr<DEDEDirar> SpustHlavniNastroj(const TElementClass &trida, const std::function<void()> &vytvor)
+{
+    RegisterForestUiClasses();
+    RegisterElementClass(trida);
+    vytvor();
+    std::unique_ptr<DEDEDirar> world(TheWorld());
+    static_cast<TOldMainTool *>(world->GetMainTool())->Execute();
+    return world;
 }

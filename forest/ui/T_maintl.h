@@ -9,6 +9,9 @@
 #include <memory>
 
 class DEDEDirar;
+class TElementClass;
+
+class DEDEDirar;
 class QCursor;
 class QWidget;
 class TMemoFormDevice;
@@ -136,3 +139,9 @@ private:
     std::unique_ptr<QWidget> mMainForm;
     std::unique_ptr<TCursors> mCursors;
 };
+
+/// The start of a program block: registers the forest window classes and the
+/// program's main tool class `trida`, makes the tool with `vytvor` (the new
+/// world takes it) and runs it. The block owns the world returned.
+[[nodiscard]] std::unique_ptr<DEDEDirar> SpustHlavniNastroj(const TElementClass &trida,
+                                                            const std::function<void()> &vytvor);

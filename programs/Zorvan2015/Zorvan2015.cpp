@@ -1,7 +1,5 @@
 #include "programs/Zorvan2015/Zorvan2015.h"
 
-#include "forest/ui/ForestUiClasses.h"
-#include "framework/E_Class.h"
 #include "framework/Worlds.h"
 #include "platform/ui/qt/Application.h"
 #include "programs/Zorvan2015/t_Main.h"
@@ -12,13 +10,9 @@
 
 int SpustZorvan2015(platform::ui::Application &application)
 {
-    RegisterForestUiClasses();
-    RegisterElementClass(TMainTool::StaticClass());
-    new TMainTool;
     // The world owns the main tool; the program block owns the world.
-    const std::unique_ptr<DEDEDirar> world(TheWorld());
+    const std::unique_ptr<DEDEDirar> world = SpustHlavniNastroj(TMainTool::StaticClass(), [] { new TMainTool; });
     auto *mainTool = static_cast<TOldMainTool *>(world->GetMainTool());
-    mainTool->Execute();
     mainTool->MainForm()->show();
     return application.exec();
 }

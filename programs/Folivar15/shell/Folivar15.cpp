@@ -4,8 +4,6 @@
 #include "programs/Folivar15/shell/t_Main.h"
 
 #include "forest/database/Sp_ovr98.h"
-#include "forest/ui/ForestUiClasses.h"
-#include "framework/E_Class.h"
 #include "framework/Worlds.h"
 #include "platform/ui/Interaction.h"
 
@@ -15,13 +13,9 @@
 
 int SpustFolivar15()
 {
-    RegisterForestUiClasses();
-    RegisterElementClass(TMainTool::StaticClass());
-    new TMainTool;
     // The world owns the main tool; the program block owns the world.
-    const std::unique_ptr<DEDEDirar> world(TheWorld());
+    const std::unique_ptr<DEDEDirar> world = SpustHlavniNastroj(TMainTool::StaticClass(), [] { new TMainTool; });
     auto *mainTool = static_cast<TOldMainTool *>(world->GetMainTool());
-    mainTool->Execute();
     auto *okno = static_cast<TFVybHkPt *>(mainTool->MainForm());
     try {
         okno->FormShow();
