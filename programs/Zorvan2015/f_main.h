@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+class TLesniCelek;
+
 /// The main window of the data-entry program: one band of fields per level
 /// of the open forest unit, from the compartment down to the species lines
 /// of the storey. Closing it ends the application.
@@ -15,10 +17,21 @@ public:
     explicit TMainForm(QWidget *parent = nullptr);
 
     // --- construction, frame, wide-screen layout (f_main.cpp) ---
+    /// A created control by its component name (an external interface:
+    /// rule scripts name controls so); nullptr when there is none.
+    template <class T> [[nodiscard]] T *Ovladac(const QString &jmeno) const
+    {
+        return findChild<T *>(jmeno);
+    }
+    /// The open forest unit; nullptr until the first showing creates it.
+    [[nodiscard]] TLesniCelek *LesniCelek() const { return LesniCelek_; }
 
     // --- fields, grids and combos of the levels (f_mainPole.cpp) ---
 
     // --- full redisplay and editions (f_mainZobraz.cpp) ---
+    /// Binds every field and grid to the current element of its level and
+    /// applies the edition rules and the without-bark lock.
+    void ZobrazAktualniPrvky();
 
     // --- proportional scaling (f_mainMeritko.cpp) ---
 
@@ -37,6 +50,7 @@ protected:
 
 private:
     // --- construction state (f_main.cpp) ---
+    TLesniCelek *LesniCelek_ = nullptr;
 
     // --- fields, grids and combos state (f_mainPole.cpp) ---
 
