@@ -1,35 +1,21 @@
 #include "forest/ui/EKursor.h"
 
+#include "forest/model/prezcele/LHCPrezCele.h"
+#include "forest/ui/EKursorTridy.h"
 #include "forest/ui/Stopky.h"
 #include "forest/ui/U_ZobrazGrid.h"
+#include "forest/unit/E_lesCel.h"
+#include "framework/AppPaths.h"
+#include "framework/Worlds.h"
 #include "platform/ui/Interaction.h"
+#include "script/T_cmdln.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QWidget>
 
-// The rule tree of the object model is not read here yet: every key
-// answers as one without rules, so the grids take their default moves.
-
-QString NajdiSkok(const QString &, int)
-{
-    return PohybKurzoruNil;
-}
-
-bool ProvedAkcePoEntru(const QString &)
-{
-    return false;
-}
-
-bool ProvedAkcePoExitu(const QString &)
-{
-    return false;
-}
-
-bool ProvedAkcePoEntruIhned(const QString &, bool &obnovObrazovku)
-{
-    obnovObrazovku = false;
-    return false;
-}
+#include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -49,7 +35,146 @@ QWidget *NajdiOvladac(QWidget *formular, const QString &jmeno)
     return nullptr;
 }
 
+/// The rules of the key, held by an entity of that name under the root
+/// "PohybKurzoru" of the object model; nil without either.
+TEntity *PravidlaKlice(const QString &klic)
+{
+    DEDEDirar *svet = TheWorld();
+    TElement *koren = svet ? svet->GetObjectModel()->FindElementByName(QStringLiteral("PohybKurzoru")) : nullptr;
+    auto *korenPravidel = dynamic_cast<TEntity *>(koren);
+    return korenPravidel ? dynamic_cast<TEntity *>(korenPravidel->FindElementByName(klic)) : nullptr;
+}
+
+/// A flat stand row over the loaded unit, the object-model element
+/// "TLesniCelek"; unbound without one. The row keeps no values, so one row
+/// serves every rule of a search.
+std::unique_ptr<TLHCPrezCele> RadekCelku()
+{
+    auto radek = std::make_unique<TLHCPrezCele>();
+    DEDEDirar *svet = TheWorld();
+    TElement *prvek = svet ? svet->GetObjectModel()->FindElementByName(QStringLiteral("TLesniCelek")) : nullptr;
+    if (auto *celek = dynamic_cast<TLesniCelek *>(prvek))
+        radek->SetLHC(&celek->LHC());
+    return radek;
+}
+
+void NedokazuVyhodnotit(const QString &podminka)
+{
+    platform::ui::interaction().message(QStringLiteral("Nedokážu vyhodnotit podminku \"%1\".").arg(podminka));
+}
+
+/// Whether the rule's condition holds; a condition that cannot be
+/// evaluated is reported and does not hold.
+bool Plati(TPodminkaSkoku &pravidlo, TLHCPrezCele &radek)
+{
+    const TPodminkaKurzoru &podminka = pravidlo.PripravenaPodminka();
+    try {
+        return podminka.Plati(radek);
+    } catch (const std::exception &) {
+        NedokazuVyhodnotit(podminka.Text());
+        return false;
+    }
+}
+
+/// The action name without its trailing "%".
+QString JmenoAkce(const QString &akce)
+{
+    qsizetype delka = akce.size();
+    while (delka > 0 && akce.at(delka - 1) == u'%')
+        --delka;
+    return akce.left(delka);
+}
+
+/// Runs, in order, the actions of that class under the key whose
+/// conditions hold; the names of those that ran. An action may open a
+/// window and so let a new rule script replace the tree: an action freed
+/// meanwhile is passed over.
+QStringList ProvedAkceTridy(const QString &klic, const TElementClass &trida)
+{
+    TEntity *pravidla = PravidlaKlice(klic);
+    if (!pravidla)
+        return {};
+    QList<TWeakElement> akce;
+    for (int i = 0; i < pravidla->GetCount(); ++i)
+        if (TElement *prvek = pravidla->GetElement(i); prvek && prvek->InheritsFrom(trida))
+            akce.append(TWeakElement(prvek));
+    QStringList provedene;
+    const std::unique_ptr<TLHCPrezCele> radek = RadekCelku();
+    for (const TWeakElement &slaba : akce) {
+        auto *jedna = static_cast<TPodminkaSkoku *>(slaba.Get());
+        if (!jedna || !Plati(*jedna, *radek))
+            continue;
+        const QString jmeno = JmenoAkce(jedna->GetName());
+        radek->SetPropertyAsBoolean(jmeno, true);
+        provedene.append(jmeno);
+    }
+    return provedene;
+}
+
 } // namespace
+
+void SpustSkriptKurzoru(const QString &soubor)
+{
+    const QFileInfo info(soubor);
+    TCommandLine skript;
+    skript.Restrict({GetAppFolder(), info.absolutePath()});
+    skript.SetFileName(info.absoluteFilePath());
+    skript.Execute();
+}
+
+bool PlatiPodminka(const QString &podminka)
+{
+    return TPodminkaKurzoru(podminka).Plati(*RadekCelku());
+}
+
+void ProvedAkci(const QString &akce)
+{
+    RadekCelku()->SetPropertyAsBoolean(JmenoAkce(akce), true);
+}
+
+QString NajdiSkok(const QString &klic, int pruchod)
+{
+    TEntity *pravidla = PravidlaKlice(klic);
+    if (!pravidla)
+        return PohybKurzoruNil;
+    std::unique_ptr<TLHCPrezCele> radek;
+    for (int i = 0; i < pravidla->GetCount(); ++i) {
+        auto *pravidlo = dynamic_cast<TPodminkaSkoku *>(pravidla->GetElement(i));
+        if (!pravidlo || !pravidlo->JeSkok())
+            continue;
+        // Each pass walks only the leading run of its own kind of rules.
+        if (pravidlo->Napred() != (pruchod == 0))
+            return {};
+        if (!radek)
+            radek = RadekCelku();
+        if (!Plati(*pravidlo, *radek))
+            continue;
+        if (auto *cil = static_cast<TOkynkoTlacitko *>(pravidlo->FindElementByClass(TOkynkoTlacitko::StaticClass())))
+            return cil->GetName();
+        NedokazuVyhodnotit(pravidlo->PripravenaPodminka().Text());
+        return {};
+    }
+    return {};
+}
+
+bool ProvedAkcePoEntru(const QString &klic)
+{
+    return !ProvedAkceTridy(klic, TAkcePoEntru::StaticClass()).isEmpty();
+}
+
+bool ProvedAkcePoExitu(const QString &klic)
+{
+    return !ProvedAkceTridy(klic, TAkcePoExitu::StaticClass()).isEmpty();
+}
+
+bool ProvedAkcePoEntruIhned(const QString &klic, bool &obnovObrazovku)
+{
+    const QStringList provedene = ProvedAkceTridy(klic, TAkcePoEntruIhned::StaticClass());
+    obnovObrazovku = std::any_of(provedene.begin(), provedene.end(), [](const QString &jmeno) {
+        return QString(jmeno).remove(u' ').compare(QLatin1String("obnovobrazovku"), Qt::CaseInsensitive) == 0;
+    });
+    return !provedene.isEmpty();
+}
 
 void NastavFokus(QWidget *formular, const QString &cil, bool rozbalit)
 {

@@ -6,11 +6,29 @@ class QWidget;
 
 // The cursor-movement rules as the grids and combos ask them on every
 // Enter, cell entry and exit. A key names a cell ("<grid name>#<property>"),
-// a grid as a whole, a one-cell grid or a combo by its control name.
+// a grid as a whole, a one-cell grid or a combo by its control name; the
+// start actions stand under "ProvedAkceNaPocatku". The rules are a tree in
+// the world's object model (root "PohybKurzoru", classes in EKursorTridy.h)
+// that the rule scripts PohKurz.NXL build.
 
 /// What the jump search answers for a key that has no rules: the caller
 /// takes its default move.
 inline const QString PohybKurzoruNil = QStringLiteral("PohybKurzoru=nil");
+
+/// Runs a rule script (PohKurz.NXL of the program folder or of the
+/// management-set folder) in the interpreter's restricted mode: it may open
+/// scripts only from the program folder and its own folder. A missing file
+/// is reported by the interpreter and the rules stay as they were.
+void SpustSkriptKurzoru(const QString &soubor);
+
+/// Whether the condition holds on the flat stand row of the loaded unit
+/// (the object-model element "TLesniCelek"): VZDY (case and spaces
+/// ignored) always; a condition that cannot be evaluated raises
+/// std::runtime_error.
+[[nodiscard]] bool PlatiPodminka(const QString &podminka);
+/// Runs one action: the flat stand row's action property of that name
+/// (trailing "%" removed) is set.
+void ProvedAkci(const QString &akce);
 
 /// The jump target for the key: pass 0 walks the rules that look ahead
 /// (NAPRED), pass 1 the others. Empty when no rule held, PohybKurzoruNil

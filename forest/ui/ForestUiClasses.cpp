@@ -1,10 +1,12 @@
 #include "forest/ui/ForestUiClasses.h"
 
 #include "forest/model/obec/ForestBaseClasses.h"
+#include "forest/ui/EKursorTridy.h"
 #include "forest/ui/T_maintl.h"
 #include "forest/ui/U_ZobrazGrid.h"
 #include "forest/ui/U_ZobrazJednoPole.h"
 #include "framework/E_Class.h"
+#include "script/ScriptClasses.h"
 
 #include <mutex>
 
@@ -13,8 +15,12 @@ void RegisterForestUiClasses()
     static std::once_flag once;
     std::call_once(once, [] {
         RegisterForestBaseClasses();
-        for (const TElementClass *cls : {&TStringGridMujElement::StaticClass(),
-                                         &TStringGridMujJednoPoleElement::StaticClass(), &TOldMainTool::StaticClass()})
+        RegisterScriptClasses();
+        for (const TElementClass *cls :
+             {&TStringGridMujElement::StaticClass(), &TStringGridMujJednoPoleElement::StaticClass(),
+              &TOldMainTool::StaticClass(), &TPohybKurzoru::StaticClass(), &TPodminkaSkoku::StaticClass(),
+              &TAkcePoExitu::StaticClass(), &TAkcePoEntru::StaticClass(), &TAkcePoEntruIhned::StaticClass(),
+              &TOkynkoTlacitko::StaticClass()})
             RegisterElementClass(*cls);
     });
 }
