@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -63,16 +64,16 @@ void NedokazuVyhodnotit(const QString &podminka)
     platform::ui::interaction().message(QStringLiteral("Nedokážu vyhodnotit podminku \"%1\".").arg(podminka));
 }
 
-/// Whether the rule's condition holds; a condition that cannot be
-/// evaluated is reported and does not hold.
-bool Plati(TPodminkaSkoku &pravidlo, TLHCPrezCele &radek)
+/// Whether the rule's condition holds; none when it cannot be evaluated,
+/// which is reported.
+std::optional<bool> Plati(TPodminkaSkoku &pravidlo, TLHCPrezCele &radek)
 {
     const TPodminkaKurzoru &podminka = pravidlo.PripravenaPodminka();
     try {
         return podminka.Plati(radek);
     } catch (const std::exception &) {
         NedokazuVyhodnotit(podminka.Text());
-        return false;
+        return std::nullopt;
     }
 }
 
@@ -102,7 +103,8 @@ QStringList ProvedAkceTridy(const QString &klic, const TElementClass &trida)
     const std::unique_ptr<TLHCPrezCele> radek = RadekCelku();
     for (const TWeakElement &slaba : akce) {
         auto *jedna = static_cast<TPodminkaSkoku *>(slaba.Get());
-        if (!jedna || !Plati(*jedna, *radek))
+        // Unlike the jump search, one faulty condition skips only its action.
+        if (!jedna || !Plati(*jedna, *radek).value_or(false))
             continue;
         const QString jmeno = JmenoAkce(jedna->GetName());
         radek->SetPropertyAsBoolean(jmeno, true);
@@ -147,7 +149,10 @@ QString NajdiSkok(const QString &klic, int pruchod)
             return {};
         if (!radek)
             radek = RadekCelku();
-        if (!Plati(*pravidlo, *radek))
+        const std::optional<bool> plati = Plati(*pravidlo, *radek);
+        if (!plati)
+            return {};
+        if (!*plati)
             continue;
         if (auto *cil = static_cast<TOkynkoTlacitko *>(pravidlo->FindElementByClass(TOkynkoTlacitko::StaticClass())))
             return cil->GetName();
