@@ -161,6 +161,59 @@ TEST_F(CursorRules, EachPassWalksTheLeadingRunOfItsOwnRules)
     }
 }
 
+// A rule script as a planner writes it: comments, class names with and
+// without the leading T, keys of a cell, a combo and the start actions.
+TEST_F(CursorRules, ARuleScriptWrittenByHandBuildsTheTree)
+{
+    Spust(QStringLiteral(R"(// Pohyb kurzoru po zadání dřeviny
+WORLD.ObjectModel.CREATEELEMENT(TPohybKurzoru, PohybKurzoru)
+ACTIVEELEMENT = WORLD.ObjectModel.PohybKurzoru
+CREATEELEMENT(TPohybKurzoru, stGrmDrevina#DR_ZKR)
+CREATEELEMENT(PohybKurzoru, CmbHS)
+CREATEELEMENT(PohybKurzoru, ProvedAkceNaPocatku)
+ACTIVEELEMENT = stGrmDrevina#DR_ZKR
+CREATEELEMENT(TPodminkaSkoku, Smrk)
+Smrk.Podminka = "DR_ZKR = 'SM'::NAPRED"
+Smrk.CREATEELEMENT(TOkynkoTlacitko, stGrmDrevina#ZAST)
+CREATEELEMENT(AkcePoEntruIhned, UpravDR_ZKR)
+UpravDR_ZKR.Podminka = "vzdy"
+ACTIVEELEMENT = WORLD.ObjectModel.PohybKurzoru.CmbHS
+CREATEELEMENT(PodminkaSkoku, Dal)
+Dal.Podminka = "VZDY"
+Dal.CREATEELEMENT(OkynkoTlacitko, EdLT)
+ACTIVEELEMENT = WORLD.ObjectModel.PohybKurzoru.ProvedAkceNaPocatku
+CREATEELEMENT(TAkcePoExitu, NastavZobrazovatPoskozeni)
+NastavZobrazovatPoskozeni.Podminka = "VZDY"
+)"));
+    ASSERT_EQ(Zpravy(), QStringList());
+
+    // The tree, key by key: class, name, Podminka and target of each rule.
+    QStringList strom;
+    auto *koren = static_cast<TEntity *>(mSvet->GetObjectModel()->FindElementByName(QStringLiteral("PohybKurzoru")));
+    ASSERT_NE(koren, nullptr);
+    for (auto *klic : PrvkyMnoziny<TEntity>(koren)) {
+        strom << klic->ClassName() + u' ' + klic->GetName();
+        for (auto *pravidlo : PrvkyMnoziny<TPodminkaSkoku>(klic)) {
+            const TElement *cil = pravidlo->FindElementByClass(TOkynkoTlacitko::StaticClass());
+            strom << QStringLiteral("  %1 %2 \"%3\" %4")
+                         .arg(pravidlo->ClassName(), pravidlo->GetName(), pravidlo->Podminka(), cil ? cil->GetName() : QString());
+        }
+    }
+    EXPECT_EQ(strom, QStringList({QStringLiteral("TPohybKurzoru stGrmDrevina#DR_ZKR"),
+                                  QStringLiteral("  TPodminkaSkoku Smrk \"DR_ZKR = 'SM'::NAPRED\" stGrmDrevina#ZAST"),
+                                  QStringLiteral("  TAkcePoEntruIhned UpravDR_ZKR \"vzdy\" "),
+                                  QStringLiteral("TPohybKurzoru CmbHS"),
+                                  QStringLiteral("  TPodminkaSkoku Dal \"VZDY\" EdLT"),
+                                  QStringLiteral("TPohybKurzoru ProvedAkceNaPocatku"),
+                                  QStringLiteral("  TAkcePoExitu NastavZobrazovatPoskozeni \"VZDY\" ")}));
+
+    EXPECT_EQ(NajdiSkok(QStringLiteral("stGrmDrevina#DR_ZKR"), 0), QString());
+    EXPECT_EQ(NajdiSkok(QStringLiteral("cmbhs"), 1), QStringLiteral("EdLT"));
+    PrepinaceRadku().ZobrazovatPoskozeniSwitch = false;
+    EXPECT_TRUE(ProvedAkcePoExitu(QStringLiteral("ProvedAkceNaPocatku")));
+    EXPECT_TRUE(PrepinaceRadku().ZobrazovatPoskozeniSwitch);
+}
+
 TEST_F(CursorRules, WithoutTheRuleTreeEveryKeyIsWithoutRules)
 {
     EXPECT_EQ(NajdiSkok(QStringLiteral("stGrmDrevina#DR_ZKR"), 0), PohybKurzoruNil);
