@@ -11,6 +11,7 @@
 #include "tools/lhcgen/LesOddSynteticke.h"
 
 #include "bench/AplikaceBenchmarku.h"
+#include "bench/MrizkaDrevin.h"
 
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/obec/ELesObecVlastnosti.h"
@@ -31,8 +32,6 @@ namespace {
 
 using namespace lesodd_bench;
 
-constexpr int Sloupcu = 25;
-
 /// A window with a grid over a storey of `radku` species lines.
 struct TMrizka
 {
@@ -43,29 +42,7 @@ struct TMrizka
         lhc = PostavOddeleni();
         TEtaz *etaz = lhc->AktualniEtazKdyzJe();
         mnozina = etaz->DrevinaMN();
-        for (int i = mnozina->PocetPrvku(); i < radku; ++i) {
-            mnozina->SetNovyPrvekVzdy(QStringLiteral("D%1").arg(i));
-            TDrevina *drevina = etaz->AktualniDrevina();
-            drevina->SetDR_ZKR(QStringLiteral("BK"));
-            drevina->SetPropertyAsInteger("ZAST", 1);
-        }
-        grid = new TStringGridMuj(&okno);
-        grid->setObjectName(QStringLiteral("stGrmDrevina"));
-        grid->setGeometry(0, 0, 1200, 500);
-        grid->SetObLesMN(mnozina);
-        grid->NastavStylEditace();
-        grid->VytvorSloupce();
-        // The species line's own first 25 columns, as the species grid shows them.
-        const int prvni = TDrevina::StaticClass().IndexOfProperty(u"DR_ZKR");
-        for (auto *sloupec : PrvkyMnoziny<TVlastnostiSloupcu>(grid->VlastnostiSloupcu()))
-            NastavViditelnost(sloupec, IndexProperty(sloupec) >= prvni && IndexProperty(sloupec) < prvni + Sloupcu);
-        grid->NastavSloupce();
-        grid->ObnovVse();
-        okno.resize(1200, 500);
-        okno.show();
-        QApplication::setActiveWindow(&okno);
-        (void)QTest::qWaitForWindowActive(&okno);
-        grid->setFocus();
+        grid = MrizkaDrevin(okno, *etaz, radku);
     }
 
     QApplication &aplikace = AplikaceBenchmarku();

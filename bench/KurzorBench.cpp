@@ -10,6 +10,7 @@
 #include "tools/lhcgen/LesOddSynteticke.h"
 
 #include "bench/AplikaceBenchmarku.h"
+#include "bench/MrizkaDrevin.h"
 
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/obec/ELesObecVlastnosti.h"
@@ -73,23 +74,7 @@ struct TOkno
         auto *celek = new TLesniCelek;
         svet->GetObjectModel()->SetNextElement(celek);
         celek->LHC().OddeleniMN()->SetNextElement(PostavOddeleniCelku(12).release());
-        TEtaz *etaz = celek->LHC().AktualniEtazKdyzJe();
-        TLesniMnozina *mnozina = etaz->DrevinaMN();
-        for (int i = mnozina->PocetPrvku(); i < Radku; ++i) {
-            mnozina->SetNovyPrvekVzdy(QStringLiteral("D%1").arg(i));
-            etaz->AktualniDrevina()->SetDR_ZKR(QStringLiteral("BK"));
-        }
-        grid = new TStringGridMuj(&okno);
-        grid->setObjectName(QStringLiteral("stGrmDrevina"));
-        grid->setGeometry(0, 0, 1200, 500);
-        grid->SetObLesMN(mnozina);
-        grid->NastavStylEditace();
-        grid->VytvorSloupce();
-        const int prvni = TDrevina::StaticClass().IndexOfProperty(u"DR_ZKR");
-        for (auto *sloupec : PrvkyMnoziny<TVlastnostiSloupcu>(grid->VlastnostiSloupcu()))
-            NastavViditelnost(sloupec, IndexProperty(sloupec) >= prvni && IndexProperty(sloupec) < prvni + 25);
-        grid->NastavSloupce();
-        grid->ObnovVse();
+        grid = MrizkaDrevin(okno, *celek->LHC().AktualniEtazKdyzJe(), Radku);
 
         const QString soubor = slozka.filePath(QStringLiteral("PohKurz.NXL"));
         QFile file(soubor);
@@ -97,12 +82,6 @@ struct TOkno
             file.write(platform::text::encode(platform::text::Cp1250, SkriptPravidel()));
         file.close();
         SpustSkriptKurzoru(soubor);
-
-        okno.resize(1200, 500);
-        okno.show();
-        QApplication::setActiveWindow(&okno);
-        (void)QTest::qWaitForWindowActive(&okno);
-        grid->setFocus();
     }
 
     /// Enter in the cell of the column showing `vlastnost`, row after row;
@@ -112,16 +91,18 @@ struct TOkno
         const int sloupec = grid->NajdiSloupec(vlastnost);
         const int cilovy = grid->NajdiSloupec(cil);
         int row = 1;
+        bool mimo = false;
         for (auto _ : state) {
             grid->FocusCell(sloupec, row);
             QTest::keyClick(grid->InplaceEditor(), Qt::Key_Return);
             state.PauseTiming();
-            if (grid->Col() != cilovy || grid->Row() != row)
-                state.SkipWithError("the focus did not move where the rules say");
+            mimo = mimo || grid->Col() != cilovy || grid->Row() != row;
             QCoreApplication::sendPostedEvents();
             row = row % (grid->RowCount() - 1) + 1;
             state.ResumeTiming();
         }
+        if (mimo)
+            state.SkipWithError("the focus did not move where the rules say");
     }
 
     QApplication &aplikace = AplikaceBenchmarku();
