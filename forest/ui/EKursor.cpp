@@ -1,5 +1,6 @@
 #include "forest/ui/EKursor.h"
 
+#include "forest/model/obec/ELesObec.h"
 #include "forest/model/prezcele/LHCPrezCele.h"
 #include "forest/ui/EKursorTridy.h"
 #include "forest/ui/Stopky.h"
@@ -36,14 +37,19 @@ QWidget *NajdiOvladac(QWidget *formular, const QString &jmeno)
     return nullptr;
 }
 
-/// The rules of the key, held by an entity of that name under the root
-/// "PohybKurzoru" of the object model; nil without either.
-TEntity *PravidlaKlice(const QString &klic)
+/// The root "PohybKurzoru" of the object model; nil without one.
+TEntity *KorenPravidel()
 {
     DEDEDirar *svet = TheWorld();
-    TElement *koren = svet ? svet->GetObjectModel()->FindElementByName(QStringLiteral("PohybKurzoru")) : nullptr;
-    auto *korenPravidel = dynamic_cast<TEntity *>(koren);
-    return korenPravidel ? dynamic_cast<TEntity *>(korenPravidel->FindElementByName(klic)) : nullptr;
+    return dynamic_cast<TEntity *>(svet ? svet->GetObjectModel()->FindElementByName(QStringLiteral("PohybKurzoru")) : nullptr);
+}
+
+/// The rules of the key, held by an entity of that name under the root;
+/// nil without either.
+TEntity *PravidlaKlice(const QString &klic)
+{
+    TEntity *koren = KorenPravidel();
+    return koren ? dynamic_cast<TEntity *>(koren->FindElementByName(klic)) : nullptr;
 }
 
 /// A flat stand row over the loaded unit, the object-model element
@@ -122,6 +128,12 @@ void SpustSkriptKurzoru(const QString &soubor)
     skript.Restrict({GetAppFolder(), info.absolutePath()});
     skript.SetFileName(info.absoluteFilePath());
     skript.Execute();
+    // Compiled now, the conditions cost the first Enter in a cell no more
+    // than the later ones.
+    if (TEntity *koren = KorenPravidel())
+        for (TEntity *pravidla : PrvkyMnoziny<TEntity>(koren))
+            for (TPodminkaSkoku *pravidlo : PrvkyMnoziny<TPodminkaSkoku>(pravidla))
+                (void)pravidlo->PripravenaPodminka();
 }
 
 bool PlatiPodminka(const QString &podminka)

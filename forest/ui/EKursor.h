@@ -18,7 +18,8 @@ inline const QString PohybKurzoruNil = QStringLiteral("PohybKurzoru=nil");
 /// Runs a rule script (PohKurz.NXL of the program folder or of the
 /// management-set folder) in the interpreter's restricted mode: it may open
 /// scripts only from the program folder and its own folder. A missing file
-/// is reported by the interpreter and the rules stay as they were.
+/// is reported by the interpreter and the rules stay as they were. The
+/// conditions of the rules are compiled once, here.
 void SpustSkriptKurzoru(const QString &soubor);
 
 /// Whether the condition holds on the flat stand row of the loaded unit
