@@ -3,7 +3,7 @@
 #include "framework/Worlds.h"
 #include "platform/ui/qt/Application.h"
 #include "platform/ui/Interaction.h"
-#include "programs/Zorvan2015/f_mainKrok.h"
+#include "programs/Zorvan2015/f_mainPole.h"
 #include "programs/Zorvan2015/t_Main.h"
 
 #include <QWidget>
@@ -16,9 +16,9 @@ int SpustZorvan2015(platform::ui::Application &application)
     std::unique_ptr<DEDEDirar> world;
     try {
         world = SpustHlavniNastroj(TMainTool::StaticClass(), [] { new TMainTool; });
-    } catch (const EChybaKonstrukce &chyba) {
+    } catch (const TChybaVytvoreniOkna &chyba) {
         // A window without all its controls cannot be worked with.
-        platform::ui::interaction().error(QString::fromUtf8(chyba.what()));
+        platform::ui::interaction().error(chyba.Zprava());
         return 1;
     }
     auto *mainTool = static_cast<TOldMainTool *>(world->GetMainTool());

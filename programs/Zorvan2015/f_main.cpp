@@ -1,13 +1,9 @@
 #include "programs/Zorvan2015/f_main.h"
 
-#include "programs/Zorvan2015/f_mainKrok.h"
 #include "programs/Zorvan2015/f_mainZobraz.h"
 
 #include "forest/database/Sp_vyhso.h"
 #include "forest/model/rutiny/LesRutiny.h"
-#include "forest/ui/U_Zobraz.h"
-#include "forest/ui/U_ZobrazGrid.h"
-#include "forest/ui/U_ZobrazJednoPole.h"
 #include "platform/text/IniFile.h"
 #include "platform/text/Rounding.h"
 
@@ -75,10 +71,8 @@ struct TPopisek
     int Top;
 };
 
-constexpr std::array<TPopisek, 5> PopiskyPanelu{{
-    {"LOCHR_PRIR", "Ochrana přírody:", 6, 146},
-    {"LPSK_TEXT", "Text psk", 6, 178},
-    {"LTxtNepis", "Interní poznámka ( nejde do XML, netiskne se do knihy )", 6, 211},
+/// The field captions come with their fields (f_mainPole).
+constexpr std::array<TPopisek, 2> PopiskyPanelu{{
     {"LZadnaSkupina", "Porost neobsahuje žádnou skupinu. ", 6, 98},
     {"L_Odkor", "Odkorněno", 0, 0},
 }};
@@ -170,9 +164,8 @@ TMainForm::TMainForm(QWidget *parent) : QWidget(parent)
     ReferencniSirka_ = width();
     if (Sirokouhly_)
         RozvrhniSirokouhle();
+    VytvorOvladaceUrovni(Sirokouhly_);
     LesniCelek_ = nullptr;
-    if (Sirokouhly_)
-        DokonciSirokouhle();
 }
 
 TMainForm::~TMainForm() = default;
@@ -239,19 +232,6 @@ void TMainForm::RozvrhniSirokouhle()
         pismo.setFamily(PismoFormulare);
         tlacitko->setFont(pismo);
         tlacitko->setGeometry(Zmensene(tlacitko->x()), tlacitko->y(), Zmensene(tlacitko->width()), tlacitko->height());
-    }
-}
-
-void TMainForm::DokonciSirokouhle()
-{
-    for (auto *pole : findChildren<TStringGridMujJednoPole *>())
-        if (pole->height() < 22)
-            pole->SetMheight(22);
-    for (auto *mrizka : findChildren<TStringGridMuj *>()) {
-        mrizka->SetDefaultRowHeight(22);
-        platform::canvas::Font pismo = mrizka->TitleFont();
-        pismo.name = PismoFormulare;
-        mrizka->SetTitleFont(pismo);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 
 class QMenu;
+class TComboBoxCiselnik;
 class TEtaz;
 class TLHC;
 class TLesniCelek;
@@ -21,8 +22,8 @@ struct TOvladaceZobrazeni;
 class TMainForm : public QWidget
 {
 public:
-    /// Builds the window; a failure in its guarded steps stops the start-up
-    /// with EChybaKonstrukce (f_mainKrok.h) naming the step.
+    /// Builds the window; a failure in its guarded steps throws
+    /// TChybaVytvoreniOkna (f_mainPole.h) naming the step.
     explicit TMainForm(QWidget *parent = nullptr);
     ~TMainForm() override;
 
@@ -46,6 +47,24 @@ public:
     [[nodiscard]] QWidget *Panel1() const { return Panel1_; }
 
     // --- fields, grids and combos of the levels (f_mainPole.cpp) ---
+    /// Creates, in the order of the layout tables (f_mainPole.h), every level
+    /// field with its caption and code-list combo, the set grids with their
+    /// cell combos and the level pickers, and places the pickers and level
+    /// buttons. `sirokouhly`: the compact layout of wide monitors (taller
+    /// grids, fields and rows 22 high). A failure among the first controls
+    /// throws TChybaVytvoreniOkna naming the step begun last.
+    void VytvorOvladaceUrovni(bool sirokouhly = false);
+    /// The left a field combo jumps to while open on a form `sirkaFormulare`
+    /// wide: in place (-1111) when its open width fits 10 pixels inside the
+    /// form's right edge, else so that it ends there.
+    static void NastavMaxLeft(TComboBoxCiselnik *combo, int sirkaFormulare);
+    /// Fills the named combo of a field or grid column from a code-list
+    /// table ("\ciselnik\..." under the program folder, else a path), the
+    /// items from `polozky` and, for the modes that store another column,
+    /// the values from `hodnoty`. The start-up fills so the combos whose
+    /// tables belong to the open unit.
+    void NaplnComboZTabulky(const QString &combo, const QString &tabulka, const QString &polozky,
+                            const QString &hodnoty = QString());
 
     // --- full redisplay and editions (f_mainZobraz.cpp) ---
     /// Binds every field and grid to the current element of its level and
@@ -90,7 +109,6 @@ private:
     void VytvorRam();
     void NactiNastaveniMonitoru();
     void RozvrhniSirokouhle();
-    void DokonciSirokouhle();
     TLesniCelek *LesniCelek_ = nullptr;
     QWidget *Panel1_ = nullptr;
     QMenu *PopupMenu1_ = nullptr;

@@ -106,6 +106,7 @@ void TMainForm::PrepocitejMeritko(int m, int d)
             combo->Pole()->SetMwidth(combo->width() - 15);
         combo->SetMinWidth(combo->width());
         combo->SetMaxWidth(meritko(combo->MaxWidth()));
+        NastavMaxLeft(combo, width());
     }
     for (auto *mrizka : findChildren<TStringGridMuj *>()) {
         mrizka->SetDefaultRowHeight(meritko(mrizka->DefaultRowHeight()));

@@ -1,6 +1,7 @@
 #include "programs/Zorvan2015/f_mainZobraz.h"
 
 #include "programs/Zorvan2015/f_main.h"
+#include "programs/Zorvan2015/f_mainPole.h"
 
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/lesodd/E_LesOddPrepinace.h"
@@ -22,8 +23,6 @@
 namespace {
 
 using TJmena = std::initializer_list<const char *>;
-/// A field and the name of its caption.
-using TJmenaSPopisky = std::initializer_list<std::pair<const char *, const char *>>;
 
 // The fields in the order the redisplay binds them, by the level they show.
 const TJmena PolePorostu{"StGrm1POR", "StGrm1MAJ_KOD", "StGrm1MAJ_DRUH", "stGrm1KAT_SPEC", "StGrm1PAS_OHR"};
@@ -41,25 +40,14 @@ const TJmena PoleEtaze2{"StGrm1PRO_POC",  "StGrm1PRO_NAL", "StGrm1TV_POC",    "S
                         "StGrm1EtVedle",  "StGrm1OBMYTI",  "StGrm1OBN_DOBA"};
 const TJmena PoleEtaze3{"StGrm1EtazN_ObjemHaTV", "StGrm1Etaz_TV", "StGrm1Etaz_TO"};
 
-// Fields of one edition with their captions.
-const TJmenaSPopisky PoleZelvory{{"StGrm1Vyb_Les", "LVyb_Les"}, {"StGrm1BezPrir", "LBezPrir"}};
-const TJmenaSPopisky PoleHoval{{"stGrm1Face", "LFace"},
-                               {"stGrm1BotanLok", "LBotanLok"},
-                               {"stGrm1ZoologLok", "LZoologLok"},
-                               {"stGrm1StupPrir", "LStupPrir"}};
-const TJmenaSPopisky PoleTarvp7{{"stGrm1KodPrirStan", "LKodPrirStan"}, {"stGrm1Biotop", "LBiotop"},
-                                {"stGrm1RSO", "LRSO"},                 {"stGrm1Revize", "LRevize"},
-                                {"stGrm1Prioritni", "LPrioritni"},     {"stGrm1Rok_Sum", "LRok_Sum"},
-                                {"stGrm1StupPriroz", "LStupPriroz"},   {"stGrm1KodLokDruh", "LKodLokDruh"}};
+// Fields of one edition, shown or hidden with their captions.
+const TJmena PoleZelvory{"StGrm1Vyb_Les", "StGrm1BezPrir"};
+const TJmena PoleHoval{"stGrm1Face", "stGrm1BotanLok", "stGrm1ZoologLok", "stGrm1StupPrir"};
+const TJmena PoleTarvp7{"stGrm1KodPrirStan", "stGrm1Biotop",    "stGrm1RSO",        "stGrm1Revize",
+                        "stGrm1Prioritni",   "stGrm1Rok_Sum",   "stGrm1StupPriroz", "stGrm1KodLokDruh"};
 /// Storey fields the HOVAL edition hides.
-const TJmenaSPopisky PoleBezHoval{{"StGrm1VEK", "LVEK"},
-                                  {"StGrm1OBMYTI", "LOBMYTI"},
-                                  {"StGrm1OBN_DOBA", "LOBN_DOBA"},
-                                  {"StGrm1M_Z_ZASOBY", "LM_Z_ZASOBY"},
-                                  {"StGrm1ZAKM", "LZAKM"},
-                                  {"StGrm1EtazN_ObjemHaTV", "LEtazN_ObjemHaTV"},
-                                  {"StGrm1Etaz_TV", "LEtaz_TV"},
-                                  {"StGrm1Etaz_TO", "LEtaz_TO"}};
+const TJmena PoleBezHoval{"StGrm1VEK",  "StGrm1OBMYTI",          "StGrm1OBN_DOBA", "StGrm1M_Z_ZASOBY",
+                          "StGrm1ZAKM", "StGrm1EtazN_ObjemHaTV", "StGrm1Etaz_TV",  "StGrm1Etaz_TO"};
 
 // Species-grid columns of the editions.
 const TJmena SloupceBezHoval{"TLOUSTKA",    "VYSKA",     "BON_A",     "ZAS_TAB_HA",
@@ -200,17 +188,28 @@ QList<TStringGridMujJednoPole *> NajdiPole(const TMainForm &okno, const TJmena &
     return pole;
 }
 
-TPoleSPopiskem NajdiPoleSPopiskem(const TMainForm &okno, const char *pole, const char *popisek)
+/// A field and the caption its layout row names.
+TPoleSPopiskem NajdiPoleSPopiskem(const TMainForm &okno, const char *jmeno)
 {
-    return {Najdi<TStringGridMujJednoPole>(okno, pole), Najdi<QLabel>(okno, popisek)};
+    const TPoleOkna *radek = NajdiPoleOkna(QString::fromLatin1(jmeno));
+    return {Najdi<TStringGridMujJednoPole>(okno, jmeno), radek ? Najdi<QLabel>(okno, radek->Popisek) : nullptr};
 }
 
-QList<TPoleSPopiskem> NajdiPoleSPopisky(const TMainForm &okno, const TJmenaSPopisky &jmena)
+QList<TPoleSPopiskem> NajdiPoleSPopisky(const TMainForm &okno, const TJmena &jmena)
 {
     QList<TPoleSPopiskem> pole;
-    for (const auto &[p, l] : jmena)
-        pole.append(NajdiPoleSPopiskem(okno, p, l));
+    for (const char *jmeno : jmena)
+        pole.append(NajdiPoleSPopiskem(okno, jmeno));
     return pole;
+}
+
+/// The caption of a set grid as its layout row names it.
+QLabel *PopisekMrizky(const TMainForm &okno, const char *jmeno)
+{
+    for (const TMrizkaOkna &radek : MrizkyOkna())
+        if (qstrcmp(radek.Jmeno, jmeno) == 0)
+            return Najdi<QLabel>(okno, radek.Popisek);
+    return nullptr;
 }
 
 } // namespace
@@ -229,7 +228,7 @@ TOvladaceZobrazeni::TOvladaceZobrazeni(const TMainForm &okno)
       Drevina(Najdi<TStringGridMuj>(okno, "stGrmDrevina")),
       Zalesneni(Najdi<TStringGridMuj>(okno, "stGrmZalesneni")),
       Poskozeni(Najdi<TStringGridMuj>(okno, "stGrmPoskozeni")),
-      Lcislo_tel(Najdi<QLabel>(okno, "Lcislo_tel")),
+      Lcislo_tel(PopisekMrizky(okno, "stGrmCISLO_TEL")),
       cobPOSKOZ_D(Najdi<QWidget>(okno, "cobPOSKOZ_D")),
       Porost(NajdiPole(okno, PolePorostu)),
       Porost2(NajdiPole(okno, PolePorostu2)),
@@ -245,13 +244,13 @@ TOvladaceZobrazeni::TOvladaceZobrazeni(const TMainForm &okno)
       Hoval(NajdiPoleSPopisky(okno, PoleHoval)),
       Tarvp7(NajdiPoleSPopisky(okno, PoleTarvp7)),
       HovalSkryte(NajdiPoleSPopisky(okno, PoleBezHoval)),
-      Cil_HS(NajdiPoleSPopiskem(okno, "stGrm1Cil_HS", "LCil_HS")),
-      TypManag(NajdiPoleSPopiskem(okno, "StGrm1TypManag", "LTypManag")),
-      PLT(NajdiPoleSPopiskem(okno, "StGrm1PLT", "LPLT")),
-      MNG_REZIM(NajdiPoleSPopiskem(okno, "StGrm1MNG_REZIM", "LMNG_REZIM")),
-      STR_VRS(NajdiPoleSPopiskem(okno, "StGrm1STR_VRS", "LStr_Vrs")),
-      ZONACE(NajdiPoleSPopiskem(okno, "StGrm1ZONACE", "LZonace")),
-      CISLO_ZONY(NajdiPoleSPopiskem(okno, "StGrm1CISLO_ZONY", "LCislo_Zony")),
+      Cil_HS(NajdiPoleSPopiskem(okno, "stGrm1Cil_HS")),
+      TypManag(NajdiPoleSPopiskem(okno, "StGrm1TypManag")),
+      PLT(NajdiPoleSPopiskem(okno, "StGrm1PLT")),
+      MNG_REZIM(NajdiPoleSPopiskem(okno, "StGrm1MNG_REZIM")),
+      STR_VRS(NajdiPoleSPopiskem(okno, "StGrm1STR_VRS")),
+      ZONACE(NajdiPoleSPopiskem(okno, "StGrm1ZONACE")),
+      CISLO_ZONY(NajdiPoleSPopiskem(okno, "StGrm1CISLO_ZONY")),
       PSK(Najdi<TStringGridMujJednoPole>(okno, "StGrm1PSK")),
       PSK_P(Najdi<TStringGridMujJednoPole>(okno, "StGrm1PSK_P")),
       PSK_V(Najdi<TStringGridMujJednoPole>(okno, "StGrm1PSK_V")),
