@@ -32,7 +32,18 @@ public:
     /// rule scripts name controls so); nullptr when there is none.
     template <class T> [[nodiscard]] T *Ovladac(const QString &jmeno) const
     {
-        return findChild<T *>(jmeno);
+        // The controls carry no meta-object of their own, so Qt's casts
+        // cannot tell a grid from another table view.
+        return dynamic_cast<T *>(findChild<QObject *>(jmeno));
+    }
+    /// Every created control of a kind, in creation order.
+    template <class T> [[nodiscard]] QList<T *> Ovladace() const
+    {
+        QList<T *> ovladace;
+        for (QObject *objekt : findChildren<QObject *>())
+            if (auto *ovladac = dynamic_cast<T *>(objekt))
+                ovladace.append(ovladac);
+        return ovladace;
     }
     /// The open forest unit; nullptr until the first showing creates it.
     [[nodiscard]] TLesniCelek *LesniCelek() const { return LesniCelek_; }

@@ -25,7 +25,7 @@ const QString &PismoProVelikost(int body)
 
 /// The designed and created controls: children of the window and of the
 /// panel, without the parts Qt builds inside a control.
-QList<QWidget *> Ovladace(QWidget *okno, QWidget *panel)
+QList<QWidget *> NavrzeneOvladace(QWidget *okno, QWidget *panel)
 {
     QList<QWidget *> ovladace;
     for (QWidget *rodic : {okno, panel})
@@ -48,14 +48,11 @@ void TMainForm::resizeEvent(QResizeEvent *event)
     const QSize stara = event->oldSize();
     if (!ScalovatPriZmene_ || MeniSeVlastniVelikost_ || !stara.isValid() || stara.isEmpty())
         return;
+    // The height is the measure and the width follows it: a width dragged
+    // alone snaps back, a taller window widens.
     const QSize nova = event->size();
-    int sirka = nova.width();
-    int vyska = nova.height();
-    if (vyska == stara.height() || double(sirka) / stara.width() > double(vyska) / stara.height())
-        // The height is the measure: a width alone snaps back to the ratio.
-        sirka = SirkaKVysce(vyska);
-    else
-        vyska = platform::text::roundHalfEvenToInt32(sirka * PomerVyskyKSirce_);
+    const int vyska = nova.height();
+    const int sirka = SirkaKVysce(vyska);
     if (vyska != stara.height())
         PrepocitejMeritko(vyska, stara.height());
     if (QSize(sirka, vyska) != nova) {
@@ -72,7 +69,7 @@ void TMainForm::PrepocitejMeritko(int m, int d)
     };
     // Fonts are taken before any changes, so that an inherited font is not
     // scaled twice.
-    const QList<QWidget *> ovladace = Ovladace(this, Panel1_);
+    const QList<QWidget *> ovladace = NavrzeneOvladace(this, Panel1_);
     std::vector<std::pair<QWidget *, QFont>> pisma;
     for (QWidget *w : ovladace)
         pisma.emplace_back(w, w->font());
@@ -88,7 +85,7 @@ void TMainForm::PrepocitejMeritko(int m, int d)
                          &alt.TypManag})
         *hodnota = meritko(*hodnota);
 
-    for (auto *pole : findChildren<TStringGridMujJednoPole *>()) {
+    for (auto *pole : Ovladace<TStringGridMujJednoPole>()) {
         pole->SetMheight(pole->height());
         pole->SetMwidth(pole->width());
     }
@@ -101,14 +98,14 @@ void TMainForm::PrepocitejMeritko(int m, int d)
         if (p && v)
             p->SetMwidth(v->width() - 15);
     }
-    for (auto *combo : findChildren<TComboBoxCiselnik *>()) {
+    for (auto *combo : Ovladace<TComboBoxCiselnik>()) {
         if (combo->Pole())
             combo->Pole()->SetMwidth(combo->width() - 15);
         combo->SetMinWidth(combo->width());
         combo->SetMaxWidth(meritko(combo->MaxWidth()));
         NastavMaxLeft(combo, width());
     }
-    for (auto *mrizka : findChildren<TStringGridMuj *>()) {
+    for (auto *mrizka : Ovladace<TStringGridMuj>()) {
         mrizka->SetDefaultRowHeight(meritko(mrizka->DefaultRowHeight()));
         const int zahlavi = meritko(mrizka->PrvniRadaHeigth());
         mrizka->SetPrvniRadaHeigth(zahlavi);

@@ -440,10 +440,10 @@ private:
     /// Taller fields and rows for wide monitors.
     void DokonciSirokouhly()
     {
-        for (auto *pole : mPanel->findChildren<TStringGridMujJednoPole *>())
+        for (auto *pole : mOkno.Ovladace<TStringGridMujJednoPole>())
             if (pole->Mheight() < 22)
                 pole->SetMheight(22);
-        for (auto *mrizka : mPanel->findChildren<TStringGridMuj *>()) {
+        for (auto *mrizka : mOkno.Ovladace<TStringGridMuj>()) {
             mrizka->SetDefaultRowHeight(22);
             platform::canvas::Font pismo = mrizka->TitleFont();
             pismo.name = QStringLiteral("MS Sans Serif");

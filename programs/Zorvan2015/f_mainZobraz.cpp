@@ -138,6 +138,17 @@ void ZobrazANavaz(const QList<TPoleSPopiskem> &pole, bool viditelne, TObecnyLesn
     }
 }
 
+/// A caption of the edition, as wide as its text and centred where it was.
+void PrejmenujPopisek(QLabel *popisek, const QString &text)
+{
+    if (!popisek || popisek->text() == text)
+        return;
+    const int stred = StredControluX(popisek);
+    popisek->setText(text);
+    popisek->adjustSize();
+    NastavStredControluX(popisek, stred);
+}
+
 /// Puts a field at a left position under its caption, the caption (or the
 /// combo's caption) centred on it, the combo attached again.
 void PolozPodPopisek(TStringGridMujJednoPole *pole, QLabel *popisek, int left, TComboBoxCiselnik *combo = nullptr)
@@ -275,8 +286,8 @@ TOvladaceZobrazeni::TOvladaceZobrazeni(const TMainForm &okno)
       LTerenni_skupina(Najdi<QLabel>(okno, "LTerenni_skupina")),
       LHS(Najdi<QLabel>(okno, "LHS")),
       LCil_HS(Najdi<QLabel>(okno, "LCil_HS")),
-      VsechnaPole(okno.findChildren<TStringGridMujJednoPole *>()),
-      VsechnyMrizky(okno.findChildren<TStringGridMuj *>())
+      VsechnaPole(okno.Ovladace<TStringGridMujJednoPole>()),
+      VsechnyMrizky(okno.Ovladace<TStringGridMuj>())
 {
 }
 
@@ -402,13 +413,11 @@ void TMainForm::ZobrazAktualniPrvky()
     Zobraz(o.STR_VRS, vydani.Tarvp);
     if (vydani.Tarvp)
         Navaz(o.STR_VRS.Pole, etaz);
-    if (vydani.Tarvp && o.LHS)
-        o.LHS->setText(QStringLiteral("TVL"));
+    if (vydani.Tarvp)
+        PrejmenujPopisek(o.LHS, QStringLiteral("TVL"));
     if (vydani.Hoval) {
-        if (o.LHS)
-            o.LHS->setText(QStringLiteral("VTVL(HS)"));
-        if (o.LCil_HS)
-            o.LCil_HS->setText(QStringLiteral("TVL"));
+        PrejmenujPopisek(o.LHS, QStringLiteral("VTVL(HS)"));
+        PrejmenujPopisek(o.LCil_HS, QStringLiteral("TVL"));
     }
     ZobrazANavaz({o.ZONACE, o.CISLO_ZONY}, vydani.Tarvp, porost);
     Navaz(o.Etaz2, etaz);
