@@ -1,5 +1,7 @@
 #pragma once
 
+#include "forest/ui/U_Zobraz.h"
+
 #include <QWidget>
 
 #include <memory>
@@ -19,7 +21,7 @@ struct TOvladaceZobrazeni;
 /// Its work is split by concern, one source file each, and so are the
 /// declarations below, one block per file (keep each block beside its file
 /// so that parallel work on different concerns merges cleanly).
-class TMainForm : public QWidget
+class TMainForm : public QWidget, public TObnovitelnyFormular
 {
 public:
     /// Builds the window; a failure in its guarded steps throws
@@ -81,6 +83,8 @@ public:
     /// Binds every field and grid to the current element of its level and
     /// applies the edition rules and the without-bark lock.
     void ZobrazAktualniPrvky();
+    /// A field or grid asks for the window again after its rules ran.
+    void ObnovFormular() override { ZobrazAktualniPrvky(); }
 
 private:
     /// The species grid with the edition's columns.

@@ -179,6 +179,11 @@ TEST_F(MainFormTest, TheStandardEditionShowsItsCaptionAndNoEditionField)
     EXPECT_FALSE(Mrizka(*okno, "stGrmPoskozeni").isVisible());
     EXPECT_EQ(Pole(*okno, "StGrm1Etaz_ZAS_HA")->JmenoProperty(), QStringLiteral("Etaz_ZAS_HARozpocit"));
     platform::ui::tests::saveWindowShot(*okno, QStringLiteral("Zorvan2015.Standard"));
+
+    // A field's request for the window after its rules ran shows the unit again.
+    okno->setWindowTitle(QString());
+    ObnovFormular(Pole(*okno, "StGrm1ETAZ"));
+    EXPECT_TRUE(okno->windowTitle().endsWith(u" /data/lhc"));
 }
 
 TEST_F(MainFormTest, ZelvoryShowsTheDiameterClassColumnsOnASelectionForest)
@@ -305,6 +310,13 @@ TEST_F(MainFormTest, AResizeKeepsTheWindowsProportions)
     auto *combo = okno.Ovladac<QWidget>(QStringLiteral("CobHS"));
     ASSERT_NE(combo, nullptr);
     EXPECT_EQ(Pole(okno, "StGrm1HS")->width(), combo->width() - 15);
+
+    // Smaller, the captions switch to the font that stays readable.
+    okno.resize(okno.width(), 400);
+    EXPECT_EQ(okno.width(), qRound(400 / pomer));
+    const QFont pismo = okno.Ovladac<QLabel>(QStringLiteral("LFileVersion"))->font();
+    EXPECT_LE(pismo.pointSize(), 7);
+    EXPECT_EQ(pismo.family(), QStringLiteral("Small Fonts"));
 }
 
 } // namespace
