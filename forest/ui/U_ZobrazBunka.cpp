@@ -14,7 +14,7 @@ using platform::canvas::Canvas;
 
 bool TextOdmitnut(const QString &text, int delka, int pocetZnaku, QChar typPolozky, int desMista)
 {
-    if (pocetZnaku > 0 && pocetZnaku < delka)
+    if (pocetZnaku < 0 || (pocetZnaku > 0 && pocetZnaku < delka))
         return true;
     if (typPolozky == TypCelaCisla) {
         const QString t = TrimText(text);

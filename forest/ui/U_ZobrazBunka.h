@@ -20,8 +20,9 @@ constexpr platform::canvas::Color clNavy = 0x00800000;
 /// The header row of the looks.
 constexpr platform::canvas::Color clBtnFace = platform::canvas::Color(0x8000000Fu);
 
-/// Whether typed text is refused for a cell: `delka` (the length that
-/// counts) above a maximum length `pocetZnaku` above 0; item type 'I' with
+/// Whether typed text is refused for a cell: any text when the maximum
+/// length `pocetZnaku` is negative (a value only the program sets); `delka`
+/// (the length that counts) above a maximum length above 0; item type 'I' with
 /// other characters than digits; 'A' with other characters than letters
 /// A–Z, a–z, blanks and dashes; 'F' that is no decimal number, or with more
 /// than `desMista` (above 0) decimals after the first "," (without one, the

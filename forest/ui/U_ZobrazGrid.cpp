@@ -443,12 +443,13 @@ void TStringGridMuj::SetEditText(int col, int row, const QString &text)
 {
     TObecnyLesniPrvek *element = PrvekRadku(row);
     TVlastnostiSloupcu *column = SloupecSloupce(col);
-    if (text != Cells(col, row))
-        OznacRucniZadani(element, PropertaSloupce(column));
+    // A refused text changes nothing, so it is no hand entry either.
     if (TextOdmitnut(text, int(text.size()), PocetZnaku(column), TypPolozky(column), DesMista(column))) {
         PipniVarovne();
         return;
     }
+    if (text != Cells(col, row))
+        OznacRucniZadani(element, PropertaSloupce(column));
     TStringGrid::SetEditText(col, row, text);
 }
 

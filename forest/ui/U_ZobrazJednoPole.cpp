@@ -165,12 +165,13 @@ void TStringGridMujJednoPole::ObnovJeLiViditelne()
 
 void TStringGridMujJednoPole::SetEditText(int col, int row, const QString &text)
 {
-    if (text != Cells(col, row))
-        OznacRucniZadani(Prvek(), mJmenoProperty);
+    // A refused text changes nothing, so it is no hand entry either.
     if (TextOdmitnut(text, int(TrimText(text).size()), mPocetZnaku, mTypPolozky, mDesMista)) {
         PipniVarovne();
         return;
     }
+    if (text != Cells(col, row))
+        OznacRucniZadani(Prvek(), mJmenoProperty);
     mZmeneno = true;
     TStringGrid::SetEditText(col, row, text);
 }

@@ -130,8 +130,17 @@ TStringGrid::TStringGrid(QWidget *owner)
     mEditor->hide();
     mEditor->installEventFilter(this);
     connect(mEditor, &QLineEdit::textEdited, this, [this](const QString &text) {
-        if (HasCurrentCell())
-            SetEditText(mCol, mRow, text);
+        if (!HasCurrentCell())
+            return;
+        SetEditText(mCol, mRow, text);
+        // A refused text: the editor shows what the cell kept, so that what
+        // is seen is what Enter stores.
+        const QString kept = GetEditText(mCol, mRow);
+        if (mEditor->text() == kept)
+            return;
+        const int cursor = mEditor->cursorPosition() - int(text.size() - kept.size());
+        mEditor->setText(kept);
+        mEditor->setCursorPosition(std::clamp(cursor, 0, int(kept.size())));
     });
     connect(mHeader, &QHeaderView::sectionResized, this, [this] { PlaceEditor(); });
     connect(verticalHeader(), &QHeaderView::sectionResized, this, [this] { PlaceEditor(); });

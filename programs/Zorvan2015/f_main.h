@@ -31,11 +31,11 @@ public:
 
     // --- construction, frame, wide-screen layout (f_main.cpp) ---
     /// A created control by its component name (an external interface:
-    /// rule scripts name controls so); nullptr when there is none.
+    /// rule scripts name controls so); nullptr when there is none or it is
+    /// of another class (the control classes carry no meta-object of their
+    /// own, so Qt's typed look-up cannot tell them apart).
     template <class T> [[nodiscard]] T *Ovladac(const QString &jmeno) const
     {
-        // The controls carry no meta-object of their own, so Qt's casts
-        // cannot tell a grid from another table view.
         return dynamic_cast<T *>(findChild<QObject *>(jmeno));
     }
     /// Every created control of a kind, in creation order.
