@@ -95,7 +95,7 @@ void Navaz(TStringGridMujJednoPole *pole, TObecnyLesniPrvek *prvek)
     if (!pole)
         return;
     pole->SetPrvek(prvek);
-    pole->NactiHodnotu();
+    // Also reads the property again, with or without an element.
     pole->SetPouzeCteni(false);
     pole->viewport()->update();
 }
