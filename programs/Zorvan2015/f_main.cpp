@@ -165,6 +165,7 @@ TMainForm::TMainForm(QWidget *parent) : QWidget(parent)
     if (Sirokouhly_)
         RozvrhniSirokouhle();
     VytvorOvladaceUrovni(Sirokouhly_);
+    Zobrazeni_ = std::make_unique<TOvladaceZobrazeni>(*this);
     LesniCelek_ = nullptr;
 }
 

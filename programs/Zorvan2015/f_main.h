@@ -133,7 +133,7 @@ private:
     // --- fields, grids and combos state (f_mainPole.cpp) ---
 
     // --- redisplay state (f_mainZobraz.cpp) ---
-    /// The controls the redisplay works on, found once after construction.
+    /// The controls the redisplay works on, found once when they are built.
     std::unique_ptr<TOvladaceZobrazeni> Zobrazeni_;
 
     // --- scaling state (f_mainMeritko.cpp) ---

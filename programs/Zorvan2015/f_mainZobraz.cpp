@@ -295,8 +295,6 @@ void TMainForm::ZobrazAktualniPrvky()
 {
     if (!LesniCelek_)
         return;
-    if (!Zobrazeni_)
-        Zobrazeni_ = std::make_unique<TOvladaceZobrazeni>(*this);
     const TOvladaceZobrazeni &o = *Zobrazeni_;
     TLHC &lhc = LesniCelek_->LHC();
     const TVydani vydani = VydaniCelku(lhc);
