@@ -2,6 +2,8 @@
 
 #include "framework/Worlds.h"
 #include "platform/ui/qt/Application.h"
+#include "platform/ui/Interaction.h"
+#include "programs/Zorvan2015/f_mainPole.h"
 #include "programs/Zorvan2015/t_Main.h"
 
 #include <QWidget>
@@ -11,7 +13,14 @@
 int SpustZorvan2015(platform::ui::Application &application)
 {
     // The world owns the main tool; the program block owns the world.
-    const std::unique_ptr<DEDEDirar> world = SpustHlavniNastroj(TMainTool::StaticClass(), [] { new TMainTool; });
+    std::unique_ptr<DEDEDirar> world;
+    try {
+        world = SpustHlavniNastroj(TMainTool::StaticClass(), [] { new TMainTool; });
+    } catch (const TChybaVytvoreniOkna &chyba) {
+        // A window without all its controls cannot be worked with.
+        platform::ui::interaction().error(chyba.Zprava());
+        return 1;
+    }
     auto *mainTool = static_cast<TOldMainTool *>(world->GetMainTool());
     mainTool->MainForm()->show();
     return application.exec();

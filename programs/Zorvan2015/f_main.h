@@ -2,8 +2,15 @@
 
 #include <QWidget>
 
+#include <memory>
+
+class QMenu;
 class TComboBoxCiselnik;
+class TEtaz;
+class TLHC;
 class TLesniCelek;
+class TPorost;
+struct TOvladaceZobrazeni;
 
 /// The main window of the data-entry program: one band of fields per level
 /// of the open forest unit, from the compartment down to the species lines
@@ -15,19 +22,40 @@ class TLesniCelek;
 class TMainForm : public QWidget
 {
 public:
+    /// Builds the window; a failure in its guarded steps throws
+    /// TChybaVytvoreniOkna (f_mainPole.h) naming the step.
     explicit TMainForm(QWidget *parent = nullptr);
+    ~TMainForm() override;
 
     // --- construction, frame, wide-screen layout (f_main.cpp) ---
     /// A created control by its component name (an external interface:
-    /// rule scripts name controls so); nullptr when there is none or it is
-    /// of another class (the control classes carry no meta-object of their
-    /// own, so Qt's typed look-up cannot tell them apart).
+    /// rule scripts name controls so); nullptr when there is none.
     template <class T> [[nodiscard]] T *Ovladac(const QString &jmeno) const
     {
+        // The controls carry no meta-object of their own, so Qt's casts
+        // cannot tell a grid from another table view.
         return dynamic_cast<T *>(findChild<QObject *>(jmeno));
+    }
+    /// Every created control of a kind, in creation order.
+    template <class T> [[nodiscard]] QList<T *> Ovladace() const
+    {
+        QList<T *> ovladace;
+        for (QObject *objekt : findChildren<QObject *>())
+            if (auto *ovladac = dynamic_cast<T *>(objekt))
+                ovladace.append(ovladac);
+        return ovladace;
     }
     /// The open forest unit; nullptr until the first showing creates it.
     [[nodiscard]] TLesniCelek *LesniCelek() const { return LesniCelek_; }
+    /// Sets the open unit (the start-up and tests); nil: none.
+    void NastavLesniCelek(TLesniCelek *celek) { LesniCelek_ = celek; }
+    /// The compact layout for wide monitors (vqv.ini [Monitor] Sirokouhly).
+    [[nodiscard]] bool Sirokouhly() const { return Sirokouhly_; }
+    /// The popup menus "Akce" and "Číselníky DEZ".
+    [[nodiscard]] QMenu *PopupMenu1() const { return PopupMenu1_; }
+    [[nodiscard]] QMenu *PopupCisDEZ() const { return PopupCisDEZ_; }
+    /// The panel that holds every field.
+    [[nodiscard]] QWidget *Panel1() const { return Panel1_; }
 
     // --- fields, grids and combos of the levels (f_mainPole.cpp) ---
     /// Creates, in the order of the layout tables (f_mainPole.h), every level
@@ -54,7 +82,23 @@ public:
     /// applies the edition rules and the without-bark lock.
     void ZobrazAktualniPrvky();
 
+private:
+    /// The species grid with the edition's columns.
+    void ZobrazDreviny(TEtaz *etaz, TPorost *porost, bool hoval, bool tarvp, bool zelvory);
+    /// The damage grid of the current species line, over the species grid
+    /// while it is opened.
+    void ZobrazPoskozeni(TLHC &lhc, bool hoval);
+
+public:
+
     // --- proportional scaling (f_mainMeritko.cpp) ---
+    /// The window's height divided by its width, kept on resizing.
+    [[nodiscard]] double PomerVyskyKSirce() const { return PomerVyskyKSirce_; }
+    /// The width the species-grid columns are designed for.
+    [[nodiscard]] int ReferencniSirka() const { return ReferencniSirka_; }
+    /// Scales the window, its controls, fonts, grid rows and columns and the
+    /// alternative positions by m / d.
+    void PrepocitejMeritko(int m, int d);
 
     // --- start-up at the first showing (f_mainStart.cpp) ---
 
@@ -68,16 +112,51 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    // The proportions are kept here: Qt offers no veto before a resize.
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     // --- construction state (f_main.cpp) ---
+    void VytvorRam();
+    void NactiNastaveniMonitoru();
+    void RozvrhniSirokouhle();
     TLesniCelek *LesniCelek_ = nullptr;
+    QWidget *Panel1_ = nullptr;
+    QMenu *PopupMenu1_ = nullptr;
+    QMenu *PopupCisDEZ_ = nullptr;
+    bool Sirokouhly_ = false;
 
     // --- fields, grids and combos state (f_mainPole.cpp) ---
 
     // --- redisplay state (f_mainZobraz.cpp) ---
+    /// The controls the redisplay works on, found once after construction.
+    std::unique_ptr<TOvladaceZobrazeni> Zobrazeni_;
 
     // --- scaling state (f_mainMeritko.cpp) ---
+    /// The width a resize check proposes for the height.
+    [[nodiscard]] int SirkaKVysce(int vyska) const;
+    bool ScalovatPriZmene_ = false;
+    bool MeniSeVlastniVelikost_ = false;
+    double PomerVyskyKSirce_ = 0;
+    int ReferencniSirka_ = 0;
+
+public:
+    /// Where the HOVAL edition puts stand-group fields; scaled with the window.
+    struct TAlternativniPozice
+    {
+        int PSK_P = 186;
+        int PSK_V = 229;
+        int LT = 233;
+        int LTSirka = 30;
+        int LVS = 265;
+        int SLT = 278;
+        int Terenni_skupina = 304;
+        int TypManag = 125;
+    };
+    [[nodiscard]] const TAlternativniPozice &AlternativniPozice() const { return AlternativniPozice_; }
+
+private:
+    TAlternativniPozice AlternativniPozice_;
 
     // --- start-up state (f_mainStart.cpp) ---
 

@@ -440,11 +440,10 @@ private:
     /// Taller fields and rows for wide monitors.
     void DokonciSirokouhly()
     {
-        for (const TPoleOkna &radek : PoleOkna())
-            if (auto *pole = Najdi<TStringGridMujJednoPole>(Text(radek.Jmeno)); pole->Mheight() < 22)
+        for (auto *pole : mOkno.Ovladace<TStringGridMujJednoPole>())
+            if (pole->Mheight() < 22)
                 pole->SetMheight(22);
-        for (const TMrizkaOkna &radek : MrizkyOkna()) {
-            auto *mrizka = Najdi<TStringGridMuj>(Text(radek.Jmeno));
+        for (auto *mrizka : mOkno.Ovladace<TStringGridMuj>()) {
             mrizka->SetDefaultRowHeight(22);
             platform::canvas::Font pismo = mrizka->TitleFont();
             pismo.name = QStringLiteral("MS Sans Serif");

@@ -1,14 +1,17 @@
 #include "programs/Zorvan2015/Zorvan2015.h"
 
+#include "forest/database/Sp_vyhso.h"
 #include "framework/Tools.h"
 #include "framework/Worlds.h"
 #include "platform/ui/ScopedInteraction.h"
 #include "platform/ui/qt/Application.h"
 #include "platform/ui/qt/tests/WindowShots.h"
 #include "programs/Zorvan2015/t_Main.h"
+#include "programs/Zorvan2015/tests/CiselnikyOkna.h"
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
 
@@ -37,6 +40,10 @@ public:
 TEST(Zorvan2015, StartsWithItsMainWindowAndEndsOnlyWhenTheQuitQuestionIsAnsweredYes)
 {
     platform::ui::ScopedInteraction ui;
+    // The program folder holds the code lists the main window reads.
+    QTemporaryDir slozka;
+    ZapisCiselnikyOkna(slozka.path());
+    NastavMistaVyhledavani({slozka.path(), slozka.path(), slozka.path()});
     ui->pushYesNo(false);
     ui->pushYesNo(true);
     TChybnyPrijemce prijemce;

@@ -5,14 +5,15 @@
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/lesodd/E_LesOddPrepinace.h"
 #include "forest/model/obec/ELesObecVlastnosti.h"
-#include "forest/model/tests/CiselnikTestTabulky.h"
 #include "forest/ui/ForestUiClasses.h"
 #include "forest/ui/U_ZobrComb.h"
 #include "forest/ui/U_ZobrazCombo.h"
 #include "forest/ui/U_ZobrazGrid.h"
 #include "forest/ui/U_ZobrazJednoPole.h"
 #include "framework/Worlds.h"
+#include "platform/text/IniFile.h"
 #include "platform/ui/ScopedInteraction.h"
+#include "programs/Zorvan2015/tests/CiselnikyOkna.h"
 
 #include <QApplication>
 #include <QDir>
@@ -26,8 +27,6 @@
 
 #include <gtest/gtest.h>
 
-using platform::data::FieldDef;
-using platform::data::FieldType;
 using platform::ui::ScriptedInteraction;
 
 namespace {
@@ -42,51 +41,29 @@ protected:
         RegisterLesOddClasses();
         RegisterForestUiClasses();
         SetTheWorld(mSvet.get());
-        QDir(mSada.path()).mkdir(QStringLiteral("CISELNIK"));
         NastavMistaVyhledavani({mSada.path(), mSada.path(), mSada.path()});
-        for (const TComboPole &combo : CombaPoli())
-            ZapisCiselnik(combo.Tabulka, combo.Hodnoty);
-        for (const TComboMrizky &combo : CombaMrizek())
-            ZapisCiselnik(combo.Tabulka, combo.Hodnoty);
-        // What the frame designs: the panel, the level buttons and notices.
-        mPanel = new QWidget(&mOkno);
-        mPanel->setObjectName(QStringLiteral("Panel1"));
-        mPanel->setGeometry(0, 26, 717, 455);
-        for (const char *jmeno : {"ButPrOdd", "ButPrDil", "ButPrPor", "ButKopPor", "ButPrPSK", "ButKopPSK", "ButPrEtaz"}) {
-            auto *tlacitko = new QPushButton(mPanel);
-            tlacitko->setObjectName(QString::fromLatin1(jmeno));
-            tlacitko->resize(22, 20);
-        }
-        auto *poznamka = new QPushButton(QStringLiteral("NMD,DTO"), mPanel);
-        poznamka->setObjectName(QStringLiteral("ButNMD_DTO"));
-        poznamka->resize(44, 20);
-        mOkno.resize(734, 519);
+        ZapisCiselnikyOkna(mSada.path());
     }
 
-    ~LevelControls() override { SetTheWorld(nullptr); }
-
-    /// A code list under a name of other letter case than the window's:
-    /// "\ciselnik\Cis_PAOH.DB" is written as "cis_paoh.db". Two combos name
-    /// one table in two spellings; it is written once.
-    void ZapisCiselnik(const char *tabulka, const char *hodnoty)
+    /// The window, built over the code lists (wide: with the wide-screen
+    /// layout switched on).
+    TMainForm &Okno(bool siroky = false)
     {
-        if (!*tabulka)
-            return;
-        const QString soubor = QString::fromUtf8(tabulka).section(u'\\', -1).toLower();
-        const QString slozka = QDir(mSada.path()).filePath(QStringLiteral("CISELNIK"));
-        if (QFileInfo::exists(QDir(slozka).filePath(soubor)))
-            return;
-        const QString popis = QStringLiteral("POPIS");
-        if (*hodnoty)
-            ZapisParadox(slozka, soubor,
-                         {FieldDef{popis, FieldType::String, 40, 0}, FieldDef{QString::fromUtf8(hodnoty), FieldType::Integer, 0, 0}},
-                         {{QStringLiteral("Jedna"), 1}, {QStringLiteral("Dvě"), 2}});
-        else
-            ZapisParadox(slozka, soubor, {FieldDef{popis, FieldType::String, 40, 0}},
-                         {{QStringLiteral("1 - jedna")}, {QStringLiteral("2 - dvě")}});
+        if (siroky)
+            platform::text::IniFile(QDir(mSada.path()).filePath(QStringLiteral("vqv.ini")))
+                .writeString(QStringLiteral("Monitor"), QStringLiteral("Sirokouhly"), QStringLiteral("ANO"));
+        mOkno = std::make_unique<TMainForm>();
+        mPanel = mOkno->Panel1();
+        return *mOkno;
     }
 
-    template <class T> T *Ovladac(const char *jmeno) const { return mOkno.Ovladac<T>(QString::fromLatin1(jmeno)); }
+    ~LevelControls() override
+    {
+        mOkno.reset();
+        SetTheWorld(nullptr);
+    }
+
+    template <class T> T *Ovladac(const char *jmeno) const { return mOkno->Ovladac<T>(QString::fromLatin1(jmeno)); }
 
     template <class T> QStringList Jmena() const
     {
@@ -107,9 +84,9 @@ protected:
         pole->SetPrvek(prvek);
         pole->SetPouzeCteni(false);
         pole->NactiHodnotu();
-        mOkno.show();
-        QApplication::setActiveWindow(&mOkno);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&mOkno));
+        mOkno->show();
+        QApplication::setActiveWindow(mOkno.get());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(mOkno.get()));
         pole->setFocus();
         pole->ShowEditor();
         pole->InplaceEditor()->selectAll();
@@ -121,7 +98,7 @@ protected:
     platform::ui::ScopedInteraction mUi;
     std::unique_ptr<DEDEDirar> mSvet;
     QTemporaryDir mSada;
-    TMainForm mOkno;
+    std::unique_ptr<TMainForm> mOkno;
     QWidget *mPanel = nullptr;
 };
 
@@ -129,8 +106,7 @@ protected:
 
 TEST_F(LevelControls, AreCreatedOnceWithTheirExactNamesAndFilledFromTheCodeLists)
 {
-    mOkno.VytvorOvladaceUrovni();
-    mOkno.VytvorOvladaceUrovni();
+    Okno().VytvorOvladaceUrovni();
     EXPECT_EQ(Jmena<TStringGridMujJednoPole>().size(), 95);
     EXPECT_EQ(Jmena<TStringGridMuj>(), (QStringList{"stGrmKategorie1", "stGrmZvlSt", "stGrmCISLO_TEL", "stGrmDrevina",
                                                     "stGrmZalesneni", "stGrmPoskozeni"}));
@@ -158,14 +134,14 @@ TEST_F(LevelControls, AreCreatedOnceWithTheirExactNamesAndFilledFromTheCodeLists
     EXPECT_EQ(QFileInfo(CestaCiselniku(QStringLiteral("\\ciselnik\\CIS_NALEKomb.DB"))).canonicalFilePath(),
               QFileInfo(QDir(mSada.path()).filePath(QStringLiteral("CISELNIK/cis_nalekomb.db"))).canonicalFilePath());
 
-    mOkno.NaplnComboZTabulky(QStringLiteral("CobMAJ_KOD"), QStringLiteral("\\CISELNIK\\cis_lvs.DB"),
+    mOkno->NaplnComboZTabulky(QStringLiteral("CobMAJ_KOD"), QStringLiteral("\\CISELNIK\\cis_lvs.DB"),
                              QStringLiteral("POPIS"), QStringLiteral("KOD"));
     EXPECT_EQ(Ovladac<TComboBoxCiselnik>("CobMAJ_KOD")->count(), 2);
 }
 
 TEST_F(LevelControls, TabOrderFollowsTheTables)
 {
-    mOkno.VytvorOvladaceUrovni();
+    Okno();
     QStringList poradi;
     QWidget *prvni = Ovladac<QWidget>("StGrm1ODD");
     for (QWidget *w = prvni; poradi.size() < 200; w = w->nextInFocusChain()) {
@@ -191,7 +167,7 @@ TEST_F(LevelControls, TabOrderFollowsTheTables)
 
 TEST_F(LevelControls, FieldsRefuseTypingTheirRulesForbid)
 {
-    mOkno.VytvorOvladaceUrovni();
+    Okno();
     TLHC lhc;
     TPorost *porost = lhc.AktualniPorostVzdy();
     TPorostniSkupina *skupina = lhc.AktualniPorostniSkupinaVzdy();
@@ -229,7 +205,7 @@ TEST_F(LevelControls, FieldsRefuseTypingTheirRulesForbid)
 
 TEST_F(LevelControls, ComboJumpsLeftOnlyWhenItsOpenListWouldPassTheFormsEdge)
 {
-    mOkno.VytvorOvladaceUrovni();
+    Okno();
     auto *tvNal = Ovladac<TComboBoxCiselnik>("CobTV_NAL");
     auto *hs = Ovladac<TComboBoxCiselnik>("CobHS");
     ASSERT_EQ(tvNal->x(), 409);
@@ -245,7 +221,7 @@ TEST_F(LevelControls, ComboJumpsLeftOnlyWhenItsOpenListWouldPassTheFormsEdge)
 
 TEST_F(LevelControls, SitUnderTheirCaptionsWithPickersAndLevelButtonsInPlace)
 {
-    mOkno.VytvorOvladaceUrovni();
+    Okno();
     const auto misto = [this](const char *jmeno) { return Ovladac<QWidget>(jmeno)->geometry(); };
     EXPECT_EQ(misto("CobODD"), QRect(6, 11, 51, 21));
     EXPECT_EQ(misto("ButPrOdd").topLeft(), QPoint(6, 34));
@@ -278,7 +254,7 @@ TEST_F(LevelControls, SitUnderTheirCaptionsWithPickersAndLevelButtonsInPlace)
 
 TEST_F(LevelControls, SpeciesGridShowsItsColumnsInTableOrderWithTheirRules)
 {
-    mOkno.VytvorOvladaceUrovni();
+    Okno();
     auto *dreviny = Ovladac<TStringGridMuj>("stGrmDrevina");
     // The visible columns in the species line's property order.
     EXPECT_EQ(dreviny->ColCount(), 23);
@@ -303,7 +279,7 @@ TEST_F(LevelControls, SpeciesGridShowsItsColumnsInTableOrderWithTheirRules)
 
 TEST_F(LevelControls, WideScreenLayoutMakesFieldsAndRowsTaller)
 {
-    mOkno.VytvorOvladaceUrovni(true);
+    Okno(true);
     EXPECT_EQ(Ovladac<QWidget>("stGrmDrevina")->height(), 163);
     EXPECT_EQ(Ovladac<QWidget>("stGrmZalesneni")->height(), 163);
     EXPECT_EQ(Ovladac<QWidget>("stGrmPoskozeni")->height(), 133);
