@@ -13,6 +13,7 @@
 #include "framework/Worlds.h"
 #include "platform/text/IniFile.h"
 #include "platform/ui/ScopedInteraction.h"
+#include "platform/ui/qt/tests/WindowShots.h"
 #include "programs/Zorvan2015/tests/CiselnikyOkna.h"
 
 #include <QApplication>
@@ -222,6 +223,7 @@ TEST_F(LevelControls, ComboJumpsLeftOnlyWhenItsOpenListWouldPassTheFormsEdge)
 TEST_F(LevelControls, SitUnderTheirCaptionsWithPickersAndLevelButtonsInPlace)
 {
     Okno();
+    platform::ui::tests::saveWindowShot(*mOkno, QStringLiteral("LevelControls.Layout"));
     const auto misto = [this](const char *jmeno) { return Ovladac<QWidget>(jmeno)->geometry(); };
     EXPECT_EQ(misto("CobODD"), QRect(6, 11, 51, 21));
     EXPECT_EQ(misto("ButPrOdd").topLeft(), QPoint(6, 34));
@@ -286,4 +288,5 @@ TEST_F(LevelControls, WideScreenLayoutMakesFieldsAndRowsTaller)
     EXPECT_EQ(Ovladac<TStringGridMujJednoPole>("StGrm1ODD")->Mheight(), 22);
     EXPECT_EQ(Ovladac<TStringGridMuj>("stGrmZvlSt")->DefaultRowHeight(), 22);
     EXPECT_EQ(Ovladac<TStringGridMuj>("stGrmZvlSt")->TitleFont().name, QStringLiteral("MS Sans Serif"));
+    platform::ui::tests::saveWindowShot(*mOkno, QStringLiteral("LevelControls.WideScreen"));
 }
