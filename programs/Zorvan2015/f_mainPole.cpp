@@ -66,13 +66,10 @@ class TStavitel
 public:
     TStavitel(TMainForm &okno, bool sirokouhly)
         : mOkno(okno)
-        , mPanel(okno.Ovladac<QWidget>(QStringLiteral("Panel1")))
+        , mPanel(okno.Panel1())
         , mSirokouhly(sirokouhly)
         , mMnoziny(new TPrazdneMnoziny(&okno))
     {
-        // Until the frame gives its panel, the controls sit on the window.
-        if (!mPanel)
-            mPanel = &okno;
     }
 
     void Vytvor()
@@ -104,8 +101,8 @@ private:
 
     template <class T> T *Najdi(const QString &jmeno) const { return mOkno.Ovladac<T>(jmeno); }
 
-    /// The caption label of the frame, or one made here while the frame
-    /// lacks it; its top is the band's.
+    /// The caption label (made with its control unless the frame has it),
+    /// its top at the band's.
     QLabel *Popisek(const char *jmeno, const char *nadpis, int top)
     {
         if (!*jmeno)
@@ -440,11 +437,10 @@ private:
     /// Taller fields and rows for wide monitors.
     void DokonciSirokouhly()
     {
-        for (const TPoleOkna &radek : PoleOkna())
-            if (auto *pole = Najdi<TStringGridMujJednoPole>(Text(radek.Jmeno)); pole->Mheight() < 22)
+        for (auto *pole : mOkno.Ovladace<TStringGridMujJednoPole>())
+            if (pole->Mheight() < 22)
                 pole->SetMheight(22);
-        for (const TMrizkaOkna &radek : MrizkyOkna()) {
-            auto *mrizka = Najdi<TStringGridMuj>(Text(radek.Jmeno));
+        for (auto *mrizka : mOkno.Ovladace<TStringGridMuj>()) {
             mrizka->SetDefaultRowHeight(22);
             platform::canvas::Font pismo = mrizka->TitleFont();
             pismo.name = QStringLiteral("MS Sans Serif");

@@ -3,6 +3,7 @@
 
 #include "programs/Zorvan2015/f_main.h"
 #include "programs/Zorvan2015/tests/CelekVPameti.h"
+#include "programs/Zorvan2015/tests/CiselnikyOkna.h"
 
 #include "forest/database/Sp_vyhso.h"
 #include "forest/model/lesodd/E_LesOddPrepinace.h"
@@ -37,6 +38,7 @@ protected:
         RegisterForestUiClasses();
         RegisterLesOddClasses();
         SetTheWorld(mSvet.get());
+        ZapisCiselnikyOkna(mSlozka.path());
         NastavMistaVyhledavani({mSlozka.path(), mSlozka.path(), mSlozka.path()});
     }
     ~MainFormTest() override { SetTheWorld(nullptr); }
@@ -126,6 +128,7 @@ TEST_F(MainFormTest, TheFrameHasItsCommandBarUnitButtonsNoticesAndPopupMenus)
     ASSERT_EQ(popisky(okno.PopupCisDEZ()).size(), 12);
     EXPECT_EQ(popisky(okno.PopupCisDEZ())[9], QStringLiteral("PLT dle  LT"));
     EXPECT_EQ(okno.PopupCisDEZ()->actions()[2]->objectName(), QStringLiteral("se1"));
+    EXPECT_TRUE(mUi->texts({platform::ui::ScriptedInteraction::Kind::Message}).isEmpty());
 }
 
 TEST_F(MainFormTest, OnlyAnUpperCaseAnoTurnsTheWideScreenLayoutOn)

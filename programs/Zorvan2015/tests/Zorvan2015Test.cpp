@@ -1,14 +1,17 @@
 #include "programs/Zorvan2015/Zorvan2015.h"
 
+#include "forest/database/Sp_vyhso.h"
 #include "framework/Tools.h"
 #include "framework/Worlds.h"
 #include "platform/ui/ScopedInteraction.h"
 #include "platform/ui/qt/Application.h"
 #include "platform/ui/qt/tests/WindowShots.h"
 #include "programs/Zorvan2015/t_Main.h"
+#include "programs/Zorvan2015/tests/CiselnikyOkna.h"
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
 
@@ -37,6 +40,10 @@ public:
 TEST(Zorvan2015, StartsWithItsMainWindowAndEndsOnlyWhenTheQuitQuestionIsAnsweredYes)
 {
     platform::ui::ScopedInteraction ui;
+    // The program folder holds the code lists the main window reads.
+    QTemporaryDir slozka;
+    ZapisCiselnikyOkna(slozka.path());
+    NastavMistaVyhledavani({slozka.path(), slozka.path(), slozka.path()});
     ui->pushYesNo(false);
     ui->pushYesNo(true);
     TChybnyPrijemce prijemce;
@@ -64,9 +71,7 @@ TEST(Zorvan2015, StartsWithItsMainWindowAndEndsOnlyWhenTheQuitQuestionIsAnswered
     EXPECT_EQ(konec, 0);
     EXPECT_TRUE(hlavniNastroj);
     EXPECT_TRUE(titulek.startsWith(QStringLiteral("Zorvan 20")));
-    // The program folder of the tests holds no code lists: the combos that
-    // read theirs at construction report it, which this test leaves aside.
-    EXPECT_EQ(ui->texts({ScriptedInteraction::Kind::Message}).filter(QStringLiteral("obsluha")),
+    EXPECT_EQ(ui->texts({ScriptedInteraction::Kind::Message}),
               QStringList{QStringLiteral("World Level Error :obsluha selhala")});
     EXPECT_EQ(ui->texts({ScriptedInteraction::Kind::YesNo}),
               QStringList(2, QStringLiteral("Opravdu ukončit aplikaci ?")));

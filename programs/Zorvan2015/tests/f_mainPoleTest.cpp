@@ -5,7 +5,6 @@
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/lesodd/E_LesOddPrepinace.h"
 #include "forest/model/obec/ELesObecVlastnosti.h"
-#include "forest/model/tests/CiselnikTestTabulky.h"
 #include "forest/ui/ForestUiClasses.h"
 #include "forest/ui/U_ZobrComb.h"
 #include "forest/ui/U_ZobrazCombo.h"
@@ -14,6 +13,8 @@
 #include "framework/Worlds.h"
 #include "platform/text/IniFile.h"
 #include "platform/ui/ScopedInteraction.h"
+#include "platform/ui/qt/tests/WindowShots.h"
+#include "programs/Zorvan2015/tests/CiselnikyOkna.h"
 
 #include <QApplication>
 #include <QDir>
@@ -27,8 +28,6 @@
 
 #include <gtest/gtest.h>
 
-using platform::data::FieldDef;
-using platform::data::FieldType;
 using platform::ui::ScriptedInteraction;
 
 namespace {
@@ -43,44 +42,26 @@ protected:
         RegisterLesOddClasses();
         RegisterForestUiClasses();
         SetTheWorld(mSvet.get());
-        QDir(mSada.path()).mkdir(QStringLiteral("CISELNIK"));
         NastavMistaVyhledavani({mSada.path(), mSada.path(), mSada.path()});
-        for (const TComboPole &combo : CombaPoli())
-            ZapisCiselnik(combo.Tabulka, combo.Hodnoty);
-        for (const TComboMrizky &combo : CombaMrizek())
-            ZapisCiselnik(combo.Tabulka, combo.Hodnoty);
-        PostavOkno();
+        ZapisCiselnikyOkna(mSada.path());
     }
 
-    /// The window, built over the code lists and vqv.ini written so far.
-    void PostavOkno()
+    /// The window, built over the code lists (wide: with the wide-screen
+    /// layout switched on).
+    TMainForm &Okno(bool siroky = false)
     {
-        mVlastniOkno = std::make_unique<TMainForm>();
-        mOkno = mVlastniOkno.get();
+        if (siroky)
+            platform::text::IniFile(QDir(mSada.path()).filePath(QStringLiteral("vqv.ini")))
+                .writeString(QStringLiteral("Monitor"), QStringLiteral("Sirokouhly"), QStringLiteral("ANO"));
+        mOkno = std::make_unique<TMainForm>();
         mPanel = mOkno->Panel1();
+        return *mOkno;
     }
 
-    ~LevelControls() override { SetTheWorld(nullptr); }
-
-    /// A code list under a name of other letter case than the window's:
-    /// "\ciselnik\Cis_PAOH.DB" is written as "cis_paoh.db". Two combos name
-    /// one table in two spellings; it is written once.
-    void ZapisCiselnik(const char *tabulka, const char *hodnoty)
+    ~LevelControls() override
     {
-        if (!*tabulka)
-            return;
-        const QString soubor = QString::fromUtf8(tabulka).section(u'\\', -1).toLower();
-        const QString slozka = QDir(mSada.path()).filePath(QStringLiteral("CISELNIK"));
-        if (QFileInfo::exists(QDir(slozka).filePath(soubor)))
-            return;
-        const QString popis = QStringLiteral("POPIS");
-        if (*hodnoty)
-            ZapisParadox(slozka, soubor,
-                         {FieldDef{popis, FieldType::String, 40, 0}, FieldDef{QString::fromUtf8(hodnoty), FieldType::Integer, 0, 0}},
-                         {{QStringLiteral("Jedna"), 1}, {QStringLiteral("Dvě"), 2}});
-        else
-            ZapisParadox(slozka, soubor, {FieldDef{popis, FieldType::String, 40, 0}},
-                         {{QStringLiteral("1 - jedna")}, {QStringLiteral("2 - dvě")}});
+        mOkno.reset();
+        SetTheWorld(nullptr);
     }
 
     template <class T> T *Ovladac(const char *jmeno) const { return mOkno->Ovladac<T>(QString::fromLatin1(jmeno)); }
@@ -105,8 +86,8 @@ protected:
         pole->SetPouzeCteni(false);
         pole->NactiHodnotu();
         mOkno->show();
-        QApplication::setActiveWindow(mOkno);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(mOkno));
+        QApplication::setActiveWindow(mOkno.get());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(mOkno.get()));
         pole->setFocus();
         pole->ShowEditor();
         pole->InplaceEditor()->selectAll();
@@ -118,8 +99,7 @@ protected:
     platform::ui::ScopedInteraction mUi;
     std::unique_ptr<DEDEDirar> mSvet;
     QTemporaryDir mSada;
-    std::unique_ptr<TMainForm> mVlastniOkno;
-    TMainForm *mOkno = nullptr;
+    std::unique_ptr<TMainForm> mOkno;
     QWidget *mPanel = nullptr;
 };
 
@@ -127,8 +107,7 @@ protected:
 
 TEST_F(LevelControls, AreCreatedOnceWithTheirExactNamesAndFilledFromTheCodeLists)
 {
-    mOkno->VytvorOvladaceUrovni();
-    mOkno->VytvorOvladaceUrovni();
+    Okno().VytvorOvladaceUrovni();
     EXPECT_EQ(Jmena<TStringGridMujJednoPole>().size(), 95);
     EXPECT_EQ(Jmena<TStringGridMuj>(), (QStringList{"stGrmKategorie1", "stGrmZvlSt", "stGrmCISLO_TEL", "stGrmDrevina",
                                                     "stGrmZalesneni", "stGrmPoskozeni"}));
@@ -163,7 +142,7 @@ TEST_F(LevelControls, AreCreatedOnceWithTheirExactNamesAndFilledFromTheCodeLists
 
 TEST_F(LevelControls, TabOrderFollowsTheTables)
 {
-    mOkno->VytvorOvladaceUrovni();
+    Okno();
     QStringList poradi;
     QWidget *prvni = Ovladac<QWidget>("StGrm1ODD");
     for (QWidget *w = prvni; poradi.size() < 200; w = w->nextInFocusChain()) {
@@ -189,7 +168,7 @@ TEST_F(LevelControls, TabOrderFollowsTheTables)
 
 TEST_F(LevelControls, FieldsRefuseTypingTheirRulesForbid)
 {
-    mOkno->VytvorOvladaceUrovni();
+    Okno();
     TLHC lhc;
     TPorost *porost = lhc.AktualniPorostVzdy();
     TPorostniSkupina *skupina = lhc.AktualniPorostniSkupinaVzdy();
@@ -227,7 +206,7 @@ TEST_F(LevelControls, FieldsRefuseTypingTheirRulesForbid)
 
 TEST_F(LevelControls, ComboJumpsLeftOnlyWhenItsOpenListWouldPassTheFormsEdge)
 {
-    mOkno->VytvorOvladaceUrovni();
+    Okno();
     auto *tvNal = Ovladac<TComboBoxCiselnik>("CobTV_NAL");
     auto *hs = Ovladac<TComboBoxCiselnik>("CobHS");
     ASSERT_EQ(tvNal->x(), 409);
@@ -243,7 +222,8 @@ TEST_F(LevelControls, ComboJumpsLeftOnlyWhenItsOpenListWouldPassTheFormsEdge)
 
 TEST_F(LevelControls, SitUnderTheirCaptionsWithPickersAndLevelButtonsInPlace)
 {
-    mOkno->VytvorOvladaceUrovni();
+    Okno();
+    platform::ui::tests::saveWindowShot(*mOkno, QStringLiteral("LevelControls.Layout"));
     const auto misto = [this](const char *jmeno) { return Ovladac<QWidget>(jmeno)->geometry(); };
     EXPECT_EQ(misto("CobODD"), QRect(6, 11, 51, 21));
     EXPECT_EQ(misto("ButPrOdd").topLeft(), QPoint(6, 34));
@@ -276,7 +256,7 @@ TEST_F(LevelControls, SitUnderTheirCaptionsWithPickersAndLevelButtonsInPlace)
 
 TEST_F(LevelControls, SpeciesGridShowsItsColumnsInTableOrderWithTheirRules)
 {
-    mOkno->VytvorOvladaceUrovni();
+    Okno();
     auto *dreviny = Ovladac<TStringGridMuj>("stGrmDrevina");
     // The visible columns in the species line's property order.
     EXPECT_EQ(dreviny->ColCount(), 23);
@@ -301,13 +281,12 @@ TEST_F(LevelControls, SpeciesGridShowsItsColumnsInTableOrderWithTheirRules)
 
 TEST_F(LevelControls, WideScreenLayoutMakesFieldsAndRowsTaller)
 {
-    platform::text::IniFile(QDir(mSada.path()).filePath(QStringLiteral("vqv.ini")))
-        .writeString(QStringLiteral("Monitor"), QStringLiteral("Sirokouhly"), QStringLiteral("ANO"));
-    PostavOkno();
+    Okno(true);
     EXPECT_EQ(Ovladac<QWidget>("stGrmDrevina")->height(), 163);
     EXPECT_EQ(Ovladac<QWidget>("stGrmZalesneni")->height(), 163);
     EXPECT_EQ(Ovladac<QWidget>("stGrmPoskozeni")->height(), 133);
     EXPECT_EQ(Ovladac<TStringGridMujJednoPole>("StGrm1ODD")->Mheight(), 22);
     EXPECT_EQ(Ovladac<TStringGridMuj>("stGrmZvlSt")->DefaultRowHeight(), 22);
     EXPECT_EQ(Ovladac<TStringGridMuj>("stGrmZvlSt")->TitleFont().name, QStringLiteral("MS Sans Serif"));
+    platform::ui::tests::saveWindowShot(*mOkno, QStringLiteral("LevelControls.WideScreen"));
 }
