@@ -53,13 +53,14 @@ void TMainForm::resizeEvent(QResizeEvent *event)
     const QSize nova = event->size();
     const int vyska = nova.height();
     const int sirka = SirkaKVysce(vyska);
-    if (vyska != stara.height())
-        PrepocitejMeritko(vyska, stara.height());
     if (QSize(sirka, vyska) != nova) {
         MeniSeVlastniVelikost_ = true;
         resize(sirka, vyska);
         MeniSeVlastniVelikost_ = false;
     }
+    // The combos' open positions follow the window's final width.
+    if (vyska != stara.height())
+        PrepocitejMeritko(vyska, stara.height());
 }
 
 void TMainForm::PrepocitejMeritko(int m, int d)

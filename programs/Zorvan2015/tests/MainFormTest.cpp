@@ -9,6 +9,7 @@
 #include "forest/model/lesodd/E_LesOddPrepinace.h"
 #include "forest/model/prezcele/LHCPrezCele.h"
 #include "forest/ui/ForestUiClasses.h"
+#include "forest/ui/U_ZobrazCombo.h"
 #include "forest/ui/U_ZobrazGrid.h"
 #include "forest/ui/U_ZobrazJednoPole.h"
 #include "forest/unit/E_lesCel.h"
@@ -313,6 +314,10 @@ TEST_F(MainFormTest, AResizeKeepsTheWindowsProportions)
     auto *combo = okno.Ovladac<QWidget>(QStringLiteral("CobHS"));
     ASSERT_NE(combo, nullptr);
     EXPECT_EQ(Pole(okno, "StGrm1HS")->width(), combo->width() - 15);
+    // An open combo near the right edge still ends inside the wider window.
+    auto *nalehavost = okno.Ovladac<TComboBoxCiselnik>(QStringLiteral("CobTV_NAL"));
+    ASSERT_NE(nalehavost, nullptr);
+    EXPECT_EQ(nalehavost->MaxLeft(), okno.width() - nalehavost->MaxWidth() - 10);
 
     // Smaller, the captions switch to the font that stays readable.
     okno.resize(okno.width(), 400);
