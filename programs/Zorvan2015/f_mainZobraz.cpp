@@ -447,8 +447,8 @@ void TMainForm::ZobrazDreviny(TEtaz *etaz, TPorost *porost, bool hoval, bool tar
     TStringGridMuj *mrizka = Zobrazeni_->Drevina;
     if (!mrizka)
         return;
+    // The rows are built once, after the edition has set the columns.
     mrizka->SetObLesMN(etaz ? etaz->DrevinaMN() : nullptr);
-    mrizka->ObnovVse();
     if (hoval) {
         NastavViditelnost(*mrizka, SloupceBezHoval, false);
         mrizka->NastavSloupceVMeritku(ReferencniSirka_, mrizka->width());
