@@ -10,6 +10,7 @@ TMainForm::TMainForm(QWidget *parent) : QWidget(parent)
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Zorvan 20") + HlavniCisloVerze());
     resize(1000, 700);
+    PripojPoznamku();
 }
 
 void TMainForm::closeEvent(QCloseEvent *event)
