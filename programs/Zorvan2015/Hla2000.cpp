@@ -398,7 +398,7 @@ void TFHla2000::Obnov()
 
     for (TStringGridMujJednoPole *pole : mPole) {
         pole->SetPrvek(&lhc);
-        pole->NactiHodnotu();
+        pole->SetPouzeCteni(false); // editable, with the value read again
     }
     if (mZobrazenaHlavicka->IndexOfElement(&lhc) < 0)
         mZobrazenaHlavicka->SetNextElement(&lhc);
@@ -441,6 +441,10 @@ void TFHla2000::done(int vysledek)
 
 void TFHla2000::FormClose()
 {
+    // A field still being typed in keeps what was typed.
+    for (QWidget *w = focusWidget(); w && w != this; w = w->parentWidget())
+        if (auto *pole = dynamic_cast<TStringGridMujJednoPole *>(w); pole && mPole.contains(pole))
+            pole->UlozHodnotu();
     stGrmLhc->VyvolejDoExit();
     const QString dezIni = SouborDezIni();
     if (dezIni.isEmpty())

@@ -5,6 +5,7 @@
 #include "forest/model/obec/ELesObecVlastnosti.h"
 #include "forest/ui/NastaveniUkladani.h"
 #include "forest/ui/U_ZobrazGrid.h"
+#include "forest/ui/U_ZobrazJednoPole.h"
 #include "forest/database/Sp_vyhso.h"
 #include "platform/text/IniFile.h"
 #include "programs/Zorvan2015/tests/VzorovyCelek.h"
@@ -202,8 +203,9 @@ TEST_F(HlavickaLhc, ChoosingToScaleTheControlsAsksWhetherToStoreTheSizeAndTheLas
     EXPECT_TRUE(ZobrazHlavickuANastaveni(mCelek, mVolby, nullptr));
 }
 
-TEST_F(HlavickaLhc, AnEditedHeaderCellReachesTheHeaderWhenTheDialogCloses)
+TEST_F(HlavickaLhc, AHeaderCellOrFieldBeingEditedReachesTheHeaderWhenTheDialogCloses)
 {
+    mCelek.LHC().SetBylEditovan(false);
     NaDialogu([](QDialog &d) {
         auto &dialog = static_cast<TFHla2000 &>(d);
         TStringGridMuj &grid = *dialog.stGrmLhc;
@@ -216,4 +218,20 @@ TEST_F(HlavickaLhc, AnEditedHeaderCellReachesTheHeaderWhenTheDialogCloses)
     });
     ZobrazHlavickuANastaveni(mCelek, mVolby, nullptr);
     EXPECT_EQ(mCelek.LHC().GetPropertyAsInteger(QStringLiteral("ETAT")), 1234);
+    EXPECT_TRUE(mCelek.LHC().BylEditovan()) << "the header command asks about the edits";
+
+    NaDialogu([](QDialog &d) {
+        auto *pole = d.findChild<TStringGridMujJednoPole *>(QStringLiteral("StGrm1LHC_NAZ"));
+        ASSERT_NE(pole, nullptr);
+        pole->setFocus();
+        pole->ShowEditor();
+        QLineEdit *editor = pole->InplaceEditor();
+        ASSERT_NE(editor, nullptr);
+        editor->selectAll();
+        QTest::keyClicks(editor, QStringLiteral("Novy"));
+        EXPECT_EQ(d.focusWidget(), editor);
+        d.close();
+    });
+    ZobrazHlavickuANastaveni(mCelek, mVolby, nullptr);
+    EXPECT_TRUE(mCelek.LHC().GetPropertyAsString(QStringLiteral("LHC_NAZ")).contains(QStringLiteral("Novy")));
 }

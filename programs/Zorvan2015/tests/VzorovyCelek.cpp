@@ -6,6 +6,7 @@
 #include "forest/unit/E_lesCelCteni.h"
 
 #include <QApplication>
+#include <QTest>
 #include <QTimer>
 
 #include <memory>
@@ -37,6 +38,9 @@ void NaDialogu(const std::function<void(QDialog &)> &akce)
         cekani->stop();
         cekani->deleteLater();
         ASSERT_NE(dialog, nullptr);
+        // Focus moves as it does for a user only in the active window.
+        dialog->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
         akce(*dialog);
     });
     cekani->start(10);
