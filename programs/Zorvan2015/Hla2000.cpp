@@ -14,6 +14,7 @@
 #include "framework/SmallDialogs.h"
 #include "platform/text/IniFile.h"
 #include "platform/ui/Interaction.h"
+#include "platform/ui/qt/FixedPlace.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -29,22 +30,13 @@
 #include <span>
 
 using platform::text::IniFile;
+using platform::ui::placeAt;
 
 namespace {
 
 const QString ObecneParametry = QStringLiteral("ObecneParametry");
 const QString Database = QStringLiteral("DATABASE");
 const QString Marvik = QStringLiteral("MARVIK");
-
-/// A child at its place of the fixed layout.
-template <class W> W *Umisti(W *widget, const char *jmeno, int x, int y, int sirka = 0, int vyska = 0)
-{
-    widget->setObjectName(QString::fromLatin1(jmeno));
-    widget->move(x, y);
-    if (sirka > 0)
-        widget->resize(sirka, vyska > 0 ? vyska : widget->sizeHint().height());
-    return widget;
-}
 
 QLabel *TucnyPopisek(const QString &text, QWidget *rodic, int x, int y)
 {
@@ -197,11 +189,11 @@ const TPolozkaMZD *PolozkaMZD(const QString &text)
 QGroupBox *Skupina(TFHla2000 &dialog, QWidget *rodic, const char *jmeno, const QString &titulek, int x, int y,
                    int sirka, std::span<const TVolbaSkupiny> volby)
 {
-    auto *skupina = Umisti(new QGroupBox(titulek, rodic), jmeno, x, y);
+    auto *skupina = placeAt(new QGroupBox(titulek, rodic), jmeno, x, y);
     int top = 16;
     for (const TVolbaSkupiny &volba : volby) {
         dialog.*volba.Button =
-            Umisti(new QRadioButton(QString::fromUtf8(volba.Popisek), skupina), volba.Jmeno, 8, top, sirka - 16);
+            placeAt(new QRadioButton(QString::fromUtf8(volba.Popisek), skupina), volba.Jmeno, 8, top, sirka - 16);
         top += 18;
     }
     skupina->resize(sirka, top + 6);
@@ -263,11 +255,11 @@ void TFHla2000::VytvorHlavicku()
         mPole.append(grid);
     }
     TucnyPopisek(QStringLiteral("Adresář s daty LHC"), this, 8, 64);
-    EdAdrTax = Umisti(new QLineEdit(this), "EdAdrTax", 8, 80, 753);
+    EdAdrTax = placeAt(new QLineEdit(this), "EdAdrTax", 8, 80, 753);
     EdAdrTax->setReadOnly(true);
 
     TucnyPopisek(QStringLiteral("Ostatní údaje za LHC"), this, 8, 107);
-    auto *panelLhc = Umisti(new QFrame(this), "PanelLHC", 0, 123, 894, 157);
+    auto *panelLhc = placeAt(new QFrame(this), "PanelLHC", 0, 123, 894, 157);
     stGrmLhc = new TStringGridMuj(panelLhc);
     stGrmLhc->setObjectName(QStringLiteral("stGrmLhc"));
     stGrmLhc->NastavStylEditace();
@@ -294,14 +286,14 @@ void TFHla2000::VytvorHlavicku()
     stGrmLhc->NastavSloupce();
 
     TucnyPopisek(QStringLiteral("Adresář  -  P0110"), panelLhc, 8, 112);
-    EdAdrP0110 = Umisti(new QLineEdit(panelLhc), "EdAdrP0110", 8, 128, 657);
-    ButNajP0110 = Umisti(new QPushButton(QStringLiteral("Najdi adr. P0110"), panelLhc), "ButNajP0110", 672, 126, 113, 25);
+    EdAdrP0110 = placeAt(new QLineEdit(panelLhc), "EdAdrP0110", 8, 128, 657);
+    ButNajP0110 = placeAt(new QPushButton(QStringLiteral("Najdi adr. P0110"), panelLhc), "ButNajP0110", 672, 126, 113, 25);
     connect(ButNajP0110, &QPushButton::clicked, this, [this] { ZachytChybu([this] { ButNajP0110Click(); }); });
 }
 
 void TFHla2000::VytvorNastaveni()
 {
-    auto *panel = Umisti(new QFrame(this), "PanelNast", 0, 280, 894, 316);
+    auto *panel = placeAt(new QFrame(this), "PanelNast", 0, 280, 894, 316);
     Skupina(*this, panel, "RadGrUkladani", QStringLiteral("Data ukládat na disk"), 8, 4, 170, UrovneUkladani);
     const TVolbaSkupiny nacitani[] = {
         {&TFHla2000::RadButOddNaraz, "RadButOddNaraz", "Naráz celé odd.", "NarazCele"},
@@ -324,7 +316,7 @@ void TFHla2000::VytvorNastaveni()
     int top = 8;
     for (const TPrepinacVolby &volba : PrepinaceVoleb) {
         QCheckBox *box =
-            Umisti(new QCheckBox(QString::fromUtf8(volba.Popisek), panel), volba.Jmeno, 192, top, 520, 17);
+            placeAt(new QCheckBox(QString::fromUtf8(volba.Popisek), panel), volba.Jmeno, 192, top, 520, 17);
         this->*volba.Box = box;
         connect(box, &QCheckBox::clicked, this, [this, prepinac = volba.Prepinac](bool zapnuto) {
             prepinac(mVolby) = zapnuto;
@@ -333,7 +325,7 @@ void TFHla2000::VytvorNastaveni()
     }
     auto *popisek = new QLabel(QStringLiteral("Exportovat povinné MZD:"), panel);
     popisek->move(192, top + 4);
-    ComboMZD = Umisti(new QComboBox(panel), "ComboMZD", 340, top, 372);
+    ComboMZD = placeAt(new QComboBox(panel), "ComboMZD", 340, top, 372);
     ComboMZD->setEditable(true);
     for (const TPolozkaMZD &polozka : PolozkyMZD)
         ComboMZD->addItem(QString::fromUtf8(polozka.Polozka));

@@ -5,31 +5,25 @@
 #include "forest/ui/U_ZobrazCombo.h"
 #include "forest/unit/E_lesCel.h"
 #include "platform/ui/Interaction.h"
+#include "platform/ui/qt/FixedPlace.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 #include <stdexcept>
+
+using platform::ui::placeAt;
 
 namespace {
 
 const QString VybTxt = QStringLiteral("VybTxt");
 
-/// A child at its place of the fixed layout.
-template <class W> W *Umisti(W *widget, const char *jmeno, int x, int y, int sirka = 0, int vyska = 0)
-{
-    widget->setObjectName(QString::fromLatin1(jmeno));
-    widget->move(x, y);
-    if (sirka > 0)
-        widget->resize(sirka, vyska > 0 ? vyska : widget->sizeHint().height());
-    return widget;
-}
-
 QComboBox *VyberovyBox(QWidget *rodic, const char *jmeno, int y)
 {
-    auto *combo = Umisti(new QComboBox(rodic), jmeno, 0, y, 753, 24);
+    auto *combo = placeAt(new QComboBox(rodic), jmeno, 0, y, 753, 24);
     combo->setEditable(true);
     // The lists change only through their buttons.
     combo->setInsertPolicy(QComboBox::NoInsert);
@@ -61,21 +55,21 @@ TFSpPskTxt::TFSpPskTxt(QWidget *parent) : QDialog(parent)
     pismo.setPixelSize(16);
     setFont(pismo);
 
-    LabPozn = Umisti(new QLabel(QStringLiteral("Poznámka:"), this), "LabPozn", 8, 8);
+    LabPozn = placeAt(new QLabel(QStringLiteral("Poznámka:"), this), "LabPozn", 8, 8);
     CombPozn = VyberovyBox(this, "CombPozn", 27);
-    ButVlozPozn = Umisti(new QPushButton(QStringLiteral("Vlož pozn."), this), "ButVlozPozn", 544, 0, 95, 25);
-    ButVymazPozn = Umisti(new QPushButton(QStringLiteral("Vymaž pozn."), this), "ButVymazPozn", 648, 0, 103, 25);
-    LabNMD = Umisti(new QLabel(QStringLiteral("Důvod nedodržení MZD(NMD):"), this), "LabNMD", 8, 80);
+    ButVlozPozn = placeAt(new QPushButton(QStringLiteral("Vlož pozn."), this), "ButVlozPozn", 544, 0, 95, 25);
+    ButVymazPozn = placeAt(new QPushButton(QStringLiteral("Vymaž pozn."), this), "ButVymazPozn", 648, 0, 103, 25);
+    LabNMD = placeAt(new QLabel(QStringLiteral("Důvod nedodržení MZD(NMD):"), this), "LabNMD", 8, 80);
     CombNMD = VyberovyBox(this, "CombNMD", 104);
-    ButVlozNMD = Umisti(new QPushButton(QStringLiteral("Vlož NMD"), this), "ButVlozNMD", 544, 76, 95, 25);
-    ButVymazNMD = Umisti(new QPushButton(QStringLiteral("Vymaž NMD"), this), "ButVymazNMD", 648, 76, 103, 25);
-    LabDTO = Umisti(new QLabel(QStringLiteral("Důvod těžby obnovní -DTO (u težeb pod 80 let nebo nad 1ha): "), this),
+    ButVlozNMD = placeAt(new QPushButton(QStringLiteral("Vlož NMD"), this), "ButVlozNMD", 544, 76, 95, 25);
+    ButVymazNMD = placeAt(new QPushButton(QStringLiteral("Vymaž NMD"), this), "ButVymazNMD", 648, 76, 103, 25);
+    LabDTO = placeAt(new QLabel(QStringLiteral("Důvod těžby obnovní -DTO (u težeb pod 80 let nebo nad 1ha): "), this),
                     "LabDTO", 8, 160);
     CombDTO = VyberovyBox(this, "CombDTO", 184);
-    ButVlozDTO = Umisti(new QPushButton(QStringLiteral("Vlož DTO"), this), "ButVlozDTO", 544, 157, 95, 25);
-    ButVymazDTO = Umisti(new QPushButton(QStringLiteral("Vymaž DTO"), this), "ButVymazDTO", 648, 157, 103, 25);
-    ButUloz = Umisti(new QPushButton(QStringLiteral("Ulož"), this), "ButUloz", 56, 224, 89, 25);
-    ButNeukl = Umisti(new QPushButton(QStringLiteral("Neukládat"), this), "ButNeukl", 424, 224, 95, 25);
+    ButVlozDTO = placeAt(new QPushButton(QStringLiteral("Vlož DTO"), this), "ButVlozDTO", 544, 157, 95, 25);
+    ButVymazDTO = placeAt(new QPushButton(QStringLiteral("Vymaž DTO"), this), "ButVymazDTO", 648, 157, 103, 25);
+    ButUloz = placeAt(new QPushButton(QStringLiteral("Ulož"), this), "ButUloz", 56, 224, 89, 25);
+    ButNeukl = placeAt(new QPushButton(QStringLiteral("Neukládat"), this), "ButNeukl", 424, 224, 95, 25);
 
     QWidget *poradi[] = {ButUloz, ButNeukl, CombPozn, ButVlozPozn, ButVymazPozn, CombNMD,
                          ButVlozNMD, CombDTO, ButVlozDTO, ButVymazNMD, ButVymazDTO};

@@ -12,7 +12,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
@@ -234,4 +236,28 @@ TEST_F(HlavickaLhc, AHeaderCellOrFieldBeingEditedReachesTheHeaderWhenTheDialogCl
     });
     ZobrazHlavickuANastaveni(mCelek, mVolby, nullptr);
     EXPECT_TRUE(mCelek.LHC().GetPropertyAsString(QStringLiteral("LHC_NAZ")).contains(QStringLiteral("Novy")));
+}
+
+TEST_F(HlavickaLhc, TheGisTableIsSoughtFromTheFolderOfThePathShown)
+{
+    const QString gis = QDir(mKopie.Sada()).filePath(QStringLiteral("gis"));
+    ASSERT_TRUE(QDir().mkpath(gis));
+    Vqv().writeString(Database, QStringLiteral("MARVIK"), mKopie.Sada() + QStringLiteral("\\P0110.dbf"));
+    mUi->pushFileName(gis);
+    mUi->pushFileName(QString());
+    QStringList cesty;
+    NaDialogu([&](QDialog &d) {
+        auto &dialog = static_cast<TFHla2000 &>(d);
+        dialog.ButNajP0110->click();
+        cesty.append(dialog.EdAdrP0110->text());
+        dialog.ButNajP0110->click();
+        cesty.append(dialog.EdAdrP0110->text());
+        dialog.close();
+    });
+    ZobrazHlavickuANastaveni(mCelek, mVolby, nullptr);
+    EXPECT_EQ(cesty, QStringList(2, gis + QStringLiteral("\\P0110.dbf"))) << "a cancelled search keeps the path";
+    const QStringList zacatky = mUi->texts({Kind::Folder});
+    ASSERT_EQ(zacatky.size(), 2);
+    EXPECT_EQ(QDir(zacatky.first()), QDir(mKopie.Sada()));
+    EXPECT_EQ(mUi->captions({Kind::Folder}).first(), QStringLiteral("Vyhledej P0110.DBF ."));
 }
