@@ -307,11 +307,13 @@ void TOvr98::NactiDezIni()
     prepinace.CiselnikZvlStBezOchrPrir = ano("CiselnikZvlStBezOchrPrir", "ANO");
 
     // The text as read, letter case and all; anything else leaves "normalne".
+    // The data-entry program's settings dialog writes "dleBrixel" and
+    // "dleQuarn2011": both spellings are read alike.
     const QString zpusob =
         dez.readString(kSekceDez, QStringLiteral("ZpusobVyplneniPovinnehoMZD"), QStringLiteral("dleQuarna2011"));
-    if (zpusob == u"dleBrixela")
+    if (zpusob == u"dleBrixela" || zpusob == u"dleBrixel")
         d->ZpusobMZD = TZpusobVyplneniPovinnehoMZD::dleBrixel;
-    else if (zpusob == u"dleQuarna2011")
+    else if (zpusob == u"dleQuarna2011" || zpusob == u"dleQuarn2011")
         d->ZpusobMZD = TZpusobVyplneniPovinnehoMZD::dleQuarn2011;
     else
         d->ZpusobMZD = TZpusobVyplneniPovinnehoMZD::normalne;

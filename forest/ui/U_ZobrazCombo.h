@@ -1,5 +1,7 @@
 #pragma once
 
+#include "forest/ui/U_ZobrazGrid.h"
+#include "forest/ui/U_ZobrazJednoPole.h"
 #include "framework/ElementsHandles.h"
 
 #include <QComboBox>
@@ -8,8 +10,6 @@
 #include <optional>
 
 class TLesniMnozina;
-class TStringGridMuj;
-class TStringGridMujJednoPole;
 
 namespace platform::data {
 class Table;

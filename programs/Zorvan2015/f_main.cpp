@@ -167,6 +167,7 @@ TMainForm::TMainForm(QWidget *parent) : QWidget(parent)
     VytvorOvladaceUrovni(Sirokouhly_);
     Zobrazeni_ = std::make_unique<TOvladaceZobrazeni>(*this);
     LesniCelek_ = nullptr;
+    PripojPoznamku();
 }
 
 TMainForm::~TMainForm() = default;

@@ -2,6 +2,7 @@
 
 #include "forest/ui/U_Zobraz.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <memory>
@@ -113,6 +114,12 @@ public:
     // --- stand computations and proposals (f_mainVypocty.cpp) ---
 
     // --- stand-group note (f_mainPoznamka.cpp) ---
+    /// Connects "NMD,DTO" and entering the stand-group text to the note
+    /// prompt; a control not made yet is left out (a later call connects it).
+    void PripojPoznamku();
+    /// The note prompt for the current stand group, forced by the button;
+    /// the stand-group text field shows a changed text at once.
+    void ZobrazPoznamkuPSK(bool vynutit);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -171,4 +178,8 @@ private:
     // --- computations state (f_mainVypocty.cpp) ---
 
     // --- note state (f_mainPoznamka.cpp) ---
+    QPointer<QWidget> mPripojeneNMD_DTO;
+    QPointer<QWidget> mPripojenePSK_TEXT;
+    /// The prompt's dialog is open: focus coming back does not ask again.
+    bool mPoznamkaBezi = false;
 };

@@ -23,6 +23,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <utility>
+
 using platform::data::FieldType;
 using platform::data::Table;
 using Kind = platform::ui::ScriptedInteraction::Kind;
@@ -183,6 +185,22 @@ TEST_F(Ovr98, SettingsOfDezIniGoToTheModuleAndTheModel)
     EXPECT_TRUE(PrepinaceModelu().CiselnikZvlStBezOchrPrir);
     EXPECT_EQ(QFileInfo(ovr.Tabulka(K::Tb_Zvl_Stat)->path()).fileName(), QStringLiteral("ZVL_STBzOchr.DB"));
     EXPECT_EQ(QFileInfo(ovr.Tabulka(K::Tb_tety1)->path()).fileName(), QStringLiteral("TechnTyp.db"));
+}
+
+TEST_F(Ovr98, TheMzdModeReadsTheSpellingOfTheModuleAndThatOfTheSettingsDialog)
+{
+    const std::pair<const char *, TZpusobVyplneniPovinnehoMZD> pripady[] = {
+        {"dleBrixela", TZpusobVyplneniPovinnehoMZD::dleBrixel},
+        {"dleBrixel", TZpusobVyplneniPovinnehoMZD::dleBrixel},
+        {"dleQuarna2011", TZpusobVyplneniPovinnehoMZD::dleQuarn2011},
+        {"dleQuarn2011", TZpusobVyplneniPovinnehoMZD::dleQuarn2011},
+        {"normalne", TZpusobVyplneniPovinnehoMZD::normalne},
+    };
+    for (const auto &[slovo, zpusob] : pripady) {
+        mSlozky.NastavDezIni(QStringLiteral("ZpusobVyplneniPovinnehoMZD"), QString::fromLatin1(slovo));
+        TOvr98 ovr;
+        EXPECT_EQ(ovr.ZpusobVyplneniPovinnehoMZD(), zpusob) << slovo;
+    }
 }
 
 TEST_F(Ovr98, WithoutDezIniEveryKeyHasItsDefault)

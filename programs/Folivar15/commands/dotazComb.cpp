@@ -1,5 +1,7 @@
 #include "programs/Folivar15/commands/dotazComb.h"
 
+#include "platform/ui/qt/FixedPlace.h"
+
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
@@ -8,19 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-namespace {
-
-/// A child at its place of the fixed layout.
-template <class W> W *Umisti(W *widget, const char *jmeno, int x, int y, int sirka = 0, int vyska = 0)
-{
-    widget->setObjectName(QString::fromLatin1(jmeno));
-    widget->move(x, y);
-    if (sirka > 0)
-        widget->resize(sirka, vyska > 0 ? vyska : widget->sizeHint().height());
-    return widget;
-}
-
-} // namespace
+using platform::ui::placeAt;
 
 TFdotazComb::TFdotazComb(QWidget *parent)
     : QDialog(parent)
@@ -31,33 +21,33 @@ TFdotazComb::TFdotazComb(QWidget *parent)
     pismo.setBold(true);
     setFont(pismo);
 
-    auto *bevel = Umisti(new QFrame(this), "Bevel1", 8, 0, 498, 112);
+    auto *bevel = placeAt(new QFrame(this), "Bevel1", 8, 0, 498, 112);
     bevel->setFrameShape(QFrame::Box);
-    Label1 = Umisti(new QLabel(this), "Label1", 16, 4, 250);
-    Label2 = Umisti(new QLabel(this), "Label2", 16, 22, 250);
-    Label3 = Umisti(new QLabel(this), "Label3", 16, 40, 250);
-    Umisti(new QLabel(QStringLiteral("Kraj :"), this), "Label4", 280, 16);
-    ComboBox1 = Umisti(new QComboBox(this), "ComboBox1", 320, 16, 161);
+    Label1 = placeAt(new QLabel(this), "Label1", 16, 4, 250);
+    Label2 = placeAt(new QLabel(this), "Label2", 16, 22, 250);
+    Label3 = placeAt(new QLabel(this), "Label3", 16, 40, 250);
+    placeAt(new QLabel(QStringLiteral("Kraj :"), this), "Label4", 280, 16);
+    ComboBox1 = placeAt(new QComboBox(this), "ComboBox1", 320, 16, 161);
     ComboBox1->setEditable(true);
     ComboBox1->addItems(PolozkyKraju());
     ComboBox1->setCurrentIndex(0);
-    Umisti(new QLabel(QStringLiteral("Dřevina :"), this), "Label5", 280, 56);
-    EdDrev = Umisti(new QLineEdit(QStringLiteral("*"), this), "EdDrev", 336, 56, 41);
-    auto *pozn = Umisti(new QLabel(QStringLiteral("*=pro všechny dřeviny"), this), "Label6", 384, 56);
+    placeAt(new QLabel(QStringLiteral("Dřevina :"), this), "Label5", 280, 56);
+    EdDrev = placeAt(new QLineEdit(QStringLiteral("*"), this), "EdDrev", 336, 56, 41);
+    auto *pozn = placeAt(new QLabel(QStringLiteral("*=pro všechny dřeviny"), this), "Label6", 384, 56);
     QFont male = pismo;
     male.setPointSize(7);
     male.setBold(false);
     pozn->setFont(male);
-    auto *skupina = Umisti(new QGroupBox(QStringLiteral("Výpis pro fenotypovou klasifikaci"), this), "RadioGroup1",
+    auto *skupina = placeAt(new QGroupBox(QStringLiteral("Výpis pro fenotypovou klasifikaci"), this), "RadioGroup1",
                            48, 56, 209, 53);
-    RadButAB = Umisti(new QRadioButton(QStringLiteral("A,B"), skupina), "RadButAB", 16, 16);
-    RadButC = Umisti(new QRadioButton(QStringLiteral("C"), skupina), "RadButC", 16, 32);
+    RadButAB = placeAt(new QRadioButton(QStringLiteral("A,B"), skupina), "RadButAB", 16, 16);
+    RadButC = placeAt(new QRadioButton(QStringLiteral("C"), skupina), "RadButC", 16, 32);
     RadButAB->setChecked(true);
 
-    OKBtn = Umisti(new QPushButton(QStringLiteral("Ano"), this), "OKBtn", 136, 115, 75, 25);
-    CancelBtn = Umisti(new QPushButton(QStringLiteral("Ne"), this), "CancelBtn", 220, 115, 75, 25);
-    ButAnoVsem = Umisti(new QPushButton(QStringLiteral("Ano všem"), this), "ButAnoVsem", 304, 115, 75, 25);
-    ButNeVsem = Umisti(new QPushButton(QStringLiteral("Ne všem"), this), "ButNeVsem", 392, 115, 75, 25);
+    OKBtn = placeAt(new QPushButton(QStringLiteral("Ano"), this), "OKBtn", 136, 115, 75, 25);
+    CancelBtn = placeAt(new QPushButton(QStringLiteral("Ne"), this), "CancelBtn", 220, 115, 75, 25);
+    ButAnoVsem = placeAt(new QPushButton(QStringLiteral("Ano všem"), this), "ButAnoVsem", 304, 115, 75, 25);
+    ButNeVsem = placeAt(new QPushButton(QStringLiteral("Ne všem"), this), "ButNeVsem", 392, 115, 75, 25);
     ButAnoVsem->hide();
     ButNeVsem->hide();
     // "Ano" answers Enter when no button has the focus; "Ne" starts with it.
