@@ -2,20 +2,12 @@
 
 #include "forest/model/rutiny/LesRutiny.h"
 
-#include <QCloseEvent>
-#include <QCoreApplication>
-
 TMainForm::TMainForm(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Zorvan 20") + HlavniCisloVerze());
     resize(1000, 700);
     PripojPoznamku();
-}
-
-void TMainForm::closeEvent(QCloseEvent *event)
-{
-    QWidget::closeEvent(event);
-    if (event->isAccepted())
-        QCoreApplication::exit(0);
+    PripojUrovne();
+    PripojUkladani();
 }
