@@ -108,8 +108,13 @@ private:
     void ZavriBezZapisu();
     /// Returns to the remembered sub-compartment, stand and stand group.
     void VratSeNaPozici();
-    /// The last-position section of DEZ.INI: the data folder's path.
+    /// DEZ.INI of the management-set folder, which keeps the last position
+    /// in the section named by the data folder's path; empty without one.
     [[nodiscard]] QString SouborPozice();
+    /// Writes the current compartment, sub-compartment, stand and stand
+    /// group there (empty for a level without one), and the cadastre-code
+    /// setting. Throws the settings file's error.
+    void ZapisPozici();
     /// The unit when no world holds it (a window made without the program).
     std::shared_ptr<TLesniCelek> VlastniCelek_;
     /// The window closes without its close work.

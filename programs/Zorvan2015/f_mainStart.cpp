@@ -11,6 +11,7 @@
 #include "forest/model/ciselniky/LesCiselNexor.h"
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/lesodd/E_LesOddBarvyZadani.h"
+#include "forest/model/lesodd/E_LesOddPrepinace.h"
 #include "forest/model/rutiny/LesRutiny.h"
 #include "forest/ui/EKursor.h"
 #include "forest/ui/NastaveniUkladani.h"
@@ -51,14 +52,30 @@ void SpustPravidla(const QString &Soubor)
         SpustSkriptKurzoru(Soubor);
 }
 
+/// The name of a level's element in its set (the set's prefix left out);
+/// empty without one.
+QString KratkeJmeno(const TLesniMnozina *Mnozina, const TElement *Prvek)
+{
+    return Mnozina && Prvek ? Prvek->GetName().mid(Mnozina->PredponaName().size() + 1) : QString();
+}
+
 /// Selects the element of that name in the set when the current one
-/// differs (none current when there is no such element).
-void VyberJmenem(TLesniMnozina *Mnozina, TLesniPrvek *Aktualni, const QString &Jmeno)
+/// differs; none current when there is no such element. Names compare
+/// without the blanks at their ends, which the settings file drops.
+void VyberJmenem(TLesniMnozina *Mnozina, const QString &Jmeno)
 {
     if (!Mnozina)
         return;
-    if (!Aktualni || Mnozina->JmenoAktualnihoPrvku() != Jmeno)
-        Mnozina->SetJmenoAktualnihoPrvku(Jmeno);
+    const QString hledane = Jmeno.trimmed();
+    if (KratkeJmeno(Mnozina, Mnozina->AktualniPrvek()).trimmed() == hledane && Mnozina->AktualniPrvekJeVMnozine())
+        return;
+    TElement *nalezeny = nullptr;
+    for (int i = 0; i < Mnozina->GetCount() && !nalezeny; ++i) {
+        TElement *prvek = Mnozina->GetElement(i);
+        if (prvek && prvek->InheritsFrom(*Mnozina->TridaPrvku()) && KratkeJmeno(Mnozina, prvek).trimmed() == hledane)
+            nalezeny = prvek;
+    }
+    Mnozina->SetAktualniPrvek(nalezeny);
 }
 
 } // namespace
@@ -199,12 +216,32 @@ void TMainForm::VratSeNaPozici()
     TOddeleni *oddeleni = lhc.AktualniOddeleniKdyzJe();
     if (!oddeleni)
         return;
-    VyberJmenem(oddeleni->DilecMN(), lhc.AktualniDilecKdyzJe(), AktualDilec_);
+    VyberJmenem(oddeleni->DilecMN(), AktualDilec_);
     if (TDilec *dilec = lhc.AktualniDilecKdyzJe()) {
-        VyberJmenem(dilec->PorostMN(), lhc.AktualniPorostKdyzJe(), AktualPorost_);
+        VyberJmenem(dilec->PorostMN(), AktualPorost_);
         if (TPorost *porost = lhc.AktualniPorostKdyzJe())
-            VyberJmenem(porost->PorostniSkupinaMN(), lhc.AktualniPorostniSkupinaKdyzJe(), AktualSkupina_);
+            VyberJmenem(porost->PorostniSkupinaMN(), AktualSkupina_);
     }
+}
+
+void TMainForm::ZapisPozici()
+{
+    const QString soubor = SouborPozice();
+    if (soubor.isEmpty())
+        return;
+    TLHC &lhc = LesniCelek_->LHC();
+    TOddeleni *oddeleni = lhc.AktualniOddeleniKdyzJe();
+    TDilec *dilec = lhc.AktualniDilecKdyzJe();
+    TPorost *porost = lhc.AktualniPorostKdyzJe();
+    platform::text::IniFile dez(soubor);
+    const QString sekce = LesniCelek_->adresarObecnychDatLHP();
+    dez.writeString(sekce, QStringLiteral("Aktual_ODDELENI"), oddeleni ? QString::number(oddeleni->ODD()) : QString());
+    dez.writeString(sekce, QStringLiteral("Aktual_DILEC"), KratkeJmeno(oddeleni ? oddeleni->DilecMN() : nullptr, dilec));
+    dez.writeString(sekce, QStringLiteral("Aktual_POROST"), KratkeJmeno(dilec ? dilec->PorostMN() : nullptr, porost));
+    dez.writeString(sekce, QStringLiteral("Aktual_SKUPINA"),
+                    KratkeJmeno(porost ? porost->PorostniSkupinaMN() : nullptr, lhc.AktualniPorostniSkupinaKdyzJe()));
+    dez.writeString(QStringLiteral("ObecneParametry"), QStringLiteral("Katastr6mist9Mist"),
+                    PrepinaceModelu().RezimKatastru);
 }
 
 void TMainForm::ZavriBezZapisu()

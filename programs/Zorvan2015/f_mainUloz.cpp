@@ -4,10 +4,9 @@
 
 #include "programs/Zorvan2015/f_main.h"
 
+#include "forest/database/Sp_vyhso.h"
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/lesodd/E_LesOddBarvyZadani.h"
-#include "forest/model/lesodd/E_LesOddPrepinace.h"
-#include "forest/database/Sp_vyhso.h"
 #include "forest/ui/NastaveniUkladani.h"
 #include "forest/ui/U_ZobrazStringGrid.h"
 #include "forest/unit/E_lesCel.h"
@@ -22,6 +21,7 @@
 #include <QCloseEvent>
 
 #include <exception>
+#include <functional>
 
 namespace {
 
@@ -37,13 +37,6 @@ TStringGrid *MrizkaSFokusem(QWidget *Fokus)
         if (auto *mrizka = dynamic_cast<TStringGrid *>(w))
             return mrizka;
     return nullptr;
-}
-
-/// The name of the current element of a level for the last position; empty
-/// without one.
-QString JmenoNebonic(TLesniMnozina *Mnozina, bool JeAktualni)
-{
-    return Mnozina && JeAktualni ? Mnozina->JmenoAktualnihoPrvku() : QString();
 }
 
 } // namespace
@@ -91,44 +84,23 @@ bool TMainForm::FormClose()
 
 void TMainForm::ZapisPriZavreni()
 {
-    auto &ui = platform::ui::interaction();
-    try {
-        ZapisNastaveniUkladani();
-    } catch (const std::exception &chyba) {
-        ui.message(QString::fromStdString(chyba.what()));
-    }
-    try {
-        const QString soubor = SouborPozice();
-        if (!soubor.isEmpty()) {
-            TLHC &lhc = LesniCelek_->LHC();
-            TOddeleni *oddeleni = lhc.AktualniOddeleniKdyzJe();
-            TDilec *dilec = lhc.AktualniDilecKdyzJe();
-            TPorost *porost = lhc.AktualniPorostKdyzJe();
-            platform::text::IniFile dez(soubor);
-            const QString sekce = LesniCelek_->adresarObecnychDatLHP();
-            dez.writeString(sekce, QStringLiteral("Aktual_ODDELENI"),
-                            oddeleni ? QString::number(oddeleni->ODD()) : QString());
-            dez.writeString(sekce, QStringLiteral("Aktual_DILEC"),
-                            JmenoNebonic(oddeleni ? oddeleni->DilecMN() : nullptr, dilec));
-            dez.writeString(sekce, QStringLiteral("Aktual_POROST"), JmenoNebonic(dilec ? dilec->PorostMN() : nullptr, porost));
-            dez.writeString(sekce, QStringLiteral("Aktual_SKUPINA"),
-                            JmenoNebonic(porost ? porost->PorostniSkupinaMN() : nullptr,
-                                         lhc.AktualniPorostniSkupinaKdyzJe()));
-            dez.writeString(QStringLiteral("ObecneParametry"), QStringLiteral("Katastr6mist9Mist"),
-                            PrepinaceModelu().RezimKatastru);
-        }
-    } catch (const std::exception &chyba) {
-        ui.message(QString::fromStdString(chyba.what()));
-    }
-    // Last: the data stay locked until everything of this run is written.
-    if (DrziSdileni_) {
+    // Each step is tried on its own: a file that cannot be written is said
+    // and the next one still written.
+    const auto zkus = [](const std::function<void()> &krok) {
         try {
+            krok();
+        } catch (const std::exception &chyba) {
+            platform::ui::interaction().message(QString::fromStdString(chyba.what()));
+        }
+    };
+    zkus(ZapisNastaveniUkladani);
+    zkus([this] { ZapisPozici(); });
+    // Last: the data stay locked until everything of this run is written.
+    if (DrziSdileni_)
+        zkus([this] {
             OdhlasZDat(LesniCelek_->adresarObecnychDatLHP());
             DrziSdileni_ = false;
-        } catch (const std::exception &chyba) {
-            ui.message(QString::fromStdString(chyba.what()));
-        }
-    }
+        });
 }
 
 void TMainForm::ButHlavLHCClick()

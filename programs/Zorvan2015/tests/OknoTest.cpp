@@ -137,6 +137,8 @@ TEST_F(Okno, EditsAreSavedAtCloseAndTheNextStartReturnsToThemWithTheLockFreeAgai
     const QString sekce = mKopie.Data();
     EXPECT_EQ(dez.readString(sekce, QStringLiteral("Aktual_ODDELENI"), QString()), QStringLiteral("1"));
     EXPECT_EQ(dez.readString(sekce, QStringLiteral("Aktual_DILEC"), QString()), dilec);
+    const QString skupina = dez.readString(sekce, QStringLiteral("Aktual_SKUPINA"), QString());
+    EXPECT_FALSE(skupina.isEmpty());
     EXPECT_EQ(platform::text::IniFile(Vqv()).readString(QStringLiteral("DATABASE"), QStringLiteral("NacitatOddeleni"),
                                                          QString()),
               QStringLiteral("NarazCele"));
@@ -145,6 +147,9 @@ TEST_F(Okno, EditsAreSavedAtCloseAndTheNextStartReturnsToThemWithTheLockFreeAgai
     TLHC &lhc = okno->LesniCelek()->LHC();
     ASSERT_NE(lhc.AktualniDilecKdyzJe(), nullptr);
     EXPECT_EQ(lhc.AktualniOddeleni()->DilecMN()->JmenoAktualnihoPrvku(), dilec);
+    ASSERT_NE(lhc.AktualniPorostKdyzJe(), nullptr);
+    EXPECT_EQ(lhc.AktualniPorostKdyzJe()->PorostniSkupinaMN()->JmenoAktualnihoPrvku().trimmed(), skupina)
+        << "the settings file drops the designation's leading blank";
     TEtaz *etaz = lhc.AktualniEtazKdyzJe();
     ASSERT_NE(etaz, nullptr);
     EXPECT_EQ(etaz->GetPropertyAsInteger(QStringLiteral("VEK")), 87);
