@@ -66,11 +66,12 @@ QString TextPole(const QWidget *Pole)
     return mrizka ? mrizka->Cells(0, 0) : QString();
 }
 
-/// Focuses the designation field after an addition.
-void Zamer(QWidget *Pole)
+/// After an addition: the redisplay, and the focus in the level's field.
+void PoPridani(TMainForm &Okno, const QString &Pole)
 {
-    if (Pole)
-        Pole->setFocus();
+    Okno.ZobrazAktualniPrvky();
+    if (auto *pole = Okno.Ovladac<QWidget>(Pole))
+        pole->setFocus();
 }
 
 } // namespace
@@ -126,44 +127,35 @@ void TMainForm::ButPrOddClick()
     if (!pridano && LesniCelek_->SeznamOddeleni().Obsahuje(0))
         if (auto *vyber = Ovladac<TComboBoxMujOdd>(QStringLiteral("CobODD")))
             vyber->setCurrentIndex(vyber->findText(KlicOddeleni(0)));
-    ZobrazAktualniPrvky();
-    Zamer(Ovladac<QWidget>(PoleOddeleni));
+    PoPridani(*this, PoleOddeleni);
 }
 
 void TMainForm::ButPrDilClick()
 {
-    if (!LesniCelek_)
-        return;
-    PridejDilec(LesniCelek_->LHC(), QStringLiteral("-"));
-    ZobrazAktualniPrvky();
-    Zamer(Ovladac<QWidget>(QStringLiteral("stGrm1DIL")));
+    if (LesniCelek_)
+        PridejDilec(LesniCelek_->LHC(), QStringLiteral("-"));
+    PoPridani(*this, QStringLiteral("stGrm1DIL"));
 }
 
 void TMainForm::ButPrPorClick()
 {
-    if (!LesniCelek_)
-        return;
-    PridejPorost(LesniCelek_->LHC());
-    ZobrazAktualniPrvky();
-    Zamer(Ovladac<QWidget>(QStringLiteral("StGrm1POR")));
+    if (LesniCelek_)
+        PridejPorost(LesniCelek_->LHC());
+    PoPridani(*this, QStringLiteral("StGrm1POR"));
 }
 
 void TMainForm::ButPrPSKClick()
 {
-    if (!LesniCelek_)
-        return;
-    PridejPorostniSkupinu(LesniCelek_->LHC());
-    ZobrazAktualniPrvky();
-    Zamer(Ovladac<QWidget>(QStringLiteral("StGrm1PSK")));
+    if (LesniCelek_)
+        PridejPorostniSkupinu(LesniCelek_->LHC());
+    PoPridani(*this, QStringLiteral("StGrm1PSK"));
 }
 
 void TMainForm::ButPrEtazClick()
 {
-    if (!LesniCelek_)
-        return;
-    PridejEtaz(LesniCelek_->LHC());
-    ZobrazAktualniPrvky();
-    Zamer(Ovladac<QWidget>(QStringLiteral("StGrm1ETAZ")));
+    if (LesniCelek_)
+        PridejEtaz(LesniCelek_->LHC());
+    PoPridani(*this, QStringLiteral("StGrm1ETAZ"));
 }
 
 void TMainForm::StGrm1ODDEnter()
