@@ -6,10 +6,11 @@ bool AskYesNo(const QString &question)
 }
 
 platform::ui::Answer TdotazF1(const QString &caption, const QStringList &labels, bool offerToAll,
-                              bool yesFocused)
+                              bool yesFocused, const QString &noCaption)
 {
     // No key: nothing is remembered between showings.
-    return platform::ui::interaction().askRepeated(QString(), caption, labels, offerToAll, yesFocused);
+    return platform::ui::interaction().askRepeated(QString(), caption, labels, offerToAll, yesFocused,
+                                                   noCaption);
 }
 
 platform::ui::TextAnswer ZadejText(const QString &prompt)

@@ -15,9 +15,9 @@ bool AskYesNo(const QString &question);
 /// The question with "Ano" and "Ne", and with "Ano všem" and "Ne všem" when
 /// it repeats over several items. Every showing starts without an answer;
 /// the caller keeps a "to all" answer itself. "Ne" has the focus when it
-/// opens, "Ano" with `yesFocused`.
+/// opens, "Ano" with `yesFocused`; `noCaption` re-captions "Ne".
 platform::ui::Answer TdotazF1(const QString &caption, const QStringList &labels, bool offerToAll,
-                              bool yesFocused = false);
+                              bool yesFocused = false, const QString &noCaption = {});
 
 /// Asks for one line of text under the prompt, with an empty caption and
 /// an empty edit line: whether "Aplikuj" was pressed, and the text typed

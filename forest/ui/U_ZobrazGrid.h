@@ -122,9 +122,6 @@ public:
     [[nodiscard]] int SirkaSloupcu(int n) const;
     /// 1 + the heights (and one pixel each) of the first n rows.
     [[nodiscard]] int VyskaRadku(int n) const;
-    /// Runs the grid's exit handling directly.
-    void VyvolejDoExit() { DoExit(); }
-
     /// The row's element; nil for the header row or an empty row.
     [[nodiscard]] TObecnyLesniPrvek *PrvekRadku(int row) const;
     /// The column's descriptor; nil when the column has none.

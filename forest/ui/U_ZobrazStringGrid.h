@@ -95,6 +95,9 @@ public:
     /// Whether the grid or its editor holds its window's focus: the form's
     /// active control.
     [[nodiscard]] bool IsActiveControl() const;
+    /// Runs the grid's exit handling directly, so that a cell still being
+    /// edited reaches its element.
+    void VyvolejDoExit() { DoExit(); }
     /// The resolution that canvas fonts take on the screen.
     [[nodiscard]] int PixelsPerInch() const;
 

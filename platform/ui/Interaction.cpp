@@ -10,13 +10,14 @@
 namespace platform::ui {
 
 Answer Interaction::askRepeated(const QString &key, const QString &caption,
-                                const QStringList &lines, bool offerToAll, bool yesFocused)
+                                const QStringList &lines, bool offerToAll, bool yesFocused,
+                                const QString &noCaption)
 {
     if (!key.isEmpty()) {
         if (const Answer *remembered = SessionState::instance().rememberedAnswer(key))
             return *remembered;
     }
-    const Answer answer = showRepeatedQuestion(caption, lines, offerToAll, yesFocused);
+    const Answer answer = showRepeatedQuestion(caption, lines, offerToAll, yesFocused, noCaption);
     if (!key.isEmpty() && (answer == Answer::YesToAll || answer == Answer::NoToAll))
         SessionState::instance().rememberAnswer(key, answer);
     return answer;

@@ -81,8 +81,10 @@ public:
     /// nothing: the caller keeps the "to all" answer itself. Call
     /// SessionState::forgetAnswer(key) where a new series of items starts.
     /// "Ne" has the focus when the question opens, "Ano" with `yesFocused`.
+    /// `noCaption` re-captions "Ne" (a question whose no ends the program
+    /// says "ukončit").
     Answer askRepeated(const QString &key, const QString &caption, const QStringList &lines,
-                       bool offerToAll = true, bool yesFocused = false);
+                       bool offerToAll = true, bool yesFocused = false, const QString &noCaption = {});
 
     /// The one-line input dialog with the buttons "Aplikuj" and "Storno":
     /// up to four lines of text above the edit line, which starts with
@@ -139,7 +141,7 @@ public:
 protected:
     /// Shows the four-answer question; called only when no remembered answer applies.
     virtual Answer showRepeatedQuestion(const QString &caption, const QStringList &lines,
-                                        bool offerToAll, bool yesFocused) = 0;
+                                        bool offerToAll, bool yesFocused, const QString &noCaption) = 0;
 };
 
 /// The service of this process. Until a program or test installs one, a

@@ -32,10 +32,10 @@ struct ScriptedInteraction::Script
     QList<std::shared_ptr<ScriptedTextViewer>> viewers;
 
     void record(Kind kind, const QString &caption, const QString &text,
-                const QString &detail = {}, int value = 0)
+                const QString &detail = {}, int value = 0, const QString &noButton = {})
     {
         if (recording)
-            records.append(Record{kind, caption, text, detail, value});
+            records.append(Record{kind, caption, text, detail, value, noButton});
     }
 
     /// The next scripted answer, which must be a T; nothing when none is left.
@@ -250,11 +250,11 @@ TextAnswer ScriptedInteraction::askText(const QString &caption, const QStringLis
 }
 
 Answer ScriptedInteraction::showRepeatedQuestion(const QString &caption, const QStringList &lines,
-                                                 bool offerToAll, bool yesFocused)
+                                                 bool offerToAll, bool yesFocused, const QString &noCaption)
 {
     const QString question = lines.join(QLatin1Char('\n'));
     mScript->record(Kind::Repeated, caption, question, yesFocused ? QStringLiteral("Ano") : QString(),
-                    offerToAll ? 1 : 0);
+                    offerToAll ? 1 : 0, noCaption);
     if (const auto answer = mScript->take<Answer>(question)) {
         if (!offerToAll && *answer != Answer::Yes && *answer != Answer::No)
             throw std::logic_error(

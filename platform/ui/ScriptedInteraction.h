@@ -60,8 +60,9 @@ public:
     /// name a login question offered, the lines of a text question joined by
     /// "\n", the table window's title or the progress text. `detail`: the
     /// chooser's filter, the text question's preset text, or "Ano" for a
-    /// four-answer question that opens with "Ano" focused. `value`: the progress maximum or
-    /// value, or the rows of a table window. A print setup records the
+    /// four-answer question that opens with "Ano" focused. `noButton`: the
+    /// caption of its "Ne" button when the question re-captions it. `value`:
+    /// the progress maximum or value, or the rows of a table window. A print setup records the
     /// printer it started from as text; a preview its caption, its pages
     /// as the value and "duplex" as text when it prints on both sides.
     struct Record
@@ -71,6 +72,7 @@ public:
         QString text;
         QString detail;
         int value = 0;
+        QString noButton;
     };
 
     ScriptedInteraction();
@@ -140,7 +142,7 @@ public:
 
 protected:
     Answer showRepeatedQuestion(const QString &caption, const QStringList &lines,
-                                bool offerToAll, bool yesFocused) override;
+                                bool offerToAll, bool yesFocused, const QString &noCaption) override;
 
 private:
     struct Script;

@@ -168,6 +168,8 @@ TMainForm::TMainForm(QWidget *parent) : QWidget(parent)
     Zobrazeni_ = std::make_unique<TOvladaceZobrazeni>(*this);
     LesniCelek_ = nullptr;
     PripojPoznamku();
+    PripojUrovne();
+    PripojUkladani();
 }
 
 TMainForm::~TMainForm() = default;
@@ -235,11 +237,4 @@ void TMainForm::RozvrhniSirokouhle()
         tlacitko->setFont(pismo);
         tlacitko->setGeometry(Zmensene(tlacitko->x()), tlacitko->y(), Zmensene(tlacitko->width()), tlacitko->height());
     }
-}
-
-void TMainForm::closeEvent(QCloseEvent *event)
-{
-    QWidget::closeEvent(event);
-    if (event->isAccepted())
-        QCoreApplication::exit(0);
 }

@@ -14,6 +14,7 @@ class TLHC;
 class TLesniCelek;
 class TPorost;
 struct TOvladaceZobrazeni;
+enum class TUroven;
 
 /// The main window of the data-entry program: one band of fields per level
 /// of the open forest unit, from the compartment down to the species lines
@@ -106,10 +107,41 @@ public:
     void PrepocitejMeritko(int m, int d);
 
     // --- start-up at the first showing (f_mainStart.cpp) ---
+    /// The showing of the window: the first one reads the options, creates
+    /// the unit from the data folder the user picks, takes the shared-use
+    /// lock, upgrades the stand database, loads the code lists and returns
+    /// to the last position; every showing then marks how values were
+    /// entered, runs the rules' start actions and redisplays. A folder
+    /// without stand data or a declined lock closes the window, writing
+    /// nothing.
+    void FormShow();
 
     // --- adding, deleting and renumbering levels (f_mainUrovne.cpp) ---
+    /// The level buttons "Pr": add a compartment, sub-compartment, stand,
+    /// stand group or storey, then focus its designation field.
+    void ButPrOddClick();
+    void ButPrDilClick();
+    void ButPrPorClick();
+    void ButPrPSKClick();
+    void ButPrEtazClick();
+    /// The compartment field: its text is remembered on entry; a changed
+    /// number on exit renumbers the compartment or jumps to a listed one.
+    void StGrm1ODDEnter();
+    void StGrm1ODDExit();
+    /// Ctrl+Delete in a level's designation field deletes the level's
+    /// current element after a question; whether the key was consumed.
+    bool UrovenKeyDown(TUroven uroven, int key, Qt::KeyboardModifiers modifiers);
 
     // --- saving, header command, closing (f_mainUloz.cpp) ---
+    /// "Hlavička LHC": the header and settings dialog, then the question
+    /// about header changes.
+    void ButHlavLHCClick();
+    /// The close: a cell being edited is taken over, a changed compartment
+    /// saved (after the question when asking is on); a failed save asks
+    /// whether to close anyway. Then the options and the last position are
+    /// written and the shared-use lock is released. False when the window
+    /// stays open.
+    bool FormClose();
 
     // --- stand computations and proposals (f_mainVypocty.cpp) ---
 
@@ -122,6 +154,7 @@ public:
     void ZobrazPoznamkuPSK(bool vynutit);
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     // The proportions are kept here: Qt offers no veto before a resize.
     void resizeEvent(QResizeEvent *event) override;
@@ -170,10 +203,45 @@ private:
     TAlternativniPozice AlternativniPozice_;
 
     // --- start-up state (f_mainStart.cpp) ---
+    /// Creates and connects the unit (step by step as FormShow says); false
+    /// when the window is to close without writing anything.
+    bool VytvorLesniCelek();
+    /// Closes the window without its close work (nothing is written).
+    void ZavriBezZapisu();
+    /// Returns to the remembered sub-compartment, stand and stand group.
+    void VratSeNaPozici();
+    /// DEZ.INI of the management-set folder, which keeps the last position
+    /// in the section named by the data folder's path; empty without one.
+    [[nodiscard]] QString SouborPozice();
+    /// Writes the current compartment, sub-compartment, stand and stand
+    /// group there (empty for a level without one), and the cadastre-code
+    /// setting. Throws the settings file's error.
+    void ZapisPozici();
+    /// The unit when no world holds it (a window made without the program).
+    std::shared_ptr<TLesniCelek> VlastniCelek_;
+    /// The window closes without its close work.
+    bool ZavritBezZapisu_ = false;
+    /// This program holds the shared-use lock of the data folder.
+    bool DrziSdileni_ = false;
+    /// The position read from DEZ.INI at the first showing.
+    QString AktualDilec_, AktualPorost_, AktualSkupina_;
 
     // --- levels state (f_mainUrovne.cpp) ---
+    /// Wires the level buttons and the designation fields.
+    void PripojUrovne();
+    /// Refills the compartment picker and selects the current compartment.
+    void ObnovVyberOddeleni();
+    /// The compartment field's text, without blanks, when it was entered.
+    QString ZapamatovaneOddeleni_;
+    /// The compartment field's exit work is running (it moves the focus).
+    bool OdchodZOddeleni_ = false;
 
     // --- saving state (f_mainUloz.cpp) ---
+    /// Wires the header command.
+    void PripojUkladani();
+    /// Writes the options, the last position and releases the lock; a
+    /// settings file that cannot be written is reported.
+    void ZapisPriZavreni();
 
     // --- computations state (f_mainVypocty.cpp) ---
 

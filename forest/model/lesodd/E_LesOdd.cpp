@@ -209,6 +209,7 @@ TOddeleniMN *TLHC::OddeleniMN()
 TOddeleni *TLHC::AktualniOddeleni() { return OddeleniMN()->Oddeleni(); }
 
 TOddeleni *TLHC::AktualniOddeleniVzdy() { return Vzdy<TOddeleni>(OddeleniMN()); }
+TOddeleni *TLHC::AktualniOddeleniVzdyN() { return Vzdy<TOddeleni>(OddeleniMN(), true); }
 TDilec *TLHC::AktualniDilecVzdy()
 {
     TOddeleni *o = AktualniOddeleniVzdy();
@@ -394,6 +395,11 @@ void TOddeleni::ZalozChybejiciDilecAPorost()
                 porost->PorostniSkupinaMN()->SetAktualniPrvek(skupiny.first());
         }
     }
+}
+
+void TOddeleni::PresunDilecDoSmazanych(TElement *child)
+{
+    PresunDoSmazanych(DilecMN(), BylNoveVytvoren() ? nullptr : SmazanyDilecMN(), child);
 }
 
 bool TOddeleni::GetMaSmazany()

@@ -136,6 +136,8 @@ public:
     // The chains through the current elements: "Vzdy" creates missing
     // levels, "KdyzJe" creates nothing and answers nil for a missing one.
     [[nodiscard]] TOddeleni *AktualniOddeleniVzdy();
+    /// The current compartment, else the first one, else a new "Vzdy" one.
+    [[nodiscard]] TOddeleni *AktualniOddeleniVzdyN();
     [[nodiscard]] TDilec *AktualniDilecVzdy();
     [[nodiscard]] TPorost *AktualniPorostVzdy();
     [[nodiscard]] TZvlSt *AktualniZvlStVzdy();
@@ -200,6 +202,9 @@ public:
     /// The sub-compartments; nil (after a message) when the set cannot be made.
     [[nodiscard]] TDilecMN *DilecMN();
     [[nodiscard]] TDilecMN *SmazanyDilecMN();
+    /// Moves a sub-compartment to the deleted ones; frees it when this
+    /// compartment is new.
+    void PresunDilecDoSmazanych(TElement *child);
     [[nodiscard]] TDilec *Dilec();
     /// The sub-compartment of that designation, or nil; the cursor stays.
     [[nodiscard]] TDilec *DilecJmenem(const QString &dil);

@@ -3,13 +3,10 @@
 #include "forest/model/obec/ELesObec.h"
 #include "forest/model/rutiny/LesRutiny.h"
 #include "framework/SmallDialogs.h"
-#include "platform/text/IniFile.h"
+#include "platform/text/LockedIniFile.h"
 #include "platform/ui/Interaction.h"
 
-#include <QLockFile>
-
 #include <exception>
-#include <stdexcept>
 
 namespace {
 
@@ -17,24 +14,17 @@ const QString Sekce = QStringLiteral("Sdileni");
 const QString Klic = QStringLiteral("Prave_uziva");
 const QString Nikdo = QStringLiteral("nikdo");
 
-/// The lock entry of one set. Each read-and-write runs under an operating-
-/// system lock beside the lock file, so two programs cannot both see the
-/// entry free and both take it; the settings file itself is replaced atomically.
+/// The lock entry of one set, read and written under the lock beside it,
+/// so two programs cannot both see the entry free and both take it.
 class TZamekSdileni
 {
 public:
-    explicit TZamekSdileni(const QString &AdresaNexu)
-        : mIni(SouborSdileni(AdresaNexu)), mZamek(mIni.fileName() + QStringLiteral(".lock"))
-    {
-        if (!mZamek.tryLock(10000))
-            throw std::runtime_error("zámek souboru sdílení nelze získat");
-    }
+    explicit TZamekSdileni(const QString &AdresaNexu) : mIni(SouborSdileni(AdresaNexu)) {}
     [[nodiscard]] QString Drzitel() const { return mIni.readString(Sekce, Klic, Nikdo); }
     void Zapis(const QString &drzitel) { mIni.writeString(Sekce, Klic, drzitel); }
 
 private:
-    platform::text::IniFile mIni;
-    QLockFile mZamek;
+    platform::text::LockedIniFile mIni;
 };
 
 } // namespace

@@ -87,13 +87,15 @@ TextAnswer QtInteraction::askText(const QString &caption, const QStringList &lin
 }
 
 Answer QtInteraction::showRepeatedQuestion(const QString &caption, const QStringList &lines,
-                                           bool offerToAll, bool yesFocused)
+                                           bool offerToAll, bool yesFocused, const QString &noCaption)
 {
     RepeatedQuestionDialog dialog(dialogParent());
     dialog.setWindowTitle(caption);
     dialog.setLines(lines);
     dialog.setOfferToAll(offerToAll);
     dialog.setYesFocused(yesFocused);
+    if (!noCaption.isEmpty())
+        dialog.setNoCaption(noCaption);
     dialog.exec();
     QCoreApplication::processEvents();
     return dialog.answer();

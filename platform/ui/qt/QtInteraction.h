@@ -53,7 +53,7 @@ protected:
     /// The window a dialog opens over: the active modal dialog, else the active window.
     [[nodiscard]] static QWidget *dialogParent();
     Answer showRepeatedQuestion(const QString &caption, const QStringList &lines,
-                                bool offerToAll, bool yesFocused) override;
+                                bool offerToAll, bool yesFocused, const QString &noCaption) override;
 
 private:
     std::unique_ptr<QtProgressMonitor> mMonitor;

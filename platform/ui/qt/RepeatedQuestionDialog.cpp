@@ -61,6 +61,11 @@ void RepeatedQuestionDialog::setYesFocused(bool yes)
     mFocused->setDefault(true);
 }
 
+void RepeatedQuestionDialog::setNoCaption(const QString &caption)
+{
+    mNo->setText(caption);
+}
+
 void RepeatedQuestionDialog::showEvent(QShowEvent *event)
 {
     // Every showing starts without an answer; closing the window means no.

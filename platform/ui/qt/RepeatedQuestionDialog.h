@@ -25,6 +25,8 @@ public:
     void setOfferToAll(bool offer);
     /// "Ano" rather than "Ne" has the focus and is the default button.
     void setYesFocused(bool yes);
+    /// Another caption of "Ne" (its answer stays no).
+    void setNoCaption(const QString &caption);
     /// The answer of the last showing.
     [[nodiscard]] Answer answer() const { return mAnswer; }
 

@@ -29,15 +29,15 @@ TEST(ScriptedInteraction, RecordsCallsInOrderAndAnswersFromTheScript)
 
     using R = ScriptedInteraction::Record;
     const QList<R> expected{
-        {Kind::Message, {}, QStringLiteral("Hotovo"), {}, 0},
-        {Kind::Warning, {}, QStringLiteral("Pozor"), {}, 0},
-        {Kind::Error, {}, QStringLiteral("Chyba čtení"), {}, 0},
-        {Kind::Beep, {}, {}, {}, 0},
-        {Kind::YesNo, {}, QStringLiteral("Uložit?"), {}, 0},
-        {Kind::Repeated, QStringLiteral("Dotaz"), QStringLiteral("Přepsat\nA.DB"), {}, 1},
+        {Kind::Message, {}, QStringLiteral("Hotovo"), {}, 0, {}},
+        {Kind::Warning, {}, QStringLiteral("Pozor"), {}, 0, {}},
+        {Kind::Error, {}, QStringLiteral("Chyba čtení"), {}, 0, {}},
+        {Kind::Beep, {}, {}, {}, 0, {}},
+        {Kind::YesNo, {}, QStringLiteral("Uložit?"), {}, 0, {}},
+        {Kind::Repeated, QStringLiteral("Dotaz"), QStringLiteral("Přepsat\nA.DB"), {}, 1, {}},
         {Kind::OpenFile, QStringLiteral("Otevřít"), QStringLiteral("/data"),
-         QStringLiteral("Text (*.txt)"), 0},
-        {Kind::Folder, QStringLiteral("Složka"), QStringLiteral("/"), {}, 0},
+         QStringLiteral("Text (*.txt)"), 0, {}},
+        {Kind::Folder, QStringLiteral("Složka"), QStringLiteral("/"), {}, 0, {}},
     };
     ASSERT_EQ(ui.records().size(), expected.size());
     for (qsizetype i = 0; i < expected.size(); ++i) {

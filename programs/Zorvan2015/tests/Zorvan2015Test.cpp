@@ -1,17 +1,15 @@
 #include "programs/Zorvan2015/Zorvan2015.h"
 
-#include "forest/database/Sp_vyhso.h"
+#include "forest/database/tests/KopieVzorku.h"
 #include "framework/Tools.h"
 #include "framework/Worlds.h"
 #include "platform/ui/ScopedInteraction.h"
 #include "platform/ui/qt/Application.h"
 #include "platform/ui/qt/tests/WindowShots.h"
 #include "programs/Zorvan2015/t_Main.h"
-#include "programs/Zorvan2015/tests/CiselnikyOkna.h"
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
 
@@ -40,12 +38,13 @@ public:
 TEST(Zorvan2015, StartsWithItsMainWindowAndEndsOnlyWhenTheQuitQuestionIsAnsweredYes)
 {
     platform::ui::ScopedInteraction ui;
-    // The program folder holds the code lists the main window reads.
-    QTemporaryDir slozka;
-    ZapisCiselnikyOkna(slozka.path());
-    NastavMistaVyhledavani({slozka.path(), slozka.path(), slozka.path()});
+    const TKopieVzorku kopie;
+    ui->pushFileName(kopie.Data());
     ui->pushYesNo(false);
     ui->pushYesNo(true);
+    // The sample's storeys take their entry marks when shown, which counts
+    // as a change: the close offers it for saving.
+    ui->pushAnswer(platform::ui::Answer::No);
     TChybnyPrijemce prijemce;
     QString titulek;
     bool hlavniNastroj = false;
@@ -75,5 +74,6 @@ TEST(Zorvan2015, StartsWithItsMainWindowAndEndsOnlyWhenTheQuitQuestionIsAnswered
               QStringList{QStringLiteral("World Level Error :obsluha selhala")});
     EXPECT_EQ(ui->texts({ScriptedInteraction::Kind::YesNo}),
               QStringList(2, QStringLiteral("Opravdu ukončit aplikaci ?")));
+    EXPECT_EQ(ui->captions({ScriptedInteraction::Kind::Repeated}), QStringList{QStringLiteral("Dotaz na uložení.")});
     EXPECT_EQ(TheWorld(), nullptr) << "the world went with the program";
 }

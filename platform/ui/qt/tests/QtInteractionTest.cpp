@@ -135,6 +135,18 @@ TEST(RepeatedQuestionDialog, AQuestionWhoseUsualAnswerIsYesOpensWithAnoFocused)
     EXPECT_EQ(seen.focused, QStringLiteral("Ano"));
 }
 
+TEST(RepeatedQuestionDialog, ARecaptionedNeStillAnswersNo)
+{
+    QtInteraction ui;
+    Seen seen;
+    answerNextDialog(QStringLiteral("ukončit"), seen);
+    EXPECT_EQ(ui.askRepeated({}, QStringLiteral("Dotaz"), {QStringLiteral("Přihlásit?")}, false, true,
+                             QStringLiteral("ukončit")),
+              Answer::No);
+    EXPECT_EQ(seen.buttons, (QStringList{QStringLiteral("Ano"), QStringLiteral("ukončit")}));
+    EXPECT_EQ(seen.focused, QStringLiteral("Ano"));
+}
+
 TEST(QtInteraction, YesNoDialogAnswersWithItsButtons)
 {
     for (const bool yes : {true, false}) {

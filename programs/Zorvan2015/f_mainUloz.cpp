@@ -1,0 +1,155 @@
+// Saving the compartment at close, the header command and the close: the
+// options and the last position are written and the shared-use lock given
+// back only once the edits are safe.
+
+#include "programs/Zorvan2015/f_main.h"
+
+#include "forest/database/Sp_vyhso.h"
+#include "forest/model/lesodd/E_LesOdd.h"
+#include "forest/model/lesodd/E_LesOddBarvyZadani.h"
+#include "forest/ui/NastaveniUkladani.h"
+#include "forest/ui/U_ZobrazStringGrid.h"
+#include "forest/unit/E_lesCel.h"
+#include "framework/SmallDialogs.h"
+#include "platform/text/IniFile.h"
+#include "platform/ui/Interaction.h"
+#include "programs/Zorvan2015/Hla2000.h"
+#include "programs/Zorvan2015/Sdileni.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCloseEvent>
+
+#include <exception>
+#include <functional>
+
+namespace {
+
+bool Ano(const QString &Titulek, const QStringList &Radky, bool AnoSFokusem)
+{
+    return platform::ui::isYes(TdotazF1(Titulek, Radky, false, AnoSFokusem));
+}
+
+/// The grid that holds the widget (its cell editor included); nil when none.
+TStringGrid *MrizkaSFokusem(QWidget *Fokus)
+{
+    for (QWidget *w = Fokus; w; w = w->parentWidget())
+        if (auto *mrizka = dynamic_cast<TStringGrid *>(w))
+            return mrizka;
+    return nullptr;
+}
+
+} // namespace
+
+void TMainForm::closeEvent(QCloseEvent *event)
+{
+    // A window closed while it started, or one never shown, has nothing to keep.
+    if (!ZavritBezZapisu_ && LesniCelek_ && !FormClose()) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
+    if (event->isAccepted())
+        QCoreApplication::exit(0);
+}
+
+bool TMainForm::FormClose()
+{
+    if (TStringGrid *mrizka = MrizkaSFokusem(QApplication::focusWidget()); mrizka && isAncestorOf(mrizka))
+        mrizka->VyvolejDoExit();
+    TOddeleni *oddeleni = LesniCelek_->LHC().AktualniOddeleniKdyzJe();
+    if (oddeleni && (oddeleni->BylEditovanNeboNoveVytvorenRekurz() || oddeleni->GetMaSmazanyRekurz())) {
+        const QString cislo = QString::number(oddeleni->ODD());
+        if (!NastaveniUkladani().PtatSeNaUkladani
+            || Ano(QStringLiteral("Dotaz na uložení."),
+                   {QStringLiteral("V oddělení ") + cislo + QStringLiteral(" byly provedeny změny."),
+                    QStringLiteral("Mají se změny uložit ?"), QString()},
+                   true)) {
+            NastavZpusobyZadani(*oddeleni);
+            if (!LesniCelek_->UlozOddeleni(*oddeleni)) {
+                platform::ui::interaction().message(QStringLiteral("Oddeleni ") + cislo
+                                                    + QStringLiteral(" se neuložilo správně."));
+                // The edits exist only here: closing anyway is the user's choice.
+                if (!Ano(QStringLiteral("Dotaz na ukončení."),
+                         {QStringLiteral("Změny oddělení ") + cislo + QStringLiteral(" nejsou uloženy."),
+                          QStringLiteral("Má se program přesto ukončit ?"), QString()},
+                         false))
+                    return false;
+            }
+        }
+    }
+    ZapisPriZavreni();
+    return true;
+}
+
+void TMainForm::ZapisPriZavreni()
+{
+    // Each step is tried on its own: a file that cannot be written is said
+    // and the next one still written.
+    const auto zkus = [](const std::function<void()> &krok) {
+        try {
+            krok();
+        } catch (const std::exception &chyba) {
+            platform::ui::interaction().message(QString::fromStdString(chyba.what()));
+        }
+    };
+    zkus(ZapisNastaveniUkladani);
+    zkus([this] { ZapisPozici(); });
+    // Last: the data stay locked until everything of this run is written.
+    if (DrziSdileni_)
+        zkus([this] {
+            OdhlasZDat(LesniCelek_->adresarObecnychDatLHP());
+            DrziSdileni_ = false;
+        });
+}
+
+void TMainForm::ButHlavLHCClick()
+{
+    TLesniCelek *celek = LesniCelek_;
+    if (!celek)
+        return;
+    TNastaveniUkladani &nastaveni = NastaveniUkladani();
+    TVolbyHlavnihoOkna volby;
+    volby.NacitatPlochyNajednouDo = nastaveni.UrovenNacitaniPloch;
+    volby.ZablokovatZmenyVPHS = nastaveni.ZablokovatZmenyVPHS;
+    volby.nesklepStOzn = nastaveni.nesklepStOzn;
+    volby.nesklepOchrPrir = nastaveni.nesklepOchrPrir;
+    if (ZobrazHlavickuANastaveni(*celek, volby, this)) {
+        try {
+            platform::text::IniFile vqv(SouborNastaveni(QStringLiteral("vqv.ini")));
+            vqv.writeInteger(QStringLiteral("monitor"), QStringLiteral("SirkaHlavnihoFormulare"), width());
+            vqv.writeInteger(QStringLiteral("monitor"), QStringLiteral("VyskaHlavnihoFormulare"), height());
+        } catch (const std::exception &chyba) {
+            platform::ui::interaction().message(QString::fromStdString(chyba.what()));
+        }
+    }
+    nastaveni.UrovenNacitaniPloch = volby.NacitatPlochyNajednouDo;
+    nastaveni.ZablokovatZmenyVPHS = volby.ZablokovatZmenyVPHS;
+    nastaveni.nesklepStOzn = volby.nesklepStOzn;
+    nastaveni.nesklepOchrPrir = volby.nesklepOchrPrir;
+
+    TLHC &lhc = celek->LHC();
+    if (lhc.BylEditovan()) {
+        const bool ulozit = Ano(QStringLiteral("Dotaz na uložení."),
+                                {QStringLiteral("V hlavičce LHC byly provedeny změny ."),
+                                 QStringLiteral("Mají se změny uložit ?"), QString()},
+                                true);
+        try {
+            if (ulozit)
+                celek->UlozLHC();
+            else
+                celek->PripojZdroj();
+            lhc.SetBylEditovan(false);
+        } catch (const std::exception &chyba) {
+            // A header that was not written stays marked, to be asked about again.
+            platform::ui::interaction().message(QString::fromStdString(chyba.what()));
+        }
+    }
+    update();
+}
+
+void TMainForm::PripojUkladani()
+{
+    if (auto *tlacitko = Ovladac<QAbstractButton>(QStringLiteral("ButHlavLHC")))
+        connect(tlacitko, &QAbstractButton::clicked, this, [this] { ButHlavLHCClick(); });
+}
