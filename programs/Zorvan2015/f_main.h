@@ -76,10 +76,19 @@ public:
     /// Fills the named combo of a field or grid column from a code-list
     /// table ("\ciselnik\..." under the program folder, else a path), the
     /// items from `polozky` and, for the modes that store another column,
-    /// the values from `hodnoty`. The start-up fills so the combos whose
-    /// tables belong to the open unit.
+    /// the values from `hodnoty`. A list that cannot be read is reported
+    /// and leaves the combo empty.
     void NaplnComboZTabulky(const QString &combo, const QString &tabulka, const QString &polozky,
                             const QString &hodnoty = QString());
+    /// The first showing's combos of the open unit: the special statuses
+    /// (with or without nature protection, by the model's switch), owners,
+    /// forest managers and management sets from the management-set folder
+    /// `slozkaSady`, and in the Zelvory edition the terrain types by code.
+    void NaplnCombaZDat(const QString &slozkaSady, bool zelvory);
+    /// The cadastre and forest-office combos for the current stand group's
+    /// cadastral code: up to 1000000 from the program's six-digit lists,
+    /// above it from the management set's cadastres and the office list.
+    void NaplnCombaKatastru(const QString &slozkaSady, qint64 kuKod);
 
     // --- full redisplay and editions (f_mainZobraz.cpp) ---
     /// Binds every field and grid to the current element of its level and

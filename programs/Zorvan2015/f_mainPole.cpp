@@ -2,6 +2,7 @@
 #include "programs/Zorvan2015/f_mainPole.h"
 
 #include "forest/database/Sp_vyhso.h"
+#include "forest/model/lesodd/E_LesOddPrepinace.h"
 #include "forest/model/obec/ELesObec.h"
 #include "forest/model/obec/ELesObecVlastnosti.h"
 #include "forest/ui/U_Zobraz.h"
@@ -11,6 +12,7 @@
 #include "forest/ui/U_ZobrazJednoPole.h"
 #include "platform/text/PathResolver.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 
@@ -32,14 +34,28 @@ QString Text(const char *utf8)
 }
 
 /// Items from one column, or with `hodnoty` also the stored values from
-/// another (which reports its own failure and keeps what it read).
+/// another (which reports its own failure and keeps what it read). A code
+/// list that cannot be read is reported and leaves its combo empty: the
+/// window is still built whole.
 void NactiCiselnik(TComboBoxMuj &combo, const QString &tabulka, const QString &polozky, const QString &hodnoty)
 {
     const QString cesta = CestaCiselniku(tabulka);
-    if (hodnoty.isEmpty())
-        combo.NactiZTabulky(cesta, polozky);
-    else
+    if (!hodnoty.isEmpty()) {
         combo.NactiZTabulkyIJinySloupec(cesta, polozky, hodnoty);
+        return;
+    }
+    try {
+        combo.NactiZTabulky(cesta, polozky);
+    } catch (const std::exception &chyba) {
+        combo.clear();
+        HlasChybuUdalosti(chyba);
+    }
+}
+
+/// A file of the management-set folder in whatever letter case it exists.
+QString VeSlozceSady(const QString &slozkaSady, const QString &soubor)
+{
+    return QDir(slozkaSady).filePath(platform::text::PathResolver::matchEntry(slozkaSady, soubor));
 }
 
 /// The empty sets the grids show until the first redisplay binds the real
@@ -209,7 +225,7 @@ private:
         combo.PripojKPoli(pole);
         Krok();
         if (*radek.Tabulka)
-            Napln(combo, Text(radek.Tabulka), Text(radek.Polozky), Text(radek.Hodnoty));
+            NactiCiselnik(combo, Text(radek.Tabulka), Text(radek.Polozky), Text(radek.Hodnoty));
         Krok();
         if (popisek)
             NastavStredControluX(popisek, StredControluX(&combo));
@@ -250,6 +266,7 @@ private:
         mrizka->SetPrizpusobitVyskuRadku(radek.PrizpusobitVyskuRadku);
         if (popisek) {
             UmistiPod(mrizka, popisek);
+            NastavStredControluX(popisek, StredControluX(mrizka));
         } else if (auto *nad = Najdi<QWidget>(QStringLiteral("StGrm1ETAZ_PP"))) {
             mrizka->move(mrizka->x(), nad->y() + nad->height() + 2);
         }
@@ -294,7 +311,7 @@ private:
         combo->SetMrizka(Najdi<TStringGridMuj>(Text(radek.Mrizka)));
         combo->hide();
         if (*radek.Tabulka)
-            Napln(*combo, Text(radek.Tabulka), Text(radek.Polozky), Text(radek.Hodnoty));
+            NactiCiselnik(*combo, Text(radek.Tabulka), Text(radek.Polozky), Text(radek.Hodnoty));
         VytvorNasledujici(combo->objectName());
     }
 
@@ -448,17 +465,6 @@ private:
         }
     }
 
-    static void Napln(TComboBoxMuj &combo, const QString &tabulka, const QString &polozky, const QString &hodnoty)
-    {
-        // A code list that cannot be read leaves its combo empty; the window
-        // is still built whole.
-        try {
-            NactiCiselnik(combo, tabulka, polozky, hodnoty);
-        } catch (const std::exception &chyba) {
-            HlasChybuUdalosti(chyba);
-        }
-    }
-
     TMainForm &mOkno;
     QWidget *mPanel;
     bool mSirokouhly;
@@ -514,4 +520,36 @@ void TMainForm::NaplnComboZTabulky(const QString &combo, const QString &tabulka,
     if (!cil)
         throw std::logic_error("no code-list combo " + combo.toStdString());
     NactiCiselnik(*cil, tabulka, polozky, hodnoty);
+}
+
+void TMainForm::NaplnCombaZDat(const QString &slozkaSady, bool zelvory)
+{
+    const QString popis = QStringLiteral("POPIS");
+    const QString kod = QStringLiteral("KOD");
+    NaplnComboZTabulky(QStringLiteral("CobZVL_STATUT"),
+                       PrepinaceModelu().CiselnikZvlStBezOchrPrir ? QStringLiteral("\\ciselnik\\ZVL_STBzOchr.DB")
+                                                                  : QStringLiteral("\\ciselnik\\ZVL_STAT.DB"),
+                       popis, kod);
+    NaplnComboZTabulky(QStringLiteral("CobMAJ_KOD"), VeSlozceSady(slozkaSady, QStringLiteral("MAJETKY.DB")),
+                       QStringLiteral("MAJ_NAZ"), QStringLiteral("MAJ_KOD"));
+    NaplnComboZTabulky(QStringLiteral("CobOLH"), VeSlozceSady(slozkaSady, QStringLiteral("OLH.DB")), popis, kod);
+    NaplnComboZTabulky(QStringLiteral("CobHS"), VeSlozceSady(slozkaSady, QStringLiteral("Tab_HS.DB")),
+                       QStringLiteral("CISLO_HS"));
+    if (zelvory) {
+        Ovladac<TComboBoxMuj>(QStringLiteral("CobTER_TYP"))->NastavZpPrevodu(PrevodJinySloupec);
+        NaplnComboZTabulky(QStringLiteral("CobTER_TYP"), QStringLiteral("\\ciselnik\\TechnTyp.DB"), popis,
+                           QStringLiteral("Kod"));
+    }
+}
+
+void TMainForm::NaplnCombaKatastru(const QString &slozkaSady, qint64 kuKod)
+{
+    const bool sestimistny = kuKod <= 1000000;
+    NaplnComboZTabulky(QStringLiteral("CobKU_KOD"),
+                       sestimistny ? QStringLiteral("\\ciselnik\\KU6.DB")
+                                   : VeSlozceSady(slozkaSady, QStringLiteral("KATASTRY.DB")),
+                       QStringLiteral("POPIS"), QStringLiteral("KOD"));
+    NaplnComboZTabulky(QStringLiteral("CobLES_URAD"),
+                       sestimistny ? QStringLiteral("\\ciselnik\\ORP.DB") : QStringLiteral("\\ciselnik\\Cis_LDU.DB"),
+                       QStringLiteral("POPIS"));
 }

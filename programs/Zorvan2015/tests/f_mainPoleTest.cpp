@@ -4,6 +4,7 @@
 #include "forest/database/Sp_vyhso.h"
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/lesodd/E_LesOddPrepinace.h"
+#include "forest/model/tests/CiselnikTestTabulky.h"
 #include "forest/model/obec/ELesObecVlastnosti.h"
 #include "forest/ui/ForestUiClasses.h"
 #include "forest/ui/U_ZobrComb.h"
@@ -289,4 +290,65 @@ TEST_F(LevelControls, WideScreenLayoutMakesFieldsAndRowsTaller)
     EXPECT_EQ(Ovladac<TStringGridMuj>("stGrmZvlSt")->DefaultRowHeight(), 22);
     EXPECT_EQ(Ovladac<TStringGridMuj>("stGrmZvlSt")->TitleFont().name, QStringLiteral("MS Sans Serif"));
     platform::ui::tests::saveWindowShot(*mOkno, QStringLiteral("LevelControls.WideScreen"));
+}
+
+TEST_F(LevelControls, TheFirstShowingFillsTheCombosOfTheOpenUnitByEditionAndCadastralCode)
+{
+    Okno();
+    QTemporaryDir sada;
+    const QString ciselnik = QDir(mSada.path()).filePath(QStringLiteral("CISELNIK"));
+    // `radku` rows "Položka 1" ..., with their numbers beside them when the list has values.
+    const auto zapis = [](const QString &slozka, const char *soubor, const char *polozky, const char *hodnoty,
+                          int radku) {
+        platform::data::FieldDefs pole{{QString::fromLatin1(polozky), platform::data::FieldType::String, 30, 0}};
+        if (*hodnoty)
+            pole.push_back({QString::fromLatin1(hodnoty), platform::data::FieldType::Integer, 0, 0});
+        QList<QVariantList> radky;
+        for (int i = 1; i <= radku; ++i) {
+            radky.append(QVariantList{QStringLiteral("Položka %1").arg(i)});
+            if (*hodnoty)
+                radky.last().append(i);
+        }
+        ZapisParadox(slozka, QString::fromLatin1(soubor), pole, radky);
+    };
+    zapis(sada.path(), "majetky.db", "MAJ_NAZ", "MAJ_KOD", 3);
+    zapis(sada.path(), "OLH.DB", "POPIS", "KOD", 1);
+    zapis(sada.path(), "tab_hs.db", "CISLO_HS", "", 2);
+    zapis(sada.path(), "Katastry.DB", "POPIS", "KOD", 4);
+    zapis(ciselnik, "zvl_stbzochr.db", "POPIS", "KOD", 1);
+    zapis(ciselnik, "zvl_stat.db", "POPIS", "KOD", 2);
+    zapis(ciselnik, "technTyp.db", "POPIS", "Kod", 3);
+    zapis(ciselnik, "ku6.db", "POPIS", "KOD", 1);
+    zapis(ciselnik, "orp.db", "POPIS", "", 1);
+    zapis(ciselnik, "cis_ldu.db", "POPIS", "", 2);
+    const auto polozek = [this](const char *jmeno) { return Ovladac<QComboBox>(jmeno)->count(); };
+
+    mOkno->NaplnCombaZDat(sada.path(), false);
+    EXPECT_EQ(polozek("CobZVL_STATUT"), 1) << "statuses without nature protection";
+    EXPECT_EQ(polozek("CobMAJ_KOD"), 3);
+    EXPECT_EQ(Ovladac<TComboBoxCiselnik>("CobMAJ_KOD")->JinySloupec()->size(), 3);
+    EXPECT_EQ(polozek("CobOLH"), 1);
+    EXPECT_EQ(polozek("CobHS"), 2);
+    EXPECT_EQ(Ovladac<TComboBoxCiselnik>("CobTER_TYP")->ZpPrevodu(), PrevodKodPopis);
+    EXPECT_EQ(polozek("CobTER_TYP"), 2);
+
+    PrepinaceModelu().CiselnikZvlStBezOchrPrir = false;
+    mOkno->NaplnCombaZDat(sada.path(), true);
+    EXPECT_EQ(polozek("CobZVL_STATUT"), 2);
+    EXPECT_EQ(Ovladac<TComboBoxCiselnik>("CobTER_TYP")->ZpPrevodu(), PrevodJinySloupec);
+    EXPECT_EQ(polozek("CobTER_TYP"), 3);
+
+    mOkno->NaplnCombaKatastru(sada.path(), 1000000);
+    EXPECT_EQ(polozek("CobKU_KOD"), 1);
+    EXPECT_EQ(polozek("CobLES_URAD"), 1);
+    mOkno->NaplnCombaKatastru(sada.path(), 1000001);
+    EXPECT_EQ(polozek("CobKU_KOD"), 4);
+    EXPECT_EQ(polozek("CobLES_URAD"), 2);
+    EXPECT_TRUE(mUi->texts({ScriptedInteraction::Kind::Message}).isEmpty());
+
+    QTemporaryDir prazdna;
+    mOkno->NaplnComboZTabulky(QStringLiteral("CobHS"), QDir(prazdna.path()).filePath(QStringLiteral("Tab_HS.DB")),
+                              QStringLiteral("CISLO_HS"));
+    EXPECT_EQ(polozek("CobHS"), 0) << "a list that cannot be read leaves its combo empty";
+    EXPECT_EQ(mUi->texts({ScriptedInteraction::Kind::Message}).size(), 1);
 }
