@@ -114,8 +114,8 @@ void TMainForm::FormShow()
         platform::ui::interaction().message(QStringLiteral("Konflikt v barvách"));
     ProvedAkcePoExitu(QStringLiteral("ProvedAkceNaPocatku"));
     VratSeNaPozici();
-    // The cadastre and forest-office combos of the current stand group are
-    // filled with the other combos that depend on the data.
+    if (const TPorostniSkupina *skupina = lhc.AktualniPorostniSkupinaKdyzJe())
+        NaplnCombaKatastru(LesniCelek_->DEZNazev(), skupina->KU_KOD());
     ZobrazAktualniPrvky();
     if (auto *test = Ovladac<QLineEdit>(QStringLiteral("Edit1")))
         test->setText(QStringLiteral("První zobrazení"));
@@ -129,8 +129,7 @@ bool TMainForm::VytvorLesniCelek()
         svet->GetObjectModel()->SetNextElement(celek);
     else
         VlastniCelek_.reset(celek);
-    // Until the construction owns the unit's setter, the start-up sets it.
-    LesniCelek_ = celek;
+    NastavLesniCelek(celek);
     celek->SetRezimNacitani(0);
 
     SpustPravidla(GetAppFolder() + PravidlaKurzoru);
@@ -189,7 +188,7 @@ bool TMainForm::VytvorLesniCelek()
         celek->DejOvr98().DoplnFace();
         celek->DejOvr98().DoplnPrirStan();
     }
-    // The combos that depend on the data are filled by the fields' owner.
+    NaplnCombaZDat(dez, celek->LHC().GetPropertyAsBoolean(QStringLiteral("VerzeProSLPZelvory")));
 
     const platform::text::IniFile pozice(SouborPozice());
     const QString sekce = celek->adresarObecnychDatLHP();
