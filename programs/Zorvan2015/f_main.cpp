@@ -10,4 +10,5 @@ TMainForm::TMainForm(QWidget *parent) : QWidget(parent)
     PripojPoznamku();
     PripojUrovne();
     PripojUkladani();
+    PripojPrikazy();
 }
