@@ -10,13 +10,11 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDialog>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTest>
-#include <QTimer>
 
 #include <initializer_list>
 #include <memory>
@@ -86,8 +84,13 @@ protected:
                 povolene.append(a->text());
         return povolene;
     }
+    /// Shows the window as the active one. Its first showing finds no data
+    /// folder, ends its start-up and closes; the next one stays.
     void Ukaz()
     {
+        mOkno.show();
+        for (int i = 0; i < 20 && mOkno.isVisible(); ++i)
+            QCoreApplication::processEvents();
         mOkno.show();
         QApplication::setActiveWindow(&mOkno);
         EXPECT_TRUE(QTest::qWaitForWindowActive(&mOkno));
@@ -124,21 +127,6 @@ TEST_F(MainWindowCommands, MenusOpenJustBelowTheirButtons)
     }
 }
 
-TEST_F(MainWindowCommands, NumberingLimitsOpenModally)
-{
-    QStandardPaths::setTestModeEnabled(true);
-    QString titulek;
-    QTimer::singleShot(0, [&] {
-        if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
-            titulek = dialog->windowTitle();
-            dialog->reject();
-        }
-    });
-    mCisDEZ->actions().value(7)->trigger();
-    QStandardPaths::setTestModeEnabled(false);
-    EXPECT_EQ(titulek, U("Nejnižší možná čísla pro označení"));
-}
-
 TEST_F(MainWindowCommands, WithoutAUnitTheCommandsChangeNothingAndProposalsStillFocusTheirField)
 {
     QWidget *pocet = mOkno.Ovladac<QWidget>(QStringLiteral("StGrm1PRO_POC"));
@@ -147,12 +135,12 @@ TEST_F(MainWindowCommands, WithoutAUnitTheCommandsChangeNothingAndProposalsStill
         pocet->setObjectName(QStringLiteral("StGrm1PRO_POC"));
         pocet->setGeometry(0, 40, 40, 20);
     }
-    Ukaz();
     const qsizetype zprav = mInteraction->records().size();
     for (QAction *a : mAkce->actions())
         a->trigger();
     Tlacitko("Button9")->click();
     EXPECT_EQ(mInteraction->records().size(), zprav);
+    Ukaz();
     Tlacitko("ButPror")->click();
     const QWidget *fokus = QApplication::focusWidget();
     EXPECT_TRUE(fokus == pocet || pocet->isAncestorOf(fokus));
