@@ -161,6 +161,18 @@ void TStringGridMujJednoPole::ObnovJeLiViditelne()
     viewport()->update();
 }
 
+void TStringGridMujJednoPole::PrepniBarvu()
+{
+    TObecnyLesniPrvek *element = Prvek();
+    if (!element)
+        return;
+    PrepniBarvuZadani(element, mJmenoProperty);
+    NactiHodnotu();
+    mZmeneno = true;
+    if (isVisible())
+        viewport()->update();
+}
+
 // ------------------------------------------------------------------ hooks
 
 void TStringGridMujJednoPole::SetEditText(int col, int row, const QString &text)

@@ -82,6 +82,11 @@ public:
     void NactiHodnotu();
     /// NactiHodnotu and a repaint, only while visible.
     void ObnovJeLiViditelne();
+    /// The colour command on the field: the bound property's hand-entry
+    /// colour toggles as with "$", the element counts as edited, the cell
+    /// is shown again and counts as changed (its exit rules run on leaving).
+    /// Nothing without an element.
+    void PrepniBarvu();
 
     void DrawCell(platform::canvas::Canvas &canvas, int col, int row, const QRect &rect) override;
 

@@ -170,6 +170,7 @@ TMainForm::TMainForm(QWidget *parent) : QWidget(parent)
     PripojPoznamku();
     PripojUrovne();
     PripojUkladani();
+    PripojPrikazy();
 }
 
 TMainForm::~TMainForm() = default;

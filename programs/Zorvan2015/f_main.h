@@ -15,6 +15,7 @@ class TLesniCelek;
 class TPorost;
 struct TOvladaceZobrazeni;
 enum class TUroven;
+enum class TZasah;
 
 /// The main window of the data-entry program: one band of fields per level
 /// of the open forest unit, from the compartment down to the species lines
@@ -153,6 +154,20 @@ public:
     bool FormClose();
 
     // --- stand computations and proposals (f_mainVypocty.cpp) ---
+    /// The "Akce" computations: each drives the flat row's actions on the
+    /// current elements and shows the result.
+    void VypocetZastoupeni1Click();
+    void VypocetBonit1Click();
+    void Urenkategorieporostuvetnpekryvu1Click();
+    void Urenhospodskhosouboru1Click();
+    void Nvrhhospodskchopaten1Click();
+    /// The proposal buttons: each proposes its intervention on the current
+    /// storey and focuses the field that completes it, or cancels one that
+    /// is planned (or has traces) and leaves the focus alone.
+    void ButProrClick();
+    void ButTVClick();
+    void ButTOClick();
+    void ButZalesClick();
 
     // --- stand-group note (f_mainPoznamka.cpp) ---
     /// Connects "NMD,DTO" and entering the stand-group text to the note
@@ -161,6 +176,22 @@ public:
     /// The note prompt for the current stand group, forced by the button;
     /// the stand-group text field shows a changed text at once.
     void ZobrazPoznamkuPSK(bool vynutit);
+
+    // --- commands: buttons and popup menus (f_mainPrikazy.cpp) ---
+    /// Binds the command buttons and the items of the menus "Akce" and
+    /// "Číselníky DEZ" to their handlers; commands still to come stay
+    /// disabled. Controls that are missing are passed over.
+    void PripojPrikazy();
+    /// Opens the "Akce" menu just below its button.
+    void ButAkceClick();
+    /// Opens the "Číselníky DEZ" menu just below its button.
+    void ButCisDEZClick();
+    /// "POK": the volume text of the current species line.
+    void Button9Click();
+    /// "Barva": toggles the hand-entry colour of the field left last.
+    void Button8Click();
+    /// "Meze bezlesí, jiných a ost. ": the numbering limits dialog.
+    void Mezebezlesjinchaost1Click();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -253,6 +284,11 @@ private:
     void ZapisPriZavreni();
 
     // --- computations state (f_mainVypocty.cpp) ---
+    /// Runs the flat row's actions on the unit, then the full redisplay.
+    void ProvedVypocet(const QStringList &akce);
+    /// A proposal button: toggles the intervention, redisplays, and unless
+    /// it cancelled focuses the field `pole`.
+    void PrepniZasah(TZasah zasah, const QString &pole);
 
     // --- note state (f_mainPoznamka.cpp) ---
     QPointer<QWidget> mPripojeneNMD_DTO;

@@ -97,14 +97,20 @@ void TMainForm::PripojUrovne()
         if (auto *mrizka = dynamic_cast<TStringGrid *>(widget))
             mrizka->InplaceEditor()->installEventFilter(klavesy);
     }
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *stary, QWidget *novy) {
-        const QWidget *pole = Ovladac<QWidget>(PoleOddeleni);
-        if (!pole || OdchodZOddeleni_)
+    // The focus also moves while the window is being destroyed, when only
+    // its QWidget part is left: then the window is no TMainForm any more.
+    QWidget *okno = this;
+    connect(qApp, &QApplication::focusChanged, this, [okno](QWidget *stary, QWidget *novy) {
+        auto *self = dynamic_cast<TMainForm *>(okno);
+        if (!self)
+            return;
+        const QWidget *pole = self->Ovladac<QWidget>(PoleOddeleni);
+        if (!pole || self->OdchodZOddeleni_)
             return;
         if (!VPoli(pole, stary) && VPoli(pole, novy))
-            StGrm1ODDEnter();
+            self->StGrm1ODDEnter();
         else if (VPoli(pole, stary) && !VPoli(pole, novy))
-            StGrm1ODDExit();
+            self->StGrm1ODDExit();
     });
 }
 
