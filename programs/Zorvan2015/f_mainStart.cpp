@@ -83,8 +83,11 @@ void VyberJmenem(TLesniMnozina *Mnozina, const QString &Jmeno)
 void TMainForm::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    // The start-up runs once the window is really on the screen: run inside
+    // the show, its questions and redisplay left the platform window hidden
+    // behind a visible widget, which a quit then passed over.
     if (!event->spontaneous())
-        FormShow();
+        QTimer::singleShot(0, this, [this] { FormShow(); });
 }
 
 void TMainForm::FormShow()

@@ -77,7 +77,9 @@ QList<TTabulkaSady> Ciselniky()
         {"TVAR.DB", nullptr, 0, {R{"V", "les vysoký"}, R{"N", "les nízký"}, R{"S", "les střední"}}},
         {"CIS_NALEKomb.DB", nullptr, 0, {R{1, "naléhavé"}, R{2, "odložitelné"}, R{3, "výhledové"}}},
         {"GEN_KLAS.DB", nullptr, 0, {R{"A", "výběrový"}, R{"B", "běžný"}, R{"C", "nevhodný"}}},
-        {"IMISE.DB", nullptr, 0, {R{"0", "bez poškození"}, R{"1", "slabé poškození"}, R{"2", "střední poškození"}}},
+        // The data-entry window offers the damage classes by their KOD_ST.
+        {"IMISE.DB", "Kod A2;POPIS A40;KOD_ST A2", 0,
+         {R{"0", "bez poškození", "0"}, R{"1", "slabé poškození", "1"}, R{"2", "střední poškození", "2"}}},
         {"IMISE99.DB", KodPopis, 0, {R{"0", "bez poškození"}, R{"1", "slabé poškození"}}},
         {"PUVOD_DR.DB", nullptr, 0, {R{1, "autochtonní"}, R{2, "nepůvodní"}}},
         {"CISPOSK1.DB", nullptr, 0, {R{11, "loupání zvěří"}, R{22, "ohryz"}, R{26, "hniloba"}}},

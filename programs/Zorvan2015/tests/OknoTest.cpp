@@ -48,6 +48,8 @@ protected:
     {
         auto okno = std::make_unique<TMainForm>();
         okno->show();
+        // The start-up runs once the window is on the screen.
+        QCoreApplication::processEvents();
         return okno;
     }
     std::unique_ptr<TMainForm> Otevri()
