@@ -430,6 +430,8 @@ void TComboBoxMujName::showPopup()
 
 void TComboBoxMujName::Change()
 {
+    if (OnChange && !OnChange())
+        return;
     if (TLesniMnozina *set = ObLesMN(); set && set->JmenoAktualnihoPrvku() != currentText())
         set->SetJmenoAktualnihoPrvku(currentText());
     ObnovFormular(this);

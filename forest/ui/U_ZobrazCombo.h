@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QPointer>
 
+#include <functional>
 #include <optional>
 
 class TLesniMnozina;
@@ -207,6 +208,11 @@ public:
     void SetObLesMN(TLesniMnozina *set);
 
     void showPopup() override;
+
+    /// The window's reaction to the user's choice, run while the element
+    /// current before is still current; false: the choice is not made
+    /// current here (the window stayed or has made it current itself).
+    std::function<bool()> OnChange;
 
 private:
     void Change();

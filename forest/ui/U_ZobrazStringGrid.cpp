@@ -14,6 +14,20 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
+
+namespace {
+
+/// Runs a copy of the owner's handler, which may detach itself meanwhile.
+template <class F, class... A> void Vyvolej(const F &obsluha, A &&...argumenty)
+{
+    if (!obsluha)
+        return;
+    const F kopie = obsluha;
+    kopie(std::forward<A>(argumenty)...);
+}
+
+} // namespace
 
 using platform::canvas::Canvas;
 
@@ -288,7 +302,9 @@ void TStringGrid::FocusCell(int col, int row)
     row = std::clamp(row, mFixedRows, RowCount() - 1);
     if (col == mCol && row == mRow)
         return;
-    if (!SelectCell(col, row))
+    bool povolit = SelectCell(col, row);
+    Vyvolej(OnSelectCell, col, row, povolit);
+    if (!povolit)
         return;
     // What SelectCell ran may have changed the rows.
     if (!IsCell(col, row) || row < mFixedRows)
@@ -556,10 +572,12 @@ void TStringGrid::FocusChanged(QWidget *, QWidget *now)
     if (inside && !mHasFocus) {
         mHasFocus = true;
         DoEnter();
+        Vyvolej(OnEnter);
     } else if (!inside && now && mHasFocus) {
         // A deactivated window (no focus widget) is no exit.
         mHasFocus = false;
         DoExit();
+        Vyvolej(OnExit);
     }
 }
 
@@ -588,6 +606,8 @@ bool TStringGrid::HandleKey(QKeyEvent *event, bool fromEditor)
 {
     int key = event->key();
     KeyDown(key, event->modifiers());
+    if (key != 0)
+        Vyvolej(OnKeyDown, key, event->modifiers());
     if (key == 0)
         return true;
     switch (key) {
@@ -692,6 +712,11 @@ void TStringGrid::mouseDoubleClickEvent(QMouseEvent *event)
 {
     mousePressEvent(event);
     ShowEditor();
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (index.isValid())
+        Vyvolej(OnDblClick, index.column(), index.row() + mFixedRows);
+    else
+        Vyvolej(OnDblClick, -1, -1);
 }
 
 void TStringGrid::mouseMoveEvent(QMouseEvent *event)

@@ -5,7 +5,9 @@
 
 #include <QTableView>
 
+#include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace platform::canvas {
@@ -101,6 +103,18 @@ public:
     /// The resolution that canvas fonts take on the screen.
     [[nodiscard]] int PixelsPerInch() const;
 
+    /// The owner window's handlers, run after the grid's own handling: the
+    /// focus came in from another control or left to one, a key (set it to 0
+    /// to swallow it), a move of the current cell (clear `povolit` to keep
+    /// the cell), a double click on the cell (col, row), -1 outside cells.
+    /// Each runs as a copy, so that a handler may detach itself while it
+    /// works (TOdpojenaUdalost) and not run again meanwhile.
+    std::function<void()> OnEnter;
+    std::function<void()> OnExit;
+    std::function<void(int &key, Qt::KeyboardModifiers modifiers)> OnKeyDown;
+    std::function<void(int col, int row, bool &povolit)> OnSelectCell;
+    std::function<void(int col, int row)> OnDblClick;
+
     /// Draws one cell on a canvas, `rect` being the cell in the canvas's
     /// coordinates. The base writes the text on white.
     virtual void DrawCell(platform::canvas::Canvas &canvas, int col, int row, const QRect &rect);
@@ -180,4 +194,20 @@ private:
     QPainter *mPaintPainter = nullptr;
     std::unique_ptr<platform::canvas::PainterCanvas> mPaintCanvas;
     std::unique_ptr<platform::canvas::MeasuringCanvas> mMeasure;
+};
+
+/// Detaches one of a grid's handlers for its lifetime, so that the focus
+/// changes and the exit handling its owner runs meanwhile do not enter it
+/// again; attaches it back however the owner's work ends.
+template <class F> class TOdpojenaUdalost
+{
+public:
+    explicit TOdpojenaUdalost(F &udalost) : mUdalost(udalost), mPuvodni(std::exchange(udalost, F())) {}
+    ~TOdpojenaUdalost() { mUdalost = std::move(mPuvodni); }
+    TOdpojenaUdalost(const TOdpojenaUdalost &) = delete;
+    TOdpojenaUdalost &operator=(const TOdpojenaUdalost &) = delete;
+
+private:
+    F &mUdalost;
+    F mPuvodni;
 };

@@ -171,6 +171,8 @@ TMainForm::TMainForm(QWidget *parent) : QWidget(parent)
     PripojUrovne();
     PripojUkladani();
     PripojPrikazy();
+    PripojRadky();
+    PripojNavigaci();
 }
 
 TMainForm::~TMainForm() = default;

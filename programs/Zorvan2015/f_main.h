@@ -13,6 +13,7 @@ class TEtaz;
 class TLHC;
 class TLesniCelek;
 class TPorost;
+class TStringGridMuj;
 struct TOvladaceZobrazeni;
 enum class TUroven;
 enum class TZasah;
@@ -192,6 +193,41 @@ public:
     void Button8Click();
     /// "Meze bezlesí, jiných a ost. ": the numbering limits dialog.
     void Mezebezlesjinchaost1Click();
+    // --- rows of the set grids (f_mainRadky.cpp) ---
+    /// The set grids whose rows come and go with the planner's keys.
+    enum class TMrizkaRadku { Drevina, Poskozeni, Zalesneni, Kategorie1, ZvlSt, CISLO_TEL };
+    [[nodiscard]] TStringGridMuj *MrizkaRadku(TMrizkaRadku mrizka) const;
+    /// Connects the set grids' handlers below; a grid not made yet is left out.
+    void PripojRadky();
+    /// Entering a grid whose set is empty adds a row.
+    void MrizkaRadkuEnter(TMrizkaRadku mrizka);
+    /// Leaving a grid drops its empty rows; the damage grid closes.
+    void MrizkaRadkuExit(TMrizkaRadku mrizka);
+    /// Ctrl+Delete deletes the current row after a question; Down on the
+    /// last row appends one.
+    void MrizkaRadkuKeyDown(TMrizkaRadku mrizka, int &key, Qt::KeyboardModifiers modifiers);
+    /// A double click on a coded column opens its code-list combo over it.
+    void MrizkaRadkuDblClick(TMrizkaRadku mrizka, int col, int row);
+    /// Choosing the damage column of a species line opens the damage grid
+    /// over the species grid.
+    void stGrmDrevinaSelectCell(int col, int row, bool &povolit);
+
+    // --- level pickers and page keys (f_mainNavigace.cpp) ---
+    /// Connects the pickers of sub-compartments, stands and stand groups and
+    /// the page keys, seen before the focused control has them.
+    void PripojNavigaci();
+    /// The pickers' change handlers (stand groups, stands, sub-compartments),
+    /// run while the element current before is still current: the lazy load
+    /// of the chosen one and the save point of the save level. False when the
+    /// picker is not to make its choice current (the window stayed, or made
+    /// it current itself after reloading the compartment).
+    bool ComboBox1Change();
+    bool ComboBox2Change();
+    bool ComboBox3Change();
+    /// PgDn and PgUp alone or with Shift, Ctrl or Alt: a move over storeys,
+    /// stands, sub-compartments or compartments; true when the key was one
+    /// of them (it is swallowed then).
+    bool FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -661,6 +661,11 @@ void TEtaz::PresunDrevinuDoSmazanych(TElement *child)
     PresunDoSmazanych(DrevinaMN(), BylNoveVytvoren() ? nullptr : SmazanyDrevinaMN(), child);
 }
 
+void TDrevina::PresunPoskozeniDoSmazanych(TElement *child)
+{
+    PresunDoSmazanych(PoskozeniMN(), BylNoveVytvoren() ? nullptr : SmazanyPoskozeniMN(), child);
+}
+
 bool TEtaz::GetMaSmazany()
 {
     return TLesniPrvek::GetMaSmazany() ||

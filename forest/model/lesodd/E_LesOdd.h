@@ -649,6 +649,8 @@ public:
     /// The damage lines when the line ever had them; nil otherwise (nothing is made).
     [[nodiscard]] TPoskozeniMN *ExistujiciPoskozeniMN();
     [[nodiscard]] TPoskozeniMN *SmazanyPoskozeniMN();
+    /// Moves a damage line to the deleted ones; frees it when this line is new.
+    void PresunPoskozeniDoSmazanych(TElement *child);
     [[nodiscard]] TPoskozeni *Poskozeni();
     [[nodiscard]] TEtaz *OwnerEtaz();
     bool GetMaSmazany() override;
