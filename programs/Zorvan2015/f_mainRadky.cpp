@@ -64,29 +64,32 @@ void Zprava(const char *text)
     platform::ui::interaction().message(QString::fromUtf8(text));
 }
 
-/// Selects the element of that name in the set, or creates it and lets
-/// `nastav` fill it; an existing one is only selected, with `existuje`.
-void NovyRadek(TLesniMnozina *mnozina, const QString &jmeno, const char *existuje,
+/// Selects an empty row of the set, with `existuje`, or appends a row
+/// named `jmeno` and lets `nastav` fill it. Rows are told apart by being
+/// empty, not by name: a filled row keeps the name it was added under, and
+/// a second row must still come.
+void NovyRadek(M mrizka, TLesniMnozina *mnozina, const QString &jmeno, const char *existuje,
                const std::function<void(TObecnyLesniPrvek &)> &nastav)
 {
-    const int pred = mnozina->PocetPrvku();
-    mnozina->SetNovyNeboAktualniPrvek(jmeno);
-    if (mnozina->PocetPrvku() == pred) {
-        Zprava(existuje);
-        return;
-    }
+    for (TObecnyLesniPrvek *prvek : PrvkyMnoziny<TObecnyLesniPrvek>(mnozina))
+        if (JePrazdny(Druh(mrizka), prvek)) {
+            mnozina->SetAktualniPrvek(prvek);
+            Zprava(existuje);
+            return;
+        }
+    mnozina->SetNovyPrvekVzdy(jmeno);
     if (auto *prvek = dynamic_cast<TObecnyLesniPrvek *>(mnozina->AktualniPrvek()))
         nastav(*prvek);
 }
 
 /// A text row: named by three blanks, its property three blanks, tied to
 /// the owner's row.
-void NovyTextovyRadek(TLesniMnozina *mnozina, const char *vlastnost, TObecnyLesniPrvek &vlastnik, const char *existuje,
+void NovyTextovyRadek(M mrizka, TLesniMnozina *mnozina, TObecnyLesniPrvek &vlastnik, const char *existuje,
                       const std::function<void(TObecnyLesniPrvek &)> &doplnek = {})
 {
     const QString tri = QStringLiteral("   ");
-    NovyRadek(mnozina, tri, existuje, [&](TObecnyLesniPrvek &p) {
-        p.SetPropertyAsString(QString::fromLatin1(vlastnost), tri);
+    NovyRadek(mrizka, mnozina, tri, existuje, [&](TObecnyLesniPrvek &p) {
+        p.SetPropertyAsString(QString::fromLatin1(Druh(mrizka).Vlastnost), tri);
         p.SetVazba(vlastnik.RId());
         if (doplnek)
             doplnek(p);
@@ -103,7 +106,7 @@ void PridejRadek(TLHC &lhc, M mrizka)
         TDrevina *drevina = lhc.AktualniDrevinaKdyzJe();
         if (!drevina)
             return Zprava("Napřed přidej drevinu");
-        NovyRadek(drevina->PoskozeniMN(), QStringLiteral("0"),
+        NovyRadek(mrizka, drevina->PoskozeniMN(), QStringLiteral("0"),
                   "Prázdný řádek poškození existuje. Zobrazuji existujicí řádek poškození.",
                   [drevina](TObecnyLesniPrvek &p) {
                       p.SetPropertyAsInteger(QStringLiteral("POSKOZ_D"), 0);
@@ -116,7 +119,7 @@ void PridejRadek(TLHC &lhc, M mrizka)
         if (!etaz)
             return Zprava("Napřed přidej etáž");
         const QString druh = etaz->GetPropertyAsString(QStringLiteral("ZAL_DRUH"));
-        NovyTextovyRadek(etaz->ZalesneniMN(), "ZAL_DR", *etaz,
+        NovyTextovyRadek(mrizka, etaz->ZalesneniMN(), *etaz,
                          "Prázdný řádek zalesnění existuje. Zobrazuji existujicí řádek zalesnění.",
                          [&druh](TObecnyLesniPrvek &p) { p.SetPropertyAsString(QStringLiteral("ZAL_DRUH"), druh); });
         return;
@@ -127,10 +130,10 @@ void PridejRadek(TLHC &lhc, M mrizka)
         if (!porost)
             return Zprava("Napřed přidej Porost");
         if (mrizka == M::Kategorie1)
-            NovyTextovyRadek(porost->Kategorie1MN(), "KATEGORIE", *porost,
+            NovyTextovyRadek(mrizka, porost->Kategorie1MN(), *porost,
                              "Prázdný řádek Kategorie existuje. Zobrazuji existujicí řádek Kategorie.");
         else
-            NovyTextovyRadek(porost->ZvlStMN(), "ZVL_STATUT", *porost,
+            NovyTextovyRadek(mrizka, porost->ZvlStMN(), *porost,
                              "Prázdný řádek zvláštního statutu existuje. Zobrazuji existujicí řádek zvláštního "
                              "statutu.");
         return;
@@ -139,7 +142,7 @@ void PridejRadek(TLHC &lhc, M mrizka)
         TPorostniSkupina *skupina = lhc.AktualniPorostniSkupinaKdyzJe();
         if (!skupina)
             return Zprava("Napřed přidej Skupinu");
-        NovyRadek(skupina->Nasobny_VlastnikMN(), QStringLiteral("0"),
+        NovyRadek(mrizka, skupina->Nasobny_VlastnikMN(), QStringLiteral("0"),
                   "Prázdný řádek čísla tel. existuje. Zobrazuji existujicí řádek.",
                   [](TObecnyLesniPrvek &p) { p.SetPropertyAsInteger(QStringLiteral("CISLO_TEL"), 0); });
         return;
