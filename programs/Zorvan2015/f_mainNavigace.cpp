@@ -442,14 +442,28 @@ private:
     TMainForm &mOkno;
 };
 
-/// The window disabled for a move, enabled again however it ends.
-class TZakazaneOkno
+/// The window takes no input during a move, however the move ends. Input
+/// is swallowed rather than the window disabled: disabling and enabling
+/// every control of the window would take longer than the move itself.
+class TBlokovanyVstup : public QObject
 {
 public:
-    explicit TZakazaneOkno(QWidget &okno) : mOkno(okno) { mOkno.setEnabled(false); }
-    ~TZakazaneOkno() { mOkno.setEnabled(true); }
-    TZakazaneOkno(const TZakazaneOkno &) = delete;
-    TZakazaneOkno &operator=(const TZakazaneOkno &) = delete;
+    explicit TBlokovanyVstup(QWidget &okno) : mOkno(okno) { qApp->installEventFilter(this); }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+            return watched->isWidgetType() && static_cast<QWidget *>(watched)->window() == &mOkno;
+        default:
+            return false;
+        }
+    }
 
 private:
     QWidget &mOkno;
@@ -514,7 +528,7 @@ bool TMainForm::FormKeyDown(int key, Qt::KeyboardModifiers modifiers)
             break;
         }
     {
-        const TZakazaneOkno zakazane(*this);
+        const TBlokovanyVstup blokovani(*this);
         TNavigace navigace(*this, *LesniCelek());
         const bool dolu = key == Qt::Key_PageDown;
         if (modifiers.testFlag(Qt::ShiftModifier))
