@@ -167,69 +167,12 @@ public:
             NaPosledniSkupinu();
     }
 
-    /// Shift+PgDn; false when the walk did not move.
-    bool DalsiPorost()
-    {
-        TDilec *dilec = mLhc.AktualniDilecKdyzJe();
-        if (!dilec)
-            return false;
-        const QList<TPorost *> porosty = PrvkyMnoziny<TPorost>(dilec->PorostMN());
-        const qsizetype i = porosty.indexOf(mLhc.AktualniPorostKdyzJe());
-        if (i >= 0 && i + 1 < porosty.size())
-            return Vyber(TUrovenVyberu::Porost, Jmeno(dilec->PorostMN(), porosty[i + 1]));
-        if (!DalsiDilec())
-            return false;
-        if (TDilec *novy = mLhc.AktualniDilecKdyzJe())
-            NaKrajni<TPorost>(novy->PorostMN(), true);
-        return true;
-    }
-
-    /// Shift+PgUp.
-    bool PredchoziPorost()
-    {
-        TDilec *dilec = mLhc.AktualniDilecKdyzJe();
-        if (!dilec)
-            return false;
-        const QList<TPorost *> porosty = PrvkyMnoziny<TPorost>(dilec->PorostMN());
-        if (const qsizetype i = porosty.indexOf(mLhc.AktualniPorostKdyzJe()); i > 0)
-            return Vyber(TUrovenVyberu::Porost, Jmeno(dilec->PorostMN(), porosty[i - 1]));
-        if (!PredchoziDilec())
-            return false;
-        mOkno.update();
-        return VyberKrajni<TPorost>(TUrovenVyberu::Porost, false);
-    }
-
-    /// Ctrl+PgDn.
-    bool DalsiDilec()
-    {
-        TOddeleni *oddeleni = mLhc.AktualniOddeleniKdyzJe();
-        if (!oddeleni)
-            return false;
-        const QList<TDilec *> dilce = PrvkyMnoziny<TDilec>(oddeleni->DilecMN());
-        const qsizetype i = dilce.indexOf(mLhc.AktualniDilecKdyzJe());
-        if (i >= 0 && i + 1 < dilce.size())
-            return Vyber(TUrovenVyberu::Dilec, Jmeno(oddeleni->DilecMN(), dilce[i + 1]));
-        if (!DalsiOddeleni(true))
-            return false;
-        if (TOddeleni *nove = mLhc.AktualniOddeleniKdyzJe())
-            NaKrajni<TDilec>(nove->DilecMN(), true);
-        return true;
-    }
-
-    /// Ctrl+PgUp.
-    bool PredchoziDilec()
-    {
-        TOddeleni *oddeleni = mLhc.AktualniOddeleniKdyzJe();
-        if (!oddeleni)
-            return false;
-        const QList<TDilec *> dilce = PrvkyMnoziny<TDilec>(oddeleni->DilecMN());
-        if (const qsizetype i = dilce.indexOf(mLhc.AktualniDilecKdyzJe()); i > 0)
-            return Vyber(TUrovenVyberu::Dilec, Jmeno(oddeleni->DilecMN(), dilce[i - 1]));
-        if (!DalsiOddeleni(false))
-            return false;
-        mOkno.update();
-        return VyberKrajni<TDilec>(TUrovenVyberu::Dilec, false);
-    }
+    /// Shift+PgDn, Shift+PgUp; false when the walk did not move.
+    bool DalsiPorost() { return Sousedni<TPorost>(TUrovenVyberu::Porost, true); }
+    bool PredchoziPorost() { return Sousedni<TPorost>(TUrovenVyberu::Porost, false); }
+    /// Ctrl+PgDn, Ctrl+PgUp.
+    bool DalsiDilec() { return Sousedni<TDilec>(TUrovenVyberu::Dilec, true); }
+    bool PredchoziDilec() { return Sousedni<TDilec>(TUrovenVyberu::Dilec, false); }
 
     /// Alt+PgDn, Alt+PgUp: the neighbouring compartment of the unit's list,
     /// after the save question, which comes whatever PtatSeNaUkladani says.
@@ -277,6 +220,32 @@ public:
     }
 
 private:
+    /// The next or previous element of a picker's level through its picker;
+    /// past the first or last one, the neighbouring element of the level
+    /// above and there the first or last one of the level.
+    template <class E> bool Sousedni(TUrovenVyberu uroven, bool dalsi)
+    {
+        TLesniMnozina *mnozina = Mnozina(uroven);
+        if (!mnozina)
+            return false;
+        const QList<E *> prvky = PrvkyMnoziny<E>(mnozina);
+        const qsizetype i = prvky.indexOf(dynamic_cast<E *>(mnozina->AktualniPrvekKdyzJe()));
+        const qsizetype j = dalsi ? i + 1 : i - 1;
+        if (i >= 0 && j >= 0 && j < prvky.size())
+            return Vyber(uroven, Jmeno(mnozina, prvky[j]));
+        const bool presun = uroven == TUrovenVyberu::Porost ? Sousedni<TDilec>(TUrovenVyberu::Dilec, dalsi)
+                                                           : DalsiOddeleni(dalsi);
+        if (!presun)
+            return false;
+        if (dalsi) {
+            if (TLesniMnozina *nova = Mnozina(uroven))
+                NaKrajni<E>(nova, true);
+            return true;
+        }
+        mOkno.update();
+        return VyberKrajni<E>(uroven, false);
+    }
+
     static void Varovani(const QString &text)
     {
         for (int i = 0; i < 32; ++i)
