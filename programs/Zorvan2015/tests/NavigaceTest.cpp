@@ -97,16 +97,23 @@ protected:
         if (&celek == &mCelek) {
             EXPECT_NE(celek.NactiAPridejOddeleni(cislo), nullptr);
         }
+        // The showing reads the options of vqv.ini and marks how the values
+        // were entered, which counts as an edit: the walks start with the
+        // test's options from a compartment as loaded.
+        const TNastaveniUkladani nastaveni = NastaveniUkladani();
+        mOkno = std::make_unique<TMainForm>();
+        mOkno->NastavLesniCelek(&celek);
+        mOkno->show();
+        QCoreApplication::processEvents();
+        NastaveniUkladani() = nastaveni;
         TLHC &lhc = celek.LHC();
+        lhc.AktualniOddeleniKdyzJe()->ZrusEditaciRekurz();
         lhc.AktualniOddeleniKdyzJe()->DilecMN()->SetJmenoAktualnihoPrvku(QStringLiteral("A"));
         lhc.AktualniDilecKdyzJe()->PorostMN()->SetJmenoAktualnihoPrvku(porost);
         if (!skupina.isEmpty()) {
             lhc.AktualniPorostKdyzJe()->PorostniSkupinaMN()->SetJmenoAktualnihoPrvku(skupina);
             lhc.AktualniPorostniSkupinaKdyzJe()->EtazMN()->SetJmenoAktualnihoPrvku(QStringLiteral("1"));
         }
-        mOkno = std::make_unique<TMainForm>();
-        mOkno->NastavLesniCelek(&celek);
-        mOkno->show();
         mOkno->ZobrazAktualniPrvky();
         return *mOkno;
     }
