@@ -282,7 +282,8 @@ private:
     /// Creates and connects the unit (step by step as FormShow says); false
     /// when the window is to close without writing anything.
     bool VytvorLesniCelek();
-    /// Closes the window without its close work (nothing is written).
+    /// Closes the window without its close work (nothing is written) and
+    /// lets go of the unit whose start-up failed.
     void ZavriBezZapisu();
     /// Returns to the remembered sub-compartment, stand and stand group.
     void VratSeNaPozici();

@@ -249,6 +249,9 @@ void TMainForm::ZapisPozici()
 void TMainForm::ZavriBezZapisu()
 {
     ZavritBezZapisu_ = true;
+    // A unit whose start-up failed is no unit to work on: the commands and
+    // the close find none.
+    NastavLesniCelek(nullptr);
     // Closed once the showing is over, not from inside it.
     QTimer::singleShot(0, this, &QWidget::close);
 }

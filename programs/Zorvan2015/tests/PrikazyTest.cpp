@@ -1,5 +1,11 @@
 #include "programs/Zorvan2015/f_main.h"
 
+#include "programs/Zorvan2015/tests/CelekVPameti.h"
+#include "programs/Zorvan2015/tests/CiselnikyOkna.h"
+
+#include "forest/database/Sp_vyhso.h"
+#include "forest/model/lesodd/E_LesOddPrepinace.h"
+#include "forest/model/obec/ELesObecPomocne.h"
 #include "forest/model/obec/ELesObecVlastnosti.h"
 #include "forest/model/tests/LesniTestPrvky.h"
 #include "forest/ui/ForestUiClasses.h"
@@ -14,9 +20,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
-#include <initializer_list>
 #include <memory>
 
 namespace {
@@ -26,56 +32,37 @@ QString U(const char *text)
     return QString::fromUtf8(text);
 }
 
-/// The main window with its command controls. A frame that lacks them
-/// gets them here, by the names and captions the frame gives them.
+/// The main window as its frame makes it, over a unit in memory once
+/// `Celek` has filled one.
 class MainWindowCommands : public LesniTest
 {
 protected:
     MainWindowCommands() : mSvet(std::make_unique<DEDEDirar>())
     {
         RegisterForestUiClasses();
+        RegisterLesOddClasses();
         SetTheWorld(mSvet.get());
-        bool doplneno = false;
-        int left = 0;
-        for (const char *jmeno : {"ButUlOdd", "ButAkce", "ButZaloh", "ButPror", "ButTV", "ButTO", "ButZales",
-                                  "ButNacPlochy", "Button9", "Button8", "ButCisDEZ", "ButCoJeNov"}) {
-            left += 42;
-            if (Tlacitko(jmeno))
-                continue;
-            auto *button = new QPushButton(QString::fromLatin1(jmeno), &mOkno);
-            button->setObjectName(QString::fromLatin1(jmeno));
-            button->setGeometry(left, 0, 40, 25);
-            doplneno = true;
-        }
-        doplneno |= Doplnene("PopupMenu1",
-                             {"Výpočet zastoupení, zakmenění", "Výpočet bonit",
-                              "Určení kategorie porostu , zvl.statutu a ochr. přírody", "Určení hospodářského souboru",
-                              "Návrh hospodářských opatření", "Uprav ID v ODDELENI.DB", "Vlož porost do dílce",
-                              "První znak PSK dle Hoval", "Vygeneruj data pro Hoval"});
-        doplneno |= Doplnene("PopupCisDEZ",
-                             {"Číselníky hosp.souborů", "MZD dle LT a HS", "Seznam kategorií porostů", "Číselník majetků",
-                              "Číselník OLH", "Číselník katastrů", "Číselník správ a revírů",
-                              "Meze bezlesí, jiných a ost. ", "Probírky", "PLT dle  LT", "Smluv.chr.území",
-                              "Ktg, zvlst a ochr. prir."});
-        if (doplneno)
-            mOkno.PripojPrikazy();
-        mAkce = mOkno.Ovladac<QMenu>(QStringLiteral("PopupMenu1"));
-        mCisDEZ = mOkno.Ovladac<QMenu>(QStringLiteral("PopupCisDEZ"));
+        ZapisCiselnikyOkna(mSlozka.path());
+        NastavMistaVyhledavani({mSlozka.path(), mSlozka.path(), mSlozka.path()});
+        mOkno = std::make_unique<TMainForm>();
+        mAkce = mOkno->PopupMenu1();
+        mCisDEZ = mOkno->PopupCisDEZ();
     }
+    ~MainWindowCommands() override { SetTheWorld(nullptr); }
 
-    /// Whether the menu had to be made; its items carry captions only, so
-    /// that the binding finds them by caption.
-    bool Doplnene(const char *jmeno, std::initializer_list<const char *> titulky)
+    /// One storey of 2.5 ha with `drevin` species lines, shown in the window.
+    void Celek(int drevin = 2)
     {
-        if (mOkno.Ovladac<QMenu>(QString::fromLatin1(jmeno)))
-            return false;
-        auto *menu = new QMenu(&mOkno);
-        menu->setObjectName(QString::fromLatin1(jmeno));
-        for (const char *titulek : titulky)
-            menu->addAction(U(titulek));
-        return true;
+        mEtaz = NaplnCelek(mCelek, nullptr, drevin);
+        mEtaz->SetPropertyAsString(QStringLiteral("ETAZ_PS"), QStringLiteral("2.5"));
+        mOkno->NastavLesniCelek(&mCelek);
+        mOkno->ZobrazAktualniPrvky();
     }
-    QPushButton *Tlacitko(const char *jmeno) const { return mOkno.Ovladac<QPushButton>(QString::fromLatin1(jmeno)); }
+    [[nodiscard]] TStringGridMujJednoPole *Pole(const char *jmeno) const
+    {
+        return mOkno->Ovladac<TStringGridMujJednoPole>(QString::fromLatin1(jmeno));
+    }
+    QPushButton *Tlacitko(const char *jmeno) const { return mOkno->Ovladac<QPushButton>(QString::fromLatin1(jmeno)); }
     static QStringList Povolene(const QMenu &menu)
     {
         QStringList povolene;
@@ -84,20 +71,29 @@ protected:
                 povolene.append(a->text());
         return povolene;
     }
-    /// Shows the window as the active one. Its first showing finds no data
-    /// folder, ends its start-up and closes; the next one stays.
+    /// Shows the window as the active one. Without a unit its start-up
+    /// finds no data folder and closes it; the next showing stays.
     void Ukaz()
     {
-        mOkno.show();
-        for (int i = 0; i < 20 && mOkno.isVisible(); ++i)
+        mOkno->show();
+        for (int i = 0; i < 20 && mOkno->isVisible(); ++i)
             QCoreApplication::processEvents();
-        mOkno.show();
-        QApplication::setActiveWindow(&mOkno);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&mOkno));
+        mOkno->show();
+        QApplication::setActiveWindow(mOkno.get());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(mOkno.get()));
+    }
+    /// Whether the focus is in the control (a grid's cell editor counts).
+    [[nodiscard]] static bool MaFokus(const QWidget *ovladac)
+    {
+        const QWidget *fokus = QApplication::focusWidget();
+        return fokus && (fokus == ovladac || ovladac->isAncestorOf(fokus));
     }
 
+    QTemporaryDir mSlozka;
     std::unique_ptr<DEDEDirar> mSvet;
-    TMainForm mOkno;
+    TLesniCelek mCelek;
+    TEtaz *mEtaz = nullptr;
+    std::unique_ptr<TMainForm> mOkno;
     QMenu *mAkce = nullptr;
     QMenu *mCisDEZ = nullptr;
 };
@@ -129,21 +125,72 @@ TEST_F(MainWindowCommands, MenusOpenJustBelowTheirButtons)
 
 TEST_F(MainWindowCommands, WithoutAUnitTheCommandsChangeNothingAndProposalsStillFocusTheirField)
 {
-    QWidget *pocet = mOkno.Ovladac<QWidget>(QStringLiteral("StGrm1PRO_POC"));
-    if (!pocet) {
-        pocet = new QLineEdit(&mOkno);
-        pocet->setObjectName(QStringLiteral("StGrm1PRO_POC"));
-        pocet->setGeometry(0, 40, 40, 20);
-    }
+    Ukaz();
     const qsizetype zprav = mInteraction->records().size();
     for (QAction *a : mAkce->actions())
         a->trigger();
     Tlacitko("Button9")->click();
     EXPECT_EQ(mInteraction->records().size(), zprav);
-    Ukaz();
     Tlacitko("ButPror")->click();
-    const QWidget *fokus = QApplication::focusWidget();
-    EXPECT_TRUE(fokus == pocet || pocet->isAncestorOf(fokus));
+    EXPECT_TRUE(MaFokus(Pole("StGrm1PRO_POC")));
+}
+
+TEST_F(MainWindowCommands, ProposalsFocusTheFieldThatCompletesThemAndCancellingLeavesTheFocus)
+{
+    struct Pripad
+    {
+        const char *Tlacitko, *Pole;
+        bool (*Ma)(TEtaz &);
+    };
+    const Pripad pripady[] = {
+        {"ButPror", "StGrm1PRO_POC", [](TEtaz &e) { return CisloVlastnosti(&e, QStringLiteral("PRO_P")) > 0; }},
+        {"ButTO", "StGrm1TO_NAL", [](TEtaz &e) { return CisloVlastnosti(&e, QStringLiteral("TO_P")) > 0; }},
+        {"ButZales", "StGrm1ZAL_DRUH", [](TEtaz &e) { return e.ZalesneniMN()->GetCount() > 0; }},
+    };
+    Celek();
+    Ukaz();
+    for (const Pripad &c : pripady) {
+        QPushButton *button = Tlacitko(c.Tlacitko);
+        button->click();
+        EXPECT_TRUE(c.Ma(*mEtaz)) << c.Tlacitko;
+        EXPECT_TRUE(MaFokus(Pole(c.Pole))) << c.Tlacitko;
+        button->click();
+        EXPECT_FALSE(c.Ma(*mEtaz)) << c.Tlacitko;
+        EXPECT_EQ(QApplication::focusWidget(), button) << c.Tlacitko;
+    }
+    Tlacitko("ButPror")->click();
+    EXPECT_EQ(Pole("StGrm1PRO_POC")->Cells(0, 0).trimmed(), QStringLiteral("1")) << "the window shows the proposal";
+}
+
+TEST_F(MainWindowCommands, PokShowsTheVolumeTextOfTheCurrentSpeciesLineOnly)
+{
+    for (const int drevin : {0, 2}) {
+        Celek(drevin);
+        const qsizetype zprav = mInteraction->records().size();
+        Tlacitko("Button9")->click();
+        TDrevina *drevina = mCelek.LHC().AktualniDrevinaKdyzJe();
+        ASSERT_EQ(drevina != nullptr, drevin > 0);
+        EXPECT_EQ(mInteraction->records().size(), zprav + (drevina ? 1 : 0)) << drevin;
+        if (drevina) {
+            EXPECT_EQ(mInteraction->records().last().text, drevina->GetPropertyAsString(QStringLiteral("HMOT_XML")));
+        }
+    }
+}
+
+TEST_F(MainWindowCommands, TheManagementSetCommandShowsItsFieldsAgain)
+{
+    Celek();
+    mEtaz->SetPropertyAsInteger(QStringLiteral("OBMYTI"), 77);
+    mOkno->ZobrazAktualniPrvky();
+    Ukaz();
+    TStringGridMujJednoPole *obmyti = Pole("StGrm1OBMYTI");
+    ASSERT_EQ(obmyti->Cells(0, 0).trimmed(), QStringLiteral("77"));
+    mEtaz->SetPropertyAsInteger(QStringLiteral("OBMYTI"), 123);
+    mEtaz->SetBylEditovan(false);
+    mAkce->actions().value(3)->trigger();
+    EXPECT_EQ(obmyti->Cells(0, 0), obmyti->StringProperty());
+    EXPECT_NE(obmyti->Cells(0, 0).trimmed(), QStringLiteral("77"));
+    EXPECT_TRUE(mEtaz->BylEditovan());
 }
 
 class ColourCommand : public MainWindowCommands
@@ -153,12 +200,12 @@ protected:
     {
         mPrvek = Pridej(mMnozina, QStringLiteral("1"), QStringLiteral("12.5"), 3);
         ZajistiVlastnosti(mPrvek);
-        mPole = new TStringGridMujJednoPole(&mOkno);
+        mPole = new TStringGridMujJednoPole(mOkno.get());
         mPole->setObjectName(QStringLiteral("StGrm1HODNOTA"));
         mPole->setGeometry(0, 40, 60, 20);
         mPole->SetPrvek(mPrvek);
         mPole->SetJmenoProperty(QStringLiteral("HODNOTA"));
-        mGrid = new TStringGridMuj(&mOkno);
+        mGrid = new TStringGridMuj(mOkno.get());
         mGrid->setObjectName(QStringLiteral("stGrmTest"));
         mGrid->SetObLesMN(&mMnozina);
         mGrid->VytvorSloupce();
