@@ -112,8 +112,9 @@ public:
         return TVysledekZmeny::Znovunacteno;
     }
 
-    /// PgDn: the next storey, through stand groups and stands.
-    void DalsiEtaz()
+    /// PgDn, PgUp: the next or previous storey, through stand groups and
+    /// stands.
+    void SousedniEtaz(bool dalsi)
     {
         TPorost *porost = mLhc.AktualniPorostKdyzJe();
         if (!porost)
@@ -124,46 +125,26 @@ public:
             if (skupina) {
                 const QList<TEtaz *> etaze = PrvkyMnoziny<TEtaz>(skupina->EtazMN());
                 const qsizetype j = etaze.indexOf(mLhc.AktualniEtazKdyzJe());
-                if (j >= 0 && j + 1 < etaze.size()) {
-                    skupina->EtazMN()->SetAktualniPrvek(etaze[j + 1]);
+                const qsizetype k = dalsi ? j + 1 : j - 1;
+                if (j >= 0 && k >= 0 && k < etaze.size()) {
+                    skupina->EtazMN()->SetAktualniPrvek(etaze[k]);
                     return;
                 }
             }
+            // Without a current group PgDn starts at the first one.
             const qsizetype i = skupiny.indexOf(skupina);
-            if (i + 1 < skupiny.size()) {
-                if (Vyber(TUrovenVyberu::Skupina, Jmeno(porost->PorostniSkupinaMN(), skupiny[i + 1])))
-                    NaKrajniEtaz(true);
+            const qsizetype k = dalsi ? i + 1 : i - 1;
+            if ((dalsi || i > 0) && k < skupiny.size()) {
+                if (Vyber(TUrovenVyberu::Skupina, Jmeno(porost->PorostniSkupinaMN(), skupiny[k])))
+                    NaKrajniEtaz(dalsi);
                 return;
             }
         }
-        if (DalsiPorost())
-            NaPrvniSkupinu();
-    }
-
-    /// PgUp: the previous storey, through stand groups and stands.
-    void PredchoziEtaz()
-    {
-        TPorost *porost = mLhc.AktualniPorostKdyzJe();
-        if (!porost)
+        if (!Sousedni<TPorost>(TUrovenVyberu::Porost, dalsi))
             return;
-        const QList<TPorostniSkupina *> skupiny = PrvkyMnoziny<TPorostniSkupina>(porost->PorostniSkupinaMN());
-        if (!skupiny.isEmpty()) {
-            TPorostniSkupina *skupina = mLhc.AktualniPorostniSkupinaKdyzJe();
-            if (skupina) {
-                const QList<TEtaz *> etaze = PrvkyMnoziny<TEtaz>(skupina->EtazMN());
-                const qsizetype j = etaze.indexOf(mLhc.AktualniEtazKdyzJe());
-                if (etaze.size() > 1 && j > 0) {
-                    skupina->EtazMN()->SetAktualniPrvek(etaze[j - 1]);
-                    return;
-                }
-            }
-            if (const qsizetype i = skupiny.indexOf(skupina); i > 0) {
-                if (Vyber(TUrovenVyberu::Skupina, Jmeno(porost->PorostniSkupinaMN(), skupiny[i - 1])))
-                    NaKrajniEtaz(false);
-                return;
-            }
-        }
-        if (PredchoziPorost())
+        if (dalsi)
+            NaPrvniSkupinu();
+        else
             NaPosledniSkupinu();
     }
 
@@ -506,10 +487,8 @@ bool TMainForm::FormKeyDown(int key, Qt::KeyboardModifiers modifiers)
             (void)(dolu ? navigace.DalsiDilec() : navigace.PredchoziDilec());
         else if (modifiers.testFlag(Qt::AltModifier))
             (void)navigace.DalsiOddeleni(dolu);
-        else if (dolu)
-            navigace.DalsiEtaz();
         else
-            navigace.PredchoziEtaz();
+            navigace.SousedniEtaz(dolu);
         ZobrazAktualniPrvky();
         update();
     }
