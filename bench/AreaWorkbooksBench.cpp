@@ -16,9 +16,9 @@
 #include "programs/Folivar15/book_zir/hkCanvOR.h"
 #include "programs/Folivar15/workbooks/KnihaXls.h"
 
-#include "forest/database/Sp_vyhso.h"
+#include "forest/database/zdroje/Sp_vyhso.h"
 #include "forest/model/lesodd/E_LesOdd.h"
-#include "forest/unit/E_lesCel.h"
+#include "forest/unit/celek/E_lesCel.h"
 #include "platform/canvas/tests/TestFonts.h"
 #include "platform/office/ExcelZapis.h"
 

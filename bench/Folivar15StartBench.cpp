@@ -11,7 +11,7 @@
 #include "tools/lhcgen/GeneratorCelku.h"
 #include "tools/lhcgen/LesOddSynteticke.h"
 
-#include "forest/database/Sp_vyhso.h"
+#include "forest/database/zdroje/Sp_vyhso.h"
 #include "forest/model/lesodd/E_LesOddPrepinace.h"
 #include "platform/ui/ScriptedInteraction.h"
 #include "programs/Folivar15/shell/Uvybhkpt.h"

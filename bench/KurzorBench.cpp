@@ -17,7 +17,7 @@
 #include "forest/ui/EKursor.h"
 #include "forest/ui/ForestUiClasses.h"
 #include "forest/ui/U_ZobrazGrid.h"
-#include "forest/unit/E_lesCel.h"
+#include "forest/unit/celek/E_lesCel.h"
 #include "framework/Worlds.h"
 #include "platform/text/CodePage.h"
 

@@ -10,7 +10,7 @@
 #include "bench/NejvetsiPamet.h"
 #include "bench/LesVypocPruchod.h"
 
-#include "forest/unit/E_lesCelVysledky.h"
+#include "forest/unit/celek/E_lesCelVysledky.h"
 
 #include <benchmark/benchmark.h>
 

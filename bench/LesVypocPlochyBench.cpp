@@ -12,9 +12,9 @@
 #include "bench/LesVypocPruchod.h"
 
 #include "forest/model/lesodd/E_LesOdd.h"
-#include "forest/unit/LesVypocLesniTypy.h"
-#include "forest/unit/LesVypocPlochy.h"
-#include "forest/unit/LesVypocVek.h"
+#include "forest/unit/vypocty/LesVypocLesniTypy.h"
+#include "forest/unit/vypocty/LesVypocPlochy.h"
+#include "forest/unit/vypocty/LesVypocVek.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,8 +3,8 @@
 #include "tools/lhcgen/LesOddSynteticke.h"
 
 #include "forest/model/lesodd/E_LesOdd.h"
-#include "forest/unit/LesVypoc.h"
-#include "forest/unit/LesVypocPodklady.h"
+#include "forest/unit/vypocty/LesVypoc.h"
+#include "forest/unit/vypocty/LesVypocPodklady.h"
 #include "platform/data/Database.h"
 
 #include <QTemporaryDir>

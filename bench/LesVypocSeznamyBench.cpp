@@ -11,10 +11,10 @@
 
 #include "bench/LesVypocPruchod.h"
 
-#include "forest/unit/LesVypocKubiky.h"
-#include "forest/unit/LesVypocProbirky.h"
-#include "forest/unit/LesVypocTezby.h"
-#include "forest/unit/LesVypocUkoly.h"
+#include "forest/unit/vypocty/LesVypocKubiky.h"
+#include "forest/unit/vypocty/LesVypocProbirky.h"
+#include "forest/unit/vypocty/LesVypocTezby.h"
+#include "forest/unit/vypocty/LesVypocUkoly.h"
 
 #include <benchmark/benchmark.h>
 

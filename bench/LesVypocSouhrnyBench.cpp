@@ -9,11 +9,11 @@
 
 #include "bench/LesVypocPruchod.h"
 
-#include "forest/unit/LesVypocKategorie.h"
-#include "forest/unit/LesVypocORP.h"
-#include "forest/unit/LesVypocPocty.h"
-#include "forest/unit/LesVypocPoskozeni.h"
-#include "forest/unit/LesVypocVosmar.h"
+#include "forest/unit/vypocty/LesVypocKategorie.h"
+#include "forest/unit/vypocty/LesVypocORP.h"
+#include "forest/unit/vypocty/LesVypocPocty.h"
+#include "forest/unit/vypocty/LesVypocPoskozeni.h"
+#include "forest/unit/vypocty/LesVypocVosmar.h"
 
 #include <benchmark/benchmark.h>
 

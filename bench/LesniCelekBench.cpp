@@ -5,7 +5,7 @@
 // layer.
 
 #include "forest/database/tests/SlozkyOvr98.h"
-#include "forest/unit/E_lesCel.h"
+#include "forest/unit/celek/E_lesCel.h"
 #include "platform/data/ReadOnlyTable.h"
 #include "platform/data/Table.h"
 #include "platform/paradox/TableWriter.h"

@@ -17,9 +17,9 @@
 #include "tools/lhcgen/GeneratorCelku.h"
 #include "tools/lhcgen/LesOddSynteticke.h"
 
-#include "forest/database/Sp_vyhso.h"
+#include "forest/database/zdroje/Sp_vyhso.h"
 #include "forest/model/lesodd/E_LesOdd.h"
-#include "forest/unit/E_lesCel.h"
+#include "forest/unit/celek/E_lesCel.h"
 #include "programs/Folivar15/areatables/E_leslhc.h"
 #include "platform/data/ReadOnlyTable.h"
 #include "platform/data/Table.h"

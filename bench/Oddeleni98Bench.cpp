@@ -5,8 +5,8 @@
 
 #include "tools/lhcgen/LesOddSynteticke.h"
 
-#include "forest/database/Oddeleni98.h"
-#include "forest/database/Sp_ovr98.h"
+#include "forest/database/radky98/Oddeleni98.h"
+#include "forest/database/ovr98/Sp_ovr98.h"
 #include "forest/database/tests/RadkyOvr98.h"
 #include "forest/database/tests/SlozkyOvr98.h"
 #include "forest/model/lesodd/E_LesOdd.h"

@@ -4,7 +4,7 @@
 // origin columns, then its colour columns). The baseline in the same run
 // opens the module on the same unit already upgraded, which writes nothing.
 
-#include "forest/database/Sp_ovr98.h"
+#include "forest/database/ovr98/Sp_ovr98.h"
 #include "forest/database/tests/SlozkyOvr98.h"
 #include "platform/paradox/TableWriter.h"
 #include "platform/ui/ScopedInteraction.h"

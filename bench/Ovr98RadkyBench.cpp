@@ -5,7 +5,7 @@
 // in the same run is the table layer's own key search (findKey) over the
 // whole table. The counter "us_na_vyhledani" is the time of one look-up.
 
-#include "forest/database/Sp_ovr98.h"
+#include "forest/database/ovr98/Sp_ovr98.h"
 #include "forest/database/tests/SlozkyOvr98.h"
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "platform/data/Table.h"

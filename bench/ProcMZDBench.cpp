@@ -5,7 +5,7 @@
 
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/lesodd/E_LesOddPrepinace.h"
-#include "forest/unit/Mzdproc.h"
+#include "forest/unit/vypocty/Mzdproc.h"
 #include "platform/data/Database.h"
 #include "platform/data/Table.h"
 #include "platform/ui/ScopedInteraction.h"

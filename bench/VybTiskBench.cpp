@@ -13,11 +13,11 @@
 
 #include "programs/Folivar15/book_zir/Uvybtisk.h"
 
-#include "forest/database/Oddeleni98.h"
-#include "forest/database/Sp_ovr98.h"
-#include "forest/database/Sp_vyhso.h"
+#include "forest/database/radky98/Oddeleni98.h"
+#include "forest/database/ovr98/Sp_ovr98.h"
+#include "forest/database/zdroje/Sp_vyhso.h"
 #include "forest/model/lesodd/E_LesOdd.h"
-#include "forest/unit/E_lesCel.h"
+#include "forest/unit/celek/E_lesCel.h"
 #include "platform/canvas/PrintJob.h"
 #include "platform/canvas/Printers_f.h"
 #include "platform/canvas/RecordingPrinterSystem.h"

@@ -10,13 +10,13 @@
 #include "tools/lhcgen/GeneratorCelku.h"
 #include "tools/lhcgen/LesOddSynteticke.h"
 
-#include "forest/database/Sp_vyhso.h"
+#include "forest/database/zdroje/Sp_vyhso.h"
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/lesodd/E_LesOddPrepinace.h"
 #include "forest/ui/ForestUiClasses.h"
 #include "forest/ui/NastaveniUkladani.h"
 #include "forest/ui/U_ZobrComb.h"
-#include "forest/unit/E_lesCel.h"
+#include "forest/unit/celek/E_lesCel.h"
 #include "framework/Worlds.h"
 #include "platform/ui/ScopedInteraction.h"
 

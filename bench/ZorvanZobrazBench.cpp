@@ -6,7 +6,7 @@
 #include "programs/Zorvan2015/f_main.h"
 #include "programs/Zorvan2015/tests/CelekVPameti.h"
 
-#include "forest/database/Sp_vyhso.h"
+#include "forest/database/zdroje/Sp_vyhso.h"
 #include "forest/model/lesodd/E_LesOddPrepinace.h"
 #include "forest/model/prezcele/LHCPrezCele.h"
 #include "forest/ui/ForestUiClasses.h"

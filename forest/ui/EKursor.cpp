@@ -5,7 +5,7 @@
 #include "forest/ui/EKursorTridy.h"
 #include "forest/ui/Stopky.h"
 #include "forest/ui/U_ZobrazGrid.h"
-#include "forest/unit/E_lesCel.h"
+#include "forest/unit/celek/E_lesCel.h"
 #include "framework/AppPaths.h"
 #include "framework/Worlds.h"
 #include "platform/ui/Interaction.h"

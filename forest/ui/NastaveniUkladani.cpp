@@ -1,6 +1,6 @@
 #include "forest/ui/NastaveniUkladani.h"
 
-#include "forest/database/Sp_vyhso.h"
+#include "forest/database/zdroje/Sp_vyhso.h"
 #include "forest/model/lesodd/E_LesOddPrepinace.h"
 #include "forest/model/rutiny/LesRutiny.h"
 #include "platform/text/IniFile.h"

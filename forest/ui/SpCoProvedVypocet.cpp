@@ -1,8 +1,8 @@
 #include "forest/ui/SpCoProvedVypocet.h"
 
-#include "forest/unit/E_lesCel.h"
-#include "forest/unit/LesVypoc.h"
-#include "forest/unit/LesVypocLesniTypy.h"
+#include "forest/unit/celek/E_lesCel.h"
+#include "forest/unit/vypocty/LesVypoc.h"
+#include "forest/unit/vypocty/LesVypocLesniTypy.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

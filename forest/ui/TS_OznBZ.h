@@ -1,6 +1,6 @@
 #pragma once
 
-#include "forest/database/Sp_oznbz.h"
+#include "forest/database/radky98/Sp_oznbz.h"
 
 #include <QDialog>
 

@@ -1,6 +1,6 @@
 #include "forest/ui/TS_VyhlSoub1.h"
 
-#include "forest/database/Sp_vyhsoZdroje.h"
+#include "forest/database/zdroje/Sp_vyhsoZdroje.h"
 
 #include <QAbstractTableModel>
 #include <QApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "forest/database/Sp_vyhso.h"
+#include "forest/database/zdroje/Sp_vyhso.h"
 
 #include <QDialog>
 

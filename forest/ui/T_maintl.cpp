@@ -1,6 +1,6 @@
 #include "forest/ui/T_maintl.h"
 
-#include "forest/database/Sp_vyhso.h"
+#include "forest/database/zdroje/Sp_vyhso.h"
 #include "forest/ui/PlugIn.h"
 #include "forest/ui/ForestUiClasses.h"
 #include "forest/ui/SpustProgram.h"

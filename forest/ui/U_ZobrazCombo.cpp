@@ -1,6 +1,6 @@
 #include "forest/ui/U_ZobrazCombo.h"
 
-#include "forest/database/Sp_vyhso.h"
+#include "forest/database/zdroje/Sp_vyhso.h"
 #include "forest/model/obec/ELesObec.h"
 #include "forest/model/obec/ELesObecPomocne.h"
 #include "forest/model/obec/PrvekNaTrideni.h"

@@ -1,6 +1,6 @@
 #include "programs/Zorvan2015/Hla2000.h"
 
-#include "forest/database/Sp_vyhso.h"
+#include "forest/database/zdroje/Sp_vyhso.h"
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/lesodd/E_LesOddPrepinace.h"
 #include "forest/model/obec/ELesObecVlastnosti.h"
@@ -9,8 +9,8 @@
 #include "forest/ui/U_Zobraz.h"
 #include "forest/ui/U_ZobrazGrid.h"
 #include "forest/ui/U_ZobrazJednoPole.h"
-#include "forest/unit/E_lesCel.h"
-#include "forest/unit/E_lesCelCteni.h"
+#include "forest/unit/celek/E_lesCel.h"
+#include "forest/unit/celek/E_lesCelCteni.h"
 #include "framework/SmallDialogs.h"
 #include "platform/text/IniFile.h"
 #include "platform/ui/Interaction.h"

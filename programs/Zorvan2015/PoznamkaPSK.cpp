@@ -9,7 +9,7 @@
 #include "forest/model/rutiny/LesRutiny.h"
 #include "forest/ui/U_ZobrazBunka.h"
 #include "forest/ui/U_ZobrazCombo.h"
-#include "forest/unit/E_lesCel.h"
+#include "forest/unit/celek/E_lesCel.h"
 #include "programs/Zorvan2015/SpPskTxt.h"
 
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #include "programs/Zorvan2015/Sdileni.h"
 
-#include "forest/database/Sp_vyhso.h"
+#include "forest/database/zdroje/Sp_vyhso.h"
 #include "framework/SmallDialogs.h"
 #include "platform/text/LockedIniFile.h"
 #include "platform/text/PathResolver.h"

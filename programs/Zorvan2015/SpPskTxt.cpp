@@ -3,7 +3,7 @@
 #include "forest/model/ciselniky/LesCisOr.h"
 #include "forest/ui/U_Zobraz.h"
 #include "forest/ui/U_ZobrazCombo.h"
-#include "forest/unit/E_lesCel.h"
+#include "forest/unit/celek/E_lesCel.h"
 #include "platform/ui/Interaction.h"
 #include "platform/ui/qt/FixedPlace.h"
 

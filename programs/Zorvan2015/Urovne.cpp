@@ -1,7 +1,7 @@
 #include "programs/Zorvan2015/Urovne.h"
 
-#include "forest/database/RadkyPorostu98.h"
-#include "forest/database/Sp_ovr98.h"
+#include "forest/database/radky98/RadkyPorostu98.h"
+#include "forest/database/ovr98/Sp_ovr98.h"
 #include "platform/data/Table.h"
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/lesodd/E_LesOddBarvyZadani.h"
@@ -10,8 +10,8 @@
 #include "forest/model/rutiny/LesRutiny.h"
 #include "forest/ui/NastaveniUkladani.h"
 #include "forest/ui/U_ZobrComb.h"
-#include "forest/unit/E_lesCel.h"
-#include "forest/unit/E_lesCelSeznam.h"
+#include "forest/unit/celek/E_lesCel.h"
+#include "forest/unit/celek/E_lesCelSeznam.h"
 #include "framework/SmallDialogs.h"
 #include "platform/ui/Interaction.h"
 

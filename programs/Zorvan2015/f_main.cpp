@@ -2,7 +2,7 @@
 
 #include "programs/Zorvan2015/f_mainZobraz.h"
 
-#include "forest/database/Sp_vyhso.h"
+#include "forest/database/zdroje/Sp_vyhso.h"
 #include "forest/model/rutiny/LesRutiny.h"
 #include "platform/text/IniFile.h"
 #include "platform/text/Rounding.h"

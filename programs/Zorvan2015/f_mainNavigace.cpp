@@ -1,6 +1,6 @@
 #include "programs/Zorvan2015/f_main.h"
 
-#include "forest/database/Oddeleni98.h"
+#include "forest/database/radky98/Oddeleni98.h"
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/lesodd/E_LesOddBarvyZadani.h"
 #include "forest/model/rutiny/LesRutiny.h"
@@ -10,8 +10,8 @@
 #include "forest/ui/U_ZobrazCombo.h"
 #include "forest/ui/U_ZobrazGrid.h"
 #include "forest/ui/U_ZobrazJednoPole.h"
-#include "forest/unit/E_lesCel.h"
-#include "forest/unit/E_lesCelSeznam.h"
+#include "forest/unit/celek/E_lesCel.h"
+#include "forest/unit/celek/E_lesCelSeznam.h"
 #include "framework/SmallDialogs.h"
 #include "platform/ui/Interaction.h"
 

@@ -6,7 +6,7 @@
 #include "forest/ui/U_ZobrazBunka.h"
 #include "forest/ui/U_ZobrazGrid.h"
 #include "forest/ui/U_ZobrazJednoPole.h"
-#include "forest/unit/E_lesCel.h"
+#include "forest/unit/celek/E_lesCel.h"
 #include "platform/ui/Interaction.h"
 
 #include <QAbstractButton>

@@ -4,7 +4,7 @@
 #include "forest/model/prezcele/LHCPrezCele.h"
 #include "forest/ui/U_Zobraz.h"
 #include "forest/ui/U_ZobrazGrid.h"
-#include "forest/unit/E_lesCel.h"
+#include "forest/unit/celek/E_lesCel.h"
 #include "framework/SmallDialogs.h"
 #include "platform/ui/Interaction.h"
 

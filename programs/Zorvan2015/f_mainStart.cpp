@@ -4,9 +4,9 @@
 
 #include "programs/Zorvan2015/f_main.h"
 
-#include "forest/database/CiselnikyDB98.h"
-#include "forest/database/Sp_ovr98.h"
-#include "forest/database/Sp_vyhso.h"
+#include "forest/database/ciselniky/CiselnikyDB98.h"
+#include "forest/database/ovr98/Sp_ovr98.h"
+#include "forest/database/zdroje/Sp_vyhso.h"
 #include "forest/model/ciselniky/LesCisOr.h"
 #include "forest/model/ciselniky/LesCiselNexor.h"
 #include "forest/model/lesodd/E_LesOdd.h"
@@ -15,8 +15,8 @@
 #include "forest/model/rutiny/LesRutiny.h"
 #include "forest/ui/EKursor.h"
 #include "forest/ui/NastaveniUkladani.h"
-#include "forest/unit/E_lesCel.h"
-#include "forest/unit/E_lesCelSeznam.h"
+#include "forest/unit/celek/E_lesCel.h"
+#include "forest/unit/celek/E_lesCelSeznam.h"
 #include "framework/AppPaths.h"
 #include "framework/Worlds.h"
 #include "platform/data/Table.h"

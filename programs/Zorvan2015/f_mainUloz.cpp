@@ -4,12 +4,12 @@
 
 #include "programs/Zorvan2015/f_main.h"
 
-#include "forest/database/Sp_vyhso.h"
+#include "forest/database/zdroje/Sp_vyhso.h"
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/lesodd/E_LesOddBarvyZadani.h"
 #include "forest/ui/NastaveniUkladani.h"
 #include "forest/ui/U_ZobrazStringGrid.h"
-#include "forest/unit/E_lesCel.h"
+#include "forest/unit/celek/E_lesCel.h"
 #include "framework/SmallDialogs.h"
 #include "platform/text/IniFile.h"
 #include "platform/ui/Interaction.h"

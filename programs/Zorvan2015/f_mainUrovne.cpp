@@ -7,8 +7,8 @@
 #include "forest/model/rutiny/LesRutiny.h"
 #include "forest/ui/U_ZobrComb.h"
 #include "forest/ui/U_ZobrazStringGrid.h"
-#include "forest/unit/E_lesCel.h"
-#include "forest/unit/E_lesCelSeznam.h"
+#include "forest/unit/celek/E_lesCel.h"
+#include "forest/unit/celek/E_lesCelSeznam.h"
 #include "programs/Zorvan2015/Urovne.h"
 
 #include <QAbstractButton>

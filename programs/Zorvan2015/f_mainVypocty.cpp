@@ -2,7 +2,7 @@
 
 #include "forest/model/obec/ELesObec.h"
 #include "forest/ui/U_ZobrazJednoPole.h"
-#include "forest/unit/E_lesCel.h"
+#include "forest/unit/celek/E_lesCel.h"
 #include "programs/Zorvan2015/VypoctyPorostu.h"
 
 void TMainForm::ProvedVypocet(const QStringList &akce)

@@ -13,7 +13,7 @@
 #include "forest/ui/U_ZobrazCombo.h"
 #include "forest/ui/U_ZobrazGrid.h"
 #include "forest/ui/U_ZobrazJednoPole.h"
-#include "forest/unit/E_lesCel.h"
+#include "forest/unit/celek/E_lesCel.h"
 #include "framework/E_ClassBuilder.h"
 
 #include <QLabel>

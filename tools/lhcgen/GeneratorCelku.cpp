@@ -2,11 +2,11 @@
 
 #include "tools/lhcgen/TabulkySady.h"
 
-#include "forest/database/KatalogTabulek.h"
-#include "forest/database/Oddeleni98.h"
-#include "forest/database/RadekLHC98.h"
-#include "forest/database/Sp_ovr98.h"
-#include "forest/database/Sp_vyhso.h"
+#include "forest/database/ovr98/KatalogTabulek.h"
+#include "forest/database/radky98/Oddeleni98.h"
+#include "forest/database/radky98/RadekLHC98.h"
+#include "forest/database/ovr98/Sp_ovr98.h"
+#include "forest/database/zdroje/Sp_vyhso.h"
 #include "forest/model/ciselniky/LesCiselNexor.h"
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/lesodd/E_LesOddPrepinace.h"

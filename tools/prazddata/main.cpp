@@ -7,7 +7,7 @@
 // editions named (the plain one without any). The folder is written anew
 // beside the old one and put in its place when complete.
 
-#include "forest/database/KatalogTabulek.h"
+#include "forest/database/ovr98/KatalogTabulek.h"
 
 #include <QDir>
 #include <QTextStream>

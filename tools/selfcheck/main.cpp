@@ -3,10 +3,10 @@
 // module and lists the compartments it loaded, and says what it found.
 
 #include "SuiteVersion.h"
-#include "forest/database/Oddeleni98.h"
-#include "forest/database/RadekLHC98.h"
-#include "forest/database/Sp_ovr98.h"
-#include "forest/database/Sp_vyhso.h"
+#include "forest/database/radky98/Oddeleni98.h"
+#include "forest/database/radky98/RadekLHC98.h"
+#include "forest/database/ovr98/Sp_ovr98.h"
+#include "forest/database/zdroje/Sp_vyhso.h"
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/lesodd/E_LesOddPrepinace.h"
 #include "platform/data/Table.h"

@@ -1,7 +1,7 @@
 #include "forest/database/tests/KopieVzorku.h"
 
-#include "forest/database/Sp_ovr98.h"
-#include "forest/database/Sp_vyhso.h"
+#include "forest/database/ovr98/Sp_ovr98.h"
+#include "forest/database/zdroje/Sp_vyhso.h"
 #include "platform/data/Table.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "forest/database/KatalogTabulek.h"
-#include "forest/database/Sp_ovr98.h"
+#include "forest/database/ovr98/KatalogTabulek.h"
+#include "forest/database/ovr98/Sp_ovr98.h"
 #include "forest/database/tests/RadkyOvr98.h"
 #include "forest/database/tests/SlozkyOvr98.h"
 

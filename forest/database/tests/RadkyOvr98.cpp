@@ -1,7 +1,7 @@
 #include "forest/database/tests/RadkyOvr98.h"
 
 #include "platform/data/Database.h"
-#include "forest/database/KatalogTabulek.h"
+#include "forest/database/ovr98/KatalogTabulek.h"
 #include "platform/data/Table.h"
 #include "tools/tabledump/TableDump.h"
 

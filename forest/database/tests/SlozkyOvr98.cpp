@@ -1,7 +1,7 @@
 #include "forest/database/tests/SlozkyOvr98.h"
 
-#include "forest/database/KatalogTabulek.h"
-#include "forest/database/Sp_vyhso.h"
+#include "forest/database/ovr98/KatalogTabulek.h"
+#include "forest/database/zdroje/Sp_vyhso.h"
 #include "platform/data/Database.h"
 #include "platform/data/Table.h"
 #include "platform/paradox/FolderLock.h"

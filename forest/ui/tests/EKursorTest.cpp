@@ -7,7 +7,7 @@
 #include "forest/ui/EKursorTridy.h"
 #include "forest/ui/U_ZobrazGrid.h"
 #include "forest/ui/tests/ZobrazTest.h"
-#include "forest/unit/E_lesCel.h"
+#include "forest/unit/celek/E_lesCel.h"
 #include "forest/unit/tests/VzorovyCelek.h"
 #include "platform/text/CodePage.h"
 

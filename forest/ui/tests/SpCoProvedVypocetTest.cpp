@@ -1,10 +1,10 @@
 #include "forest/ui/SpCoProvedVypocet.h"
 
 #include "forest/model/lesodd/E_LesOdd.h"
-#include "forest/unit/E_lesCel.h"
-#include "forest/unit/LesVypoc.h"
-#include "forest/unit/LesVypocLesniTypy.h"
-#include "forest/unit/LesVypocVek.h"
+#include "forest/unit/celek/E_lesCel.h"
+#include "forest/unit/vypocty/LesVypoc.h"
+#include "forest/unit/vypocty/LesVypocLesniTypy.h"
+#include "forest/unit/vypocty/LesVypocVek.h"
 #include "forest/unit/tests/VzorovyCelek.h"
 #include "platform/ui/ScopedInteraction.h"
 

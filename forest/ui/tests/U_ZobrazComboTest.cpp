@@ -1,6 +1,6 @@
 #include "forest/ui/U_ZobrazCombo.h"
 
-#include "forest/database/Sp_vyhso.h"
+#include "forest/database/zdroje/Sp_vyhso.h"
 #include "forest/model/tests/CiselnikTestTabulky.h"
 #include "forest/ui/U_ZobrazGrid.h"
 #include "forest/ui/U_ZobrazJednoPole.h"

@@ -3,7 +3,7 @@
 #include "forest/model/ciselniky/LesCisOr.h"
 #include "forest/model/ciselniky/LesCiselNexor.h"
 #include "forest/model/lesodd/E_LesOdd.h"
-#include "forest/unit/E_lesCel.h"
+#include "forest/unit/celek/E_lesCel.h"
 #include "forest/unit/tests/VzorovyCelek.h"
 #include "forest/model/rutiny/LesRutiny.h"
 

@@ -5,10 +5,10 @@
 // of columns, and an importer that builds the elements the designation
 // columns name and logs every line it applies.
 
-#include "forest/database/CtenariZdroju.h"
-#include "forest/database/PrenasecZeStandarduData.h"
-#include "forest/database/Sp_ovr.h"
-#include "forest/database/UnivStareLHP.h"
+#include "forest/database/stare/CtenariZdroju.h"
+#include "forest/database/standard/PrenasecZeStandarduData.h"
+#include "forest/database/stare/Sp_ovr.h"
+#include "forest/database/stare/UnivStareLHP.h"
 
 #include "framework/E_type.h"
 

@@ -1,6 +1,6 @@
 #include "forest/unit/tests/VysledkyTestu.h"
 
-#include "forest/unit/LesVypoc.h"
+#include "forest/unit/vypocty/LesVypoc.h"
 #include "platform/paradox/ParadoxFile.h"
 #include "platform/paradox/Table.h"
 #include "tools/tabledump/TableDump.h"

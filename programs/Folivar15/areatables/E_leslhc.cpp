@@ -5,7 +5,7 @@
 #include "forest/model/lesodd/E_LesOddOdvozene.h"
 #include "forest/model/lesodd/E_LesOddPrepinace.h"
 #include "forest/model/lesodd/E_LesOddTabulkyPloch.h"
-#include "forest/unit/E_lesCel.h"
+#include "forest/unit/celek/E_lesCel.h"
 #include "framework/E_Class.h"
 #include "framework/E_ClassBuilder.h"
 #include "platform/text/Rounding.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "forest/unit/ZdrojOddeleni.h"
+#include "forest/unit/celek/ZdrojOddeleni.h"
 #include "framework/Elements.h"
 
 #include <array>

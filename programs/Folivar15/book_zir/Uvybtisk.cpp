@@ -1,11 +1,11 @@
 #include "programs/Folivar15/book_zir/Uvybtisk.h"
 
-#include "forest/database/Sp_ovr98.h"
+#include "forest/database/ovr98/Sp_ovr98.h"
 #include "forest/model/ciselniky/LesObsahDezIni.h"
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/lesodd/E_LesOddPrepinace.h"
 #include "forest/model/lesodd/E_LesOddTisk.h"
-#include "forest/unit/E_lesCel.h"
+#include "forest/unit/celek/E_lesCel.h"
 #include "platform/canvas/Canvas.h"
 #include "platform/data/Database.h"
 #include "platform/data/Table.h"

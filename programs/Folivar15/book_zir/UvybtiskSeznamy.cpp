@@ -4,9 +4,9 @@
 
 #include "programs/Folivar15/book_zir/Uvybtisk.h"
 
-#include "forest/database/Sp_ovr98.h"
-#include "forest/database/Sp_vyhso.h"
-#include "forest/unit/E_lesCel.h"
+#include "forest/database/ovr98/Sp_ovr98.h"
+#include "forest/database/zdroje/Sp_vyhso.h"
+#include "forest/unit/celek/E_lesCel.h"
 #include "platform/data/Database.h"
 #include "platform/data/Query.h"
 #include "platform/data/Table.h"

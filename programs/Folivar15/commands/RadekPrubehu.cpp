@@ -1,6 +1,6 @@
 #include "programs/Folivar15/commands/RadekPrubehu.h"
 
-#include "forest/unit/E_lesCel.h"
+#include "forest/unit/celek/E_lesCel.h"
 #include "platform/ui/Interaction.h"
 
 TRadekPrubehu::TRadekPrubehu() = default;

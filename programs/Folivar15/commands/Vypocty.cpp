@@ -1,8 +1,8 @@
 #include "programs/Folivar15/commands/Vypocty.h"
 
 #include "forest/ui/SpCoProvedVypocet.h"
-#include "forest/unit/E_lesCel.h"
-#include "forest/unit/Mzdproc.h"
+#include "forest/unit/celek/E_lesCel.h"
+#include "forest/unit/vypocty/Mzdproc.h"
 #include "platform/ui/Interaction.h"
 #include "programs/Folivar15/commands/RadekPrubehu.h"
 #include "programs/Folivar15/commands/SlozkaVypoctu.h"

@@ -3,7 +3,7 @@
 #include "programs/Folivar15/shell/Uvybhkpt.h"
 #include "programs/Folivar15/shell/t_Main.h"
 
-#include "forest/database/Sp_ovr98.h"
+#include "forest/database/ovr98/Sp_ovr98.h"
 #include "framework/Worlds.h"
 #include "platform/ui/Interaction.h"
 

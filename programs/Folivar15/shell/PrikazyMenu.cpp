@@ -7,7 +7,7 @@
 #include "programs/Folivar15/shell/VybHkPt.h"
 #include "programs/Folivar15/shell/VyberovyFormular.h"
 
-#include "forest/unit/E_lesCel.h"
+#include "forest/unit/celek/E_lesCel.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -5,14 +5,14 @@
 #include "programs/Folivar15/shell/Sesity.h"
 #include "programs/Folivar15/shell/VyberovyFormular.h"
 
-#include "forest/database/CiselnikyDB98.h"
-#include "forest/database/Sp_ovr98.h"
-#include "forest/database/Sp_vyhso.h"
+#include "forest/database/ciselniky/CiselnikyDB98.h"
+#include "forest/database/ovr98/Sp_ovr98.h"
+#include "forest/database/zdroje/Sp_vyhso.h"
 #include "forest/model/ciselniky/LesCiselNexor.h"
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/lesodd/E_LesOddPrepinace.h"
 #include "forest/model/rutiny/LesRutiny.h"
-#include "forest/unit/E_lesCel.h"
+#include "forest/unit/celek/E_lesCel.h"
 #include "platform/text/IniFile.h"
 #include "platform/ui/Interaction.h"
 

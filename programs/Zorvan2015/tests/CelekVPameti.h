@@ -1,7 +1,7 @@
 #pragma once
 
 #include "forest/model/lesodd/E_LesOdd.h"
-#include "forest/unit/E_lesCel.h"
+#include "forest/unit/celek/E_lesCel.h"
 
 #include <array>
 

@@ -6,7 +6,7 @@
 #include "forest/ui/NastaveniUkladani.h"
 #include "forest/ui/U_ZobrazGrid.h"
 #include "forest/ui/U_ZobrazJednoPole.h"
-#include "forest/database/Sp_vyhso.h"
+#include "forest/database/zdroje/Sp_vyhso.h"
 #include "platform/text/IniFile.h"
 #include "programs/Zorvan2015/tests/VzorovyCelek.h"
 

@@ -11,9 +11,9 @@
 
 #include "programs/Zorvan2015/f_main.h"
 
-#include "forest/database/Oddeleni98.h"
-#include "forest/database/Sp_ovr98.h"
-#include "forest/database/Sp_vyhso.h"
+#include "forest/database/radky98/Oddeleni98.h"
+#include "forest/database/ovr98/Sp_ovr98.h"
+#include "forest/database/zdroje/Sp_vyhso.h"
 #include "forest/database/tests/KopieVzorku.h"
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/lesodd/E_LesOddPrepinace.h"
@@ -22,7 +22,7 @@
 #include "forest/ui/U_ZobrazCombo.h"
 #include "forest/ui/U_ZobrazGrid.h"
 #include "forest/ui/U_ZobrazJednoPole.h"
-#include "forest/unit/E_lesCel.h"
+#include "forest/unit/celek/E_lesCel.h"
 #include "forest/unit/tests/VzorovyCelek.h"
 #include "framework/Worlds.h"
 #include "platform/ui/ScopedInteraction.h"

@@ -8,7 +8,7 @@
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/obec/ELesObecVlastnosti.h"
 #include "forest/ui/ForestUiClasses.h"
-#include "forest/unit/E_lesCel.h"
+#include "forest/unit/celek/E_lesCel.h"
 #include "platform/text/IniFile.h"
 #include "platform/ui/ScopedInteraction.h"
 #include "programs/Zorvan2015/Sdileni.h"

@@ -3,7 +3,7 @@
 #include "programs/Zorvan2015/tests/CelekVPameti.h"
 #include "programs/Zorvan2015/tests/CiselnikyOkna.h"
 
-#include "forest/database/Sp_vyhso.h"
+#include "forest/database/zdroje/Sp_vyhso.h"
 #include "forest/model/lesodd/E_LesOddPrepinace.h"
 #include "forest/model/obec/ELesObecPomocne.h"
 #include "forest/model/obec/ELesObecVlastnosti.h"

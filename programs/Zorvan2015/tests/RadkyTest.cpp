@@ -6,12 +6,12 @@
 #include "programs/Zorvan2015/f_main.h"
 #include "programs/Zorvan2015/tests/CelekVPameti.h"
 
-#include "forest/database/Sp_vyhso.h"
+#include "forest/database/zdroje/Sp_vyhso.h"
 #include "forest/model/lesodd/E_LesOddPrepinace.h"
 #include "forest/model/prezcele/LHCPrezCele.h"
 #include "forest/ui/ForestUiClasses.h"
 #include "forest/ui/U_ZobrazGrid.h"
-#include "forest/unit/E_lesCel.h"
+#include "forest/unit/celek/E_lesCel.h"
 #include "framework/Worlds.h"
 #include "platform/ui/ScopedInteraction.h"
 

@@ -2,7 +2,7 @@
 
 #include "programs/Zorvan2015/Sdileni.h"
 
-#include "forest/database/Sp_vyhso.h"
+#include "forest/database/zdroje/Sp_vyhso.h"
 #include "forest/model/lesodd/E_LesOddPrepinace.h"
 #include "forest/ui/NastaveniUkladani.h"
 #include "platform/text/IniFile.h"

@@ -9,8 +9,8 @@
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/lesodd/E_LesOddPrepinace.h"
 #include "forest/ui/NastaveniUkladani.h"
-#include "forest/unit/E_lesCel.h"
-#include "forest/unit/E_lesCelSeznam.h"
+#include "forest/unit/celek/E_lesCel.h"
+#include "forest/unit/celek/E_lesCelSeznam.h"
 #include "platform/ui/ScopedInteraction.h"
 
 #include <gtest/gtest.h>

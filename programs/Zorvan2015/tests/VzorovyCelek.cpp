@@ -3,7 +3,7 @@
 #include "forest/model/ciselniky/LesCisOr.h"
 #include "forest/model/lesodd/E_LesOddPrepinace.h"
 #include "forest/ui/ForestUiClasses.h"
-#include "forest/unit/E_lesCelCteni.h"
+#include "forest/unit/celek/E_lesCelCteni.h"
 
 #include <QApplication>
 #include <QTest>

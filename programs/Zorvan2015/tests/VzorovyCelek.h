@@ -1,7 +1,7 @@
 #pragma once
 
 #include "forest/database/tests/KopieVzorku.h"
-#include "forest/unit/E_lesCel.h"
+#include "forest/unit/celek/E_lesCel.h"
 #include "platform/ui/ScopedInteraction.h"
 
 #include <QDialog>

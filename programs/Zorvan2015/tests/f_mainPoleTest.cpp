@@ -1,7 +1,7 @@
 #include "programs/Zorvan2015/f_main.h"
 #include "programs/Zorvan2015/f_mainPole.h"
 
-#include "forest/database/Sp_vyhso.h"
+#include "forest/database/zdroje/Sp_vyhso.h"
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/lesodd/E_LesOddPrepinace.h"
 #include "forest/model/tests/CiselnikTestTabulky.h"

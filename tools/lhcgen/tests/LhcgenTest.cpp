@@ -5,9 +5,9 @@
 
 #include "tools/lhcgen/GeneratorCelku.h"
 
-#include "forest/database/KatalogTabulek.h"
-#include "forest/database/Oddeleni98.h"
-#include "forest/database/Sp_ovr98.h"
+#include "forest/database/ovr98/KatalogTabulek.h"
+#include "forest/database/radky98/Oddeleni98.h"
+#include "forest/database/ovr98/Sp_ovr98.h"
 #include "forest/database/tests/KopieVzorku.h"
 #include "forest/database/tests/SlozkyOvr98.h"
 #include "forest/model/lesodd/E_LesOdd.h"

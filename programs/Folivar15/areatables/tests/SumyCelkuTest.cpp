@@ -6,7 +6,7 @@
 
 #include "forest/database/tests/KopieVzorku.h"
 #include "forest/model/lesodd/E_LesOdd.h"
-#include "forest/unit/E_lesCel.h"
+#include "forest/unit/celek/E_lesCel.h"
 #include "platform/data/Table.h"
 #include "platform/ui/ScopedInteraction.h"
 

@@ -7,9 +7,9 @@
 
 #include "tools/lhcgen/GeneratorCelku.h"
 
-#include "forest/database/Sp_vyhso.h"
+#include "forest/database/zdroje/Sp_vyhso.h"
 #include "forest/model/lesodd/E_LesOddPrepinace.h"
-#include "forest/unit/E_lesCel.h"
+#include "forest/unit/celek/E_lesCel.h"
 #include "platform/canvas/Printers_f.h"
 #include "platform/canvas/RecordingCanvas.h"
 #include "platform/canvas/RecordingPrinterSystem.h"

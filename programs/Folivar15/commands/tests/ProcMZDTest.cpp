@@ -2,7 +2,7 @@
 
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/lesodd/E_LesOddPrepinace.h"
-#include "forest/unit/Mzdproc.h"
+#include "forest/unit/vypocty/Mzdproc.h"
 #include "platform/data/Database.h"
 #include "platform/data/Table.h"
 #include "platform/office/ExcelZapis.h"

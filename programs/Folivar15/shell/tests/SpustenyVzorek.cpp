@@ -2,7 +2,7 @@
 
 #include "tools/lhcgen/GeneratorCelku.h"
 
-#include "forest/database/Sp_vyhso.h"
+#include "forest/database/zdroje/Sp_vyhso.h"
 #include "forest/model/lesodd/E_LesOddPrepinace.h"
 
 #include <QDir>

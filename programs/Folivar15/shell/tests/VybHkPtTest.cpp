@@ -11,7 +11,7 @@
 
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/lesodd/E_LesOddPrepinace.h"
-#include "forest/unit/E_lesCel.h"
+#include "forest/unit/celek/E_lesCel.h"
 #include "platform/canvas/Printers_f.h"
 #include "platform/canvas/RecordingPrinterSystem.h"
 #include "platform/text/IniFile.h"

@@ -1,0 +1,274 @@
+// The rules of the stand tables: hooks of the module's cursors that run for
+// every row inserted, edited or posted and every table opened, whoever does
+// it (the level writers, the row operations, the data-entry dialogs).
+// Posting writes through to the file, so no rule has to flush a table.
+
+#include "forest/database/ovr98/Sp_ovr98.h"
+#include "forest/database/ovr98/Sp_ovr98Data.h"
+
+#include "forest/database/ovr98/MaleRutiny.h"
+#include "forest/database/ovr98/PridelNoveID.h"
+#include "forest/model/tabulky/SkupinyDrevin.h"
+#include "framework/ElementsMessages.h"
+#include "platform/data/Table.h"
+#include "platform/ui/Interaction.h"
+
+using platform::data::Table;
+using K = TKomponentaOvr98;
+using E = Table::Event;
+
+namespace {
+
+/// The identifier counter of every proposal row.
+const QString kCitacNavrhu = QStringLiteral("NAVRH");
+/// Species group of a species the growth tables do not know.
+constexpr int kNeznamaDrevina = 14;
+
+Table &Kurzor(const TOvr98 &Ovr, K Komponenta)
+{
+    return *Ovr.Tabulka(Komponenta);
+}
+
+/// Each of the fields rounded to hundredths; a blank stays blank.
+void NaSetiny(Table &Tabulka, std::initializer_list<const char16_t *> Pole)
+{
+    for (const char16_t *pole : Pole)
+        if (!Tabulka.isNull(pole))
+            Tabulka.setValue(pole, ZaokrouhliNaSetiny(Tabulka.asFloat(pole)));
+}
+
+void HakEtaze(TOvr98 &Ovr, Table &)
+{
+    Ovr.HakEtaze();
+}
+
+void PredPostemSkupiny(TOvr98 &, Table &Skupina)
+{
+    if (Skupina.isNull(u"PSK"))
+        Skupina.setValue(u"PSK", QStringLiteral("vv"));
+    NaSetiny(Skupina, {u"PSK_P0", u"PSK_V", u"PSK_P"});
+}
+
+void PredPostemEtaze(TOvr98 &, Table &Etaz)
+{
+    NaSetiny(Etaz, {u"ETAZ_PP", u"ETAZ_PS"});
+}
+
+/// A row without its designating field is dropped before a new one starts.
+bool PrazdnyRadek(Table &Tabulka, QStringView Pole)
+{
+    return !JeDatasetPrazdny(&Tabulka) && Tabulka.isNull(Pole);
+}
+
+void PredVlozenimDreviny(TOvr98 &, Table &Drevina)
+{
+    if (PrazdnyRadek(Drevina, u"DR_ZKR"))
+        Drevina.remove();
+}
+
+void PredVlozenimObnovniTezby(TOvr98 &, Table &Pohled)
+{
+    if (PrazdnyRadek(Pohled, u"N_Zkratka_Dreviny"))
+        Pohled.remove();
+}
+
+void PredVlozenimVychovneTezby(TOvr98 &, Table &Pohled)
+{
+    // A tending row that cannot be dropped stays; the new row is started anyway.
+    try {
+        if (PrazdnyRadek(Pohled, u"N_Zkratka_Dreviny"))
+            Pohled.remove();
+    } catch (const std::exception &chyba) {
+        ReportFailure(QStringLiteral("TB_NAVRH: prázdný řádek výchovné těžby"), chyba);
+    }
+}
+
+/// A species row posted into a storey whose felling view has rows, but
+/// fewer than the storey has species, starts the felling row of the species
+/// (the view's own rules fill and store it).
+void PoPostuDreviny(TOvr98 &Ovr, Table &Drevina)
+{
+    Ovr.HakEtaze(); // the views on the storey of this species
+    for (K komponenta : {K::TB_NAVRH, K::TB_TEZOB}) {
+        Table &pohled = Kurzor(Ovr, komponenta);
+        if (!JeDatasetPrazdny(&pohled) && pohled.recordCount() < Drevina.recordCount())
+            pohled.append();
+    }
+    PostIfEditing(Kurzor(Ovr, K::TB_ID));
+}
+
+/// A new felling row: the current storey and species, the kind, the
+/// defaults, and its ID, which posts it.
+void NovaTezba(TOvr98 &Ovr, Table &Pohled, TDruhTezby Druh)
+{
+    const Table &etaz = Kurzor(Ovr, K::TB_ETAZ);
+    const bool vychovna = Druh == TDruhTezby::Vychovna;
+    Pohled.setValue(u"Vazba", etaz.value(u"ID"));
+    Pohled.setValue(u"N_Zkratka_dreviny", Kurzor(Ovr, K::TB_DR).value(u"DR_ZKR"));
+    Pohled.setValue(u"N_Druh_vykonu", vychovna ? 11 : 10);
+    Pohled.setValue(u"N_Nalehavost", vychovna && etaz.asInteger(u"VEK") < 41 ? 1 : 2);
+    Pohled.setValue(u"N_Objem", 0);
+    Pohled.setValue(u"N_Plocha", 0);
+    Pohled.setValue(u"Pocet_Zasahu", 1);
+    Pohled.setValue(u"Duvod", 0);
+    if (!vychovna)
+        Pohled.setValue(u"ZpZadTV", QStringLiteral("1"));
+    PridelNoveID(Ovr.CitacID(), Pohled, kCitacNavrhu);
+}
+
+void PoVlozeniVychovneTezby(TOvr98 &Ovr, Table &Pohled)
+{
+    NovaTezba(Ovr, Pohled, TDruhTezby::Vychovna);
+}
+
+void PoVlozeniObnovniTezby(TOvr98 &Ovr, Table &Pohled)
+{
+    NovaTezba(Ovr, Pohled, TDruhTezby::Obnovni);
+}
+
+void PoPostuNavrhu(TOvr98 &Ovr, Table &)
+{
+    PostIfEditing(Kurzor(Ovr, K::TB_ID));
+}
+
+/// An afforestation row is stored only for kinds 1 to 5 and with a species
+/// the growth tables know (or none); otherwise its changes are dropped: a
+/// new row is not stored, an edited one keeps its stored values. The post
+/// then ends without storing anything and the view stays in browse state.
+void PredPostemZalesneni(TOvr98 &Ovr, Table &Zalesneni)
+{
+    NaSetiny(Zalesneni, {u"N_Plocha"});
+    const qint64 druh = Zalesneni.asInteger(u"N_Druh_vykonu");
+    if (druh < 1 || druh > 5) {
+        Zalesneni.cancel();
+        return;
+    }
+    const QString zkratka = Zalesneni.asString(u"N_Zkratka_dreviny");
+    if (zkratka.isEmpty() || SkupinaDreviny(zkratka) != kNeznamaDrevina)
+        return;
+    platform::ui::interaction().message(QStringLiteral("Chybně zales.dřevina ")
+                                        + Kurzor(Ovr, K::TB_ODD).asString(u"ODD")
+                                        + Kurzor(Ovr, K::TB_DL).asString(u"DIL")
+                                        + Kurzor(Ovr, K::TB_Porost).asString(u"POR") + u' '
+                                        + Kurzor(Ovr, K::TB_ETAZ).asString(u"ETAZ") + QStringLiteral(" \"")
+                                        + zkratka + u'"');
+    Zalesneni.cancel();
+}
+
+void PoVlozeniPoskozeni(TOvr98 &Ovr, Table &Poskozeni)
+{
+    Poskozeni.setValue(u"Vazba", Kurzor(Ovr, K::TB_DR).value(u"ID"));
+}
+
+/// The key of a damage row: its species and its kind of damage.
+QVariantList KlicPoskozeni(const Table &Poskozeni)
+{
+    return {Poskozeni.value(u"Vazba"), Poskozeni.value(u"Druh_poskozeni")};
+}
+
+/// Whether another row of POSKOZ.DB holds the key of the row being posted:
+/// the table's primary index admits one row per species and kind of damage.
+bool DruhPoskozeniJeObsazen(const Table &Poskozeni)
+{
+    const QVariantList klic = KlicPoskozeni(Poskozeni);
+    if (Poskozeni.state() == Table::State::Edit) {
+        // An edited row whose key is unchanged holds the key itself.
+        const std::unique_ptr<Table> ulozeny = Poskozeni.newCursor();
+        if (ulozeny->gotoBookmark(Poskozeni.bookmark()) && KlicPoskozeni(*ulozeny) == klic)
+            return false;
+    }
+    return Poskozeni.newCursor()->findKey(klic); // a cursor in key order
+}
+
+/// A kind of damage a species has already is refused: the row is dropped
+/// (a new one is not stored, an edited one is deleted) and the post ends.
+/// Any other failure of the post reaches its caller.
+void PredPostemPoskozeni(TOvr98 &, Table &Poskozeni)
+{
+    if (!DruhPoskozeniJeObsazen(Poskozeni))
+        return;
+    platform::ui::interaction().message(QStringLiteral(
+        "U jedné dřeviny se nemůže vyskytovat dvakrát stejny druh poškozeni. Ruším poslední řádek."));
+    Poskozeni.remove(); // in insert state it drops the new row
+}
+
+/// One rule: a hook of a cursor.
+struct TUdalost
+{
+    K Komponenta;
+    E Udalost;
+    void (*Obsluha)(TOvr98 &, Table &);
+    /// Of TB_DR, TB_NAVRH or TB_TEZOB: detached during the full save.
+    bool DrevinyANavrhy = false;
+};
+
+constexpr TUdalost Udalosti[] = {
+    {K::TB_SK, E::BeforePost, PredPostemSkupiny},
+    {K::TB_ETAZ, E::BeforeEdit, HakEtaze},
+    {K::TB_ETAZ, E::AfterEdit, HakEtaze},
+    {K::TB_ETAZ, E::AfterPost, HakEtaze},
+    {K::TB_ETAZ, E::BeforePost, PredPostemEtaze},
+    {K::TB_DR, E::AfterOpen, HakEtaze, true},
+    {K::TB_DR, E::BeforeInsert, PredVlozenimDreviny, true},
+    {K::TB_DR, E::AfterPost, PoPostuDreviny, true},
+    {K::TB_NAVRH, E::AfterOpen, HakEtaze, true},
+    {K::TB_NAVRH, E::BeforeInsert, PredVlozenimVychovneTezby, true},
+    {K::TB_NAVRH, E::AfterInsert, PoVlozeniVychovneTezby, true},
+    {K::TB_NAVRH, E::AfterPost, PoPostuNavrhu, true},
+    {K::TB_TEZOB, E::AfterOpen, HakEtaze, true},
+    {K::TB_TEZOB, E::BeforeInsert, PredVlozenimObnovniTezby, true},
+    // Bound from the start, as the tending one: a regeneration row that the
+    // species rule starts is filled and stored at once, never left blank.
+    {K::TB_TEZOB, E::AfterInsert, PoVlozeniObnovniTezby, true},
+    {K::TB_TEZOB, E::AfterPost, PoPostuNavrhu, true},
+    {K::TB_ZAL, E::AfterOpen, HakEtaze},
+    {K::TB_ZAL, E::BeforePost, PredPostemZalesneni},
+    {K::TB_ZAL, E::AfterPost, PoPostuNavrhu},
+    {K::Tb_Poskoz, E::AfterInsert, PoVlozeniPoskozeni},
+    {K::Tb_Poskoz, E::BeforePost, PredPostemPoskozeni},
+};
+
+} // namespace
+
+void TOvr98::NastavUdalosti(bool Pripojit, bool JenDrevinyANavrhy)
+{
+    for (const TUdalost &udalost : Udalosti) {
+        if (JenDrevinyANavrhy && !udalost.DrevinyANavrhy)
+            continue;
+        Table *tabulka = Tabulka(udalost.Komponenta);
+        if (!tabulka)
+            continue;
+        Table::Hook hak;
+        if (Pripojit)
+            hak = [this, obsluha = udalost.Obsluha](Table &t) { obsluha(*this, t); };
+        (void)tabulka->setHook(udalost.Udalost, std::move(hak));
+    }
+}
+
+void TOvr98::OdpojUdalostiDrevinANavrhu()
+{
+    NastavUdalosti(false, true);
+}
+
+void TOvr98::PripojUdalostiDrevinANavrhu()
+{
+    NastavUdalosti(true, true);
+}
+
+TCitacID &TOvr98::CitacID()
+{
+    if (!d->CitacID)
+        d->CitacID = std::make_unique<TCitacID>(OtevriTabulku(K::TB_ID));
+    return *d->CitacID;
+}
+
+TBezUdalostiDrevinANavrhu::TBezUdalostiDrevinANavrhu(TOvr98 &Ovr)
+    : mOvr(Ovr)
+{
+    mOvr.OdpojUdalostiDrevinANavrhu();
+}
+
+TBezUdalostiDrevinANavrhu::~TBezUdalostiDrevinANavrhu()
+{
+    mOvr.PripojUdalostiDrevinANavrhu();
+}

@@ -1,0 +1,343 @@
+#include "forest/database/radky98/MapaSloupcu.h"
+
+#include "forest/database/ovr98/KatalogTabulek.h"
+#include "forest/model/obec/ELesObec.h"
+#include "forest/model/obec/ELesObecVlastnosti.h"
+#include "forest/model/rutiny/LesRutiny.h"
+#include "forest/database/ovr98/PridelNoveID.h"
+#include "framework/E_Class.h"
+#include "platform/data/DataError.h"
+#include "platform/data/Table.h"
+#include "platform/data/Values.h"
+#include "platform/text/CodePage.h"
+#include "platform/text/CzechFormat.h"
+
+#include <QFileInfo>
+
+#include <cmath>
+#include <limits>
+
+using platform::data::FieldType;
+using platform::data::Table;
+
+namespace {
+
+QString JmenoTabulky(const Table &Tabulka)
+{
+    return QFileInfo(Tabulka.path()).fileName();
+}
+
+QString Text(const QVariant &Hodnota)
+{
+    if (Hodnota.typeId() == QMetaType::Double)
+        return platform::text::formatNumber(Hodnota.toDouble(), 6);
+    return Hodnota.toString();
+}
+
+TValueFamily Rodina(const TPropInfo &Vlastnost)
+{
+    return ValueFamilyOfKind(Vlastnost.Kind);
+}
+
+} // namespace
+
+ERadek98::ERadek98(QString Sloupec, const QString &Zprava)
+    : std::runtime_error(Zprava.toStdString())
+    , mSloupec(std::move(Sloupec))
+    , mZprava(Zprava)
+{
+}
+
+ERadek98 ChybiSloupec(const Table &Tabulka, const QString &Sloupec)
+{
+    return ERadek98(Sloupec, QStringLiteral("V tabulce %1 chybí sloupec %2.").arg(JmenoTabulky(Tabulka), Sloupec));
+}
+
+QVariant HodnotaProSloupec(const Table &Tabulka, int Pole, const QVariant &Hodnota)
+{
+    const platform::data::FieldDef &pole = Tabulka.fields()[Pole];
+    const auto nevejde = [&](const QString &Proc) {
+        return ERadek98(pole.name, QStringLiteral("Hodnotu \"%1\" nelze uložit do sloupce %2 tabulky %3: %4.")
+                                       .arg(Text(Hodnota), pole.name, JmenoTabulky(Tabulka), Proc));
+    };
+    if (!Hodnota.isValid() || Hodnota.isNull())
+        return {};
+    if (pole.type == FieldType::String) {
+        const QString text = Hodnota.toString();
+        if (pole.size > 0 && text.size() > pole.size)
+            throw nevejde(QStringLiteral("je delší než %1 znaků").arg(pole.size));
+        if (!platform::text::canEncode(platform::text::Cp1250, text))
+            throw nevejde(QStringLiteral("obsahuje znak, který tabulka neumí uložit"));
+        return text;
+    }
+    QVariant hodnota;
+    try {
+        hodnota = platform::data::coerceValue(pole, Hodnota);
+    } catch (const platform::data::DataError &) {
+        switch (pole.type) {
+        case FieldType::Integer:
+            throw nevejde(QStringLiteral("není to celé číslo"));
+        case FieldType::Float:
+            throw nevejde(QStringLiteral("není to číslo"));
+        default:
+            throw nevejde(QStringLiteral("hodnota nemá druh sloupce"));
+        }
+    }
+    if (pole.type == FieldType::Integer && !hodnota.isNull()) {
+        // A short integer (S) or a long one (I) of a Paradox table.
+        const qint64 mez = pole.size == 2 ? 32767 : std::numeric_limits<qint32>::max();
+        if (std::abs(hodnota.toLongLong()) > mez)
+            throw nevejde(QStringLiteral("je mimo rozsah sloupce (nejvýše %1)").arg(mez));
+    }
+    if (pole.type == FieldType::Float && !std::isfinite(hodnota.toDouble()))
+        throw nevejde(QStringLiteral("není to číslo"));
+    return hodnota;
+}
+
+void NastavSloupec(Table &Tabulka, int Pole, const QVariant &Hodnota)
+{
+    Tabulka.setValue(Pole, HodnotaProSloupec(Tabulka, Pole, Hodnota));
+}
+
+void NastavSloupec(Table &Tabulka, QStringView Sloupec, const QVariant &Hodnota)
+{
+    const int pole = Tabulka.fieldIndex(Sloupec);
+    if (pole < 0)
+        throw ChybiSloupec(Tabulka, Sloupec.toString());
+    NastavSloupec(Tabulka, pole, Hodnota);
+}
+
+void UlozRadekAEdituj(Table &Tabulka)
+{
+    PostIfEditing(Tabulka);
+    if (!Tabulka.isEmpty())
+        Tabulka.edit();
+}
+
+void ZrusZmenyRadku(Table &Tabulka)
+{
+    const bool novy = Tabulka.state() == Table::State::Insert;
+    Tabulka.cancel();
+    if (!novy && !Tabulka.isEmpty())
+        Tabulka.edit();
+}
+
+void ZapisRadek(Table &Tabulka, const std::function<void()> &Zapis)
+{
+    try {
+        Zapis();
+        UlozRadekAEdituj(Tabulka);
+    } catch (...) {
+        ZrusZmenyRadku(Tabulka);
+        throw;
+    }
+}
+
+QVariant CtiSloupecProVlastnost(const Table &Tabulka, int Pole, const TPropInfo &Vlastnost)
+{
+    switch (Rodina(Vlastnost)) {
+    case TValueFamily::Ordinal:
+        return Tabulka.asInteger(Pole);
+    case TValueFamily::Float:
+        return Tabulka.asFloat(Pole);
+    default:
+        if (Tabulka.fields()[Pole].type == FieldType::Date)
+            return platform::text::formatDate(Tabulka.asDate(Pole));
+        return Tabulka.asString(Pole);
+    }
+}
+
+QVariant HodnotaVlastnosti(TElement &Prvek, const TPropInfo &Vlastnost)
+{
+    switch (Rodina(Vlastnost)) {
+    case TValueFamily::Ordinal:
+        return qint64(Vlastnost.ReadOrd(Prvek));
+    case TValueFamily::Float:
+        return Vlastnost.ReadFloat(Prvek);
+    default:
+        return Vlastnost.ReadText(Prvek);
+    }
+}
+
+void NastavVlastnost(TElement &Prvek, const TPropInfo &Vlastnost, const QVariant &Hodnota)
+{
+    switch (Rodina(Vlastnost)) {
+    case TValueFamily::Ordinal:
+        Vlastnost.WriteOrd(Prvek, qint32(Hodnota.toLongLong()));
+        break;
+    case TValueFamily::Float:
+        Vlastnost.WriteFloat(Prvek, Hodnota.toDouble());
+        break;
+    default:
+        Vlastnost.WriteText(Prvek, Hodnota.toString());
+        break;
+    }
+}
+
+const TPropInfo &VlastnostTridy(const TElementClass &Trida, const char *Jmeno)
+{
+    const int index = Trida.IndexOfProperty(QString::fromLatin1(Jmeno));
+    if (index < 0)
+        throw std::logic_error(Trida.ClassName().toStdString() + " publishes no " + Jmeno);
+    return Trida.Property(index);
+}
+
+QVariant Zaokrouhleno6(const QVariant &Hodnota)
+{
+    return Zaokrouhli6(Hodnota.toDouble());
+}
+
+QVariant NaSetiny(const QVariant &Hodnota)
+{
+    return ZaokrouhliNaRad(-2, Hodnota.toDouble());
+}
+
+QVariant CisliceNeboNulou(const QVariant &Hodnota)
+{
+    return CisliceNeboNula(Hodnota.toString());
+}
+
+QVariant CisloZCislic(const QVariant &Hodnota)
+{
+    return qint64(TextNaCislo(Hodnota.toString()));
+}
+
+QVariant BezMezerUprava(const QVariant &Hodnota)
+{
+    return BezMezer(Hodnota.toString());
+}
+
+// ---------------------------------------------------------------------------
+
+struct TVazanaMapa::Sloupec
+{
+    const char *Jmeno = nullptr;
+    int Pole = -1; ///< -1: the table lacks it
+    const TPropInfo *Vlastnost = nullptr;
+    unsigned Priznaky = 0;
+    TUpravaHodnoty PriCteni = nullptr;
+    TUpravaHodnoty PriZapisu = nullptr;
+};
+
+struct TVazanaMapa::Barva
+{
+    const char *Jmeno = nullptr;
+    int Pole = -1;
+    QString Vlastnost;
+    unsigned Priznaky = 0;
+};
+
+TVazanaMapa::TVazanaMapa(const TMapaSloupcu &Mapa, Table &Tabulka, const TElementClass &Trida, unsigned Vydani)
+    : mTabulka(Tabulka)
+    , mData(&Tabulka.data())
+    , mPocetSloupcu(Tabulka.fields().size())
+    , mSloupce(std::make_unique<Sloupec[]>(Mapa.Sloupce.size()))
+    , mBarvy(std::make_unique<Barva[]>(Mapa.Barvy.size()))
+{
+    for (const TSloupecMapy &s : Mapa.Sloupce) {
+        if (!PlatiVeVydani(s.Vydani, Vydani))
+            continue;
+        const TPropInfo &vlastnost = VlastnostTridy(Trida, s.Vlastnost);
+        if (((s.Priznaky & Cte) && !vlastnost.HasWrite()) || ((s.Priznaky & Pise) && !vlastnost.HasRead())
+            || Rodina(vlastnost) == TValueFamily::Element || Rodina(vlastnost) == TValueFamily::None)
+            throw std::logic_error(std::string("the property ") + s.Vlastnost + " cannot be copied that way");
+        mSloupce[mPocetSloupcuMapy++] = {s.Sloupec, Tabulka.fieldIndex(QString::fromLatin1(s.Sloupec)), &vlastnost,
+                                         s.Priznaky, s.PriCteni, s.PriZapisu};
+    }
+    for (const TBarvaMapy &b : Mapa.Barvy) {
+        if (PlatiVeVydani(b.Vydani, Vydani))
+            mBarvy[mPocetBarev++] = {b.Sloupec, Tabulka.fieldIndex(QString::fromLatin1(b.Sloupec)),
+                                     QString::fromLatin1(b.Vlastnost), b.Priznaky};
+    }
+}
+
+TVazanaMapa::~TVazanaMapa() = default;
+
+bool TVazanaMapa::Plati(const Table &Tabulka) const
+{
+    return &Tabulka.data() == mData && Tabulka.fields().size() == mPocetSloupcu;
+}
+
+void TVazanaMapa::Chybi(unsigned Smer, bool Barvy) const
+{
+    const auto over = [&](const auto *Prvky, int Pocet) {
+        for (int i = 0; i < Pocet; ++i)
+            if (Prvky[i].Pole < 0 && (Prvky[i].Priznaky & Smer) && !(Prvky[i].Priznaky & KdyzJe))
+                throw ChybiSloupec(mTabulka, QString::fromLatin1(Prvky[i].Jmeno));
+    };
+    if (Barvy)
+        over(mBarvy.get(), mPocetBarev);
+    else
+        over(mSloupce.get(), mPocetSloupcuMapy);
+}
+
+void TVazanaMapa::Cti(TObecnyLesniPrvek &Prvek) const
+{
+    Chybi(Cte, false);
+    for (int i = 0; i < mPocetSloupcuMapy; ++i) {
+        const Sloupec &s = mSloupce[i];
+        if (s.Pole < 0 || !(s.Priznaky & Cte))
+            continue;
+        QVariant hodnota = CtiSloupecProVlastnost(mTabulka, s.Pole, *s.Vlastnost);
+        if (s.PriCteni)
+            hodnota = s.PriCteni(hodnota);
+        NastavVlastnost(Prvek, *s.Vlastnost, hodnota);
+    }
+}
+
+void TVazanaMapa::CtiBarvy(TObecnyLesniPrvek &Prvek) const
+{
+    Chybi(Cte, true);
+    ZajistiVlastnosti(&Prvek);
+    for (int i = 0; i < mPocetBarev; ++i) {
+        const Barva &b = mBarvy[i];
+        if (b.Pole >= 0 && (b.Priznaky & Cte))
+            NastavBarvuProperty(&Prvek, b.Vlastnost, CisloNaBarvu(qint32(mTabulka.asInteger(b.Pole)), cl3DLight));
+    }
+}
+
+void TVazanaMapa::Zapis(TObecnyLesniPrvek &Prvek) const
+{
+    Chybi(Pise, false);
+    QList<std::pair<int, QVariant>> hodnoty;
+    hodnoty.reserve(mPocetSloupcuMapy);
+    for (int i = 0; i < mPocetSloupcuMapy; ++i) {
+        const Sloupec &s = mSloupce[i];
+        if (s.Pole < 0 || !(s.Priznaky & Pise))
+            continue;
+        QVariant hodnota = HodnotaVlastnosti(Prvek, *s.Vlastnost);
+        if (s.PriZapisu)
+            hodnota = s.PriZapisu(hodnota);
+        hodnoty.append({s.Pole, HodnotaProSloupec(mTabulka, s.Pole, hodnota)});
+    }
+    for (const auto &[pole, hodnota] : std::as_const(hodnoty))
+        mTabulka.setValue(pole, hodnota);
+}
+
+void TVazanaMapa::ZapisBarvy(TObecnyLesniPrvek &Prvek) const
+{
+    Chybi(Pise, true);
+    for (int i = 0; i < mPocetBarev; ++i) {
+        const Barva &b = mBarvy[i];
+        if (b.Pole >= 0 && (b.Priznaky & Pise))
+            mTabulka.setValue(b.Pole, qint64(BarvaNaCislo(BarvaProperty(&Prvek, b.Vlastnost))));
+    }
+}
+
+// ---------------------------------------------------------------------------
+
+TMapySloupcu::TMapySloupcu(unsigned Vydani)
+    : mVydani(Vydani)
+{
+}
+
+TMapySloupcu::~TMapySloupcu() = default;
+
+const TVazanaMapa &TMapySloupcu::Mapa(const TMapaSloupcu &Mapa, Table &Tabulka, const TObecnyLesniPrvek &Prvek)
+{
+    const TElementClass &trida = Prvek.ClassType();
+    std::unique_ptr<TVazanaMapa> &vazana = mMapy[{&Mapa, &Tabulka, &trida}];
+    if (!vazana || !vazana->Plati(Tabulka))
+        vazana = std::make_unique<TVazanaMapa>(Mapa, Tabulka, trida, mVydani);
+    return *vazana;
+}

@@ -1,0 +1,343 @@
+// The load of a compartment: every row below the compartment row, through
+// the master links, into the element tree.
+
+#include "forest/database/radky98/Oddeleni98.h"
+
+#include "forest/database/radky98/RadkyEtaze98.h"
+#include "forest/database/radky98/RadkyPorostu98.h"
+#include "forest/database/radky98/RadkySkupiny98.h"
+#include "forest/database/radky98/RadkyVedlejsi98.h"
+#include "forest/database/ovr98/Sp_ovr98.h"
+#include "forest/model/lesodd/E_LesOdd.h"
+#include "forest/model/lesodd/E_LesOddNazvy.h"
+#include "forest/model/obec/ELesObecVlastnosti.h"
+#include "forest/model/rutiny/LesRutiny.h"
+#include "platform/data/Database.h"
+#include "platform/data/Table.h"
+#include "platform/ui/Interaction.h"
+
+using platform::data::Table;
+using K = TKomponentaOvr98;
+
+namespace {
+
+void Zprava(const QString &Text)
+{
+    platform::ui::interaction().message(Text);
+}
+
+/// A column of the current row as text; empty when the table has none
+/// (damage rows have no ID).
+QString Sloupec(const Table &Radek, QStringView Jmeno)
+{
+    const int pole = Radek.fieldIndex(Jmeno);
+    return pole < 0 ? QString() : Radek.asString(pole);
+}
+
+/// "vazba=…  id=…" of the current row, as the duplicate messages end.
+QString VazbaAId(const Table &Radek)
+{
+    return QStringLiteral("vazba=") + Sloupec(Radek, u"VAZBA") + QStringLiteral("  id=") + Sloupec(Radek, u"ID");
+}
+
+/// NovyPrvek: the element made under that short name, nullptr when the set
+/// has one of that name already.
+template <class E> E *NovyPrvek(TLesniMnozina &Mnozina, const QString &Jmeno)
+{
+    Mnozina.SetNovyPrvek(Jmeno);
+    return static_cast<E *>(Mnozina.AktualniPrvek());
+}
+
+/// NovyPrvekVzdy: a new element whatever the set holds.
+template <class E> E &NovyPrvekVzdy(TLesniMnozina &Mnozina, const QString &Jmeno)
+{
+    Mnozina.SetNovyPrvekVzdy(Jmeno);
+    return *static_cast<E *>(Mnozina.AktualniPrvek());
+}
+
+/// The short name the load gave an element is kept when the reader's
+/// designation renamed it ("5a" of a second non-forest land 5).
+void ObnovJmeno(TObecnyLesniPrvek &Prvek, TLesniMnozina &Mnozina, const QString &Jmeno)
+{
+    Prvek.SetName(Mnozina.PredponaName() + u' ' + Jmeno);
+}
+
+class TNacteni
+{
+public:
+    TNacteni(TOvr98 &Modul, bool BezBarev)
+        : mModul(Modul)
+        , mBezBarev(BezBarev)
+    {
+    }
+
+    std::unique_ptr<TOddeleni> Oddeleni();
+
+private:
+    Table &T(K Komponenta) { return mModul.OtevriTabulku(Komponenta); }
+
+    void Porost(TPorost &Porost);
+    void Poznamky(TPorost &Porost);
+    void Kategorie(TPorost &Porost);
+    void ZvlastniStatuty(TPorost &Porost);
+    void Bezlesi(TPorost &Porost);
+    void Skupina(TPorost &Porost);
+    void Etaz(TPorostniSkupina &Skupina);
+    void Drevina(TEtaz &Etaz);
+
+    TOvr98 &mModul;
+    bool mBezBarev;
+};
+
+std::unique_ptr<TOddeleni> TNacteni::Oddeleni()
+{
+    Table &oddeleni = T(K::TB_ODD);
+    auto odd = std::make_unique<TOddeleni>();
+    NactiOddeleniZRadku98(*odd, mModul, mBezBarev);
+    Table &dilce = T(K::TB_DL);
+    Table &porosty = T(K::TB_Porost);
+    for (dilce.first(); !dilce.eof(); dilce.next()) {
+        auto &dilec = NovyPrvekVzdy<TDilec>(*odd->DilecMN(), dilce.asString(u"DIL"));
+        NactiDilecZRadku98(dilec, mModul, mBezBarev);
+        for (porosty.first(); !porosty.eof(); porosty.next()) {
+            const QString por = porosty.asString(u"POR");
+            if (auto *porost = NovyPrvek<TPorost>(*dilec.PorostMN(), por))
+                Porost(*porost);
+            else
+                Zprava(TNazvyLesOdd::CeleOznaceni(dilec) + por
+                       + QStringLiteral(" vyskytuje se duplicitní označení porostu.") + VazbaAId(porosty));
+        }
+    }
+    dilce.first();
+    porosty.first();
+    odd->ZalozChybejiciDilecAPorost();
+    for (TDilec *dilec : PrvkyMnoziny<TDilec>(odd->DilecMN()))
+        for (TPorost *porost : PrvkyMnoziny<TPorost>(dilec->PorostMN()))
+            porost->OdstranNuloveKodyOchrany();
+    oddeleni.next();
+    return odd;
+}
+
+void TNacteni::Porost(TPorost &Porost)
+{
+    NactiPorostZRadku98(Porost, mModul, mBezBarev);
+    Poznamky(Porost);
+    Kategorie(Porost);
+    ZvlastniStatuty(Porost);
+    Bezlesi(Porost);
+    Table &jine = T(K::Tb_jine);
+    for (jine.first(); !jine.eof(); jine.next())
+        NactiJinyPozemekZRadku98(NovyPrvekVzdy<TJinyPozemek>(*Porost.JinyPozemekMN(), jine.asString(u"JP")),
+                                 mModul, mBezBarev);
+    Table &ostatni = T(K::Tb_OST);
+    for (ostatni.first(); !ostatni.eof(); ostatni.next())
+        NactiOstatniZRadku98(NovyPrvekVzdy<TOstatni>(*Porost.OstatniMN(), ostatni.asString(u"OST")), mModul,
+                             mBezBarev);
+    Skupina(Porost);
+}
+
+/// Each note row is a line of POR_TEXT; the colour is the first row's.
+void TNacteni::Poznamky(TPorost &Porost)
+{
+    Table &poznamky = T(K::TB_POR_POZN);
+    poznamky.first();
+    if (poznamky.isEmpty())
+        return;
+    if (const int barva = poznamky.fieldIndex(u"POZNAMKA_br"); !mBezBarev && barva >= 0)
+        NastavBarvuProperty(&Porost, QStringLiteral("POR_TEXT_Vse"),
+                            CisloNaBarvu(qint32(poznamky.asInteger(barva)), cl3DLight));
+    for (; !poznamky.eof(); poznamky.next())
+        Porost.POR_TEXT().append(poznamky.asString(u"POZNAMKA"));
+}
+
+void TNacteni::Kategorie(TPorost &Porost)
+{
+    Table &prekryv = T(K::TB_PREKRYV1);
+    for (prekryv.first(); !prekryv.eof(); prekryv.next()) {
+        const QString ktg = prekryv.asString(u"KTG_STR");
+        if (auto *kategorie = NovyPrvek<TKategorie1>(*Porost.Kategorie1MN(), ktg))
+            NactiKategoriiZRadku98(*kategorie, mModul);
+        else
+            Zprava(TNazvyLesOdd::CeleOznaceni(Porost) + ktg
+                   + QStringLiteral(" vyskytuje se duplicitní označení kategorie v překryvu.") + VazbaAId(prekryv));
+    }
+}
+
+/// The stand row's ZVL_STATUS has made a new status already (the stand
+/// reader): the row of that status fills it; another row of a status the
+/// set holds from a row is a duplicate.
+void TNacteni::ZvlastniStatuty(TPorost &Porost)
+{
+    // Older databases have no ZvlSt.DB. One that exists is read even when
+    // the stand tables were closed since: skipping it would leave the stand
+    // row's status without its row, and the next save would write it anew.
+    if (!mModul.DB_zr98().tableExists(QStringLiteral("ZvlSt.DB")))
+        return;
+    try {
+        Table *statuty = &T(K::Tb_ZvlSt);
+        TZvlStMN &mnozina = *Porost.ZvlStMN();
+        for (statuty->first(); !statuty->eof(); statuty->next()) {
+            const QString statut = statuty->asString(u"ZVL_STATUT");
+            auto *zvlSt = NovyPrvek<TZvlSt>(mnozina, statut);
+            if (!zvlSt) {
+                mnozina.SetJmenoAktualnihoPrvku(statut);
+                zvlSt = mnozina.ZvlSt();
+                if (zvlSt && !zvlSt->BylNoveVytvoren()) {
+                    Zprava(TNazvyLesOdd::CeleOznaceni(Porost)
+                           + QStringLiteral(" vyskytuje se duplicitní označení násobného zvl. statutu \"") + statut
+                           + QStringLiteral("\" vazba=") + statuty->asString(u"VAZBA") + QStringLiteral("  id=")
+                           + statuty->asString(u"ID"));
+                    continue;
+                }
+            }
+            if (zvlSt)
+                NactiZvlStZRadku98(*zvlSt, mModul, mBezBarev);
+        }
+        // No row matched the stand row's status: the first row takes it.
+        const QList<TZvlSt *> nacteno = PrvkyMnoziny<TZvlSt>(mnozina);
+        if (nacteno.size() > 1 && nacteno.first()->BylNoveVytvoren()) {
+            nacteno[1]->SetZVL_STATUT(nacteno.first()->ZVL_STATUT());
+            nacteno[1]->SetBylEditovan(true);
+            Porost.SetBylEditovan(true);
+            mnozina.FreeElement(nacteno.first());
+        }
+    } catch (const std::exception &chyba) {
+        platform::ui::interaction().error(QStringLiteral("Chyba při načítání zvláštních statutů : ")
+                                          + TNazvyLesOdd::CeleOznaceni(Porost) + u'\n' + QString::fromUtf8(chyba.what()));
+    }
+}
+
+/// Non-forest land of one number twice or more becomes "5", "5a", "5b" …
+void TNacteni::Bezlesi(TPorost &Porost)
+{
+    Table &bezlesi = T(K::Tb_BZL);
+    TBezlesiMN &mnozina = *Porost.BezlesiMN();
+    for (bezlesi.first(); !bezlesi.eof(); bezlesi.next()) {
+        const qint64 bzl = bezlesi.asInteger(u"BZL");
+        if (bzl == 0) {
+            Zprava(TNazvyLesOdd::CeleOznaceni(Porost) + QStringLiteral(" vyskytuje se chybné označení bezlesi."));
+            continue;
+        }
+        QString jmeno = QString::number(bzl);
+        auto *prvek = NovyPrvek<TBezlesi>(mnozina, jmeno);
+        for (char16_t pismeno = u'a'; !prvek; ++pismeno) {
+            jmeno = QString::number(bzl) + QChar(pismeno);
+            prvek = NovyPrvek<TBezlesi>(mnozina, jmeno);
+        }
+        NactiBezlesiZRadku98(*prvek, mModul, mBezBarev);
+        ObnovJmeno(*prvek, mnozina, jmeno);
+    }
+}
+
+void TNacteni::Skupina(TPorost &Porost)
+{
+    Table &skupiny = T(K::TB_SK);
+    for (skupiny.first(); !skupiny.eof(); skupiny.next()) {
+        const QString psk = skupiny.asString(u"PSK");
+        auto *skupina = NovyPrvek<TPorostniSkupina>(*Porost.PorostniSkupinaMN(), psk);
+        if (!skupina) {
+            Zprava(TNazvyLesOdd::CeleOznaceni(Porost) + psk
+                   + QStringLiteral(" vyskytuje se duplicitní označení porostní skupiny.") + VazbaAId(skupiny));
+            continue;
+        }
+        try {
+            NactiSkupinuZRadku98(*skupina, mModul, mBezBarev);
+        } catch (const std::exception &chyba) {
+            Zprava(QStringLiteral("Nemohu nacist polozky skupiny ") + TNazvyLesOdd::CeleOznaceni(Porost)
+                   + QStringLiteral(" \"") + psk + QStringLiteral("\" VAZBA=") + skupiny.asString(u"VAZBA")
+                   + QStringLiteral(" id=") + skupiny.asString(u"ID") + u'\n' + QString::fromUtf8(chyba.what()));
+        }
+        Etaz(*skupina);
+    }
+}
+
+void TNacteni::Etaz(TPorostniSkupina &Skupina)
+{
+    Table &etaze = T(K::TB_ETAZ);
+    for (etaze.first(); !etaze.eof(); etaze.next()) {
+        mModul.HakEtaze();
+        const QString oznaceni = etaze.asString(u"ETAZ");
+        auto *etaz = NovyPrvek<TEtaz>(*Skupina.EtazMN(), oznaceni);
+        if (!etaz) {
+            Zprava(TNazvyLesOdd::CeleOznaceni(Skupina) + oznaceni
+                   + QStringLiteral(" vyskytuje se duplicitní označení etáže.") + VazbaAId(etaze));
+            continue;
+        }
+        NactiEtazZRadku98(*etaz, mModul, mBezBarev);
+        Table &zalesneni = T(K::TB_ZAL);
+        for (zalesneni.first(); !zalesneni.eof(); zalesneni.next()) {
+            const QString zkratka = zalesneni.asString(u"N_Zkratka_dreviny");
+            if (auto *prvek = NovyPrvek<TZalesneni>(*etaz->ZalesneniMN(), zkratka))
+                NactiZalesneniZRadku98(*prvek, mModul, mBezBarev);
+            else
+                Zprava(TNazvyLesOdd::CeleOznaceni(*etaz) + zkratka
+                       + QStringLiteral(" vyskytuje se duplicitní drevina k zalesnění.") + VazbaAId(zalesneni));
+        }
+        Drevina(*etaz);
+        if (TDrevina *prvni = PrvkyMnoziny<TDrevina>(etaz->DrevinaMN()).value(0))
+            etaz->DrevinaMN()->SetAktualniPrvek(prvni);
+    }
+}
+
+/// The species rule: a line of PROC_SOUS 100 (a species of the mixture)
+/// beside a line of the same abbreviation is kept under a name of its own.
+void TNacteni::Drevina(TEtaz &Etaz)
+{
+    Table &dreviny = T(K::TB_DR);
+    Table &poskozeni = T(K::Tb_Poskoz);
+    TDrevinaMN &mnozina = *Etaz.DrevinaMN();
+    for (dreviny.first(); !dreviny.eof(); dreviny.next()) {
+        // Named as the line names itself (capitals, padded to three).
+        QString zkratka = dreviny.asString(u"DR_ZKR");
+        UpravZkratkuDreviny(zkratka);
+        QString jmeno = zkratka;
+        auto *drevina = NovyPrvek<TDrevina>(mnozina, jmeno);
+        if (!drevina) {
+            mnozina.SetJmenoAktualnihoPrvku(zkratka);
+            if (auto *stavajici = static_cast<TDrevina *>(mnozina.AktualniPrvek());
+                stavajici && stavajici->GetPropertyAsInteger(QStringLiteral("PROC_SOUS")) == 100) {
+                stavajici->SetName(stavajici->DR_ZKR().trimmed() + QStringLiteral("s DREV"));
+                drevina = NovyPrvek<TDrevina>(mnozina, jmeno);
+            } else if (dreviny.asInteger(u"PROC_SOUS") == 100) {
+                jmeno = zkratka.trimmed() + u's';
+                drevina = NovyPrvek<TDrevina>(mnozina, jmeno);
+            }
+        }
+        if (!drevina) {
+            Zprava(TNazvyLesOdd::CeleOznaceni(Etaz) + zkratka.trimmed()
+                   + QStringLiteral(" vyskytuje se duplicitní drevina.") + VazbaAId(dreviny));
+            continue;
+        }
+        NactiDrevinuZRadku98(*drevina, mModul, mBezBarev);
+        if (jmeno != zkratka)
+            ObnovJmeno(*drevina, mnozina, jmeno);
+        for (poskozeni.first(); !poskozeni.eof(); poskozeni.next()) {
+            const qint64 druh = poskozeni.asInteger(u"Druh_poskozeni");
+            if (druh == 0 && poskozeni.asInteger(u"Stupen_poskozeni") == 0)
+                continue;
+            if (auto *prvek = NovyPrvek<TPoskozeni>(*drevina->PoskozeniMN(), QString::number(druh)))
+                NactiPoskozeniZRadku98(*prvek, mModul, mBezBarev);
+            else
+                Zprava(TNazvyLesOdd::CeleOznaceni(*drevina) + QString::number(druh)
+                       + QStringLiteral(" vyskytuje se duplicitní označení poškození.") + VazbaAId(poskozeni));
+        }
+    }
+}
+
+} // namespace
+
+std::unique_ptr<TOddeleni> NactiOddeleni98(const QString &Cislo, TOvr98 &Modul, bool BezBarev)
+{
+    if (!Modul.NajdiOddeleniPodleCisla(Cislo))
+        return nullptr;
+    return NactiOddeleniCele_DB98(Modul, BezBarev);
+}
+
+std::unique_ptr<TOddeleni> NactiOddeleniCele_DB98(TOvr98 &Modul, bool BezBarev)
+{
+    return TNacteni(Modul, BezBarev).Oddeleni();
+}
+
+void NactiDilec98(TDilec &, TOvr98 &, bool) {}
+void NactiPorost98(TPorost &, TOvr98 &, bool) {}
+void NactiPorostniSkupinu98(TPorostniSkupina &, TOvr98 &, bool) {}

@@ -1,0 +1,528 @@
+// The species row (DREVINA.DB) and the species' own tending and
+// regeneration rows (NAVRH.DB kinds 11 and 10), with the volumes stored
+// over bark or, for the conversion program, under bark with the remainder
+// that restores them exactly.
+
+#include "forest/database/radky98/RadkyEtaze98.h"
+#include "forest/database/radky98/RadkyEtaze98Spolecne.h"
+
+#include "forest/database/ovr98/KatalogTabulek.h"
+#include "forest/database/ovr98/MaleRutiny.h"
+#include "forest/database/ovr98/PridelNoveID.h"
+#include "forest/database/ovr98/Sp_ovr98.h"
+#include "forest/model/lesodd/E_LesOdd.h"
+#include "forest/model/lesodd/E_LesOddEtazOperace.h"
+#include "forest/model/lesodd/E_LesOddNazvy.h"
+#include "forest/model/lesodd/E_LesOddPrepinace.h"
+#include "forest/model/obec/ELesObecVlastnosti.h"
+#include "forest/model/rutiny/LesRutiny.h"
+#include "forest/model/tabulky/SkupinyDrevin.h"
+#include "platform/data/Table.h"
+#include "platform/ui/Interaction.h"
+
+#include <span>
+
+using platform::data::Table;
+using K = TKomponentaOvr98;
+
+namespace {
+
+constexpr unsigned SLP = VydaniSLPZelvory;
+
+/// IMISE "0/1" is stored as "01" (the setter takes "01" back as "0/1").
+QVariant ImiseDoTabulky(const QVariant &Hodnota)
+{
+    return Hodnota.toString() == QLatin1String("0/1") ? QVariant(QStringLiteral("01")) : Hodnota;
+}
+
+// The volumes (stock per hectare and in total, the rounding remainder) are
+// written by the volume block below; the reader takes them as stored.
+constexpr TSloupecMapy SloupceDreviny[] = {
+    {"ID", "RId", Cte},
+    {"VAZBA", "Vazba", Cte},
+    {"DR_ZKR", "DR_ZKR"},
+    {"DR_ZKR", "Puvodni_oznaceni", Cte},
+    {"ZAST", "ZAST"},
+    {"TLOUSTKA", "TLOUSTKA"},
+    {"VYSKA", "VYSKA"},
+    {"BON_A", "BON_A"},
+    {"ZAS_TAB_HA", "ZAS_TAB_HA"},
+    {"DR_ZAS_HA", "DR_ZAS_HA", Cte},
+    {"DR_ZAS_CELK", "DR_ZAS_CEL", Cte},
+    {"POCET_KMENU", "POCET_KMENU"},
+    {"VYCETNI_ZAKLADNA", "VYCETNI_ZAKLADNA", CtePise, 0, Zaokrouhleno6},
+    {"GEN_KLAS", "GEN_KLAS"},
+    {"VYB_STR", "VYB_STR"},
+    {"PUVOD_DR", "DR_PUVOD"},
+    {"IMISE", "IMISE", CtePise, 0, nullptr, ImiseDoTabulky},
+    {"PROC_SOUS", "PROC_SOUS"},
+    {"DR_KVAL", "DR_KVAL"},
+    {"BON_R", "BON_R"},
+    {"Vi", "Vi", CtePise, 0, Zaokrouhleno6},
+    {"METODA_ZJISTENI_PRIRUSTU", "METODA_ZJISTENI_PRIRUSTU"},
+    {"DR_CBP", "DR_CBP"},
+    {"PLOCHA_DREVINY", "PLOCHA_DREVINY", CtePise, 0, Zaokrouhleno6},
+    {"ZPZADZAS", "ZPZADZAS"},
+    {"STAV_ZPRAC", "DR_STAV_ZPRAC", Cte},
+    {"GEN_PUVOD", "GEN_PUVOD"},
+    {"GEN_PUVOD_OBLAST", "GEN_PUVOD_OBLAST"},
+    {"RS_KLON", "RS_KLON"},
+    {"TVyb", "TVyb", CtePise, SLP},
+    {"TL8_16", "TL8_16", CtePise, SLP},
+    {"TL16_24", "TL16_24", CtePise, SLP},
+    {"TL24_36", "TL24_36", CtePise, SLP},
+    {"TL36_52", "TL36_52", CtePise, SLP},
+    {"TL52_72", "TL52_72", CtePise, SLP},
+    {"TL72_plus", "TL72_plus", CtePise, SLP},
+    {"POC_JEHL", "POC_JEHL"},
+};
+constexpr TBarvaMapy BarvyDreviny[] = {
+    {"DR_ZKR_br", "DR_ZKR"},
+    {"ZAST_br", "ZAST"},
+    {"TLOUSTKA_br", "TLOUSTKA"},
+    {"VYSKA_br", "VYSKA"},
+    {"BON_A_br", "BON_A"},
+    {"ZAS_TAB_HA_br", "ZAS_TAB_HA"},
+    {"DR_ZAS_HA_br", "DR_ZAS_HA"},
+    {"DR_ZAS_CELK_br", "DR_ZAS_CEL"},
+    {"POCET_KMENU_br", "POCET_KMENU"},
+    {"VYCETNI_ZAKLADNA_br", "VYCETNI_ZAKLADNA"},
+    {"GEN_KLAS_br", "GEN_KLAS"},
+    {"VYB_STR_br", "VYB_STR"},
+    {"PUVOD_DR_br", "DR_PUVOD"},
+    {"IMISE_br", "IMISE"},
+    {"PROC_SOUS_br", "PROC_SOUS"},
+    {"DR_KVAL_br", "DR_KVAL"},
+    {"BON_R_br", "BON_R"},
+    {"Vi_br", "Vi"},
+    {"PLOCHA_DREVINY_br", "PLOCHA_DREVINY"},
+    {"POC_JEHL_br", "POC_JEHL"},
+    {"GEN_PUVOD_br", "GEN_PUVOD"},
+    {"GEN_PUVOD_OBLAST_br", "GEN_PUVOD_OBLAST"},
+    {"RS_KLON_br", "RS_KLON"},
+};
+const TMapaSloupcu MapaDreviny{SloupceDreviny, BarvyDreviny};
+
+// The species' own values of its felling rows; the area, the urgency and the
+// third column come from its storey (MapaVychovneTezbyEtaze...), the volumes
+// from the volume blocks, the remainder (STAV_ZPRAC, which not every
+// proposal table has) by hand.
+constexpr TSloupecMapy SloupceVychovneTezby[] = {
+    {"N_Zkratka_dreviny", "DR_ZKR", Pise},
+    {"N_Objem", "DR_TV", Cte},
+    {"N_Procento", "N_ProcentoTV"},
+    {"N_ObjemHa", "N_ObjemHaTV", Cte},
+    {"ZpZadTV", "ZpZadTV"},
+};
+constexpr TBarvaMapy BarvyVychovneTezby[] = {
+    {"N_Objem_br", "DR_TV"},
+    {"N_Procento_br", "N_ProcentoTV"},
+    {"N_ObjemHa_br", "N_ObjemHaTV"},
+};
+const TMapaSloupcu MapaVychovneTezby{SloupceVychovneTezby, BarvyVychovneTezby};
+
+constexpr TSloupecMapy SloupceObnovniTezby[] = {
+    {"N_Zkratka_dreviny", "DR_ZKR", Pise},
+    {"N_Objem", "DR_TO", Cte},
+    {"ZpZadTV", "ZpZadTO"},
+};
+constexpr TBarvaMapy BarvyObnovniTezby[] = {{"N_Objem_br", "DR_TO"}};
+const TMapaSloupcu MapaObnovniTezby{SloupceObnovniTezby, BarvyObnovniTezby};
+
+/// A volume column of a volume block and the property it is written from.
+struct TObjem
+{
+    const char *Sloupec;
+    const char *Vlastnost;
+    /// Written only where the table has the column.
+    bool KdyzJe = false;
+};
+
+/// The volumes of one row: written over bark, or under bark with the
+/// remainder of `Zaklad` kept in `Zbytek` and in the row's STAV_ZPRAC.
+struct TBlokObjemu
+{
+    std::span<const TObjem> Objemy;
+    const char *Zaklad;
+    const char *Zbytek;
+};
+
+constexpr TObjem ObjemyZasoby[] = {
+    {"DR_ZAS_HA", "DR_ZAS_HA"},
+    {"DR_ZAS_CELK", "DR_ZAS_CEL"},
+    {"HMOT", "HMOT", true},
+};
+constexpr TObjem ObjemyVychovneTezby[] = {
+    {"N_ObjemHa", "N_ObjemHaTV"},
+    {"N_Objem", "DR_TV"},
+};
+constexpr TObjem ObjemyObnovniTezby[] = {{"N_Objem", "DR_TO"}};
+
+constexpr TBlokObjemu BlokZasoby{ObjemyZasoby, "DR_ZAS_CEL", "DR_STAV_ZPRAC"};
+constexpr TBlokObjemu BlokVychovneTezby{ObjemyVychovneTezby, "DR_TV", "TV_STAV_ZPRAC"};
+constexpr TBlokObjemu BlokObnovniTezby{ObjemyObnovniTezby, "DR_TO", "TO_STAV_ZPRAC"};
+
+const QString kStavZpracovani = QStringLiteral("STAV_ZPRAC");
+
+/// Writes the block's volumes into the row being edited. Under bark only
+/// where the row can keep the remainder: volumes stored under bark without
+/// it would read back as volumes over bark.
+void ZapisObjemy(Table &Tabulka, TDrevina &Drevina, const TBlokObjemu &Blok)
+{
+    const QString &kod = Drevina.DR_ZKR();
+    const bool maStav = Tabulka.hasField(kStavZpracovani);
+    const bool podKurou = maStav && UkladatOdkorneneData();
+    QVariant stav; // NULL: over bark
+    if (podKurou) {
+        const int objem = int(CtiVlastnost(Drevina, Blok.Zaklad).toLongLong());
+        stav = QString::number(ObjemSKurou(ObjemBezKury(objem, kod), kod) - objem + 5);
+    }
+    QList<std::pair<int, QVariant>> hodnoty;
+    for (const TObjem &objem : Blok.Objemy) {
+        const int pole = Tabulka.fieldIndex(QString::fromLatin1(objem.Sloupec));
+        if (pole < 0) {
+            if (objem.KdyzJe)
+                continue;
+            throw ChybiSloupec(Tabulka, QString::fromLatin1(objem.Sloupec));
+        }
+        QVariant hodnota = CtiVlastnost(Drevina, objem.Vlastnost);
+        if (podKurou)
+            hodnota = hodnota.typeId() == QMetaType::Double
+                          ? QVariant(ObjemBezKuryPresne(kod, hodnota.toDouble()))
+                          : QVariant(qint64(ObjemBezKury(int(hodnota.toLongLong()), kod)));
+        hodnoty.append({pole, HodnotaProSloupec(Tabulka, pole, hodnota)});
+    }
+    if (maStav) {
+        const int pole = Tabulka.field(kStavZpracovani);
+        hodnoty.append({pole, HodnotaProSloupec(Tabulka, pole, stav)});
+    }
+    for (const auto &[pole, hodnota] : std::as_const(hodnoty))
+        Tabulka.setValue(pole, hodnota);
+    if (podKurou)
+        PisVlastnost(Drevina, Blok.Zbytek, stav);
+}
+
+/// Volumes stored under bark (a remainder in `Zbytek`) back over bark: the
+/// total restored exactly, the others through the bark factor.
+void ObnovObjemy(TDrevina &Drevina, const char *Zbytek, const char *Celkem, const char *Dalsi = nullptr)
+{
+    const int n = TextNaCislo(CtiVlastnost(Drevina, Zbytek).toString());
+    if (n == 0)
+        return;
+    const QString &kod = Drevina.DR_ZKR();
+    PisVlastnost(Drevina, Celkem, ObjemSKurou(int(CtiVlastnost(Drevina, Celkem).toLongLong()), kod) - (n - 5));
+    if (Dalsi)
+        PisVlastnost(Drevina, Dalsi, ObjemSKurou(int(CtiVlastnost(Drevina, Dalsi).toLongLong()), kod));
+}
+
+/// The remainder of a felling row; empty where the table has no such column.
+QString StavZpracovani(const Table &Pohled)
+{
+    return Pohled.hasField(kStavZpracovani) ? Pohled.asString(kStavZpracovani) : QString();
+}
+
+/// What the two kinds of felling differ in.
+struct TTezba
+{
+    TDruhTezby Druh;
+    K Pohled;
+    int DruhVykonu;
+    const TMapaSloupcu &MapaEtaze;
+    const TMapaSloupcu &MapaDreviny;
+    const TBlokObjemu &Blok;
+    const char *Plocha;   ///< the storey's area of the felling
+    const char *Jedina;   ///< the species' carrier flag
+    const char *Objem;    ///< the species' felling volume
+    const char *Zbytek;   ///< its remainder
+    const char *Chyba;    ///< the reader's message
+};
+
+const TTezba Vychovna{TDruhTezby::Vychovna,
+                      K::TB_NAVRH,
+                      11,
+                      MapaVychovneTezbyEtaze,
+                      MapaVychovneTezby,
+                      BlokVychovneTezby,
+                      "TV_P",
+                      "JedinaProTV_P",
+                      "DR_TV",
+                      "TV_STAV_ZPRAC",
+                      "Chyba při načítání těžby výchovné : "};
+const TTezba Obnovni{TDruhTezby::Obnovni,
+                     K::TB_TEZOB,
+                     10,
+                     MapaObnovniTezbyEtaze,
+                     MapaObnovniTezby,
+                     BlokObnovniTezby,
+                     "TO_P",
+                     "JedinaProTO_P",
+                     "DR_TO",
+                     "TO_STAV_ZPRAC",
+                     "Chyba při načítání těžby obnovní : "};
+
+/// The area the species' felling row holds: the storey's area on the one row
+/// that carries it, 0 on every other. The first species written while the
+/// storey has no carrier becomes it.
+double PlochaTezby(TDrevina &Drevina, TEtaz &Etaz, const TTezba &Tezba)
+{
+    const double plocha = CtiVlastnost(Etaz, Tezba.Plocha).toDouble();
+    const bool maNositele =
+        Tezba.Druh == TDruhTezby::Vychovna ? ExistujeJedinaProTV_P(Etaz) : ExistujeJedinaProTO_P(Etaz);
+    if (maNositele)
+        return CtiVlastnost(Drevina, Tezba.Jedina).toLongLong() != 0 ? plocha : 0.0;
+    if (plocha > 0.001) {
+        PisVlastnost(Drevina, Tezba.Jedina, 1);
+        return plocha;
+    }
+    return 0.0;
+}
+
+/// Reads the species' felling row of that kind; false when it has none.
+bool NactiTezbu(TDrevina &Drevina, TOvr98 &Modul, const TTezba &Tezba, const QString &Zkratka, bool BezBarev)
+{
+    Table *pohled = Modul.Tabulka(Tezba.Pohled);
+    if (JeDatasetPrazdny(pohled))
+        return false;
+    if (!Modul.NajdiTezbuDreviny(Tezba.Druh, Zkratka)) {
+        if (Tezba.Druh == TDruhTezby::Obnovni)
+            platform::ui::interaction().message(
+                TNazvyLesOdd::CeleOznaceni(Drevina)
+                + QStringLiteral(" chybí v TO dřevina. Zruš TO a navrhni jej znovu."));
+        return false;
+    }
+    try {
+        const TVazanaMapa &mapa = Modul.MapySloupcu().Mapa(Tezba.MapaDreviny, *pohled, Drevina);
+        mapa.Cti(Drevina);
+        PisVlastnost(Drevina, Tezba.Zbytek, StavZpracovani(*pohled));
+        if (Tezba.Druh == TDruhTezby::Vychovna) {
+            ObnovObjemy(Drevina, Tezba.Zbytek, Tezba.Objem, "N_ObjemHaTV");
+        } else {
+            PisVlastnost(Drevina, "DR_TVYB", 0);
+            ObnovObjemy(Drevina, Tezba.Zbytek, Tezba.Objem);
+        }
+        PisVlastnost(Drevina, Tezba.Jedina, pohled->asFloat(u"N_Plocha") > 0.001 ? 1 : 0);
+        if (!BezBarev) {
+            mapa.CtiBarvy(Drevina);
+            TEtaz *etaz = Drevina.OwnerEtaz();
+            const QString zpusob = CtiVlastnost(Drevina, "ZpZadTO").toString();
+            if (Tezba.Druh == TDruhTezby::Obnovni && etaz && (zpusob == u"2" || zpusob == u"3")) {
+                // Typed by hand: the felling volume, or only the storey's area.
+                ZajistiVlastnosti(etaz);
+                NastavBarvuProperty(etaz, QStringLiteral("TO_P_ZORVAN"), clAqua);
+                if (zpusob == u"2")
+                    NastavBarvuProperty(&Drevina, QStringLiteral("DR_TO"), clAqua);
+            }
+        }
+    } catch (const std::exception &chyba) {
+        OznamChybu(QString::fromUtf8(Tezba.Chyba) + TNazvyLesOdd::CeleOznaceni(Drevina), chyba);
+    }
+    return true;
+}
+
+/// The values of a species without a felling row of that kind.
+void BezTezby(TDrevina &Drevina, const TTezba &Tezba)
+{
+    PisVlastnost(Drevina, Tezba.Objem, 0);
+    PisVlastnost(Drevina, Tezba.Zbytek, QString());
+    if (Tezba.Druh == TDruhTezby::Vychovna) {
+        PisVlastnost(Drevina, "N_ProcentoTV", 0);
+        PisVlastnost(Drevina, "N_ObjemHaTV", 0);
+        PisVlastnost(Drevina, "ZpZadTV", QString());
+    } else {
+        PisVlastnost(Drevina, "ZpZadTO", QString());
+        PisVlastnost(Drevina, "DR_TVYB", 0);
+        PisVlastnost(Drevina, Tezba.Jedina, 0);
+    }
+}
+
+/// Whether the storey has that kind of felling, so that its species have
+/// their rows of it: proposed by the storey, or a volume of a species.
+bool MaTezbu(TEtaz &Etaz, const TTezba &Tezba)
+{
+    return EtazNavrhujeTezbu(Etaz, Tezba.Druh)
+           || CtiVlastnost(Etaz, Tezba.Druh == TDruhTezby::Vychovna ? "Etaz_TV" : "Etaz_TO").toLongLong() >= 1;
+}
+
+/// The step codes of the species writer's columns.
+constexpr TKrokSloupce KrokyDreviny[] = {
+    {"DR_ZKR", "0"},
+    {"ZAST", "2"},
+    {"TLOUSTKA", "3"},
+    {"VYSKA", "4"},
+    {"BON_A", "5"},
+    {"ZAS_TAB_HA", "6"},
+    {"POCET_KMENU", "7"},
+    {"VYCETNI_ZAKLADNA", "10"},
+    {"GEN_KLAS", "11"},
+    {"VYB_STR", "12"},
+    {"PUVOD_DR", "13"},
+    {"IMISE", "14"},
+    {"PROC_SOUS", "15"},
+    {"DR_KVAL", "16"},
+    {"BON_R", "17"},
+    {"Vi", "18"},
+    {"METODA_ZJISTENI_PRIRUSTU", "19"},
+    {"DR_CBP", "20"},
+    {"PLOCHA_DREVINY", "21"},
+    {"ZPZADZAS", "22"},
+    {"GEN_PUVOD", "23a"},
+    {"GEN_PUVOD_OBLAST", "21a"},
+    {"RS_KLON", "23b"},
+    {"TVyb", "21b"},
+    {"TL8_16", "21b"},
+    {"TL16_24", "21b"},
+    {"TL24_36", "21b"},
+    {"TL36_52", "21b"},
+    {"TL52_72", "21b"},
+    {"TL72_plus", "21b"},
+    {"DR_ZAS_HA", "21b"},
+    {"DR_ZAS_CELK", "21b"},
+    {"STAV_ZPRAC", "21b"},
+    {"HMOT", "21b"},
+    {"POC_JEHL", "24"},
+    {"DR_ZKR_br", "25"},
+    {"ZAST_br", "26"},
+    {"TLOUSTKA_br", "27"},
+    {"VYSKA_br", "28"},
+    {"BON_A_br", "29"},
+    {"ZAS_TAB_HA_br", "30"},
+    {"DR_ZAS_HA_br", "31"},
+    {"DR_ZAS_CELK_br", "32"},
+    {"POCET_KMENU_br", "33"},
+    {"VYCETNI_ZAKLADNA_br", "34"},
+    {"GEN_KLAS_br", "35"},
+    {"VYB_STR_br", "36"},
+    {"PUVOD_DR_br", "37"},
+    {"IMISE_br", "38"},
+    {"PROC_SOUS_br", "39"},
+    {"DR_KVAL_br", "40"},
+    {"BON_R_br", "41"},
+    {"Vi_br", "42"},
+    {"PLOCHA_DREVINY_br", "43"},
+    {"POC_JEHL_br", "44"},
+    {"GEN_PUVOD_br", "45"},
+    {"GEN_PUVOD_OBLAST_br", "45a"},
+    {"RS_KLON_br", "45b"},
+};
+constexpr TKrokSloupce KrokyVychovneTezby[] = {
+    {"N_Zkratka_dreviny", "56"}, {"N_Druh_vykonu", "57"}, {"N_Plocha", "58"},     {"N_Nalehavost", "59"},
+    {"Pocet_Zasahu", "60"},      {"N_Procento", "61"},    {"ZpZadTV", "63"},      {"N_ObjemHa", "65"},
+    {"N_Objem", "65"},           {"STAV_ZPRAC", "66"},    {"N_Plocha_br", "67"},  {"N_Nalehavost_br", "68"},
+    {"Pocet_Zasahu_br", "69"},   {"N_Objem_br", "70"},    {"N_Procento_br", "71"}, {"N_ObjemHa_br", "72"},
+};
+constexpr TKrokSloupce KrokyObnovniTezby[] = {
+    {"N_Zkratka_dreviny", "86"}, {"N_Druh_vykonu", "87"}, {"N_Plocha", "88"},    {"N_Nalehavost", "90"},
+    {"ZpZadTV", "91"},           {"Duvod", "92"},         {"N_Objem", "93"},     {"STAV_ZPRAC", "94"},
+    {"N_Plocha_br", "95"},       {"N_Nalehavost_br", "96"}, {"Duvod_br", "97"}, {"N_Objem_br", "98"},
+};
+
+/// The species writer's step under way and the codes of its columns.
+struct TKrokZapisu
+{
+    QString Krok = QStringLiteral("0");
+    std::span<const TKrokSloupce> Sloupce = KrokyDreviny;
+};
+
+/// Writes (or deletes) the species' felling row of that kind.
+void ZapisTezbu(TDrevina &Drevina, TEtaz &Etaz, TOvr98 &Modul, const TTezba &Tezba, const QString &Zkratka,
+                bool BezBarev, TKrokZapisu &Krok, TRozepsanyRadek &Radek)
+{
+    const bool vychovna = Tezba.Druh == TDruhTezby::Vychovna;
+    Table &pohled = *Modul.Tabulka(Tezba.Pohled);
+    Krok.Krok = QString::fromLatin1(vychovna ? "47" : "77");
+    if (!MaTezbu(Etaz, Tezba)) {
+        if (Modul.NajdiTezbuDreviny(Tezba.Druh, Zkratka))
+            pohled.remove();
+        return;
+    }
+    Krok.Krok = QString::fromLatin1(vychovna ? "48" : "80");
+    if (Modul.NajdiTezbuDreviny(Tezba.Druh, Zkratka)) {
+        pohled.edit();
+        Radek = {&pohled, false};
+    } else {
+        Krok.Krok = QString::fromLatin1(vychovna ? "55" : "85");
+        if (vychovna)
+            Modul.NovaVychovnaTezba();
+        else
+            Modul.NovaObnovniTezba();
+        Radek = {&pohled, true};
+    }
+    Krok.Sloupce = vychovna ? std::span<const TKrokSloupce>(KrokyVychovneTezby)
+                            : std::span<const TKrokSloupce>(KrokyObnovniTezby);
+    Krok.Krok = QString::fromLatin1(vychovna ? "56" : "86");
+    NastavSloupec(pohled, u"N_Druh_vykonu", Tezba.DruhVykonu);
+    if (!vychovna && !BezBarev) {
+        // How the felling was entered: its volume typed by hand ("2"), only
+        // the storey's area ("3"), or neither ("1").
+        ZajistiVlastnosti(&Etaz);
+        QString zpusob = QStringLiteral("1");
+        if (BarvaProperty(&Etaz, QStringLiteral("TO_P_ZORVAN")) == clAqua)
+            zpusob = BarvaProperty(&Drevina, QStringLiteral("DR_TO")) == clAqua ? QStringLiteral("2")
+                                                                             : QStringLiteral("3");
+        PisVlastnost(Drevina, "ZpZadTO", zpusob);
+    }
+    NastavSloupec(pohled, u"N_Plocha", PlochaTezby(Drevina, Etaz, Tezba));
+    ZapisMapu(Modul, Tezba.MapaEtaze, pohled, Etaz, BezBarev);
+    ZapisMapu(Modul, Tezba.MapaDreviny, pohled, Drevina, BezBarev);
+    Krok.Krok = QString::fromLatin1(vychovna ? "65" : "93");
+    ZapisObjemy(pohled, Drevina, Tezba.Blok);
+    Krok.Krok = QString::fromLatin1(vychovna ? "75" : "100");
+    UlozRadekAEdituj(pohled);
+    Radek = {};
+    Krok.Sloupce = KrokyDreviny;
+}
+
+} // namespace
+
+void NactiDrevinuZRadku98(TDrevina &Drevina, TOvr98 &Modul, bool BezBarev)
+{
+    const TZasobySKurou sKurou; // the values as stored, over bark
+    Table &dreviny = *Modul.Tabulka(K::TB_DR);
+    try {
+        const TVazanaMapa &mapa = Modul.MapySloupcu().Mapa(MapaDreviny, dreviny, Drevina);
+        mapa.Cti(Drevina);
+        ObnovObjemy(Drevina, "DR_STAV_ZPRAC", "DR_ZAS_CEL", "DR_ZAS_HA");
+        if (!BezBarev)
+            mapa.CtiBarvy(Drevina);
+    } catch (const std::exception &chyba) {
+        OznamChybu(QStringLiteral("Chyba při načítání dřeviny : ") + TNazvyLesOdd::CeleOznaceni(Drevina), chyba);
+    }
+    const QString zkratka = dreviny.asString(u"DR_ZKR");
+    for (const TTezba *tezba : {&Vychovna, &Obnovni})
+        if (!NactiTezbu(Drevina, Modul, *tezba, zkratka, BezBarev))
+            BezTezby(Drevina, *tezba);
+}
+
+bool ZapisDrevinuDoRadku98(TDrevina &Drevina, TOvr98 &Modul, bool BezBarev)
+{
+    const TZasobySKurou sKurou; // stored over bark whatever the user sees
+    Table &dreviny = *Modul.Tabulka(K::TB_DR);
+    TKrokZapisu krok;
+    bool radekUlozen = false;
+    TRozepsanyRadek tezba;
+    try {
+        dreviny.edit();
+        ZapisMapu(Modul, MapaDreviny, dreviny, Drevina, BezBarev);
+        krok.Krok = QStringLiteral("21b");
+        ZapisObjemy(dreviny, Drevina, BlokZasoby);
+        krok.Krok = QStringLiteral("46");
+        PostIfEditing(dreviny);
+        radekUlozen = true;
+        Drevina.SetPuvodni_oznaceni(dreviny.asString(u"DR_ZKR"));
+        dreviny.edit();
+
+        TEtaz *etaz = Drevina.OwnerEtaz();
+        if (!etaz)
+            throw std::runtime_error("Dřevina nepatří žádné etáži.");
+        const QString zkratka = dreviny.asString(u"DR_ZKR");
+        ZapisTezbu(Drevina, *etaz, Modul, Vychovna, zkratka, BezBarev, krok, tezba);
+        ZapisTezbu(Drevina, *etaz, Modul, Obnovni, zkratka, BezBarev, krok, tezba);
+        return true;
+    } catch (const std::exception &chyba) {
+        if (!radekUlozen)
+            ZrusZmenyRadku(dreviny);
+        tezba.Zrus();
+        OznamChybu(KrokChyby(chyba, krok.Sloupce, krok.Krok), chyba);
+        return false;
+    }
+}

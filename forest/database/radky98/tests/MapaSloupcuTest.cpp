@@ -1,0 +1,187 @@
+// Column maps: a small map over a table in memory and a stand group, read,
+// written, with colours, editions, optional columns and values that do not
+// fit their column.
+
+#include "forest/database/radky98/MapaSloupcu.h"
+#include "forest/database/tests/VlastnostiPrvku.h"
+
+#include "forest/database/ovr98/KatalogTabulek.h"
+#include "forest/model/lesodd/E_LesOdd.h"
+#include "forest/model/obec/ELesObecVlastnosti.h"
+#include "platform/data/Table.h"
+
+#include <gtest/gtest.h>
+
+using platform::data::FieldDef;
+using platform::data::FieldType;
+using platform::data::Table;
+
+namespace {
+
+constexpr TSloupecMapy Sloupce[] = {
+    {"ID", "RId", Cte},
+    {"PSK", "PSK"},
+    {"PSK", "Puvodni_oznaceni", Cte},
+    {"PRIB_VZD", "PRIB_VZD"},
+    {"PSK_V", "PSK_V", CtePise, 0, Zaokrouhleno6, NaSetiny},
+    {"TER_TYP", "TER_TYP", CtePise, 0, nullptr, CisliceNeboNulou},
+    {"StareOzn", "StareOzn", CtePise | KdyzJe},
+    {"RSO", "RSO", CtePise, VydaniNarodniPark},
+};
+constexpr TBarvaMapy Barvy[] = {
+    {"PSK_br", "PSK"},
+    {"PSK_V_br", "PSK_V", Cte},
+    {"TER_TYP_br", "NeniTakovaVlastnost", Pise},
+};
+constexpr TMapaSloupcu Mapa{Sloupce, Barvy};
+
+std::unique_ptr<Table> Tabulka(bool SeStarymOznacenim = false)
+{
+    platform::data::FieldDefs pole{
+        {QStringLiteral("ID"), FieldType::Float},         {QStringLiteral("PSK"), FieldType::String, 12},
+        {QStringLiteral("PRIB_VZD"), FieldType::Integer, 2}, {QStringLiteral("PSK_V"), FieldType::Float},
+        {QStringLiteral("TER_TYP"), FieldType::Integer, 2}, {QStringLiteral("RSO"), FieldType::String, 6},
+        {QStringLiteral("PSK_br"), FieldType::Integer},   {QStringLiteral("PSK_V_br"), FieldType::Integer},
+        {QStringLiteral("TER_TYP_br"), FieldType::Integer},
+    };
+    if (SeStarymOznacenim)
+        pole.append({QStringLiteral("StareOzn"), FieldType::String, 25});
+    auto tabulka = Table::createInMemory(QStringLiteral("PS.DB"), pole, 1);
+    tabulka->append();
+    tabulka->setValue(u"ID", 7);
+    tabulka->setValue(u"PSK", QStringLiteral("2a"));
+    tabulka->setValue(u"PSK_V", 1.23456789);
+    tabulka->setValue(u"RSO", QStringLiteral("R1"));
+    tabulka->setValue(u"PSK_br", 5);
+    tabulka->setValue(u"PSK_V_br", 9);
+    if (SeStarymOznacenim)
+        tabulka->setValue(u"StareOzn", QStringLiteral("x"));
+    tabulka->post();
+    return tabulka;
+}
+
+} // namespace
+
+TEST(MapaSloupcu, ReadsTheRowIntoTheElementByThePropertiesKinds)
+{
+    const auto tabulka = Tabulka();
+    TMapySloupcu mapy(0);
+    TPorostniSkupina skupina;
+    Zapis(skupina, "StareOzn", QStringLiteral("zůstane"));
+    Zapis(skupina, "RSO", QStringLiteral("zůstane"));
+    const TVazanaMapa &mapa = mapy.Mapa(Mapa, *tabulka, skupina);
+    mapa.Cti(skupina);
+    EXPECT_EQ(skupina.RId(), 7);
+    EXPECT_EQ(skupina.PSK(), QStringLiteral(" 2a")); // through the setter
+    EXPECT_EQ(skupina.Puvodni_oznaceni(), QStringLiteral("2a"));
+    EXPECT_EQ(Cti(skupina, "PRIB_VZD"), QStringLiteral("0")); // NULL
+    EXPECT_EQ(Cti(skupina, "PSK_V"), QStringLiteral("1,234568"));
+    EXPECT_EQ(Cti(skupina, "StareOzn"), QStringLiteral("zůstane")); // the table lacks it
+    EXPECT_EQ(Cti(skupina, "RSO"), QStringLiteral("zůstane"));      // another edition's column
+
+    mapa.CtiBarvy(skupina);
+    EXPECT_EQ(BarvaProperty(&skupina, QStringLiteral("PSK")), clAqua);
+    EXPECT_EQ(BarvaProperty(&skupina, QStringLiteral("PSK_V")), cl3DLight); // 9 is no colour number
+
+    EXPECT_EQ(&mapy.Mapa(Mapa, *tabulka, skupina), &mapa);
+    TPorostniSkupinaMoje jinaTrida;
+    EXPECT_NE(&mapy.Mapa(Mapa, *tabulka, jinaTrida), &mapa);
+}
+
+TEST(MapaSloupcu, AnOptionalColumnAndAnEditionColumnAreHandledWhereTheyExist)
+{
+    const auto tabulka = Tabulka(true);
+    TMapySloupcu mapy(VydaniNarodniPark);
+    TPorostniSkupina skupina;
+    mapy.Mapa(Mapa, *tabulka, skupina).Cti(skupina);
+    EXPECT_EQ(Cti(skupina, "StareOzn"), QStringLiteral("x"));
+    EXPECT_EQ(Cti(skupina, "RSO"), QStringLiteral("R1"));
+}
+
+TEST(MapaSloupcu, AMissingColumnFailsBeforeAnythingIsRead)
+{
+    auto tabulka = Table::createInMemory(QStringLiteral("PS.DB"), {{QStringLiteral("ID"), FieldType::Float}}, 1);
+    tabulka->append();
+    tabulka->setValue(u"ID", 7);
+    tabulka->post();
+    TMapySloupcu mapy(0);
+    TPorostniSkupina skupina;
+    try {
+        mapy.Mapa(Mapa, *tabulka, skupina).Cti(skupina);
+        FAIL() << "no error";
+    } catch (const ERadek98 &chyba) {
+        EXPECT_EQ(chyba.Sloupec(), QStringLiteral("PSK"));
+        EXPECT_EQ(chyba.Zprava(), QStringLiteral("V tabulce PS.DB chybí sloupec PSK."));
+    }
+    EXPECT_EQ(skupina.RId(), -1);
+}
+
+TEST(MapaSloupcu, WritesTheElementAndItsColoursIntoTheEditedRow)
+{
+    const auto tabulka = Tabulka();
+    TMapySloupcu mapy(0);
+    TPorostniSkupina skupina;
+    const TVazanaMapa &mapa = mapy.Mapa(Mapa, *tabulka, skupina);
+    mapa.Cti(skupina);
+    mapa.CtiBarvy(skupina);
+    skupina.SetPSK(QStringLiteral("3"));
+    Zapis(skupina, "PSK_V", QStringLiteral("1,236"));
+    Zapis(skupina, "TER_TYP", QStringLiteral("3a"));
+    NastavBarvuProperty(&skupina, QStringLiteral("PSK"), clYellow);
+    tabulka->edit();
+    mapa.Zapis(skupina);
+    mapa.ZapisBarvy(skupina);
+    UlozRadekAEdituj(*tabulka);
+    EXPECT_EQ(tabulka->state(), Table::State::Edit);
+    EXPECT_EQ(tabulka->asInteger(u"ID"), 7); // read only
+    EXPECT_EQ(tabulka->asString(u"PSK"), QStringLiteral(" 3 "));
+    EXPECT_DOUBLE_EQ(tabulka->asFloat(u"PSK_V"), 1.24);
+    EXPECT_EQ(tabulka->asInteger(u"TER_TYP"), 3);
+    EXPECT_EQ(tabulka->asInteger(u"PSK_br"), 2);
+    EXPECT_EQ(tabulka->asInteger(u"PSK_V_br"), 9); // read only
+    EXPECT_EQ(tabulka->asInteger(u"TER_TYP_br"), -1); // no such descriptor
+}
+
+TEST(MapaSloupcu, AValueThatDoesNotFitNamesItsColumnAndLeavesTheRowAsStored)
+{
+    struct Pripad
+    {
+        const char *Sloupec;
+        QVariant Hodnota;
+        const char *Proc;
+    };
+    const Pripad pripady[] = {
+        {"PSK", QStringLiteral("1234567890123"), "je delší než 12 znaků"},
+        {"PSK", QStringLiteral("ж"), "obsahuje znak, který tabulka neumí uložit"},
+        {"PRIB_VZD", 40000, "je mimo rozsah sloupce (nejvýše 32767)"},
+        {"PRIB_VZD", 1.5, "není to celé číslo"},
+        {"PSK_V", QStringLiteral("x"), "není to číslo"},
+    };
+    const auto tabulka = Tabulka();
+    for (const Pripad &p : pripady) {
+        SCOPED_TRACE(p.Sloupec);
+        const int pole = tabulka->field(QString::fromLatin1(p.Sloupec));
+        try {
+            (void)HodnotaProSloupec(*tabulka, pole, p.Hodnota);
+            ADD_FAILURE() << "no error";
+        } catch (const ERadek98 &chyba) {
+            EXPECT_EQ(chyba.Sloupec(), QString::fromLatin1(p.Sloupec));
+            EXPECT_TRUE(chyba.Zprava().endsWith(QStringLiteral("tabulky PS.DB: %1.").arg(QString::fromUtf8(p.Proc))))
+                << chyba.what();
+        }
+    }
+    EXPECT_EQ(HodnotaProSloupec(*tabulka, tabulka->field(u"PRIB_VZD"), QStringLiteral(" 12")), QVariant(qint64(12)));
+
+    // The map checks every value before it sets the first.
+    TMapySloupcu mapy(0);
+    TPorostniSkupina skupina;
+    const TVazanaMapa &mapa = mapy.Mapa(Mapa, *tabulka, skupina);
+    mapa.Cti(skupina);
+    Zapis(skupina, "PRIB_VZD", QStringLiteral("7"));
+    Zapis(skupina, "TER_TYP", QStringLiteral("99999"));
+    tabulka->edit();
+    EXPECT_THROW(mapa.Zapis(skupina), ERadek98);
+    EXPECT_TRUE(tabulka->isNull(u"PRIB_VZD"));
+    ZrusZmenyRadku(*tabulka);
+    EXPECT_EQ(tabulka->state(), Table::State::Edit);
+}

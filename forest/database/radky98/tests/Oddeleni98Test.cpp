@@ -1,0 +1,482 @@
+// Loading and saving a compartment: the round trip through an empty
+// database, the rows the load reads or reports, and what a change save
+// writes.
+
+#include "forest/database/radky98/Oddeleni98.h"
+#include "forest/database/tests/ModulSRadky.h"
+#include "forest/database/tests/RadkyOvr98.h"
+
+#include "forest/database/ovr98/Sp_ovr98.h"
+#include "forest/model/lesodd/E_LesOdd.h"
+#include "forest/model/lesodd/E_LesOddNazvy.h"
+#include "forest/model/obec/ELesObecVlastnosti.h"
+#include "framework/E_Class.h"
+#include "platform/data/Table.h"
+
+#include <gtest/gtest.h>
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+
+#include <memory>
+#include <utility>
+
+using platform::data::Table;
+using Kind = platform::ui::ScriptedInteraction::Kind;
+using K = TKomponentaOvr98;
+
+namespace {
+
+/// Texts compared as one text, so that a failure shows them.
+std::string S(const QStringList &Texty)
+{
+    return Texty.join(u'\n').toStdString();
+}
+
+template <class E> E &Novy(TLesniMnozina *Mnozina, const QString &Jmeno)
+{
+    Mnozina->SetNovyPrvek(Jmeno);
+    return *static_cast<E *>(Mnozina->AktualniPrvek());
+}
+
+void Nastav(TElement &Prvek, const char *Vlastnost, const QString &Hodnota)
+{
+    ASSERT_TRUE(SetPropValueByName(&Prvek, QString::fromLatin1(Vlastnost), Hodnota)) << Vlastnost;
+}
+
+/// Compartment 12 with one element of every kind, Czech texts and colours.
+TOddeleni &PostavOddeleni(TLHC &Lhc)
+{
+    TOddeleni &odd = Novy<TOddeleni>(Lhc.OddeleniMN(), QStringLiteral("12"));
+    odd.SetODD(12);
+    TDilec &dilec = Novy<TDilec>(odd.DilecMN(), QStringLiteral("A"));
+    dilec.SetDIL(QStringLiteral("A"));
+    TPorost &porost = Novy<TPorost>(dilec.PorostMN(), QStringLiteral("1"));
+    porost.SetPOR(QStringLiteral("1"));
+    porost.SetLES_OBL(QStringLiteral("16"));
+    Nastav(porost, "OLH_98", QStringLiteral("12"));
+    porost.VytvorVlastnosti();
+    Nastav(porost, "POR_TEXT_Vse", QStringLiteral("Smrková tyčovina, příliš žluťoučký kůň"));
+    NastavBarvuProperty(&porost, QStringLiteral("LES_OBL"), clYellow);
+    Nastav(Novy<TKategorie1>(porost.Kategorie1MN(), QStringLiteral("10a")), "KATEGORIE", QStringLiteral("10a"));
+    porost.SetZVL_STATUTn(1, QStringLiteral("55"));
+    Novy<TBezlesi>(porost.BezlesiMN(), QStringLiteral("1")).SetBZL(1);
+    Nastav(*porost.AktualniBezlesi(), "BZL_P_st", QStringLiteral("0,25"));
+    Novy<TJinyPozemek>(porost.JinyPozemekMN(), QStringLiteral("2")).SetJP(2);
+    Novy<TOstatni>(porost.OstatniMN(), QStringLiteral("3")).SetOP(3);
+    TPorostniSkupina &skupina = Novy<TPorostniSkupina>(porost.PorostniSkupinaMN(), QStringLiteral("1a"));
+    skupina.SetPSK(QStringLiteral("1a"));
+    skupina.SetPlocha(2.5);
+    Nastav(skupina, "LT", QStringLiteral("4K9"));
+    Nastav(skupina, "PSK_TEXT", QStringLiteral("Okraj poškozen větrem, doplnit jedlí."));
+    skupina.VytvorVlastnosti();
+    NastavBarvuProperty(&skupina, QStringLiteral("LT"), clAqua);
+    TEtaz &etaz = Novy<TEtaz>(skupina.EtazMN(), QStringLiteral("1"));
+    etaz.SetETAZ(QStringLiteral("1"));
+    Nastav(etaz, "VEK", QStringLiteral("45"));
+    Nastav(etaz, "HS", QStringLiteral("245"));
+    Nastav(etaz, "ETAZ_PS", QStringLiteral("2,5"));
+    Nastav(etaz, "ZAKM", QStringLiteral("8"));
+    Nastav(etaz, "Rok_zjisteni_zasoby", QStringLiteral("2011"));
+    Nastav(etaz, "TV_P", QStringLiteral("1,5"));
+    Nastav(etaz, "TV_NAL", QStringLiteral("1"));
+    for (const char *zkratka : {"SM", "BK"}) {
+        TDrevina &drevina = Novy<TDrevina>(etaz.DrevinaMN(), QString::fromLatin1(zkratka));
+        drevina.SetDR_ZKR(QString::fromLatin1(zkratka));
+        Nastav(drevina, "ZAST", QStringLiteral("50"));
+        Nastav(drevina, "TLOUSTKA", QStringLiteral("24"));
+        Nastav(drevina, "VYSKA", QStringLiteral("19"));
+        Nastav(drevina, "DR_ZAS_CEL", QStringLiteral("310"));
+        Nastav(drevina, "DR_TV", QStringLiteral("40"));
+    }
+    etaz.AktualniDrevina()->VytvorVlastnosti();
+    NastavBarvuProperty(etaz.AktualniDrevina(), QStringLiteral("ZAST"), clYellow);
+    TPoskozeni &poskozeni = Novy<TPoskozeni>(etaz.DrevinaMN()->Drevina()->PoskozeniMN(), QStringLiteral("11"));
+    poskozeni.SetPOSKOZ_D(11);
+    Nastav(poskozeni, "POSKOZ_R", QStringLiteral("10"));
+    auto *zalesneni = new TZalesneni;
+    etaz.ZalesneniMN()->SetNextElement(zalesneni);
+    Nastav(*zalesneni, "ZAL_DR", QStringLiteral("JD"));
+    Nastav(*zalesneni, "ZAL_DR_P", QStringLiteral("100"));
+    Nastav(*zalesneni, "ZAL_P_st", QStringLiteral("0,3"));
+    Nastav(etaz, "ZAL_DRUH", QStringLiteral("2"));
+    return odd;
+}
+
+/// Differences of two trees: every stored published property, the marks,
+/// and the children of their sets in order (the property descriptors apart).
+void Porovnej(TEntity &A, TEntity &B, const QString &Cesta, QStringList &Rozdily)
+{
+    if (A.ClassName() != B.ClassName()) {
+        Rozdily.append(Cesta + QStringLiteral(": class"));
+        return;
+    }
+    const TElementClass &trida = A.ClassType();
+    for (int i = 0; i < trida.PropCount(); ++i) {
+        const TPropInfo &vlastnost = trida.Property(i);
+        // Z_Porostu marks the status the load found in the stand row.
+        if (vlastnost.Kind == TTypeKind::tkClass || !vlastnost.IsStoredFor(A) || vlastnost.Name == u"Z_Porostu")
+            continue;
+        const QString a = PropValueToString(&A, vlastnost);
+        const QString b = PropValueToString(&B, vlastnost);
+        if (a != b)
+            Rozdily.append(Cesta + u'.' + vlastnost.Name + QStringLiteral(": ") + a + QStringLiteral(" / ") + b);
+    }
+    auto *a = dynamic_cast<TObecnyLesniPrvek *>(&A);
+    auto *b = dynamic_cast<TObecnyLesniPrvek *>(&B);
+    if (a && b && (a->RId() != b->RId() || a->Vazba() != b->Vazba()))
+        Rozdily.append(Cesta + QStringLiteral(": RId/Vazba"));
+    const auto mnoziny = [](TEntity &prvek) {
+        QMap<QString, TLesniMnozina *> vysledek;
+        for (int i = 0; i < prvek.GetCount(); ++i)
+            // The telephone numbers are compared as CISLO_TEL_XML, which
+            // reads "0" for none and stores a number 0 when read back.
+            if (auto *mnozina = dynamic_cast<TLesniMnozina *>(prvek.GetElement(i));
+                mnozina && !dynamic_cast<TVlastnostiMN *>(mnozina) && !dynamic_cast<TNasobny_VlastnikMN *>(mnozina)
+                && mnozina->GetCount() > 0)
+                vysledek.insert(mnozina->GetName(), mnozina);
+        return vysledek;
+    };
+    const QMap<QString, TLesniMnozina *> mnozinyA = mnoziny(A);
+    const QMap<QString, TLesniMnozina *> mnozinyB = mnoziny(B);
+    if (mnozinyA.keys() != mnozinyB.keys())
+        Rozdily.append(Cesta + QStringLiteral(": sets ") + mnozinyA.keys().join(u',') + QStringLiteral(" / ")
+                       + mnozinyB.keys().join(u','));
+    for (auto it = mnozinyA.cbegin(); it != mnozinyA.cend(); ++it) {
+        TLesniMnozina *druha = mnozinyB.value(it.key());
+        if (!druha || druha->GetCount() != it.value()->GetCount())
+            continue;
+        for (int i = 0; i < druha->GetCount(); ++i) {
+            auto *prvekA = dynamic_cast<TEntity *>(it.value()->GetElement(i));
+            auto *prvekB = dynamic_cast<TEntity *>(druha->GetElement(i));
+            if (prvekA && prvekB)
+                Porovnej(*prvekA, *prvekB, Cesta + u'/' + prvekA->GetName(), Rozdily);
+        }
+    }
+}
+
+/// A hash of every file of a folder, by name.
+QMap<QString, QByteArray> Otisky(const QString &Slozka)
+{
+    QMap<QString, QByteArray> otisky;
+    for (QDirIterator it(Slozka, QDir::Files); it.hasNext();) {
+        QFile soubor(it.next());
+        EXPECT_TRUE(soubor.open(QIODevice::ReadOnly));
+        otisky.insert(it.fileName(), QCryptographicHash::hash(soubor.readAll(), QCryptographicHash::Sha1));
+    }
+    return otisky;
+}
+
+class Oddeleni98 : public ModulSRadky
+{
+protected:
+    /// An empty database with one unit row, and `Radky`.
+    void Otevri(const std::function<void(TRadkyOvr98 &)> &Radky = {})
+    {
+        ModulSRadky::Otevri([&](TRadkyOvr98 &radky) {
+            radky.Pridej(QStringLiteral("LHC.DB"), {{u"ID", 1}});
+            if (Radky)
+                Radky(radky);
+        });
+    }
+
+    /// Loads a compartment into `mNactene`.
+    TOddeleni *Nacti(const QString &Cislo)
+    {
+        std::unique_ptr<TOddeleni> odd = NactiOddeleni98(Cislo, *mOvr, false);
+        if (!odd)
+            return nullptr;
+        TOddeleni *vysledek = odd.get();
+        mNactene.OddeleniMN()->SetNextElement(odd.release());
+        return vysledek;
+    }
+
+    /// Compartment 12 saved whole into an empty database and loaded again.
+    TOddeleni *UlozANacti()
+    {
+        Otevri();
+        if (!UlozOddeleni_DB98(PostavOddeleni(mLhc), *mOvr, false))
+            return nullptr;
+        return Nacti(QStringLiteral("12"));
+    }
+
+    [[nodiscard]] QStringList Zpravy() const { return mUi->texts({Kind::Message}); }
+
+    /// The rows of a stand table, as tabledump lists them.
+    [[nodiscard]] QString Vypis(const QString &Soubor) const { return VypisTabulek(mSlozky.Data()).value(Soubor); }
+
+    TLHC mLhc;
+    TLHC mNactene;
+};
+
+// ---------------------------------------------------------------------------
+// The round trip
+
+/// The stand tables a compartment of every element kind fills.
+const QStringList TabulkyOddeleni{"ODDELENI.DB", "DILEC.DB",    "POROST.DB",   "POR_POZN.DB", "PREKRYV.DB",
+                                  "ZvlSt.DB",    "BEZLESI.DB",  "JINE_POZ.DB", "OST_POZ.DB",  "PS.DB",
+                                  "PS_POZN.DB",  "ETAZ.DB",     "DREVINA.DB",  "NAVRH.DB",    "POSKOZ.DB"};
+
+TEST_F(Oddeleni98, ACompartmentSavedWholeLoadsAsItWasAndItsRowsAreTheGoldenOnes)
+{
+    Otevri();
+    TOddeleni &odd = PostavOddeleni(mLhc);
+    ASSERT_TRUE(UlozOddeleni_DB98(odd, *mOvr, false));
+    EXPECT_EQ(S(Zpravy()), S(QStringList()));
+    EXPECT_GT(odd.RId(), 0);
+    EXPECT_EQ(odd.Puvodni_oznaceni(), QStringLiteral("12"));
+
+    const QMap<QString, QString> vypis = VypisTabulek(mSlozky.Data());
+    for (const QString &tabulka : TabulkyOddeleni) {
+        QFile vzor(QStringLiteral(SUITE_SOURCE_DIR "/testdata/oddeleni98/") + tabulka + QStringLiteral(".txt"));
+        ASSERT_TRUE(vzor.open(QIODevice::ReadOnly)) << tabulka.toStdString();
+        EXPECT_EQ(vypis.value(tabulka), QString::fromUtf8(vzor.readAll())) << tabulka.toStdString();
+    }
+
+    TOddeleni *nactene = Nacti(QStringLiteral(" 1 2"));
+    ASSERT_NE(nactene, nullptr);
+    EXPECT_EQ(S(Zpravy()), S(QStringList()));
+    QStringList rozdily;
+    Porovnej(odd, *nactene, QStringLiteral("ODD 12"), rozdily);
+    EXPECT_EQ(S(rozdily), S(QStringList()));
+    TPorost &porost = *nactene->Dilec()->AktualniPorost();
+    EXPECT_EQ(BarvaProperty(&porost, QStringLiteral("LES_OBL")), clYellow);
+    EXPECT_EQ(BarvaProperty(porost.AktualniPorostniSkupina(), QStringLiteral("LT")), clAqua);
+    EXPECT_EQ(BarvaProperty(PrvkyMnoziny<TDrevina>(porost.AktualniPorostniSkupina()->AktualniEtaz()->DrevinaMN()).at(1),
+                            QStringLiteral("ZAST")),
+              clYellow);
+}
+
+TEST_F(Oddeleni98, AChangeSaveWithoutEditsWritesNoByteAndAnEditedSpeciesLineOnlyItsRows)
+{
+    TOddeleni *odd = UlozANacti();
+    ASSERT_NE(odd, nullptr);
+    const QMap<QString, QByteArray> pred = Otisky(mSlozky.Data());
+    EXPECT_TRUE(UlozZmenyOddeleni_DB98(*odd, *mOvr, false));
+    EXPECT_EQ(Otisky(mSlozky.Data()), pred);
+
+    const QMap<QString, QString> vypisPred = VypisTabulek(mSlozky.Data());
+    TPorost &porost = *odd->Dilec()->AktualniPorost();
+    TDrevina &bk = *PrvkyMnoziny<TDrevina>(porost.AktualniPorostniSkupina()->AktualniEtaz()->DrevinaMN()).at(1);
+    Nastav(bk, "ZAST", QStringLiteral("35"));
+    bk.SetBylEditovan(true);
+    EXPECT_TRUE(UlozZmenyOddeleni_DB98(*odd, *mOvr, false));
+    EXPECT_EQ(S(Zpravy()), S(QStringList()));
+    const QMap<QString, QString> vypisPo = VypisTabulek(mSlozky.Data());
+    QStringList zmenene;
+    for (auto it = vypisPo.cbegin(); it != vypisPo.cend(); ++it)
+        if (it.value() != vypisPred.value(it.key()))
+            zmenene.append(it.key());
+    EXPECT_EQ(S(zmenene), S(QStringList{QStringLiteral("DREVINA.DB")}));
+    EXPECT_EQ(S(RadkyTabulky(T(K::TB_DR), {QStringLiteral("DR_ZKR"), QStringLiteral("ZAST")})), S((QStringList{QStringLiteral("DR_ZKR=SM ZAST=50"), QStringLiteral("DR_ZKR=BK ZAST=35")})));
+}
+
+// ---------------------------------------------------------------------------
+// The load
+
+TEST_F(Oddeleni98, TheLoadReportsDuplicatesAndNamesRepeatedDesignations)
+{
+    Otevri([](TRadkyOvr98 &r) {
+        r.Pridej(QStringLiteral("ODDELENI.DB"), {{u"VAZBA", 1}, {u"ODD", 3}, {u"ID", 10}});
+        r.Pridej(QStringLiteral("DILEC.DB"), {{u"VAZBA", 10}, {u"DIL", QStringLiteral("A")}, {u"ID", 11}});
+        r.Pridej(QStringLiteral("POROST.DB"),
+                 {{u"VAZBA", 11}, {u"POR", QStringLiteral("1")}, {u"ID", 12}, {u"ZVL_STATUS", 1}});
+        // The same stand again, with a stand group that must not be read.
+        r.Pridej(QStringLiteral("POROST.DB"), {{u"VAZBA", 11}, {u"POR", QStringLiteral("1")}, {u"ID", 13}});
+        r.Pridej(QStringLiteral("PS.DB"), {{u"VAZBA", 13}, {u"PSK", QStringLiteral("9")}, {u"ID", 14}});
+        for (qint64 id : {20, 21, 22})
+            r.Pridej(QStringLiteral("BEZLESI.DB"), {{u"VAZBA", 12}, {u"BZL", 5}, {u"ID", id}});
+        r.Pridej(QStringLiteral("BEZLESI.DB"), {{u"VAZBA", 12}, {u"BZL", 0}, {u"ID", 23}});
+        r.Pridej(QStringLiteral("ZvlSt.DB"), {{u"VAZBA", 12}, {u"ID", 30}, {u"ZVL_STATUT", QStringLiteral("2")}});
+        r.Pridej(QStringLiteral("ZvlSt.DB"), {{u"VAZBA", 12}, {u"ID", 31}, {u"ZVL_STATUT", QStringLiteral("3")}});
+        r.Pridej(QStringLiteral("PS.DB"), {{u"VAZBA", 12}, {u"PSK", QStringLiteral("1")}, {u"ID", 40}});
+        r.Pridej(QStringLiteral("ETAZ.DB"), {{u"VAZBA", 40}, {u"ETAZ", QStringLiteral("1")}, {u"ID", 41}});
+        // SM of the mixture first, then SM; BK, then BK of the mixture.
+        r.Pridej(QStringLiteral("DREVINA.DB"),
+                 {{u"VAZBA", 41}, {u"ID", 50}, {u"DR_ZKR", QStringLiteral("SM")}, {u"PROC_SOUS", 100}});
+        r.Pridej(QStringLiteral("DREVINA.DB"), {{u"VAZBA", 41}, {u"ID", 51}, {u"DR_ZKR", QStringLiteral("SM")}});
+        r.Pridej(QStringLiteral("DREVINA.DB"), {{u"VAZBA", 41}, {u"ID", 52}, {u"DR_ZKR", QStringLiteral("BK")}});
+        r.Pridej(QStringLiteral("DREVINA.DB"),
+                 {{u"VAZBA", 41}, {u"ID", 53}, {u"DR_ZKR", QStringLiteral("BK")}, {u"PROC_SOUS", 100}});
+        r.Pridej(QStringLiteral("POSKOZ.DB"), {{u"Vazba", 51}, {u"Druh_poskozeni", 0}, {u"Stupen_poskozeni", 0}});
+        r.Pridej(QStringLiteral("POSKOZ.DB"), {{u"Vazba", 51}, {u"Druh_poskozeni", 4}, {u"Stupen_poskozeni", 2}});
+    });
+    TOddeleni *odd = Nacti(QStringLiteral("3"));
+    ASSERT_NE(odd, nullptr);
+    EXPECT_EQ(S(Zpravy()), S({
+                               QStringLiteral("Porost: 3A1 vyskytuje se chybné označení bezlesi."),
+                               QStringLiteral("3A1 vyskytuje se duplicitní označení porostu.vazba=11  id=13"),
+                           }));
+    TDilec &dilec = *odd->Dilec();
+    ASSERT_EQ(dilec.PorostMN()->PocetPrvku(), 1);
+    TPorost &porost = *dilec.AktualniPorost();
+    EXPECT_EQ(porost.RId(), 12);
+    QStringList bezlesi;
+    for (TBezlesi *b : PrvkyMnoziny<TBezlesi>(porost.BezlesiMN()))
+        bezlesi.append(b->GetName() + u'=' + QString::number(b->RId()));
+    EXPECT_EQ(S(bezlesi), S((QStringList{"BZL 5=20", "BZL 5a=21", "BZL 5b=22"})));
+
+    // The stand row's "1" had no row of its own: the first row takes it.
+    const QList<TZvlSt *> statuty = PrvkyMnoziny<TZvlSt>(porost.ZvlStMN());
+    ASSERT_EQ(statuty.size(), 2);
+    EXPECT_EQ(statuty[0]->ZVL_STATUT(), QStringLiteral("1"));
+    EXPECT_EQ(statuty[0]->RId(), 30);
+    EXPECT_TRUE(statuty[0]->BylEditovan());
+    EXPECT_EQ(statuty[1]->ZVL_STATUT(), QStringLiteral("3"));
+    EXPECT_TRUE(porost.BylEditovan());
+
+    TEtaz &etaz = *porost.AktualniPorostniSkupina()->AktualniEtaz();
+    QStringList dreviny;
+    for (TDrevina *d : PrvkyMnoziny<TDrevina>(etaz.DrevinaMN()))
+        dreviny.append(d->GetName() + u'=' + QString::number(d->RId()) + u'/'
+                       + QString::number(d->PoskozeniMN()->PocetPrvku()));
+    EXPECT_EQ(S(dreviny), S({"SMs DREV=50/0", "DREV SM =51/1", "DREV BK =52/0", "DREV BKs=53/0"}));
+}
+
+TEST_F(Oddeleni98, AStatusOfTheStandRowFoundInItsOwnRowMarksNothingEdited)
+{
+    Otevri([](TRadkyOvr98 &r) {
+        r.CeleOddeleni(1, 4, 100);
+        r.Uprav(QStringLiteral("POROST.DB"), 103, u"ZVL_STATUS", 55);
+        r.Pridej(QStringLiteral("ZvlSt.DB"), {{u"VAZBA", 103}, {u"ID", 900}, {u"ZVL_STATUT", QStringLiteral("56")}});
+    });
+    TOddeleni *odd = Nacti(QStringLiteral("4"));
+    ASSERT_NE(odd, nullptr);
+    TPorost &porost = *odd->Dilec()->AktualniPorost();
+    ASSERT_EQ(porost.RId(), 103);
+    QStringList statuty;
+    for (TZvlSt *z : PrvkyMnoziny<TZvlSt>(porost.ZvlStMN()))
+        statuty.append(z->ZVL_STATUT() + (z->BylEditovan() ? QStringLiteral("*") : QString()));
+    EXPECT_EQ(S(statuty), S((QStringList{"55", "56"})));
+    EXPECT_FALSE(odd->BylEditovanNeboNoveVytvorenRekurz());
+}
+
+TEST_F(Oddeleni98, TheWalkFromTheFirstRowVisitsEveryCompartmentAndAnUnknownNumberIsNil)
+{
+    Otevri([](TRadkyOvr98 &r) {
+        r.CeleOddeleni(1, 7, 100);
+        r.CeleOddeleni(1, 2, 1000);
+        r.Pridej(QStringLiteral("ODDELENI.DB"), {{u"VAZBA", 1}, {u"ODD", 9}, {u"ID", 5000}});
+    });
+    Table &oddeleni = T(K::TB_ODD);
+    QStringList navstivene;
+    for (oddeleni.first(); !oddeleni.eof();) {
+        std::unique_ptr<TOddeleni> odd = NactiOddeleniCele_DB98(*mOvr, false);
+        QString popis = QString::number(odd->ODD());
+        for (TDilec *dilec : PrvkyMnoziny<TDilec>(odd->DilecMN()))
+            popis += u' ' + dilec->DIL() + u':' + QString::number(dilec->PorostMN()->PocetPrvku());
+        navstivene.append(popis);
+    }
+    // Compartment 9 has no rows below it: sub-compartment "-" with stand "-".
+    EXPECT_EQ(S(navstivene), S({"2 A:2 B:2", "7 A:2 B:2", "9 -:1"}));
+    const qsizetype zprav = Zpravy().size();
+    EXPECT_EQ(Nacti(QStringLiteral("8")), nullptr);
+    EXPECT_EQ(Nacti(QStringLiteral("x")), nullptr);
+    EXPECT_EQ(Zpravy().size(), zprav);
+}
+
+TEST_F(Oddeleni98, AnErrorReadingSpecialStatusesIsToldAndTheLoadGoesOn)
+{
+    // Reading the second status row of stand 103 fails.
+    Otevri([](TRadkyOvr98 &r) {
+        r.CeleOddeleni(1, 4, 100);
+        r.Pridej(QStringLiteral("ZvlSt.DB"), {{u"VAZBA", 103}, {u"ID", 900}, {u"ZVL_STATUT", QStringLiteral("56")}});
+    });
+    (void)T(K::Tb_ZvlSt).setHook(Table::Event::AfterScroll, [selhalo = std::make_shared<bool>(false)](Table &t) {
+        if (!t.isEmpty() && t.asInteger(u"ID") == 900 && !std::exchange(*selhalo, true))
+            throw std::runtime_error("poškozený řádek");
+    });
+    TOddeleni *odd = Nacti(QStringLiteral("4"));
+    ASSERT_NE(odd, nullptr);
+    EXPECT_EQ(odd->DilecMN()->PocetPrvku(), 2);
+    const QStringList chyby = mUi->texts({Kind::Error});
+    ASSERT_FALSE(chyby.isEmpty());
+    EXPECT_EQ(chyby.first(), QStringLiteral("Chyba při načítání zvláštních statutů : Porost: 4A1\npoškozený řádek"));
+    EXPECT_EQ(PrvkyMnoziny<TPorostniSkupina>(odd->Dilec()->AktualniPorost()->PorostniSkupinaMN()).size(), 2);
+}
+
+// ---------------------------------------------------------------------------
+// The change save
+
+TEST_F(Oddeleni98, AChangeSaveAppendsNewElementsAndRewritesTheStandForANewStatus)
+{
+    TOddeleni *odd = UlozANacti();
+    ASSERT_NE(odd, nullptr);
+    TPorost &porost = *odd->Dilec()->AktualniPorost();
+    TPorostniSkupina &skupina = Novy<TPorostniSkupina>(porost.PorostniSkupinaMN(), QStringLiteral("2"));
+    skupina.SetPSK(QStringLiteral("2"));
+    skupina.SetPlocha(1);
+    porost.SetZVL_ST_Pridej(QStringLiteral("56"));
+    // A category removed and added again under its designation: one row.
+    TKategorie1 &stara = *PrvkyMnoziny<TKategorie1>(porost.Kategorie1MN()).first();
+    porost.PresunKategoriiDoSmazanych(&stara);
+    Nastav(Novy<TKategorie1>(porost.Kategorie1MN(), QStringLiteral("10a")), "KATEGORIE", QStringLiteral("10a"));
+
+    // The stand row is written for its new status only.
+    int zapisyPorostu = 0;
+    (void)T(K::TB_Porost).setHook(Table::Event::AfterPost, [&zapisyPorostu](Table &) { ++zapisyPorostu; });
+    EXPECT_TRUE(UlozZmenyOddeleni_DB98(*odd, *mOvr, false));
+    (void)T(K::TB_Porost).setHook(Table::Event::AfterPost, {});
+    EXPECT_EQ(S(Zpravy()), S(QStringList()));
+    EXPECT_GE(zapisyPorostu, 1);
+    EXPECT_GT(skupina.RId(), 0);
+    EXPECT_EQ(RadkyTabulky(T(K::TB_SK), {QStringLiteral("PSK")}).size(), 2);
+    EXPECT_EQ(S(RadkyTabulky(T(K::Tb_ZvlSt), {QStringLiteral("ZVL_STATUT")})), S((QStringList{QStringLiteral("ZVL_STATUT=55"), QStringLiteral("ZVL_STATUT=56")})));
+    EXPECT_EQ(S(RadkyTabulky(T(K::TB_PREKRYV1), {QStringLiteral("KTG_STR")})), S(QStringList{QStringLiteral("KTG_STR=10a")}));
+    ASSERT_TRUE(mOvr->NajdiPorostniSkupinu(skupina));
+    EXPECT_EQ(S(RadkyTabulky(T(K::TB_PS_POZN), {QStringLiteral("ID")})), S(QStringList{QStringLiteral("ID=0")}));
+}
+
+TEST_F(Oddeleni98, AChangeSaveWhoseRowIsMissingSaysSoAndAnswersFalse)
+{
+    TOddeleni *odd = UlozANacti();
+    ASSERT_NE(odd, nullptr);
+    const QMap<QString, QByteArray> pred = Otisky(mSlozky.Data());
+
+    // A stand group whose row went away under it (another program deleted it).
+    TPorostniSkupina &skupina = *odd->Dilec()->AktualniPorost()->AktualniPorostniSkupina();
+    Nastav(skupina, "LT", QStringLiteral("5S1"));
+    skupina.SetBylEditovan(true);
+    skupina.SetRId(skupina.RId() + 1000);
+    EXPECT_FALSE(UlozZmenyOddeleni_DB98(*odd, *mOvr, false));
+    EXPECT_EQ(S(Zpravy()), S(QStringList{QStringLiteral("Nemužu nastavit porostní skupinu Porost: ODD 12A1 Skup:  1a")}));
+
+    odd->SetVazba(77);
+    EXPECT_FALSE(UlozZmenyOddeleni_DB98(*odd, *mOvr, false));
+    EXPECT_EQ(S(Zpravy().mid(1)), S(QStringList{QStringLiteral(" Nepodařilo se mi nastavit oddělení 12 pravděpodobně není vyplněna "
+                                                   "vazba v tabulce ODDELENI.DB. Změny nebudou uloženy.")}));
+    EXPECT_EQ(Otisky(mSlozky.Data()), pred);
+}
+
+TEST_F(Oddeleni98, AFailingDamageLineShowsTheSpeciesTraceAndTheOtherLinesAreWritten)
+{
+    TOddeleni *odd = UlozANacti();
+    ASSERT_NE(odd, nullptr);
+    TEtaz &etaz = *odd->Dilec()->AktualniPorost()->AktualniPorostniSkupina()->AktualniEtaz();
+    const QList<TDrevina *> dreviny = PrvkyMnoziny<TDrevina>(etaz.DrevinaMN());
+    // A kind of damage the short column cannot hold.
+    Novy<TPoskozeni>(dreviny[0]->PoskozeniMN(), QStringLiteral("99999")).SetPOSKOZ_D(99999);
+    Nastav(*dreviny[1], "ZAST", QStringLiteral("45"));
+    dreviny[1]->SetBylEditovan(true);
+    EXPECT_FALSE(UlozZmenyOddeleni_DB98(*odd, *mOvr, false));
+    EXPECT_EQ(S(Zpravy()), S(QStringList{QStringLiteral("cajPorost: ODD 12A1 Skup:  1a Etáž:  1  Drev: SM ** 1 9 10 11 12")}));
+    EXPECT_EQ(S(RadkyTabulky(T(K::TB_DR), {QStringLiteral("DR_ZKR"), QStringLiteral("ZAST")})), S((QStringList{QStringLiteral("DR_ZKR=SM ZAST=50"), QStringLiteral("DR_ZKR=BK ZAST=45")})));
+}
+
+TEST_F(Oddeleni98, TheFullSavePutsTheRulesBackWhenItFails)
+{
+    Otevri();
+    TOddeleni &odd = PostavOddeleni(mLhc);
+    // The species table's rules are back after a save that an error ended.
+    Table &dreviny = T(K::TB_DR);
+    const Table::Hook pravidlo = dreviny.setHook(Table::Event::BeforeInsert, {});
+    ASSERT_TRUE(pravidlo);
+    (void)dreviny.setHook(Table::Event::BeforeInsert, pravidlo);
+    T(K::TB_DL).setHook(Table::Event::BeforeInsert, [](Table &) { throw std::runtime_error("disk"); });
+    EXPECT_THROW((void)UlozOddeleni_DB98(odd, *mOvr, false), std::runtime_error);
+    EXPECT_TRUE(dreviny.setHook(Table::Event::BeforeInsert, pravidlo));
+}
+
+} // namespace

@@ -1,0 +1,389 @@
+#include "forest/unit/vypocty/LesVypocPodklady.h"
+
+#include "forest/model/lesodd/E_LesOdd.h"
+#include "forest/model/lesodd/E_LesOddMZD.h"
+#include "forest/model/lesodd/E_LesOddNazvy.h"
+#include "forest/model/lesodd/E_LesOddOdvozene.h"
+#include "forest/model/tabulky/SkupinyDrevin.h"
+#include "forest/unit/vypocty/LesVypocVlastnosti.h"
+#include "framework/E_ClassProperty.h"
+#include "platform/ui/Interaction.h"
+
+#include <algorithm>
+
+namespace {
+
+/// The published properties read here, found once.
+struct TCtene
+{
+    const TPropInfo &LES_OBL = lesvypoc::Vlastnost(TPorost::StaticClass(), "LES_OBL");
+    const TPropInfo &LES_OBL_nazev = lesvypoc::Vlastnost(TPorost::StaticClass(), "LES_OBL_nazev");
+    const TPropInfo &LT = lesvypoc::Vlastnost(TPorostniSkupina::StaticClass(), "LT");
+    const TPropInfo &SLT = lesvypoc::Vlastnost(TPorostniSkupina::StaticClass(), "SLT");
+    const TPropInfo &LVS = lesvypoc::Vlastnost(TPorostniSkupina::StaticClass(), "LVS");
+    const TPropInfo &CIL_HS = lesvypoc::Vlastnost(TPorostniSkupina::StaticClass(), "CIL_HS");
+    const TPropInfo &OBMYTI = lesvypoc::Vlastnost(TEtaz::StaticClass(), "OBMYTI");
+    const TPropInfo &OBN_DOBA = lesvypoc::Vlastnost(TEtaz::StaticClass(), "OBN_DOBA");
+    const TPropInfo &HS = lesvypoc::Vlastnost(TEtaz::StaticClass(), "HS");
+    const TPropInfo &ETAZ_PP = lesvypoc::Vlastnost(TEtaz::StaticClass(), "ETAZ_PP");
+    const TPropInfo &ZAL_P = lesvypoc::Vlastnost(TEtaz::StaticClass(), "ZAL_P");
+    const TPropInfo &ZAL_DRUH = lesvypoc::Vlastnost(TEtaz::StaticClass(), "ZAL_DRUH");
+    // read by the lists
+    const TPropInfo &KategorieVcetnePrekryvu = lesvypoc::Vlastnost(TKategorie1MN::StaticClass(), "KategorieVcetnePrekryvu");
+    const TPropInfo &StareOzn = lesvypoc::Vlastnost(TPorostniSkupina::StaticClass(), "StareOzn");
+    const TPropInfo &VEK = lesvypoc::Vlastnost(TEtaz::StaticClass(), "VEK");
+    const TPropInfo &ZAKM = lesvypoc::Vlastnost(TEtaz::StaticClass(), "ZAKM");
+    const TPropInfo &M_Z_ZASOBY = lesvypoc::Vlastnost(TEtaz::StaticClass(), "M_Z_ZASOBY");
+    const TPropInfo &ETAZ_PS = lesvypoc::Vlastnost(TEtaz::StaticClass(), "ETAZ_PS");
+    const TPropInfo &PRO_P = lesvypoc::Vlastnost(TEtaz::StaticClass(), "PRO_P");
+    const TPropInfo &PRO_POC = lesvypoc::Vlastnost(TEtaz::StaticClass(), "PRO_POC");
+    const TPropInfo &PRO_NAL = lesvypoc::Vlastnost(TEtaz::StaticClass(), "PRO_NAL");
+    const TPropInfo &TV_P = lesvypoc::Vlastnost(TEtaz::StaticClass(), "TV_P");
+    const TPropInfo &TV_POC = lesvypoc::Vlastnost(TEtaz::StaticClass(), "TV_POC");
+    const TPropInfo &TV_NAL = lesvypoc::Vlastnost(TEtaz::StaticClass(), "TV_NAL");
+    const TPropInfo &TO_P = lesvypoc::Vlastnost(TEtaz::StaticClass(), "TO_P");
+    const TPropInfo &TO_NAL = lesvypoc::Vlastnost(TEtaz::StaticClass(), "TO_NAL");
+    const TPropInfo &TO_DUVOD = lesvypoc::Vlastnost(TEtaz::StaticClass(), "TO_DUVOD");
+    const TPropInfo &Etaz_TO = lesvypoc::Vlastnost(TEtaz::StaticClass(), "Etaz_TO");
+    const TPropInfo &Etaz_TV = lesvypoc::Vlastnost(TEtaz::StaticClass(), "Etaz_TV");
+    const TPropInfo &Etaz_ZAS_CELK = lesvypoc::Vlastnost(TEtaz::StaticClass(), "Etaz_ZAS_CELK");
+    const TPropInfo &DR_ZKR = lesvypoc::Vlastnost(TDrevina::StaticClass(), "DR_ZKR");
+    const TPropInfo &ZAST = lesvypoc::Vlastnost(TDrevina::StaticClass(), "ZAST");
+    const TPropInfo &TLOUSTKA = lesvypoc::Vlastnost(TDrevina::StaticClass(), "TLOUSTKA");
+    const TPropInfo &DR_ZAS_CEL = lesvypoc::Vlastnost(TDrevina::StaticClass(), "DR_ZAS_CEL");
+    const TPropInfo &DR_ZAS_HA = lesvypoc::Vlastnost(TDrevina::StaticClass(), "DR_ZAS_HA");
+    const TPropInfo &DR_TV = lesvypoc::Vlastnost(TDrevina::StaticClass(), "DR_TV");
+    const TPropInfo &DR_TO = lesvypoc::Vlastnost(TDrevina::StaticClass(), "DR_TO");
+    // read by the sets of categories and municipalities
+    const TPropInfo &KATEGORIE = lesvypoc::Vlastnost(TKategorie1::StaticClass(), "KATEGORIE");
+    const TPropInfo &KAT_PAR_KOD = lesvypoc::Vlastnost(TLesniPlosnyPrvek::StaticClass(), "KAT_PAR_KOD");
+    const TPropInfo &LES_URAD_NazevBezCisla =
+        lesvypoc::Vlastnost(TLesniPlosnyPrvek::StaticClass(), "LES_URAD_NazevBezCisla");
+    const TPropInfo &LLES_URAD = lesvypoc::Vlastnost(TLesniPlosnyPrvek::StaticClass(), "LLES_URAD");
+};
+
+const TCtene &Ctene()
+{
+    static const TCtene ctene;
+    return ctene;
+}
+
+} // namespace
+
+void TPodkladyOddeleni::Nacti(TOddeleni &oddeleni)
+{
+    if (mOddeleni.Get() == &oddeleni)
+        return;
+    const TCtene &v = Ctene();
+    mDilce.clear();
+    mPorosty.clear();
+    mSkupiny.clear();
+    mEtaze.clear();
+    mDreviny.clear();
+    mDrevinyNacteny = false;
+    mHS_JdeDoSestavDTO.clear();
+    mPlochy.clear();
+    mPlochySkupin.clear();
+    mPlochyNacteny = false;
+    mCiselnik.reset();
+    mNazvyUradu.clear();
+    mODD = oddeleni.ODD();
+    for (TDilec *dilec : PrvkyMnoziny<TDilec>(oddeleni.DilecMN())) {
+        const int d = int(mDilce.size());
+        mDilce.push_back({dilec, int(mPorosty.size()), 0});
+        for (TPorost *porost : PrvkyMnoziny<TPorost>(dilec->PorostMN())) {
+            const int p = int(mPorosty.size());
+            TPodkladyPorostu &po = mPorosty.emplace_back();
+            po.Porost = porost;
+            po.Dilec = d;
+            po.PrvniSkupina = int(mSkupiny.size());
+            po.LES_OBL = v.LES_OBL.ReadText(*porost);
+            po.DIL = dilec->DIL();
+            po.POR = porost->POR();
+            for (TPorostniSkupina *skupina : PrvkyMnoziny<TPorostniSkupina>(porost->PorostniSkupinaMN())) {
+                const int s = int(mSkupiny.size());
+                TPodkladySkupiny &sk = mSkupiny.emplace_back();
+                sk.Skupina = skupina;
+                sk.Porost = p;
+                sk.PrvniEtaz = int(mEtaze.size());
+                sk.Plocha = skupina->Plocha();
+                sk.LT = v.LT.ReadText(*skupina);
+                sk.SLT = v.SLT.ReadText(*skupina);
+                sk.LVS = v.LVS.ReadOrd(*skupina);
+                sk.CIL_HS = v.CIL_HS.ReadOrd(*skupina);
+                sk.PSK = skupina->PSK();
+                for (TEtaz *etaz : PrvkyMnoziny<TEtaz>(skupina->EtazMN())) {
+                    TPodkladyEtaze &e = mEtaze.emplace_back();
+                    e.Etaz = etaz;
+                    e.Skupina = s;
+                    e.VekovyStupen = VekovyStupen(*etaz);
+                    e.OBMYTI = v.OBMYTI.ReadOrd(*etaz);
+                    e.OBN_DOBA = v.OBN_DOBA.ReadOrd(*etaz);
+                    e.HS = v.HS.ReadOrd(*etaz);
+                    e.CIL_HSzHS = CilovyHSzHS(e.HS);
+                    e.ETAZ_PP = v.ETAZ_PP.ReadFloat(*etaz);
+                    e.ZAL_P = v.ZAL_P.ReadFloat(*etaz);
+                    e.ZAL_DRUH = v.ZAL_DRUH.ReadText(*etaz);
+                    e.ETAZ = etaz->ETAZ();
+                    e.VEK = v.VEK.ReadOrd(*etaz);
+                    e.ZAKM = v.ZAKM.ReadOrd(*etaz);
+                    e.M_Z_ZASOBY = v.M_Z_ZASOBY.ReadOrd(*etaz);
+                    e.PROC_HS = PROC_HS(*etaz);
+                    e.ETAZ_PS = v.ETAZ_PS.ReadFloat(*etaz);
+                    e.PRO_P = v.PRO_P.ReadFloat(*etaz);
+                    e.PRO_POC = v.PRO_POC.ReadOrd(*etaz);
+                    e.PRO_NAL = v.PRO_NAL.ReadText(*etaz);
+                    e.TV_P = v.TV_P.ReadFloat(*etaz);
+                    e.TV_POC = v.TV_POC.ReadOrd(*etaz);
+                    e.TV_NAL = v.TV_NAL.ReadText(*etaz);
+                    e.TO_P = v.TO_P.ReadFloat(*etaz);
+                }
+                mSkupiny[size_t(s)].PocetEtazi = int(mEtaze.size()) - mSkupiny[size_t(s)].PrvniEtaz;
+            }
+            mPorosty[size_t(p)].PocetSkupin = int(mSkupiny.size()) - mPorosty[size_t(p)].PrvniSkupina;
+        }
+        mDilce[size_t(d)].PocetPorostu = int(mPorosty.size()) - mDilce[size_t(d)].PrvniPorost;
+    }
+    mOddeleni = &oddeleni;
+}
+
+TOddeleni *TPodkladyOddeleni::Oddeleni() const
+{
+    return static_cast<TOddeleni *>(mOddeleni.Get());
+}
+
+TEntity *TPodkladyOddeleni::Ciselnik()
+{
+    if (!mCiselnik)
+        mCiselnik = Oddeleni()->GetCiselnik();
+    return *mCiselnik;
+}
+
+void TPodkladyOddeleni::Zapomen()
+{
+    mOddeleni = nullptr;
+}
+
+std::vector<TPodkladyDreviny> &TPodkladyOddeleni::Dreviny()
+{
+    if (mDrevinyNacteny)
+        return mDreviny;
+    const TCtene &v = Ctene();
+    for (size_t i = 0; i < mEtaze.size(); ++i) {
+        TPodkladyEtaze &e = mEtaze[i];
+        e.PrvniDrevina = int(mDreviny.size());
+        for (TDrevina *drevina : PrvkyMnoziny<TDrevina>(e.Etaz->DrevinaMN())) {
+            TPodkladyDreviny &d = mDreviny.emplace_back();
+            d.Drevina = drevina;
+            d.Etaz = int(i);
+            d.DR_ZKR = v.DR_ZKR.ReadText(*drevina);
+            d.ZAST = v.ZAST.ReadOrd(*drevina);
+            d.TLOUSTKA = v.TLOUSTKA.ReadOrd(*drevina);
+            d.DR_ZAS_CEL = v.DR_ZAS_CEL.ReadOrd(*drevina);
+            d.DR_ZAS_HA = v.DR_ZAS_HA.ReadOrd(*drevina);
+            d.DR_TV = v.DR_TV.ReadOrd(*drevina);
+            d.DR_TO = v.DR_TO.ReadOrd(*drevina);
+        }
+        e.PocetDrevin = int(mDreviny.size()) - e.PrvniDrevina;
+    }
+    mDrevinyNacteny = true;
+    return mDreviny;
+}
+
+std::span<TPodkladyDreviny> TPodkladyOddeleni::Dreviny(const TPodkladyEtaze &etaz)
+{
+    std::vector<TPodkladyDreviny> &dreviny = Dreviny();
+    return std::span(dreviny).subspan(size_t(etaz.PrvniDrevina), size_t(etaz.PocetDrevin));
+}
+
+void TPodkladyOddeleni::NactiPlochy()
+{
+    const TCtene &v = Ctene();
+    mPlochySkupin.reserve(mSkupiny.size());
+    const auto pridej = [&](TLesniPlosnyPrvek &prvek, TDruhPlochy druh, int porost) {
+        mPlochy.push_back({&prvek, druh, porost, prvek.LES_URAD(), v.KAT_PAR_KOD.ReadOrd(prvek), prvek.Plocha(),
+                           std::nullopt});
+    };
+    for (size_t p = 0; p < mPorosty.size(); ++p) {
+        const TPodkladyPorostu &po = mPorosty[p];
+        for (int s = po.PrvniSkupina; s < po.PrvniSkupina + po.PocetSkupin; ++s) {
+            mPlochySkupin.push_back(int(mPlochy.size()));
+            pridej(*mSkupiny[size_t(s)].Skupina, TDruhPlochy::Skupina, int(p));
+        }
+        for (TBezlesi *bezlesi : PrvkyMnoziny<TBezlesi>(po.Porost->BezlesiMN()))
+            pridej(*bezlesi, TDruhPlochy::Bezlesi, int(p));
+        for (TJinyPozemek *jiny : PrvkyMnoziny<TJinyPozemek>(po.Porost->JinyPozemekMN()))
+            pridej(*jiny, TDruhPlochy::JinyPozemek, int(p));
+        for (TOstatni *ostatni : PrvkyMnoziny<TOstatni>(po.Porost->OstatniMN()))
+            pridej(*ostatni, TDruhPlochy::Ostatni, int(p));
+    }
+    mPlochyNacteny = true;
+}
+
+std::vector<TPodkladyPlochy> &TPodkladyOddeleni::Plochy()
+{
+    if (!mPlochyNacteny)
+        NactiPlochy();
+    return mPlochy;
+}
+
+TPodkladyPlochy &TPodkladyOddeleni::Plocha(const TPodkladySkupiny &skupina)
+{
+    std::vector<TPodkladyPlochy> &plochy = Plochy();
+    return plochy[size_t(mPlochySkupin[size_t(&skupina - mSkupiny.data())])];
+}
+
+const QString &TPodkladyOddeleni::LES_OBL_nazev(TPodkladyPorostu &porost)
+{
+    if (!porost.LES_OBL_nazev)
+        porost.LES_OBL_nazev = Ctene().LES_OBL_nazev.ReadText(*porost.Porost);
+    return *porost.LES_OBL_nazev;
+}
+
+double TPodkladyOddeleni::PlochaPUPFL(TPodkladyPorostu &porost)
+{
+    if (!porost.PlochaPUPFL)
+        porost.PlochaPUPFL = ::PlochaPUPFL(*porost.Porost);
+    return *porost.PlochaPUPFL;
+}
+
+const QStringList &TPodkladyOddeleni::Kategorie(TPodkladyPorostu &porost)
+{
+    if (porost.Kategorie)
+        return *porost.Kategorie;
+    QStringList &kategorie = porost.Kategorie.emplace();
+    for (TKategorie1 *radek : PrvkyMnoziny<TKategorie1>(porost.Porost->Kategorie1MN())) {
+        const QString kod = Ctene().KATEGORIE.ReadText(*radek);
+        if (kategorie.contains(kod, Qt::CaseInsensitive)) {
+            platform::ui::interaction().message(TNazvyLesOdd::CeleOznaceni(*porost.Porost)
+                                                + QStringLiteral(" má kategorii ") + kod
+                                                + QStringLiteral(" vícekrát, počítá se jednou."));
+            continue;
+        }
+        kategorie.append(kod);
+    }
+    return kategorie;
+}
+
+double TPodkladyOddeleni::RedukovanaPlochaDrDleZasoby(TPodkladyDreviny &drevina)
+{
+    if (!drevina.RedukovanaPlochaDrDleZasoby)
+        drevina.RedukovanaPlochaDrDleZasoby = ::RedukovanaPlochaDrDleZasoby(*drevina.Drevina);
+    return *drevina.RedukovanaPlochaDrDleZasoby;
+}
+
+const QString &TPodkladyOddeleni::LES_URAD_NazevBezCisla(TPodkladyPlochy &plocha)
+{
+    if (!plocha.LES_URAD_NazevBezCisla) {
+        // The name follows from the office code alone: read once per code.
+        const qint32 urad = Ctene().LLES_URAD.ReadOrd(*plocha.Prvek);
+        auto it = std::find_if(mNazvyUradu.begin(), mNazvyUradu.end(), [urad](const auto &n) { return n.first == urad; });
+        if (it == mNazvyUradu.end())
+            it = mNazvyUradu.emplace(it, urad, Ctene().LES_URAD_NazevBezCisla.ReadText(*plocha.Prvek));
+        plocha.LES_URAD_NazevBezCisla = it->second;
+    }
+    return *plocha.LES_URAD_NazevBezCisla;
+}
+
+const QString &TPodkladyOddeleni::CeleOznaceni(TPodkladySkupiny &skupina)
+{
+    if (!skupina.CeleOznaceni)
+        skupina.CeleOznaceni = TNazvyLesOdd::CeleOznaceni(*skupina.Skupina);
+    return *skupina.CeleOznaceni;
+}
+
+const QString &TPodkladyOddeleni::CeleOznaceni(TPodkladyEtaze &etaz)
+{
+    if (!etaz.CeleOznaceni)
+        etaz.CeleOznaceni = TNazvyLesOdd::CeleOznaceni(*etaz.Etaz);
+    return *etaz.CeleOznaceni;
+}
+
+namespace {
+
+/// The kept value, read by `cti` on the first request.
+template <class T, class F> const T &Jednou(std::optional<T> &hodnota, F cti)
+{
+    if (!hodnota)
+        hodnota = cti();
+    return *hodnota;
+}
+
+} // namespace
+
+const QString &TPodkladyOddeleni::ORG_UROVEN1(TPodkladyPorostu &porost)
+{
+    return Jednou(porost.ORG_UROVEN1, [&] { return TNazvyLesOdd::OrgUroven(*porost.Porost, 1); });
+}
+
+const QString &TPodkladyOddeleni::ORG_UROVEN2(TPodkladyPorostu &porost)
+{
+    return Jednou(porost.ORG_UROVEN2, [&] { return TNazvyLesOdd::OrgUroven(*porost.Porost, 2); });
+}
+
+const QString &TPodkladyOddeleni::KategorieVcetnePrekryvu(TPodkladyPorostu &porost)
+{
+    return Jednou(porost.KategorieVcetnePrekryvu,
+                  [&] { return Ctene().KategorieVcetnePrekryvu.ReadText(*porost.Porost->Kategorie1MN()); });
+}
+
+const QString &TPodkladyOddeleni::StareOzn(TPodkladySkupiny &skupina)
+{
+    return Jednou(skupina.StareOzn, [&] { return Ctene().StareOzn.ReadText(*skupina.Skupina); });
+}
+
+const QString &TPodkladyOddeleni::KRAJ(TPodkladySkupiny &skupina)
+{
+    return Jednou(skupina.KRAJ, [&] { return TNazvyLesOdd::KRAJ(*skupina.Skupina); });
+}
+
+const QString &TPodkladyOddeleni::DTO_Text(TPodkladySkupiny &skupina)
+{
+    return Jednou(skupina.DTO_Text, [&] { return TNazvyLesOdd::DTO_Text(*skupina.Skupina); });
+}
+
+const QString &TPodkladyOddeleni::TO_NAL(TPodkladyEtaze &etaz)
+{
+    return Jednou(etaz.TO_NAL, [&] { return Ctene().TO_NAL.ReadText(*etaz.Etaz); });
+}
+
+const QString &TPodkladyOddeleni::TO_DUVOD(TPodkladyEtaze &etaz)
+{
+    return Jednou(etaz.TO_DUVOD, [&] { return Ctene().TO_DUVOD.ReadText(*etaz.Etaz); });
+}
+
+qint32 TPodkladyOddeleni::Etaz_TO(TPodkladyEtaze &etaz)
+{
+    return Jednou(etaz.Etaz_TO, [&] { return qint32(Ctene().Etaz_TO.ReadOrd(*etaz.Etaz)); });
+}
+
+qint32 TPodkladyOddeleni::Etaz_TV(TPodkladyEtaze &etaz)
+{
+    return Jednou(etaz.Etaz_TV, [&] { return qint32(Ctene().Etaz_TV.ReadOrd(*etaz.Etaz)); });
+}
+
+qint32 TPodkladyOddeleni::Etaz_ZAS_CELK(TPodkladyEtaze &etaz)
+{
+    return Jednou(etaz.Etaz_ZAS_CELK, [&] { return qint32(Ctene().Etaz_ZAS_CELK.ReadOrd(*etaz.Etaz)); });
+}
+
+bool TPodkladyOddeleni::MusiBytMZD(TPodkladyEtaze &etaz)
+{
+    return Jednou(etaz.MusiBytMZD, [&] { return TMZDLesOdd::MusiBytMZD(*etaz.Etaz); });
+}
+
+bool TPodkladyOddeleni::MusiBytDTO(TPodkladyEtaze &etaz)
+{
+    return Jednou(etaz.MusiBytDTO, [&] { return TMZDLesOdd::MusiBytDTO(*etaz.Etaz); });
+}
+
+bool TPodkladyOddeleni::HS_JdeDoSestavDTO(TPodkladyEtaze &etaz)
+{
+    // The answer depends on the storey only through its management set.
+    const auto it = mHS_JdeDoSestavDTO.constFind(etaz.HS);
+    if (it != mHS_JdeDoSestavDTO.constEnd())
+        return *it;
+    const bool jde = TNazvyLesOdd::HS_JdeDoSestavDTO(*etaz.Etaz);
+    mHS_JdeDoSestavDTO.insert(etaz.HS, jde);
+    return jde;
+}

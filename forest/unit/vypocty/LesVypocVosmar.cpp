@@ -1,0 +1,278 @@
+#include "forest/unit/vypocty/LesVypocVosmar.h"
+
+#include "forest/model/lesodd/E_LesOdd.h"
+#include "forest/unit/vypocty/LesVypocPodklady.h"
+#include "forest/unit/vypocty/LesVypocVlastnosti.h"
+#include "framework/E_ClassBuilder.h"
+#include "framework/E_ClassProperty.h"
+
+#include <algorithm>
+#include <span>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using lesvypoc::Jednotka;
+
+/// Where a column's value comes from; Katastr: the stand group's cadastre
+/// name, Dreviny: a sum over the storey's species lines.
+enum class TZdroj { Oddeleni, Dilec, Porost, Kategorie, ZvlSt, Skupina, Katastr, Etaz, Dreviny };
+
+/// How the row holds a value.
+enum class TDruhHodnoty { Cele, Realne, Text };
+
+/// A column of the extract: the table field, the row property, what the row
+/// holds it as, and the model property it copies. The storey totals of the
+/// model sum a value of the species lines, which the inputs hold already.
+struct TSloupec
+{
+    TPoleVysledku Pole;
+    TDruhHodnoty Druh;
+    TZdroj Zdroj;
+    const char *VlastnostModelu;
+    qint32 TPodkladyDreviny::*Scitana = nullptr;
+};
+
+using D = TDruhPole;
+using H = TDruhHodnoty;
+using Z = TZdroj;
+
+// In the order of the table.
+const TSloupec Sloupce[] = {
+    {{"Oddeleni", D::I, 0, "nOddeleni"}, H::Cele, Z::Oddeleni, "ODD"},
+    {{"Dilec", D::A, 2, "nDilec"}, H::Text, Z::Dilec, "DIL"},
+    {{"Porost", D::A, 2, "nPorost"}, H::Text, Z::Porost, "POR"},
+    {{"Psk", D::A, 15, "nPsk"}, H::Text, Z::Skupina, "PSK"},
+    {{"Etaz", D::A, 4, "nEtaz"}, H::Text, Z::Etaz, "ETAZ"},
+    {{"PSK_P", D::F, 0, "nPSK_P"}, H::Realne, Z::Skupina, "Plocha"},
+    {{"Etaz_PP", D::F, 0, "nEtaz_PP"}, H::Realne, Z::Etaz, "ETAZ_PP"},
+    {{"Etaz_PS", D::F, 0, "nEtaz_PS"}, H::Realne, Z::Etaz, "ETAZ_PS"},
+    {{"Kateg", D::A, 15, "nKateg"}, H::Text, Z::Kategorie, "KategorieVcetnePrekryvu"},
+    {{"Zvl_St", D::A, 15, "nZvl_St"}, H::Text, Z::ZvlSt, "ZvlStVcetnePrekryvu"},
+    {{"LT", D::A, 4, "nLT"}, H::Text, Z::Skupina, "LT"},
+    {{"KU_KOD", D::F, 0, "nKU_KOD"}, H::Cele, Z::Skupina, "KU_KOD"},
+    {{"KU_NAZ", D::A, 15, "nKU_NAZ"}, H::Text, Z::Katastr, "KU_NAZ"},
+    {{"HS", D::I, 0, "nHS"}, H::Cele, Z::Etaz, "HS"},
+    {{"Vek", D::I, 0, "nVek"}, H::Cele, Z::Etaz, "VEK"},
+    {{"Zakm", D::I, 0, "nZakm"}, H::Cele, Z::Etaz, "ZAKM"},
+    {{"ZAS_HA", D::I, 0, "nZAS_HA"}, H::Cele, Z::Dreviny, "Etaz_ZAS_HA", &TPodkladyDreviny::DR_ZAS_HA},
+    {{"ZAS_CEL", D::I, 0, "nZAS_CEL"}, H::Cele, Z::Dreviny, "Etaz_ZAS_CELK", &TPodkladyDreviny::DR_ZAS_CEL},
+    {{"PRO_NAL", D::A, 2, "nPRO_NAL"}, H::Text, Z::Etaz, "PRO_NAL"},
+    {{"PRO_POC", D::I, 0, "nPRO_POC"}, H::Cele, Z::Etaz, "PRO_POC"},
+    {{"PRO_P", D::F, 0, "nPRO_P"}, H::Realne, Z::Etaz, "PRO_P"},
+    {{"TV_NAL", D::A, 2, "nTV_NAL"}, H::Text, Z::Etaz, "TV_NAL"},
+    {{"TV_POC", D::I, 0, "nTV_POC"}, H::Cele, Z::Etaz, "TV_POC"},
+    {{"TV_ZAS", D::I, 0, "nTV_ZAS"}, H::Cele, Z::Dreviny, "Etaz_TV", &TPodkladyDreviny::DR_TV},
+    {{"TV_P", D::F, 0, "nTV_P"}, H::Realne, Z::Etaz, "TV_P"},
+    {{"TEZ_PROC", D::I, 0, "nTEZ_PROC"}, H::Cele, Z::Etaz, "M_TEZ_PROC"},
+    {{"OBMYTI", D::I, 0, "nOBMYTI"}, H::Cele, Z::Etaz, "OBMYTI"},
+    {{"OBN_DOBA", D::I, 0, "nOBN_DOBA"}, H::Cele, Z::Etaz, "OBN_DOBA"},
+    {{"TO_ZAS", D::I, 0, "nTO_ZAS"}, H::Cele, Z::Dreviny, "Etaz_TO", &TPodkladyDreviny::DR_TO},
+    {{"TO_P", D::F, 0, "nTO_P"}, H::Realne, Z::Etaz, "TO_P"},
+    {{"MZD", D::A, 4, "nMZD"}, H::Text, Z::Etaz, "MZD_xml"},
+    {{"ZAL_DRUH", D::A, 2, "nZAL_DRUH"}, H::Text, Z::Etaz, "ZAL_DRUH"},
+    {{"ZAL_P", D::F, 0, "nZAL_P"}, H::Realne, Z::Etaz, "ZAL_P"},
+};
+constexpr int PocetSloupcu = int(std::size(Sloupce));
+
+/// The class whose property a source names.
+const TElementClass &TridaZdroje(TZdroj zdroj)
+{
+    switch (zdroj) {
+    case Z::Oddeleni:
+        return TOddeleni::StaticClass();
+    case Z::Dilec:
+        return TDilec::StaticClass();
+    case Z::Porost:
+        return TPorost::StaticClass();
+    case Z::Kategorie:
+        return TKategorie1MN::StaticClass();
+    case Z::ZvlSt:
+        return TZvlStMN::StaticClass();
+    case Z::Skupina:
+    case Z::Katastr:
+        return TPorostniSkupina::StaticClass();
+    case Z::Etaz:
+    case Z::Dreviny:
+        break;
+    }
+    return TEtaz::StaticClass();
+}
+
+/// Each column's slot among the row's values of its kind, in column order.
+const std::array<size_t, PocetSloupcu> &Sloty()
+{
+    static const std::array<size_t, PocetSloupcu> sloty = [] {
+        std::array<size_t, PocetSloupcu> v{};
+        size_t pocty[3] = {0, 0, 0};
+        for (int i = 0; i < PocetSloupcu; ++i)
+            v[size_t(i)] = pocty[int(Sloupce[i].Druh)]++;
+        if (pocty[0] != THodnotyVybLHP::PocetCelych || pocty[1] != THodnotyVybLHP::PocetRealnych
+            || pocty[2] != THodnotyVybLHP::PocetTextu)
+            throw std::logic_error("výpis LHP: počty hodnot řádku neodpovídají sloupcům");
+        return v;
+    }();
+    return sloty;
+}
+
+/// A column bound: its slot and the model property it reads.
+struct TVazba
+{
+    const TSloupec *Sloupec;
+    size_t Slot;
+    const TPropInfo *Vlastnost;
+};
+
+/// The columns bound to the model's properties once.
+const std::array<TVazba, PocetSloupcu> &Vazby()
+{
+    static const std::array<TVazba, PocetSloupcu> vazby = [] {
+        std::array<TVazba, PocetSloupcu> v{};
+        for (int i = 0; i < PocetSloupcu; ++i) {
+            const TSloupec &s = Sloupce[i];
+            if (s.Zdroj == Z::Dreviny) {
+                v[size_t(i)] = {&s, Sloty()[size_t(i)], nullptr};
+                continue;
+            }
+            const TPropInfo &vlastnost = lesvypoc::Vlastnost(TridaZdroje(s.Zdroj), s.VlastnostModelu);
+            const TValueFamily rodina = ValueFamilyOfKind(vlastnost.Kind);
+            const TValueFamily ocekavana = s.Druh == H::Cele     ? TValueFamily::Ordinal
+                                           : s.Druh == H::Realne ? TValueFamily::Float
+                                                                 : TValueFamily::Text;
+            if (rodina != ocekavana)
+                throw std::logic_error(std::string("výpis LHP: vlastnost ") + s.VlastnostModelu + " je jiného druhu");
+            v[size_t(i)] = {&s, Sloty()[size_t(i)], &vlastnost};
+        }
+        return v;
+    }();
+    return vazby;
+}
+
+/// Copies the columns of `zdroj` from `prvek` into `radek`.
+void Kopiruj(THodnotyVybLHP &radek, TZdroj zdroj, TElement &prvek)
+{
+    for (const TVazba &v : Vazby()) {
+        if (v.Sloupec->Zdroj != zdroj)
+            continue;
+        switch (v.Sloupec->Druh) {
+        case H::Cele:
+            radek.Cela[v.Slot] = v.Vlastnost->ReadOrd(prvek);
+            break;
+        case H::Realne:
+            radek.Realna[v.Slot] = v.Vlastnost->ReadFloat(prvek);
+            break;
+        case H::Text:
+            radek.Texty[v.Slot] = v.Vlastnost->ReadText(prvek);
+            break;
+        }
+    }
+}
+
+/// The cadastre name of the stand group, read once per cadastre code of the
+/// compartment: it follows from the code alone.
+void Katastr(THodnotyVybLHP &radek, TPorostniSkupina &skupina, std::vector<std::pair<qint32, QString>> &nazvy)
+{
+    const qint32 kod = skupina.KU_KOD();
+    for (const TVazba &v : Vazby()) {
+        if (v.Sloupec->Zdroj != Z::Katastr)
+            continue;
+        auto it = std::find_if(nazvy.begin(), nazvy.end(), [kod](const auto &n) { return n.first == kod; });
+        if (it == nazvy.end())
+            it = nazvy.emplace(it, kod, v.Vlastnost->ReadText(skupina));
+        radek.Texty[v.Slot] = it->second;
+    }
+}
+
+/// The storey totals from the species lines: the sums of whole numbers that
+/// the model's Etaz_ totals give.
+void Secti(THodnotyVybLHP &radek, std::span<const TPodkladyDreviny> dreviny)
+{
+    for (const TVazba &v : Vazby()) {
+        if (v.Sloupec->Zdroj != Z::Dreviny)
+            continue;
+        qint32 soucet = 0;
+        for (const TPodkladyDreviny &drevina : dreviny)
+            soucet += drevina.*(v.Sloupec->Scitana);
+        radek.Cela[v.Slot] = soucet;
+    }
+}
+
+} // namespace
+
+NEXOR_IMPLEMENT_CLASS(TVybLHPVosmar, TOwnerEntity, Jednotka)
+
+void TVybLHPVosmar::DeclareProperties(TPropertyBuilder<TVybLHPVosmar> &p)
+{
+    using T = TVybLHPVosmar;
+    for (int c = 0; c < PocetSloupcu; ++c) {
+        const TSloupec &s = Sloupce[c];
+        const size_t i = Sloty()[size_t(c)];
+        switch (s.Druh) {
+        case H::Cele:
+            p.Integer(s.Pole.Vlastnost, [i](T &x) { return x.mHodnoty.Cela[i]; },
+                      [i](T &x, qint32 v) { x.mHodnoty.Cela[i] = v; });
+            break;
+        case H::Realne:
+            p.Float(s.Pole.Vlastnost, [i](T &x) { return x.mHodnoty.Realna[i]; },
+                    [i](T &x, double v) { x.mHodnoty.Realna[i] = v; });
+            break;
+        case H::Text:
+            p.String(s.Pole.Vlastnost, [i](T &x) { return x.mHodnoty.Texty[i]; },
+                     [i](T &x, const QString &v) { x.mHodnoty.Texty[i] = v; });
+            break;
+        }
+    }
+}
+
+NEXOR_IMPLEMENT_CLASS(TVybLHPVosmarMN, TVysledkovaMnozina, Jednotka)
+
+void TVybLHPVosmarMN::DeclareProperties(TPropertyBuilder<TVybLHPVosmarMN> &) {}
+
+TVybLHPVosmarMN::TVybLHPVosmarMN() : TVysledkovaMnozina(TVybLHPVosmar::StaticClass(), QStringLiteral("VybLHPVos")) {}
+
+void TVybLHPVosmarMN::Zpracuj(TPodkladyOddeleni &podklady, platform::ui::Progress *)
+{
+    static const TPropInfo &CeleOznaceniKratce =
+        lesvypoc::Vlastnost(TPorostniSkupina::StaticClass(), "CeleOznaceniKratce");
+    // The values of the compartment, sub-compartment, stand and stand group
+    // are read once and copied into each of their storeys' rows.
+    THodnotyVybLHP hodnoty;
+    std::vector<std::pair<qint32, QString>> katastry;
+    Kopiruj(hodnoty, Z::Oddeleni, *podklady.Oddeleni());
+    for (const TPodkladyDilce &dilec : podklady.Dilce()) {
+        Kopiruj(hodnoty, Z::Dilec, *dilec.Dilec);
+        for (int p = dilec.PrvniPorost; p < dilec.PrvniPorost + dilec.PocetPorostu; ++p) {
+            TPorost &porost = *podklady.Porosty()[size_t(p)].Porost;
+            Kopiruj(hodnoty, Z::Porost, porost);
+            Kopiruj(hodnoty, Z::Kategorie, *porost.Kategorie1MN());
+            Kopiruj(hodnoty, Z::ZvlSt, *porost.ZvlStMN());
+            const TPodkladyPorostu &po = podklady.Porosty()[size_t(p)];
+            for (int s = po.PrvniSkupina; s < po.PrvniSkupina + po.PocetSkupin; ++s) {
+                const TPodkladySkupiny &skupina = podklady.Skupiny()[size_t(s)];
+                Kopiruj(hodnoty, Z::Skupina, *skupina.Skupina);
+                Katastr(hodnoty, *skupina.Skupina, katastry);
+                const QString oznaceni = CeleOznaceniKratce.ReadText(*skupina.Skupina);
+                for (int e = skupina.PrvniEtaz; e < skupina.PrvniEtaz + skupina.PocetEtazi; ++e) {
+                    TPodkladyEtaze &podkladyEtaze = podklady.Etaze()[size_t(e)];
+                    TEtaz &etaz = *podkladyEtaze.Etaz;
+                    Kopiruj(hodnoty, Z::Etaz, etaz);
+                    Secti(hodnoty, podklady.Dreviny(podkladyEtaze));
+                    Radek<TVybLHPVosmar>(oznaceni + etaz.ETAZ()).mHodnoty = hodnoty;
+                }
+            }
+        }
+    }
+}
+
+const TTabulkaVysledku &TVybLHPVosmarMN::Tabulka() const
+{
+    static const TTabulkaVysledku tabulka = [] {
+        std::vector<TPoleVysledku> pole;
+        for (const TSloupec &s : Sloupce)
+            pole.push_back(s.Pole);
+        return TTabulkaVysledku(std::move(pole));
+    }();
+    return tabulka;
+}

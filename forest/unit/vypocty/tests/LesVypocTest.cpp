@@ -1,0 +1,252 @@
+#include "forest/unit/vypocty/LesVypoc.h"
+
+#include "forest/model/lesodd/E_LesOdd.h"
+#include "forest/model/lesodd/E_LesOddNazvy.h"
+#include "forest/model/tests/CiselnikTestTabulky.h"
+#include "forest/unit/vypocty/LesVypocLesniTypy.h"
+#include "forest/unit/vypocty/LesVypocPlochy.h"
+#include "forest/unit/vypocty/LesVypocPodklady.h"
+#include "forest/unit/vypocty/LesVypocVek.h"
+#include "forest/unit/tests/VysledkyTestu.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+using Kind = platform::ui::ScriptedInteraction::Kind;
+
+class SpolecneTest : public VysledkyTest
+{
+protected:
+    /// A compartment with one stand group whose storeys have these
+    /// afforestation kinds, each afforested 0.5 ha.
+    TOddeleni &Zalesnene(const QStringList &druhy)
+    {
+        TPorostniSkupina &skupina = PridejSkupinu(mCelek.NovyPorost(3), {"1", 5.0, "4K", 4});
+        for (int i = 0; i < druhy.size(); ++i) {
+            const QByteArray etaz = QByteArray::number(i + 1);
+            PridejZalesneni(PridejEtaz(skupina, {etaz.constData(), 10, 1.0}), "SM", "0.5", druhy[i]);
+        }
+        return *mCelek.Lhc().AktualniOddeleni();
+    }
+    [[nodiscard]] QByteArray Obsah(const QString &soubor) const
+    {
+        QFile file(Cesta(soubor));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+};
+
+TEST_F(SpolecneTest, SetWithItsFlagOffTakesNothingAndLeavesTheTableFileAlone)
+{
+    {
+        TPlochyZAl_DRUHMN dnes;
+        Zpracuj(dnes, Zalesnene({QStringLiteral("1")}));
+        (void)Uloz(dnes, QStringLiteral("plZAl_DR.db"));
+    }
+    const QByteArray pred = Obsah(QStringLiteral("plZAl_DR.db"));
+    const QDateTime cas = QFileInfo(Cesta(QStringLiteral("plZAl_DR.db"))).lastModified();
+    ASSERT_FALSE(pred.isEmpty());
+
+    TPlochyZAl_DRUHMN vypnuta;
+    vypnuta.SetAktualniOddeleni(&Zalesnene({QStringLiteral("2")}));
+    vypnuta.ZpracujOddeleni();
+    vypnuta.UlozDoTabulky(mVypocty, QStringLiteral("plZAl_DR.db"));
+    EXPECT_EQ(vypnuta.SumaProperty(QStringLiteral("nPlocha")), 0.0);
+    EXPECT_EQ(Obsah(QStringLiteral("plZAl_DR.db")), pred);
+    EXPECT_EQ(QFileInfo(Cesta(QStringLiteral("plZAl_DR.db"))).lastModified(), cas);
+}
+
+TEST_F(SpolecneTest, SetWithoutRowsWritesAnEmptyTableWithItsFieldsAndIndex)
+{
+    TPlochyLvsMN zony;
+    zony.SetProvadetVypocet(true);
+    const TZapsanaTabulka tabulka = Uloz(zony, QStringLiteral("Lvs.db"));
+    EXPECT_EQ(tabulka.Pole, QStringLiteral("#\tLVS:A:3\tPLOCHA:N:8"));
+    EXPECT_EQ(tabulka.KlicovaPole, 1);
+    EXPECT_TRUE(tabulka.Radky.isEmpty());
+}
+
+TEST_F(SpolecneTest, CodesDifferingInCaseShareARowAndLongTextsArriveCut)
+{
+    TPlochyZAl_DRUHMN druhy;
+    Zpracuj(druhy, Zalesnene({QStringLiteral("sm"), QStringLiteral("ABCDE"), QStringLiteral("SM")}));
+    // The row found last is the current one once the compartment is added.
+    ASSERT_TRUE(druhy.AktualniPrvek());
+    EXPECT_EQ(druhy.AktualniPrvek()->GetName(), QStringLiteral("ZAl_DRUH sm"));
+    const TZapsanaTabulka tabulka = Uloz(druhy, QStringLiteral("plZAl_DR.db"));
+    // Key order of the table: the five built-in kinds, then "ABC" and "SM".
+    OcekavaneRadky(tabulka.Radky, {{QStringLiteral("1"), 0.0},
+                                   {QStringLiteral("2"), 0.0},
+                                   {QStringLiteral("3"), 0.0},
+                                   {QStringLiteral("4"), 0.0},
+                                   {QStringLiteral("5"), 0.0},
+                                   {QStringLiteral("ABC"), 0.5},
+                                   {QStringLiteral("SM"), 1.0}}); // 0.5 + 0.5, the code of the last storey
+}
+
+TEST_F(SpolecneTest, RowsWhoseKeysMeetOnceCutAreLeftOutAndReported)
+{
+    TTestovaciProtokol protokol;
+    TPlochyZAl_DRUHMN druhy;
+    Zpracuj(druhy, Zalesnene({QStringLiteral("ABCD"), QStringLiteral("ABCE")}));
+    const TZapsanaTabulka tabulka = Uloz(druhy, QStringLiteral("plZAl_DR.db"));
+    ASSERT_EQ(tabulka.Radky.size(), 6);
+    EXPECT_EQ(tabulka.Radky.last()[0].toString(), QStringLiteral("ABC"));
+    EXPECT_EQ(protokol.Texty(),
+              QStringList{QStringLiteral("plZAl_DR.db: řádek \"ZAl_DRUH ABCE\" nezapsán, jeho klíč už v tabulce je")});
+}
+
+TEST_F(SpolecneTest, WriterReportsEachStepAndEachRow)
+{
+    TPlochyTrofickychRadMN rady;
+    rady.SetProvadetVypocet(true);
+    rady.PripravRadky();
+    const auto prubeh = mInteraction->beginProgress(QStringLiteral("Výpočty"), 0);
+    rady.UlozDoTabulky(mVypocty, QStringLiteral("TROF.db"), prubeh.get());
+    TPlochyLvsMN zony;
+    zony.SetProvadetVypocet(true);
+    zony.UlozDoTabulky(mVypocty, QStringLiteral("Lvs.db"), prubeh.get());
+    EXPECT_EQ(mInteraction->texts({Kind::ProgressText}),
+              (QStringList{QStringLiteral("Tvořím TROF.db "), QStringLiteral("Otvírám TROF.db "),
+                           QStringLiteral("Vkládám Trof Extremni"), QStringLiteral("Vkládám Trof Kysela"),
+                           QStringLiteral("Vkládám Trof Zivna"), QStringLiteral("Vkládám Trof ObohHumus"),
+                           QStringLiteral("Vkládám Trof ObohVodou"), QStringLiteral("Vkládám Trof Oglejena"),
+                           QStringLiteral("Vkládám Trof Podmacena"), QStringLiteral("Vkládám Trof Raselina"),
+                           QStringLiteral("Pred close TROF.db "), QStringLiteral("Za close TROF.db "),
+                           QStringLiteral("Tvořím Lvs.db "), QStringLiteral("Indexuju Lvs.db "),
+                           QStringLiteral("Otvírám Lvs.db "), QStringLiteral("Pred close Lvs.db "),
+                           QStringLiteral("Za close Lvs.db ")}));
+}
+
+TEST_F(SpolecneTest, WritingTwiceReplacesTheTableWithTheSameRows)
+{
+    TPlochyZAl_DRUHMN druhy;
+    Zpracuj(druhy, Zalesnene({QStringLiteral("1"), QStringLiteral("9")}));
+    const TZapsanaTabulka prvni = Uloz(druhy, QStringLiteral("plZAl_DR.db"));
+    const TZapsanaTabulka druha = Uloz(druhy, QStringLiteral("plZAl_DR.db"));
+    EXPECT_EQ(prvni.Radky, druha.Radky);
+    EXPECT_EQ(druha.Radky.size(), 6);
+}
+
+TEST_F(SpolecneTest, StoreysAndGroupsAreShownAsProgressWhileAdded)
+{
+    TOddeleni &odd = Zalesnene({QStringLiteral("1"), QStringLiteral("2")});
+    const auto prubeh = mInteraction->beginProgress(QStringLiteral("Výpočty"), 0);
+    TPlochyZAl_DRUHMN druhy;
+    Zpracuj(druhy, odd, prubeh.get());
+    TPlochyLvsMN zony;
+    Zpracuj(zony, odd, prubeh.get());
+    TPlochyLesnichTypuMN typy; // shows nothing
+    Zpracuj(typy, odd, prubeh.get());
+    TPorostniSkupina *skupina = PrvkyMnoziny<TPorostniSkupina>(
+        PrvkyMnoziny<TPorost>(PrvkyMnoziny<TDilec>(odd.DilecMN()).first()->PorostMN()).first()->PorostniSkupinaMN())
+                                    .first();
+    const QList<TEtaz *> etaze = PrvkyMnoziny<TEtaz>(skupina->EtazMN());
+    EXPECT_EQ(mInteraction->texts({Kind::ProgressText}),
+              (QStringList{TNazvyLesOdd::CeleOznaceni(*etaze[0]), TNazvyLesOdd::CeleOznaceni(*etaze[1]),
+                           TNazvyLesOdd::CeleOznaceni(*skupina)}));
+}
+
+TEST_F(SpolecneTest, SetsSharingTheInputsReadEachCompartmentOnce)
+{
+    auto podklady = std::make_shared<TPodkladyOddeleni>();
+    TPlochyLvsMN sdilena;
+    TPlochyLvsMN vlastni;
+    sdilena.SdilejPodklady(podklady);
+    TOddeleni &odd = Zalesnene({QStringLiteral("1")});
+    Zpracuj(sdilena, odd);
+    ASSERT_EQ(podklady->Skupiny().size(), 1u);
+    // What was read stays for the other sets of the compartment ...
+    podklady->Skupiny()[0].LVS = 8;
+    Zpracuj(sdilena, odd);
+    EXPECT_EQ(sdilena.SumaProperty(QStringLiteral("nPlocha")), 10.0);
+    EXPECT_EQ(PrvkyMnoziny<TPlochyLvs>(sdilena).last()->mLvs, QStringLiteral("8"));
+    // ... and another compartment, or a forgotten one, is read anew.
+    podklady->Zapomen();
+    Zpracuj(sdilena, odd);
+    EXPECT_EQ(PrvkyMnoziny<TPlochyLvs>(sdilena).first()->mPlocha, 10.0); // zone 4 twice
+    Zpracuj(vlastni, odd);
+    EXPECT_EQ(PrvkyMnoziny<TPlochyLvs>(vlastni).size(), 1);
+}
+
+/// A set that shows its row look-ups.
+class TRadkyLvs : public TVysledkovaMnozina
+{
+public:
+    TRadkyLvs() : TVysledkovaMnozina(TPlochyLvs::StaticClass(), QStringLiteral("LVS")) {}
+    using TVysledkovaMnozina::NovyRadek;
+    using TVysledkovaMnozina::Radek;
+
+protected:
+    void Zpracuj(TPodkladyOddeleni &, platform::ui::Progress *) override {}
+    [[nodiscard]] const TTabulkaVysledku &Tabulka() const override
+    {
+        static const TTabulkaVysledku tabulka{{}};
+        return tabulka;
+    }
+};
+
+TEST_F(SpolecneTest, RowsAreFoundByKeyWhateverMadeThem)
+{
+    TRadkyLvs radky;
+    // Rows appended whatever their names: a key finds the first, in any case.
+    TElement &prvni = radky.NovyRadek(QStringLiteral("Ab"));
+    radky.NovyRadek(QStringLiteral("ab"));
+    EXPECT_EQ(&radky.Radek(QStringLiteral("AB")), &prvni);
+    // A row the set did not make is found too, and not made again.
+    radky.SetNovyPrvek(QStringLiteral("x"));
+    TElement *cizi = radky.AktualniPrvek();
+    ASSERT_NE(cizi, nullptr);
+    EXPECT_EQ(&radky.Radek(QStringLiteral("X")), cizi);
+    // A row that went is made anew.
+    radky.FreeElement(&prvni);
+    TElement &znovu = radky.Radek(QStringLiteral("ab"));
+    EXPECT_EQ(znovu.GetName(), QStringLiteral("LVS ab")) << "the second of the name";
+    EXPECT_EQ(radky.GetCount(), 2);
+    TElement &novy = radky.Radek(QStringLiteral("new"));
+    EXPECT_EQ(&novy, radky.GetElement(2));
+}
+
+/// One result table: the set that writes it, the file, tabledump's field
+/// line and the number of key fields.
+struct TSchema
+{
+    std::function<std::unique_ptr<TVysledkovaMnozina>()> Mnozina;
+    const char *Soubor;
+    const char *Pole;
+    int KlicovaPole;
+};
+
+template <class M> std::unique_ptr<TVysledkovaMnozina> Nova()
+{
+    return std::make_unique<M>();
+}
+
+TEST_F(SpolecneTest, ResultTablesHaveTheirFieldsInOrderAndTheirKeys)
+{
+    const TSchema schemata[] = {
+        {Nova<TPlochyVEK_STMN>, "plVek.db", "VEK_ST:I:4\tPLOCHA:N:8\tNORPLOCH:N:8\tPODKNOR:N:8", 1},
+        {Nova<TPlochyObmytObnDobaMN>, "ObmObnD.db", "OBMYTI:I:4\tOBN_DOBA:I:4\tPLOCHA:N:8", 0},
+        {Nova<TPlochyLesnichTypuMN>, "CHS_LT.db", "CHS:I:4\tLT:A:3\tPLOCHA:N:8", 2},
+        {Nova<TPlochyLesnichTypuKorbelMN>, "LT_LT.db", "LT:A:5\tNazevLT:A:60\tEkolRada:A:20\tPLOCHA:N:8", 0},
+        {Nova<TPlochyTrofickychRadMN>, "TROF.db", "TROF_RAD:A:45\tPLOCHA:N:8", 0},
+        {Nova<TPlochyLvsMN>, "Lvs.db", "LVS:A:3\tPLOCHA:N:8", 1},
+        {Nova<TPlochyPLOMN>, "PLO.db", "PLO:A:3\tPLO_nazev:A:40\tPLOCHA:N:8", 1},
+        {Nova<TPlochyCilHSzLTMN>, "CilHSzLT.db", "CilHS:A:3\tPLOCHA:N:8", 1},
+        {Nova<TPlochyCilHSzHSMN>, "CilHSzHS.db", "CilHS:A:3\tPLOCHA:N:8", 1},
+        {Nova<TPlochyZAl_DRUHMN>, "plZAl_DR.db", "ZAl_DRUH:A:3\tPLOCHA:N:8", 1},
+    };
+    for (const TSchema &schema : schemata) {
+        const std::unique_ptr<TVysledkovaMnozina> mnozina = schema.Mnozina();
+        mnozina->SetProvadetVypocet(true);
+        const TZapsanaTabulka tabulka = Uloz(*mnozina, QString::fromLatin1(schema.Soubor));
+        EXPECT_EQ(tabulka.Pole, QStringLiteral("#\t") + QString::fromLatin1(schema.Pole)) << schema.Soubor;
+        EXPECT_EQ(tabulka.KlicovaPole, schema.KlicovaPole) << schema.Soubor;
+    }
+}
+
+} // namespace
