@@ -9,7 +9,7 @@
 #include "programs/Folivar15/areatables/PlochovaTabulka.h"
 
 #include "forest/model/lesodd/E_LesOdd.h"
-#include "forest/model/lesodd/E_LesOddTabulkyPloch.h"
+#include "forest/model/lesmiry/E_LesOddTabulkyPloch.h"
 #include "platform/canvas/RecordingCanvas.h"
 #include "platform/canvas/tests/TestFonts.h"
 

@@ -2,11 +2,11 @@
 // entry's and the selectors' pattern), against the same test made through
 // property texts by name, the string work the compiled tree avoids.
 
-#include "framework/Conversions.h"
-#include "framework/E_Class.h"
-#include "framework/E_ClassBuilder.h"
-#include "framework/E_Expression.h"
-#include "framework/E_Operators.h"
+#include "framework/utils/Conversions.h"
+#include "framework/elements/E_Class.h"
+#include "framework/elements/E_ClassBuilder.h"
+#include "framework/expressions/E_Expression.h"
+#include "framework/expressions/E_Operators.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,9 +5,9 @@
 // budget (goal: 60 ms), against copying the tile (what BeginTransparency
 // does).
 
-#include "framework/E_CanvasDevice.h"
-#include "framework/E_OrezavacPloch.h"
-#include "framework/E_TileDevice.h"
+#include "framework/devices/E_CanvasDevice.h"
+#include "framework/geometry/E_OrezavacPloch.h"
+#include "framework/devices/E_TileDevice.h"
 #include "platform/canvas/Bitmap.h"
 #include "platform/canvas/RecordingCanvas.h"
 

@@ -2,8 +2,8 @@
 // properties (against a linear scan, the look-up the hash replaces), by a
 // resolved index, and a walk over all properties of 100,000 elements.
 
-#include "framework/E_Class.h"
-#include "framework/E_ClassBuilder.h"
+#include "framework/elements/E_Class.h"
+#include "framework/elements/E_ClassBuilder.h"
 
 #include <benchmark/benchmark.h>
 

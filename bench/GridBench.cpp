@@ -17,7 +17,7 @@
 #include "forest/model/obec/ELesObecVlastnosti.h"
 #include "forest/ui/ForestUiClasses.h"
 #include "forest/ui/U_ZobrazGrid.h"
-#include "framework/E_Class.h"
+#include "framework/elements/E_Class.h"
 
 #include <QApplication>
 #include <QLineEdit>

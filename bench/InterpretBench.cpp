@@ -5,11 +5,11 @@
 // that the time per polyline shows that choosing the interpret does not
 // grow with the count.
 
-#include "framework/E_CanvasDevice.h"
-#include "framework/E_Geometry.h"
-#include "framework/FrameworkClasses.h"
-#include "framework/T_InterpretScript.h"
-#include "framework/T_UniversalInterpret.h"
+#include "framework/devices/E_CanvasDevice.h"
+#include "framework/geometry/E_Geometry.h"
+#include "framework/elements/FrameworkClasses.h"
+#include "framework/devices/T_InterpretScript.h"
+#include "framework/devices/T_UniversalInterpret.h"
 #include "platform/canvas/Bitmap.h"
 
 #include <benchmark/benchmark.h>

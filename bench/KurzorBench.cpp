@@ -18,7 +18,7 @@
 #include "forest/ui/ForestUiClasses.h"
 #include "forest/ui/U_ZobrazGrid.h"
 #include "forest/unit/celek/E_lesCel.h"
-#include "framework/Worlds.h"
+#include "framework/elements/Worlds.h"
 #include "platform/text/CodePage.h"
 
 #include <QApplication>

@@ -6,8 +6,8 @@
 
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/prezcele/LHCPrezCele.h"
-#include "framework/E_Class.h"
-#include "framework/E_ConditionCache.h"
+#include "framework/elements/E_Class.h"
+#include "framework/expressions/E_ConditionCache.h"
 
 #include <benchmark/benchmark.h>
 

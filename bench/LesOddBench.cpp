@@ -6,7 +6,7 @@
 #include "tools/lhcgen/LesOddSynteticke.h"
 
 #include "forest/model/lesodd/E_LesOdd.h"
-#include "framework/E_Class.h"
+#include "framework/elements/E_Class.h"
 
 #include <benchmark/benchmark.h>
 

@@ -8,7 +8,7 @@
 #include "forest/unit/celek/E_lesCel.h"
 #include "platform/data/ReadOnlyTable.h"
 #include "platform/data/Table.h"
-#include "platform/paradox/TableWriter.h"
+#include "platform/paradox/writing/TableWriter.h"
 #include "platform/ui/ScopedInteraction.h"
 
 #include <benchmark/benchmark.h>

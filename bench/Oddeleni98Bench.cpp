@@ -10,7 +10,7 @@
 #include "forest/database/tests/RadkyOvr98.h"
 #include "forest/database/tests/SlozkyOvr98.h"
 #include "forest/model/lesodd/E_LesOdd.h"
-#include "framework/E_Class.h"
+#include "framework/elements/E_Class.h"
 #include "platform/data/Table.h"
 #include "platform/ui/ScopedInteraction.h"
 

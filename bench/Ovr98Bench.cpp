@@ -6,7 +6,7 @@
 
 #include "forest/database/ovr98/Sp_ovr98.h"
 #include "forest/database/tests/SlozkyOvr98.h"
-#include "platform/paradox/TableWriter.h"
+#include "platform/paradox/writing/TableWriter.h"
 #include "platform/ui/ScopedInteraction.h"
 
 #include <benchmark/benchmark.h>

@@ -9,7 +9,7 @@
 #include "forest/database/tests/SlozkyOvr98.h"
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "platform/data/Table.h"
-#include "platform/paradox/TableWriter.h"
+#include "platform/paradox/writing/TableWriter.h"
 #include "platform/ui/ScopedInteraction.h"
 
 #include <benchmark/benchmark.h>

@@ -6,7 +6,7 @@
 // indexed field changed, a row appended, a row removed), and the growth of
 // the .MB under 10,000 random memo edits.
 
-#include "platform/paradox/TableWriter.h"
+#include "platform/paradox/writing/TableWriter.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,7 +4,7 @@
 // ParadoxWriteBench.cpp adds the writing benchmarks to this program.
 
 #include "bench/PxlibBenchTable.h"
-#include "platform/paradox/Table.h"
+#include "platform/paradox/reading/Table.h"
 
 #include <benchmark/benchmark.h>
 

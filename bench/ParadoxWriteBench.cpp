@@ -3,7 +3,7 @@
 // record of a 100,000-row keyed table, key unchanged.
 
 #include "bench/PxlibBenchTable.h"
-#include "platform/paradox/TableWriter.h"
+#include "platform/paradox/writing/TableWriter.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,8 +3,8 @@
 // each; each against the same work done directly through the framework's
 // property calls, the cost the interpreter adds to.
 
-#include "framework/E_type.h"
-#include "framework/Worlds.h"
+#include "framework/elements/E_type.h"
+#include "framework/elements/Worlds.h"
 #include "script/ScriptClasses.h"
 #include "script/T_cmdln.h"
 

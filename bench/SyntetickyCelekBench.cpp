@@ -28,7 +28,7 @@
 #include "forest/ui/U_ZobrComb.h"
 #include "forest/unit/celek/E_lesCel.h"
 #include "platform/data/Table.h"
-#include "platform/paradox/Table.h"
+#include "platform/paradox/reading/Table.h"
 #include "platform/ui/ScopedInteraction.h"
 
 #include <benchmark/benchmark.h>

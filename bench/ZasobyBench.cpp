@@ -6,8 +6,8 @@
 
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/lesodd/E_LesOddPrepinace.h"
-#include "forest/model/lesodd/E_LesOddZasoby.h"
-#include "framework/E_Class.h"
+#include "forest/model/lesmiry/E_LesOddZasoby.h"
+#include "framework/elements/E_Class.h"
 
 #include <benchmark/benchmark.h>
 

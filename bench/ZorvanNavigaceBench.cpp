@@ -17,7 +17,7 @@
 #include "forest/ui/NastaveniUkladani.h"
 #include "forest/ui/U_ZobrComb.h"
 #include "forest/unit/celek/E_lesCel.h"
-#include "framework/Worlds.h"
+#include "framework/elements/Worlds.h"
 #include "platform/ui/ScopedInteraction.h"
 
 #include <benchmark/benchmark.h>

@@ -10,7 +10,7 @@
 #include "forest/model/lesodd/E_LesOddPrepinace.h"
 #include "forest/model/prezcele/LHCPrezCele.h"
 #include "forest/ui/ForestUiClasses.h"
-#include "framework/Worlds.h"
+#include "framework/elements/Worlds.h"
 #include "platform/ui/ScopedInteraction.h"
 
 #include <benchmark/benchmark.h>

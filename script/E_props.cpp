@@ -1,6 +1,6 @@
 #include "script/E_props.h"
 
-#include "framework/E_ClassBuilder.h"
+#include "framework/elements/E_ClassBuilder.h"
 
 // ---------------------------------------------------------------- TProperty
 

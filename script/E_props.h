@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/E_Class.h"
-#include "framework/E_type.h"
+#include "framework/elements/E_Class.h"
+#include "framework/elements/E_type.h"
 
 #include <memory>
 

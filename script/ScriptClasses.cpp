@@ -1,7 +1,7 @@
 #include "script/ScriptClasses.h"
 
-#include "framework/E_Class.h"
-#include "framework/FrameworkClasses.h"
+#include "framework/elements/E_Class.h"
+#include "framework/elements/FrameworkClasses.h"
 #include "script/E_props.h"
 #include "script/T_cmdln.h"
 #include "script/T_cmdlnFlow.h"

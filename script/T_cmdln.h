@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/E_type.h"
-#include "framework/Tools.h"
+#include "framework/elements/E_type.h"
+#include "framework/tools/Tools.h"
 
 #include <QElapsedTimer>
 #include <QStringList>

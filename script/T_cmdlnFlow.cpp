@@ -1,6 +1,6 @@
 #include "script/T_cmdlnFlow.h"
 
-#include "framework/E_ClassBuilder.h"
+#include "framework/elements/E_ClassBuilder.h"
 #include "script/T_cmdln.h"
 
 NEXOR_IMPLEMENT_CLASS(TFlowInfo, TOwnerElement, "T_cmdln")

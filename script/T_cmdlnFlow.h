@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/Elements.h"
+#include "framework/elements/Elements.h"
 
 // One open block of a running line script (FUNCTION, IF, FOR, WHILE, REPEAT).
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/CharSet.h"
+#include "framework/utils/CharSet.h"
 
 #include <QString>
 

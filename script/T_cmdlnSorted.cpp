@@ -1,6 +1,6 @@
 #include "script/T_cmdlnSorted.h"
 
-#include "framework/E_ClassBuilder.h"
+#include "framework/elements/E_ClassBuilder.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/Elements.h"
+#include "framework/elements/Elements.h"
 
 // The container of the line interpreter's global variables and script
 // functions: children kept sorted by name, found by bisection.

@@ -1,8 +1,8 @@
 #include "script/T_cmdln.h"
 
-#include "framework/E_Class.h"
-#include "framework/E_ConditionCache.h"
-#include "framework/E_Operators.h"
+#include "framework/elements/E_Class.h"
+#include "framework/expressions/E_ConditionCache.h"
+#include "framework/expressions/E_Operators.h"
 #include "script/T_cmdlnSorted.h"
 #include "script/T_cmdlnVars.h"
 

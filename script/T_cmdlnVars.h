@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/E_type.h"
+#include "framework/elements/E_type.h"
 
 // The type words of script variables (inside the interpreter only).
 

@@ -6,8 +6,8 @@
 #include "forest/ui/Stopky.h"
 #include "forest/ui/U_ZobrazGrid.h"
 #include "forest/unit/celek/E_lesCel.h"
-#include "framework/AppPaths.h"
-#include "framework/Worlds.h"
+#include "framework/utils/AppPaths.h"
+#include "framework/elements/Worlds.h"
 #include "platform/ui/Interaction.h"
 #include "script/T_cmdln.h"
 

@@ -1,10 +1,10 @@
 #include "forest/ui/EKursorTridy.h"
 
 #include "forest/model/prezcele/LHCPrezCele.h"
-#include "framework/E_Class.h"
-#include "framework/E_ClassBuilder.h"
-#include "framework/E_Expression.h"
-#include "framework/E_Operators.h"
+#include "framework/elements/E_Class.h"
+#include "framework/elements/E_ClassBuilder.h"
+#include "framework/expressions/E_Expression.h"
+#include "framework/expressions/E_Operators.h"
 
 #include <stdexcept>
 

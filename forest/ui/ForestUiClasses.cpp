@@ -5,7 +5,7 @@
 #include "forest/ui/T_maintl.h"
 #include "forest/ui/U_ZobrazGrid.h"
 #include "forest/ui/U_ZobrazJednoPole.h"
-#include "framework/E_Class.h"
+#include "framework/elements/E_Class.h"
 #include "script/ScriptClasses.h"
 
 #include <mutex>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/Tools.h"
+#include "framework/tools/Tools.h"
 
 #include <QPointer>
 #include <QStringList>

@@ -6,7 +6,7 @@
 #include "forest/ui/U_Zobraz.h"
 #include "forest/unit/celek/E_lesCel.h"
 #include "forest/unit/celek/E_lesCelSeznam.h"
-#include "framework/SmallDialogs.h"
+#include "framework/tools/SmallDialogs.h"
 #include "platform/ui/Interaction.h"
 #include "platform/ui/SessionState.h"
 #include "platform/ui/qt/EventThrottle.h"

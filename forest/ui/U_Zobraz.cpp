@@ -1,6 +1,6 @@
 #include "forest/ui/U_Zobraz.h"
 
-#include "framework/Worlds.h"
+#include "framework/elements/Worlds.h"
 #include "platform/ui/Interaction.h"
 #include "platform/ui/SessionState.h"
 

@@ -2,7 +2,7 @@
 
 #include "forest/model/obec/ELesObecVlastnosti.h"
 #include "forest/model/rutiny/LesRutiny.h"
-#include "framework/Conversions.h"
+#include "framework/utils/Conversions.h"
 #include "platform/canvas/Canvas.h"
 #include "platform/text/Rounding.h"
 

@@ -11,7 +11,7 @@
 #include "forest/ui/U_ZobrazBunka.h"
 #include "forest/ui/U_ZobrazGrid.h"
 #include "forest/ui/U_ZobrazJednoPole.h"
-#include "framework/E_Class.h"
+#include "framework/elements/E_Class.h"
 #include "platform/data/ReadOnlyTable.h"
 #include "platform/data/Table.h"
 #include "platform/ui/Interaction.h"

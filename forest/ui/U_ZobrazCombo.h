@@ -2,7 +2,7 @@
 
 #include "forest/ui/U_ZobrazGrid.h"
 #include "forest/ui/U_ZobrazJednoPole.h"
-#include "framework/ElementsHandles.h"
+#include "framework/elements/ElementsHandles.h"
 
 #include <QComboBox>
 #include <QPointer>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "forest/ui/U_ZobrazStringGrid.h"
-#include "framework/Elements.h"
+#include "framework/elements/Elements.h"
 
 #include <memory>
 

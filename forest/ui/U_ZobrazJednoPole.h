@@ -2,7 +2,7 @@
 
 #include "forest/model/obec/ELesObecVlastnosti.h"
 #include "forest/ui/U_ZobrazStringGrid.h"
-#include "framework/Elements.h"
+#include "framework/elements/Elements.h"
 
 #include <memory>
 

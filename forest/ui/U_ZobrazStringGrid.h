@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/ElementsHandles.h"
+#include "framework/elements/ElementsHandles.h"
 #include "platform/canvas/CanvasTypes.h"
 
 #include <QTableView>

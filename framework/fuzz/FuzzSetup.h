@@ -4,8 +4,8 @@
 // application, an interaction service that records nothing and refuses every
 // question, the framework's classes and a world, made once.
 
-#include "framework/FrameworkClasses.h"
-#include "framework/Worlds.h"
+#include "framework/elements/FrameworkClasses.h"
+#include "framework/elements/Worlds.h"
 #include "platform/ui/Interaction.h"
 #include "platform/ui/ScriptedInteraction.h"
 

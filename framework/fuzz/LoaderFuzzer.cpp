@@ -4,8 +4,8 @@
 
 #include "FuzzSetup.h"
 
-#include "framework/NexStream.h"
-#include "framework/T_loader.h"
+#include "framework/streams/NexStream.h"
+#include "framework/streams/T_loader.h"
 
 #include <QFile>
 

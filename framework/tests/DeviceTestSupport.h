@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/E_CanvasDevice.h"
+#include "framework/devices/E_CanvasDevice.h"
 #include "platform/canvas/RecordingCanvas.h"
 
 #include <QSize>

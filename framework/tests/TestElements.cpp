@@ -1,6 +1,6 @@
 #include "TestElements.h"
 
-#include "framework/E_ClassBuilder.h"
+#include "framework/elements/E_ClassBuilder.h"
 
 #include <deque>
 #include <stdexcept>

@@ -2,7 +2,7 @@
 
 #include "TestWorld.h"
 
-#include "framework/FrameworkClasses.h"
+#include "framework/elements/FrameworkClasses.h"
 
 #include <QCoreApplication>
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/Tools.h"
-#include "framework/Worlds.h"
+#include "framework/tools/Tools.h"
+#include "framework/elements/Worlds.h"
 #include "platform/ui/ScopedInteraction.h"
 
 #include <QList>

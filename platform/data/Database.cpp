@@ -11,8 +11,8 @@
 #include "platform/data/TableData.h"
 #include "platform/data/Values.h"
 #include "platform/dbase/Table.h"
-#include "platform/paradox/FileJournal.h"
-#include "platform/paradox/FolderLock.h"
+#include "platform/paradox/writing/FileJournal.h"
+#include "platform/paradox/writing/FolderLock.h"
 #include "platform/text/PathResolver.h"
 #include "platform/ui/Interaction.h"
 

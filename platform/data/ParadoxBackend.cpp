@@ -3,13 +3,13 @@
 #include "platform/data/DataError.h"
 #include "platform/data/NewRows.h"
 #include "platform/data/Values.h"
-#include "platform/paradox/Crypt.h"
-#include "platform/paradox/KeyOrder.h"
-#include "platform/paradox/LanguageDriver.h"
-#include "platform/paradox/RecordBatch.h"
-#include "platform/paradox/Table.h"
-#include "platform/paradox/TableError.h"
-#include "platform/paradox/TableWriter.h"
+#include "platform/paradox/format/Crypt.h"
+#include "platform/paradox/format/KeyOrder.h"
+#include "platform/paradox/format/LanguageDriver.h"
+#include "platform/paradox/writing/RecordBatch.h"
+#include "platform/paradox/reading/Table.h"
+#include "platform/paradox/format/TableError.h"
+#include "platform/paradox/writing/TableWriter.h"
 
 #include <algorithm>
 #include <numeric>

@@ -3,7 +3,7 @@
 #include "platform/data/ParadoxBackend.h"
 #include "platform/data/Table.h"
 #include "platform/data/TableData.h"
-#include "platform/paradox/ParadoxFile.h"
+#include "platform/paradox/reading/ParadoxFile.h"
 
 namespace platform::data {
 

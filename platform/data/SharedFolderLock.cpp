@@ -1,6 +1,6 @@
 #include "platform/data/SharedFolderLock.h"
 
-#include "platform/paradox/FolderLock.h"
+#include "platform/paradox/writing/FolderLock.h"
 
 #include <QFileInfo>
 #include <QMutex>

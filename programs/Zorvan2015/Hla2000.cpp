@@ -11,7 +11,7 @@
 #include "forest/ui/U_ZobrazJednoPole.h"
 #include "forest/unit/celek/E_lesCel.h"
 #include "forest/unit/celek/E_lesCelCteni.h"
-#include "framework/SmallDialogs.h"
+#include "framework/tools/SmallDialogs.h"
 #include "platform/text/IniFile.h"
 #include "platform/ui/Interaction.h"
 #include "platform/ui/qt/FixedPlace.h"

@@ -2,7 +2,7 @@
 
 #include "forest/model/ciselniky/LesCisOr.h"
 #include "forest/model/lesodd/E_LesOdd.h"
-#include "forest/model/lesodd/E_LesOddMZD.h"
+#include "forest/model/lesmiry/E_LesOddMZD.h"
 #include "forest/model/lesodd/E_LesOddNazvy.h"
 #include "forest/model/obec/ELesObecVlastnosti.h"
 #include "forest/model/prezcele/LHCPrezCele.h"

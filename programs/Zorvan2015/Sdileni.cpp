@@ -1,7 +1,7 @@
 #include "programs/Zorvan2015/Sdileni.h"
 
 #include "forest/database/zdroje/Sp_vyhso.h"
-#include "framework/SmallDialogs.h"
+#include "framework/tools/SmallDialogs.h"
 #include "platform/text/LockedIniFile.h"
 #include "platform/text/PathResolver.h"
 

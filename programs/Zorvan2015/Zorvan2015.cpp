@@ -1,6 +1,6 @@
 #include "programs/Zorvan2015/Zorvan2015.h"
 
-#include "framework/Worlds.h"
+#include "framework/elements/Worlds.h"
 #include "platform/ui/qt/Application.h"
 #include "platform/ui/Interaction.h"
 #include "programs/Zorvan2015/f_mainPole.h"

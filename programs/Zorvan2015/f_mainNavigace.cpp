@@ -12,7 +12,7 @@
 #include "forest/ui/U_ZobrazJednoPole.h"
 #include "forest/unit/celek/E_lesCel.h"
 #include "forest/unit/celek/E_lesCelSeznam.h"
-#include "framework/SmallDialogs.h"
+#include "framework/tools/SmallDialogs.h"
 #include "platform/ui/Interaction.h"
 
 #include <QApplication>

@@ -5,7 +5,7 @@
 #include "forest/ui/U_Zobraz.h"
 #include "forest/ui/U_ZobrazGrid.h"
 #include "forest/unit/celek/E_lesCel.h"
-#include "framework/SmallDialogs.h"
+#include "framework/tools/SmallDialogs.h"
 #include "platform/ui/Interaction.h"
 
 #include <QComboBox>

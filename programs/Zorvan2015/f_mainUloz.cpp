@@ -10,7 +10,7 @@
 #include "forest/ui/NastaveniUkladani.h"
 #include "forest/ui/U_ZobrazStringGrid.h"
 #include "forest/unit/celek/E_lesCel.h"
-#include "framework/SmallDialogs.h"
+#include "framework/tools/SmallDialogs.h"
 #include "platform/text/IniFile.h"
 #include "platform/ui/Interaction.h"
 #include "programs/Zorvan2015/Hla2000.h"

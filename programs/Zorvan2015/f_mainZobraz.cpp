@@ -14,7 +14,7 @@
 #include "forest/ui/U_ZobrazGrid.h"
 #include "forest/ui/U_ZobrazJednoPole.h"
 #include "forest/unit/celek/E_lesCel.h"
-#include "framework/E_ClassBuilder.h"
+#include "framework/elements/E_ClassBuilder.h"
 
 #include <QLabel>
 

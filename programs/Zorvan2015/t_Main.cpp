@@ -1,6 +1,6 @@
 #include "programs/Zorvan2015/t_Main.h"
 
-#include "framework/E_ClassBuilder.h"
+#include "framework/elements/E_ClassBuilder.h"
 #include "programs/Zorvan2015/f_main.h"
 
 NEXOR_IMPLEMENT_CLASS(TMainTool, TOldMainTool, "t_Main")

@@ -1,7 +1,7 @@
 #include "script/E_props.h"
 
 #include "ScriptTestSupport.h"
-#include "framework/E_Class.h"
+#include "framework/elements/E_Class.h"
 
 // Property lists: one property, all properties of an object, and bags.
 

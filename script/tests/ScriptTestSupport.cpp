@@ -1,8 +1,8 @@
 #include "ScriptTestSupport.h"
 
-#include "framework/E_Class.h"
-#include "framework/E_ClassBuilder.h"
-#include "framework/E_type.h"
+#include "framework/elements/E_Class.h"
+#include "framework/elements/E_ClassBuilder.h"
+#include "framework/elements/E_type.h"
 #include "platform/text/CodePage.h"
 #include "script/ScriptClasses.h"
 

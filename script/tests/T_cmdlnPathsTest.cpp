@@ -1,6 +1,6 @@
 #include "ScriptTestSupport.h"
 
-#include "framework/E_type.h"
+#include "framework/elements/E_type.h"
 
 // Statements and paths: what a line outputs and what an assignment sets.
 

@@ -1,8 +1,8 @@
 #include "ScriptTestSupport.h"
 
-#include "framework/AppPaths.h"
-#include "framework/E_Files.h"
-#include "framework/T_type.h"
+#include "framework/utils/AppPaths.h"
+#include "framework/system/E_Files.h"
+#include "framework/elements/T_type.h"
 #include "platform/text/IniFile.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "script/T_cmdlnSorted.h"
 
-#include "framework/E_type.h"
+#include "framework/elements/E_type.h"
 
 #include <gtest/gtest.h>
 

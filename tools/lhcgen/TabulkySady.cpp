@@ -4,7 +4,7 @@
 #include "forest/model/ciselniky/LesCisOrDez.h"
 #include "forest/model/ciselniky/LesCiselNexor.h"
 #include "forest/model/obec/ELesObecSoubory.h"
-#include "framework/E_Class.h"
+#include "framework/elements/E_Class.h"
 
 #include <QDir>
 #include <QString>

@@ -1,11 +1,11 @@
 #include "tools/tabledump/TableDump.h"
 
 #include "platform/dbase/Table.h"
-#include "platform/paradox/IndexTree.h"
-#include "platform/paradox/ParadoxFile.h"
-#include "platform/paradox/SecondaryIndex.h"
-#include "platform/paradox/Table.h"
-#include "platform/paradox/TableSnapshot.h"
+#include "platform/paradox/reading/IndexTree.h"
+#include "platform/paradox/reading/ParadoxFile.h"
+#include "platform/paradox/reading/SecondaryIndex.h"
+#include "platform/paradox/reading/Table.h"
+#include "platform/paradox/reading/TableSnapshot.h"
 
 #include <QFileInfo>
 #include <QTextStream>

@@ -7,7 +7,7 @@
 #include "forest/model/ciselniky/LesCisOrDez.h"
 #include "forest/model/ciselniky/LesCiselNexor.h"
 #include "forest/model/rutiny/LesRutiny.h"
-#include "framework/ElementsMessages.h"
+#include "framework/elements/ElementsMessages.h"
 #include "platform/data/Database.h"
 #include "platform/data/Table.h"
 

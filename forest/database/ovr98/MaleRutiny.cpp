@@ -1,7 +1,7 @@
 #include "forest/database/ovr98/MaleRutiny.h"
 
 #include "forest/model/obec/LesniStringList.h"
-#include "framework/Elements.h"
+#include "framework/elements/Elements.h"
 #include "platform/data/Table.h"
 
 bool JeDatasetPrazdny(const platform::data::Table *Dataset)

@@ -9,7 +9,7 @@
 #include "forest/database/ovr98/MaleRutiny.h"
 #include "forest/database/ovr98/PridelNoveID.h"
 #include "forest/model/tabulky/SkupinyDrevin.h"
-#include "framework/ElementsMessages.h"
+#include "framework/elements/ElementsMessages.h"
 #include "platform/data/Table.h"
 #include "platform/ui/Interaction.h"
 

@@ -2,7 +2,7 @@
 
 #include "forest/model/ciselniky/Ciselnik.h"
 #include "forest/model/rutiny/LesRutiny.h"
-#include "framework/E_ClassBuilder.h"
+#include "framework/elements/E_ClassBuilder.h"
 #include "platform/text/Rounding.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "forest/database/prvky/EOddBlok.h"
 
-#include "framework/E_ClassBuilder.h"
+#include "framework/elements/E_ClassBuilder.h"
 
 namespace {
 const char *const Jednotka = "EOddBlok";

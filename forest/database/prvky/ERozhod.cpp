@@ -3,7 +3,7 @@
 #include "forest/model/ciselniky/LesCisOr.h"
 #include "forest/model/ciselniky/LesCiselNexor.h"
 #include "forest/model/rutiny/LesRutiny.h"
-#include "framework/E_ClassBuilder.h"
+#include "framework/elements/E_ClassBuilder.h"
 
 namespace {
 const char *const Jednotka = "ERozhod";

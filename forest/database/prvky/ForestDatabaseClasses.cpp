@@ -6,7 +6,7 @@
 #include "forest/database/zdroje/ESeznCelk.h"
 #include "forest/database/zdroje/Sp_vyhsoZdroje.h"
 #include "forest/model/obec/ForestBaseClasses.h"
-#include "framework/E_Class.h"
+#include "framework/elements/E_Class.h"
 
 #include <mutex>
 

@@ -5,7 +5,7 @@
 #include "forest/model/obec/ELesObecVlastnosti.h"
 #include "forest/model/rutiny/LesRutiny.h"
 #include "forest/database/ovr98/PridelNoveID.h"
-#include "framework/E_Class.h"
+#include "framework/elements/E_Class.h"
 #include "platform/data/DataError.h"
 #include "platform/data/Table.h"
 #include "platform/data/Values.h"

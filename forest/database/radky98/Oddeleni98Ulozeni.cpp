@@ -13,7 +13,7 @@
 #include "forest/database/ovr98/Sp_ovr98.h"
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/lesodd/E_LesOddNazvy.h"
-#include "forest/model/lesodd/E_LesOddOdvozene.h"
+#include "forest/model/lesmiry/E_LesOddOdvozene.h"
 #include "forest/model/rutiny/LesRutiny.h"
 #include "platform/data/CommitGroup.h"
 #include "platform/data/Table.h"

@@ -4,7 +4,7 @@
 #include "forest/database/ovr98/Sp_ovr98.h"
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/rutiny/LesRutiny.h"
-#include "framework/E_Class.h"
+#include "framework/elements/E_Class.h"
 #include "platform/data/Database.h"
 #include "platform/data/Table.h"
 #include "platform/text/CzechFormat.h"

@@ -6,7 +6,7 @@
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/lesodd/E_LesOddNazvy.h"
 #include "forest/model/obec/ELesObecVlastnosti.h"
-#include "framework/E_Class.h"
+#include "framework/elements/E_Class.h"
 #include "platform/data/Table.h"
 #include "platform/ui/Interaction.h"
 

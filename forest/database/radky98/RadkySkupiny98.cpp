@@ -7,7 +7,7 @@
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/obec/ELesObecVlastnosti.h"
 #include "forest/model/rutiny/LesRutiny.h"
-#include "framework/E_Class.h"
+#include "framework/elements/E_Class.h"
 #include "platform/data/Table.h"
 
 using platform::data::Table;

@@ -5,7 +5,7 @@
 #include "forest/database/ovr98/Sp_ovr98.h"
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/obec/ELesObecVlastnosti.h"
-#include "framework/E_Class.h"
+#include "framework/elements/E_Class.h"
 #include "platform/data/Table.h"
 #include "platform/ui/Interaction.h"
 

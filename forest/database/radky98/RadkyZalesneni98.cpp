@@ -9,7 +9,7 @@
 #include "forest/model/lesodd/E_LesOddNazvy.h"
 #include "forest/model/obec/ELesObecVlastnosti.h"
 #include "forest/model/rutiny/LesRutiny.h"
-#include "framework/ElementsMessages.h"
+#include "framework/elements/ElementsMessages.h"
 #include "platform/data/Table.h"
 #include "platform/ui/Interaction.h"
 

@@ -1,6 +1,6 @@
 #include "forest/database/radky98/Sp_oznbz.h"
 
-#include "framework/AppPaths.h"
+#include "framework/utils/AppPaths.h"
 #include "platform/text/IniFile.h"
 #include "platform/text/PathResolver.h"
 #include "platform/ui/Interaction.h"

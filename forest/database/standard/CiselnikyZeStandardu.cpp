@@ -4,7 +4,7 @@
 #include "forest/model/ciselniky/LesCisOr.h"
 #include "forest/model/obec/ELesObec.h"
 #include "forest/model/rutiny/LesRutiny.h"
-#include "framework/E_type.h"
+#include "framework/elements/E_type.h"
 
 namespace {
 

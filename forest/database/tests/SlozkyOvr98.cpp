@@ -4,8 +4,8 @@
 #include "forest/database/zdroje/Sp_vyhso.h"
 #include "platform/data/Database.h"
 #include "platform/data/Table.h"
-#include "platform/paradox/FolderLock.h"
-#include "platform/paradox/Table.h"
+#include "platform/paradox/writing/FolderLock.h"
+#include "platform/paradox/reading/Table.h"
 #include "platform/text/IniFile.h"
 
 #include <QCryptographicHash>

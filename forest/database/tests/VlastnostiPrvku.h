@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/E_Class.h"
+#include "framework/elements/E_Class.h"
 
 #include <gtest/gtest.h>
 

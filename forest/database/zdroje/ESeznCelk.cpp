@@ -3,8 +3,8 @@
 #include "forest/database/zdroje/Sp_vyhso.h"
 #include "forest/model/lesodd/E_LesOddPristupy.h"
 #include "forest/model/obec/LesniStringList.h"
-#include "framework/E_ClassBuilder.h"
-#include "framework/E_Rect.h"
+#include "framework/elements/E_ClassBuilder.h"
+#include "framework/geometry/E_Rect.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "forest/database/zdroje/Sp_vyhsoSoubory.h"
 #include "forest/database/zdroje/Sp_vyhsoZdroje.h"
 #include "forest/model/obec/ELesObecSoubory.h"
-#include "framework/E_Files.h"
+#include "framework/system/E_Files.h"
 #include "platform/data/ReadOnlyTable.h"
 #include "platform/data/Table.h"
 #include "platform/text/PathResolver.h"

@@ -1,7 +1,7 @@
 #include "forest/database/zdroje/Sp_vyhsoSoubory.h"
 
 #include "forest/database/zdroje/Sp_vyhso.h"
-#include "framework/SmallDialogs.h"
+#include "framework/tools/SmallDialogs.h"
 #include "platform/text/PathResolver.h"
 #include "platform/ui/Interaction.h"
 

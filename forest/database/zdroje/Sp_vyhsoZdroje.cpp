@@ -1,9 +1,9 @@
 #include "forest/database/zdroje/Sp_vyhsoZdroje.h"
 
 #include "forest/model/obec/ForestBaseClasses.h"
-#include "framework/E_Class.h"
-#include "framework/E_ClassBuilder.h"
-#include "framework/E_Files.h"
+#include "framework/elements/E_Class.h"
+#include "framework/elements/E_ClassBuilder.h"
+#include "framework/system/E_Files.h"
 #include "platform/text/CzechFormat.h"
 
 #include <mutex>

@@ -2,13 +2,13 @@
 
 #include "forest/model/ciselniky/DatabaseClass.h"
 #include "forest/model/obec/ForestBaseClasses.h"
-#include "framework/AppPaths.h"
-#include "framework/E_Class.h"
-#include "framework/E_ClassBuilder.h"
+#include "framework/utils/AppPaths.h"
+#include "framework/elements/E_Class.h"
+#include "framework/elements/E_ClassBuilder.h"
 #include "platform/data/Database.h"
 #include "platform/data/Table.h"
 #include "platform/text/PathResolver.h"
-#include "framework/ElementsMessages.h"
+#include "framework/elements/ElementsMessages.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -6,7 +6,7 @@
 #include "platform/data/TableBackend.h"
 #include "platform/data/TableData.h"
 #include "platform/data/Values.h"
-#include "framework/ElementsMessages.h"
+#include "framework/elements/ElementsMessages.h"
 
 using platform::data::Table;
 

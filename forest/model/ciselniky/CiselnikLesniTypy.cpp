@@ -1,9 +1,9 @@
 #include "forest/model/ciselniky/Ciselnik.h"
 
-#include "framework/Conversions.h"
+#include "framework/utils/Conversions.h"
 #include "platform/data/Table.h"
 #include "platform/data/Values.h"
-#include "framework/ElementsMessages.h"
+#include "framework/elements/ElementsMessages.h"
 
 #include <QHash>
 

@@ -1,14 +1,14 @@
 #include "forest/model/ciselniky/DatabaseClass.h"
 
 #include "forest/model/ciselniky/DatabaseClassText.h"
-#include "framework/CodePageText.h"
-#include "framework/E_ClassBuilder.h"
+#include "framework/utils/CodePageText.h"
+#include "framework/elements/E_ClassBuilder.h"
 #include "platform/data/DataError.h"
 #include "platform/data/Database.h"
 #include "platform/data/Table.h"
 #include "platform/data/Values.h"
 #include "platform/ui/Interaction.h"
-#include "framework/ElementsMessages.h"
+#include "framework/elements/ElementsMessages.h"
 
 #include <QDir>
 

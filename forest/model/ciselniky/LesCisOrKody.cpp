@@ -4,8 +4,8 @@
 #include "forest/model/ciselniky/LesCisOrDez.h"
 #include "forest/model/obec/ForestBaseClasses.h"
 #include "forest/model/rutiny/LesRutiny.h"
-#include "framework/E_Class.h"
-#include "framework/E_ClassBuilder.h"
+#include "framework/elements/E_Class.h"
+#include "framework/elements/E_ClassBuilder.h"
 #include "platform/ui/Interaction.h"
 
 #include <QDir>

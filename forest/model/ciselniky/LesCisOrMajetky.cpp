@@ -1,7 +1,7 @@
 #include "forest/model/ciselniky/LesCisOr.h"
 
 #include "forest/model/rutiny/LesRutiny.h"
-#include "framework/E_ClassBuilder.h"
+#include "framework/elements/E_ClassBuilder.h"
 #include "platform/text/Rounding.h"
 #include "platform/ui/Interaction.h"
 

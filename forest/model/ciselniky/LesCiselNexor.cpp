@@ -3,7 +3,7 @@
 #include "forest/model/obec/ELesObecSoubory.h"
 #include "forest/model/ciselniky/LesCisOr.h"
 #include "forest/model/ciselniky/LesCisOrDez.h"
-#include "framework/E_ClassBuilder.h"
+#include "framework/elements/E_ClassBuilder.h"
 
 #include <QDir>
 

@@ -2,7 +2,7 @@
 
 #include "forest/model/obec/ELesObecVlastnosti.h"
 #include "forest/model/rutiny/LesRutiny.h"
-#include "framework/E_ClassBuilder.h"
+#include "framework/elements/E_ClassBuilder.h"
 #include "platform/text/IniFile.h"
 #include "platform/ui/Interaction.h"
 

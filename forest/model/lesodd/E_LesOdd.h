@@ -1,7 +1,7 @@
 #pragma once
 
 #include "forest/model/obec/ELesObec.h"
-#include "framework/ElementsHandles.h"
+#include "framework/elements/ElementsHandles.h"
 
 // The element tree of one forest management unit, from the unit (TLHC) down
 // to the damage record of a species line, with the sets that hold each level.

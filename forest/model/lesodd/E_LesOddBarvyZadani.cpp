@@ -4,7 +4,7 @@
 #include "forest/model/lesodd/E_LesOddBarvyZadani.h"
 
 #include "forest/model/lesodd/E_LesOddOperacePole.h"
-#include "forest/model/lesodd/E_LesOddZasoby.h"
+#include "forest/model/lesmiry/E_LesOddZasoby.h"
 #include "forest/model/obec/ELesObecVlastnosti.h"
 
 #include <algorithm>

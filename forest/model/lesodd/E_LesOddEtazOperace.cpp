@@ -2,12 +2,12 @@
 #include "forest/model/lesodd/E_LesOddEtazOperace.h"
 
 #include "forest/model/lesodd/E_LesOddNazvy.h"
-#include "forest/model/lesodd/E_LesOddOdvozene.h"
+#include "forest/model/lesmiry/E_LesOddOdvozene.h"
 #include "forest/model/lesodd/E_LesOddOperacePole.h"
-#include "forest/model/lesodd/E_LesOddPlochy.h"
+#include "forest/model/lesmiry/E_LesOddPlochy.h"
 #include "forest/model/obec/ELesObecVlastnosti.h"
 #include "forest/model/rutiny/LesRutiny.h"
-#include "framework/E_ClassBuilder.h"
+#include "framework/elements/E_ClassBuilder.h"
 #include "platform/ui/Interaction.h"
 
 #include <QStringList>

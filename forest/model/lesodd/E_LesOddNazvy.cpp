@@ -4,7 +4,7 @@
 
 #include "forest/model/ciselniky/Ciselnik.h"
 #include "forest/model/lesodd/E_LesOdd.h"
-#include "forest/model/lesodd/E_LesOddPlochy.h"
+#include "forest/model/lesmiry/E_LesOddPlochy.h"
 #include "forest/model/lesodd/E_LesOddPrepinace.h"
 #include "forest/model/lesodd/E_LesOddPristupy.h"
 #include "forest/model/lesodd/FOraZIR.h"
@@ -12,7 +12,7 @@
 #include "forest/model/ciselniky/LesCisOrDez.h"
 #include "forest/model/ciselniky/LesCiselNexor.h"
 #include "forest/model/rutiny/LesRutiny.h"
-#include "framework/E_ClassBuilder.h"
+#include "framework/elements/E_ClassBuilder.h"
 #include "platform/ui/Interaction.h"
 
 #include <QHash>

@@ -3,7 +3,7 @@
 #include "forest/model/lesodd/E_LesOddNazvy.h"
 
 #include "forest/model/lesodd/E_LesOdd.h"
-#include "forest/model/lesodd/E_LesOddPlochy.h"
+#include "forest/model/lesmiry/E_LesOddPlochy.h"
 #include "forest/model/lesodd/E_LesOddPristupy.h"
 #include "forest/model/rutiny/LesRutiny.h"
 #include "platform/text/Rounding.h"

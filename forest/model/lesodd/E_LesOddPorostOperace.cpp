@@ -2,13 +2,13 @@
 #include "forest/model/lesodd/E_LesOddPorostOperace.h"
 
 #include "forest/model/ciselniky/Ciselnik.h"
-#include "forest/model/lesodd/E_LesOddKategorie.h"
+#include "forest/model/lesmiry/E_LesOddKategorie.h"
 #include "forest/model/lesodd/E_LesOddNazvy.h"
 #include "forest/model/lesodd/E_LesOddOperacePole.h"
-#include "forest/model/lesodd/E_LesOddPlochy.h"
+#include "forest/model/lesmiry/E_LesOddPlochy.h"
 #include "forest/model/lesodd/E_LesOddPrepinace.h"
 #include "forest/model/rutiny/LesRutiny.h"
-#include "framework/E_ClassBuilder.h"
+#include "framework/elements/E_ClassBuilder.h"
 #include "platform/text/Rounding.h"
 
 #include <QList>

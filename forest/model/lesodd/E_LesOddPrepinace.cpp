@@ -3,7 +3,7 @@
 #include "forest/model/ciselniky/Ciselnik.h"
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/ciselniky/LesCisOr.h"
-#include "framework/E_Class.h"
+#include "framework/elements/E_Class.h"
 #include "platform/ui/SessionState.h"
 
 #include <mutex>

@@ -3,10 +3,10 @@
 
 #include "forest/model/ciselniky/Ciselnik.h"
 #include "forest/model/lesodd/E_LesOdd.h"
-#include "forest/model/lesodd/E_LesOddOdvozene.h"
+#include "forest/model/lesmiry/E_LesOddOdvozene.h"
 #include "forest/model/lesodd/E_LesOddPrepinace.h"
 #include "forest/model/rutiny/LesRutiny.h"
-#include "framework/Conversions.h"
+#include "framework/utils/Conversions.h"
 #include "platform/text/Rounding.h"
 
 #include <algorithm>

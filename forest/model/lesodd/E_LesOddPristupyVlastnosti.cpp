@@ -2,10 +2,10 @@
 #include "forest/model/lesodd/E_LesOddPristupy.h"
 
 #include "forest/model/lesodd/E_LesOdd.h"
-#include "forest/model/lesodd/E_LesOddOdvozene.h"
+#include "forest/model/lesmiry/E_LesOddOdvozene.h"
 #include "forest/model/rutiny/LesRutiny.h"
-#include "framework/Conversions.h"
-#include "framework/E_ClassBuilder.h"
+#include "framework/utils/Conversions.h"
+#include "framework/elements/E_ClassBuilder.h"
 #include "platform/text/Rounding.h"
 
 namespace {

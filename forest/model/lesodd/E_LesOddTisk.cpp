@@ -2,7 +2,7 @@
 
 #include "forest/model/rutiny/LesRutiny.h"
 
-#include "framework/E_ClassBuilder.h"
+#include "framework/elements/E_ClassBuilder.h"
 
 #include <array>
 

@@ -4,20 +4,20 @@
 // element files do not carry.
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/lesodd/E_LesOddEtazOperace.h"
-#include "forest/model/lesodd/E_LesOddHS.h" // management set from the management-set tables
-#include "forest/model/lesodd/E_LesOddKategorie.h"
-#include "forest/model/lesodd/E_LesOddMZD.h"
+#include "forest/model/lesmiry/E_LesOddHS.h" // management set from the management-set tables
+#include "forest/model/lesmiry/E_LesOddKategorie.h"
+#include "forest/model/lesmiry/E_LesOddMZD.h"
 #include "forest/model/lesodd/E_LesOddNazvy.h"
-#include "forest/model/lesodd/E_LesOddOchrana.h"
-#include "forest/model/lesodd/E_LesOddOdvozene.h"
-#include "forest/model/lesodd/E_LesOddPlochy.h"
+#include "forest/model/lesmiry/E_LesOddOchrana.h"
+#include "forest/model/lesmiry/E_LesOddOdvozene.h"
+#include "forest/model/lesmiry/E_LesOddPlochy.h"
 #include "forest/model/lesodd/E_LesOddPorostOperace.h"
 #include "forest/model/lesodd/E_LesOddPristupy.h"
-#include "forest/model/lesodd/E_LesOddTabulkyPloch.h"
-#include "forest/model/lesodd/E_LesOddZasoby.h"
+#include "forest/model/lesmiry/E_LesOddTabulkyPloch.h"
+#include "forest/model/lesmiry/E_LesOddZasoby.h"
 #include "forest/model/rutiny/LesRutiny.h"
 
-#include "framework/E_ClassBuilder.h"
+#include "framework/elements/E_ClassBuilder.h"
 
 #define LESODD_CLASS(Cls, Base) NEXOR_IMPLEMENT_CLASS(Cls, Base, "E_LesOdd")
 

@@ -4,20 +4,20 @@
 #include "forest/model/lesodd/E_LesOddPristupy.h"
 
 #include "forest/model/lesodd/E_LesOdd.h"
-#include "forest/model/lesodd/E_LesOddOdvozene.h"
-#include "forest/model/lesodd/E_LesOddPlochy.h"
+#include "forest/model/lesmiry/E_LesOddOdvozene.h"
+#include "forest/model/lesmiry/E_LesOddPlochy.h"
 #include "forest/model/lesodd/E_LesOddPorostOperace.h"
 #include "forest/model/ciselniky/LesCisOr.h"
 #include "forest/model/ciselniky/LesCiselNexor.h"
 #include "forest/model/rutiny/LesRutiny.h"
-#include "framework/AppPaths.h"
-#include "framework/Conversions.h"
+#include "framework/utils/AppPaths.h"
+#include "framework/utils/Conversions.h"
 #include "platform/data/Database.h"
 #include "platform/data/Table.h"
 #include "platform/text/PathResolver.h"
 #include "platform/text/Rounding.h"
 #include "platform/ui/Interaction.h"
-#include "framework/ElementsMessages.h"
+#include "framework/elements/ElementsMessages.h"
 
 #include <QDir>
 

@@ -4,9 +4,9 @@
 #include "forest/model/obec/ELesObecVlastnosti.h"
 #include "forest/model/obec/ELesObecPomocne.h"
 #include "forest/model/obec/LesniStringList.h"
-#include "framework/E_Class.h"
-#include "framework/E_ClassBuilder.h"
-#include "framework/E_type.h"
+#include "framework/elements/E_Class.h"
+#include "framework/elements/E_ClassBuilder.h"
+#include "framework/elements/E_type.h"
 #include "platform/text/Rounding.h"
 
 namespace {

@@ -1,10 +1,10 @@
 #include "forest/model/obec/ELesObec.h"
 
 #include "forest/model/obec/ELesObecPomocne.h"
-#include "framework/E_Class.h"
-#include "framework/E_ClassBuilder.h"
+#include "framework/elements/E_Class.h"
+#include "framework/elements/E_ClassBuilder.h"
 #include "platform/ui/Interaction.h"
-#include "framework/ElementsMessages.h"
+#include "framework/elements/ElementsMessages.h"
 
 #include <algorithm>
 #include <unordered_map>

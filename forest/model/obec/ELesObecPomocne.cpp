@@ -1,9 +1,9 @@
 #include "forest/model/obec/ELesObecPomocne.h"
 
 #include "forest/model/rutiny/LesRutiny.h"
-#include "framework/Conversions.h"
-#include "framework/E_Class.h"
-#include "framework/Elements.h"
+#include "framework/utils/Conversions.h"
+#include "framework/elements/E_Class.h"
+#include "framework/elements/Elements.h"
 #include "platform/text/CodePage.h"
 
 bool StejneHodnoty(const QString &a, const QString &b)

@@ -2,7 +2,7 @@
 
 #include "forest/model/obec/ELesObec.h"
 #include "forest/model/rutiny/LesRutiny.h"
-#include "framework/SmallDialogs.h"
+#include "framework/tools/SmallDialogs.h"
 #include "platform/text/LockedIniFile.h"
 #include "platform/ui/Interaction.h"
 

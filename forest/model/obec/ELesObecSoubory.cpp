@@ -2,8 +2,8 @@
 
 #include "forest/model/obec/ELesObec.h"
 #include "forest/model/rutiny/LesRutiny.h"
-#include "framework/T_loader.h"
-#include "framework/T_saver.h"
+#include "framework/streams/T_loader.h"
+#include "framework/streams/T_saver.h"
 #include "platform/ui/Interaction.h"
 
 #include <QDir>

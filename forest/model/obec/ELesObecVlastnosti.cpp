@@ -1,6 +1,6 @@
 #include "forest/model/obec/ELesObecVlastnosti.h"
 
-#include "framework/E_ClassBuilder.h"
+#include "framework/elements/E_ClassBuilder.h"
 #include "platform/ui/Interaction.h"
 
 #include <array>

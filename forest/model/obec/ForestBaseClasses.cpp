@@ -3,8 +3,8 @@
 #include "forest/model/obec/ELesObecVlastnosti.h"
 #include "forest/model/obec/LesniStringList.h"
 #include "forest/model/obec/PrvekNaTrideni.h"
-#include "framework/E_Class.h"
-#include "framework/FrameworkClasses.h"
+#include "framework/elements/E_Class.h"
+#include "framework/elements/FrameworkClasses.h"
 
 #include <mutex>
 

@@ -1,9 +1,9 @@
 #include "forest/model/obec/LesRekursory.h"
 
 #include "forest/model/obec/ELesObecPomocne.h"
-#include "framework/E_ClassBuilder.h"
-#include "framework/E_type.h"
-#include "framework/T_Groupper.h"
+#include "framework/elements/E_ClassBuilder.h"
+#include "framework/elements/E_type.h"
+#include "framework/expressions/T_Groupper.h"
 
 NEXOR_IMPLEMENT_CLASS(TLesniRekursor, TRecursor, "LesRekursory")
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/T_Recurs.h"
+#include "framework/tools/T_Recurs.h"
 
 // Recursors of the forest model: each visits the input element and every
 // element below it, parents before children, and sums, joins, collects,

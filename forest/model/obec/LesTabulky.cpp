@@ -1,6 +1,6 @@
 #include "forest/model/obec/LesTabulky.h"
 
-#include "framework/E_type.h"
+#include "framework/elements/E_type.h"
 #include "platform/data/DataError.h"
 #include "platform/data/Table.h"
 #include "platform/ui/Interaction.h"

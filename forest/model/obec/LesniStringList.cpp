@@ -1,8 +1,8 @@
 #include "forest/model/obec/LesniStringList.h"
 
-#include "framework/E_ClassBuilder.h"
-#include "framework/E_type.h"
-#include "framework/T_type.h"
+#include "framework/elements/E_ClassBuilder.h"
+#include "framework/elements/E_type.h"
+#include "framework/elements/T_type.h"
 #include "platform/text/Rounding.h"
 #include "platform/ui/Interaction.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/Elements.h"
+#include "framework/elements/Elements.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
 #include "forest/model/obec/PrvekNaTrideni.h"
 
-#include "framework/E_ClassBuilder.h"
+#include "framework/elements/E_ClassBuilder.h"
 
 NEXOR_IMPLEMENT_CLASS(TPrvekNaTrideni, TObecnyLesniPrvek, "ELesObec")
 

@@ -6,7 +6,7 @@
 #include "forest/model/prezcele/LHCPrezCeleAkce.h" // commands run by writing a property
 #include "forest/model/prezcele/LHCPrezCeleSloupce.h"
 #include "forest/model/prezcele/LHCPrezCeleVypocty.h"
-#include "framework/E_ClassBuilder.h"
+#include "framework/elements/E_ClassBuilder.h"
 
 #include <stdexcept>
 

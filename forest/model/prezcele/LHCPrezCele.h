@@ -1,7 +1,7 @@
 #pragma once
 
 #include "forest/model/obec/ELesObec.h"
-#include "framework/ElementsHandles.h"
+#include "framework/elements/ElementsHandles.h"
 
 #include <QString>
 

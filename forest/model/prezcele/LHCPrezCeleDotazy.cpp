@@ -5,10 +5,10 @@
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/lesodd/E_LesOddPrepinace.h"
 #include "forest/model/prezcele/LHCPrezCele.h"
-#include "framework/E_Class.h"
-#include "framework/E_ClassBuilder.h"
-#include "framework/E_Expression.h"
-#include "framework/E_Operators.h"
+#include "framework/elements/E_Class.h"
+#include "framework/elements/E_ClassBuilder.h"
+#include "framework/expressions/E_Expression.h"
+#include "framework/expressions/E_Operators.h"
 
 #include <memory>
 #include <mutex>

@@ -1,7 +1,7 @@
 #include "forest/model/prezcele/LHCPrezCeleSesit.h"
 
 #include "forest/model/prezcele/LHCPrezCele.h"
-#include "framework/Tools.h"
+#include "framework/tools/Tools.h"
 #include "platform/office/ExcelZapis.h"
 #include "platform/office/OfficeError.h"
 #include "platform/office/Workbook.h"

@@ -3,7 +3,7 @@
 #include "forest/model/prezcele/LHCPrezCeleSloupce.h"
 
 #include "forest/model/lesodd/E_LesOdd.h"
-#include "framework/E_Class.h"
+#include "framework/elements/E_Class.h"
 
 #include <iterator>
 

@@ -9,7 +9,7 @@
 #include "forest/model/prezcele/LHCPrezCele.h"
 #include "forest/model/ciselniky/LesCisOr.h"
 #include "forest/model/ciselniky/LesCiselNexor.h"
-#include "framework/E_ClassBuilder.h"
+#include "framework/elements/E_ClassBuilder.h"
 #include "platform/text/Rounding.h"
 #include "platform/ui/SessionState.h"
 

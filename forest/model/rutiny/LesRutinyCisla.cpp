@@ -1,6 +1,6 @@
 #include "forest/model/rutiny/LesRutiny.h"
 
-#include "framework/Conversions.h"
+#include "framework/utils/Conversions.h"
 #include "platform/text/CzechFormat.h"
 #include "platform/text/Rounding.h"
 

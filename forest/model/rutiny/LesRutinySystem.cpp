@@ -1,6 +1,6 @@
 #include "forest/model/rutiny/LesRutiny.h"
 
-#include "framework/RealIniFile.h"
+#include "framework/elements/RealIniFile.h"
 #include "platform/ui/Interaction.h"
 
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "forest/model/rutiny/LesRutiny.h"
 
-#include "framework/AppPaths.h"
-#include "framework/FileVersion.h"
+#include "framework/utils/AppPaths.h"
+#include "framework/utils/FileVersion.h"
 
 #include <utility>
 

@@ -2,7 +2,7 @@
 
 #include "forest/model/ciselniky/LesCisOrDez.h"
 #include "forest/model/ciselniky/LesCiselNexor.h"
-#include "framework/Tools.h"
+#include "framework/tools/Tools.h"
 #include "platform/data/Database.h"
 #include "platform/data/Table.h"
 

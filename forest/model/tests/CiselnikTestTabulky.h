@@ -1,7 +1,7 @@
 #pragma once
 
 #include "forest/model/ciselniky/Ciselnik.h"
-#include "framework/ElementsMessages.h"
+#include "framework/elements/ElementsMessages.h"
 #include "platform/data/FieldDef.h"
 #include "platform/data/Table.h"
 

@@ -1,7 +1,7 @@
 #include "forest/model/tests/LesniTestPrvky.h"
 
 #include "forest/model/obec/ForestBaseClasses.h"
-#include "framework/E_ClassBuilder.h"
+#include "framework/elements/E_ClassBuilder.h"
 
 NEXOR_IMPLEMENT_CLASS(TTestPrvek, TObecnyLesniPrvek, "LesniTest")
 

@@ -2,7 +2,7 @@
 
 #include "forest/model/tests/LesniTestPrvky.h"
 #include "forest/ui/U_Zobraz.h"
-#include "framework/Worlds.h"
+#include "framework/elements/Worlds.h"
 
 #include <QWidget>
 

@@ -8,7 +8,7 @@
 
 #include "forest/database/stare/CtenariZdroju.h"
 
-#include "framework/ElementsHandles.h"
+#include "framework/elements/ElementsHandles.h"
 
 #include <QHash>
 #include <QMap>

@@ -12,8 +12,8 @@
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/obec/LesniStringList.h"
 #include "forest/model/rutiny/LesRutiny.h"
-#include "framework/E_type.h"
-#include "framework/ElementsMessages.h"
+#include "framework/elements/E_type.h"
+#include "framework/elements/ElementsMessages.h"
 #include "platform/text/PathResolver.h"
 
 #include <QDir>

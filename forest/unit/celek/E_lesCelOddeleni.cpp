@@ -18,7 +18,7 @@
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/lesodd/E_LesOddMajitele.h"
 #include "forest/model/rutiny/LesRutiny.h"
-#include "framework/SmallDialogs.h"
+#include "framework/tools/SmallDialogs.h"
 #include "platform/data/RemoteDatabase.h"
 #include "platform/data/Table.h"
 #include "platform/ui/Interaction.h"

@@ -15,8 +15,8 @@
 #include "forest/model/ciselniky/LesCisOrDez.h"
 #include "forest/model/ciselniky/LesCiselNexor.h"
 #include "forest/model/lesodd/E_LesOdd.h"
-#include "framework/ElementsMessages.h"
-#include "framework/SmallDialogs.h"
+#include "framework/elements/ElementsMessages.h"
+#include "framework/tools/SmallDialogs.h"
 #include "platform/text/PathResolver.h"
 #include "platform/ui/Interaction.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "forest/unit/celek/ZdrojOddeleni.h"
-#include "framework/ElementsHandles.h"
+#include "framework/elements/ElementsHandles.h"
 
 #include <QString>
 #include <QStringList>

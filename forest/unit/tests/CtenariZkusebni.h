@@ -10,7 +10,7 @@
 #include "forest/database/stare/Sp_ovr.h"
 #include "forest/database/stare/UnivStareLHP.h"
 
-#include "framework/E_type.h"
+#include "framework/elements/E_type.h"
 
 #include <QHash>
 #include <QList>

@@ -1,8 +1,8 @@
 #include "forest/unit/tests/VysledkyTestu.h"
 
 #include "forest/unit/vypocty/LesVypoc.h"
-#include "platform/paradox/ParadoxFile.h"
-#include "platform/paradox/Table.h"
+#include "platform/paradox/reading/ParadoxFile.h"
+#include "platform/paradox/reading/Table.h"
 #include "tools/tabledump/TableDump.h"
 
 #include <QDir>

@@ -1,10 +1,10 @@
 #include "forest/unit/vypocty/LesVypocKubiky.h"
 
-#include "forest/model/lesodd/E_LesOddOdvozene.h"
-#include "forest/model/lesodd/E_LesOddZasoby.h"
+#include "forest/model/lesmiry/E_LesOddOdvozene.h"
+#include "forest/model/lesmiry/E_LesOddZasoby.h"
 #include "forest/unit/vypocty/LesVypocPodklady.h"
 #include "forest/unit/vypocty/LesVypocVlastnosti.h"
-#include "framework/E_ClassBuilder.h"
+#include "framework/elements/E_ClassBuilder.h"
 #include "platform/text/Rounding.h"
 #include "platform/ui/Interaction.h"
 

@@ -2,12 +2,12 @@
 
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/lesodd/E_LesOddNazvy.h"
-#include "forest/model/lesodd/E_LesOddOdvozene.h"
-#include "forest/model/lesodd/E_LesOddTabulkyPloch.h"
+#include "forest/model/lesmiry/E_LesOddOdvozene.h"
+#include "forest/model/lesmiry/E_LesOddTabulkyPloch.h"
 #include "forest/model/rutiny/LesRutiny.h"
 #include "forest/unit/vypocty/LesVypocPodklady.h"
 #include "forest/unit/vypocty/LesVypocVlastnosti.h"
-#include "framework/E_ClassBuilder.h"
+#include "framework/elements/E_ClassBuilder.h"
 
 #include <QStringBuilder>
 

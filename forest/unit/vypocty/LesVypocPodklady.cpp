@@ -1,12 +1,12 @@
 #include "forest/unit/vypocty/LesVypocPodklady.h"
 
 #include "forest/model/lesodd/E_LesOdd.h"
-#include "forest/model/lesodd/E_LesOddMZD.h"
+#include "forest/model/lesmiry/E_LesOddMZD.h"
 #include "forest/model/lesodd/E_LesOddNazvy.h"
-#include "forest/model/lesodd/E_LesOddOdvozene.h"
+#include "forest/model/lesmiry/E_LesOddOdvozene.h"
 #include "forest/model/tabulky/SkupinyDrevin.h"
 #include "forest/unit/vypocty/LesVypocVlastnosti.h"
-#include "framework/E_ClassProperty.h"
+#include "framework/elements/E_ClassProperty.h"
 #include "platform/ui/Interaction.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/ElementsHandles.h"
+#include "framework/elements/ElementsHandles.h"
 
 #include <QHash>
 #include <QString>

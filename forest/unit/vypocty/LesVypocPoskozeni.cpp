@@ -4,7 +4,7 @@
 #include "forest/model/lesodd/E_LesOddNazvy.h"
 #include "forest/unit/vypocty/LesVypocPodklady.h"
 #include "forest/unit/vypocty/LesVypocVlastnosti.h"
-#include "framework/E_ClassBuilder.h"
+#include "framework/elements/E_ClassBuilder.h"
 #include "platform/text/Rounding.h"
 #include "platform/ui/Interaction.h"
 

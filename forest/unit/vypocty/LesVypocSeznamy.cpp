@@ -1,10 +1,10 @@
 #include "forest/unit/vypocty/LesVypocSeznamy.h"
 
 #include "forest/model/lesodd/E_LesOddNazvy.h"
-#include "forest/model/lesodd/E_LesOddOdvozene.h"
+#include "forest/model/lesmiry/E_LesOddOdvozene.h"
 #include "forest/unit/vypocty/LesVypocPodklady.h"
 #include "forest/unit/vypocty/LesVypocVlastnosti.h"
-#include "framework/E_ClassBuilder.h"
+#include "framework/elements/E_ClassBuilder.h"
 
 #include <QStringBuilder>
 

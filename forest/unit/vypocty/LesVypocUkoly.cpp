@@ -2,7 +2,7 @@
 
 #include "forest/unit/vypocty/LesVypocPodklady.h"
 #include "forest/unit/vypocty/LesVypocVlastnosti.h"
-#include "framework/E_ClassBuilder.h"
+#include "framework/elements/E_ClassBuilder.h"
 
 #include <QStringBuilder>
 

@@ -3,8 +3,8 @@
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/unit/vypocty/LesVypocPodklady.h"
 #include "forest/unit/vypocty/LesVypocVlastnosti.h"
-#include "framework/E_ClassBuilder.h"
-#include "framework/E_ClassProperty.h"
+#include "framework/elements/E_ClassBuilder.h"
+#include "framework/elements/E_ClassProperty.h"
 
 #include <algorithm>
 #include <span>

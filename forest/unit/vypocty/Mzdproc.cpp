@@ -7,7 +7,7 @@
 #include "forest/unit/vypocty/LesVypoc.h"
 #include "forest/unit/vypocty/LesVypocPodklady.h"
 #include "forest/unit/vypocty/LesVypocVlastnosti.h"
-#include "framework/E_ClassProperty.h"
+#include "framework/elements/E_ClassProperty.h"
 #include "platform/data/Database.h"
 #include "platform/data/Table.h"
 #include "platform/text/Rounding.h"

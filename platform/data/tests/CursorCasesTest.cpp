@@ -7,7 +7,7 @@
 #include "platform/data/DataError.h"
 #include "platform/data/Record.h"
 #include "platform/data/TableData.h"
-#include "platform/paradox/TableError.h"
+#include "platform/paradox/format/TableError.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "platform/data/DataError.h"
 #include "platform/dbase/Table.h"
-#include "platform/paradox/Table.h"
+#include "platform/paradox/reading/Table.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "Fixtures.h"
 
 #include "platform/data/DataError.h"
-#include "platform/paradox/Collation.h"
+#include "platform/paradox/format/Collation.h"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,8 @@
 #include "platform/data/CommitGroup.h"
 #include "platform/data/DataError.h"
 #include "platform/data/Session.h"
-#include "platform/paradox/FolderLock.h"
-#include "platform/paradox/Table.h"
+#include "platform/paradox/writing/FolderLock.h"
+#include "platform/paradox/reading/Table.h"
 #include "platform/text/PathResolver.h"
 #include "platform/ui/ScopedInteraction.h"
 

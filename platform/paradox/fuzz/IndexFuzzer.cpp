@@ -6,11 +6,11 @@
 // reading the secondary index and opening the table for writing, with one
 // change committed, must give values or a TableError, never a crash.
 
-#include "platform/paradox/IndexTree.h"
-#include "platform/paradox/SecondaryIndex.h"
-#include "platform/paradox/Table.h"
-#include "platform/paradox/TableError.h"
-#include "platform/paradox/TableWriter.h"
+#include "platform/paradox/reading/IndexTree.h"
+#include "platform/paradox/reading/SecondaryIndex.h"
+#include "platform/paradox/reading/Table.h"
+#include "platform/paradox/format/TableError.h"
+#include "platform/paradox/writing/TableWriter.h"
 
 #include <QDir>
 #include <QFile>

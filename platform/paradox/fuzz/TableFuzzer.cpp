@@ -1,9 +1,9 @@
 // libFuzzer target: any bytes as a .DB file (with a .PX and .MB beside it
 // made from the same bytes) must give values or a TableError, never a crash.
 
-#include "platform/paradox/SecondaryIndex.h"
-#include "platform/paradox/Table.h"
-#include "platform/paradox/TableError.h"
+#include "platform/paradox/reading/SecondaryIndex.h"
+#include "platform/paradox/reading/Table.h"
+#include "platform/paradox/format/TableError.h"
 
 #include <QDir>
 #include <QFile>

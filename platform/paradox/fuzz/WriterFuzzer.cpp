@@ -4,9 +4,9 @@
 // every step must succeed or give a TableError, never a crash, and what was
 // committed must read back.
 
-#include "platform/paradox/Table.h"
-#include "platform/paradox/TableError.h"
-#include "platform/paradox/TableWriter.h"
+#include "platform/paradox/reading/Table.h"
+#include "platform/paradox/format/TableError.h"
+#include "platform/paradox/writing/TableWriter.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
-#include "platform/paradox/Collation.h"
-#include "platform/paradox/Crypt.h"
-#include "platform/paradox/LanguageDriver.h"
+#include "platform/paradox/format/Collation.h"
+#include "platform/paradox/format/Crypt.h"
+#include "platform/paradox/format/LanguageDriver.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "platform/paradox/IndexTree.h"
-#include "platform/paradox/SecondaryIndex.h"
-#include "platform/paradox/Table.h"
-#include "platform/paradox/TableError.h"
+#include "platform/paradox/reading/IndexTree.h"
+#include "platform/paradox/reading/SecondaryIndex.h"
+#include "platform/paradox/reading/Table.h"
+#include "platform/paradox/format/TableError.h"
 
 #include <gtest/gtest.h>
 

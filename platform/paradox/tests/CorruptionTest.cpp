@@ -1,6 +1,6 @@
-#include "platform/paradox/ParadoxFile.h"
-#include "platform/paradox/Table.h"
-#include "platform/paradox/TableError.h"
+#include "platform/paradox/reading/ParadoxFile.h"
+#include "platform/paradox/reading/Table.h"
+#include "platform/paradox/format/TableError.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // A writer killed at any moment leaves a table that opens with every record
 // as it was before or after the interrupted change, never a mix.
 
-#include "platform/paradox/FileJournal.h"
-#include "platform/paradox/FolderLock.h"
-#include "platform/paradox/Table.h"
-#include "platform/paradox/TableError.h"
-#include "platform/paradox/TableWriter.h"
+#include "platform/paradox/writing/FileJournal.h"
+#include "platform/paradox/writing/FolderLock.h"
+#include "platform/paradox/reading/Table.h"
+#include "platform/paradox/format/TableError.h"
+#include "platform/paradox/writing/TableWriter.h"
 
 #include <QDir>
 #include <QFileInfo>

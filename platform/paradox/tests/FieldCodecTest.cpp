@@ -1,4 +1,4 @@
-#include "platform/paradox/FieldCodec.h"
+#include "platform/paradox/format/FieldCodec.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The folder lock: ours excludes a second writer, and signs of the original
 // engine make the folder read-only with a message naming them.
 
-#include "platform/paradox/FolderLock.h"
+#include "platform/paradox/writing/FolderLock.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,11 +2,11 @@
 // engine did not (names in other code pages, empty values written as bytes
 // of their own, values that cannot be read) reads as those programs meant it.
 
-#include "platform/paradox/FieldCodec.h"
-#include "platform/paradox/ParadoxFile.h"
-#include "platform/paradox/Table.h"
-#include "platform/paradox/TableError.h"
-#include "platform/paradox/TableWriter.h"
+#include "platform/paradox/format/FieldCodec.h"
+#include "platform/paradox/reading/ParadoxFile.h"
+#include "platform/paradox/reading/Table.h"
+#include "platform/paradox/format/TableError.h"
+#include "platform/paradox/writing/TableWriter.h"
 #include "platform/paradox/tests/WriterFixture.h"
 #include "platform/text/CodePage.h"
 #include "tools/tabledump/TableDump.h"

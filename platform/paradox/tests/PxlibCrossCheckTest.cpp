@@ -2,8 +2,8 @@
 // tables without memos. pxlib does not flag NULL numbers, so NULLs are
 // compared only where pxlib reports one.
 
-#include "platform/paradox/Table.h"
-#include "platform/paradox/TableWriter.h"
+#include "platform/paradox/reading/Table.h"
+#include "platform/paradox/writing/TableWriter.h"
 #include "platform/paradox/tests/WriterFixture.h"
 #include "platform/text/CodePage.h"
 

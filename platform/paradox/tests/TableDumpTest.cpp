@@ -1,4 +1,4 @@
-#include "platform/paradox/Table.h"
+#include "platform/paradox/reading/Table.h"
 #include "tools/tabledump/TableDump.h"
 
 #include <gtest/gtest.h>

@@ -1,18 +1,18 @@
 // Writing tables: key order, block and index consistency, refusal of values
 // that do not fit, protected tables and rewriting real tables unchanged.
 
-#include "platform/paradox/FieldCodec.h"
-#include "platform/paradox/IndexTree.h"
-#include "platform/paradox/KeyOrder.h"
-#include "platform/paradox/HeaderLayout.h"
-#include "platform/paradox/ParadoxFile.h"
-#include "platform/paradox/SecondaryIndex.h"
-#include "platform/paradox/PrimaryIndexWriter.h"
-#include "platform/paradox/RecordBatch.h"
-#include "platform/paradox/SecondaryIndexWriter.h"
-#include "platform/paradox/Table.h"
-#include "platform/paradox/TableError.h"
-#include "platform/paradox/TableWriter.h"
+#include "platform/paradox/format/FieldCodec.h"
+#include "platform/paradox/reading/IndexTree.h"
+#include "platform/paradox/format/KeyOrder.h"
+#include "platform/paradox/format/HeaderLayout.h"
+#include "platform/paradox/reading/ParadoxFile.h"
+#include "platform/paradox/reading/SecondaryIndex.h"
+#include "platform/paradox/writing/PrimaryIndexWriter.h"
+#include "platform/paradox/writing/RecordBatch.h"
+#include "platform/paradox/writing/SecondaryIndexWriter.h"
+#include "platform/paradox/reading/Table.h"
+#include "platform/paradox/format/TableError.h"
+#include "platform/paradox/writing/TableWriter.h"
 #include "platform/paradox/tests/WriterFixture.h"
 
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/paradox/TableWriter.h"
+#include "platform/paradox/writing/TableWriter.h"
 
 #include <QDir>
 #include <QFile>

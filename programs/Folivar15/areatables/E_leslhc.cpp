@@ -2,12 +2,12 @@
 
 #include "forest/model/ciselniky/Ciselnik.h"
 #include "forest/model/lesodd/E_LesOdd.h"
-#include "forest/model/lesodd/E_LesOddOdvozene.h"
+#include "forest/model/lesmiry/E_LesOddOdvozene.h"
 #include "forest/model/lesodd/E_LesOddPrepinace.h"
-#include "forest/model/lesodd/E_LesOddTabulkyPloch.h"
+#include "forest/model/lesmiry/E_LesOddTabulkyPloch.h"
 #include "forest/unit/celek/E_lesCel.h"
-#include "framework/E_Class.h"
-#include "framework/E_ClassBuilder.h"
+#include "framework/elements/E_Class.h"
+#include "framework/elements/E_ClassBuilder.h"
 #include "platform/text/Rounding.h"
 #include "platform/ui/Interaction.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "forest/unit/celek/ZdrojOddeleni.h"
-#include "framework/Elements.h"
+#include "framework/elements/Elements.h"
 
 #include <array>
 #include <functional>

@@ -4,7 +4,7 @@
 #include "programs/Folivar15/areatables/PlochovaTabulkaStrana.h"
 
 #include "forest/model/lesodd/E_LesOdd.h"
-#include "forest/model/lesodd/E_LesOddOdvozene.h"
+#include "forest/model/lesmiry/E_LesOddOdvozene.h"
 #include "platform/canvas/Canvas.h"
 #include "platform/canvas/PageMeasure.h"
 #include "platform/canvas/U_ZobrazText.h"

@@ -3,7 +3,7 @@
 #include "programs/Folivar15/areatables/PlochovaTabulka.h"
 #include "programs/Folivar15/areatables/Strankovani.h"
 
-#include "forest/model/lesodd/E_LesOddTabulkyPloch.h"
+#include "forest/model/lesmiry/E_LesOddTabulkyPloch.h"
 
 #include <QList>
 #include <QVariant>

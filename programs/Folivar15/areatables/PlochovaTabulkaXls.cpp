@@ -1,6 +1,6 @@
 #include "programs/Folivar15/areatables/PlochovaTabulkaXls.h"
 
-#include "forest/model/lesodd/E_LesOddTabulkyPloch.h"
+#include "forest/model/lesmiry/E_LesOddTabulkyPloch.h"
 #include "forest/model/rutiny/LesRutiny.h"
 #include "platform/data/Database.h"
 #include "platform/data/Table.h"

@@ -12,7 +12,7 @@
 #include "forest/model/obec/ELesObecVlastnosti.h"
 #include "forest/model/rutiny/LesRutiny.h"
 #include "forest/unit/celek/E_lesCel.h"
-#include "framework/Conversions.h"
+#include "framework/utils/Conversions.h"
 #include "platform/canvas/PrintDialogs.h"
 #include "platform/canvas/Printers_Interface.h"
 #include "platform/canvas/Printers_f.h"

@@ -2,7 +2,7 @@
 #include "programs/Folivar15/book_zir/hkCanvORStrana.h"
 
 #include "forest/model/lesodd/E_LesOdd.h"
-#include "forest/model/lesodd/E_LesOddOdvozene.h"
+#include "forest/model/lesmiry/E_LesOddOdvozene.h"
 #include "forest/model/rutiny/LesRutiny.h"
 #include "platform/canvas/Canvas.h"
 #include "platform/canvas/PageMeasure.h"

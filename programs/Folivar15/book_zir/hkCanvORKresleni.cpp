@@ -4,7 +4,7 @@
 #include "forest/model/obec/ELesObecPomocne.h"
 #include "forest/model/obec/LesRekursory.h"
 #include "forest/model/rutiny/LesRutiny.h"
-#include "framework/Elements.h"
+#include "framework/elements/Elements.h"
 #include "platform/canvas/Canvas.h"
 #include "platform/canvas/U_ZobrazText.h"
 #include "platform/text/CzechFormat.h"

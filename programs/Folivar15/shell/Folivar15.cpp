@@ -4,7 +4,7 @@
 #include "programs/Folivar15/shell/t_Main.h"
 
 #include "forest/database/ovr98/Sp_ovr98.h"
-#include "framework/Worlds.h"
+#include "framework/elements/Worlds.h"
 #include "platform/ui/Interaction.h"
 
 #include <QApplication>

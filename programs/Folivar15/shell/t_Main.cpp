@@ -1,6 +1,6 @@
 #include "programs/Folivar15/shell/t_Main.h"
 
-#include "framework/E_ClassBuilder.h"
+#include "framework/elements/E_ClassBuilder.h"
 #include "programs/Folivar15/shell/Uvybhkpt.h"
 
 NEXOR_IMPLEMENT_CLASS(TMainTool, TOldMainTool, "t_Main")

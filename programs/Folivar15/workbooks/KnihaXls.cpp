@@ -4,9 +4,9 @@
 #include "programs/Folivar15/book_zir/hkCanvORKresleni.h"
 
 #include "forest/model/lesodd/E_LesOdd.h"
-#include "forest/model/lesodd/E_LesOddOdvozene.h"
+#include "forest/model/lesmiry/E_LesOddOdvozene.h"
 #include "forest/model/rutiny/LesRutiny.h"
-#include "framework/Conversions.h"
+#include "framework/utils/Conversions.h"
 #include "platform/office/ExcelZapis.h"
 #include "platform/ui/SessionState.h"
 

@@ -13,7 +13,7 @@
 #include "forest/ui/U_ZobrazGrid.h"
 #include "forest/ui/U_ZobrazJednoPole.h"
 #include "forest/unit/celek/E_lesCel.h"
-#include "framework/Worlds.h"
+#include "framework/elements/Worlds.h"
 #include "platform/text/IniFile.h"
 #include "platform/ui/ScopedInteraction.h"
 #include "platform/ui/qt/tests/WindowShots.h"

@@ -24,7 +24,7 @@
 #include "forest/ui/U_ZobrazJednoPole.h"
 #include "forest/unit/celek/E_lesCel.h"
 #include "forest/unit/tests/VzorovyCelek.h"
-#include "framework/Worlds.h"
+#include "framework/elements/Worlds.h"
 #include "platform/ui/ScopedInteraction.h"
 #include "tools/lhcgen/GeneratorCelku.h"
 

@@ -12,7 +12,7 @@
 #include "forest/ui/U_Zobraz.h"
 #include "forest/ui/U_ZobrazGrid.h"
 #include "forest/ui/U_ZobrazJednoPole.h"
-#include "framework/Worlds.h"
+#include "framework/elements/Worlds.h"
 
 #include <QAction>
 #include <QApplication>

@@ -5,7 +5,7 @@
 #include "programs/Zorvan2015/Urovne.h"
 
 #include "forest/database/tests/KopieVzorku.h"
-#include "framework/Conversions.h"
+#include "framework/utils/Conversions.h"
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/lesodd/E_LesOddPrepinace.h"
 #include "forest/ui/NastaveniUkladani.h"

@@ -1,8 +1,8 @@
 #include "programs/Zorvan2015/Zorvan2015.h"
 
 #include "forest/database/tests/KopieVzorku.h"
-#include "framework/Tools.h"
-#include "framework/Worlds.h"
+#include "framework/tools/Tools.h"
+#include "framework/elements/Worlds.h"
 #include "platform/ui/ScopedInteraction.h"
 #include "platform/ui/qt/Application.h"
 #include "platform/ui/qt/tests/WindowShots.h"

@@ -11,7 +11,7 @@
 #include "forest/ui/U_ZobrazCombo.h"
 #include "forest/ui/U_ZobrazGrid.h"
 #include "forest/ui/U_ZobrazJednoPole.h"
-#include "framework/Worlds.h"
+#include "framework/elements/Worlds.h"
 #include "platform/text/IniFile.h"
 #include "platform/ui/ScopedInteraction.h"
 #include "platform/ui/qt/tests/WindowShots.h"

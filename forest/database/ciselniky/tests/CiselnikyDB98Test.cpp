@@ -14,7 +14,7 @@
 #include "forest/model/tests/CiselnikTestTabulky.h"
 #include "platform/data/Database.h"
 #include "platform/data/Table.h"
-#include "platform/paradox/FolderLock.h"
+#include "platform/paradox/writing/FolderLock.h"
 #include "platform/ui/ScopedInteraction.h"
 
 #include <gtest/gtest.h>

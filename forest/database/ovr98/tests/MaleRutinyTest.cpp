@@ -3,7 +3,7 @@
 #include "forest/database/ciselniky/CislaDrevin.h"
 #include "forest/database/ovr98/MaleRutiny.h"
 
-#include "framework/Elements.h"
+#include "framework/elements/Elements.h"
 #include "platform/data/Table.h"
 
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 #include "forest/database/ovr98/Kfindtab.h"
 #include "forest/database/zdroje/Sp_vyhso.h"
 #include "forest/model/lesodd/E_LesOdd.h"
-#include "forest/model/lesodd/E_LesOddMZD.h"
+#include "forest/model/lesmiry/E_LesOddMZD.h"
 #include "forest/model/lesodd/E_LesOddPrepinace.h"
 #include "forest/model/tabulky/TabulkaMZD.h"
 #include "platform/data/Database.h"

@@ -7,7 +7,7 @@
 
 #include "platform/data/Database.h"
 #include "platform/data/Table.h"
-#include "platform/paradox/Table.h"
+#include "platform/paradox/reading/Table.h"
 #include "platform/ui/ScopedInteraction.h"
 
 #include <gtest/gtest.h>

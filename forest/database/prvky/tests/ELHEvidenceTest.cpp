@@ -8,7 +8,7 @@
 #include "forest/model/prezcele/LHCPrezCele.h"
 #include "forest/model/prezcele/LHCPrezCeleSloupce.h"
 #include "forest/model/tests/CiselnikTestTabulky.h"
-#include "framework/E_Class.h"
+#include "framework/elements/E_Class.h"
 #include "platform/data/Table.h"
 #include "platform/ui/ScopedInteraction.h"
 

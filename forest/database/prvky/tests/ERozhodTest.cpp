@@ -7,7 +7,7 @@
 #include "forest/model/ciselniky/LesCisOr.h"
 #include "forest/model/ciselniky/LesCiselNexor.h"
 #include "forest/model/tests/CiselnikTestTabulky.h"
-#include "framework/E_Class.h"
+#include "framework/elements/E_Class.h"
 
 #include <gtest/gtest.h>
 

@@ -8,9 +8,9 @@
 #include "forest/database/prvky/ForestDatabaseClasses.h"
 
 #include "forest/model/obec/ELesObecSoubory.h"
-#include "framework/E_Class.h"
-#include "framework/E_ClassProperty.h"
-#include "framework/E_Rect.h"
+#include "framework/elements/E_Class.h"
+#include "framework/elements/E_ClassProperty.h"
+#include "framework/geometry/E_Rect.h"
 #include "platform/ui/ScopedInteraction.h"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 
 #include "forest/model/ciselniky/LesCisOr.h"
 #include "forest/model/rutiny/LesRutiny.h"
-#include "framework/E_type.h"
+#include "framework/elements/E_type.h"
 #include "platform/ui/ScopedInteraction.h"
 
 #include <gtest/gtest.h>

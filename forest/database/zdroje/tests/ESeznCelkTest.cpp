@@ -7,9 +7,9 @@
 #include "forest/database/tests/VlastnostiPrvku.h"
 
 #include "forest/model/obec/LesniStringList.h"
-#include "framework/E_Class.h"
-#include "framework/E_Rect.h"
-#include "framework/E_type.h"
+#include "framework/elements/E_Class.h"
+#include "framework/geometry/E_Rect.h"
+#include "framework/elements/E_type.h"
 #include "platform/ui/ScopedInteraction.h"
 
 #include <gtest/gtest.h>

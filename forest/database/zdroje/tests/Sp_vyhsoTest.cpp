@@ -7,7 +7,7 @@
 #include "forest/database/tests/TabulkaLHC.h"
 
 #include "forest/model/obec/ELesObecSoubory.h"
-#include "framework/E_Files.h"
+#include "framework/system/E_Files.h"
 #include "platform/ui/ScopedInteraction.h"
 
 #include <gtest/gtest.h>

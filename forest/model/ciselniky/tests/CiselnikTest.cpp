@@ -3,9 +3,9 @@
 #include "forest/model/ciselniky/Ciselnik.h"
 #include "forest/model/ciselniky/DatabaseClass.h"
 #include "forest/model/obec/ELesObec.h"
-#include "framework/E_Class.h"
+#include "framework/elements/E_Class.h"
 #include "platform/data/Table.h"
-#include "platform/paradox/FolderLock.h"
+#include "platform/paradox/writing/FolderLock.h"
 #include "platform/ui/ScopedInteraction.h"
 
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "forest/model/lesodd/E_LesOddBarvyZadani.h"
 
-#include "forest/model/lesodd/E_LesOddZasoby.h"
+#include "forest/model/lesmiry/E_LesOddZasoby.h"
 #include "forest/model/obec/ELesObecVlastnosti.h"
 #include "forest/model/tests/E_LesOddOperaceTestPrvky.h"
 

@@ -1,7 +1,7 @@
 #include "forest/model/lesodd/E_LesOddEtazOperace.h"
 
 #include "forest/model/tests/E_LesOddOperaceTestPrvky.h"
-#include "forest/model/lesodd/E_LesOddPlochy.h"
+#include "forest/model/lesmiry/E_LesOddPlochy.h"
 #include "forest/model/obec/ELesObecVlastnosti.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "forest/model/ciselniky/Ciselnik.h"
 #include "forest/model/lesodd/E_LesOdd.h"
-#include "forest/model/lesodd/E_LesOddOdvozene.h"
+#include "forest/model/lesmiry/E_LesOddOdvozene.h"
 #include "forest/model/lesodd/E_LesOddPrepinace.h"
 #include "forest/model/obec/ELesObecPomocne.h"
 #include "forest/model/rutiny/LesRutiny.h"

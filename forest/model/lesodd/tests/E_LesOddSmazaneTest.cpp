@@ -1,9 +1,9 @@
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/lesodd/E_LesOddPrepinace.h"
 
-#include "framework/E_ClassBuilder.h"
-#include "framework/T_loader.h"
-#include "framework/T_saver.h"
+#include "framework/elements/E_ClassBuilder.h"
+#include "framework/streams/T_loader.h"
+#include "framework/streams/T_saver.h"
 #include "platform/ui/ScopedInteraction.h"
 
 #include <QTemporaryDir>

@@ -1,12 +1,12 @@
 #include "forest/model/lesodd/E_LesOdd.h"
-#include "forest/model/lesodd/E_LesOddOdvozene.h"
+#include "forest/model/lesmiry/E_LesOddOdvozene.h"
 #include "forest/model/lesodd/E_LesOddPrepinace.h"
 
 #include "forest/model/obec/ELesObecVlastnosti.h"
-#include "framework/E_Class.h"
-#include "framework/E_ClassProperty.h"
-#include "framework/T_loader.h"
-#include "framework/T_saver.h"
+#include "framework/elements/E_Class.h"
+#include "framework/elements/E_ClassProperty.h"
+#include "framework/streams/T_loader.h"
+#include "framework/streams/T_saver.h"
 #include "platform/ui/ScopedInteraction.h"
 
 #include <QTemporaryDir>

@@ -2,8 +2,8 @@
 #include "forest/model/obec/ELesObecSoubory.h"
 #include "forest/model/tests/LesniTestPrvky.h"
 
-#include "framework/E_Class.h"
-#include "framework/T_saver.h"
+#include "framework/elements/E_Class.h"
+#include "framework/streams/T_saver.h"
 #include "platform/text/IniFile.h"
 
 #include <QDateTime>

@@ -3,8 +3,8 @@
 
 #include "forest/model/obec/ELesObecVlastnosti.h"
 #include "forest/model/obec/LesniStringList.h"
-#include "framework/E_Class.h"
-#include "framework/E_type.h"
+#include "framework/elements/E_Class.h"
+#include "framework/elements/E_type.h"
 
 #include <memory>
 

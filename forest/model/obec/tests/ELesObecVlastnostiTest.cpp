@@ -1,7 +1,7 @@
 #include "forest/model/obec/ELesObecVlastnosti.h"
 #include "forest/model/tests/LesniTestPrvky.h"
 
-#include "framework/E_ClassProperty.h"
+#include "framework/elements/E_ClassProperty.h"
 
 #include <memory>
 

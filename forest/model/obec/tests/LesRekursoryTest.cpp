@@ -3,9 +3,9 @@
 #include "forest/model/obec/LesniStringList.h"
 #include "forest/model/tests/LesniTestPrvky.h"
 
-#include "framework/E_ClassBuilder.h"
-#include "framework/E_type.h"
-#include "framework/T_Groupper.h"
+#include "framework/elements/E_ClassBuilder.h"
+#include "framework/elements/E_type.h"
+#include "framework/expressions/T_Groupper.h"
 #include "platform/data/Table.h"
 
 #include <QTemporaryDir>

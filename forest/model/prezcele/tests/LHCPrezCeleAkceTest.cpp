@@ -4,7 +4,7 @@
 #include "forest/model/tests/E_LesOddOperaceTestPrvky.h"
 #include "forest/model/prezcele/LHCPrezCele.h"
 #include "forest/model/ciselniky/LesCisOrDez.h"
-#include "forest/model/lesodd/E_LesOddPlochy.h"
+#include "forest/model/lesmiry/E_LesOddPlochy.h"
 #include "forest/model/obec/ELesObecVlastnosti.h"
 #include "forest/model/ciselniky/LesCiselNexor.h"
 

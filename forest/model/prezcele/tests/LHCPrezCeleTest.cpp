@@ -7,10 +7,10 @@
 #include "forest/model/obec/ELesObecVlastnosti.h"
 #include "forest/model/ciselniky/LesCisOr.h"
 #include "forest/model/ciselniky/LesCiselNexor.h"
-#include "framework/E_Class.h"
-#include "framework/E_ClassBuilder.h"
-#include "framework/E_Expression.h"
-#include "framework/E_Operators.h"
+#include "framework/elements/E_Class.h"
+#include "framework/elements/E_ClassBuilder.h"
+#include "framework/expressions/E_Expression.h"
+#include "framework/expressions/E_Operators.h"
 #include "platform/ui/ScopedInteraction.h"
 
 #include <gtest/gtest.h>

@@ -15,7 +15,7 @@
 #include "forest/model/obec/LesniStringList.h"
 #include "forest/model/prezcele/LHCPrezCele.h"
 #include "forest/model/prezcele/LHCPrezCeleDotazy.h"
-#include "framework/E_ClassMeta.h"
+#include "framework/elements/E_ClassMeta.h"
 
 #include <gtest/gtest.h>
 

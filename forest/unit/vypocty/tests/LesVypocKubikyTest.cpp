@@ -1,7 +1,7 @@
 #include "forest/unit/vypocty/LesVypocKubiky.h"
 
 #include "forest/model/lesodd/E_LesOdd.h"
-#include "forest/model/lesodd/E_LesOddZasoby.h"
+#include "forest/model/lesmiry/E_LesOddZasoby.h"
 #include "forest/unit/tests/VysledkyTestu.h"
 
 namespace {

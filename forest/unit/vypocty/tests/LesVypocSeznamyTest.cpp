@@ -1,7 +1,7 @@
 #include "forest/unit/vypocty/LesVypocSeznamy.h"
 
 #include "forest/model/lesodd/E_LesOdd.h"
-#include "forest/model/lesodd/E_LesOddOdvozene.h"
+#include "forest/model/lesmiry/E_LesOddOdvozene.h"
 #include "forest/model/tabulky/UObjemULT.h"
 #include "forest/model/tests/CiselnikTestTabulky.h"
 #include "forest/unit/vypocty/LesVypocKubiky.h"

@@ -2,7 +2,7 @@
 
 #include "programs/Folivar15/areatables/tests/PlochyTest.h"
 
-#include "framework/E_ClassBuilder.h"
+#include "framework/elements/E_ClassBuilder.h"
 
 #include <stdexcept>
 

@@ -1,0 +1,419 @@
+// The management set of a storey from the management-set tables.
+#include "forest/model/lesmiry/E_LesOddHS.h"
+
+#include "forest/model/lesodd/E_LesOdd.h"
+#include "forest/model/lesodd/E_LesOddNazvy.h"
+#include "forest/model/lesodd/E_LesOddPrepinace.h"
+#include "forest/model/prezcele/LHCPrezCele.h"
+#include "forest/model/ciselniky/LesCisOrDez.h"
+#include "forest/model/ciselniky/LesCiselNexor.h"
+#include "forest/model/rutiny/LesRutiny.h"
+#include "forest/model/tabulky/SkupinyDrevin.h"
+#include "framework/elements/E_ClassBuilder.h"
+#include "framework/expressions/E_ConditionCache.h"
+#include "platform/ui/Interaction.h"
+#include "platform/ui/SessionState.h"
+
+#include <array>
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+const QString ZapisChybu = QStringLiteral("ZAPIS CHYBU");
+const QString ChybiLesTyp = QStringLiteral("Chybí údaje v LUMBRA(LesTypDezMN).");
+const QString ChybiDrKtg = QStringLiteral("Chybí údaje v LUMBRA(DrKtgDezMN).");
+const QString ChybiHospSoub = QStringLiteral("Chybí údaje v LUMBRA(HospSoubDezMN).");
+
+QString S(const char *text)
+{
+    return QString::fromLatin1(text);
+}
+
+/// The compiled row conditions of the tables, kept for the whole session so
+/// that each text is parsed once however many storeys ask for it.
+struct TPodminkyHS
+{
+    TConditionCache Cache{1024};
+};
+
+TCiselNexor *Nexor(TEtaz &e)
+{
+    return dynamic_cast<TCiselNexor *>(e.GetciselNexorOwnEnt());
+}
+
+/// What the rules of one storey read, with the flat row bound to its unit
+/// made once on first need.
+class TKontextHS
+{
+public:
+    TKontextHS(TEtaz &e, TCiselNexor &nexor)
+        : mEtaz(e), mNexor(nexor), mSkupina(e.OwnerPorostniSkupina()), mPorost(e.OwnerPorost())
+    {
+    }
+
+    [[nodiscard]] TCiselNexor &Nexor() const { return mNexor; }
+    [[nodiscard]] TPorostniSkupina *Skupina() const { return mSkupina; }
+    [[nodiscard]] TPorost *Porost() const { return mPorost; }
+    [[nodiscard]] QString LT() const { return mSkupina ? mSkupina->GetPropertyAsString(S("LT")) : QString(); }
+
+    /// Whether the row's special condition holds; a blank one always does.
+    [[nodiscard]] bool PodminkaPlati(const QString &podminka)
+    {
+        if (podminka.trimmed().isEmpty())
+            return true;
+        if (!mRadek) {
+            mRadek = std::make_unique<TLHCPrezCele>();
+            mRadek->SetLHC(mEtaz.OwnerLHC());
+        }
+        return platform::ui::SessionState::instance().slot<TPodminkyHS>().Cache.Holds(podminka, mRadek.get());
+    }
+
+    [[nodiscard]] bool MaKategorii(const QString &kod) const
+    {
+        return mPorost && mPorost->Kategorie1MN()->ExistujePrvekSHodnotou(S("KATEGORIE"), kod);
+    }
+    [[nodiscard]] bool MaZvlSt(const QString &kod) const { return mPorost && mPorost->ZvlStMN()->ObsahujeZvlSt(kod); }
+
+private:
+    TEtaz &mEtaz;
+    TCiselNexor &mNexor;
+    TPorostniSkupina *mSkupina;
+    TPorost *mPorost;
+    std::unique_ptr<TLHCPrezCele> mRadek;
+};
+
+QStringList Polozky(const QString &pole)
+{
+    return pole.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+}
+
+/// Ktg_ZvlSt as "categories:statuses" items separated by commas: some category
+/// of any item is the stand's, and every status of every item is.
+bool SediKtgZvlSt(TKontextHS &k, const QString &pole)
+{
+    bool kategorie = false;
+    for (const QString &polozka : pole.split(QLatin1Char(','))) {
+        const int dvojtecka = polozka.indexOf(QLatin1Char(':'));
+        for (const QString &ktg : Polozky(dvojtecka < 0 ? polozka : polozka.left(dvojtecka)))
+            kategorie = kategorie || k.MaKategorii(ktg);
+        if (dvojtecka >= 0)
+            for (const QString &st : Polozky(polozka.mid(dvojtecka + 1)))
+                if (!k.MaZvlSt(st))
+                    return false;
+    }
+    return kategorie;
+}
+
+/// One single nature-protection code asked by a column: "V" any code, else that number.
+bool SediKod(TPorostniSkupina *s, const QString &pole, const char *kod)
+{
+    const QString p = pole.trimmed();
+    if (p.isEmpty())
+        return true;
+    const qint32 hodnota = s ? s->GetPropertyAsInteger(S(kod)) : 0;
+    return p == QLatin1String("V") ? hodnota != 0 : p == QString::number(hodnota);
+}
+
+/// One multiple code set asked by a column: "V" a non-empty set, else each number in it.
+bool SediKody(TNasobny_LongIntMN *mn, const QString &pole)
+{
+    for (const QString &polozka : Polozky(pole)) {
+        const QString p = polozka.trimmed();
+        if (p == QLatin1String("V") ? !mn || mn->Cisla().isEmpty() : !mn || !mn->ObsahujeCislo(p))
+            return false;
+    }
+    return true;
+}
+
+bool SediSloupce(TKontextHS &k, const TDrKtgDez &r)
+{
+    // An empty KtgDez stands for one empty category, which no stand has.
+    const QStringList ktg = r.mKtgDez.split(QLatin1Char('/'));
+    for (const QString &polozka : ktg)
+        if (polozka.trimmed().isEmpty() || !k.MaKategorii(polozka))
+            return false;
+    for (const QString &st : Polozky(r.mZvlStDEZ))
+        if (!k.MaZvlSt(st))
+            return false;
+    TPorostniSkupina *s = k.Skupina();
+    if (!SediKody(s ? s->EVL_KODmn() : nullptr, r.mEVLphs) || !SediKody(s ? s->NPP_KODmn() : nullptr, r.mNPPphs) ||
+        !SediKody(s ? s->NPR_KODmn() : nullptr, r.mNPRphs))
+        return false;
+    return SediKod(s, r.mPOphs, "PO_KOD") && SediKod(s, r.mCHKOphs, "CHKO_KOD") && SediKod(s, r.mNPphs, "NP_KOD") &&
+           SediKod(s, r.mPPphs, "PP_KOD") && SediKod(s, r.mPRphs, "PR_KOD") && SediKod(s, r.mSCHUphs, "SCHU_KOD");
+}
+
+/// The management set of matrix row `cislo` in the column of the forest type
+/// (steps shared by both rules once the row is known).
+THSDreviny HSZRadku(TKontextHS &k, int sloupec, qint32 cislo)
+{
+    THospSoubDezMN *hs = k.Nexor().HospSoubDezMN();
+    if (!hs)
+        return {0, ChybiHospSoub};
+    const int index = hs->IndexRadku(cislo);
+    if (index < 0)
+        return {0, QStringLiteral("V Lumbra neexistuje řádek číslo ") + QString::number(cislo)};
+    const auto *radek = static_cast<THospSoubDez *>(hs->GetElement(index));
+    const int cislo_hs = TextNaCislo(radek->SloupecVlevoNeprazdny(sloupec));
+    if (cislo_hs < 0 || cislo_hs > 9999)
+        return {9999, QStringLiteral("  Hosp.soub=") + QString::number(cislo_hs) + QStringLiteral(". Příliš vysoké číslo.")};
+    return {cislo_hs, {}};
+}
+
+QString LesTypNeniVLumbra(const QString &lt)
+{
+    return QStringLiteral("Lesni typ \"") + lt + QStringLiteral("\" neni v Lumbra.");
+}
+
+/// The current rule: the last fitting matrix row, then its set for the forest type.
+THSDreviny HSDreviny(TKontextHS &k, const QString &kod, bool podpurna)
+{
+    TDrKtgDezMN *matice = k.Nexor().DrKtgDezMN();
+    if (!matice)
+        return {0, ChybiDrKtg};
+    const bool dohromady = matice->KTGaZvlStDohromady();
+    const QString drevina = BezMezer(kod);
+    const QList<TDrKtgDez *> radky = PrvkyMnoziny<TDrKtgDez>(matice);
+    const TDrKtgDez *nalezeny = nullptr;
+    for (auto it = radky.crbegin(); it != radky.crend() && !nalezeny; ++it) {
+        const TDrKtgDez &r = **it;
+        const bool sedi = (dohromady ? SediKtgZvlSt(k, r.mKtg_ZvlSt) : SediSloupce(k, r)) &&
+                          r.DrevinaVSeznamu(drevina, podpurna) && k.PodminkaPlati(r.mSpecPodminka);
+        if (sedi)
+            nalezeny = &r;
+    }
+    if (!nalezeny)
+        return {0, QStringLiteral("V LUMBRA jsem nenašel odpovídající řádek pro kategorii, zvl.st. a ochranu přírody.")};
+    TLesTypDezMN *typy = k.Nexor().LesTypDezMN();
+    if (!typy)
+        return {0, ChybiLesTyp};
+    const QString lt = k.LT();
+    const int sloupec = typy->SloupecLesnihoTypu(lt);
+    if (sloupec < 0)
+        return {0, LesTypNeniVLumbra(lt)};
+    return HSZRadku(k, sloupec, nalezeny->mCisRadku);
+}
+
+/// The older rule for one category key: the last row listing the key.
+THSDreviny HSDrevinyProKlic(TKontextHS &k, const QString &kod, bool podpurna, const QString &klic)
+{
+    const QString drevina = BezMezer(kod);
+    TLesTypDezMN *typy = k.Nexor().LesTypDezMN();
+    if (!typy) {
+        platform::ui::interaction().message(ChybiLesTyp);
+        return {};
+    }
+    const QString lt = k.LT();
+    const int sloupec = typy->SloupecLesnihoTypu(lt);
+    if (sloupec < 0)
+        return {0, LesTypNeniVLumbra(lt)};
+    TDrKtgDezMN *matice = k.Nexor().DrKtgDezMN();
+    if (!matice) {
+        platform::ui::interaction().message(ChybiDrKtg);
+        return {};
+    }
+    const TDrKtgDez *nalezeny = nullptr;
+    for (const TDrKtgDez *r : PrvkyMnoziny<TDrKtgDez>(matice))
+        if (r->KtgVSeznamu(klic) && r->DrevinaVSeznamu(drevina, podpurna) && k.PodminkaPlati(r->mSpecPodminka))
+            nalezeny = r;
+    if (!nalezeny)
+        return {0, QStringLiteral("Pro drevinu \"") + drevina + QStringLiteral("\" a kategorii \"") + klic +
+                       QStringLiteral("\" jsem v Lumbra nenašel odpovídající řádek.")};
+    if (!k.Nexor().HospSoubDezMN()) {
+        platform::ui::interaction().message(ChybiHospSoub);
+        return {};
+    }
+    return HSZRadku(k, sloupec, nalezeny->mCisRadku);
+}
+
+/// The category keys of the older rule, in the order they are tried.
+QStringList KliceStarehoZpusobu(TPorost *porost)
+{
+    if (!porost)
+        return {QString()};
+    TKategorie1MN &ktg = *porost->Kategorie1MN();
+    TZvlStMN &zvl = *porost->ZvlStMN();
+    const QString k = ktg.GetPropertyAsString(S("KategorieVcetnePrekryvu"));
+    const QString vsechnyZvl = BezMezer(zvl.GetPropertyAsString(S("ZvlStVcetnePrekryvu")));
+    QStringList statuty;
+    for (TZvlSt *st : zvl.Statuty())
+        statuty.append(st->GetPropertyAsString(S("ZVL_STATUT")));
+    QStringList kategorie;
+    for (TKategorie1 *kt : PrvkyMnoziny<TKategorie1>(ktg))
+        kategorie.append(kt->GetPropertyAsString(S("KATEGORIE")));
+    const QString dvojtecka = QStringLiteral(":");
+    QStringList klice{vsechnyZvl.isEmpty() ? k : k + dvojtecka + vsechnyZvl};
+    for (const QString &st : statuty)
+        klice.append(k + dvojtecka + st);
+    klice.append(k);
+    const QString prvni = kategorie.value(0);
+    for (const QString &st : statuty)
+        klice.append(prvni + dvojtecka + st);
+    klice.append(prvni);
+    for (const QString &kt : kategorie)
+        for (const QString &st : statuty)
+            klice.append(kt + dvojtecka + st);
+    klice.append(kategorie);
+    return klice;
+}
+
+qint32 HledejHSStarymZpusobem(TEtaz &e, QString &text)
+{
+    TCiselNexor *nexor = Nexor(e);
+    if (!nexor)
+        return 0;
+    TKontextHS k(e, *nexor);
+    const QList<THlasHS> hlasy = HlasyEtaze(e);
+    qint32 hs = 0;
+    bool prvni = true;
+    for (const QString &klic : KliceStarehoZpusobu(k.Porost())) {
+        QString t;
+        hs = HSHlasovanim(
+            hlasy, [&k, &klic](const QString &kod, bool podpurna) { return HSDrevinyProKlic(k, kod, podpurna, klic); }, t);
+        // Only the first attempt says why the set was not found.
+        if (prvni)
+            text = t;
+        prvni = false;
+        if (hs > 0)
+            return hs;
+    }
+    return hs;
+}
+
+qint32 HSNovymZpusobem(TEtaz &e, QString &text)
+{
+    TCiselNexor *nexor = Nexor(e);
+    if (!nexor)
+        return 0;
+    TKontextHS k(e, *nexor);
+    return HSHlasovanim(
+        HlasyEtaze(e), [&k](const QString &kod, bool podpurna) { return HSDreviny(k, kod, podpurna); }, text);
+}
+
+/// Shows the failure, or keeps it in ChybaHSDleDez when asked to by "ZAPIS CHYBU".
+void OznamChybu(TEtaz &e, const QString &text)
+{
+    if (e.GetPropertyAsString(S("ChybaHSDleDez")) == ZapisChybu)
+        e.SetPropertyAsString(S("ChybaHSDleDez"), text);
+    else
+        platform::ui::interaction().message(TNazvyLesOdd::CeleOznaceni(e) + QStringLiteral(" : ") + text);
+}
+
+} // namespace
+
+qint32 HSHlasovanim(const QList<THlasHS> &radky, const TPravidloHS &pravidlo, QString &text)
+{
+    constexpr int PocetPozic = 21;
+    struct TPozice
+    {
+        qint32 HS = 0;
+        double Hlavni = 0, Podpurna = 0;
+    };
+    std::array<TPozice, PocetPozic> pozice{};
+    // The first slot free or holding the set; nil when all 21 hold others.
+    auto najdi = [&pozice](qint32 hs) -> TPozice * {
+        for (TPozice &p : pozice)
+            if (p.HS == hs || p.HS == 0)
+                return &p;
+        return nullptr;
+    };
+    text.clear();
+    for (const THlasHS &r : radky) {
+        THSDreviny hlavni = pravidlo(r.Kod, false);
+        if (!hlavni.Text.isEmpty()) {
+            text += hlavni.Text + QLatin1Char(' ');
+            hlavni.HS = -1;
+        }
+        if (TPozice *p = najdi(hlavni.HS)) {
+            p->HS = hlavni.HS;
+            p->Hlavni += r.Podil;
+        }
+        const THSDreviny podpurna = pravidlo(r.Kod, true);
+        if (podpurna.Text.isEmpty())
+            if (TPozice *p = najdi(podpurna.HS)) {
+                p->HS = podpurna.HS;
+                p->Podpurna += r.Podil;
+            }
+    }
+    int vybrana = 0;
+    for (int i = 1; i < PocetPozic; ++i)
+        if (pozice[i].Hlavni > pozice[vybrana].Hlavni)
+            vybrana = i;
+    if (pozice[vybrana].Hlavni < 50) {
+        for (int i = 0; i < PocetPozic; ++i) {
+            const TPozice &p = pozice[i], &v = pozice[vybrana];
+            const double celkem = p.Hlavni + p.Podpurna, celkemV = v.Hlavni + v.Podpurna;
+            if (celkem > celkemV || (celkem == celkemV && p.Hlavni > v.Hlavni))
+                vybrana = i;
+        }
+    }
+    if (pozice[vybrana].HS == -1)
+        return 0;
+    text.clear();
+    return pozice[vybrana].HS;
+}
+
+QList<THlasHS> HlasyEtaze(TEtaz &e)
+{
+    QList<THlasHS> hlasy;
+    for (TDrevina *d : PrvkyMnoziny<TDrevina>(e.DrevinaMN()))
+        hlasy.append({d->DR_ZKR(), double(d->GetPropertyAsInteger(S("ZAST")))});
+    if (hlasy.isEmpty())
+        for (TZalesneni *z : PrvkyMnoziny<TZalesneni>(e.ZalesneniMN()))
+            hlasy.append({z->GetPropertyAsString(S("ZAL_DR")), double(z->GetPropertyAsInteger(S("ZAL_DR_P")))});
+    return hlasy;
+}
+
+namespace {
+
+/// Runs one way of finding the management set; a failure, also a faulty row
+/// condition, is reported as a failure of this storey, not of the caller.
+qint32 HSZpusobem(TEtaz &e, qint32 (*zpusob)(TEtaz &, QString &))
+{
+    QString text;
+    qint32 hs = 0;
+    try {
+        hs = zpusob(e, text);
+    } catch (const std::exception &chyba) {
+        hs = 0;
+        text = QString::fromUtf8(chyba.what());
+    }
+    if (hs <= 0)
+        OznamChybu(e, text);
+    return hs;
+}
+
+} // namespace
+
+qint32 HSdleLumbraNasStary(TEtaz &e)
+{
+    return HSZpusobem(e, &HledejHSStarymZpusobem);
+}
+
+qint32 HSdleLumbraNas(TEtaz &e)
+{
+    if (PrepinaceModelu().TriditKategoriePredHS)
+        if (TPorost *porost = e.OwnerPorost())
+            porost->Kategorie1MN()->SeradPodleRetezce(S("KATEGORIE"), true);
+    if (PrepinaceModelu().HSPostaru)
+        return HSdleLumbraNasStary(e);
+    return HSZpusobem(e, &HSNovymZpusobem);
+}
+
+QString zasahDleDEZ(TEtaz &e)
+{
+    TCiselNexor *nexor = Nexor(e);
+    if (!nexor)
+        return QStringLiteral("neni CiselNexor");
+    return nexor->DruhZasahuHS(e.GetPropertyAsInteger(S("HS")), e.GetPropertyAsInteger(S("VEK")));
+}
+
+void HSVlastnosti(TPropertyBuilder<TEtaz> &p)
+{
+    p.Integer("HSdleLumbraNas", &HSdleLumbraNas).NotStored();
+    p.Integer("HSdleLumbraNasStary", &HSdleLumbraNasStary).NotStored();
+    p.String("zasahDleDEZ", &zasahDleDEZ).NotStored();
+    p.Integer("CIL_HSzHS", [](TEtaz &e) { return qint32(CilovyHSzHS(e.GetPropertyAsInteger(S("HS")))); }).NotStored();
+    p.Integer("CIL_HSzHS_TVL", [](TEtaz &e) { return e.GetPropertyAsInteger(S("HS")) / 10; }).NotStored();
+}

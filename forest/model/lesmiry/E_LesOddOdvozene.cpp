@@ -1,0 +1,675 @@
+#include "forest/model/lesmiry/E_LesOddOdvozene.h"
+
+#include "forest/model/ciselniky/Ciselnik.h"
+#include "forest/model/lesodd/E_LesOdd.h"
+#include "forest/model/lesmiry/E_LesOddPlochy.h"
+#include "forest/model/lesodd/E_LesOddPrepinace.h"
+#include "forest/model/lesmiry/E_LesOddTabulkyPloch.h"
+#include "forest/model/ciselniky/LesCisOrDez.h"
+#include "forest/model/ciselniky/LesCiselNexor.h"
+#include "forest/model/rutiny/LesRutiny.h"
+#include "forest/model/tabulky/SkupinyDrevin.h"
+#include "forest/model/tabulky/UObjemULT.h"
+#include "forest/model/tabulky/VynosoveTabulky.h"
+#include "platform/text/Rounding.h"
+#include "platform/ui/SessionState.h"
+
+#include <array>
+#include <stdexcept>
+#include <utility>
+
+using platform::text::roundHalfEven;
+using platform::text::roundHalfEvenToInt32;
+using platform::text::roundToHundredths;
+
+// The stored fields the derived values read; the classes name this struct
+// their friend so the values need no public accessor per field.
+struct TOdvozeneHodnoty
+{
+#define ODVOZENE_POLE(Cls, Pole)                                                                   \
+    static auto &Pole(Cls &x) { return x.m##Pole; }
+    ODVOZENE_POLE(TDrevina, ZAST)
+    ODVOZENE_POLE(TDrevina, TLOUSTKA)
+    ODVOZENE_POLE(TDrevina, VYSKA)
+    ODVOZENE_POLE(TDrevina, BON_A)
+    ODVOZENE_POLE(TDrevina, BON_R)
+    ODVOZENE_POLE(TDrevina, PROC_SOUS)
+    ODVOZENE_POLE(TDrevina, PLOCHA_DREVINY)
+    ODVOZENE_POLE(TEtaz, HS)
+    ODVOZENE_POLE(TEtaz, VEK)
+    ODVOZENE_POLE(TEtaz, ZAKM)
+    ODVOZENE_POLE(TEtaz, OBMYTI)
+    ODVOZENE_POLE(TEtaz, OBN_DOBA)
+    ODVOZENE_POLE(TEtaz, ETAZ_PP)
+    ODVOZENE_POLE(TEtaz, ETAZ_PS)
+    ODVOZENE_POLE(TEtaz, PRO_P)
+    ODVOZENE_POLE(TEtaz, TV_P)
+    ODVOZENE_POLE(TZalesneni, ZAL_P)
+    ODVOZENE_POLE(TZalesneni, ZAL_DR_P)
+    ODVOZENE_POLE(TPoskozeni, POSKOZ_R)
+    ODVOZENE_POLE(TLesniPlosnyPrvek, Plocha)
+    ODVOZENE_POLE(TLesniPlosnyPrvek, Plocha0)
+    ODVOZENE_POLE(TLesniPlosnyPrvek, Vymera)
+    ODVOZENE_POLE(TLesniPlosnyPrvek, PouzivatPlochuJakoVymeru)
+    ODVOZENE_POLE(TLesniPlosnyPrvek, KU_KOD)
+    ODVOZENE_POLE(TRadekPole, ProPlocha)
+    ODVOZENE_POLE(TLesniSlozenyPrvek, PocetKatastru)
+#undef ODVOZENE_POLE
+};
+using O = TOdvozeneHodnoty;
+
+TTabulkyULT &TabulkyULTBehu()
+{
+    return platform::ui::SessionState::instance().slot<TTabulkyULT>();
+}
+
+namespace {
+
+/// The first element with the greatest value (the last of equals when `posledni`); nil for none.
+template <class E, class F> E *SMaximem(const QList<E *> &prvky, F hodnota, bool posledni = false)
+{
+    E *best = nullptr;
+    for (E *prvek : prvky) {
+        if (!best || hodnota(*prvek) > hodnota(*best) || (posledni && hodnota(*prvek) == hodnota(*best)))
+            best = prvek;
+    }
+    return best;
+}
+
+/// The storey's stored integer (0 for a species outside a storey).
+template <class F> auto ZEtaze(TDrevina &d, F pole) -> std::decay_t<decltype(pole(std::declval<TEtaz &>()))>
+{
+    TEtaz *etaz = d.OwnerEtaz();
+    return etaz ? pole(*etaz) : 0;
+}
+
+/// Gives one point from the line with the largest share to each line whose
+/// share is 0, as long as the giving line keeps at least one point.
+template <class E, class F> void DoplnNuly(const QList<E *> &prvky, F podil)
+{
+    E *darce = SMaximem(prvky, [&](E &x) { return podil(x); }, true);
+    if (!darce)
+        return;
+    for (E *prvek : prvky) {
+        if (prvek != darce && podil(*prvek) == 0 && podil(*darce) > 1) {
+            podil(*prvek) = 1;
+            podil(*darce) -= 1;
+        }
+    }
+}
+
+// Admissible absolute site indices of species groups 0 to 12.
+constexpr std::array<std::pair<int, int>, 13> RozsahBON_A = {{{14, 38}, {12, 34}, {14, 40}, {18, 40}, {12, 34},
+                                                               {16, 38}, {18, 34}, {12, 30}, {16, 30}, {16, 30},
+                                                               {10, 22}, {10, 24}, {26, 40}}};
+
+constexpr int DelkaKoduBezVyhlasky = 5;
+
+TCisHsMN *SeznamHS(TEtaz &e)
+{
+    TOwnerEntity *kontejner = e.GetciselNexorOwnEnt();
+    if (!kontejner || !kontejner->InheritsFrom(TCiselNexor::StaticClass()))
+        return nullptr;
+    return static_cast<TCiselNexor *>(kontejner)->CisHsMN();
+}
+
+/// The storey's management set in the code-list container, made its current row.
+TElement *NajdiHS(TEtaz &e)
+{
+    TCisHsMN *seznam = SeznamHS(e);
+    if (!seznam)
+        return nullptr;
+    TElement *radek = seznam->PrvekPodleHodnotyProperty(QStringLiteral("CISLO_HS"), QString::number(O::HS(e)));
+    seznam->SetAktualniPrvek(radek);
+    return radek;
+}
+
+} // namespace
+
+// ---- species line ----
+
+double StihlKoef(TDrevina &d)
+{
+    return O::TLOUSTKA(d) > 0 ? double(O::VYSKA(d)) / O::TLOUSTKA(d) : 1.0;
+}
+
+double RedukovanaPlochaDrDleZasoby(TDrevina &d)
+{
+    const TZasobySKurou sKurou;
+    const qint32 tabulkova = d.GetPropertyAsInteger(QStringLiteral("ZAS_TAB_HA"));
+    if (tabulkova <= 0.1)
+        return ZEtaze(d, [](TEtaz &e) { return O::ETAZ_PP(e); }) * O::ZAST(d) / 100.0;
+    return double(d.GetPropertyAsInteger(QStringLiteral("DR_ZAS_CEL"))) / tabulkova;
+}
+
+double RedukovanaPlochaDrevT0(TDrevina &d)
+{
+    const TZasobySKurou sKurou;
+    const qint32 tabulkova = d.GetPropertyAsInteger(QStringLiteral("ZAS_TAB_HA"));
+    if (tabulkova <= 0.1)
+        return 0.0;
+    return double(d.GetPropertyAsInteger(QStringLiteral("DR_TO"))) / tabulkova;
+}
+
+qint32 ZastoupenizRedukPl(TDrevina &d)
+{
+    const double r = ZEtaze(d, [](TEtaz &e) { return O::ZAKM(e) * O::ETAZ_PS(e) / 10.0; });
+    if (r <= 0.0001)
+        return 0;
+    return roundHalfEvenToInt32(RedukovanaPlochaDrDleZasoby(d) * 100.0 / r);
+}
+
+qint32 DR_ZAS_CELzeZASTaZAKM(TDrevina &d)
+{
+    TEtaz *etaz = d.OwnerEtaz();
+    if (!etaz)
+        return 0;
+    return roundHalfEvenToInt32(d.GetPropertyAsInteger(QStringLiteral("ZAS_TAB_HA")) * (O::ZAST(d) / 100.0)
+                      * (O::ZAKM(*etaz) / 10.0) * O::ETAZ_PS(*etaz));
+}
+
+qint32 SpocteneDR_TO(TDrevina &d)
+{
+    return SpocteneDR_TOzProcenta(ZEtaze(d, [](TEtaz &e) { return PROC_HS(e); }),
+                         d.GetPropertyAsInteger(QStringLiteral("DR_ZAS_CEL")));
+}
+
+qint32 SpocteneDR_TOzProcenta(qint32 procentoHS, qint32 zasoba)
+{
+    return roundHalfEvenToInt32(procentoHS * double(zasoba) / 100.0);
+}
+
+qint32 OBJ_SOUS(TDrevina &d)
+{
+    return roundHalfEvenToInt32(d.GetPropertyAsInteger(QStringLiteral("DR_ZAS_CEL")) * double(O::PROC_SOUS(d)) / 100.0);
+}
+
+void SetOBJ_SOUS(TDrevina &d, qint32 value)
+{
+    const qint32 celkem = d.GetPropertyAsInteger(QStringLiteral("DR_ZAS_CEL"));
+    O::PROC_SOUS(d) = celkem == 0 ? 0 : roundHalfEvenToInt32(double(value) / celkem * 100.0);
+}
+
+double HMOT(TDrevina &d)
+{
+    int status = 0;
+    const int vek = ZEtaze(d, [](TEtaz &e) { return O::VEK(e); });
+    const double objem = TabulkyULTBehu().ObjemStromuULT(d.DR_ZKR(), vek, status, O::VYSKA(d), O::TLOUSTKA(d));
+    if (status == -1)
+        return 0.0;
+    const double hmot = roundToHundredths(objem);
+    return PrepinaceModelu().ZasobyBezKury ? ObjemBezKuryPresne(d.DR_ZKR(), hmot) : hmot;
+}
+
+qint32 VypoctenaTabulkovaZasoba(TDrevina &d)
+{
+    return roundHalfEvenToInt32(ObjemAZasobaZTabulek(d.DR_ZKR(), O::TLOUSTKA(d), O::VYSKA(d)).S);
+}
+
+double HMOT_vratTab1(TDrevina &d)
+{
+    return ObjemAZasobaZTabulek(d.DR_ZKR(), O::TLOUSTKA(d), O::VYSKA(d)).V;
+}
+
+bool JeJehlicnatyKod(const QString &kod)
+{
+    const int skupina = SkupinaDreviny(kod.trimmed());
+    return skupina < 4 || skupina == 12;
+}
+
+bool DrevinaVCiselniku(TLesniPrvek &prvek, const QString &kod)
+{
+    auto *ciselnik = dynamic_cast<tciselnik *>(prvek.GetCiselnik());
+    if (!ciselnik)
+        return true;
+    return tciselnik::NajdiVTabulce(ciselnik->Tabulka(TCiselnikTab::tb_DrevCis), QStringLiteral("CKOD"),
+                                    kod.trimmed(), false, false);
+}
+
+qint32 BON_R(TDrevina &d)
+{
+    return RelativniBonita(d.DR_ZKR(), ZEtaze(d, [](TEtaz &e) { return O::VEK(e); }), O::BON_A(d));
+}
+
+void SetBON_R(TDrevina &d, qint32 value)
+{
+    O::BON_R(d) = value;
+}
+
+qint32 BON_RVyhl(TDrevina &d)
+{
+    const int skupina = SkupinaDreviny(d.DR_ZKR());
+    const qint32 bonA = O::BON_A(d);
+    if (skupina >= 13 || bonA < 10 || bonA > 50 || d.DR_ZKR().trimmed().size() >= DelkaKoduBezVyhlasky)
+        return 0;
+    return roundHalfEvenToInt32(RelBonitaDleVyhlasky(skupina, bonA));
+}
+
+void SetBON_RVyhl(TDrevina &d, qint32 value)
+{
+    qint32 &bonA = O::BON_A(d);
+    bonA = 0;
+    if (value < 0 || value > 9 || d.DR_ZKR().trimmed().size() >= DelkaKoduBezVyhlasky)
+        return;
+    bonA = roundHalfEvenToInt32(AbsBonitaDleVyhlasky(SkupinaDreviny(d.DR_ZKR()), value));
+}
+
+void SetBON_A(TDrevina &d, qint32 value)
+{
+    if (value >= 1 && value <= 9)
+        SetBON_RVyhl(d, value);
+    else
+        O::BON_A(d) = value;
+}
+
+bool JeBON_AvPoradku(TDrevina &d)
+{
+    const qint32 bonA = O::BON_A(d);
+    if (bonA % 2 != 0)
+        return false;
+    const int skupina = qMin(SkupinaDreviny(d.DR_ZKR()), 13);
+    if (skupina == 13)
+        return bonA == 0;
+    const auto [nejnizsi, nejvyssi] = RozsahBON_A[std::size_t(skupina)];
+    return bonA >= nejnizsi && bonA <= nejvyssi;
+}
+
+// ---- storey ----
+
+qint32 SoucetDrevin(TEtaz &e, const QString &prop)
+{
+    return roundHalfEvenToInt32(e.DrevinaMN()->SumaProperty(prop));
+}
+
+qint32 ZastoupeniDrevinZal(TEtaz &e)
+{
+    TZalesneniMN *mn = e.ZalesneniMN();
+    return mn ? ProcentoZalesneni(*mn) : 0;
+}
+
+namespace {
+
+/// The sum of a species value over the storey's lines.
+double SoucetPresDreviny(TEtaz &e, double (*hodnota)(TDrevina &))
+{
+    double soucet = 0.0;
+    for (TDrevina *d : PrvkyMnoziny<TDrevina>(e.DrevinaMN()))
+        soucet += hodnota(*d);
+    return soucet;
+}
+
+} // namespace
+
+double RedukovanaPlochaEtDleZasoby(TEtaz &e)
+{
+    return SoucetPresDreviny(e, &RedukovanaPlochaDrDleZasoby);
+}
+
+double RedukovanaPlochaT0(TEtaz &e)
+{
+    return SoucetPresDreviny(e, &RedukovanaPlochaDrevT0);
+}
+
+qint32 VekovyStupen(TEtaz &e)
+{
+    return (O::VEK(e) + 9) / 10;
+}
+
+double PocitaneZakmeneniFlo(TEtaz &e)
+{
+    if (O::ETAZ_PS(e) < 0.005)
+        return 0.0;
+    return RedukovanaPlochaEtDleZasoby(e) / O::ETAZ_PS(e) * 10.0;
+}
+
+qint32 PocitaneZakmeneniInt(TEtaz &e)
+{
+    return roundHalfEvenToInt32(PocitaneZakmeneniFlo(e));
+}
+
+qint32 NejmensiTabulkovaZasoba(TEtaz &e)
+{
+    constexpr qint32 BezTabulky = 9999;
+    qint32 nejmensi = BezTabulky;
+    for (TDrevina *d : PrvkyMnoziny<TDrevina>(e.DrevinaMN()))
+        nejmensi = qMin(nejmensi, d->GetPropertyAsInteger(QStringLiteral("ZAS_TAB_HA")));
+    return nejmensi == BezTabulky ? 0 : nejmensi;
+}
+
+qint32 PROC_HS(TEtaz &e)
+{
+    return ProcentoTODleObmytiAObnovy(O::VEK(e), O::OBMYTI(e), O::OBN_DOBA(e));
+}
+
+qint32 DruhVykonu(TEtaz &e)
+{
+    if (SoucetDrevin(e, QStringLiteral("DR_TV")) < SoucetDrevin(e, QStringLiteral("DR_TO")))
+        return 10;
+    if (O::TV_P(e) - O::PRO_P(e) > 0.005)
+        return 11;
+    if (O::PRO_P(e) > 0.005)
+        return 12;
+    return 0;
+}
+
+bool HSPozadujeMZD(TEtaz &e)
+{
+    TElement *radek = NajdiHS(e);
+    return !(radek && radek->GetPropertyAsString(QStringLiteral("MZD")).trimmed() == QLatin1String("N"));
+}
+
+QString ODVOZ_TEZzHS(TEtaz &e)
+{
+    TElement *radek = NajdiHS(e);
+    return radek ? radek->GetPropertyAsString(QStringLiteral("ODVOZ_TEZ")) : QStringLiteral("D");
+}
+
+// ---- species lines of a storey ----
+
+namespace {
+
+qint32 SoucetDleDruhu(TDrevinaMN &mn, const QString &prop, bool jehlicnate)
+{
+    double soucet = 0.0;
+    for (TDrevina *d : PrvkyMnoziny<TDrevina>(mn)) {
+        if (JeJehlicnatyKod(d->DR_ZKR()) == jehlicnate)
+            soucet += d->GetPropertyAsInteger(prop);
+    }
+    return roundHalfEvenToInt32(soucet);
+}
+
+} // namespace
+
+qint32 TV_jehlicnata(TDrevinaMN &mn) { return SoucetDleDruhu(mn, QStringLiteral("DR_TV"), true); }
+qint32 TO_jehlicnata(TDrevinaMN &mn) { return SoucetDleDruhu(mn, QStringLiteral("DR_TO"), true); }
+qint32 TV_listnata(TDrevinaMN &mn) { return SoucetDleDruhu(mn, QStringLiteral("DR_TV"), false); }
+qint32 TO_listnata(TDrevinaMN &mn) { return SoucetDleDruhu(mn, QStringLiteral("DR_TO"), false); }
+
+void RozpocitejPlochyDrevin(TDrevinaMN &mn)
+{
+    const QList<TDrevina *> dreviny = PrvkyMnoziny<TDrevina>(mn);
+    if (dreviny.isEmpty())
+        return;
+    double soucet = 0.0;
+    for (TDrevina *d : dreviny) {
+        const double plochaEtaze = ZEtaze(*d, [](TEtaz &e) { return O::ETAZ_PP(e); });
+        O::PLOCHA_DREVINY(*d) = roundHalfEven(plochaEtaze * O::ZAST(*d)) / 100.0;
+        soucet += O::PLOCHA_DREVINY(*d);
+    }
+    TDrevina *nejvetsi = SMaximem(dreviny, [](TDrevina &d) { return O::PLOCHA_DREVINY(d); });
+    const double plochaEtaze = ZEtaze(*nejvetsi, [](TEtaz &e) { return O::ETAZ_PP(e); });
+    O::PLOCHA_DREVINY(*nejvetsi) += plochaEtaze - soucet;
+}
+
+void DoplnNuloveZastoupeni(TDrevinaMN &mn)
+{
+    DoplnNuly(PrvkyMnoziny<TDrevina>(mn), [](TDrevina &d) -> qint32 & { return O::ZAST(d); });
+}
+
+// ---- damage ----
+
+qint32 POSKOZ_R10(TPoskozeni &p)
+{
+    const qint32 r10 = roundHalfEvenToInt32(O::POSKOZ_R(p) / 10.0);
+    return r10 == 0 ? 1 : r10;
+}
+
+void SetPOSKOZ_R10(TPoskozeni &p, qint32 value)
+{
+    O::POSKOZ_R(p) = value * 10;
+}
+
+void OdstranDuplicitniPoskozeni(TPoskozeniMN &mn)
+{
+    const QList<TPoskozeni *> radky = PrvkyMnoziny<TPoskozeni>(mn);
+    for (qsizetype i = radky.size() - 1; i > 0; --i) {
+        for (qsizetype j = 0; j < i; ++j) {
+            if (radky[j]->POSKOZ_D() == radky[i]->POSKOZ_D()) {
+                mn.FreeElement(radky[i]);
+                break;
+            }
+        }
+    }
+}
+
+// ---- afforestation ----
+
+namespace {
+
+double SoucetPloch(const QList<TZalesneni *> &radky)
+{
+    double soucet = 0.0;
+    for (TZalesneni *z : radky)
+        soucet += O::ZAL_P(*z);
+    return soucet;
+}
+
+qint32 SoucetProcent(const QList<TZalesneni *> &radky)
+{
+    qint32 soucet = 0;
+    for (TZalesneni *z : radky)
+        soucet += O::ZAL_DR_P(*z);
+    return soucet;
+}
+
+double PlochaDleDruhu(TZalesneniMN &mn, bool jehlicnate)
+{
+    double soucet = 0.0;
+    for (TZalesneni *z : PrvkyMnoziny<TZalesneni>(mn)) {
+        if (JeJehlicnatyKod(z->ZAL_DR()) == jehlicnate)
+            soucet += O::ZAL_P(*z);
+    }
+    return soucet;
+}
+
+const auto PodleProcenta = [](TZalesneni &z) { return O::ZAL_DR_P(z); };
+const auto PodlePlochy = [](TZalesneni &z) { return O::ZAL_P(z); };
+
+} // namespace
+
+double PlochaZalesneni(TZalesneniMN &mn)
+{
+    return SoucetPloch(PrvkyMnoziny<TZalesneni>(mn));
+}
+
+void SetPlochaZalesneni(TZalesneniMN &mn, double value)
+{
+    const QList<TZalesneni *> radky = PrvkyMnoziny<TZalesneni>(mn);
+    if (radky.isEmpty())
+        return;
+    const double celkem = roundToHundredths(value);
+    for (TZalesneni *z : radky) {
+        const double nova = roundToHundredths(celkem * O::ZAL_DR_P(*z) / 100.0);
+        if (!ShodaNaDesetinnaMista(O::ZAL_P(*z), nova, 3))
+            z->SetBylEditovan(true);
+        O::ZAL_P(*z) = nova;
+    }
+    TZalesneni *nejvetsi = SMaximem(radky, PodleProcenta);
+    const double nova = roundToHundredths(O::ZAL_P(*nejvetsi) + celkem - SoucetPloch(radky));
+    if (!ShodaNaDesetinnaMista(O::ZAL_P(*nejvetsi), nova, 3))
+        nejvetsi->SetBylEditovan(true);
+    O::ZAL_P(*nejvetsi) = nova;
+}
+
+qint32 ProcentoZalesneni(TZalesneniMN &mn)
+{
+    return SoucetProcent(PrvkyMnoziny<TZalesneni>(mn));
+}
+
+double Pl_Jehlicnata(TZalesneniMN &mn) { return PlochaDleDruhu(mn, true); }
+double Pl_Listnata(TZalesneniMN &mn) { return PlochaDleDruhu(mn, false); }
+
+void DoplnNuloveProcento(TZalesneniMN &mn)
+{
+    DoplnNuly(PrvkyMnoziny<TZalesneni>(mn), [](TZalesneni &z) -> qint32 & { return O::ZAL_DR_P(z); });
+}
+
+void DopoctiZAL_DR_PzPloch(TZalesneniMN &mn)
+{
+    const QList<TZalesneni *> radky = PrvkyMnoziny<TZalesneni>(mn);
+    const double soucet = SoucetPloch(radky);
+    if (soucet <= 0.001 || ShodaNaDesetinnaMista(soucet, 0.0, 3))
+        return;
+    for (TZalesneni *z : radky)
+        O::ZAL_DR_P(*z) = roundHalfEvenToInt32(O::ZAL_P(*z) / soucet * 100.0);
+    TZalesneni *nejvetsi = SMaximem(radky, PodleProcenta);
+    O::ZAL_DR_P(*nejvetsi) += 100 - SoucetProcent(radky);
+}
+
+// Both closings read the storey's area as ZAL_P_ZORVAN, which without a
+// stored area is the lines' sum. A share or area never goes negative: when the
+// other lines hold more than the total, the line keeps its value.
+
+void DoplnProcentaZalesneni(TEtaz &e)
+{
+    const QList<TZalesneni *> radky = PrvkyMnoziny<TZalesneni>(e.ZalesneniMN());
+    if (radky.isEmpty() || !ShodaNaDesetinnaMista(SoucetPloch(radky), ZAL_P_ZORVAN(e), 3))
+        return;
+    TZalesneni *nejvetsi = SMaximem(radky, PodleProcenta);
+    const qint32 novy = O::ZAL_DR_P(*nejvetsi) + 100 - SoucetProcent(radky);
+    if (novy < 0)
+        return;
+    O::ZAL_DR_P(*nejvetsi) = novy;
+    nejvetsi->SetBylEditovan(true);
+}
+
+void DoplnPlochyZalesneni(TEtaz &e)
+{
+    const QList<TZalesneni *> radky = PrvkyMnoziny<TZalesneni>(e.ZalesneniMN());
+    if (radky.isEmpty() || SoucetProcent(radky) != 100)
+        return;
+    TZalesneni *nejvetsi = SMaximem(radky, PodlePlochy);
+    const double nova = ZAL_P_ZORVAN(e) - SoucetPloch(radky) + O::ZAL_P(*nejvetsi);
+    if (nova == O::ZAL_P(*nejvetsi) || nova < 0.0)
+        return;
+    O::ZAL_P(*nejvetsi) = nova;
+    nejvetsi->SetBylEditovan(true);
+}
+
+// ---- areas ----
+
+double PSK_PzEtaz_PP(TPorostniSkupina &s)
+{
+    double soucet = 0.0;
+    for (TEtaz *e : PrvkyMnoziny<TEtaz>(s.EtazMN()))
+        soucet += O::ETAZ_PP(*e);
+    return soucet;
+}
+
+namespace {
+
+double PlochaPorostu(TLesniSlozenyPrvek &p, bool vymera)
+{
+    double soucet = 0.0;
+    ProDetiASady(p, [&](TElement &prvek) {
+        if (prvek.InheritsFrom(TLesniSlozenyPrvek::StaticClass())) {
+            soucet = roundToHundredths(soucet);
+            soucet += PlochaPorostu(static_cast<TLesniSlozenyPrvek &>(prvek), vymera);
+        } else if (prvek.InheritsFrom(TPorostniSkupina::StaticClass())) {
+            auto &skupina = static_cast<TPorostniSkupina &>(prvek);
+            soucet = roundToHundredths(soucet);
+            soucet += vymera ? O::Vymera(skupina) : skupina.Plocha();
+        }
+    });
+    return soucet;
+}
+
+double PlochaLesniPudy(TLesniSlozenyPrvek &p, bool vymera)
+{
+    double soucet = 0.0;
+    ProDetiASady(p, [&](TElement &prvek) {
+        if (prvek.InheritsFrom(TLesniSlozenyPrvek::StaticClass())) {
+            soucet += PlochaLesniPudy(static_cast<TLesniSlozenyPrvek &>(prvek), vymera);
+        } else if (prvek.InheritsFrom(TPorostniSkupina::StaticClass()) || prvek.InheritsFrom(TBezlesi::StaticClass())
+                   || prvek.InheritsFrom(TJinyPozemek::StaticClass())) {
+            auto &plosny = static_cast<TLesniPlosnyPrvek &>(prvek);
+            soucet += vymera ? O::Vymera(plosny) : plosny.Plocha();
+        }
+    });
+    return soucet;
+}
+
+QString SDesetinnouTeckou(double x, int mist)
+{
+    return QString::number(roundToHundredths(x), 'f', mist);
+}
+
+} // namespace
+
+double POR_P(TLesniSlozenyPrvek &p) { return PlochaPorostu(p, false); }
+double POR_V(TLesniSlozenyPrvek &p) { return PlochaPorostu(p, true); }
+double PlochaPUPFL(TLesniSlozenyPrvek &p) { return PlochaLesniPudy(p, false); }
+double VymeraPUPFL(TLesniSlozenyPrvek &p) { return PlochaLesniPudy(p, true); }
+
+double PlochaBezlesi(TLesniSlozenyPrvek &p)
+{
+    double soucet = 0.0;
+    ProDetiASady(p, [&](TElement &prvek) {
+        if (prvek.InheritsFrom(TLesniSlozenyPrvek::StaticClass()))
+            soucet += PlochaBezlesi(static_cast<TLesniSlozenyPrvek &>(prvek));
+        else if (prvek.InheritsFrom(TBezlesi::StaticClass()))
+            soucet += static_cast<TBezlesi &>(prvek).Plocha();
+    });
+    return soucet;
+}
+
+double PlochaJinychPozemku(TLesniSlozenyPrvek &p) { return PlochaPUPFL(p) - (POR_P(p) + PlochaBezlesi(p)); }
+
+qint32 PocetPlosnychPrvku(TLesniSlozenyPrvek &p)
+{
+    if (p.InheritsFrom(TPorost::StaticClass())) {
+        auto &porost = static_cast<TPorost &>(p);
+        return qint32(PrvkyMnoziny<TPorostniSkupina>(porost.PorostniSkupinaMN()).size()
+                      + PrvkyMnoziny<TBezlesi>(porost.BezlesiMN()).size()
+                      + PrvkyMnoziny<TJinyPozemek>(porost.JinyPozemekMN()).size()
+                      + PrvkyMnoziny<TOstatni>(porost.OstatniMN()).size());
+    }
+    qint32 pocet = 0;
+    if (p.InheritsFrom(TDilec::StaticClass())) {
+        for (TPorost *porost : PrvkyMnoziny<TPorost>(static_cast<TDilec &>(p).PorostMN()))
+            pocet += PocetPlosnychPrvku(*porost);
+    } else if (p.InheritsFrom(TOddeleni::StaticClass())) {
+        for (TDilec *dilec : PrvkyMnoziny<TDilec>(static_cast<TOddeleni &>(p).DilecMN()))
+            pocet += PocetPlosnychPrvku(*dilec);
+    } else if (p.InheritsFrom(TLHC::StaticClass())) {
+        for (TOddeleni *oddeleni : PrvkyMnoziny<TOddeleni>(static_cast<TLHC &>(p).OddeleniMN()))
+            pocet += PocetPlosnychPrvku(*oddeleni);
+    }
+    return pocet;
+}
+
+QString V_XML(TLesniPlosnyPrvek &p) { return SDesetinnouTeckou(O::Vymera(p), 4); }
+QString P0_XML(TLesniPlosnyPrvek &p) { return SDesetinnouTeckou(O::Plocha0(p), 4); }
+QString P_XML(TLesniPlosnyPrvek &p)
+{
+    return SDesetinnouTeckou(O::PouzivatPlochuJakoVymeru(p) ? O::Vymera(p) : O::Plocha(p), 2);
+}
+
+namespace {
+
+/// Row n (from 1) of the cadastre rows; a stand over more cadastres than the
+/// fixed rows gets further rows instead of losing the extra areas.
+TRadekPole *RadekKatastru(TFPole &pole, int n)
+{
+    if (n <= TFPole::PocetRadku)
+        return pole.Radek(n);
+    while (pole.GetCount() < n)
+        pole.SetNextElement(new TRadekPole);
+    return static_cast<TRadekPole *>(pole.GetElement(n - 1));
+}
+
+} // namespace
+
+qint32 PocetKatastruZeSkupin(TPorost &p)
+{
+    TFPole *pole = p.Pole();
+    const QList<TRadekKatastru> radky = TabulkaKatastru(p);
+    qint32 &pocet = O::PocetKatastru(p);
+    pocet = qint32(radky.size());
+    for (int n = 1; n <= pocet; ++n) {
+        TRadekPole *radek = RadekKatastru(*pole, n);
+        radek->SetKlasifikator(radky.at(n - 1).kod);
+        O::ProPlocha(*radek) = radky.at(n - 1).plocha;
+    }
+    return pocet;
+}

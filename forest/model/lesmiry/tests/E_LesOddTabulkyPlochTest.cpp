@@ -1,0 +1,129 @@
+#include "forest/model/lesmiry/E_LesOddTabulkyPloch.h"
+
+#include "forest/model/lesodd/E_LesOdd.h"
+#include "forest/model/lesodd/E_LesOddPrepinace.h"
+#include "platform/ui/ScopedInteraction.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Compartment 7, sub-compartment A with stands 1 and 2:
+//   stand 1: groups in cadastres 700 (1.5 + 0.25 ha) and 800 (2 ha); non-forest
+//            plots RP 0.30 and "db" 0.10, other land ZC 0.20 and "XX" 0.05,
+//            outside PUPFL 0.40
+//   stand 2: group in cadastre 800 (1 ha); other land DJ 0.07
+class TabulkyPlochTest : public ::testing::Test
+{
+protected:
+    TabulkyPlochTest()
+    {
+        RegisterLesOddClasses();
+        mOddeleni = mLhc.AktualniOddeleniVzdy();
+        mOddeleni->SetODD(7);
+        mOddeleni->DilecMN()->SetNovyPrvek(QStringLiteral("A"));
+        mOddeleni->Dilec()->SetDIL(QStringLiteral("A"));
+        mPrvni = Porost(QStringLiteral("1"));
+        Skupina(*mPrvni, "1a", 1.5, 700);
+        Skupina(*mPrvni, "2a", 2.0, 800);
+        Skupina(*mPrvni, "3a", 0.25, 700);
+        Pozemek<TBezlesi>(*mPrvni->BezlesiMN(), "BZL", 1, "RP", 0.30);
+        Pozemek<TBezlesi>(*mPrvni->BezlesiMN(), "BZL", 2, " db", 0.10);
+        Pozemek<TJinyPozemek>(*mPrvni->JinyPozemekMN(), "JP", 1, "ZC", 0.20);
+        Pozemek<TJinyPozemek>(*mPrvni->JinyPozemekMN(), "JP", 2, "XX", 0.05);
+        Pozemek<TOstatni>(*mPrvni->OstatniMN(), "OP", 1, "", 0.40);
+        mDruhy = Porost(QStringLiteral("2"));
+        Skupina(*mDruhy, "1", 1.0, 800);
+        Pozemek<TJinyPozemek>(*mDruhy->JinyPozemekMN(), "JP", 1, "DJ", 0.07);
+    }
+
+    TPorost *Porost(const QString &por)
+    {
+        TDilec *dilec = mOddeleni->Dilec();
+        dilec->PorostMN()->SetNovyPrvek(por);
+        TPorost *porost = dilec->AktualniPorost();
+        porost->SetPOR(por);
+        return porost;
+    }
+    static void Skupina(TPorost &porost, const char *psk, double plocha, qint32 ku)
+    {
+        auto *skupina = new TPorostniSkupina;
+        porost.PorostniSkupinaMN()->SetNextElement(skupina);
+        skupina->SetPSK(QString::fromLatin1(psk));
+        skupina->SetPlocha(plocha);
+        skupina->SetKU_KOD(ku);
+    }
+    template <class T>
+    static void Pozemek(TLesniMnozina &mnozina, const char *cislo, qint32 n, const char *vyuziti, double plocha)
+    {
+        auto *pozemek = new T;
+        mnozina.SetNextElement(pozemek);
+        pozemek->SetPropertyAsInteger(QString::fromLatin1(cislo), n);
+        pozemek->SetPropertyAsString(QStringLiteral("VYUZITI"), QString::fromLatin1(vyuziti));
+        pozemek->SetPlocha(plocha);
+    }
+
+    [[nodiscard]] QStringList Zpravy() const { return mInteraction->texts({platform::ui::ScriptedInteraction::Kind::Message}); }
+
+    platform::ui::ScopedInteraction mInteraction;
+    TLHC mLhc;
+    TOddeleni *mOddeleni = nullptr;
+    TPorost *mPrvni = nullptr;
+    TPorost *mDruhy = nullptr;
+};
+
+TEST_F(TabulkyPlochTest, LandUseRowsOfAStandAndOfTheCompartment)
+{
+    const TTabulkaVyuziti porost = TabulkaVyuziti(*mPrvni);
+    EXPECT_DOUBLE_EQ(porost[0], 0.30) << "RP";
+    EXPECT_DOUBLE_EQ(porost[10], 0.10) << "DB: the code is trimmed and upper-cased";
+    EXPECT_DOUBLE_EQ(porost[11], 0.20) << "ZC";
+    EXPECT_DOUBLE_EQ(porost[16], 0.0) << "DJ is in the other stand";
+    const QStringList zpravy = Zpravy();
+    ASSERT_EQ(zpravy.size(), 1);
+    EXPECT_TRUE(zpravy.first().endsWith(QStringLiteral(" je chybné využití XX"))) << zpravy.first().toStdString();
+
+    PrepinaceModelu().ZpravyModelu = false;
+    for (int radek = 1; radek <= PocetDruhuVyuziti; ++radek) {
+        mOddeleni->SetPropertyAsInteger(QStringLiteral("PoradiAktualnihoKatastruZeSkupin"), radek);
+        const double ocekavana = radek == 1 ? 0.30 : radek == 11 ? 0.10 : radek == 12 ? 0.20 : radek == 17 ? 0.07 : 0;
+        EXPECT_NEAR(mOddeleni->GetPropertyAsString(QStringLiteral("PlochaVyuzitiRadku")).replace(u',', u'.').toDouble(),
+                    ocekavana, 1e-9)
+            << "row " << radek << ": the sub-compartment and its stands are added up";
+    }
+    EXPECT_EQ(Zpravy().size(), 1) << "the switch is off";
+    EXPECT_EQ(PlochaVyuziti(*mOddeleni, 0), 0.0);
+    EXPECT_EQ(PlochaVyuziti(*mOddeleni, 18), 0.0);
+    EXPECT_DOUBLE_EQ(PlochaOstatnich(*mOddeleni), 0.40);
+}
+
+TEST_F(TabulkyPlochTest, CadastreRowsInTheOrderFirstMet)
+{
+    ASSERT_EQ(mPrvni->GetPropertyAsInteger(QStringLiteral("PocetKatastruZeSkupin")), 2);
+    const struct
+    {
+        int radek;
+        QString kod;
+        double plocha;
+    } radky[] = {{1, QStringLiteral("700"), 1.75}, {2, QStringLiteral("800"), 2.0}, {3, QString(), 0.0}};
+    for (const auto &r : radky) {
+        mPrvni->SetPoradiAktualnihoKatastruZeSkupin(r.radek);
+        EXPECT_EQ(KodKatastruRadku(*mPrvni), r.kod) << r.radek;
+        EXPECT_DOUBLE_EQ(PlochaKatastruRadku(*mPrvni), r.plocha) << r.radek;
+    }
+    mPrvni->SetPoradiAktualnihoKatastruZeSkupin(1);
+    EXPECT_EQ(NazevKatastruRadku(*mPrvni), QStringLiteral("xx")) << "no code lists: the look-up's marker";
+}
+
+TEST_F(TabulkyPlochTest, TheMemoryKeepsTheFirstReadAndAFreshReadSeesEdits)
+{
+    PrepinaceModelu().ZpravyModelu = false;
+    TPametPloch pamet;
+    EXPECT_DOUBLE_EQ(PlochaVyuziti(*mOddeleni, 1, &pamet), 0.30);
+    Pozemek<TBezlesi>(*mDruhy->BezlesiMN(), "BZL", 1, "RP", 1.0);
+    EXPECT_DOUBLE_EQ(PlochaVyuziti(*mOddeleni, 1, &pamet), 0.30) << "kept while the memory lives";
+    EXPECT_DOUBLE_EQ(PlochaVyuziti(*mOddeleni, 1), 1.30) << "a read without memory walks afresh";
+    EXPECT_DOUBLE_EQ(PlochaVyuziti(*mDruhy, 1, &pamet), 0.0) << "the stand's table was kept from the first walk";
+}
+
+} // namespace

@@ -1,0 +1,183 @@
+#include "framework/elements/E_ClassMeta.h"
+
+#include "framework/elements/E_ClassBuilder.h"
+
+#include <stdexcept>
+
+namespace {
+
+char16_t FoldAscii(char16_t c)
+{
+    return (c >= u'a' && c <= u'z') ? static_cast<char16_t>(c - (u'a' - u'A')) : c;
+}
+
+} // namespace
+
+TValueFamily ValueFamilyOfKind(TTypeKind kind)
+{
+    switch (kind) {
+    case TTypeKind::tkInteger:
+    case TTypeKind::tkChar:
+    case TTypeKind::tkEnumeration:
+    case TTypeKind::tkSet:
+    case TTypeKind::tkWChar:
+        return TValueFamily::Ordinal;
+    case TTypeKind::tkFloat:
+        return TValueFamily::Float;
+    case TTypeKind::tkString:
+    case TTypeKind::tkLString:
+    case TTypeKind::tkWString:
+        return TValueFamily::Text;
+    case TTypeKind::tkClass:
+        return TValueFamily::Element;
+    default:
+        return TValueFamily::None;
+    }
+}
+
+bool TPropInfo::HasRead() const
+{
+    return ReadOrd || ReadFloat || ReadText || ReadElement;
+}
+
+bool TPropInfo::HasWrite() const
+{
+    return WriteOrd || WriteFloat || WriteText || WriteElement;
+}
+
+bool TPropInfo::IsStoredFor(TElement &element) const
+{
+    switch (Stored) {
+    case TStoredSpec::Always:
+        return true;
+    case TStoredSpec::Never:
+        return false;
+    case TStoredSpec::Predicate:
+        return StoredWhen && StoredWhen(element);
+    }
+    return true;
+}
+
+std::size_t TAsciiCaseInsensitive::operator()(QStringView s) const
+{
+    std::size_t h = 14695981039346656037ULL;
+    for (const QChar c : s) {
+        h ^= FoldAscii(c.unicode());
+        h *= 1099511628211ULL;
+    }
+    return h;
+}
+
+bool TAsciiCaseInsensitive::operator()(QStringView a, QStringView b) const
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        if (FoldAscii(a[i].unicode()) != FoldAscii(b[i].unicode()))
+            return false;
+    }
+    return true;
+}
+
+TPropertyTable::TPropertyTable(const TElementClass *parent)
+{
+    if (!parent)
+        return;
+    const int count = parent->PropCount();
+    mAll.reserve(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        const TPropInfo &info = parent->Property(i);
+        mAll.push_back(&info);
+        mIndex.emplace(info.Name, i);
+    }
+}
+
+TPropInfo &TPropertyTable::Add(const char *name, TTypeKind kind)
+{
+    TPropInfo &info = mOwn.emplace_back();
+    info.Name = QString::fromLatin1(name);
+    info.Kind = kind;
+    info.Index = Count();
+    mAll.push_back(&info);
+    // The first property of a name wins, as the look-up by name scans from the start.
+    mIndex.emplace(info.Name, info.Index);
+    return info;
+}
+
+const QStringList *TPropertyTable::KeepEnumNames(std::initializer_list<const char *> names)
+{
+    QStringList &list = mEnumNames.emplace_back();
+    for (const char *n : names)
+        list.append(QString::fromLatin1(n));
+    return &list;
+}
+
+int TPropertyTable::IndexOf(QStringView name) const
+{
+    const auto it = mIndex.find(name);
+    return it == mIndex.end() ? -1 : it->second;
+}
+
+const QStringList *BooleanIdentifiers()
+{
+    static const QStringList names{QStringLiteral("False"), QStringLiteral("True")};
+    return &names;
+}
+
+TElementClass::TElementClass(const char *name, const TElementClass *parent, int instanceSize,
+                             Factory factory, Declarer declare, const char *unitName)
+    : mName(QString::fromLatin1(name)),
+      mParent(parent),
+      mInstanceSize(instanceSize),
+      mFactory(factory),
+      mDeclare(declare),
+      mUnitName(QString::fromLatin1(unitName))
+{
+}
+
+TElementClass::~TElementClass() = default;
+
+bool TElementClass::InheritsFrom(const TElementClass &cls) const
+{
+    for (const TElementClass *c = this; c; c = c->mParent) {
+        if (c == &cls)
+            return true;
+    }
+    return false;
+}
+
+TElement *TElementClass::Create() const
+{
+    if (!mFactory)
+        throw std::logic_error("Třída " + mName.toStdString() + " je abstraktní");
+    return mFactory();
+}
+
+const TPropertyTable &TElementClass::Table() const
+{
+    std::call_once(mBuilt, [this] {
+        auto table = std::make_unique<TPropertyTable>(mParent);
+        if (mDeclare)
+            mDeclare(*table);
+        mTable = std::move(table);
+    });
+    return *mTable;
+}
+
+int TElementClass::PropCount() const
+{
+    return Table().Count();
+}
+
+const TPropInfo &TElementClass::Property(int index) const
+{
+    const TPropertyTable &table = Table();
+    if (index < 0 || index >= table.Count())
+        throw std::out_of_range("Property index out of range");
+    return table.At(index);
+}
+
+int TElementClass::IndexOfProperty(QStringView name) const
+{
+    return Table().IndexOf(name);
+}

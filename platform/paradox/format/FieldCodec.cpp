@@ -1,0 +1,279 @@
+#include "platform/paradox/format/FieldCodec.h"
+
+#include "platform/text/CodePage.h"
+
+#include <QTimeZone>
+#include <QtEndian>
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstring>
+
+namespace platform::paradox {
+
+namespace {
+
+constexpr qint64 kMsPerDay = 86'400'000;
+
+bool allZero(const char *bytes, int size)
+{
+    return std::all_of(bytes, bytes + size, [](char c) { return c == 0; });
+}
+
+// Whole numbers: big-endian two's complement with the top bit flipped, so
+// that byte order is value order.
+template<typename T>
+T decodeWhole(const char *bytes)
+{
+    using U = std::make_unsigned_t<T>;
+    U raw = qFromBigEndian<U>(bytes);
+    raw ^= U(1) << (sizeof(U) * 8 - 1);
+    return static_cast<T>(raw);
+}
+
+template<typename T>
+void encodeWhole(T value, char *out)
+{
+    using U = std::make_unsigned_t<T>;
+    const U raw = static_cast<U>(value) ^ (U(1) << (sizeof(U) * 8 - 1));
+    qToBigEndian<U>(raw, out);
+}
+
+// Doubles: positive values get the sign bit set, negative ones every bit
+// inverted, again so that byte order is value order.
+double decodeDouble(const char *bytes)
+{
+    quint64 raw = qFromBigEndian<quint64>(bytes);
+    if (raw & (quint64(1) << 63))
+        raw &= ~(quint64(1) << 63);
+    else
+        raw = ~raw;
+    return std::bit_cast<double>(raw);
+}
+
+void encodeDouble(double value, char *out)
+{
+    quint64 raw = std::bit_cast<quint64>(value);
+    if (raw & (quint64(1) << 63))
+        raw = ~raw;
+    else
+        raw |= quint64(1) << 63;
+    qToBigEndian<quint64>(raw, out);
+}
+
+int nibble(const char *bytes, int index)
+{
+    const auto byte = quint8(bytes[index / 2]);
+    return index % 2 ? byte & 0x0F : byte >> 4;
+}
+
+// # fields: a sign/decimals byte, then 32 packed digits (complemented for
+// negative values), the last `decimals` of them after the point. The engine
+// sets bit 6 of the first byte in every value it stores.
+constexpr quint8 kBcdPositive = 0x80;
+constexpr quint8 kBcdStored = 0x40;
+
+// A clear sign with every digit 0 is no number: a negative zero would have
+// its digits complemented. Programs other than the engine write these bytes
+// (the decimals, the rest zeros) for an empty field.
+bool isEmptyBcd(const char *bytes)
+{
+    return !(quint8(bytes[0]) & kBcdPositive) && allZero(bytes + 1, 16);
+}
+
+double decodeBcd(const char *bytes)
+{
+    const auto head = quint8(bytes[0]);
+    const bool negative = !(head & kBcdPositive);
+    const int decimals = head & 0x3F;
+    if (decimals > 32)
+        throw FieldCodecError("BCD value with more than 32 decimals");
+    QByteArray text;
+    text.reserve(36);
+    if (negative)
+        text += '-';
+    // Digits past the field's precision may hold leftovers that are not
+    // digits at all; the value ends at the first of them.
+    bool ended = false;
+    for (int i = 2; i < 34; ++i) {
+        if (i == 34 - decimals)
+            text += '.';
+        int digit = nibble(bytes, i);
+        if (negative)
+            digit ^= 0x0F;
+        ended = ended || digit > 9;
+        text += ended ? '0' : char('0' + digit);
+    }
+    return text.toDouble();
+}
+
+QByteArray encodeBcd(double value, int decimals)
+{
+    if (!std::isfinite(value))
+        throw FieldCodecError("BCD value not finite");
+    const bool negative = std::signbit(value) && value != 0.0;
+    QByteArray digits = QByteArray::number(std::fabs(value), 'f', decimals).replace('.', "");
+    if (digits.size() > 32)
+        throw FieldCodecError("BCD value too large");
+    digits = QByteArray(32 - digits.size(), '0') + digits;
+    QByteArray bytes(17, '\0');
+    bytes[0] = char((negative ? 0 : kBcdPositive) | kBcdStored | decimals);
+    for (int i = 0; i < 32; ++i) {
+        int digit = digits[i] - '0';
+        if (negative)
+            digit ^= 0x0F;
+        const int index = i + 2;
+        char &byte = bytes[index / 2];
+        byte = char(index % 2 ? (quint8(byte) & 0xF0) | digit : (digit << 4) | (quint8(byte) & 0x0F));
+    }
+    return bytes;
+}
+
+QString decodeText(const char *bytes, int size, int codePage)
+{
+    const char *end = std::find(bytes, bytes + size, '\0');
+    return platform::text::decode(codePage, QByteArrayView(bytes, end - bytes));
+}
+
+QDate dateFromDayNumber(qint64 day)
+{
+    return QDate::fromJulianDay(day + kJulianDayOfDayZero);
+}
+
+template<typename T>
+const T &expect(const Value &value, const char *what)
+{
+    if (!value.holds<T>())
+        throw FieldCodecError(std::string("value is not ") + what);
+    return value.as<T>();
+}
+
+} // namespace
+
+Value decodeField(const Field &field, const char *bytes, int codePage)
+{
+    if (allZero(bytes, field.size))
+        return {};
+    switch (field.type) {
+    case FieldType::Alpha:
+        return Value(decodeText(bytes, field.size, codePage));
+    case FieldType::Short:
+        return Value(qint64(decodeWhole<qint16>(bytes)));
+    case FieldType::Long:
+    case FieldType::AutoIncrement:
+        return Value(qint64(decodeWhole<qint32>(bytes)));
+    case FieldType::Currency:
+    case FieldType::Number:
+        return Value(decodeDouble(bytes));
+    case FieldType::Bcd:
+        return isEmptyBcd(bytes) ? Value() : Value(decodeBcd(bytes));
+    case FieldType::Logical:
+        return Value(bool(quint8(bytes[0]) & 0x7F));
+    case FieldType::Date: {
+        const QDate date = dateFromDayNumber(decodeWhole<qint32>(bytes));
+        if (!date.isValid())
+            throw FieldCodecError("date out of range");
+        return Value(date);
+    }
+    case FieldType::Time: {
+        const qint32 ms = decodeWhole<qint32>(bytes);
+        if (ms < 0 || ms >= kMsPerDay)
+            throw FieldCodecError("time of day out of range");
+        return Value(QTime::fromMSecsSinceStartOfDay(ms));
+    }
+    case FieldType::Timestamp: {
+        const double ms = decodeDouble(bytes);
+        if (!std::isfinite(ms) || std::fabs(ms) > 1e17)
+            throw FieldCodecError("timestamp out of range");
+        const auto whole = qint64(std::llround(ms));
+        const qint64 day = whole >= 0 ? whole / kMsPerDay : -((-whole + kMsPerDay - 1) / kMsPerDay);
+        const QDate date = dateFromDayNumber(day);
+        if (!date.isValid())
+            throw FieldCodecError("timestamp out of range");
+        return Value(QDateTime(date, QTime::fromMSecsSinceStartOfDay(int(whole - day * kMsPerDay)),
+                               QTimeZone::utc()));
+    }
+    case FieldType::Bytes:
+        return Value(QByteArray(bytes, field.size));
+    case FieldType::Memo:
+    case FieldType::Blob:
+    case FieldType::FormattedMemo:
+    case FieldType::Ole:
+    case FieldType::Graphic:
+        break;
+    }
+    throw FieldCodecError("memo and blob fields are read through their table");
+}
+
+QByteArray encodeField(const Field &field, const Value &value, int codePage)
+{
+    QByteArray bytes(field.size, '\0');
+    encodeFieldInto(field, value, codePage, bytes.data());
+    return bytes;
+}
+
+void encodeFieldInto(const Field &field, const Value &value, int codePage, char *out)
+{
+    std::memset(out, 0, size_t(field.size));
+    if (value.isNull())
+        return;
+    // Numbers, dates and times are written straight into the record; the
+    // rest is made apart and copied.
+    QByteArray bytes;
+    switch (field.type) {
+    case FieldType::Alpha: {
+        bytes = platform::text::encode(codePage, expect<QString>(value, "text"));
+        if (bytes.size() > field.size)
+            throw FieldCodecError("text longer than the field");
+        break;
+    }
+    case FieldType::Short: {
+        const qint64 number = expect<qint64>(value, "a whole number");
+        if (number < -32767 || number > 32767)
+            throw FieldCodecError("number out of range of a short field");
+        encodeWhole(qint16(number), out);
+        return;
+    }
+    case FieldType::Long:
+    case FieldType::AutoIncrement: {
+        const qint64 number = expect<qint64>(value, "a whole number");
+        if (number < -2147483647 || number > 2147483647)
+            throw FieldCodecError("number out of range of a long field");
+        encodeWhole(qint32(number), out);
+        return;
+    }
+    case FieldType::Currency:
+    case FieldType::Number:
+        encodeDouble(expect<double>(value, "a number"), out);
+        return;
+    case FieldType::Bcd:
+        bytes = encodeBcd(expect<double>(value, "a number"), field.decimals);
+        break;
+    case FieldType::Logical:
+        *out = expect<bool>(value, "a logical") ? char(0x81) : char(0x80);
+        return;
+    case FieldType::Date:
+        encodeWhole(qint32(expect<QDate>(value, "a date").toJulianDay() - kJulianDayOfDayZero), out);
+        return;
+    case FieldType::Time:
+        encodeWhole(qint32(expect<QTime>(value, "a time").msecsSinceStartOfDay()), out);
+        return;
+    case FieldType::Timestamp: {
+        const QDateTime &stamp = expect<QDateTime>(value, "a timestamp");
+        const qint64 day = stamp.date().toJulianDay() - kJulianDayOfDayZero;
+        encodeDouble(double(day * kMsPerDay + stamp.time().msecsSinceStartOfDay()), out);
+        return;
+    }
+    case FieldType::Bytes:
+        bytes = expect<QByteArray>(value, "bytes");
+        if (bytes.size() > field.size)
+            throw FieldCodecError("bytes longer than the field");
+        break;
+    default:
+        throw FieldCodecError("memo and blob fields are written through their table");
+    }
+    std::memcpy(out, bytes.constData(), size_t(std::min<qsizetype>(bytes.size(), field.size)));
+}
+
+} // namespace platform::paradox

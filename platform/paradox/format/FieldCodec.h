@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/paradox/format/FieldType.h"
+#include "platform/paradox/format/Value.h"
+
+#include <QByteArray>
+
+#include <stdexcept>
+
+namespace platform::paradox {
+
+/// Stored bytes that no value of the field's type produces.
+class FieldCodecError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// The value of a field from its `field.size` record bytes. Numbers are
+/// stored big-endian with the sign bit flipped and NULL as all-zero bytes.
+/// Memo and blob fields are read by Table (they need the .MB file); here they
+/// throw.
+[[nodiscard]] Value decodeField(const Field &field, const char *bytes, int codePage);
+
+/// The record bytes of a value (the inverse of decodeField); throws
+/// FieldCodecError for a value of the wrong kind or out of range, and
+/// platform::text::EncodeError for text the code page lacks.
+[[nodiscard]] QByteArray encodeField(const Field &field, const Value &value, int codePage);
+/// The same written to the `field.size` bytes at `out`, without making them
+/// apart; on a throw `out` holds anything.
+void encodeFieldInto(const Field &field, const Value &value, int codePage, char *out);
+
+/// Day numbers of D fields and timestamps count from 1 January of year 1.
+inline constexpr qint64 kJulianDayOfDayZero = 1721425;
+
+} // namespace platform::paradox

@@ -1,0 +1,184 @@
+#include "platform/paradox/writing/RecordBatch.h"
+
+#include "platform/paradox/format/FieldCodec.h"
+#include "platform/paradox/format/KeyOrder.h"
+#include "platform/paradox/format/TableError.h"
+#include "platform/paradox/writing/TableWriter.h"
+#include "platform/text/CodePage.h"
+
+#include <algorithm>
+#include <cstring>
+#include <numeric>
+
+namespace platform::paradox {
+
+RecordBatch::RecordBatch(const TableWriter &writer)
+    : mWriter(writer)
+    , mKeys(writer.keyOrder())
+    , mCodePage(writer.codePage())
+{
+    for (const Field &field : writer.fields()) {
+        if (isBlobType(field.type))
+            throw TableError(writer.path(), QStringLiteral("field %1: memo and blob fields are not written in a batch")
+                                                .arg(field.name));
+        mOffsets.push_back(mRecordSize);
+        mRecordSize += field.size;
+    }
+    mRecordSize = std::max(mRecordSize, writer.recordSize());
+    mTextParts.resize(size_t(mKeys.fields().size()));
+}
+
+RecordBatch::~RecordBatch() = default;
+
+void RecordBatch::add()
+{
+    finishKey();
+    // Room for twice as many: resizing alone would copy every record made so
+    // far with each new one.
+    const qsizetype size = (mCount + 1) * mRecordSize;
+    if (size > mRecords.capacity())
+        mRecords.reserve(std::max(size, 2 * mRecords.capacity()));
+    mRecords.resize(size);
+    std::memset(mRecords.data() + mCount * mRecordSize, 0, size_t(mRecordSize));
+    ++mCount;
+    for (QByteArray &part : mTextParts)
+        part.resize(0);
+    mKeyPending = !mTextParts.empty();
+}
+
+char *RecordBatch::at(int field)
+{
+    if (mCount == 0 || field < 0 || size_t(field) >= mOffsets.size())
+        throw TableError(mWriter.path(), QStringLiteral("field %1 of record %2 does not exist").arg(field).arg(mCount - 1));
+    return mRecords.data() + (mCount - 1) * mRecordSize + mOffsets[size_t(field)];
+}
+
+void RecordBatch::fail(int field, const QString &problem) const
+{
+    throw TableError(mWriter.path(), QStringLiteral("record %1, field %2: %3; nothing written")
+                                         .arg(mCount - 1)
+                                         .arg(mWriter.fields()[field].name, problem));
+}
+
+void RecordBatch::setText(int field, QStringView text)
+{
+    char *out = at(field);
+    const Field &f = mWriter.fields()[field];
+    if (f.type != FieldType::Alpha)
+        fail(field, QStringLiteral("text for a field of another kind"));
+    // Most texts are plain ASCII: one byte per character in every code page
+    // we write, and a key part made from the text itself.
+    const bool ascii = std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() - 1u < 0x7Fu; });
+    if (text.size() > f.size)
+        fail(field, QStringLiteral("text longer than the field"));
+    if (ascii) {
+        std::memset(out, 0, size_t(f.size));
+        for (qsizetype i = 0; i < text.size(); ++i)
+            out[i] = char(text[i].unicode());
+        if (size_t(field) < mTextParts.size()) {
+            QByteArray &part = mTextParts[size_t(field)];
+            part.resize(0);
+            mKeys.appendAsciiText(part, text);
+        }
+        return;
+    }
+    encode(field, Value(text.toString()), out);
+}
+
+void RecordBatch::setInteger(int field, qint64 value)
+{
+    setValue(field, Value(value));
+}
+
+void RecordBatch::setNumber(int field, double value)
+{
+    setValue(field, Value(value));
+}
+
+void RecordBatch::setValue(int field, const Value &value)
+{
+    char *out = at(field);
+    if (mWriter.fields()[field].type == FieldType::Alpha && value.holds<QString>())
+        setText(field, value.as<QString>());
+    else
+        encode(field, value, out);
+}
+
+void RecordBatch::encode(int field, const Value &value, char *out)
+{
+    try {
+        encodeFieldInto(mWriter.fields()[field], value, mCodePage, out);
+    } catch (const FieldCodecError &error) {
+        fail(field, QString::fromUtf8(error.what()));
+    } catch (const platform::text::EncodeError &error) {
+        fail(field, QStringLiteral("the character U+%1 does not exist in code page %2")
+                        .arg(quint32(error.character()), 4, 16, QLatin1Char('0'))
+                        .arg(mCodePage));
+    }
+    // The key part is made from the stored bytes.
+    if (size_t(field) < mTextParts.size())
+        mTextParts[size_t(field)].resize(0);
+}
+
+void RecordBatch::finishKey()
+{
+    if (!mKeyPending)
+        return;
+    mKeyPending = false;
+    const char *stored = record(mCount - 1);
+    const QList<Field> &fields = mKeys.fields();
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        const QByteArray &part = mTextParts[size_t(i)];
+        if (part.isEmpty())
+            mKeys.appendStored(mKeyBytes, fields[i], stored + mOffsets[size_t(i)]);
+        else
+            mKeyBytes += part;
+    }
+    mKeyEnds.push_back(mKeyBytes.size());
+}
+
+QByteArrayView RecordBatch::key(qsizetype i) const
+{
+    if (mKeyEnds.empty())
+        return {};
+    const qsizetype start = i == 0 ? 0 : mKeyEnds[size_t(i - 1)];
+    return QByteArrayView(mKeyBytes.constData() + start, mKeyEnds[size_t(i)] - start);
+}
+
+QList<qsizetype> RecordBatch::sortByKey()
+{
+    finishKey();
+    QList<qsizetype> leftOut;
+    if (mKeyEnds.empty())
+        return leftOut;
+    std::vector<qsizetype> order(static_cast<size_t>(mCount));
+    std::iota(order.begin(), order.end(), 0);
+    const auto compare = [&](qsizetype a, qsizetype b) { return SortKeys::compare(key(a), key(b)); };
+    bool sorted = true;
+    for (size_t i = 1; i < order.size() && sorted; ++i)
+        sorted = compare(order[i - 1], order[i]) <= 0;
+    if (!sorted)
+        std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) { return compare(a, b) < 0; });
+    QByteArray records;
+    records.reserve(mRecords.size());
+    QByteArray keys;
+    keys.reserve(mKeyBytes.size());
+    std::vector<qsizetype> ends;
+    ends.reserve(order.size());
+    for (size_t i = 0; i < order.size(); ++i) {
+        if (i > 0 && compare(order[i - 1], order[i]) == 0) {
+            leftOut.append(order[i]);
+            continue;
+        }
+        records.append(record(order[i]), mRecordSize);
+        keys += key(order[i]);
+        ends.push_back(keys.size());
+    }
+    mRecords = std::move(records);
+    mKeyBytes = std::move(keys);
+    mKeyEnds = std::move(ends);
+    mCount = qsizetype(mKeyEnds.size());
+    return leftOut;
+}
+
+} // namespace platform::paradox

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "platform/paradox/format/Value.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QStringView>
+
+#include <vector>
+
+namespace platform::paradox {
+
+class SortKeys;
+class TableWriter;
+
+/// The records of a table written whole (TableWriter::appendInKeyOrder),
+/// encoded value by value straight into their stored bytes, each with its
+/// sort key: no record is held as values first. Memo and blob fields are
+/// not written this way.
+class RecordBatch
+{
+public:
+    /// Records for the table of `writer`; throws TableError when it has
+    /// memo or blob fields.
+    explicit RecordBatch(const TableWriter &writer);
+    ~RecordBatch();
+    RecordBatch(const RecordBatch &) = delete;
+    RecordBatch &operator=(const RecordBatch &) = delete;
+
+    /// Starts a new record whose fields are all NULL.
+    void add();
+    // Set a field of the record added last. A value of another kind than the
+    // field's, or one that does not fit (a text longer than the field, a
+    // character the code page lacks, a number out of range) throws
+    // TableError; the record then holds anything in that field.
+    void setText(int field, QStringView text);
+    void setInteger(int field, qint64 value);
+    void setNumber(int field, double value);
+    void setValue(int field, const Value &value);
+
+    [[nodiscard]] qsizetype size() const { return mCount; }
+    /// Puts the records in key order, those of one key in the order they
+    /// were added, and takes out each record whose key an earlier one has.
+    /// Returns the positions (in the order of adding) of those taken out,
+    /// in key order.
+    /// A batch of a table without key stays as it is.
+    QList<qsizetype> sortByKey();
+
+    /// The stored bytes of record `i`.
+    [[nodiscard]] const char *record(qsizetype i) const { return mRecords.constData() + i * mRecordSize; }
+    /// The sort key of record `i` (empty for a table without key).
+    [[nodiscard]] QByteArrayView key(qsizetype i) const;
+    /// Whether the batch was made for that writer's table.
+    [[nodiscard]] bool isFor(const TableWriter &writer) const { return &writer == &mWriter; }
+
+private:
+    /// Makes the sort key of the record added last.
+    void finishKey();
+    [[nodiscard]] char *at(int field);
+    /// Encodes `value` into field `field` at `out`, its key part to be made
+    /// from the stored bytes.
+    void encode(int field, const Value &value, char *out);
+    void fail(int field, const QString &problem) const;
+
+    const TableWriter &mWriter;
+    const SortKeys &mKeys;
+    int mCodePage = 0;
+    int mRecordSize = 0;
+    std::vector<int> mOffsets;
+    QByteArray mRecords;
+    qsizetype mCount = 0;
+    /// The keys one after another; key i ends at mKeyEnds[i].
+    QByteArray mKeyBytes;
+    std::vector<qsizetype> mKeyEnds;
+    /// Per key field of the record being added: the key part of a text set
+    /// in it, made from the text (see SortKeys::appendAsciiText), or empty
+    /// when the part is made from the stored bytes.
+    std::vector<QByteArray> mTextParts;
+    bool mKeyPending = false;
+};
+
+} // namespace platform::paradox
