@@ -4,10 +4,12 @@
 
 #include "forest/database/zdroje/Sp_vyhso.h"
 #include "forest/model/rutiny/LesRutiny.h"
+#include "forest/ui/U_ZobrazStringGrid.h"
 #include "platform/text/IniFile.h"
 #include "platform/text/Rounding.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLabel>
@@ -167,6 +169,9 @@ TMainForm::TMainForm(QWidget *parent) : QWidget(parent)
     VytvorOvladaceUrovni(Sirokouhly_);
     Zobrazeni_ = std::make_unique<TOvladaceZobrazeni>(*this);
     LesniCelek_ = nullptr;
+    // Before the handlers, so that every button leaves the field first.
+    for (QPushButton *tlacitko : findChildren<QPushButton *>())
+        connect(tlacitko, &QAbstractButton::pressed, this, [this, tlacitko] { OpustEditovanePole(tlacitko); });
     PripojPoznamku();
     PripojUrovne();
     PripojUkladani();
@@ -200,6 +205,20 @@ void TMainForm::VytvorRam()
 
     PopupMenu1_ = VytvorMenu("PopupMenu1", PolozkyAkce, this);
     PopupCisDEZ_ = VytvorMenu("PopupCisDEZ", PolozkyCisDEZ, this);
+}
+
+void TMainForm::OpustEditovanePole(QWidget *cil)
+{
+    if (cil) {
+        cil->setFocus(Qt::MouseFocusReason);
+        return;
+    }
+    // A grid or field holds the focus in its cell editor as well.
+    for (QWidget *w = QApplication::focusWidget(); w && w != this; w = w->parentWidget())
+        if (dynamic_cast<TStringGrid *>(w) && isAncestorOf(w)) {
+            setFocus(Qt::OtherFocusReason);
+            return;
+        }
 }
 
 void TMainForm::NactiNastaveniMonitoru()

@@ -62,6 +62,13 @@ public:
     [[nodiscard]] QMenu *PopupCisDEZ() const { return PopupCisDEZ_; }
     /// The panel that holds every field.
     [[nodiscard]] QWidget *Panel1() const { return Panel1_; }
+    /// Leaves the field or grid being edited before anything acts on the
+    /// unit, so that its value reaches its element and its exit work (the
+    /// rules, the compartment's renumbering) runs first: the focus moves to
+    /// `cil`, or without one to the window when a field or grid holds it.
+    /// Every button of the window does it when pressed, the page keys and
+    /// the close before their work.
+    void OpustEditovanePole(QWidget *cil = nullptr);
 
     // --- fields, grids and combos of the levels (f_mainPole.cpp) ---
     /// Creates, in the order of the layout tables (f_mainPole.h), every level

@@ -471,12 +471,7 @@ bool TMainForm::FormKeyDown(int key, Qt::KeyboardModifiers modifiers)
     if ((key != Qt::Key_PageDown && key != Qt::Key_PageUp) || !LesniCelek() || !isEnabled())
         return false;
     QCoreApplication::processEvents();
-    // A grid being edited writes its cell back when it loses the focus.
-    for (QWidget *w = QApplication::focusWidget(); w; w = w->parentWidget())
-        if (dynamic_cast<TStringGrid *>(w)) {
-            setFocus(Qt::OtherFocusReason);
-            break;
-        }
+    OpustEditovanePole();
     {
         const TBlokovanyVstup blokovani(*this);
         TNavigace navigace(*this, *LesniCelek());

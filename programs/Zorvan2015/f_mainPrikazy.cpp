@@ -132,13 +132,8 @@ void TMainForm::PripojPrikazy()
         if (!button)
             continue;
         button->setEnabled(p.Klik != nullptr);
-        // A command begins by leaving the field being edited, as a click on
-        // the button did: its value is stored and its exit rules run first.
         if (p.Klik)
-            connect(button, &QAbstractButton::clicked, this, [this, button, klik = p.Klik] {
-                button->setFocus(Qt::MouseFocusReason);
-                Spust(this, klik);
-            });
+            connect(button, &QAbstractButton::clicked, this, [this, klik = p.Klik] { Spust(this, klik); });
     }
     const auto pripojMenu = [this](const char *jmenoMenu, const auto &polozky) {
         const auto *menu = Ovladac<QMenu>(QString::fromLatin1(jmenoMenu));

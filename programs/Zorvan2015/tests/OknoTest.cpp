@@ -3,17 +3,14 @@
 // answers every question.
 
 #include "programs/Zorvan2015/f_main.h"
+#include "programs/Zorvan2015/tests/OknoNaVzorku.h"
 
-#include "forest/database/tests/KopieVzorku.h"
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/obec/ELesObecVlastnosti.h"
-#include "forest/ui/ForestUiClasses.h"
 #include "forest/unit/celek/E_lesCel.h"
 #include "platform/text/IniFile.h"
-#include "platform/ui/ScopedInteraction.h"
 #include "programs/Zorvan2015/Sdileni.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -31,52 +28,7 @@ QByteArray Obsah(const QString &Soubor)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-class Okno : public ::testing::Test
-{
-protected:
-    Okno() { RegisterForestUiClasses(); }
-
-    void Volba(const char *Klic, const char *Hodnota)
-    {
-        platform::text::IniFile(Vqv()).writeString(QStringLiteral("DATABASE"), QString::fromLatin1(Klic),
-                                                   QString::fromUtf8(Hodnota));
-    }
-    [[nodiscard]] QString Vqv() const { return mKopie.Sada() + QStringLiteral("/vqv.ini"); }
-    [[nodiscard]] QString DezIni() const { return mKopie.Sada() + QStringLiteral("/zuv/data/DEZ/dez.ini"); }
-    /// Shows a window; the chooser has been answered before.
-    std::unique_ptr<TMainForm> Ukaz()
-    {
-        auto okno = std::make_unique<TMainForm>();
-        okno->show();
-        // The start-up runs once the window is on the screen.
-        QCoreApplication::processEvents();
-        return okno;
-    }
-    std::unique_ptr<TMainForm> Otevri()
-    {
-        mUi->pushFileName(mKopie.Data());
-        return Ukaz();
-    }
-    /// Whether the window closed by itself (it closes after its showing).
-    static bool ZavreloSe(TMainForm &Okno)
-    {
-        for (int i = 0; i < 20 && Okno.isVisible(); ++i)
-            QCoreApplication::processEvents();
-        return !Okno.isVisible();
-    }
-    /// Edits the age of the current storey.
-    static void UpravVek(TMainForm &Okno, int Vek)
-    {
-        TEtaz *etaz = Okno.LesniCelek()->LHC().AktualniEtazKdyzJe();
-        ASSERT_NE(etaz, nullptr);
-        etaz->SetPropertyAsInteger(QStringLiteral("VEK"), Vek);
-        NastavBarvuProperty(etaz, QStringLiteral("VEK"), clAqua);
-        etaz->SetBylEditovan(true);
-    }
-
-    platform::ui::ScopedInteraction mUi;
-    TKopieVzorku mKopie;
-};
+using Okno = OknoNaVzorku;
 
 TEST_F(Okno, AFolderWithoutStandDataIsNamedAndNothingIsWritten)
 {

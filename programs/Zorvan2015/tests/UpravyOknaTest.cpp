@@ -1,0 +1,93 @@
+// What the planner types in the main window reaches the unit before any
+// control acts on it, on a copy of the sample unit (compartments 1 to 5).
+
+#include "programs/Zorvan2015/f_main.h"
+#include "programs/Zorvan2015/tests/OknoNaVzorku.h"
+
+#include "forest/database/ovr98/Sp_ovr98.h"
+#include "forest/model/lesodd/E_LesOdd.h"
+#include "forest/ui/U_ZobrazJednoPole.h"
+#include "forest/unit/celek/E_lesCel.h"
+#include "platform/data/Table.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QPushButton>
+
+#include <functional>
+
+using Kind = platform::ui::ScriptedInteraction::Kind;
+using platform::ui::Answer;
+
+namespace {
+
+const QString Otazka1 = QStringLiteral("V oddělení 1 byly provedeny změny .\nMají se změny uložit ?\n");
+
+class UpravyOkna : public OknoNaVzorku
+{
+protected:
+    [[nodiscard]] QAbstractButton &Tlacitko(const char *jmeno) const
+    {
+        auto *tlacitko = mOkno->Ovladac<QAbstractButton>(QString::fromLatin1(jmeno));
+        if (!tlacitko)
+            throw std::logic_error(std::string("no button ") + jmeno);
+        return *tlacitko;
+    }
+    /// The compartment numbers of ODDELENI.DB in table order.
+    [[nodiscard]] QList<int> CislaOddeleni() const
+    {
+        platform::data::Table &odd = mOkno->LesniCelek()->DejOvr98().OtevriTabulku(TKomponentaOvr98::TB_ODD);
+        QList<int> cisla;
+        for (odd.first(); !odd.eof(); odd.next())
+            cisla.append(odd.asString(u"ODD").trimmed().toInt());
+        std::sort(cisla.begin(), cisla.end());
+        return cisla;
+    }
+};
+
+TEST_F(UpravyOkna, ALevelButtonTakesOverTheValueBeingTypedBeforeItAdds)
+{
+    const struct
+    {
+        const char *pole;
+        const char *text;
+        const char *tlacitko;
+        const char *vlastnost;
+        std::function<TObecnyLesniPrvek *(TLHC &)> prvek;
+    } pripady[] = {
+        {"StGrm1VEK", "77", "ButPrEtaz", "VEK", [](TLHC &l) { return l.AktualniEtazKdyzJe(); }},
+        {"StGrm1LT", "5S", "ButPrPSK", "LT", [](TLHC &l) { return l.AktualniPorostniSkupinaKdyzJe(); }},
+        {"StGrm1VEK", "78", "ButPrPor", "VEK", [](TLHC &l) { return l.AktualniEtazKdyzJe(); }},
+        {"StGrm1VEK", "79", "ButPrDil", "VEK", [](TLHC &l) { return l.AktualniEtazKdyzJe(); }},
+    };
+    OtevriAktivni();
+    for (const auto &p : pripady) {
+        SCOPED_TRACE(p.tlacitko);
+        TObecnyLesniPrvek *prvek = p.prvek(Lhc());
+        ASSERT_NE(prvek, nullptr);
+        Napis(p.pole, QString::fromUtf8(p.text));
+        Tlacitko(p.tlacitko).click();
+        EXPECT_EQ(prvek->GetPropertyAsString(QString::fromLatin1(p.vlastnost)).trimmed(), QString::fromUtf8(p.text));
+        EXPECT_NE(p.prvek(Lhc()), prvek) << "a new element was added and shown";
+    }
+    EXPECT_EQ(mUi->texts({Kind::Message}), QStringList());
+}
+
+TEST_F(UpravyOkna, EveryButtonOfTheWindowTakesTheFocusAndSoTheTypedValueWhenPressed)
+{
+    OtevriAktivni();
+    int vek = 60;
+    for (QPushButton *tlacitko : mOkno->findChildren<QPushButton *>()) {
+        if (!tlacitko->isEnabled())
+            continue;
+        SCOPED_TRACE(tlacitko->objectName().toStdString());
+        TEtaz *etaz = Lhc().AktualniEtazKdyzJe();
+        Napis("StGrm1VEK", QString::number(++vek));
+        // The press alone, as the mouse button goes down.
+        emit tlacitko->pressed();
+        EXPECT_EQ(etaz->GetPropertyAsInteger(QStringLiteral("VEK")), vek);
+        EXPECT_EQ(QApplication::focusWidget(), tlacitko);
+    }
+}
+
+} // namespace
