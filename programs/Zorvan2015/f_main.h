@@ -1,6 +1,7 @@
 #pragma once
 
 #include "forest/ui/U_Zobraz.h"
+#include "framework/elements/ElementsHandles.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -11,6 +12,7 @@ class QMenu;
 class TComboBoxCiselnik;
 class TEtaz;
 class TLHC;
+class TOddeleni;
 class TLesniCelek;
 class TPorost;
 class TStringGridMuj;
@@ -315,8 +317,15 @@ private:
     void PripojUrovne();
     /// Refills the compartment picker and selects the current compartment.
     void ObnovVyberOddeleni();
-    /// The compartment field's text, without blanks, when it was entered.
+    /// The compartment field shows `oddeleni` (nil: none): the number of a
+    /// compartment other than the remembered one is remembered.
+    void NavazanoOddeleni(TOddeleni *oddeleni);
+    /// Remembers the compartment and its number (nothing for nil).
+    void ZapamatujOddeleni(TOddeleni *oddeleni);
+    /// The number, without blanks, the compartment field's exit compares
+    /// with, and the compartment it belongs to.
     QString ZapamatovaneOddeleni_;
+    TWeakElement ZapamatovanyPrvekOddeleni_;
     /// The compartment field's exit work is running (it moves the focus).
     bool OdchodZOddeleni_ = false;
 

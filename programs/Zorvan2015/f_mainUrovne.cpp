@@ -6,6 +6,7 @@
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/rutiny/LesRutiny.h"
 #include "forest/ui/U_ZobrComb.h"
+#include "forest/ui/U_ZobrazJednoPole.h"
 #include "forest/ui/U_ZobrazStringGrid.h"
 #include "forest/unit/celek/E_lesCel.h"
 #include "forest/unit/celek/E_lesCelSeznam.h"
@@ -164,9 +165,25 @@ void TMainForm::ButPrEtazClick()
     PoPridani(*this, QStringLiteral("StGrm1ETAZ"));
 }
 
+void TMainForm::ZapamatujOddeleni(TOddeleni *oddeleni)
+{
+    ZapamatovaneOddeleni_ = oddeleni ? QString::number(oddeleni->ODD()) : QString();
+    ZapamatovanyPrvekOddeleni_ = oddeleni;
+}
+
+void TMainForm::NavazanoOddeleni(TOddeleni *oddeleni)
+{
+    // The same compartment keeps the number remembered: a number typed
+    // into it reaches it before the field's exit compares.
+    if (!oddeleni || oddeleni != ZapamatovanyPrvekOddeleni_.Get())
+        ZapamatujOddeleni(oddeleni);
+}
+
 void TMainForm::StGrm1ODDEnter()
 {
-    ZapamatovaneOddeleni_ = BezMezer(TextPole(Ovladac<QWidget>(PoleOddeleni)));
+    auto *pole = dynamic_cast<TStringGridMujJednoPole *>(Ovladac<QWidget>(PoleOddeleni));
+    ZapamatovaneOddeleni_ = BezMezer(TextPole(pole));
+    ZapamatovanyPrvekOddeleni_ = pole ? pole->Prvek() : nullptr;
 }
 
 void TMainForm::StGrm1ODDExit()
@@ -178,6 +195,8 @@ void TMainForm::StGrm1ODDExit()
     PrecislujOddeleni(*LesniCelek_, ZapamatovaneOddeleni_, novy);
     ObnovVyberOddeleni();
     ZobrazAktualniPrvky();
+    // Renumbered in place, the compartment shown keeps its new number.
+    ZapamatujOddeleni(LesniCelek_->LHC().AktualniOddeleniKdyzJe());
     OdchodZOddeleni_ = false;
 }
 
@@ -190,8 +209,6 @@ bool TMainForm::UrovenKeyDown(TUroven uroven, int key, Qt::KeyboardModifiers mod
         if (uroven == TUroven::Oddeleni)
             ObnovVyberOddeleni();
         ZobrazAktualniPrvky();
-        if (uroven == TUroven::Oddeleni)
-            ZapamatovaneOddeleni_ = BezMezer(TextPole(Ovladac<QWidget>(PoleOddeleni)));
     }
     // The stand group's field lets the key through unless it deleted.
     return smazano || uroven != TUroven::Skupina;

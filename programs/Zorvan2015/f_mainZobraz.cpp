@@ -312,6 +312,7 @@ void TMainForm::ZobrazAktualniPrvky()
             ZajistiVlastnosti(prvek);
 
     Navaz(o.ODD, oddeleni);
+    NavazanoOddeleni(oddeleni);
     if (o.CobODD && o.CobODD->LesniCelek() != LesniCelek_)
         o.CobODD->NastavLesniCelek(LesniCelek_);
     if (o.CobMunDIL)

@@ -2,6 +2,7 @@
 
 #include "programs/Zorvan2015/f_main.h"
 
+#include "forest/database/zdroje/Sp_vyhso.h"
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/obec/ELesObecVlastnosti.h"
 #include "forest/ui/ForestUiClasses.h"
@@ -29,7 +30,7 @@ void OknoNaVzorku::Volba(const char *Klic, const char *Hodnota)
 
 QString OknoNaVzorku::Vqv() const
 {
-    return mKopie.Sada() + QStringLiteral("/vqv.ini");
+    return SouborNastaveni(QStringLiteral("vqv.ini"));
 }
 
 QString OknoNaVzorku::DezIni() const

@@ -26,6 +26,7 @@ protected:
 
     /// Writes a key of vqv.ini [DATABASE] before the window starts.
     void Volba(const char *Klic, const char *Hodnota);
+    /// vqv.ini of the copy the chooser's places point at.
     [[nodiscard]] QString Vqv() const;
     [[nodiscard]] QString DezIni() const;
     /// Shows a window; the chooser has been answered before.

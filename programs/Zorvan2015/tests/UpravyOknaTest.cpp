@@ -90,4 +90,36 @@ TEST_F(UpravyOkna, EveryButtonOfTheWindowTakesTheFocusAndSoTheTypedValueWhenPres
     }
 }
 
+TEST_F(UpravyOkna, ANumberTypedForANewCompartmentIsNeverGivenToASecondOne)
+{
+    const struct
+    {
+        const char *jak;
+        std::function<void(TMainForm &)> pridej;
+    } pripady[] = {
+        {"the button", [this](TMainForm &) { Tlacitko("ButPrOdd").click(); }},
+        // Its handler alone: the field keeps the focus it had.
+        {"the handler", [](TMainForm &okno) { okno.ButPrOddClick(); }},
+    };
+    for (const auto &p : pripady) {
+        SCOPED_TRACE(p.jak);
+        TKopieVzorku kopie;
+        Volba("PtatSeNaUkladani", "NE");
+        mUi->pushFileName(kopie.Data());
+        mOkno = Ukaz();
+        QApplication::setActiveWindow(mOkno.get());
+        const qsizetype zprav = mUi->texts({Kind::Message}).size();
+        Pole("StGrm1ODD").setFocus(Qt::MouseFocusReason);
+        p.pridej(*mOkno);
+        ASSERT_EQ(Lhc().AktualniOddeleni()->ODD(), 0);
+        Napis("StGrm1ODD", QStringLiteral("2"));
+        Pole("StGrm1VEK").setFocus(Qt::MouseFocusReason);
+        EXPECT_EQ(mUi->texts({Kind::Message}).mid(zprav),
+                  QStringList{QStringLiteral("Oddělení 2 již je v seznamu. Zobrazuji stávající oddělení.")});
+        EXPECT_EQ(Lhc().AktualniOddeleni()->ODD(), 2);
+        EXPECT_EQ(CislaOddeleni(), (QList<int>{0, 1, 2, 3, 4, 5}));
+        mOkno.reset();
+    }
+}
+
 } // namespace
