@@ -138,7 +138,8 @@ public:
 
     // --- adding, deleting and renumbering levels (f_mainUrovne.cpp) ---
     /// The level buttons "Pr": add a compartment, sub-compartment, stand,
-    /// stand group or storey, then focus its designation field.
+    /// stand group or storey, then focus its designation field. The levels
+    /// with a picker first run its change handler (its save point).
     void ButPrOddClick();
     void ButPrDilClick();
     void ButPrPorClick();

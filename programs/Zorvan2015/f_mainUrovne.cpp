@@ -137,8 +137,13 @@ void TMainForm::ButPrOddClick()
     PoPridani(*this, PoleOddeleni);
 }
 
+// A level with a picker adds after the picker's change handler, so that
+// its save point comes first as when another element is chosen there; an
+// addition follows a declined or failed save too, on what the unit holds.
+
 void TMainForm::ButPrDilClick()
 {
+    (void)ComboBox3Change();
     if (LesniCelek_)
         PridejDilec(LesniCelek_->LHC(), QStringLiteral("-"));
     PoPridani(*this, QStringLiteral("stGrm1DIL"));
@@ -146,6 +151,7 @@ void TMainForm::ButPrDilClick()
 
 void TMainForm::ButPrPorClick()
 {
+    (void)ComboBox2Change();
     if (LesniCelek_)
         PridejPorost(LesniCelek_->LHC());
     PoPridani(*this, QStringLiteral("StGrm1POR"));
@@ -153,6 +159,7 @@ void TMainForm::ButPrPorClick()
 
 void TMainForm::ButPrPSKClick()
 {
+    (void)ComboBox1Change();
     if (LesniCelek_)
         PridejPorostniSkupinu(LesniCelek_->LHC());
     PoPridani(*this, QStringLiteral("StGrm1PSK"));

@@ -6,6 +6,7 @@
 
 #include "forest/database/ovr98/Sp_ovr98.h"
 #include "forest/model/lesodd/E_LesOdd.h"
+#include "forest/model/lesodd/E_LesOddOperacePole.h"
 #include "forest/ui/U_ZobrazJednoPole.h"
 #include "forest/unit/celek/E_lesCel.h"
 #include "platform/data/Table.h"
@@ -32,6 +33,15 @@ protected:
         if (!tlacitko)
             throw std::logic_error(std::string("no button ") + jmeno);
         return *tlacitko;
+    }
+    /// The ages of compartment 1's storeys as the stand tables hold them.
+    [[nodiscard]] QList<int> VekyUlozene() const
+    {
+        QList<int> veky;
+        const std::unique_ptr<TOddeleni> ulozene = mOkno->LesniCelek()->NactiOddeleni(1);
+        for (TEtaz *etaz : operace::EtazeOddeleni(*ulozene))
+            veky.append(etaz->GetPropertyAsInteger(QStringLiteral("VEK")));
+        return veky;
     }
     /// The compartment numbers of ODDELENI.DB in table order.
     [[nodiscard]] QList<int> CislaOddeleni() const
@@ -120,6 +130,35 @@ TEST_F(UpravyOkna, ANumberTypedForANewCompartmentIsNeverGivenToASecondOne)
         EXPECT_EQ(CislaOddeleni(), (QList<int>{0, 1, 2, 3, 4, 5}));
         mOkno.reset();
     }
+}
+
+TEST_F(UpravyOkna, TheButtonsOfTheLevelsWithAPickerStopAtItsSavePointFirst)
+{
+    Volba("UkladatNaDiskPo", "PorSkupine");
+    Volba("PtatSeNaUkladani", "ANO");
+    const struct
+    {
+        const char *tlacitko;
+        Answer odpoved;
+        int vek;
+    } pripady[] = {
+        {"ButPrPSK", Answer::Yes, 177},
+        {"ButPrPor", Answer::No, 178},
+        {"ButPrDil", Answer::Yes, 179},
+    };
+    OtevriAktivni();
+    for (const auto &p : pripady) {
+        SCOPED_TRACE(p.tlacitko);
+        const qsizetype otazek = mUi->texts({Kind::Repeated}).size();
+        UpravVek(*mOkno, p.vek);
+        mUi->pushAnswer(p.odpoved);
+        Tlacitko(p.tlacitko).click();
+        EXPECT_EQ(mUi->texts({Kind::Repeated}).mid(otazek), QStringList{Otazka1});
+        EXPECT_EQ(VekyUlozene().contains(p.vek), p.odpoved == Answer::Yes);
+        EXPECT_TRUE(Lhc().AktualniEtazKdyzJe()->BylNoveVytvoren()) << "then added";
+    }
+    EXPECT_EQ(mUi->pendingAnswers(), 0);
+    EXPECT_EQ(mUi->texts({Kind::Message}), QStringList());
 }
 
 } // namespace
