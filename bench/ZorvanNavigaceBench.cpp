@@ -102,8 +102,8 @@ void Prochazej(benchmark::State &state, int key, Qt::KeyboardModifiers modifiers
             // The list's end: back to the start.
             if (oddeleni->ODD() == kOddeleni)
                 ZmenOddeleni(&okno, celek, prvni, false);
-            // A compartment of the generated unit counts as changed once
-            // loaded: leaving it asks, and is told not to save.
+            // A compartment holding changes asks when it is left, and is told
+            // not to save; a walk without edits meets none.
             else if ((modifiers == Qt::AltModifier || NaKonci(celek.LHC()))
                      && (oddeleni->BylEditovanNeboNoveVytvorenRekurz() || oddeleni->GetMaSmazanyRekurz())) {
                 ui->pushAnswer(platform::ui::Answer::No);

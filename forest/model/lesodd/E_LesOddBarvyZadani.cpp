@@ -43,6 +43,15 @@ template <class F> void ZmenZpusob(TObecnyLesniPrvek &prvek, const char *prop, F
         prvek.SetBylEditovan(true);
 }
 
+/// Before a save: an element the load recomputed is written with it.
+void ZapisPrepoctene(TObecnyLesniPrvek &prvek)
+{
+    if (!prvek.PrepoctenNactenim())
+        return;
+    prvek.SetPrepoctenNactenim(false);
+    prvek.SetBylEditovan(true);
+}
+
 void ZpusobyDreviny(TDrevina &d)
 {
     static constexpr std::array<std::pair<const char *, TZpZadZas>, 5> zasoby{{
@@ -65,22 +74,39 @@ void ZpusobyDreviny(TDrevina &d)
 
 void ZpusobyEtaze(TEtaz &e)
 {
+    ZapisPrepoctene(e);
     const QList<TDrevina *> dreviny = Dreviny(e);
     if (!dreviny.isEmpty() && JeModra(e, "TO_P_ZORVAN"))
         for (TDrevina *d : dreviny)
             ZmenZpusob(*d, "ZpZadTO", [d] { O::ZpZadTO(*d) = QStringLiteral("2"); });
     static constexpr std::array<std::pair<const char *, qint32>, 2> zalesneni{{{"ZAL_DR_P", 1}, {"ZAL_P_st", 2}}};
-    for (TZalesneni *z : Zalesneni(e))
+    for (TZalesneni *z : Zalesneni(e)) {
+        ZapisPrepoctene(*z);
         if (const auto zpusob = PosledniModra(*z, zalesneni))
             ZmenZpusob(*z, "ZpZadZal", [&] { O::ZpZadZal(*z) = *zpusob; });
-    for (TDrevina *d : dreviny)
+    }
+    for (TDrevina *d : dreviny) {
+        ZapisPrepoctene(*d);
         ZpusobyDreviny(*d);
+    }
+}
+
+/// A colour the load derives: one the cell did not have marks the element
+/// recomputed, so that the next save writes it without it counting as a
+/// change of the user's.
+void ObarviNactene(TObecnyLesniPrvek &prvek, const char *prop, qint32 barva)
+{
+    const QString jmeno = QString::fromLatin1(prop);
+    const TBarva pred = BarvaProperty(&prvek, jmeno);
+    Obarvi(prvek, prop, barva);
+    if (BarvaProperty(&prvek, jmeno) != pred)
+        prvek.SetPrepoctenNactenim(true);
 }
 
 /// clInfoBk when the condition holds, else aqua.
 void ObarviDle(TEtaz &e, const char *prop, bool neutralni)
 {
-    Obarvi(e, prop, neutralni ? clInfoBk : clAqua);
+    ObarviNactene(e, prop, neutralni ? clInfoBk : clAqua);
 }
 
 void BarvyEtaze(TEtaz &e)
@@ -92,16 +118,14 @@ void BarvyEtaze(TEtaz &e)
     const double ps = O::ETAZ_PS(e);
     const QList<TDrevina *> dreviny = Dreviny(e);
     if (!dreviny.isEmpty() && O::ZpZadTO(*dreviny.first()).trimmed() == u"2")
-        Obarvi(e, "TO_P_ZORVAN", clAqua);
+        ObarviNactene(e, "TO_P_ZORVAN", clAqua);
     if (O::TO_P(e) == ps || plocha == O::TO_P(e))
-        Obarvi(e, "TO_P_ZORVAN", clInfoBk);
+        ObarviNactene(e, "TO_P_ZORVAN", clInfoBk);
     // The storey shows its thinning area in the cell of TV_P_ZORVAN: a
     // colour given to TV_P itself would go nowhere.
     ObarviDle(e, "TV_P_ZORVAN", O::TV_P(e) == ps || O::TV_P(e) == plocha || O::TV_P(e) < 0.001);
     ObarviDle(e, "PRO_P", O::PRO_P(e) == ps || O::PRO_P(e) == plocha || O::PRO_P(e) < 0.001);
     ObarviDle(e, "ETAZ_PS", plocha == ps);
-    if (MaModrouBarvu(&e))
-        Oznac(e);
 }
 
 void BarvyZalesneni(TZalesneni &z)
@@ -109,11 +133,9 @@ void BarvyZalesneni(TZalesneni &z)
     if (MaModrouBarvu(&z))
         return;
     if (O::ZpZadZal(z) == 1)
-        Obarvi(z, "ZAL_DR_P", clAqua);
+        ObarviNactene(z, "ZAL_DR_P", clAqua);
     else if (O::ZpZadZal(z) == 2)
-        Obarvi(z, "ZAL_P_st", clAqua);
-    if (MaModrouBarvu(&z))
-        Oznac(z);
+        ObarviNactene(z, "ZAL_P_st", clAqua);
 }
 
 void BarvyDreviny(TDrevina &d)
@@ -122,7 +144,7 @@ void BarvyDreviny(TDrevina &d)
         return;
     // The stored way: the colours hold no aqua stock cell to read one from.
     const auto zpusob = size_t(UlozenyZpZadZas(d));
-    Obarvi(d, zpusob < BunkyZasob.size() ? BunkyZasob[zpusob] : BunkyZasob[0], clAqua);
+    ObarviNactene(d, zpusob < BunkyZasob.size() ? BunkyZasob[zpusob] : BunkyZasob[0], clAqua);
 }
 
 /// Two aqua stock cells: the stock was entered two ways at once. A

@@ -14,7 +14,8 @@ class TOddeleni;
 /// VYCETNI_ZAKLADNA, ZAST and its thinning way from N_ProcentoTV,
 /// N_ObjemHaTV, DR_TV, each list tested in this order, the last aqua cell
 /// winning; without an aqua cell a mode stays. A mode that changes marks
-/// its element edited, so that the change save writes it.
+/// its element edited, so that the change save writes it, and so does a
+/// colour the load derived (PrepoctenNactenim).
 void NastavZpusobyZadaniZBarev(TOddeleni &Oddeleni);
 /// The name under which the data-entry windows call it.
 inline void NastavZpusobyZadani(TOddeleni &Oddeleni)
@@ -29,10 +30,11 @@ inline void NastavZpusobyZadani(TOddeleni &Oddeleni)
 /// TV_P) and of PRO_P clInfoBk when the area equals ETAZ_PS or the group's
 /// area or is below 0.001, else aqua; ETAZ_PS aqua when it differs from
 /// the group's area, else clInfoBk (exact comparisons). An afforestation
-/// line: ZAL_DR_P aqua for ZpZadZal 1, ZAL_P_st for 2. A storey or line
-/// that gains an aqua cell is marked edited. A species line without an aqua
-/// stock cell: the cell of its stored stock way aqua (ZAST for a way that
-/// names no cell). Elements without descriptors keep none.
+/// line: ZAL_DR_P aqua for ZpZadZal 1, ZAL_P_st for 2. A species line
+/// without an aqua stock cell: the cell of its stored stock way aqua (ZAST
+/// for a way that names no cell). Elements without descriptors keep none.
+/// Nothing counts as edited: an element whose colours changed is marked
+/// PrepoctenNactenim, to be written with the compartment's next save.
 /// True when the colours conflict: some species line shows its stock
 /// entered two ways (two aqua stock cells outside a selection forest).
 bool NastavBarvyZadani(TOddeleni &Oddeleni);

@@ -68,6 +68,11 @@ public:
     void SetBylEditovan(bool value) { mBylEditovan = value; }
     /// The element or any forest element below it was edited or created since loading.
     [[nodiscard]] bool BylEditovanNeboNoveVytvorenRekurz();
+    /// Loading derived values of it that its rows do not hold yet (entry
+    /// colours): no change of the user's, so nobody is asked about it, but
+    /// written with the next save of its compartment.
+    [[nodiscard]] bool PrepoctenNactenim() const { return mPrepoctenNactenim; }
+    void SetPrepoctenNactenim(bool value) { mPrepoctenNactenim = value; }
     [[nodiscard]] bool Oznaceny() const { return mOznaceny; }
     void SetOznaceny(bool value) { mOznaceny = value; }
     [[nodiscard]] const QString &Historie() const { return mHistorie; }
@@ -136,6 +141,7 @@ private:
     quint8 mDruhZdroje = DruhZdrojeNenastaven;
     bool mOznaceny = true;
     bool mBylEditovan = false;
+    bool mPrepoctenNactenim = false;
     QString mPuvodniOznaceni;
     qint32 mRId = 0;
     qint32 mVazba = 0;

@@ -97,9 +97,8 @@ protected:
         if (&celek == &mCelek) {
             EXPECT_NE(celek.NactiAPridejOddeleni(cislo), nullptr);
         }
-        // The showing reads the options of vqv.ini and marks how the values
-        // were entered, which counts as an edit: the walks start with the
-        // test's options from a compartment as loaded.
+        // The showing reads the options of vqv.ini: the walks start with the
+        // test's options.
         const TNastaveniUkladani nastaveni = NastaveniUkladani();
         mOkno = std::make_unique<TMainForm>();
         mOkno->NastavLesniCelek(&celek);
@@ -107,7 +106,6 @@ protected:
         QCoreApplication::processEvents();
         NastaveniUkladani() = nastaveni;
         TLHC &lhc = celek.LHC();
-        lhc.AktualniOddeleniKdyzJe()->ZrusEditaciRekurz();
         lhc.AktualniOddeleniKdyzJe()->DilecMN()->SetJmenoAktualnihoPrvku(QStringLiteral("A"));
         lhc.AktualniDilecKdyzJe()->PorostMN()->SetJmenoAktualnihoPrvku(porost);
         if (!skupina.isEmpty()) {

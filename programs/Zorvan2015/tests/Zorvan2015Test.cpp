@@ -42,9 +42,6 @@ TEST(Zorvan2015, StartsWithItsMainWindowAndEndsOnlyWhenTheQuitQuestionIsAnswered
     ui->pushFileName(kopie.Data());
     ui->pushYesNo(false);
     ui->pushYesNo(true);
-    // The sample's storeys take their entry marks when shown, which counts
-    // as a change: the close offers it for saving.
-    ui->pushAnswer(platform::ui::Answer::No);
     TChybnyPrijemce prijemce;
     QString titulek;
     bool hlavniNastroj = false;
@@ -74,6 +71,6 @@ TEST(Zorvan2015, StartsWithItsMainWindowAndEndsOnlyWhenTheQuitQuestionIsAnswered
               QStringList{QStringLiteral("World Level Error :obsluha selhala")});
     EXPECT_EQ(ui->texts({ScriptedInteraction::Kind::YesNo}),
               QStringList(2, QStringLiteral("Opravdu ukončit aplikaci ?")));
-    EXPECT_EQ(ui->captions({ScriptedInteraction::Kind::Repeated}), QStringList{QStringLiteral("Dotaz na uložení.")});
+    EXPECT_EQ(ui->count(ScriptedInteraction::Kind::Repeated), 0) << "a compartment only looked at is not offered for saving";
     EXPECT_EQ(TheWorld(), nullptr) << "the world went with the program";
 }

@@ -108,7 +108,8 @@ TEST_F(BarvyZadaniTest, AStoreyWithoutAquaTakesColoursFromItsAreas)
     EXPECT_EQ(Barva(e, "TV_P_ZORVAN"), clAqua);
     EXPECT_EQ(Barva(e, "PRO_P"), clInfoBk);
     EXPECT_EQ(Barva(e, "ETAZ_PS"), clInfoBk);
-    EXPECT_TRUE(e->BylEditovan());
+    EXPECT_FALSE(e->BylEditovan()) << "derived colours are no change of the user's";
+    EXPECT_TRUE(e->PrepoctenNactenim());
 
     EXPECT_EQ(Barva(tezena, "TO_P_ZORVAN"), clAqua);
     EXPECT_EQ(Barva(tezena, "TV_P_ZORVAN"), clInfoBk) << "the storey's area";
@@ -116,7 +117,31 @@ TEST_F(BarvyZadaniTest, AStoreyWithoutAquaTakesColoursFromItsAreas)
     EXPECT_EQ(Barva(tezena, "ETAZ_PS"), clAqua);
 
     EXPECT_EQ(Barva(modra, "TV_P_ZORVAN"), clInfoBk) << "a storey with an aqua cell keeps its colours";
+    EXPECT_FALSE(modra->PrepoctenNactenim());
+
+    // The next save writes what the load derived.
+    NastavZpusobyZadaniZBarev(Oddeleni());
+    EXPECT_TRUE(e->BylEditovan());
+    EXPECT_FALSE(e->PrepoctenNactenim());
     EXPECT_FALSE(modra->BylEditovan());
+}
+
+TEST_F(BarvyZadaniTest, ColoursThatAreThereAlreadyAreNoRecomputation)
+{
+    TEtaz *e = Obarvene(Etaz(mSkupina, QStringLiteral("1"), 2.0), {});
+    O::TV_P(*e) = 0.5;
+    TDrevina *d = Obarvene(Drevina(e, QStringLiteral("SM"), 100), {});
+    EXPECT_FALSE(NastavBarvyZadani(Oddeleni()));
+    ASSERT_TRUE(e->PrepoctenNactenim());
+    ASSERT_TRUE(d->PrepoctenNactenim());
+    e->SetPrepoctenNactenim(false);
+    d->SetPrepoctenNactenim(false);
+    // Loaded again with the colours the first load gave.
+    EXPECT_FALSE(NastavBarvyZadani(Oddeleni()));
+    EXPECT_FALSE(e->PrepoctenNactenim());
+    EXPECT_FALSE(d->PrepoctenNactenim());
+    EXPECT_FALSE(e->BylEditovan());
+    EXPECT_FALSE(d->BylEditovan());
 }
 
 TEST_F(BarvyZadaniTest, AfforestationAndSpeciesLinesShowTheirStoredModes)
@@ -139,7 +164,8 @@ TEST_F(BarvyZadaniTest, AfforestationAndSpeciesLinesShowTheirStoredModes)
 
     EXPECT_FALSE(NastavBarvyZadani(Oddeleni()));
     EXPECT_EQ(Barva(plocha, "ZAL_P_st"), clAqua);
-    EXPECT_TRUE(plocha->BylEditovan());
+    EXPECT_TRUE(plocha->PrepoctenNactenim());
+    EXPECT_FALSE(plocha->BylEditovan());
     const QList<TDrevina *> dreviny = PrvkyMnoziny<TDrevina>(e->DrevinaMN());
     const char *ocekavane[] = {"DR_ZAS_CEL", "POCET_KMENU", "VYCETNI_ZAKLADNA", "ZAST"};
     for (int i = 0; i < 4; ++i) {
@@ -147,6 +173,7 @@ TEST_F(BarvyZadaniTest, AfforestationAndSpeciesLinesShowTheirStoredModes)
         EXPECT_TRUE(MamodrouBarvuVZasobach(*dreviny[i]));
     }
     EXPECT_EQ(Barva(sModrou, "DR_ZAS_CEL"), clInfoBk) << "a line with an aqua stock cell keeps its colours";
+    EXPECT_FALSE(sModrou->PrepoctenNactenim());
 }
 
 TEST_F(BarvyZadaniTest, TwoAquaStockCellsConflictOutsideASelectionForest)
