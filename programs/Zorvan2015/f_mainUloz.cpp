@@ -8,7 +8,6 @@
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/lesodd/E_LesOddBarvyZadani.h"
 #include "forest/ui/NastaveniUkladani.h"
-#include "forest/ui/U_ZobrazStringGrid.h"
 #include "forest/unit/celek/E_lesCel.h"
 #include "framework/tools/SmallDialogs.h"
 #include "platform/text/IniFile.h"
@@ -17,7 +16,6 @@
 #include "programs/Zorvan2015/Sdileni.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QCloseEvent>
 
 #include <exception>
@@ -28,15 +26,6 @@ namespace {
 bool Ano(const QString &Titulek, const QStringList &Radky, bool AnoSFokusem)
 {
     return platform::ui::isYes(TdotazF1(Titulek, Radky, false, AnoSFokusem));
-}
-
-/// The grid that holds the widget (its cell editor included); nil when none.
-TStringGrid *MrizkaSFokusem(QWidget *Fokus)
-{
-    for (QWidget *w = Fokus; w; w = w->parentWidget())
-        if (auto *mrizka = dynamic_cast<TStringGrid *>(w))
-            return mrizka;
-    return nullptr;
 }
 
 } // namespace
@@ -55,8 +44,9 @@ void TMainForm::closeEvent(QCloseEvent *event)
 
 bool TMainForm::FormClose()
 {
-    if (TStringGrid *mrizka = MrizkaSFokusem(QApplication::focusWidget()); mrizka && isAncestorOf(mrizka))
-        mrizka->VyvolejDoExit();
+    // The field's value and its exit work (a compartment number typed over
+    // renumbers or shows that compartment) come before the question.
+    OpustEditovanePole();
     TOddeleni *oddeleni = LesniCelek_->LHC().AktualniOddeleniKdyzJe();
     if (oddeleni && (oddeleni->BylEditovanNeboNoveVytvorenRekurz() || oddeleni->GetMaSmazanyRekurz())) {
         const QString cislo = QString::number(oddeleni->ODD());

@@ -10,6 +10,7 @@
 #include "forest/ui/U_ZobrazJednoPole.h"
 #include "forest/unit/celek/E_lesCel.h"
 #include "platform/data/Table.h"
+#include "platform/text/IniFile.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -159,6 +160,24 @@ TEST_F(UpravyOkna, TheButtonsOfTheLevelsWithAPickerStopAtItsSavePointFirst)
     }
     EXPECT_EQ(mUi->pendingAnswers(), 0);
     EXPECT_EQ(mUi->texts({Kind::Message}), QStringList());
+}
+
+TEST_F(UpravyOkna, ClosingWithAListedNumberTypedShowsThatCompartmentAndAsksOnce)
+{
+    Volba("PtatSeNaUkladani", "ANO");
+    OtevriAktivni();
+    Napis("StGrm1ODD", QStringLiteral("2"));
+    mUi->pushAnswer(Answer::Yes);
+    mUi->pushAnswer(Answer::Yes);
+    mOkno->close();
+    EXPECT_FALSE(mOkno->isVisible());
+    EXPECT_EQ(mUi->texts({Kind::Repeated}),
+              QStringList{QStringLiteral("V oddělení 2 byly provedeny změny .\nMají se změny uložit ?\n")});
+    EXPECT_EQ(mUi->texts({Kind::Message}),
+              QStringList{QStringLiteral("Oddělení 2 již je v seznamu. Zobrazuji stávající oddělení.")});
+    EXPECT_EQ(CislaOddeleni(), (QList<int>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(platform::text::IniFile(DezIni()).readString(mKopie.Data(), QStringLiteral("Aktual_ODDELENI"), QString()),
+              QStringLiteral("2"));
 }
 
 } // namespace
