@@ -197,8 +197,17 @@ void TStringGridMuj::ZobrazPrvky()
             elements.append(element);
     }
     SetRowCount(int(elements.size()) + 1);
+    // A row is painted from its element (colours, marks, none when it was
+    // freed): a row of another element is painted again even where its
+    // texts stay.
+    bool jinePrvky = false;
     for (int k = 0; k < elements.size(); ++k)
-        SetObjects(0, k + 1, elements.at(k));
+        if (Objects(0, k + 1) != elements.at(k)) {
+            SetObjects(0, k + 1, elements.at(k));
+            jinePrvky = true;
+        }
+    if (jinePrvky)
+        viewport()->update();
     if (mPrvniRadaHeigth != -1)
         SetRowHeights(0, mPrvniRadaHeigth);
     const QList<int> indexes = IndexyVlastnosti();
