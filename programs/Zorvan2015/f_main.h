@@ -130,10 +130,11 @@ public:
     /// The showing of the window: the first one reads the options, creates
     /// the unit from the data folder the user picks, takes the shared-use
     /// lock, upgrades the stand database, loads the code lists and returns
-    /// to the last position; every showing then marks how values were
-    /// entered, runs the rules' start actions and redisplays. A folder
-    /// without stand data or a declined lock closes the window, writing
-    /// nothing.
+    /// to the last position, and only then writes the folder into the
+    /// settings; every showing then marks how values were entered, runs the
+    /// rules' start actions and redisplays. A folder without stand data, a
+    /// declined lock or a folder that cannot be opened closes the window,
+    /// writing nothing.
     void FormShow();
 
     // --- adding, deleting and renumbering levels (f_mainUrovne.cpp) ---
@@ -292,9 +293,13 @@ private:
     /// Creates and connects the unit (step by step as FormShow says); false
     /// when the window is to close without writing anything.
     bool VytvorLesniCelek();
-    /// Closes the window without its close work (nothing is written) and
-    /// lets go of the unit whose start-up failed.
+    /// Closes the window without its close work (nothing is written, a lock
+    /// taken is given back) and lets go of the unit whose start-up failed;
+    /// the program ends with the exit code 1.
     void ZavriBezZapisu();
+    /// After a start-up that succeeded: the data folder into vqv.ini and
+    /// among the chooser's remembered sources.
+    void ZapamatujZdroj();
     /// Returns to the remembered sub-compartment, stand and stand group.
     void VratSeNaPozici();
     /// DEZ.INI of the management-set folder, which keeps the last position

@@ -111,6 +111,7 @@ void TMainForm::FormShow()
             ZavriBezZapisu();
             return;
         }
+        ZapamatujZdroj();
     }
     TLHC &lhc = LesniCelek_->LHC();
     if (NastavBarvyZadani(*lhc.AktualniOddeleniVzdyN()))
@@ -137,12 +138,14 @@ bool TMainForm::VytvorLesniCelek()
 
     SpustPravidla(GetAppFolder() + PravidlaKurzoru);
 
+    // Nothing goes into the settings or the remembered sources until the
+    // start-up has succeeded (ZapamatujZdroj).
     const QString start = platform::text::IniFile(SouborNastaveni(QStringLiteral("vqv.ini")))
                               .readString(QStringLiteral("DATABASE"), QStringLiteral("DATA_OBECNE"), QStringLiteral("C:"));
-    QString slozka = VyhledejAdresar(false, start, QStringLiteral("Obecné hledání"), QStringLiteral("*.*"), true, 0);
+    QString slozka = VyhledejAdresarDat(start, QStringLiteral("Obecné hledání"));
     if (slozka == NicSeNevybralo)
         slozka.clear();
-    celek->UrciZdroj(false, slozka, true, false);
+    celek->ZjistiZdroj(false, slozka, true, false);
     if (celek->DruhZdroje() == DruhZdrojeNenastaven) {
         platform::ui::interaction().message(QStringLiteral("V adresáři \"") + slozka
                                             + QStringLiteral("\" nejsou data LHP"));
@@ -157,6 +160,8 @@ bool TMainForm::VytvorLesniCelek()
 
     const bool databaze = celek->DruhZdroje() == DruhZdrojeZorvan98;
     if (databaze) {
+        // Over the folder chosen, which vqv.ini does not name yet.
+        celek->NastavOvr98(new TOvr98(celek->adresarObecnychDatLHP()));
         TOvr98 &ovr = celek->DejOvr98();
         ovr.DoplnBarevneSloupce();
         ovr.DoplnStareOzn();
@@ -246,9 +251,29 @@ void TMainForm::ZapisPozici()
                     PrepinaceModelu().RezimKatastru);
 }
 
+void TMainForm::ZapamatujZdroj()
+{
+    try {
+        LesniCelek_->ZapisZdroj();
+        ZapamatujZdrojDat(LesniCelek_->adresarObecnychDatLHP());
+    } catch (const std::exception &chyba) {
+        // The unit is open: settings that cannot be written are only said.
+        platform::ui::interaction().message(QString::fromStdString(chyba.what()));
+    }
+}
+
 void TMainForm::ZavriBezZapisu()
 {
     ZavritBezZapisu_ = true;
+    // A lock taken before the start-up failed is given back.
+    if (DrziSdileni_) {
+        try {
+            OdhlasZDat(LesniCelek_->adresarObecnychDatLHP());
+        } catch (const std::exception &chyba) {
+            platform::ui::interaction().message(QString::fromStdString(chyba.what()));
+        }
+        DrziSdileni_ = false;
+    }
     // A unit whose start-up failed is no unit to work on: the commands and
     // the close find none.
     NastavLesniCelek(nullptr);

@@ -38,8 +38,9 @@ void TMainForm::closeEvent(QCloseEvent *event)
         return;
     }
     QWidget::closeEvent(event);
+    // A start-up that did not succeed ends the program with an error.
     if (event->isAccepted())
-        QCoreApplication::exit(0);
+        QCoreApplication::exit(ZavritBezZapisu_ ? 1 : 0);
 }
 
 bool TMainForm::FormClose()

@@ -191,13 +191,17 @@ platform::data::Session &RelaceOvr98()
 // ---------------------------------------------------------------------------
 
 
-TOvr98::TOvr98()
+TOvr98::TOvr98() : TOvr98(QString())
+{
+}
+
+TOvr98::TOvr98(const QString &SlozkaDat)
     : d(std::make_unique<Data>())
 {
     for (const TKomponentaKatalogu &komponenta : Komponenty())
         d->Soubory[size_t(komponenta.Komponenta)] = QString::fromLatin1(komponenta.Soubor);
     d->HakEtaze = [this] { NastavRozsahyNavrhu(); };
-    Vytvor();
+    Vytvor(SlozkaDat);
 }
 
 TOvr98::~TOvr98()
@@ -210,7 +214,7 @@ TOvr98::~TOvr98()
     }
 }
 
-void TOvr98::Vytvor()
+void TOvr98::Vytvor(const QString &SlozkaDat)
 {
     TPromenneSp_ovr98 &promenne = PromenneSp_ovr98();
     platform::data::Session &relace = RelaceOvr98();
@@ -218,10 +222,12 @@ void TOvr98::Vytvor()
     // The data folder, and the second password.
     IniFile vqv(SouborVqv());
     const QString klic = promenne.NacistZeZdroje ? QStringLiteral("DataNacist") : QStringLiteral("DATA");
-    promenne.CestaDat = vqv.readString(kSekceDatabaze, klic, QStringLiteral("path=\\zuv\\data\\zdroj"));
+    promenne.CestaDat = SlozkaDat.isEmpty()
+                            ? vqv.readString(kSekceDatabaze, klic, QStringLiteral("path=\\zuv\\data\\zdroj"))
+                            : QStringLiteral("PATH=") + SlozkaDat;
     const QString manager = vqv.readString(kSekceDatabaze, QStringLiteral("MANAGER"), QStringLiteral("ANO"));
     relace.addPassword(vqv.readString(kSekceDatabaze, QStringLiteral("HesloTabulekModulu"), QStringLiteral("zq")));
-    if (manager != u"NE" && !promenne.NevyhledavatAdresar) {
+    if (SlozkaDat.isEmpty() && manager != u"NE" && !promenne.NevyhledavatAdresar) {
         const QString titulek = promenne.NacistZeZdroje
                                     ? QStringLiteral("Vyhledej adresář dat Zorvanu ze kterého budeš načítat.")
                                     : QStringLiteral("Vyhledej adresář dat Zorvanu.");

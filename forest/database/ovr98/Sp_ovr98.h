@@ -106,6 +106,9 @@ public:
     /// the data folder was cancelled and EOtevreniOvr98 when a table cannot
     /// be opened; nothing stays open then.
     TOvr98();
+    /// The module over the data folder `SlozkaDat` (a path as settings give
+    /// it): vqv.ini's DATA is neither read nor written and no chooser shown.
+    explicit TOvr98(const QString &SlozkaDat);
     /// Closes every table (a row being edited is posted).
     ~TOvr98();
     TOvr98(const TOvr98 &) = delete;
@@ -319,7 +322,8 @@ public:
 
 private:
     struct Data;
-    void Vytvor();
+    /// `SlozkaDat` empty: the data folder of vqv.ini.
+    void Vytvor(const QString &SlozkaDat);
     /// Opens every stand table (the first part of AktualizujStrukturu).
     void OtevriTabulkyPorostu();
     /// Every upgrade of this edition, when the module is created: a table is

@@ -155,6 +155,46 @@ TNastaveniVyhledavani Nastaveni(const QString &Start, const QString &Titulek, co
     return n;
 }
 
+/// Remembers the unit folder among the sources and saves them.
+void Zapamatuj(TZdrojeMN &Zdroje, const QString &Cesta)
+{
+    if (Cesta.isEmpty())
+        return;
+    const QString tabulkaLHC = SouborVeSlozce(Cesta, QStringLiteral("LHC.DB"));
+    if (!QFileInfo(tabulkaLHC).isFile())
+        return;
+    qint32 kod = 0;
+    QString nazev;
+    try {
+        const auto lhc = platform::data::openParadoxReadOnly(
+            tabulkaLHC, QStringLiteral("the data-source chooser only reads the unit's code and name"));
+        if (!lhc->isEmpty()) {
+            kod = static_cast<qint32>(lhc->asInteger(u"LHC_KOD"));
+            nazev = lhc->asString(u"LHC_NAZ");
+        }
+    } catch (const std::exception &e) {
+        platform::ui::interaction().error(QStringLiteral("Tabulku %1 nelze přečíst, zdroj dat se nezapamatuje: %2")
+                                              .arg(tabulkaLHC, QString::fromUtf8(e.what())));
+        return;
+    }
+    auto *zdroj = static_cast<TZdroje *>(Zdroje.PrvekPodleHodnotyProperty(QStringLiteral("ZDROJ_ADR"), Cesta));
+    if (!zdroj) {
+        if (Zdroje.PocetPrvku() < MaxPocetZdroju) {
+            zdroj = new TZdroje;
+            Zdroje.SetNextElement(zdroj);
+        } else {
+            zdroj = static_cast<TZdroje *>(Zdroje.PrvekSMaxHodnotou(QStringLiteral("DateTimeJakoMinusFloat")));
+        }
+    }
+    // The entry takes the spelling just chosen: on this system letter case
+    // tells folders apart.
+    zdroj->SetZDROJ_ADR(Cesta);
+    zdroj->SetLHC_KOD(kod);
+    zdroj->SetLHC_NAZ(nazev);
+    zdroj->SetMDateTime(DateTimeToDayNumber(QDateTime::currentDateTime()));
+    UlozMnozinuDoSouboru(Zdroje, SouborZdroju(), 0);
+}
+
 } // namespace
 
 const TMistaVyhledavani &MistaVyhledavani()
@@ -272,45 +312,13 @@ void TVyhledavaniSouboru::Vybrat()
         VytvorNovyZdroj(mCestaRadku);
     mVybrano = true;
     // Without the remembered sources read, saving them would lose them.
-    if (!mZdroje || mCestaRadku.isEmpty())
-        return;
-    const QString tabulkaLHC = SouborVeSlozce(mCestaRadku, QStringLiteral("LHC.DB"));
-    if (QFileInfo(tabulkaLHC).isFile())
-        ZapamatujZdroj(mCestaRadku, tabulkaLHC);
+    if (mZdroje && mNastaveni.ZapamatovatHned)
+        Zapamatuj(*mZdroje, mCestaRadku);
 }
 
-void TVyhledavaniSouboru::ZapamatujZdroj(const QString &Cesta, const QString &TabulkaLHC)
+void ZapamatujZdrojDat(const QString &Cesta)
 {
-    qint32 kod = 0;
-    QString nazev;
-    try {
-        const auto lhc = platform::data::openParadoxReadOnly(
-            TabulkaLHC, QStringLiteral("the data-source chooser only reads the unit's code and name"));
-        if (!lhc->isEmpty()) {
-            kod = static_cast<qint32>(lhc->asInteger(u"LHC_KOD"));
-            nazev = lhc->asString(u"LHC_NAZ");
-        }
-    } catch (const std::exception &e) {
-        platform::ui::interaction().error(QStringLiteral("Tabulku %1 nelze přečíst, zdroj dat se nezapamatuje: %2")
-                                              .arg(TabulkaLHC, QString::fromUtf8(e.what())));
-        return;
-    }
-    auto *zdroj = static_cast<TZdroje *>(mZdroje->PrvekPodleHodnotyProperty(QStringLiteral("ZDROJ_ADR"), Cesta));
-    if (!zdroj) {
-        if (mZdroje->PocetPrvku() < MaxPocetZdroju) {
-            zdroj = new TZdroje;
-            mZdroje->SetNextElement(zdroj);
-        } else {
-            zdroj = static_cast<TZdroje *>(mZdroje->PrvekSMaxHodnotou(QStringLiteral("DateTimeJakoMinusFloat")));
-        }
-    }
-    // The entry takes the spelling just chosen: on this system letter case
-    // tells folders apart.
-    zdroj->SetZDROJ_ADR(Cesta);
-    zdroj->SetLHC_KOD(kod);
-    zdroj->SetLHC_NAZ(nazev);
-    zdroj->SetMDateTime(DateTimeToDayNumber(QDateTime::currentDateTime()));
-    UlozMnozinuDoSouboru(*mZdroje, SouborZdroju(), 0);
+    Zapamatuj(*NactiZdroje(), Cesta.trimmed());
 }
 
 void TVyhledavaniSouboru::Alias()
@@ -332,6 +340,14 @@ QString VyhledejAdresar(bool NovyAdresar, const QString &Start, const QString &T
     TNastaveniVyhledavani n = Nastaveni(Start, Titulek, Maska, Vzhled, TOdpovedVyhledavani::Adresar);
     n.NovyAdresar = NovyAdresar;
     n.Alias = Alias;
+    return Vyhledej(n);
+}
+
+QString VyhledejAdresarDat(const QString &Start, const QString &Titulek)
+{
+    TNastaveniVyhledavani n = Nastaveni(Start, Titulek, QStringLiteral("*.*"), 0, TOdpovedVyhledavani::Adresar);
+    n.Alias = true;
+    n.ZapamatovatHned = false;
     return Vyhledej(n);
 }
 

@@ -59,6 +59,9 @@ struct TNastaveniVyhledavani
     int Vzhled = 0;
     /// The remembered sources are read and shown.
     bool Zdroje = true;
+    /// "Vybrat" remembers a unit's folder at once; else its caller does
+    /// (ZapamatujZdrojDat) once it has opened the folder.
+    bool ZapamatovatHned = true;
     TOdpovedVyhledavani Odpoved = TOdpovedVyhledavani::Adresar;
 };
 
@@ -104,9 +107,8 @@ public:
     bool NovyAdresar();
     /// "Vybrat": accepts the path line. A folder made by "Vytvoř nový
     /// adresář" is first filled from the templates. A folder that holds
-    /// "LHC.DB" is remembered with its unit's code and name and the time,
-    /// replacing the least recently chosen source when nine are remembered,
-    /// and the sources are saved.
+    /// "LHC.DB" is remembered (ZapamatujZdrojDat) unless the set-up leaves
+    /// that to the caller.
     void Vybrat();
     /// "ALIAS": the database alias is to be used instead of a folder.
     void Alias();
@@ -118,9 +120,6 @@ public:
     [[nodiscard]] bool JeNovyAdresar() const { return mNovyAdresar; }
 
 private:
-    /// Remembers the folder of the path line with what its LHC.DB says.
-    void ZapamatujZdroj(const QString &Cesta, const QString &TabulkaLHC);
-
     TNastaveniVyhledavani mNastaveni;
     std::unique_ptr<TZdrojeMN> mZdroje;
     QString mAdresar;
@@ -154,6 +153,16 @@ std::unique_ptr<TOknoVyhledavani> InstalujOknoVyhledavani(std::unique_ptr<TOknoV
 /// The folder of the directory list, or OdpovedAlias.
 [[nodiscard]] QString VyhledejAdresar(bool NovyAdresar, const QString &Start, const QString &Titulek,
                                       const QString &Maska, bool Alias, int Vzhled);
+/// The data folder of a program's start-up ("ALIAS" offered, every file
+/// listed), not remembered among the sources: the program remembers it with
+/// ZapamatujZdrojDat once it has opened it, so that a start-up that fails
+/// writes nothing.
+[[nodiscard]] QString VyhledejAdresarDat(const QString &Start, const QString &Titulek);
+/// Remembers a folder that holds "LHC.DB" among the chooser's sources in
+/// "ZdrojeAdr.NEX", with its unit's code and name and the time, replacing
+/// the least recently chosen source when nine are remembered; nothing for
+/// another folder.
+void ZapamatujZdrojDat(const QString &Cesta);
 /// VyhledejAdresar with the mask "*.DB" and without "ALIAS".
 [[nodiscard]] QString VyhledejAdresarDB(bool NovyAdresar, const QString &Start, const QString &Titulek, int Vzhled);
 /// The folder of the data-standard files (caption "Vyhledej adresář IS HÚL .",

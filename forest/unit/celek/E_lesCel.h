@@ -108,6 +108,12 @@ public:
     /// ask for its folder). Nothing is written when nothing was found.
     /// Throws EHlavickaStandardu for a JP.FST whose header has no separators.
     void UrciZdroj(bool NovyAdresar, const QString &Adresar, bool ZapsatManager, bool BezKontrolyKompatibility);
+    /// UrciZdroj without writing vqv.ini: what it would write waits for
+    /// ZapisZdroj, so that a program whose start-up fails writes nothing.
+    void ZjistiZdroj(bool NovyAdresar, const QString &Adresar, bool ZapsatManager, bool BezKontrolyKompatibility);
+    /// Writes into vqv.ini what the last ZjistiZdroj found; nothing when it
+    /// found nothing. Throws the settings file's error.
+    void ZapisZdroj();
     /// Connects the source of DruhZdroje; a kind this version cannot read is
     /// reported and nothing is loaded; kinds 5, 6, 7 and 9 connect nothing.
     void PripojZdroj();
@@ -419,6 +425,14 @@ private:
     QString mJakBylNacten;
     QString mAdresarStandardu;
     QString mAdresarObecnychDatLHP;
+    /// What ZjistiZdroj found to write into vqv.ini [DATABASE].
+    struct TZapisZdroje
+    {
+        QString Slozka;
+        bool Manager = false; ///< MANAGER "NE"
+        bool Data = false;    ///< DATA "PATH=" and the folder
+    };
+    std::optional<TZapisZdroje> mZapisZdroje;
     QString mAdrStandardIniFile;
     QString mAdresarMapy;
     std::unique_ptr<TOvr> mOvr97;

@@ -18,6 +18,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <utility>
+
 using platform::text::IniFile;
 using platform::text::PathResolver;
 
@@ -47,10 +49,31 @@ QString Existujici(const QString &Slozka, const QString &Jmeno)
 void TLesniCelek::UrciZdroj(bool NovyAdresar, const QString &Adresar, bool ZapsatManager,
                             bool BezKontrolyKompatibility)
 {
+    ZjistiZdroj(NovyAdresar, Adresar, ZapsatManager, BezKontrolyKompatibility);
+    ZapisZdroj();
+}
+
+void TLesniCelek::ZapisZdroj()
+{
+    if (!mZapisZdroje)
+        return;
+    const TZapisZdroje zapis = *std::exchange(mZapisZdroje, std::nullopt);
     IniFile vqv(SouborNastaveni(QStringLiteral("vqv.ini")));
+    if (zapis.Manager)
+        vqv.writeString(kSekce, QStringLiteral("MANAGER"), QStringLiteral("NE"));
+    if (zapis.Data)
+        vqv.writeString(kSekce, QStringLiteral("DATA"), QStringLiteral("PATH=") + zapis.Slozka);
+    vqv.writeString(kSekce, QStringLiteral("DATA_OBECNE"), zapis.Slozka);
+}
+
+void TLesniCelek::ZjistiZdroj(bool NovyAdresar, const QString &Adresar, bool ZapsatManager,
+                              bool BezKontrolyKompatibility)
+{
+    mZapisZdroje.reset();
     QString slozka = Adresar;
     if (slozka.isEmpty()) {
-        const QString start = vqv.readString(kSekce, QStringLiteral("DATA_OBECNE"), QStringLiteral("C:"));
+        const QString start = IniFile(SouborNastaveni(QStringLiteral("vqv.ini")))
+                                  .readString(kSekce, QStringLiteral("DATA_OBECNE"), QStringLiteral("C:"));
         slozka = VyhledejAdresar(NovyAdresar, start, QStringLiteral("Obecné hledání"), QStringLiteral("*.*"), true, 0);
     }
     slozka = slozka.trimmed();
@@ -109,6 +132,7 @@ void TLesniCelek::UrciZdroj(bool NovyAdresar, const QString &Adresar, bool Zapsa
     }
 
     // A stand database of either generation.
+    TZapisZdroje zapis{slozka};
     if (!Soubor(cesta, QStringLiteral("OST_POZ.DB")).isEmpty()) {
         try {
             // Only read, without our folder lock: nothing is locked or
@@ -137,19 +161,18 @@ void TLesniCelek::UrciZdroj(bool NovyAdresar, const QString &Adresar, bool Zapsa
         }
         if (druh != DruhZdrojeNenastaven) {
             if (ZapsatManager)
-                vqv.writeString(kSekce, QStringLiteral("MANAGER"), QStringLiteral("NE"));
+                zapis.Manager = true;
             else
                 PromenneSp_ovr98().NevyhledavatAdresar = true;
-            vqv.writeString(kSekce, QStringLiteral("DATA"), QStringLiteral("PATH=") + slozka);
-            vqv.writeString(kSekce, QStringLiteral("DATA_OBECNE"), slozka);
+            zapis.Data = true;
         }
     }
 
     NastavDruhZdroje(druh);
     if (druh == DruhZdrojeNenastaven)
         return;
-    vqv.writeString(kSekce, QStringLiteral("DATA_OBECNE"), slozka);
     mAdresarObecnychDatLHP = slozka;
     if (druh == DruhZdrojeZorvan97 || druh == DruhZdrojeZorvan98 || druh == DruhZdrojeExport2000)
-        vqv.writeString(kSekce, QStringLiteral("DATA"), QStringLiteral("PATH=") + slozka);
+        zapis.Data = true;
+    mZapisZdroje = zapis;
 }

@@ -61,6 +61,22 @@ TEST_F(Okno, DecliningAHeldLockClosesAndLeavesTheLockFileAsItWas)
     EXPECT_EQ(Obsah(DezIni()), dez);
 }
 
+TEST_F(Okno, AFolderThatCannotBeOpenedGivesTheLockBackAndWritesNoSettings)
+{
+    Volba("kontrolovatSdileni", "ANO");
+    QFile oddeleni(mKopie.Data() + QStringLiteral("/ODDELENI.DB"));
+    ASSERT_TRUE(oddeleni.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(oddeleni.resize(oddeleni.size() / 2));
+    oddeleni.close();
+    const QByteArray vqv = Obsah(Vqv());
+    auto okno = Otevri();
+    EXPECT_TRUE(ZavreloSe(*okno));
+    EXPECT_EQ(mUi->texts({Kind::Message}).size(), 1);
+    EXPECT_EQ(PrihlasenyNaDatech(mKopie.Data()), SdileniVolne);
+    EXPECT_EQ(Obsah(Vqv()), vqv);
+    EXPECT_FALSE(QFile::exists(mKopie.Sada() + QStringLiteral("/ZdrojeAdr.NEX")));
+}
+
 TEST_F(Okno, EditsAreSavedAtCloseAndTheNextStartReturnsToThemWithTheLockFreeAgain)
 {
     Volba("kontrolovatSdileni", "ANO");

@@ -3,13 +3,16 @@
 #include "forest/database/tests/KopieVzorku.h"
 #include "framework/tools/Tools.h"
 #include "framework/elements/Worlds.h"
+#include "platform/text/IniFile.h"
 #include "platform/ui/ScopedInteraction.h"
 #include "platform/ui/qt/Application.h"
 #include "platform/ui/qt/tests/WindowShots.h"
 #include "programs/Zorvan2015/t_Main.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QEvent>
+#include <QFile>
 #include <QTimer>
 #include <QWidget>
 
@@ -72,5 +75,48 @@ TEST(Zorvan2015, StartsWithItsMainWindowAndEndsOnlyWhenTheQuitQuestionIsAnswered
     EXPECT_EQ(ui->texts({ScriptedInteraction::Kind::YesNo}),
               QStringList(2, QStringLiteral("Opravdu ukončit aplikaci ?")));
     EXPECT_EQ(ui->count(ScriptedInteraction::Kind::Repeated), 0) << "a compartment only looked at is not offered for saving";
+    // A start-up that succeeded remembers its data folder.
+    EXPECT_EQ(platform::text::IniFile(QDir(kopie.Sada()).filePath(QStringLiteral("vqv.ini")))
+                  .readString(QStringLiteral("DATABASE"), QStringLiteral("DATA_OBECNE"), QString()),
+              kopie.Data());
+    QFile zdroje(QDir(kopie.Sada()).filePath(QStringLiteral("ZdrojeAdr.NEX")));
+    ASSERT_TRUE(zdroje.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(zdroje.readAll().contains(kopie.Data().toUtf8()));
     EXPECT_EQ(TheWorld(), nullptr) << "the world went with the program";
+}
+
+namespace {
+
+/// Each file of the folder with its bytes.
+QMap<QString, QByteArray> Soubory(const QString &slozka)
+{
+    QMap<QString, QByteArray> soubory;
+    for (const QString &jmeno : QDir(slozka).entryList(QDir::Files)) {
+        QFile f(QDir(slozka).filePath(jmeno));
+        soubory.insert(jmeno, f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray());
+    }
+    return soubory;
+}
+
+} // namespace
+
+TEST(Zorvan2015, AStartUpThatFailsWritesNoSettingsAndEndsWithAnError)
+{
+    platform::ui::ScopedInteraction ui;
+    const TKopieVzorku kopie;
+    // A compartment table cut in half.
+    QFile oddeleni(QDir(kopie.Data()).filePath(QStringLiteral("ODDELENI.DB")));
+    ASSERT_TRUE(oddeleni.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(oddeleni.resize(oddeleni.size() / 2));
+    oddeleni.close();
+    const QMap<QString, QByteArray> nastaveni = Soubory(kopie.Sada());
+    ui->pushFileName(kopie.Data());
+    QObject hlidac;
+    QTimer::singleShot(20000, &hlidac, [] { QCoreApplication::exit(2); });
+
+    EXPECT_EQ(SpustZorvan2015(*platform::ui::Application::instance()), 1);
+    EXPECT_EQ(ui->texts({ScriptedInteraction::Kind::Message, ScriptedInteraction::Kind::Error}).size(), 1)
+        << "why it ends";
+    EXPECT_EQ(Soubory(kopie.Sada()), nastaveni) << "vqv.ini as it was, no remembered sources";
+    EXPECT_EQ(TheWorld(), nullptr);
 }

@@ -100,6 +100,17 @@ TEST_F(Ovr98, TheDataFolderComesFromTheKeyTheCallerChoosesWithAnyPrefix)
     EXPECT_EQ(ovr.AdresarDat(), mSlozky.Data());
 }
 
+TEST_F(Ovr98, AFolderGivenByTheCallerIsOpenedWithoutReadingOrWritingTheSettings)
+{
+    mSlozky.NastavVqv(QStringLiteral("DATA"), QStringLiteral("PATH=") + mSlozky.Cesta(u"jinde"));
+    mSlozky.NastavVqv(QStringLiteral("MANAGER"), QStringLiteral("ANO"));
+    const QByteArray vqv = Obsah(mSlozky.Vqv());
+    TOvr98 ovr(mSlozky.Data());
+    EXPECT_EQ(ovr.AdresarDat(), mSlozky.Data());
+    EXPECT_EQ(mUi->count(Kind::Folder), 0) << "no chooser";
+    EXPECT_EQ(Obsah(mSlozky.Vqv()), vqv);
+}
+
 TEST_F(Ovr98, OnlyManagerNEKeepsTheChooserAwayAndACancelledChoiceEndsTheProgram)
 {
     const QString zvoleny = QStringLiteral("PATH=") + mSlozky.Data();

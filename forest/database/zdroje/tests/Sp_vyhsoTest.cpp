@@ -132,6 +132,18 @@ TEST_F(Vyhledavani, RemembersAFolderWithLHCInAFileThatReadsBack)
     EXPECT_DOUBLE_EQ(z->DateTimeJakoMinusFloat(), -z->MDateTime());
 }
 
+TEST_F(Vyhledavani, AProgramsDataFolderIsRememberedOnlyWhenItSaysSo)
+{
+    const QString zdroj = Zdroj(QStringLiteral("lhc1"), 412, QStringLiteral("Křivoklát"));
+    mUi->pushFileName(zdroj);
+    EXPECT_EQ(VyhledejAdresarDat(Cesta(u"data"), QStringLiteral("Obecné hledání")), zdroj);
+    EXPECT_FALSE(QFile::exists(SouborZdroju()));
+    ZapamatujZdrojDat(Cesta(u"data/DEZ"));
+    EXPECT_FALSE(QFile::exists(SouborZdroju())) << "no unit there";
+    ZapamatujZdrojDat(zdroj);
+    EXPECT_EQ(Zapamatovane(), (QList<Zaznam>{{zdroj, 412, QStringLiteral("Křivoklát")}}));
+}
+
 TEST_F(Vyhledavani, AFolderWithoutLHCIsReturnedButNotRemembered)
 {
     const QString slozka = Cesta(u"data/DEZ");

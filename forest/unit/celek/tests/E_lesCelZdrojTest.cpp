@@ -97,7 +97,7 @@ protected:
     QTemporaryDir mKoren;
 };
 
-TEST_F(UrciZdroj, KindCodeMessagesAndSettingsOfEachFolder)
+TEST_F(UrciZdroj, KindCodeMessagesAndSettingsOfEachFolderWrittenOnlyWhenTold)
 {
     struct Pripad
     {
@@ -145,7 +145,10 @@ TEST_F(UrciZdroj, KindCodeMessagesAndSettingsOfEachFolder)
         pripad.Vytvor(slozka);
         const int zpravyPred = mUi->records().size();
         TLesniCelek celek;
-        celek.UrciZdroj(false, slozka + u'/', true, false);
+        // Found first, written only when told (UrciZdroj does both).
+        celek.ZjistiZdroj(false, slozka + u'/', true, false);
+        EXPECT_EQ(ObsahVqv(), kVqv);
+        celek.ZapisZdroj();
         EXPECT_EQ(celek.DruhZdroje(), pripad.Druh);
         EXPECT_EQ(celek.LHC().GetPropertyAsInteger(QStringLiteral("LHC_KOD")), pripad.Kod);
         QStringList zpravy;
