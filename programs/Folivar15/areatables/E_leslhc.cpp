@@ -5,6 +5,7 @@
 #include "forest/model/lesmiry/E_LesOddOdvozene.h"
 #include "forest/model/lesodd/E_LesOddPrepinace.h"
 #include "forest/model/lesmiry/E_LesOddTabulkyPloch.h"
+#include "forest/model/obec/ELesObecPomocne.h"
 #include "forest/unit/celek/E_lesCel.h"
 #include "framework/elements/E_Class.h"
 #include "framework/elements/E_ClassBuilder.h"
@@ -141,8 +142,8 @@ struct TSumarLHC::TCast
     {
         ProDetiASady(prvek, [this](TElement &dite) {
             if (dite.InheritsFrom(TPorost::StaticClass())) {
-                majitel = dite.GetPropertyAsString(QStringLiteral("MAJ_KOD")) + u'-' +
-                          dite.GetPropertyAsString(QStringLiteral("MAJ_NAZ"));
+                majitel = TextVlastnosti(dite, QStringLiteral("MAJ_KOD")) + u'-' +
+                          TextVlastnosti(dite, QStringLiteral("MAJ_NAZ"));
             }
             if (dite.InheritsFrom(TLesniSlozenyPrvek::StaticClass())) {
                 Pozemky(static_cast<TLesniSlozenyPrvek &>(dite));
@@ -168,14 +169,14 @@ struct TSumarLHC::TCast
         const double a = pozemek.Plocha();
         const double naSetiny = platform::text::roundHalfEven(100 * a) / 100;
         if (std::abs(a - naSetiny) > 0.0001) {
-            QString zprava = pozemek.GetPropertyAsString(QStringLiteral("CeleOznaceni"));
+            QString zprava = TextVlastnosti(pozemek, QStringLiteral("CeleOznaceni"));
             if (ostatni)
                 zprava += QStringLiteral(" plocha=") + FloatToText(a) + QStringLiteral("==") + FloatToText(naSetiny);
             zpravy.append(zprava);
         }
         TKatastr &katastr = Katastr(pozemek.KU_KOD(), pozemek.LES_URAD());
         katastr.*pole += a;
-        katastr.SetAktualniPot_Vlast(pozemek.GetPropertyAsInteger(QStringLiteral("POT_VLAST")));
+        katastr.SetAktualniPot_Vlast(CelaVlastnost(pozemek, QStringLiteral("POT_VLAST")));
         if (!ostatni)
             katastr.SetPlochaPot_Vlast(katastr.PlochaPot_Vlast() + a);
     }
@@ -310,7 +311,7 @@ void TSumarLHC::PripoctiOddeleni(TLesniSlozenyPrvek &oddeleni, TPametPloch *pame
         }
     } catch (const std::exception &) {
         platform::ui::interaction().message(QStringLiteral("Chyba v oddělění ") +
-                                            oddeleni.GetPropertyAsString(QStringLiteral("ODD")));
+                                            TextVlastnosti(oddeleni, QStringLiteral("ODD")));
         return;
     }
     Zapocti(cast);

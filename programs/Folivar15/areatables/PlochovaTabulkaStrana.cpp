@@ -1,6 +1,7 @@
 #include "programs/Folivar15/areatables/PlochovaTabulkaStrana.h"
 
 #include "forest/model/lesodd/E_LesOdd.h"
+#include "forest/model/obec/ELesObecPomocne.h"
 #include "forest/model/rutiny/LesRutiny.h"
 #include "platform/canvas/Canvas.h"
 #include "platform/canvas/PageMeasure.h"
@@ -232,10 +233,10 @@ void TPlochovaTabulka::ZahlaviTexty()
             TPorost *porost = mOddeleni->Dilec() ? mOddeleni->Dilec()->AktualniPorost() : nullptr;
             if (porost) {
                 platno.textOut(x0, mT - mR,
-                               majitel + TextNaJedenRadek(porost->GetPropertyAsString(QStringLiteral("MAJ_NAZ"))));
+                               majitel + TextNaJedenRadek(TextVlastnosti(*porost, QStringLiteral("MAJ_NAZ"))));
                 TextVpravo(platno, Pravy(), mT - mR,
                            (en ? QStringLiteral("No:  ") : QStringLiteral("Číslo:  ")) +
-                               porost->GetPropertyAsString(QStringLiteral("MAJ_KOD")));
+                               TextVlastnosti(*porost, QStringLiteral("MAJ_KOD")));
             }
         } else {
             platno.textOut(x0, mT - mR, majitel + mSumar->MajitelLHC);

@@ -3,6 +3,7 @@
 
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/lesodd/E_LesOddTisk.h"
+#include "forest/model/obec/ELesObecPomocne.h"
 #include "platform/canvas/Canvas.h"
 #include "platform/canvas/PageMeasure.h"
 #include "platform/canvas/ZalomenyText.h"
@@ -22,13 +23,13 @@ namespace {
 /// its old designation and, with `sPoznamkou`, the internal note.
 QString PopisSkupiny(TPorostniSkupina &skupina, const TVolbyTiskuZIR &v, bool sPoznamkou)
 {
-    QString text = skupina.GetPropertyAsString(QStringLiteral("PSK_TEXT"));
+    QString text = TextVlastnosti(skupina, QStringLiteral("PSK_TEXT"));
     if (v.tiskPocetCasti)
-        text += u' ' + skupina.GetPropertyAsString(QStringLiteral("PocetCastiSlovne"));
+        text += u' ' + TextVlastnosti(skupina, QStringLiteral("PocetCastiSlovne"));
     if (v.StareOznDoPozn)
-        text += QStringLiteral(" Pův.ozn:") + skupina.GetPropertyAsString(QStringLiteral("StareOzn"));
+        text += QStringLiteral(" Pův.ozn:") + TextVlastnosti(skupina, QStringLiteral("StareOzn"));
     if (sPoznamkou && v.InterniPoznamka)
-        text += skupina.GetPropertyAsString(QStringLiteral("TxtNepis"));
+        text += TextVlastnosti(skupina, QStringLiteral("TxtNepis"));
     return text;
 }
 
@@ -132,23 +133,23 @@ void TBlokSkupiny::Hlavicka()
     mPlatno.setBrushColor(clWhite);
     Pismo(s.normalniPismo, true);
     Vpravo(sx.LtL - i, r, Pevne(mSkupina.Plocha(), 6));
-    Vpravo(sx.LvsL - i, r, mSkupina.GetPropertyAsString(QStringLiteral("LT")));
+    Vpravo(sx.LvsL - i, r, TextVlastnosti(mSkupina, QStringLiteral("LT")));
     Vpravo(sx.ChsL - i, r, CeleBezNuly(mSkupina, QStringLiteral("LVS")));
     if (v.CilovyHospSoub)
         Vpravo(sx.OrpL - i, r, CeleBezNuly(mSkupina, QStringLiteral("CIL_HS")));
     // Names print only where they differ from their codes.
     Pismo(s.skupinovePismo, true);
-    const QString urad = mSkupina.GetPropertyAsString(QStringLiteral("LES_URAD_Nazev"));
-    if (urad != mSkupina.GetPropertyAsString(QStringLiteral("LES_URAD")))
+    const QString urad = TextVlastnosti(mSkupina, QStringLiteral("LES_URAD_Nazev"));
+    if (urad != TextVlastnosti(mSkupina, QStringLiteral("LES_URAD")))
         Vpravo(sx.KuKodL - i, r, urad);
-    const QString kodKatastru = mSkupina.GetPropertyAsString(QStringLiteral("KU_KOD"));
+    const QString kodKatastru = TextVlastnosti(mSkupina, QStringLiteral("KU_KOD"));
     if (v.Tisk_Ter_Typu) {
-        Vpravo((sx.KuKodL + sx.KuNazL) / 2 - i, r, mSkupina.GetPropertyAsString(QStringLiteral("TER_TYP")));
-        Vpravo(sx.KuNazL - i, r, mSkupina.GetPropertyAsString(QStringLiteral("Terenni_skupina")));
+        Vpravo((sx.KuKodL + sx.KuNazL) / 2 - i, r, TextVlastnosti(mSkupina, QStringLiteral("TER_TYP")));
+        Vpravo(sx.KuNazL - i, r, TextVlastnosti(mSkupina, QStringLiteral("Terenni_skupina")));
     } else {
         Vpravo(sx.KuNazL - i, r, kodKatastru);
     }
-    const QString katastr = mSkupina.GetPropertyAsString(QStringLiteral("NazevKatastru"));
+    const QString katastr = TextVlastnosti(mSkupina, QStringLiteral("NazevKatastru"));
     if (katastr != kodKatastru)
         Vpravo(sx.Right - i, r, katastr);
 }
@@ -159,7 +160,7 @@ void TBlokSkupiny::Popis()
     if (mKresli && v.tiskPribVzd) {
         Pismo(s.normalniPismo, true);
         Vpravo(sx.PribVzd, r,
-               QString::number(qint64(mSkupina.GetPropertyAsInteger(QStringLiteral("PRIB_VZD"))) * 100) + u'm');
+               QString::number(qint64(CelaVlastnost(mSkupina, QStringLiteral("PRIB_VZD"))) * 100) + u'm');
     }
     // Each line but the last grows the block; a word wider than the line
     // stands on a line of its own, so that the cutting always ends.
@@ -210,7 +211,7 @@ void TBlokSkupiny::ListVlastnictvi()
     mPlatno.textOut(sx.Left + s.i, r, popisek);
     const int x = sx.Left + 2 * s.i + mPlatno.textWidth(popisek);
     Pismo(s.skupinovePismo, true);
-    mPlatno.textOut(x, r, mSkupina.GetPropertyAsString(QStringLiteral("CISLO_TEL_Lom")));
+    mPlatno.textOut(x, r, TextVlastnosti(mSkupina, QStringLiteral("CISLO_TEL_Lom")));
 }
 
 void TBlokSkupiny::Ramecek()
@@ -246,13 +247,13 @@ void TBlokSkupiny::RadekVerze()
             mPlatno.textOut(tx.Vys + i, yE, QStringLiteral("Face:"));
             mPlatno.textOut(tx.BonA + i, yE, QStringLiteral("Segm. vývoje:"));
             Pismo(s.normalniPismo, true);
-            Vpravo(tx.Vys - i, yE, mSkupina.GetPropertyAsString(QStringLiteral("BotanLok")));
-            Vpravo(tx.BonA - i, yE, mSkupina.GetPropertyAsString(QStringLiteral("Face")));
+            Vpravo(tx.Vys - i, yE, TextVlastnosti(mSkupina, QStringLiteral("BotanLok")));
+            Vpravo(tx.BonA - i, yE, TextVlastnosti(mSkupina, QStringLiteral("Face")));
         }
         if (s.jelmensko) {
             Pismo(s.malePismo, false);
             mPlatno.textOut(tx.Left + i, yE, QStringLiteral("Typ managementu:"));
-            Vpravo(s.sy.KodL - i, yE, mSkupina.GetPropertyAsString(QStringLiteral("TypManag_Nazev")));
+            Vpravo(s.sy.KodL - i, yE, TextVlastnosti(mSkupina, QStringLiteral("TypManag_Nazev")));
         }
         Pero(s.tloustkaSilneCary);
         for (int x : {tx.Left, s.sx.Right})

@@ -1,4 +1,5 @@
 #include "programs/Folivar15/areatables/PlochovaTabulka.h"
+#include "programs/Folivar15/areatables/PoKatastrech.h"
 #include "programs/Folivar15/areatables/RichEd.h"
 
 #include "programs/Folivar15/areatables/tests/PlochyTest.h"
@@ -280,6 +281,44 @@ TEST_F(PlochovaTabulkaTest, OutputRecordsWithAndWithoutTheOwnerColumn)
                     : QStringList{"4|B 2|||Lhota|1.5||1.5|", "||1||Lhota||0.2|0.2|", "|||3|Horní Ves||||0.4",
                                   "4|B 2||||1.5|0.2|1.7|0.4", "4|celkem||||1.5|0.2|1.7|0.4"};
         EXPECT_EQ(radky, ocekavane) << "owner column " << majitel;
+    }
+}
+
+// The cells are read by name: a name the element's class does not publish
+// raises. Every combination of the owner and stand options, in each
+// language, for a compartment with every kind of plot, for the unit sum and
+// for both summaries, reads only published names.
+TEST_F(PlochovaTabulkaTest, EveryOptionReadsOnlyNamesTheElementsPublish)
+{
+    TOddeleni &oddeleni = Oddeleni(6);
+    Porost(oddeleni, QStringLiteral("A"), QStringLiteral("1"),
+           {{'S', "1", 1.0, 700}, {'S', "2", 0.5, 800}, {'B', "1", 0.2, 700, 5, "SK"}, {'J', "1", 0.1, 800, 7, "XX"},
+            {'O', "1", 0.3, 700}});
+    for (const int jazyk : {0, 1, 2}) {
+        for (int volba = 0; volba < 16; ++volba) {
+            TVolbyPlochoveTabulky volby = Volby(&oddeleni);
+            volby.jazyk = jazyk;
+            volby.tisknoutPorost = volba & 1;
+            volby.tisknoutMajitele = volba & 2;
+            volby.majitelVKazdemRadku = volba & 4;
+            volby.majiteleJenCislem = volba & 8;
+            EXPECT_NO_THROW(Tiskni(volby)) << "language " << jazyk << " options " << volba;
+            volby.oddeleni = nullptr;
+            volby.souhrnZaCelek = true;
+            volby.oddeleniCelku = Celek();
+            EXPECT_NO_THROW(Tiskni(volby)) << "unit sum, language " << jazyk << " options " << volba;
+        }
+        TVolbyPoKatastrech souhrn;
+        souhrn.oddeleni = Celek();
+        souhrn.platno = &PrinterF().GetCanvas();
+        souhrn.sirkaStranky = PrinterF().GetPageWidth();
+        souhrn.vyskaStranky = PrinterF().GetPageHeight();
+        souhrn.jazyk = jazyk;
+        for (void (*tisk)(const TVolbyPoKatastrech &) : {&TiskniPoKatastrech, &TiskniPodleKategoriiParcel}) {
+            PrinterF().BeginDoc();
+            EXPECT_NO_THROW(tisk(souhrn)) << "summary, language " << jazyk;
+            PrinterF().EndDoc();
+        }
     }
 }
 
