@@ -161,17 +161,21 @@ QList<TPlochovaTabulka::TRadek> TPlochovaTabulka::RadkyPorostu(TPorost &porost)
     Pismo(9);
     const bool majitel = mVolby.majitelVKazdemRadku;
     const bool majitelVejde = !majitel || VejdeSe(5, Majitel(porost));
-    const auto vyska = [&](const QString &katastr) { return VejdeSe(6, katastr) && majitelVejde ? mR : 2 * mR; };
+    // A row is two rows high when its cadastre or its owner does not fit;
+    // of the cadastral rows only the first has the owner.
+    const auto vyska = [&](const QString &katastr, bool sMajitelem) {
+        return VejdeSe(6, katastr) && (majitelVejde || !sMajitelem) ? mR : 2 * mR;
+    };
     QList<TRadek> radky;
     const QList<TRadekKatastru> &katastry = mPamet.Katastry(porost);
     for (int i = 1; i <= katastry.size(); ++i) {
         porost.SetPoradiAktualnihoKatastruZeSkupin(i);
-        radky.append({TRadek::Druh::Katastr, i, nullptr, vyska(NazevKatastruRadku(porost, &mPamet))});
+        radky.append({TRadek::Druh::Katastr, i, nullptr, vyska(NazevKatastruRadku(porost, &mPamet), i == 1)});
     }
     for (TBezlesi *pozemek : PrvkyMnoziny<TBezlesi>(porost.BezlesiMN()))
-        radky.append({TRadek::Druh::Bezlesi, 0, pozemek, vyska(Cele(*pozemek, "NazevKatastru"))});
+        radky.append({TRadek::Druh::Bezlesi, 0, pozemek, vyska(Cele(*pozemek, "NazevKatastru"), true)});
     for (TJinyPozemek *pozemek : PrvkyMnoziny<TJinyPozemek>(porost.JinyPozemekMN()))
-        radky.append({TRadek::Druh::Jiny, 0, pozemek, vyska(Cele(*pozemek, "NazevKatastru"))});
+        radky.append({TRadek::Druh::Jiny, 0, pozemek, vyska(Cele(*pozemek, "NazevKatastru"), true)});
     if (!majitel) {
         for (TOstatni *pozemek : PrvkyMnoziny<TOstatni>(porost.OstatniMN()))
             radky.append({TRadek::Druh::Ostatni, 0, pozemek, mR});

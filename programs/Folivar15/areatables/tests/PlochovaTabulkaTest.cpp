@@ -322,6 +322,33 @@ TEST_F(PlochovaTabulkaTest, EveryOptionReadsOnlyNamesTheElementsPublish)
     }
 }
 
+// The owner stands on the first cadastral row only: a name too long for its
+// cell makes that row two rows high, not the rows after it.
+TEST_F(PlochovaTabulkaTest, OnlyTheRowWithTheOwnerGrowsForALongOwnersName)
+{
+    const platform::data::FieldDefs majitele = {{QStringLiteral("MAJ_KOD"), platform::data::FieldType::String, 20, 0},
+                                                {QStringLiteral("MAJ_NAZ"), platform::data::FieldType::String, 80, 0}};
+    mCiselnik.Tabulka(TCiselnikTab::tb_Majetky,
+                      PametovaTabulka(majitele, {{"3", QStringLiteral("Lesní družstvo obcí Horní Ves a Dlouhá Lhota")}}, 1));
+    TOddeleni &oddeleni = Oddeleni(7);
+    Porost(oddeleni, QStringLiteral("A"), QStringLiteral("1"),
+           {{'S', "1", 1.5, 700}, {'S', "2", 2.0, 800}, {'S', "3", 0.25, 900}}, QStringLiteral("3"));
+    TVolbyPlochoveTabulky volby = Volby(&oddeleni);
+    volby.majitelVKazdemRadku = true;
+    Tiskni(volby);
+    // The areas of the rows stand at each row's text top.
+    const QStringList stranka = Listy().first();
+    const int r = CmNaVysku(volby.vyskaStranky, 0.5);
+    const int prvni = PolohaTextu(stranka, QStringLiteral("1,50")).y();
+    const int druhy = PolohaTextu(stranka, QStringLiteral("2,00")).y();
+    const int treti = PolohaTextu(stranka, QStringLiteral("0,25")).y();
+    const int soucet = PolohaTextu(stranka, QStringLiteral("3,75")).y();
+    ASSERT_GT(prvni, 0);
+    EXPECT_EQ(druhy - prvni, 2 * r) << "the owner's row";
+    EXPECT_EQ(treti - druhy, r) << "a cadastral row without the owner";
+    EXPECT_EQ(soucet - treti, 2 * r) << "the long cadastral name's row";
+}
+
 TEST_F(PlochovaTabulkaTest, TheUnitSumOfNothingIsAHeadingAndABandOfZeros)
 {
     TVolbyPlochoveTabulky volby = Volby(nullptr);
