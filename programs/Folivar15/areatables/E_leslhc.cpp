@@ -30,10 +30,10 @@ QString JmenoKatastru(qint64 cislo)
     return QStringLiteral("KATA ") + QString::number(cislo);
 }
 
-QString ZCiselniku(TCiselnikTab tabulka, qint64 klic)
+QString ZCiselniku(TElement *holder, TCiselnikTab tabulka, qint64 klic)
 {
     const QString kod = QString::number(klic);
-    auto *ciselnik = dynamic_cast<tciselnik *>(VychoziCiselnik());
+    auto *ciselnik = dynamic_cast<tciselnik *>(holder ? holder : VychoziCiselnik());
     if (!ciselnik)
         return QStringLiteral("*zz1*") + kod;
     return ciselnik->HodnotaZTabulky(ciselnik->Tabulka(tabulka), QStringLiteral("Kod"), kod, QStringLiteral("POPIS"),
@@ -86,15 +86,15 @@ double TKatastr::PlochaKategorie(qint32 kategorie) const
 
 QString TKatastr::NazevKatastru() const
 {
-    return ZCiselniku(mOznKatastr < PrvniNovyKatastr ? TCiselnikTab::tb_KU6a : TCiselnikTab::tb_Katastry,
-                      mOznKatastr);
+    return ZCiselniku(mCiselnik.Get(),
+                      mOznKatastr < PrvniNovyKatastr ? TCiselnikTab::tb_KU6a : TCiselnikTab::tb_Katastry, mOznKatastr);
 }
 
 QString TKatastr::NazevOkresu() const
 {
     if (mOznKatastr < PrvniNovyKatastr)
-        return ZCiselniku(TCiselnikTab::tb_ORP, mOkres + PosunORP);
-    return ZCiselniku(TCiselnikTab::tb_LDU, mOkres);
+        return ZCiselniku(mCiselnik.Get(), TCiselnikTab::tb_ORP, mOkres + PosunORP);
+    return ZCiselniku(mCiselnik.Get(), TCiselnikTab::tb_LDU, mOkres);
 }
 
 void TKatastr::Pripocti(const TKatastr &jiny)
@@ -241,6 +241,7 @@ void TSumarLHC::SetAktualniOkres(qint64 okres)
 {
     mKatastrZaOkres = std::make_unique<TKatastr>();
     mKatastrZaOkres->SetOkres(okres);
+    mKatastrZaOkres->SetCiselnik(mCiselnik.Get());
     for (TKatastr *katastr : Katastry()) {
         if (okres == -1 || katastr->Okres() == okres)
             mKatastrZaOkres->Pripocti(*katastr);
@@ -266,11 +267,18 @@ TKatastr &TSumarLHC::NajdiNeboZalozKatastr(qint64 cislo, qint64 okres)
         katastr->SetName(JmenoKatastru(cislo));
         katastr->SetOznKatastr(cislo);
         katastr->SetOkres(okres);
+        katastr->SetCiselnik(mCiselnik.Get());
         SetNextElement(katastr);
     }
     mKatastr = katastr;
     mAktualniPoradiKatastru = qint32(Katastry().indexOf(katastr)) + 1;
     return *katastr;
+}
+
+void TSumarLHC::PrevezmiCiselnik(TLesniSlozenyPrvek &prvek)
+{
+    if (!mCiselnik.Get())
+        mCiselnik = prvek.GetCiselnik();
 }
 
 void TSumarLHC::Zapocti(const TCast &cast)
@@ -290,6 +298,7 @@ void TSumarLHC::Zapocti(const TCast &cast)
 
 void TSumarLHC::PripoctiDoKatastru(TLesniSlozenyPrvek &prvek)
 {
+    PrevezmiCiselnik(prvek);
     TCast cast;
     cast.Pozemky(prvek);
     Zapocti(cast);
@@ -297,6 +306,7 @@ void TSumarLHC::PripoctiDoKatastru(TLesniSlozenyPrvek &prvek)
 
 void TSumarLHC::PripoctiOddeleni(TLesniSlozenyPrvek &oddeleni, TPametPloch *pamet)
 {
+    PrevezmiCiselnik(oddeleni);
     TPametPloch vlastni;
     TPametPloch &tabulky = pamet ? *pamet : vlastni;
     TCast cast;

@@ -9,6 +9,7 @@
 
 #include "forest/database/zdroje/Sp_vyhso.h"
 #include "forest/model/lesodd/E_LesOddPrepinace.h"
+#include "forest/model/tests/CiselnikTestTabulky.h"
 #include "forest/unit/celek/E_lesCel.h"
 #include "platform/canvas/Printers_f.h"
 #include "platform/canvas/RecordingCanvas.h"
@@ -178,6 +179,27 @@ TEST_F(TFVybPTTest, PrintingAllStartsEveryCompartmentOnANewPageWithOnePageCounte
     RezimStranPlochoveTabulky() = 1;
     mOkno->PocetRadku()->setText(QStringLiteral("0"));
     EXPECT_LT(Tiskni(3, "Tiskni od řádku"), soucet);
+}
+
+// Every name the area tables take from a code list is found: the owners,
+// the cadastral areas and the districts of the sample's printed pages show
+// no look-up marker.
+TEST_F(TFVybPTTest, TheSamplesAreaTablesShowEveryCodeListNameTheyPrint)
+{
+    // Connected as the main window connects the unit it hands over.
+    mCelek.PripojZdroj98();
+    mOkno->TisknoutMajitele()->setChecked(true);
+    mOkno->MajitelVKazdemRadku()->setChecked(true);
+    QStringList texty;
+    for (const auto &[radek, popis] : {std::pair{2, "Tiskni vše"}, {4, "Tiskni součet za celek"},
+                                       {5, "Tiskni po katastrech"}, {6, "Tiskni podle kategorií parcel"}}) {
+        ASSERT_GT(Tiskni(radek, popis), 0) << popis;
+        const RecordingDevice &stranky = *mTiskarny->jobs().last()->pages;
+        for (int i = 0; i < stranky.pageCount(); ++i)
+            texty += stranky.texts(i);
+    }
+    EXPECT_EQ(ZnackyCiselniku(texty).join(u' ').toStdString(), "");
+    EXPECT_TRUE(texty.contains(QStringLiteral("Horní Ves"))) << "the name of cadastral area 600011";
 }
 
 TEST_F(TFVybPTTest, ScalesThatAreNoNumbersAreRefusedBeforePrinting)

@@ -5,12 +5,14 @@
 
 #include "programs/Folivar15/book_zir/Uvybtisk.h"
 #include "programs/Folivar15/book_zir/UvybtiskOkno.h"
+#include "programs/Folivar15/book_zir/UvybtiskVolby.h"
 
 #include "forest/database/ovr98/Sp_ovr98.h"
 #include "forest/database/zdroje/Sp_vyhso.h"
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/lesodd/E_LesOddPrepinace.h"
 #include "forest/model/lesodd/E_LesOddTisk.h"
+#include "forest/model/tests/CiselnikTestTabulky.h"
 #include "forest/unit/celek/E_lesCel.h"
 #include "platform/canvas/Printers_f.h"
 #include "platform/canvas/RecordingCanvas.h"
@@ -388,6 +390,32 @@ TEST_F(VyberTisku, TheWholeBookRunsPastACompartmentWithoutStands)
     // The load gives the empty sub-compartment its placeholder stand "-" of
     // one page; every stand of the five compartments after it follows.
     EXPECT_EQ(Listu(), 13);
+}
+
+// Every name the book takes from a code list is found: with the options
+// the form starts with and with every option on, which prints the most
+// names, no page of the sample's book shows a look-up marker.
+TEST_F(VyberTisku, TheSamplesBookShowsEveryCodeListNameItPrints)
+{
+    // Connected as the main window connects the unit it hands over.
+    mCelek.PripojZdroj98();
+    QList<std::pair<QString, QString>> klice;
+    for (const TVolbaKnihy &volba : VolbyKnihy()) {
+        if (volba.Clen)
+            klice.append({QString::fromLatin1(volba.Klic), QStringLiteral("TRUE")});
+    }
+    klice.append({QStringLiteral("Evidence_ZIR"), QStringLiteral("TRUE")});
+    for (const auto &volby : {QList<std::pair<QString, QString>>{}, klice}) {
+        Zobraz(volby);
+        mVyber.UkoncovatTisk = true;
+        mVyber.ButVseClick();
+        const RecordingDevice &stranky = *mTiskarny->jobs().last()->pages;
+        QStringList texty;
+        for (int i = 0; i < stranky.pageCount(); ++i)
+            texty += stranky.texts(i);
+        EXPECT_EQ(ZnackyCiselniku(texty).join(u' ').toStdString(), "") << volby.size() << " options";
+        EXPECT_TRUE(texty.contains(QStringLiteral("Horní Ves"))) << "the name of cadastral area 600011";
+    }
 }
 
 TEST_F(VyberTisku, ABlankPageBeginsADocumentAndEndsOneEmptyPage)
