@@ -6,6 +6,7 @@
 #include "programs/Folivar15/book_zir/Uvybtisk.h"
 #include "programs/Folivar15/book_zir/UvybtiskOkno.h"
 #include "programs/Folivar15/book_zir/UvybtiskVolby.h"
+#include "programs/Folivar15/book_zir/tests/KnihaZIRTest.h"
 
 #include "forest/database/ovr98/Sp_ovr98.h"
 #include "forest/database/zdroje/Sp_vyhso.h"
@@ -32,6 +33,8 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <climits>
 
 using namespace platform::canvas;
 using Kind = platform::ui::ScriptedInteraction::Kind;
@@ -130,6 +133,22 @@ TEST_F(VyberTisku, MissingOptionsTakeTheirDefaultsAndClosingWritesThemBack)
     EXPECT_EQ(dez.readString(QStringLiteral("ObecneParametry"), QStringLiteral("PocitatHSdleLumbraPostaru"), {}),
               "ANO")
         << "other entries stay";
+}
+
+// A unit whose DEZ.INI has no page number yet starts its book at page 1;
+// a 0 typed in asks for the title page in two-sided print.
+TEST_F(VyberTisku, AFirstBookStartsAtPageOne)
+{
+    Zobraz();
+    EXPECT_EQ(mVyber.Text(TPoleVyberu::Edit1), "1");
+    EXPECT_EQ(mVyber.PrvniStrana(), 1);
+    mVyber.UkoncovatTisk = true;
+    mVyber.ButRadTiskClick();
+    const QStringList log = mTiskarny->jobs().last()->pages->pageLog(0);
+    const QPoint strana = PolohaTextu(log, QStringLiteral("Strana:"));
+    ASSERT_GE(strana.x(), 0);
+    EXPECT_EQ(TextyVBunce(log, strana.x() + 1, INT_MAX, strana.y()), QStringList{"1"});
+    EXPECT_EQ(mVyber.Text(TPoleVyberu::Edit1), "2");
 }
 
 TEST_F(VyberTisku, StoredBooleansAreTrueOnlyWhenTheyBeginWithACapitalAOrT)
