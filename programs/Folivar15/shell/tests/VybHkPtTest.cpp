@@ -142,7 +142,16 @@ TEST_F(Ovladac, WorkbookItemsOpenTheirWorkbookFoundInAnyLetterCaseOrShowTheirMes
             sesity.append(&p);
     ASSERT_EQ(sesity.size(), 22 + 6 + 6);
 
-    // Before any computation: each item's own message.
+    // No command writes their workbooks yet: disabled, they say nothing.
+    for (const TPolozkaMenu *p : sesity) {
+        EXPECT_FALSE(mOvladac.JePovolena(*p)) << p->Jmeno;
+        mOvladac.Spust(*p);
+    }
+    EXPECT_EQ(mVzorek.mUi->count(Kind::Message), 0);
+    for (const TPolozkaMenu *p : sesity)
+        mOvladac.NastavSesit(QString::fromLatin1(p->Jmeno));
+
+    // Once their writers are attached, before any computation: each item's own message.
     for (const TPolozkaMenu *p : sesity)
         mOvladac.Spust(*p);
     QStringList zpravy;
@@ -172,6 +181,7 @@ TEST_F(Ovladac, WorkbookItemsOpenTheirWorkbookFoundInAnyLetterCaseOrShowTheirMes
 TEST_F(Ovladac, TheTarnekRequestIsDecidedByTheWorkbookItOpens)
 {
     const TPolozkaMenu &tarnek = *PolozkaMenu(u"Ahoj1");
+    mOvladac.NastavSesit(QStringLiteral("Ahoj1"));
     const QDir vypocty(QDir(mVzorek.Data()).filePath(QStringLiteral("vypocty")));
     ASSERT_TRUE(vypocty.mkpath(QStringLiteral(".")));
     QFile identif(vypocty.filePath(QStringLiteral("uznani_identif.xlsx")));
