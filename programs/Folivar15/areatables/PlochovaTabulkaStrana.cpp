@@ -98,6 +98,26 @@ constexpr const char *RtfTitulek = "Odd\tDil\tPor\tBzl,JP\tOst\tK.U.\tPor.P.\tRP
 
 } // namespace
 
+QString NadpisSloupce(int sloupec, bool majitel)
+{
+    const auto radek = [](const TNadpis &nadpis) { return Radky(nadpis, false).join(u' ').simplified(); };
+    if (majitel && sloupec == 5)
+        return radek(NadpisMajitele);
+    if (sloupec == 27)
+        return radek(NadpisOstatnich);
+    if (sloupec >= PrvniSloupecVyuziti && sloupec < PrvniSloupecVyuziti + PocetDruhuVyuziti)
+        return radek(NadpisyVyuziti[size_t(sloupec - PrvniSloupecVyuziti)]);
+    for (const TSvislyNadpis &nadpis : SvisleNadpisy) {
+        if (nadpis.sloupec == sloupec)
+            return radek(nadpis.nadpis);
+    }
+    for (const TVodorovnyNadpis &nadpis : VodorovneNadpisy) {
+        if (nadpis.sloupec == sloupec)
+            return radek(nadpis.nadpis);
+    }
+    return {};
+}
+
 QString Plocha(double hodnota, int presnost)
 {
     return platform::text::formatFixed(hodnota, 2, presnost);

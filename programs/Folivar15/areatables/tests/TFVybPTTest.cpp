@@ -7,6 +7,7 @@
 
 #include "tools/lhcgen/GeneratorCelku.h"
 
+#include "forest/database/ovr98/Sp_ovr98.h"
 #include "forest/database/zdroje/Sp_vyhso.h"
 #include "forest/model/lesodd/E_LesOddPrepinace.h"
 #include "forest/model/tests/CiselnikTestTabulky.h"
@@ -15,11 +16,13 @@
 #include "platform/canvas/RecordingCanvas.h"
 #include "platform/canvas/RecordingPrinterSystem.h"
 #include "platform/canvas/tests/TestFonts.h"
+#include "platform/data/CommitGroup.h"
 #include "platform/data/Database.h"
 #include "platform/data/Table.h"
 #include "platform/office/Workbook.h"
 #include "platform/office/Xlsx.h"
 #include "platform/ui/ScopedInteraction.h"
+#include "platform/ui/qt/TformDoXLS.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -31,6 +34,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QUrl>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -232,6 +236,51 @@ TEST_F(TFVybPTTest, WorkTablesEndWithTheOwnerOnlyWhenOwnersStandInEveryRow)
     const QStringList sestava = PoleTabulky(QStringLiteral("ploTab.db"));
     EXPECT_EQ(sestava.last(), QStringLiteral("OST_PUD"));
     EXPECT_EQ(sestava[1], QStringLiteral("DIL"));
+}
+
+// "XLS" shows the work table under the captions of the page's columns,
+// keeps it where the user chooses, and the plots of a wrong land use the
+// export met come in one message.
+TEST_F(TFVybPTTest, TheSheetWindowShowsTheCaptionsSavesAsAndTheBadLandUsesComeAsOneList)
+{
+    {
+        auto bezlesi = mCelek.DejOvr98().DB_zr98().openTable(QStringLiteral("BEZLESI.DB"));
+        platform::data::CommitGroup zapis({bezlesi.get()});
+        bezlesi->first();
+        for (const char *kod : {"XX", "YY"}) {
+            bezlesi->edit();
+            bezlesi->setValue(u"BZL_DRUH", QString::fromLatin1(kod));
+            bezlesi->post();
+            bezlesi->next();
+        }
+        zapis.commit();
+    }
+    const QString jinam = QDir(mData).filePath(QStringLiteral("moje tabulka.xlsx"));
+    QStringList popisky;
+    QTimer::singleShot(0, [&] {
+        auto *okno = dynamic_cast<platform::ui::TformDoXLS *>(QApplication::activeModalWidget());
+        ASSERT_NE(okno, nullptr);
+        const QAbstractItemModel *model = okno->grid()->model();
+        for (int i = 0; i < 7; ++i)
+            popisky.append(model->headerData(i, Qt::Horizontal).toString());
+        mUi->pushFileName(jinam);
+        for (QPushButton *tlacitko : okno->findChildren<QPushButton *>())
+            if (tlacitko->text() == QStringLiteral("Uložit jako…"))
+                tlacitko->click();
+        okno->close();
+    });
+    Klikni(2, "XLS");
+    EXPECT_EQ(popisky, (QStringList{"Oddělení", "Porost", "Bezlesí a jiné pozemky", "Pozemky mimo PUPFL",
+                                    "Katastrální území", "Porostní půda ( ha )", "Rozčleňovací průseky širší než 4 m"}));
+    ASSERT_TRUE(QFileInfo::exists(jinam));
+    EXPECT_EQ(platform::office::readWorkbook(jinam)->sheet(0).text(1, 1), QStringLiteral("ODD"));
+    EXPECT_TRUE(QFileInfo::exists(Xls(QStringLiteral("plotab.xlsx")))) << "and where the window keeps it";
+    const QStringList zpravy = mUi->texts({Kind::Message});
+    ASSERT_EQ(zpravy.size(), 1) << zpravy.join(u'|').toStdString();
+    EXPECT_TRUE(zpravy.first().contains(QStringLiteral(" je chybné využití XX\n")) ||
+                zpravy.first().endsWith(QStringLiteral(" je chybné využití XX")))
+        << zpravy.first().toStdString();
+    EXPECT_TRUE(zpravy.first().contains(QStringLiteral(" je chybné využití YY"))) << zpravy.first().toStdString();
 }
 
 TEST_F(TFVybPTTest, TheCompartmentWorkbookFillsItsPatternRowsAndBreaksAfterEveryCompartment)
