@@ -23,6 +23,16 @@ namespace {
 class SkupinaTest : public KnihaZIRTest
 {
 protected:
+    /// A code list of codes ("Kod") and their names ("POPIS").
+    [[nodiscard]] static std::unique_ptr<platform::data::Table> Nazvy(const QList<QVariantList> &radky)
+    {
+        using platform::data::FieldDef;
+        using platform::data::FieldType;
+        return PametovaTabulka({FieldDef{QStringLiteral("Kod"), FieldType::String, 20, 0},
+                                FieldDef{QStringLiteral("POPIS"), FieldType::String, 80, 0}},
+                               radky, 1);
+    }
+
     /// The y of the first thick closed frame of a stand group and its bottom.
     [[nodiscard]] static QPair<int, int> RamecekSkupiny(const QStringList &log, int xLeft)
     {
@@ -136,18 +146,11 @@ class NazvySkupinyTest : public SkupinaTest, public ::testing::WithParamInterfac
 
 TEST_P(NazvySkupinyTest, ANameEqualToItsCodePrintsNothing)
 {
-    using platform::data::FieldDef;
-    using platform::data::FieldType;
     TTestovaciCiselnik ciselniky(mLhc);
-    const auto nazvy = [](const QList<QVariantList> &radky) {
-        return PametovaTabulka({FieldDef{QStringLiteral("Kod"), FieldType::String, 20, 0},
-                                FieldDef{QStringLiteral("POPIS"), FieldType::String, 80, 0}},
-                               radky, 1);
-    };
     // The authority is a municipality with extended powers: its code is kept
     // with 200000 added, its name is looked up by that.
-    ciselniky.Tabulka(TCiselnikTab::tb_ORP, nazvy({{"200005", "5"}, {"200006", "Brdy"}}));
-    ciselniky.Tabulka(TCiselnikTab::tb_KU6a, nazvy({{"123456", "123456"}, {"654321", "Hořovice"}}));
+    ciselniky.Tabulka(TCiselnikTab::tb_ORP, Nazvy({{"200005", "5"}, {"200006", "Brdy"}}));
+    ciselniky.Tabulka(TCiselnikTab::tb_KU6a, Nazvy({{"123456", "123456"}, {"654321", "Hořovice"}}));
     TPorost &porost = Porost(QStringLiteral("1"));
     TPorostniSkupina &skupina = Skupina(porost);
     skupina.SetORP(GetParam().urad);
@@ -184,16 +187,9 @@ class RadekHlavickyTest : public SkupinaTest, public ::testing::WithParamInterfa
 TEST_P(RadekHlavickyTest, NoTextOfTheHeaderRowRunsIntoAnother)
 {
     const TRadekHlavickyCase &c = GetParam();
-    using platform::data::FieldDef;
-    using platform::data::FieldType;
     TTestovaciCiselnik ciselniky(mLhc);
-    const auto nazvy = [](const QList<QVariantList> &radky) {
-        return PametovaTabulka({FieldDef{QStringLiteral("Kod"), FieldType::String, 20, 0},
-                                FieldDef{QStringLiteral("POPIS"), FieldType::String, 80, 0}},
-                               radky, 1);
-    };
-    ciselniky.Tabulka(TCiselnikTab::tb_ORP, nazvy({{"206107", "Havlíčkův Brod"}}));
-    ciselniky.Tabulka(TCiselnikTab::tb_KU6a, nazvy({{"600011", "Dlouhá Ves u Havlíčkova Brodu"}}));
+    ciselniky.Tabulka(TCiselnikTab::tb_ORP, Nazvy({{"206107", "Havlíčkův Brod"}}));
+    ciselniky.Tabulka(TCiselnikTab::tb_KU6a, Nazvy({{"600011", "Dlouhá Ves u Havlíčkova Brodu"}}));
     TPorost &porost = Porost(QStringLiteral("1"));
     TPorostniSkupina &skupina = Skupina(porost);
     skupina.SetPropertyAsString(QStringLiteral("LT"), QStringLiteral("4K1"));
