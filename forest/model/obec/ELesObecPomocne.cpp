@@ -6,6 +6,8 @@
 #include "framework/elements/Elements.h"
 #include "platform/text/CodePage.h"
 
+#include <stdexcept>
+
 bool StejneHodnoty(const QString &a, const QString &b)
 {
     return a.trimmed().toUpper() == b.trimmed().toUpper();
@@ -38,6 +40,31 @@ double CisloVlastnosti(TElement *element, const QString &prop)
         return 0.0;
     }
     return StrToFloatOrZero(text.trimmed());
+}
+
+void OverVlastnost(const TElement &element, const QString &prop)
+{
+    if (!element.HasProperty(prop))
+        throw std::logic_error("třída " + element.ClassName().toStdString() + " nemá vlastnost " +
+                               prop.toStdString());
+}
+
+QString TextVlastnosti(TElement &element, const QString &prop)
+{
+    OverVlastnost(element, prop);
+    return element.GetPropertyAsString(prop);
+}
+
+qint32 CelaVlastnost(TElement &element, const QString &prop)
+{
+    OverVlastnost(element, prop);
+    return element.GetPropertyAsInteger(prop);
+}
+
+bool LogickaVlastnost(TElement &element, const QString &prop)
+{
+    OverVlastnost(element, prop);
+    return element.GetPropertyAsBoolean(prop);
 }
 
 namespace {

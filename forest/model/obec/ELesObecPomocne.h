@@ -13,6 +13,16 @@ class TElement;
 /// text that is no number counts 0 and is reported to the protocol (code 8)
 /// instead of aborting the whole computation.
 [[nodiscard]] double CisloVlastnosti(TElement *element, const QString &prop);
+/// Raises std::logic_error naming the class and the property unless the
+/// element publishes a property of that name. Outputs that read their cells
+/// by name check each name, so that a name the class lacks is a fault found
+/// at once, not an empty cell or a 0.
+void OverVlastnost(const TElement &element, const QString &prop);
+/// A property the element publishes (checked as above) as its text, its
+/// integer (0 for a text that is no number) or its Boolean.
+[[nodiscard]] QString TextVlastnosti(TElement &element, const QString &prop);
+[[nodiscard]] qint32 CelaVlastnost(TElement &element, const QString &prop);
+[[nodiscard]] bool LogickaVlastnost(TElement &element, const QString &prop);
 /// The sort key of a text value: without diacritics, trimmed, as
 /// Windows-1250 bytes (compared bytewise).
 [[nodiscard]] QByteArray KlicRazeni(const QString &value);

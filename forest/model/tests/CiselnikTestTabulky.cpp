@@ -6,6 +6,8 @@
 #include "platform/data/Database.h"
 #include "platform/data/Table.h"
 
+#include <QRegularExpression>
+
 using platform::data::FieldDef;
 using platform::data::FieldDefs;
 using platform::data::FieldType;
@@ -19,6 +21,23 @@ FieldDefs Pole(const QStringList &popisy)
         fields.append(FieldDef{popis.mid(2), integer ? FieldType::Integer : FieldType::String, integer ? 0 : 20, 0});
     }
     return fields;
+}
+
+QStringList ZnackyCiselniku(const QStringList &texty)
+{
+    // The step mark of "*zz3*" stands before the marker.
+    static const QRegularExpression znacka(QStringLiteral("(\\w*\\*zz(\\d)\\*)(\\S*)"));
+    QStringList znacky;
+    for (const QString &text : texty) {
+        for (auto shody = znacka.globalMatch(text); shody.hasNext();) {
+            const QRegularExpressionMatch m = shody.next();
+            const QString klic = m.captured(3);
+            const bool nezadany = klic.isEmpty() || klic == u"0" || klic == u"200000";
+            if ((m.captured(2) != u"2" || !nezadany) && !znacky.contains(m.captured(0)))
+                znacky.append(m.captured(0));
+        }
+    }
+    return znacky;
 }
 
 namespace {

@@ -23,6 +23,12 @@
 void ZapisParadox(const QString &folder, const QString &file, const platform::data::FieldDefs &fields,
                   const QList<QVariantList> &rows, int keyFields = 1);
 
+/// The look-up markers in printed texts ("*zz1*" without the table, "*zz2*"
+/// a code the table lacks, "*zz3*" a failed look-up), each with its key and
+/// once. A code the data leave empty or 0 (200000 as a district: office 0)
+/// is in no table; its "*zz2*" is the data's, not the look-up's, and left out.
+[[nodiscard]] QStringList ZnackyCiselniku(const QStringList &texty);
+
 /// An in-memory table with those rows, keyed on its first `keyFields` fields.
 [[nodiscard]] std::unique_ptr<platform::data::Table> PametovaTabulka(const platform::data::FieldDefs &fields,
                                                                    const QList<QVariantList> &rows, int keyFields);

@@ -336,7 +336,14 @@ TLHC &TLesniCelek::LHC()
 
 tciselnik &TLesniCelek::Ciselnik()
 {
-    return Dite<tciselnik>(mCiselnik);
+    if (TElement *ciselnik = mCiselnik.Get())
+        return static_cast<tciselnik &>(*ciselnik);
+    tciselnik &ciselnik = Dite<tciselnik>(mCiselnik);
+    // The lists no module binds are opened from the suite's code-list folder,
+    // which the stand database module reads too, not from beside the program.
+    if (const QString sada = MistaVyhledavani().SlozkaSady; !sada.isEmpty())
+        ciselnik.NastavSlozkuCiselniku(VeSlozce(sada, QStringLiteral("CISELNIK")));
+    return ciselnik;
 }
 
 TCiselNexor &TLesniCelek::CiselNexor()

@@ -174,7 +174,8 @@ public:
 
     /// The unit root, a child named "TLHC".
     [[nodiscard]] TLHC &LHC();
-    /// The code-list holder, filled by PripojZdroj97 and PripojZdroj98.
+    /// The code-list holder, filled by PripojZdroj97 and PripojZdroj98; the
+    /// lists they do not bind it opens from CISELNIK of the suite's folder.
     [[nodiscard]] tciselnik &Ciselnik();
     /// The code-list container "CiselNexor" with the decision types of
     /// CISELNIK/CisDokum.DB of the suite's folder.

@@ -2,6 +2,8 @@
 
 #include "platform/office/Workbook.h"
 
+#include <algorithm>
+
 namespace platform::ui {
 
 SheetModel::SheetModel(std::shared_ptr<office::Workbook> book, int sheet, QObject *parent)
@@ -19,6 +21,12 @@ void SheetModel::refresh()
     mRows = sheet.lastRow();
     mColumns = sheet.lastColumn();
     endResetModel();
+}
+
+void SheetModel::setColumnCaptions(const QStringList &captions)
+{
+    mCaptions = captions;
+    emit headerDataChanged(Qt::Horizontal, 0, std::max(0, mColumns - 1));
 }
 
 int SheetModel::rowCount(const QModelIndex &parent) const
@@ -53,7 +61,9 @@ QVariant SheetModel::headerData(int section, Qt::Orientation orientation, int ro
 {
     if (role != Qt::DisplayRole)
         return {};
-    return orientation == Qt::Horizontal ? office::columnName(section + 1) : QString::number(section + 1);
+    if (orientation == Qt::Vertical)
+        return QString::number(section + 1);
+    return section < mCaptions.size() ? mCaptions.at(section) : office::columnName(section + 1);
 }
 
 } // namespace platform::ui

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QStringList>
 
 #include <memory>
 
@@ -10,8 +11,9 @@ class Workbook;
 
 namespace platform::ui {
 
-/// A worksheet shown in a grid, read-only: columns "A", "B" ..., rows
-/// numbered from 1, numbers with the Czech decimal comma.
+/// A worksheet shown in a grid, read-only: columns "A", "B" ... or the
+/// captions given for them, rows numbered from 1, numbers with the Czech
+/// decimal comma.
 class SheetModel : public QAbstractTableModel
 {
 public:
@@ -19,6 +21,8 @@ public:
 
     /// Takes the sheet's present size and content.
     void refresh();
+    /// Captions of the first columns, shown in place of their letters.
+    void setColumnCaptions(const QStringList &captions);
 
     [[nodiscard]] int rowCount(const QModelIndex &parent = {}) const override;
     [[nodiscard]] int columnCount(const QModelIndex &parent = {}) const override;
@@ -28,6 +32,7 @@ public:
 private:
     std::shared_ptr<office::Workbook> mBook;
     int mSheet;
+    QStringList mCaptions;
     int mRows = 0;
     int mColumns = 0;
 };

@@ -5,6 +5,7 @@
 #include "forest/model/lesmiry/E_LesOddOdvozene.h"
 #include "forest/model/lesodd/E_LesOddPrepinace.h"
 #include "forest/model/lesmiry/E_LesOddTabulkyPloch.h"
+#include "forest/model/obec/ELesObecPomocne.h"
 #include "forest/unit/celek/E_lesCel.h"
 #include "framework/elements/E_Class.h"
 #include "framework/elements/E_ClassBuilder.h"
@@ -29,10 +30,10 @@ QString JmenoKatastru(qint64 cislo)
     return QStringLiteral("KATA ") + QString::number(cislo);
 }
 
-QString ZCiselniku(TCiselnikTab tabulka, qint64 klic)
+QString ZCiselniku(TElement *holder, TCiselnikTab tabulka, qint64 klic)
 {
     const QString kod = QString::number(klic);
-    auto *ciselnik = dynamic_cast<tciselnik *>(VychoziCiselnik());
+    auto *ciselnik = dynamic_cast<tciselnik *>(holder ? holder : VychoziCiselnik());
     if (!ciselnik)
         return QStringLiteral("*zz1*") + kod;
     return ciselnik->HodnotaZTabulky(ciselnik->Tabulka(tabulka), QStringLiteral("Kod"), kod, QStringLiteral("POPIS"),
@@ -85,15 +86,15 @@ double TKatastr::PlochaKategorie(qint32 kategorie) const
 
 QString TKatastr::NazevKatastru() const
 {
-    return ZCiselniku(mOznKatastr < PrvniNovyKatastr ? TCiselnikTab::tb_KU6a : TCiselnikTab::tb_Katastry,
-                      mOznKatastr);
+    return ZCiselniku(mCiselnik.Get(),
+                      mOznKatastr < PrvniNovyKatastr ? TCiselnikTab::tb_KU6a : TCiselnikTab::tb_Katastry, mOznKatastr);
 }
 
 QString TKatastr::NazevOkresu() const
 {
     if (mOznKatastr < PrvniNovyKatastr)
-        return ZCiselniku(TCiselnikTab::tb_ORP, mOkres + PosunORP);
-    return ZCiselniku(TCiselnikTab::tb_LDU, mOkres);
+        return ZCiselniku(mCiselnik.Get(), TCiselnikTab::tb_ORP, mOkres + PosunORP);
+    return ZCiselniku(mCiselnik.Get(), TCiselnikTab::tb_LDU, mOkres);
 }
 
 void TKatastr::Pripocti(const TKatastr &jiny)
@@ -141,8 +142,8 @@ struct TSumarLHC::TCast
     {
         ProDetiASady(prvek, [this](TElement &dite) {
             if (dite.InheritsFrom(TPorost::StaticClass())) {
-                majitel = dite.GetPropertyAsString(QStringLiteral("MAJ_KOD")) + u'-' +
-                          dite.GetPropertyAsString(QStringLiteral("MAJ_NAZ"));
+                majitel = TextVlastnosti(dite, QStringLiteral("MAJ_KOD")) + u'-' +
+                          TextVlastnosti(dite, QStringLiteral("MAJ_NAZ"));
             }
             if (dite.InheritsFrom(TLesniSlozenyPrvek::StaticClass())) {
                 Pozemky(static_cast<TLesniSlozenyPrvek &>(dite));
@@ -168,14 +169,14 @@ struct TSumarLHC::TCast
         const double a = pozemek.Plocha();
         const double naSetiny = platform::text::roundHalfEven(100 * a) / 100;
         if (std::abs(a - naSetiny) > 0.0001) {
-            QString zprava = pozemek.GetPropertyAsString(QStringLiteral("CeleOznaceni"));
+            QString zprava = TextVlastnosti(pozemek, QStringLiteral("CeleOznaceni"));
             if (ostatni)
                 zprava += QStringLiteral(" plocha=") + FloatToText(a) + QStringLiteral("==") + FloatToText(naSetiny);
             zpravy.append(zprava);
         }
         TKatastr &katastr = Katastr(pozemek.KU_KOD(), pozemek.LES_URAD());
         katastr.*pole += a;
-        katastr.SetAktualniPot_Vlast(pozemek.GetPropertyAsInteger(QStringLiteral("POT_VLAST")));
+        katastr.SetAktualniPot_Vlast(CelaVlastnost(pozemek, QStringLiteral("POT_VLAST")));
         if (!ostatni)
             katastr.SetPlochaPot_Vlast(katastr.PlochaPot_Vlast() + a);
     }
@@ -240,6 +241,7 @@ void TSumarLHC::SetAktualniOkres(qint64 okres)
 {
     mKatastrZaOkres = std::make_unique<TKatastr>();
     mKatastrZaOkres->SetOkres(okres);
+    mKatastrZaOkres->SetCiselnik(mCiselnik.Get());
     for (TKatastr *katastr : Katastry()) {
         if (okres == -1 || katastr->Okres() == okres)
             mKatastrZaOkres->Pripocti(*katastr);
@@ -265,11 +267,18 @@ TKatastr &TSumarLHC::NajdiNeboZalozKatastr(qint64 cislo, qint64 okres)
         katastr->SetName(JmenoKatastru(cislo));
         katastr->SetOznKatastr(cislo);
         katastr->SetOkres(okres);
+        katastr->SetCiselnik(mCiselnik.Get());
         SetNextElement(katastr);
     }
     mKatastr = katastr;
     mAktualniPoradiKatastru = qint32(Katastry().indexOf(katastr)) + 1;
     return *katastr;
+}
+
+void TSumarLHC::PrevezmiCiselnik(TLesniSlozenyPrvek &prvek)
+{
+    if (!mCiselnik.Get())
+        mCiselnik = prvek.GetCiselnik();
 }
 
 void TSumarLHC::Zapocti(const TCast &cast)
@@ -289,6 +298,7 @@ void TSumarLHC::Zapocti(const TCast &cast)
 
 void TSumarLHC::PripoctiDoKatastru(TLesniSlozenyPrvek &prvek)
 {
+    PrevezmiCiselnik(prvek);
     TCast cast;
     cast.Pozemky(prvek);
     Zapocti(cast);
@@ -296,6 +306,7 @@ void TSumarLHC::PripoctiDoKatastru(TLesniSlozenyPrvek &prvek)
 
 void TSumarLHC::PripoctiOddeleni(TLesniSlozenyPrvek &oddeleni, TPametPloch *pamet)
 {
+    PrevezmiCiselnik(oddeleni);
     TPametPloch vlastni;
     TPametPloch &tabulky = pamet ? *pamet : vlastni;
     TCast cast;
@@ -310,7 +321,7 @@ void TSumarLHC::PripoctiOddeleni(TLesniSlozenyPrvek &oddeleni, TPametPloch *pame
         }
     } catch (const std::exception &) {
         platform::ui::interaction().message(QStringLiteral("Chyba v oddělění ") +
-                                            oddeleni.GetPropertyAsString(QStringLiteral("ODD")));
+                                            TextVlastnosti(oddeleni, QStringLiteral("ODD")));
         return;
     }
     Zapocti(cast);

@@ -46,10 +46,12 @@ public:
     void SetOkres(qint64 value) { mOkres = value; }
     [[nodiscard]] qint64 OznKatastr() const { return mOznKatastr; }
     void SetOznKatastr(qint64 value) { mOznKatastr = value; }
-    /// The names from the program's code lists (tciselnik): the look-up's
-    /// marker text when a code is missing there.
+    /// The names from the code lists of the unit summed (the process's
+    /// default code lists before it is set): the look-up's marker text when
+    /// a code is missing there.
     [[nodiscard]] QString NazevKatastru() const;
     [[nodiscard]] QString NazevOkresu() const;
+    void SetCiselnik(TElement *ciselnik) { mCiselnik = ciselnik; }
 
     double porostniPuda = 0;
     double Bezlesi = 0;
@@ -64,6 +66,7 @@ private:
     std::array<double, PocetPot_Vlast> mPot_Vlast{};
     qint64 mOkres = 0;
     qint64 mOznKatastr = 0;
+    TWeakElement mCiselnik;
 };
 
 /// The sums of one unit; its children are the cadastral areas in the order
@@ -115,9 +118,13 @@ public:
 
 private:
     struct TCast;
+    /// The cadastral areas are named from the code lists of the unit whose
+    /// compartments are summed: those the first one reaches.
+    void PrevezmiCiselnik(TLesniSlozenyPrvek &prvek);
     void Zapocti(const TCast &cast);
 
     qint32 mAktualniPoradiKatastru = 0;
+    TWeakElement mCiselnik;
     TWeakElement mKatastr;
     std::unique_ptr<TKatastr> mKatastrZaOkres;
     qint32 mPoradiAktualnihoVyuziti = 1;

@@ -5,6 +5,7 @@
 
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/lesmiry/E_LesOddOdvozene.h"
+#include "forest/model/obec/ELesObecPomocne.h"
 #include "platform/canvas/Canvas.h"
 #include "platform/canvas/PageMeasure.h"
 #include "platform/canvas/U_ZobrazText.h"
@@ -19,14 +20,14 @@ namespace {
 /// RP .. DB, other land: ZC .. DJ); 0 when the code is not of the group.
 int SloupecVyuziti(TLesniPlosnyPrvek &pozemek, bool bezlesi)
 {
-    const int radek = RadekVyuziti(pozemek.GetPropertyAsString(QStringLiteral("VYUZITI")));
+    const int radek = RadekVyuziti(TextVlastnosti(pozemek, QStringLiteral("VYUZITI")));
     const bool veSkupine = bezlesi ? radek >= 1 && radek <= PocetDruhuBezlesi : radek > PocetDruhuBezlesi;
     return veSkupine ? PrvniSloupecVyuziti + radek - 1 : 0;
 }
 
 QString Cele(TElement &prvek, const char *vlastnost)
 {
-    return prvek.GetPropertyAsString(QString::fromLatin1(vlastnost));
+    return TextVlastnosti(prvek, QString::fromLatin1(vlastnost));
 }
 
 /// Sub-compartment and stand designation, as the output records name a stand.
@@ -77,7 +78,7 @@ void TPlochovaTabulka::Bunka(int sloupec, const QString &text, int vyska)
 
 void TPlochovaTabulka::BunkaKategorie(TPorost &porost)
 {
-    Bunka(26, porost.Kategorie1MN()->GetPropertyAsString(QStringLiteral("KategorieVcetnePrekryvu")), mR);
+    Bunka(26, TextVlastnosti(*porost.Kategorie1MN(), QStringLiteral("KategorieVcetnePrekryvu")), mR);
 }
 
 void TPlochovaTabulka::Cislo(int sloupec, double plocha, int presnost, int y)
@@ -160,17 +161,21 @@ QList<TPlochovaTabulka::TRadek> TPlochovaTabulka::RadkyPorostu(TPorost &porost)
     Pismo(9);
     const bool majitel = mVolby.majitelVKazdemRadku;
     const bool majitelVejde = !majitel || VejdeSe(5, Majitel(porost));
-    const auto vyska = [&](const QString &katastr) { return VejdeSe(6, katastr) && majitelVejde ? mR : 2 * mR; };
+    // A row is two rows high when its cadastre or its owner does not fit;
+    // of the cadastral rows only the first has the owner.
+    const auto vyska = [&](const QString &katastr, bool sMajitelem) {
+        return VejdeSe(6, katastr) && (majitelVejde || !sMajitelem) ? mR : 2 * mR;
+    };
     QList<TRadek> radky;
     const QList<TRadekKatastru> &katastry = mPamet.Katastry(porost);
     for (int i = 1; i <= katastry.size(); ++i) {
         porost.SetPoradiAktualnihoKatastruZeSkupin(i);
-        radky.append({TRadek::Druh::Katastr, i, nullptr, vyska(NazevKatastruRadku(porost, &mPamet))});
+        radky.append({TRadek::Druh::Katastr, i, nullptr, vyska(NazevKatastruRadku(porost, &mPamet), i == 1)});
     }
     for (TBezlesi *pozemek : PrvkyMnoziny<TBezlesi>(porost.BezlesiMN()))
-        radky.append({TRadek::Druh::Bezlesi, 0, pozemek, vyska(Cele(*pozemek, "NazevKatastru"))});
+        radky.append({TRadek::Druh::Bezlesi, 0, pozemek, vyska(Cele(*pozemek, "NazevKatastru"), true)});
     for (TJinyPozemek *pozemek : PrvkyMnoziny<TJinyPozemek>(porost.JinyPozemekMN()))
-        radky.append({TRadek::Druh::Jiny, 0, pozemek, vyska(Cele(*pozemek, "NazevKatastru"))});
+        radky.append({TRadek::Druh::Jiny, 0, pozemek, vyska(Cele(*pozemek, "NazevKatastru"), true)});
     if (!majitel) {
         for (TOstatni *pozemek : PrvkyMnoziny<TOstatni>(porost.OstatniMN()))
             radky.append({TRadek::Druh::Ostatni, 0, pozemek, mR});
@@ -218,7 +223,7 @@ void TPlochovaTabulka::RadekKatastru(TPorost &porost, int radek, int vyska)
     const int y = mY + mOdsazeni;
     const QString nazev = NazevKatastruRadku(porost, &mPamet);
     const double plocha = PlochaKatastruRadku(porost, &mPamet);
-    const QString kategorie = porost.Kategorie1MN()->GetPropertyAsString(QStringLiteral("KategorieVcetnePrekryvu"));
+    const QString kategorie = TextVlastnosti(*porost.Kategorie1MN(), QStringLiteral("KategorieVcetnePrekryvu"));
     TZaznam zaznam;
     QStringList bunky(26);
     if (radek == 1) {
@@ -261,7 +266,7 @@ void TPlochovaTabulka::RadekPozemku(TPorost &porost, TLesniPlosnyPrvek &pozemek,
     const int y = mY + mOdsazeni;
     const QString cislo = Cele(pozemek, bezlesi ? "BZL" : "JP");
     const QString nazev = Cele(pozemek, "NazevKatastru");
-    const QString kategorie = porost.Kategorie1MN()->GetPropertyAsString(QStringLiteral("KategorieVcetnePrekryvu"));
+    const QString kategorie = TextVlastnosti(*porost.Kategorie1MN(), QStringLiteral("KategorieVcetnePrekryvu"));
     const double plocha = pozemek.Plocha();
     const int sloupec = SloupecVyuziti(pozemek, bezlesi);
     TextNaStred(platno, mX[3], mX[4], y, cislo);
@@ -283,7 +288,7 @@ void TPlochovaTabulka::RadekPozemku(TPorost &porost, TLesniPlosnyPrvek &pozemek,
                       {QStringLiteral("KU"), nazev},
                       {QStringLiteral("PUPFL"), plocha},
                       {QStringLiteral("KTG"), kategorie}};
-    const QString kod = pozemek.GetPropertyAsString(QStringLiteral("VYUZITI")).trimmed().toUpper();
+    const QString kod = TextVlastnosti(pozemek, QStringLiteral("VYUZITI")).trimmed().toUpper();
     if (!kod.isEmpty())
         zaznam.append({kod, plocha});
     if (mVolby.majitelVKazdemRadku)
@@ -318,7 +323,7 @@ void TPlochovaTabulka::RadekOstatnich(TPorost &porost, TLesniPlosnyPrvek &pozeme
             {QStringLiteral("KU"), nazev},
             {QStringLiteral("OST_PUD"), plocha},
             {QStringLiteral("KTG"),
-             porost.Kategorie1MN()->GetPropertyAsString(QStringLiteral("KategorieVcetnePrekryvu"))}});
+             TextVlastnosti(*porost.Kategorie1MN(), QStringLiteral("KategorieVcetnePrekryvu"))}});
     QStringList bunky(27);
     bunky[4] = cislo;
     bunky[5] = Cele(pozemek, "KU_KOD_xml");
@@ -347,7 +352,7 @@ void TPlochovaTabulka::SoucetPorostu(TPorost &porost)
     BunkaKategorie(porost);
     mY += mR;
 
-    const QString kategorie = porost.Kategorie1MN()->GetPropertyAsString(QStringLiteral("KategorieVcetnePrekryvu"));
+    const QString kategorie = TextVlastnosti(*porost.Kategorie1MN(), QStringLiteral("KategorieVcetnePrekryvu"));
     TZaznam zaznam = {{QStringLiteral("ODD"), mOddeleni->ODD()},
                       {QStringLiteral("DIL"), Dil(porost)},
                       {QStringLiteral("por"), DilPor(porost)},

@@ -1,6 +1,7 @@
 #include "programs/Folivar15/areatables/PlochovaTabulkaStrana.h"
 
 #include "forest/model/lesodd/E_LesOdd.h"
+#include "forest/model/obec/ELesObecPomocne.h"
 #include "forest/model/rutiny/LesRutiny.h"
 #include "platform/canvas/Canvas.h"
 #include "platform/canvas/PageMeasure.h"
@@ -96,6 +97,26 @@ constexpr const char *RtfTitulek = "Odd\tDil\tPor\tBzl,JP\tOst\tK.U.\tPor.P.\tRP
                                    "\tZC\tVP\tHP\tZP\tNP\tDJ\tPUPFL\tKTG\tOst";
 
 } // namespace
+
+QString NadpisSloupce(int sloupec, bool majitel)
+{
+    const auto radek = [](const TNadpis &nadpis) { return Radky(nadpis, false).join(u' ').simplified(); };
+    if (majitel && sloupec == 5)
+        return radek(NadpisMajitele);
+    if (sloupec == 27)
+        return radek(NadpisOstatnich);
+    if (sloupec >= PrvniSloupecVyuziti && sloupec < PrvniSloupecVyuziti + PocetDruhuVyuziti)
+        return radek(NadpisyVyuziti[size_t(sloupec - PrvniSloupecVyuziti)]);
+    for (const TSvislyNadpis &nadpis : SvisleNadpisy) {
+        if (nadpis.sloupec == sloupec)
+            return radek(nadpis.nadpis);
+    }
+    for (const TVodorovnyNadpis &nadpis : VodorovneNadpisy) {
+        if (nadpis.sloupec == sloupec)
+            return radek(nadpis.nadpis);
+    }
+    return {};
+}
 
 QString Plocha(double hodnota, int presnost)
 {
@@ -232,10 +253,10 @@ void TPlochovaTabulka::ZahlaviTexty()
             TPorost *porost = mOddeleni->Dilec() ? mOddeleni->Dilec()->AktualniPorost() : nullptr;
             if (porost) {
                 platno.textOut(x0, mT - mR,
-                               majitel + TextNaJedenRadek(porost->GetPropertyAsString(QStringLiteral("MAJ_NAZ"))));
+                               majitel + TextNaJedenRadek(TextVlastnosti(*porost, QStringLiteral("MAJ_NAZ"))));
                 TextVpravo(platno, Pravy(), mT - mR,
                            (en ? QStringLiteral("No:  ") : QStringLiteral("Číslo:  ")) +
-                               porost->GetPropertyAsString(QStringLiteral("MAJ_KOD")));
+                               TextVlastnosti(*porost, QStringLiteral("MAJ_KOD")));
             }
         } else {
             platno.textOut(x0, mT - mR, majitel + mSumar->MajitelLHC);

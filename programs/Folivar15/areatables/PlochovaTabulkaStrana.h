@@ -108,3 +108,6 @@ private:
 
 /// Fixed point with two decimals at the precision (significant digits).
 [[nodiscard]] QString Plocha(double hodnota, int presnost);
+/// The Czech heading of a column of the page (1..27), its lines joined by
+/// blanks; with `majitel` column 5 is the owner's.
+[[nodiscard]] QString NadpisSloupce(int sloupec, bool majitel = false);

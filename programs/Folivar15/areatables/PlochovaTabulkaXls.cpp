@@ -1,5 +1,8 @@
 #include "programs/Folivar15/areatables/PlochovaTabulkaXls.h"
 
+#include "programs/Folivar15/areatables/PlochovaTabulkaStrana.h"
+#include "programs/Folivar15/areatables/PoKatastrech.h"
+
 #include "forest/model/lesmiry/E_LesOddTabulkyPloch.h"
 #include "forest/model/rutiny/LesRutiny.h"
 #include "platform/data/Database.h"
@@ -9,6 +12,7 @@
 #include "platform/ui/Interaction.h"
 
 #include <QDir>
+#include <QHash>
 
 #include <cmath>
 
@@ -90,6 +94,31 @@ std::unique_ptr<Table> VytvorPoKatast(platform::data::Database &xls)
     return xls.createTable(QStringLiteral("PoKatast.db"),
                            {Text("Les_URAD", 20), Text("KATASTR", 20), Realne("POR_PUD"), Realne("Bezlesi"),
                             Realne("les_Poz"), Realne("Jin_Poz"), Realne("PUPFL"), Realne("Ostat")});
+}
+
+QStringList PopiskyPoli(const Table &tabulka)
+{
+    // The page columns the fields of ploTab.db come from.
+    static const QHash<QString, int> sloupce = [] {
+        QHash<QString, int> s{{QStringLiteral("ODD"), 1},     {QStringLiteral("DIL"), 2},   {QStringLiteral("POR"), 3},
+                              {QStringLiteral("BZL,JP"), 4},  {QStringLiteral("OST"), 5},   {QStringLiteral("KU"), 6},
+                              {QStringLiteral("POR_PUD"), 7}, {QStringLiteral("PUPFL"), 25}, {QStringLiteral("KTG"), 26},
+                              {QStringLiteral("OST_PUD"), 27}};
+        for (int i = 0; i < PocetDruhuVyuziti; ++i)
+            s.insert(QString::fromLatin1(KodyVyuziti[size_t(i)]), PrvniSloupecVyuziti + i);
+        return s;
+    }();
+    const bool poKatastrech = tabulka.hasField(QStringLiteral("KATASTR"));
+    QStringList popisky;
+    for (const platform::data::FieldDef &pole : tabulka.fields()) {
+        if (poKatastrech)
+            popisky.append(NadpisPolePoKatastrech(pole.name));
+        else if (pole.name.compare(QLatin1String("MAJIT"), Qt::CaseInsensitive) == 0)
+            popisky.append(NadpisSloupce(5, true));
+        else
+            popisky.append(NadpisSloupce(sloupce.value(pole.name.toUpper())));
+    }
+    return popisky;
 }
 
 void ZapisPlotabS(Table &ploTab)

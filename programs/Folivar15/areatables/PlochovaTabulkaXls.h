@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -26,6 +27,11 @@ enum class TDruhPloTab {
 std::unique_ptr<platform::data::Table> VytvorPloTab(platform::data::Database &xls, TDruhPloTab druh);
 /// Creates PoKatast.db anew in the database's folder and opens it.
 std::unique_ptr<platform::data::Table> VytvorPoKatast(platform::data::Database &xls);
+
+/// The captions of a work table's fields, as the pages head the columns they
+/// come from: the area-table page for ploTab.db, the summary by kind of land
+/// for PoKatast.db.
+[[nodiscard]] QStringList PopiskyPoli(const platform::data::Table &tabulka);
 
 /// The records of ploTab.db (layout Sestava) from sheet row 8 on, each on a
 /// copy of its template row (5 a cadastral row, 6 a stand total, 7 a

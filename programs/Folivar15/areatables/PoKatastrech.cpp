@@ -288,6 +288,15 @@ private:
 
 } // namespace
 
+QString NadpisPolePoKatastrech(const QString &pole)
+{
+    for (const TSloupec &sloupec : DruhyPozemku().sloupce) {
+        if (sloupec.pole && pole.compare(QLatin1String(sloupec.pole), Qt::CaseInsensitive) == 0)
+            return QString::fromUtf8(sloupec.cesky).split(u'|').join(u' ');
+    }
+    return {};
+}
+
 void SeradKatastry(TSumarLHC &sumar)
 {
     constexpr qint64 Nezarazeny = 999999999999999;

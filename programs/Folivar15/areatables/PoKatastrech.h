@@ -21,6 +21,10 @@ void TiskniPoKatastrech(const TVolbyPoKatastrech &volby);
 /// The summary by parcel category (Czech only; no RTF lines, no records).
 void TiskniPodleKategoriiParcel(const TVolbyPoKatastrech &volby);
 
+/// The Czech heading of the column a field of PoKatast.db comes from, its
+/// lines joined by blanks; empty for another name.
+[[nodiscard]] QString NadpisPolePoKatastrech(const QString &pole);
+
 /// Puts the cadastral areas in order of district, then number (the key
 /// Okres × 10⁹ + number); an area whose key is 999999999999999 or more stays
 /// in front in its old order.

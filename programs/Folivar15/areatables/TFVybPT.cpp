@@ -26,6 +26,7 @@
 #include "platform/text/IniFile.h"
 #include "platform/text/PathResolver.h"
 #include "platform/ui/Interaction.h"
+#include "platform/ui/MessageList.h"
 #include "platform/ui/SessionState.h"
 #include "platform/ui/qt/TformDoXLS.h"
 
@@ -75,7 +76,10 @@ void NaTiskarnu(TCilTisku &cil)
 /// The compartment currently loaded into the unit's TLHC.
 TZdrojOddeleni JedenPrvek(TLesniSlozenyPrvek &prvek)
 {
-    return [&prvek](const std::function<void(TLesniSlozenyPrvek &)> &zpracuj) { zpracuj(prvek); };
+    return [&prvek](const std::function<void(TLesniSlozenyPrvek &)> &zpracuj) {
+        const platform::ui::MessageList zpravy;
+        zpracuj(prvek);
+    };
 }
 
 /// Whether a chosen file is a plain table file: an existing .db or .dbf
@@ -258,6 +262,7 @@ TZdrojOddeleni TFVybPT::OddeleniSeznamu(int od, int pocet)
 {
     const QList<qint32> cisla = mOddeleni.mid(od, pocet > 0 ? pocet : -1);
     return [this, cisla](const std::function<void(TLesniSlozenyPrvek &)> &zpracuj) {
+        const platform::ui::MessageList zpravy;
         for (const qint32 cislo : cisla) {
             if (TOddeleni *oddeleni = mCelek.NactiAPridejOddeleni(cislo)) {
                 Prubeh(QString::number(cislo));
@@ -298,8 +303,11 @@ void TFVybPT::NaObrazek(TVolbyPlochoveTabulky &volby, bool zobrazit) const
 {
     auto nahled = Nahled();
     nahled->Nastav(volby);
-    qint32 strana = 0;
-    TiskniPlochovouTabulku(volby, strana);
+    {
+        const platform::ui::MessageList zpravy;
+        qint32 strana = 0;
+        TiskniPlochovouTabulku(volby, strana);
+    }
     if (zobrazit)
         nahled->ZobrazModalne();
 }
@@ -308,7 +316,10 @@ void TFVybPT::NaObrazek(TVolbyPoKatastrech &volby, void (*souhrn)(const TVolbyPo
 {
     auto nahled = Nahled();
     nahled->Nastav(volby);
-    souhrn(volby);
+    {
+        const platform::ui::MessageList zpravy;
+        souhrn(volby);
+    }
     if (zobrazit)
         nahled->ZobrazModalne();
 }
@@ -413,6 +424,7 @@ void TFVybPT::TiskniVse()
     TiskniOddeleni(
         [this](const std::function<void(TLesniSlozenyPrvek &)> &zpracuj) {
             // Every row of the unit's compartment table, in table order.
+            const platform::ui::MessageList zpravy;
             mCelek.ObnovSeznamANactiPrvniOddeleni();
             for (;;) {
                 if (TOddeleni *oddeleni = mCelek.LHC().AktualniOddeleni(); oddeleni && oddeleni->ODD() != 0)
@@ -457,8 +469,10 @@ void TFVybPT::ZobrazVSesitu(platform::data::Table &tabulka, const QString &jmeno
     platform::ui::TformDoXLS okno(this);
     if (!platform::office::NactiTabulkuDoSesitu(tabulka, okno.F1Book1()))
         return;
-    okno.exec();
     const QString cesta = QDir(SlozkaXls()).filePath(jmeno);
+    okno.setColumnCaptions(PopiskyPoli(tabulka));
+    okno.setSuggestedFile(cesta);
+    okno.exec();
     try {
         okno.F1Book1().WriteFile(cesta);
     } catch (const platform::office::OfficeError &) {

@@ -108,7 +108,9 @@ private:
     void NactiSeznam(platform::data::Table &tabulka);
     [[nodiscard]] qint32 CisloRadku() const;
     /// The compartments of the list's rows, each loaded by number; rows
-    /// whose compartment is missing are skipped.
+    /// whose compartment is missing are skipped. The messages of a walk
+    /// (plots of a wrong land use) come as one list at its end, as do those
+    /// of drawing a picture.
     [[nodiscard]] TZdrojOddeleni OddeleniSeznamu(int od = 0, int pocet = 0);
     /// The compartment of the grid's row, or nullptr after "<slovo><n> není v databázi.".
     TOddeleni *OddeleniRadku(const QString &slovo);

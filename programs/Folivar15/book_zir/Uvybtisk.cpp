@@ -5,6 +5,7 @@
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/lesodd/E_LesOddPrepinace.h"
 #include "forest/model/lesodd/E_LesOddTisk.h"
+#include "forest/model/obec/ELesObecPomocne.h"
 #include "forest/unit/celek/E_lesCel.h"
 #include "platform/canvas/Canvas.h"
 #include "platform/data/Database.h"
@@ -92,7 +93,7 @@ void TVybTisk::FormShow()
 {
     NactiDezIni();
     TLesniCelek &celek = ZajistiCelek();
-    mVerzeProZeru = celek.LHC().GetPropertyAsBoolean(QStringLiteral("VerzeProZeru1"));
+    mVerzeProZeru = LogickaVlastnost(celek.LHC(), QStringLiteral("VerzeProZeru1"));
     if (!mVerzeProZeru && mEvidence == TEvidence::Tarvik)
         mEvidence = TEvidence::Nic;
     Zmeneno();

@@ -200,7 +200,7 @@ private:
     int mRezimStran = ZadnyRezimStran;
     bool mVerzeProZeru = false;
 
-    qint32 mPrvniStrana = 0;
+    qint32 mPrvniStrana = 1;
     qint32 mJenStrana = 0;
     qint32 mOdStrany = 0;
     qint32 mDoStrany = 0;

@@ -10,6 +10,7 @@
 #include "forest/database/ovr98/Sp_ovr98.h"
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/lesodd/E_LesOddTisk.h"
+#include "forest/model/obec/ELesObecPomocne.h"
 #include "forest/unit/celek/E_lesCel.h"
 #include "platform/canvas/Canvas.h"
 #include "platform/canvas/PrintDialogs.h"
@@ -281,7 +282,7 @@ void TVybTisk::TiskniPorostyDilce(TDilec &dilec, TBehTiskuZIR &beh, TVystupTisku
     for (TPorost *porost : PrvkyMnoziny<TPorost>(dilec.PorostMN())) {
         if (vystup != TVystupTisku::VicePorostu)
             beh.y = 0;
-        SetText(TPoleVyberu::EditInfo, porost->GetPropertyAsString(QStringLiteral("CeleOznaceni")));
+        SetText(TPoleVyberu::EditInfo, TextVlastnosti(*porost, QStringLiteral("CeleOznaceni")));
         TiskniPorost(*porost, beh, vystup);
     }
 }

@@ -54,7 +54,8 @@ constexpr TVolbaKnihy Volby[] = {
 };
 
 constexpr TTextovaVolba Texty[] = {
-    {"Cislovat_od_strany", TPoleVyberu::Edit1, "0"},
+    // A first book starts at page 1; the 0 that asks for the title page is typed.
+    {"Cislovat_od_strany", TPoleVyberu::Edit1, "1"},
     {"Tisknout_jen_stranu", TPoleVyberu::Edit2, "0"},
     {"TloustkaSilneCary", TPoleVyberu::ETlSilCar, "0"},
     {"odsazeniRadkuOdHornihoOkraje", TPoleVyberu::EdOdsazOdZhora, "2.0833"},
@@ -62,7 +63,7 @@ constexpr TTextovaVolba Texty[] = {
 
 // The texts the form is designed with; the stored ones replace the first four.
 constexpr TPoleFormulare Pole[] = {
-    {TPoleVyberu::Edit1, "Edit1", "Číslovat od stránky :", "0"},
+    {TPoleVyberu::Edit1, "Edit1", "Číslovat od stránky :", "1"},
     {TPoleVyberu::Edit2, "Edit2", "Tisknout jen stránku :", "0"},
     {TPoleVyberu::Edit3, "Edit3", "Počet řádků", "1"},
     {TPoleVyberu::ETlSilCar, "ETlSilCar", "Tloušťka silné čáry :", "0"},

@@ -3,6 +3,7 @@
 
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/lesmiry/E_LesOddOdvozene.h"
+#include "forest/model/obec/ELesObecPomocne.h"
 #include "forest/model/rutiny/LesRutiny.h"
 #include "platform/canvas/Canvas.h"
 #include "platform/canvas/PageMeasure.h"
@@ -47,14 +48,14 @@ private:
     void Hodnota(int xPravy, const QString &text) { TextVpravo(mPlatno, xPravy - s.i, yS, text); }
     [[nodiscard]] QString ZeSkupiny(const char *vlastnost) const
     {
-        return mSkupina ? mSkupina->GetPropertyAsString(QLatin1String(vlastnost)) : QString();
+        return mSkupina ? TextVlastnosti(*mSkupina, QLatin1String(vlastnost)) : QString();
     }
     /// The regeneration-felling percentage where the felling leaves the stand.
     [[nodiscard]] QString ProcentoTezby() const;
     [[nodiscard]] QString Obmyti() const
     {
-        return mEtaz.GetPropertyAsString(QStringLiteral("OBMYTI")) + u'/' +
-               mEtaz.GetPropertyAsString(QStringLiteral("OBN_DOBA"));
+        return TextVlastnosti(mEtaz, QStringLiteral("OBMYTI")) + u'/' +
+               TextVlastnosti(mEtaz, QStringLiteral("OBN_DOBA"));
     }
 
     TStrankyPorostu &mStrana;
@@ -88,8 +89,8 @@ QString TRadekEtaze::ProcentoTezby() const
 {
     if (s.vyberovyLes)
         return {};
-    const qint32 procento = mEtaz.GetPropertyAsInteger(QStringLiteral("PROC_HS"));
-    if (procento <= 0 || mEtaz.GetPropertyAsString(QStringLiteral("ODVOZ_TEZ")) != QLatin1String("D"))
+    const qint32 procento = CelaVlastnost(mEtaz, QStringLiteral("PROC_HS"));
+    if (procento <= 0 || TextVlastnosti(mEtaz, QStringLiteral("ODVOZ_TEZ")) != QLatin1String("D"))
         return {};
     return QString::number(procento) + u'%';
 }
@@ -161,7 +162,7 @@ void TRadekEtaze::Hodnoty()
     if (s.zeru1) {
         if (v.tisknoutPOT_VLAST)
             Hodnota(sy.Mid, ZeSkupiny("POT_VLAST"));
-        const QString vrstva = mEtaz.GetPropertyAsString(QStringLiteral("STR_VRS"));
+        const QString vrstva = TextVlastnosti(mEtaz, QStringLiteral("STR_VRS"));
         if (obmyti) {
             Hodnota(sy.StrVrsR, vrstva);
             Hodnota(sy.ObmR, ProcentoTezby());
@@ -184,14 +185,14 @@ void TRadekEtaze::Hodnoty()
             Hodnota(sy.ModelL, ZeSkupiny("POT_VLAST"));
         if (s.vyberovyLes) {
             TPorost *porost = mEtaz.OwnerPorost();
-            Hodnota(sy.MelL, porost ? porost->GetPropertyAsString(QStringLiteral("BezPrir")) : QString());
+            Hodnota(sy.MelL, porost ? TextVlastnosti(*porost, QStringLiteral("BezPrir")) : QString());
         } else {
             Hodnota(obmyti ? sy.ObmL : sy.MelL, ProcentoTezby());
             if (obmyti)
                 Hodnota(sy.MelL, Obmyti());
         }
     }
-    const QString mzd = mEtaz.GetPropertyAsString(QStringLiteral("MZDs"));
+    const QString mzd = TextVlastnosti(mEtaz, QStringLiteral("MZDs"));
     if (!BezMezer(mzd).isEmpty())
         Hodnota(sy.Right, mzd + u'%');
 }

@@ -262,10 +262,12 @@ struct TSvisla
     TSloupec x;
 };
 
+// The total stock is a column of the stock's group: its line starts under
+// the group's title, as the lines between the other columns of a group do.
 constexpr TSvisla SilneSvisle[] = {
-    {Vzdy, &T::Left},       {Vzdy, &T::Dr},    {Vzdy, &T::Posk},   {Gen, &T::Fen},     {Vzdy, &T::Imise},
-    {Vzdy, &T::ZasHa},      {Kvalita, &T::Kval}, {Vzdy, &T::ZasCel}, {Vzdy, &T::Tv},   {NeVyber, &T::To},
-    {NeVyber, &T::Pro},     {Vyber, &T::Vyb},  {Vzdy, &T::Zal},    {Vzdy, &T::Right},
+    {Vzdy, &T::Left},  {Vzdy, &T::Dr},      {Vzdy, &T::Posk}, {Gen, &T::Fen},      {Vzdy, &T::Imise},
+    {Vzdy, &T::ZasHa}, {Kvalita, &T::Kval}, {Vzdy, &T::Tv},   {NeVyber, &T::To},   {NeVyber, &T::Pro},
+    {Vyber, &T::Vyb},  {Vzdy, &T::Zal},     {Vzdy, &T::Right},
 };
 
 constexpr TSvisla TenkeSvisle[] = {
@@ -282,7 +284,7 @@ struct TVodorovna
 };
 
 constexpr TVodorovna PodSkupinami[] = {
-    {Vzdy, &T::Posk, &T::Imise},  {Vzdy, &T::ZasHa, &T::ZasCel}, {NeVyber, &T::Tv, &T::Right},
+    {Vzdy, &T::Posk, &T::Imise},  {Vzdy, &T::ZasHa, &T::Tv},     {NeVyber, &T::Tv, &T::Right},
     {Vyber, &T::Tv, &T::Vyb},     {Vyber, &T::Zal, &T::Right},
 };
 

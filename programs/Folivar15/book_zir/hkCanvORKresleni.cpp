@@ -47,7 +47,7 @@ void KresliOchranuPrirody(platform::canvas::Canvas &platno, int x, int xRight, i
 
 QString CeleCislo(TElement &prvek, const QString &vlastnost)
 {
-    return QString::number(prvek.GetPropertyAsInteger(vlastnost));
+    return QString::number(CelaVlastnost(prvek, vlastnost));
 }
 
 QString CeleBezNuly(TElement &prvek, const QString &vlastnost)
@@ -62,6 +62,7 @@ QString CeleBezNuly(qint64 hodnota)
 
 double RealneCislo(TElement &prvek, const QString &vlastnost)
 {
+    OverVlastnost(prvek, vlastnost);
     return CisloVlastnosti(&prvek, vlastnost);
 }
 
@@ -77,7 +78,7 @@ qint64 Zaokrouhlene(double hodnota)
 
 TBarvaKategorie BarvaDleKategorie(TPorost &porost)
 {
-    const QString kategorie = porost.GetPropertyAsString(QStringLiteral("HlavniKATEGORIE"));
+    const QString kategorie = TextVlastnosti(porost, QStringLiteral("HlavniKATEGORIE"));
     if (kategorie.startsWith(u'3'))
         return {0x008000, true};
     if (kategorie.startsWith(u'2'))

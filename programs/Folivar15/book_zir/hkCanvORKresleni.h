@@ -34,7 +34,8 @@ void KresliPopisek(platform::canvas::Canvas &platno, int x, int y, int h, const 
 /// A line with the canvas's pen.
 void Cara(platform::canvas::Canvas &platno, int x1, int y1, int x2, int y2);
 
-// Cell texts.
+// Cell texts, read by name from properties the element publishes: an
+// unknown name raises (OverVlastnost).
 /// An integer property in decimal.
 [[nodiscard]] QString CeleCislo(TElement &prvek, const QString &vlastnost);
 /// The same, empty for 0.

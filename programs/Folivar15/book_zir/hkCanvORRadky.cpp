@@ -3,6 +3,7 @@
 #include "programs/Folivar15/book_zir/hkCanvORStrana.h"
 
 #include "forest/model/lesodd/E_LesOdd.h"
+#include "forest/model/obec/ELesObecPomocne.h"
 #include "forest/model/rutiny/LesRutiny.h"
 #include "platform/canvas/Canvas.h"
 #include "platform/canvas/PageMeasure.h"
@@ -88,7 +89,7 @@ public:
     }
     [[nodiscard]] QString Text(const char *vlastnost) const
     {
-        return mPrvek.GetPropertyAsString(QLatin1String(vlastnost));
+        return TextVlastnosti(mPrvek, QLatin1String(vlastnost));
     }
     [[nodiscard]] double Realne(const char *vlastnost) const { return RealneCislo(mPrvek, QLatin1String(vlastnost)); }
     /// A real rounded to an integer, empty for 0.
@@ -177,7 +178,7 @@ QString TBunky::Nalehavost(const char *nalehavost, const char *pocet) const
 QString TBunky::PlochaZasahu(const char *plocha, const char *pocet) const
 {
     const double p = Realne(plocha);
-    return Pevne(v.Tisk_Nasobnost_Zasahu ? p * mPrvek.GetPropertyAsInteger(QLatin1String(pocet)) : p, 5);
+    return Pevne(v.Tisk_Nasobnost_Zasahu ? p * CelaVlastnost(mPrvek, QLatin1String(pocet)) : p, 5);
 }
 
 /// Above this an area counts as a felling or a cleaning.
@@ -186,7 +187,10 @@ constexpr double kNejmensiPlocha = 0.001;
 /// The park edition's dead wood of a storey: its species' shares added and rounded.
 qint64 SouseEtazeDleHoval(TEtaz &etaz)
 {
-    return Zaokrouhlene(etaz.DrevinaMN()->SumaProperty(QStringLiteral("PROC_SOUS")));
+    double souse = 0.0;
+    for (TDrevina *drevina : PrvkyMnoziny<TDrevina>(etaz.DrevinaMN()))
+        souse += RealneCislo(*drevina, QStringLiteral("PROC_SOUS"));
+    return Zaokrouhlene(souse);
 }
 
 } // namespace
@@ -363,13 +367,13 @@ void TStrankyPorostu::TiskSouctuEtaze(TEtaz &etaz, bool vice)
     const double obnovni = b.Realne("TO_P");
     if (obnovni > kNejmensiPlocha)
         b.Vpravo(tx.ToObj - i, Pevne(obnovni, 5));
-    if (etaz.GetPropertyAsInteger(QStringLiteral("Etaz_TO")) > 0)
+    if (CelaVlastnost(etaz, QStringLiteral("Etaz_TO")) > 0)
         b.Vpravo(tx.Pro - i, b.Cele("Etaz_TO"));
 
     const QList<TZalesneni *> zalesneni = PrvkyMnoziny<TZalesneni>(etaz.ZalesneniMN());
     if (!zalesneni.isEmpty()) {
         TZalesneniMN &mn = *etaz.ZalesneniMN();
-        b.NaStred(tx.Zal, tx.ZalDr, zalesneni.first()->GetPropertyAsString(QStringLiteral("ZAL_DRUH")));
+        b.NaStred(tx.Zal, tx.ZalDr, TextVlastnosti(*zalesneni.first(), QStringLiteral("ZAL_DRUH")));
         b.Vpravo(tx.ZalP - i, CeleCislo(mn, QStringLiteral("ProcentoZalesneni")));
         b.Vpravo(tx.Right - i, Pevne(RealneCislo(mn, QStringLiteral("PlochaZalesneni")), 5));
     }

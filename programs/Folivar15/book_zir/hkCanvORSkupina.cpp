@@ -3,9 +3,12 @@
 
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/lesodd/E_LesOddTisk.h"
+#include "forest/model/obec/ELesObecPomocne.h"
 #include "platform/canvas/Canvas.h"
 #include "platform/canvas/PageMeasure.h"
 #include "platform/canvas/ZalomenyText.h"
+
+#include <algorithm>
 
 // The stand-group block under the stand header: designation and area,
 // forest type and zone, target management set, forest authority, cadastre,
@@ -22,13 +25,13 @@ namespace {
 /// its old designation and, with `sPoznamkou`, the internal note.
 QString PopisSkupiny(TPorostniSkupina &skupina, const TVolbyTiskuZIR &v, bool sPoznamkou)
 {
-    QString text = skupina.GetPropertyAsString(QStringLiteral("PSK_TEXT"));
+    QString text = TextVlastnosti(skupina, QStringLiteral("PSK_TEXT"));
     if (v.tiskPocetCasti)
-        text += u' ' + skupina.GetPropertyAsString(QStringLiteral("PocetCastiSlovne"));
+        text += u' ' + TextVlastnosti(skupina, QStringLiteral("PocetCastiSlovne"));
     if (v.StareOznDoPozn)
-        text += QStringLiteral(" Pův.ozn:") + skupina.GetPropertyAsString(QStringLiteral("StareOzn"));
+        text += QStringLiteral(" Pův.ozn:") + TextVlastnosti(skupina, QStringLiteral("StareOzn"));
     if (sPoznamkou && v.InterniPoznamka)
-        text += skupina.GetPropertyAsString(QStringLiteral("TxtNepis"));
+        text += TextVlastnosti(skupina, QStringLiteral("TxtNepis"));
     return text;
 }
 
@@ -46,6 +49,8 @@ public:
 
 private:
     void Popisek(int x, int y, const TPopisky &popisky) { KresliPopisek(mPlatno, x, y, s.h, popisky[size_t(mJazyk)]); }
+    /// A cell of the header row from x1 to x2: its label and its value.
+    void Bunka(int x1, int x2, const TPopisky &popisky, const QString &hodnota, int velikost);
     void Vpravo(int x, int y, const QString &text) { TextVpravo(mPlatno, x, y, text); }
     void Pismo(int size, bool tucne) { mStrana.Pismo(size, tucne); }
     void Pero(int sirka) { mPlatno.setPen(Pen{clBlack, sirka, PenStyle::Solid}); }
@@ -108,18 +113,6 @@ void TBlokSkupiny::Hlavicka()
     mPlatno.setBrushColor(clWhite);
     Popisek(sx.PlochaL + i, r,
             TPopisky{{{"Plocha por.skup.:"}, {"Bestandes-", "gruppefläche"}, {"Part", " area"}}});
-    Popisek(sx.LtL + i, r, TPopisky{{{"Les.typ:"}, {"Standorttyp:"}, {"Forest type:"}}});
-    Popisek(sx.LvsL + i, r, TPopisky{{{"LVS:"}, {""}, {""}}});
-    if (v.CilovyHospSoub)
-        Popisek(sx.ChsL + i, r, TPopisky{{{"CHS: "}, {""}, {""}}});
-    Popisek(sx.OrpL + i, r, TPopisky{{{"  ORP  : "}, {"Forstamt:"}, {"Competent state", "forest authority"}}});
-    if (v.Tisk_Ter_Typu) {
-        Popisek(sx.KuKodL + i, r, TPopisky{{{"Ter.typ:"}, {"KG Code:"}, {"Terrain", "type:"}}});
-        Popisek((sx.KuKodL + sx.KuNazL) / 2 + i, r, TPopisky{{{"Ter.sk.:"}, {""}, {"Group of", "terrain types:"}}});
-    } else {
-        Popisek(sx.KuKodL + i, r, TPopisky{{{"Kód KÚ:"}, {"KG Code:"}, {"Cadastral", "area code:"}}});
-    }
-    Popisek(sx.KuNazL + i, r, TPopisky{{{"Název KÚ:"}, {"KG Name:"}, {"Cadastral", "area name:"}}});
     Popisek(sx.Left + i, r + s.h, TPopisky{{{"Popis por.skup:"}, {""}, {"Stand part description"}}});
     if (v.tiskPribVzd)
         Popisek(sx.PribVzd + i, r + s.h, TPopisky{{{"Prib.vzd.:"}, {""}, {""}}});
@@ -132,25 +125,67 @@ void TBlokSkupiny::Hlavicka()
     mPlatno.setBrushColor(clWhite);
     Pismo(s.normalniPismo, true);
     Vpravo(sx.LtL - i, r, Pevne(mSkupina.Plocha(), 6));
-    Vpravo(sx.LvsL - i, r, mSkupina.GetPropertyAsString(QStringLiteral("LT")));
-    Vpravo(sx.ChsL - i, r, CeleBezNuly(mSkupina, QStringLiteral("LVS")));
+
+    const int normalni = s.normalniPismo;
+    Bunka(sx.LtL, sx.LvsL, TPopisky{{{"Les.typ:"}, {"Standorttyp:"}, {"Forest type:"}}},
+          TextVlastnosti(mSkupina, QStringLiteral("LT")), normalni);
+    Bunka(sx.LvsL, sx.ChsL, TPopisky{{{"LVS:"}, {""}, {""}}}, CeleBezNuly(mSkupina, QStringLiteral("LVS")), normalni);
     if (v.CilovyHospSoub)
-        Vpravo(sx.OrpL - i, r, CeleBezNuly(mSkupina, QStringLiteral("CIL_HS")));
+        Bunka(sx.ChsL, sx.OrpL, TPopisky{{{"CHS: "}, {""}, {""}}}, CeleBezNuly(mSkupina, QStringLiteral("CIL_HS")),
+              normalni);
     // Names print only where they differ from their codes.
-    Pismo(s.skupinovePismo, true);
-    const QString urad = mSkupina.GetPropertyAsString(QStringLiteral("LES_URAD_Nazev"));
-    if (urad != mSkupina.GetPropertyAsString(QStringLiteral("LES_URAD")))
-        Vpravo(sx.KuKodL - i, r, urad);
-    const QString kodKatastru = mSkupina.GetPropertyAsString(QStringLiteral("KU_KOD"));
+    const int skupinove = s.skupinovePismo;
+    const QString urad = TextVlastnosti(mSkupina, QStringLiteral("LES_URAD_Nazev"));
+    Bunka(sx.OrpL, sx.KuKodL, TPopisky{{{"  ORP  : "}, {"Forstamt:"}, {"Competent state", "forest authority"}}},
+          urad != TextVlastnosti(mSkupina, QStringLiteral("LES_URAD")) ? urad : QString(), skupinove);
+    const QString kodKatastru = TextVlastnosti(mSkupina, QStringLiteral("KU_KOD"));
     if (v.Tisk_Ter_Typu) {
-        Vpravo((sx.KuKodL + sx.KuNazL) / 2 - i, r, mSkupina.GetPropertyAsString(QStringLiteral("TER_TYP")));
-        Vpravo(sx.KuNazL - i, r, mSkupina.GetPropertyAsString(QStringLiteral("Terenni_skupina")));
+        const int stred = (sx.KuKodL + sx.KuNazL) / 2;
+        Bunka(sx.KuKodL, stred, TPopisky{{{"Ter.typ:"}, {"KG Code:"}, {"Terrain", "type:"}}},
+              TextVlastnosti(mSkupina, QStringLiteral("TER_TYP")), skupinove);
+        Bunka(stred, sx.KuNazL, TPopisky{{{"Ter.sk.:"}, {""}, {"Group of", "terrain types:"}}},
+              TextVlastnosti(mSkupina, QStringLiteral("Terenni_skupina")), skupinove);
     } else {
-        Vpravo(sx.KuNazL - i, r, kodKatastru);
+        Bunka(sx.KuKodL, sx.KuNazL, TPopisky{{{"Kód KÚ:"}, {"KG Code:"}, {"Cadastral", "area code:"}}}, kodKatastru,
+              skupinove);
     }
-    const QString katastr = mSkupina.GetPropertyAsString(QStringLiteral("NazevKatastru"));
-    if (katastr != kodKatastru)
-        Vpravo(sx.Right - i, r, katastr);
+    const QString katastr = TextVlastnosti(mSkupina, QStringLiteral("NazevKatastru"));
+    Bunka(sx.KuNazL, sx.Right, TPopisky{{{"Název KÚ:"}, {"KG Name:"}, {"Cadastral", "area name:"}}},
+          katastr != kodKatastru ? katastr : QString(), skupinove);
+}
+
+void TBlokSkupiny::Bunka(int x1, int x2, const TPopisky &popisky, const QString &hodnota, int velikost)
+{
+    // The label after the left edge, the value right-aligned before the
+    // right one, in its size when it has room beside the label, else in a
+    // smaller one down to the small size; a value that still has none goes
+    // under its label, which then moves up to the row's top.
+    const int i = s.i;
+    const TPopisek &popisek = popisky[size_t(mJazyk)];
+    Pismo(s.malePismo, false);
+    int konecPopisku = x1 + i;
+    for (const char *radek : {popisek.radek1, popisek.radek2}) {
+        if (radek)
+            konecPopisku = std::max(konecPopisku, x1 + i + mPlatno.textWidth(QString::fromUtf8(radek)));
+    }
+    const int misto = x2 - i - konecPopisku;
+    int velikostHodnoty = velikost;
+    Pismo(velikostHodnoty, true);
+    while (mPlatno.textWidth(hodnota) > misto && velikostHodnoty > s.malePismo)
+        Pismo(--velikostHodnoty, true);
+    if (hodnota.isEmpty() || mPlatno.textWidth(hodnota) <= misto || popisek.radek2) {
+        if (!hodnota.isEmpty())
+            Vpravo(x2 - i, r, hodnota);
+        Pismo(s.malePismo, false);
+        Popisek(x1 + i, r, popisky);
+        return;
+    }
+    const int horni = yG0 + s.h / 15;
+    Pismo(s.malePismo, false);
+    const int podPopiskem = horni + mPlatno.textHeight(QString::fromUtf8(popisek.radek1));
+    Popisek(x1 + i, horni, popisky);
+    Pismo(s.malePismo, true);
+    Vpravo(x2 - i, std::max(podPopiskem, yG0 + s.h - s.h / 15 - mPlatno.textHeight(hodnota)), hodnota);
 }
 
 void TBlokSkupiny::Popis()
@@ -159,7 +194,7 @@ void TBlokSkupiny::Popis()
     if (mKresli && v.tiskPribVzd) {
         Pismo(s.normalniPismo, true);
         Vpravo(sx.PribVzd, r,
-               QString::number(qint64(mSkupina.GetPropertyAsInteger(QStringLiteral("PRIB_VZD"))) * 100) + u'm');
+               QString::number(qint64(CelaVlastnost(mSkupina, QStringLiteral("PRIB_VZD"))) * 100) + u'm');
     }
     // Each line but the last grows the block; a word wider than the line
     // stands on a line of its own, so that the cutting always ends.
@@ -210,7 +245,7 @@ void TBlokSkupiny::ListVlastnictvi()
     mPlatno.textOut(sx.Left + s.i, r, popisek);
     const int x = sx.Left + 2 * s.i + mPlatno.textWidth(popisek);
     Pismo(s.skupinovePismo, true);
-    mPlatno.textOut(x, r, mSkupina.GetPropertyAsString(QStringLiteral("CISLO_TEL_Lom")));
+    mPlatno.textOut(x, r, TextVlastnosti(mSkupina, QStringLiteral("CISLO_TEL_Lom")));
 }
 
 void TBlokSkupiny::Ramecek()
@@ -246,13 +281,13 @@ void TBlokSkupiny::RadekVerze()
             mPlatno.textOut(tx.Vys + i, yE, QStringLiteral("Face:"));
             mPlatno.textOut(tx.BonA + i, yE, QStringLiteral("Segm. vývoje:"));
             Pismo(s.normalniPismo, true);
-            Vpravo(tx.Vys - i, yE, mSkupina.GetPropertyAsString(QStringLiteral("BotanLok")));
-            Vpravo(tx.BonA - i, yE, mSkupina.GetPropertyAsString(QStringLiteral("Face")));
+            Vpravo(tx.Vys - i, yE, TextVlastnosti(mSkupina, QStringLiteral("BotanLok")));
+            Vpravo(tx.BonA - i, yE, TextVlastnosti(mSkupina, QStringLiteral("Face")));
         }
         if (s.jelmensko) {
             Pismo(s.malePismo, false);
             mPlatno.textOut(tx.Left + i, yE, QStringLiteral("Typ managementu:"));
-            Vpravo(s.sy.KodL - i, yE, mSkupina.GetPropertyAsString(QStringLiteral("TypManag_Nazev")));
+            Vpravo(s.sy.KodL - i, yE, TextVlastnosti(mSkupina, QStringLiteral("TypManag_Nazev")));
         }
         Pero(s.tloustkaSilneCary);
         for (int x : {tx.Left, s.sx.Right})

@@ -2,6 +2,7 @@
 
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/lesodd/E_LesOddTisk.h"
+#include "forest/model/obec/ELesObecPomocne.h"
 #include "platform/canvas/Canvas.h"
 #include "platform/canvas/PageMeasure.h"
 #include "platform/canvas/Printers_f.h"
@@ -50,7 +51,7 @@ int RadkyZahlavi(TPorost &porost)
 {
     int n = 0;
     for (TZvlSt *status : porost.ZvlStMN()->Statuty())
-        n += int(status->GetPropertyAsString(QStringLiteral("ZVL_STATUT_nazevZkr")).size()) / 30 + 1;
+        n += int(TextVlastnosti(*status, QStringLiteral("ZVL_STATUT_nazevZkr")).size()) / 30 + 1;
     return std::max(2, n == 2 ? 3 : 3 * n / 4 + 1);
 }
 
@@ -315,11 +316,11 @@ void TStrankyPorostu::TiskPorostu()
         mStav.bottom = mVolby.vyskaObrazovky;
     mStav.y0 = mBeh.y;
     mStav.h = CmNaVysku(mStav.H, zhustene ? 0.4 : 0.6);
-    mStav.vyberovyLes = mPorost.GetPropertyAsString(QStringLiteral("Vyb_Les")) == QLatin1String("A");
+    mStav.vyberovyLes = TextVlastnosti(mPorost, QStringLiteral("Vyb_Les")) == QLatin1String("A");
     TLHC *lhc = mPorost.OwnerLHC();
-    mStav.zeru1 = lhc && lhc->GetPropertyAsBoolean(QStringLiteral("VerzeProZeru1"));
-    mStav.hoval = lhc && lhc->GetPropertyAsBoolean(QStringLiteral("VerzeProHoval"));
-    mStav.jelmensko = lhc && lhc->GetPropertyAsBoolean(QStringLiteral("VerzeProJelmensko"));
+    mStav.zeru1 = lhc && LogickaVlastnost(*lhc, QStringLiteral("VerzeProZeru1"));
+    mStav.hoval = lhc && LogickaVlastnost(*lhc, QStringLiteral("VerzeProHoval"));
+    mStav.jelmensko = lhc && LogickaVlastnost(*lhc, QStringLiteral("VerzeProJelmensko"));
     OdstranZvlStNeprotistene(mPorost);
     mStav.radkyZahlavi = RadkyZahlavi(mPorost);
     mStav.T = HorniOkraj() + mStav.y0;

@@ -4,6 +4,7 @@
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/lesmiry/E_LesOddOdvozene.h"
 #include "forest/model/lesodd/E_LesOddTisk.h"
+#include "forest/model/obec/ELesObecPomocne.h"
 #include "forest/model/rutiny/LesRutiny.h"
 #include "platform/canvas/Canvas.h"
 #include "platform/canvas/PageMeasure.h"
@@ -224,27 +225,27 @@ void TZahlavi::Hodnoty()
         Vpravo(hx.PlochaR - i, e, Plocha(POR_P(*oddeleni)));
 
     // Natural forest region, with the part of its name after "-".
-    const QString lesObl = mPorost.GetPropertyAsString(QStringLiteral("LES_OBL"));
+    const QString lesObl = TextVlastnosti(mPorost, QStringLiteral("LES_OBL"));
     Text(mXLO + i, e, lesObl);
     const int x2 = mXLO + i + mPlatno.textWidth(lesObl);
-    const QString nazevOblasti = mPorost.GetPropertyAsString(QStringLiteral("LES_OBL_nazev"));
+    const QString nazevOblasti = TextVlastnosti(mPorost, QStringLiteral("LES_OBL_nazev"));
     if (nazevOblasti != lesObl) {
         Pismo(s.malePismo - 1, true);
         NazevZaPomlckou(mPlatno, x2 + i, e, s.T, nazevOblasti, 23, v.Zhusteny_Tisk);
         Pismo(s.normalniPismo, true);
     }
 
-    Vpravo(hx.PlatL - i, e, lhc ? QString::number(lhc->GetPropertyAsInteger(QStringLiteral("LHC_KOD"))) : QString());
+    Vpravo(hx.PlatL - i, e, lhc ? QString::number(CelaVlastnost(*lhc, QStringLiteral("LHC_KOD"))) : QString());
     Vpravo(hx.StranaR - i, e, QString::number(mStrana.Beh().P));
-    const QString platnost = lhc ? lhc->GetPropertyAsString(QStringLiteral("LHP_OD")) + u'-' +
-                                       lhc->GetPropertyAsString(QStringLiteral("LHP_DO"))
+    const QString platnost = lhc ? TextVlastnosti(*lhc, QStringLiteral("LHP_OD")) + u'-' +
+                                       TextVlastnosti(*lhc, QStringLiteral("LHP_DO"))
                                  : QStringLiteral("-");
     if (v.Tisk_Useku || v.mistoUsekuRevir) {
         Vpravo(hx.RevirL, e, platnost);
         if (v.Tisk_Useku)
-            Vpravo(hx.StranaL, e, mPorost.GetPropertyAsString(QStringLiteral("ORG_UROVEN3_nazev")));
+            Vpravo(hx.StranaL, e, TextVlastnosti(mPorost, QStringLiteral("ORG_UROVEN3_nazev")));
         if (v.mistoUsekuRevir)
-            Vpravo(hx.StranaL, e, mPorost.GetPropertyAsString(QStringLiteral("ORG_UROVEN2_nazev")));
+            Vpravo(hx.StranaL, e, TextVlastnosti(mPorost, QStringLiteral("ORG_UROVEN2_nazev")));
     } else {
         TextNaStred(mPlatno, hx.PlatL, hx.StranaL, e, platnost);
     }
@@ -272,19 +273,19 @@ void TZahlavi::Hodnoty()
         Vpravo(hx.PlochaR - i, e, Plocha(POR_P(mPorost)));
     NastavVeStromu(mPorost, jakoVymeru, false);
 
-    Vpravo(hx.KatR - i, e + h, mPorost.Kategorie1MN()->GetPropertyAsString(QStringLiteral("KategorieVcetnePrekryvu")));
+    Vpravo(hx.KatR - i, e + h, TextVlastnosti(*mPorost.Kategorie1MN(), QStringLiteral("KategorieVcetnePrekryvu")));
     if (v.Tisk_Majitele) {
-        const QString majitel = mPorost.GetPropertyAsString(QStringLiteral("MAJ_KOD"));
+        const QString majitel = TextVlastnosti(mPorost, QStringLiteral("MAJ_KOD"));
         Vpravo(hx.KatR - i, e,
-               v.Tisk_Druh_maj ? mPorost.GetPropertyAsString(QStringLiteral("MAJ_DRUH")) + u'/' + majitel : majitel);
+               v.Tisk_Druh_maj ? TextVlastnosti(mPorost, QStringLiteral("MAJ_DRUH")) + u'/' + majitel : majitel);
     }
     Statuty();
 
     Pismo(s.normalniPismo, true);
-    Vpravo(hx.PlatL - i, e + h, mPorost.GetPropertyAsString(QStringLiteral("PAS_OHR")));
-    Vpravo(hx.RevirL - i, e + h, mPorost.GetPropertyAsString(QStringLiteral("ORG_UROVEN1_nazev")));
+    Vpravo(hx.PlatL - i, e + h, TextVlastnosti(mPorost, QStringLiteral("PAS_OHR")));
+    Vpravo(hx.RevirL - i, e + h, TextVlastnosti(mPorost, QStringLiteral("ORG_UROVEN1_nazev")));
     Vpravo(hx.StranaR - i, e + h,
-           mPorost.GetPropertyAsString(v.Tisk_OLH ? QStringLiteral("OLH_nazev") : QStringLiteral("ORG_UROVEN2_nazev")));
+           TextVlastnosti(mPorost, v.Tisk_OLH ? QStringLiteral("OLH_nazev") : QStringLiteral("ORG_UROVEN2_nazev")));
 }
 
 void TZahlavi::Statuty()
@@ -295,18 +296,18 @@ void TZahlavi::Statuty()
         Pismo(s.malePismo, true);
         QStringList nazvy;
         for (TZvlSt *status : statuty)
-            nazvy.append(status->GetPropertyAsString(QStringLiteral("ZVL_STATUT_nazevZkr")));
+            nazvy.append(TextVlastnosti(*status, QStringLiteral("ZVL_STATUT_nazevZkr")));
         VypisTextZmensenymFontem(mPlatno, mXZS + i, s.hx.LhcL - i, e + s.h, s.radkyZahlavi * s.h + e,
                                  nazvy.join(KonecRadku), 0);
         return;
     }
-    const QString statut = mPorost.GetPropertyAsString(QStringLiteral("ZVL_STATUT"));
+    const QString statut = TextVlastnosti(mPorost, QStringLiteral("ZVL_STATUT"));
     const QString kod = statut.trimmed();
     if (kod.isEmpty() || kod == QLatin1String("0"))
         return;
     Text(mXZS + i, e + s.h, kod);
     const int x3 = mXZS + i + mPlatno.textWidth(kod);
-    const QString nazev = mPorost.GetPropertyAsString(QStringLiteral("ZVL_STATUT_nazev"));
+    const QString nazev = TextVlastnosti(mPorost, QStringLiteral("ZVL_STATUT_nazev"));
     if (nazev != statut) {
         Pismo(s.malePismo, true);
         NazevZaPomlckou(mPlatno, x3 + i, e + s.h, s.T + s.h, nazev, 27, v.Zhusteny_Tisk);
@@ -349,7 +350,7 @@ void TZahlavi::Vysky(bool sPopisem, bool kresli)
         return;
 
     // The description gets as many lines as it needs.
-    const int n = RostouciText(mPorost.GetPropertyAsString(QStringLiteral("POR_TEXT_Vse")),
+    const int n = RostouciText(TextVlastnosti(mPorost, QStringLiteral("POR_TEXT_Vse")),
                                Zaokrouhli((radky + 0.6) * h) + e,
                                [&](int radku) { return Zaokrouhli((radky + 0.3) * h + radku * h) + e; }, kresli);
 
@@ -377,7 +378,7 @@ void TZahlavi::Vysky(bool sPopisem, bool kresli)
         return;
     mYM = bodyBottom + h;
     dalsiY += h;
-    RostouciText(mPorost.GetPropertyAsString(QStringLiteral("MAJ_NAZ")),
+    RostouciText(TextVlastnosti(mPorost, QStringLiteral("MAJ_NAZ")),
                  Zaokrouhli((radky + 0.6) * h + n * h) + e + vyskaOchrany,
                  [&](int radku) { return Zaokrouhli((radky + 0.3) * h + n * h + radku * h) + e + vyskaOchrany; },
                  kresli);

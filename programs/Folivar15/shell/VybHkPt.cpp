@@ -106,6 +106,11 @@ void TVybHkPt::NastavPrikaz(const QString &jmeno, TPrikaz prikaz)
     mPrikazy.insert(jmeno, std::move(prikaz));
 }
 
+void TVybHkPt::NastavSesit(const QString &jmeno)
+{
+    mSesity.insert(jmeno);
+}
+
 void TVybHkPt::NastavFormular(const QString &jmeno, TVyrobaFormulare vyroba)
 {
     auto formular = std::make_shared<TFormular>();
@@ -122,7 +127,7 @@ bool TVybHkPt::JePovolena(const TPolozkaMenu &polozka) const
     case TDruhPolozky::Sestava:
         return PrikazSestavy(QString::fromUtf8(polozka.Popisek)) != nullptr;
     case TDruhPolozky::Sesit:
-        return true;
+        return mSesity.contains(jmeno);
     case TDruhPolozky::Prikaz:
         return mPrikazy.contains(jmeno);
     case TDruhPolozky::Podmenu:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -69,6 +70,11 @@ public:
     /// Attaches the command of a menu item (computations, the owner
     /// separates, care plans ...); the item is enabled from now on.
     void NastavPrikaz(const QString &jmeno, TPrikaz prikaz);
+    /// Tells that an attached command writes the workbook of a workbook item:
+    /// the item is enabled from now on. Until then it is disabled, so that it
+    /// never says that a computation was not done when no computation could
+    /// have written its workbook.
+    void NastavSesit(const QString &jmeno);
     /// Attaches the selection form of a menu item, made on its first use and
     /// kept, with what it holds, for the rest of the run.
     void NastavFormular(const QString &jmeno, TVyrobaFormulare vyroba);
@@ -88,6 +94,7 @@ private:
     std::unique_ptr<TLesniCelek> mCelek;
     std::unique_ptr<TSestavy> mSestavy;
     QHash<QString, TPrikaz> mPrikazy;
+    QSet<QString> mSesity;
     QHash<QString, std::shared_ptr<TFormular>> mFormulare;
     QString mTitulek;
     QString mFontKnihy = VychoziFont;

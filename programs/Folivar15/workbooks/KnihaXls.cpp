@@ -5,6 +5,7 @@
 
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/lesmiry/E_LesOddOdvozene.h"
+#include "forest/model/obec/ELesObecPomocne.h"
 #include "forest/model/rutiny/LesRutiny.h"
 #include "framework/utils/Conversions.h"
 #include "platform/office/ExcelZapis.h"
@@ -39,10 +40,11 @@ constexpr TBlok BlokRadku{26, 13, 1};
 /// The height of one line of a text block; a started 100 characters takes a line.
 constexpr double VyskaRadkuTextu = 12.75;
 
+// Cells read by name from properties the element publishes: an unknown name
+// raises (OverVlastnost).
 QString Text(TElement &prvek, const char *jmeno)
 {
-    const QString nazev = QString::fromLatin1(jmeno);
-    return prvek.HasProperty(nazev) ? prvek.GetPropertyAsString(nazev) : QString();
+    return TextVlastnosti(prvek, QString::fromLatin1(jmeno));
 }
 
 double Cislo(TElement &prvek, const char *jmeno)
@@ -52,8 +54,7 @@ double Cislo(TElement &prvek, const char *jmeno)
 
 qint32 Cele(TElement &prvek, const char *jmeno)
 {
-    const QString nazev = QString::fromLatin1(jmeno);
-    return prvek.HasProperty(nazev) ? prvek.GetPropertyAsInteger(nazev) : 0;
+    return CelaVlastnost(prvek, QString::fromLatin1(jmeno));
 }
 
 QString CeleText(TElement &prvek, const char *jmeno)
@@ -157,7 +158,7 @@ void TZapis::Zahlavi(TPorost &porost, qint32 strana)
         Cislo(a + 2, {11, 65}, false, POR_P(porost));
     NastavVeStromu(porost, jakoVymeru, false);
 
-    Napis(a + 2, {18, 11}, porost.Kategorie1MN()->GetPropertyAsString(QStringLiteral("KategorieVcetnePrekryvu")));
+    Napis(a + 2, {18, 11}, Text(*porost.Kategorie1MN(), "KategorieVcetnePrekryvu"));
     QStringList statuty;
     for (TZvlSt *status : porost.ZvlStMN()->Statuty())
         statuty.append(Text(*status, "ZVL_STATUT_nazev"));
@@ -312,9 +313,11 @@ void TZapis::SoucetEtaze(int r, TEtaz &e, bool viceEtazi)
     zasah("PRO_NAL", "PRO_POC", "PRO_P", {55, 60}, {57, 62});
     const QList<TZalesneni *> zalesneni = PrvkyMnoziny<TZalesneni>(e.ZalesneniMN());
     if (!zalesneni.isEmpty()) {
+        // The sums are the afforestation set's.
+        TZalesneniMN &mn = *e.ZalesneniMN();
         Napis(r, {60, 65}, Text(*zalesneni.first(), "ZAL_DRUH"));
-        Napis(r, {64, 69}, CeleText(e, "ProcentoZalesneni"));
-        Cislo(r, {66, 71}, true, ::Cislo(e, "PlochaZalesneni"));
+        Napis(r, {64, 69}, CeleText(mn, "ProcentoZalesneni"));
+        Cislo(r, {66, 71}, true, ::Cislo(mn, "PlochaZalesneni"));
     }
 }
 

@@ -1,4 +1,5 @@
 #include "programs/Folivar15/areatables/PlochovaTabulka.h"
+#include "programs/Folivar15/areatables/PoKatastrech.h"
 #include "programs/Folivar15/areatables/RichEd.h"
 
 #include "programs/Folivar15/areatables/tests/PlochyTest.h"
@@ -281,6 +282,71 @@ TEST_F(PlochovaTabulkaTest, OutputRecordsWithAndWithoutTheOwnerColumn)
                                   "4|B 2||||1.5|0.2|1.7|0.4", "4|celkem||||1.5|0.2|1.7|0.4"};
         EXPECT_EQ(radky, ocekavane) << "owner column " << majitel;
     }
+}
+
+// The cells are read by name: a name the element's class does not publish
+// raises. Every combination of the owner and stand options, in each
+// language, for a compartment with every kind of plot, for the unit sum and
+// for both summaries, reads only published names.
+TEST_F(PlochovaTabulkaTest, EveryOptionReadsOnlyNamesTheElementsPublish)
+{
+    TOddeleni &oddeleni = Oddeleni(6);
+    Porost(oddeleni, QStringLiteral("A"), QStringLiteral("1"),
+           {{'S', "1", 1.0, 700}, {'S', "2", 0.5, 800}, {'B', "1", 0.2, 700, 5, "SK"}, {'J', "1", 0.1, 800, 7, "XX"},
+            {'O', "1", 0.3, 700}});
+    for (const int jazyk : {0, 1, 2}) {
+        for (int volba = 0; volba < 16; ++volba) {
+            TVolbyPlochoveTabulky volby = Volby(&oddeleni);
+            volby.jazyk = jazyk;
+            volby.tisknoutPorost = volba & 1;
+            volby.tisknoutMajitele = volba & 2;
+            volby.majitelVKazdemRadku = volba & 4;
+            volby.majiteleJenCislem = volba & 8;
+            EXPECT_NO_THROW(Tiskni(volby)) << "language " << jazyk << " options " << volba;
+            volby.oddeleni = nullptr;
+            volby.souhrnZaCelek = true;
+            volby.oddeleniCelku = Celek();
+            EXPECT_NO_THROW(Tiskni(volby)) << "unit sum, language " << jazyk << " options " << volba;
+        }
+        TVolbyPoKatastrech souhrn;
+        souhrn.oddeleni = Celek();
+        souhrn.platno = &PrinterF().GetCanvas();
+        souhrn.sirkaStranky = PrinterF().GetPageWidth();
+        souhrn.vyskaStranky = PrinterF().GetPageHeight();
+        souhrn.jazyk = jazyk;
+        for (void (*tisk)(const TVolbyPoKatastrech &) : {&TiskniPoKatastrech, &TiskniPodleKategoriiParcel}) {
+            PrinterF().BeginDoc();
+            EXPECT_NO_THROW(tisk(souhrn)) << "summary, language " << jazyk;
+            PrinterF().EndDoc();
+        }
+    }
+}
+
+// The owner stands on the first cadastral row only: a name too long for its
+// cell makes that row two rows high, not the rows after it.
+TEST_F(PlochovaTabulkaTest, OnlyTheRowWithTheOwnerGrowsForALongOwnersName)
+{
+    const platform::data::FieldDefs majitele = {{QStringLiteral("MAJ_KOD"), platform::data::FieldType::String, 20, 0},
+                                                {QStringLiteral("MAJ_NAZ"), platform::data::FieldType::String, 80, 0}};
+    mCiselnik.Tabulka(TCiselnikTab::tb_Majetky,
+                      PametovaTabulka(majitele, {{"3", QStringLiteral("Lesní družstvo obcí Horní Ves a Dlouhá Lhota")}}, 1));
+    TOddeleni &oddeleni = Oddeleni(7);
+    Porost(oddeleni, QStringLiteral("A"), QStringLiteral("1"),
+           {{'S', "1", 1.5, 700}, {'S', "2", 2.0, 800}, {'S', "3", 0.25, 900}}, QStringLiteral("3"));
+    TVolbyPlochoveTabulky volby = Volby(&oddeleni);
+    volby.majitelVKazdemRadku = true;
+    Tiskni(volby);
+    // The areas of the rows stand at each row's text top.
+    const QStringList stranka = Listy().first();
+    const int r = CmNaVysku(volby.vyskaStranky, 0.5);
+    const int prvni = PolohaTextu(stranka, QStringLiteral("1,50")).y();
+    const int druhy = PolohaTextu(stranka, QStringLiteral("2,00")).y();
+    const int treti = PolohaTextu(stranka, QStringLiteral("0,25")).y();
+    const int soucet = PolohaTextu(stranka, QStringLiteral("3,75")).y();
+    ASSERT_GT(prvni, 0);
+    EXPECT_EQ(druhy - prvni, 2 * r) << "the owner's row";
+    EXPECT_EQ(treti - druhy, r) << "a cadastral row without the owner";
+    EXPECT_EQ(soucet - treti, 2 * r) << "the long cadastral name's row";
 }
 
 TEST_F(PlochovaTabulkaTest, TheUnitSumOfNothingIsAHeadingAndABandOfZeros)

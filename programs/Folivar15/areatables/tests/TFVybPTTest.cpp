@@ -7,18 +7,22 @@
 
 #include "tools/lhcgen/GeneratorCelku.h"
 
+#include "forest/database/ovr98/Sp_ovr98.h"
 #include "forest/database/zdroje/Sp_vyhso.h"
 #include "forest/model/lesodd/E_LesOddPrepinace.h"
+#include "forest/model/tests/CiselnikTestTabulky.h"
 #include "forest/unit/celek/E_lesCel.h"
 #include "platform/canvas/Printers_f.h"
 #include "platform/canvas/RecordingCanvas.h"
 #include "platform/canvas/RecordingPrinterSystem.h"
 #include "platform/canvas/tests/TestFonts.h"
+#include "platform/data/CommitGroup.h"
 #include "platform/data/Database.h"
 #include "platform/data/Table.h"
 #include "platform/office/Workbook.h"
 #include "platform/office/Xlsx.h"
 #include "platform/ui/ScopedInteraction.h"
+#include "platform/ui/qt/TformDoXLS.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -30,6 +34,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QUrl>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -180,6 +185,27 @@ TEST_F(TFVybPTTest, PrintingAllStartsEveryCompartmentOnANewPageWithOnePageCounte
     EXPECT_LT(Tiskni(3, "Tiskni od řádku"), soucet);
 }
 
+// Every name the area tables take from a code list is found: the owners,
+// the cadastral areas and the districts of the sample's printed pages show
+// no look-up marker.
+TEST_F(TFVybPTTest, TheSamplesAreaTablesShowEveryCodeListNameTheyPrint)
+{
+    // Connected as the main window connects the unit it hands over.
+    mCelek.PripojZdroj98();
+    mOkno->TisknoutMajitele()->setChecked(true);
+    mOkno->MajitelVKazdemRadku()->setChecked(true);
+    QStringList texty;
+    for (const auto &[radek, popis] : {std::pair{2, "Tiskni vše"}, {4, "Tiskni součet za celek"},
+                                       {5, "Tiskni po katastrech"}, {6, "Tiskni podle kategorií parcel"}}) {
+        ASSERT_GT(Tiskni(radek, popis), 0) << popis;
+        const RecordingDevice &stranky = *mTiskarny->jobs().last()->pages;
+        for (int i = 0; i < stranky.pageCount(); ++i)
+            texty += stranky.texts(i);
+    }
+    EXPECT_EQ(ZnackyCiselniku(texty).join(u' ').toStdString(), "");
+    EXPECT_TRUE(texty.contains(QStringLiteral("Horní Ves"))) << "the name of cadastral area 600011";
+}
+
 TEST_F(TFVybPTTest, ScalesThatAreNoNumbersAreRefusedBeforePrinting)
 {
     mOkno->Sirka()->setText(QStringLiteral("x"));
@@ -210,6 +236,51 @@ TEST_F(TFVybPTTest, WorkTablesEndWithTheOwnerOnlyWhenOwnersStandInEveryRow)
     const QStringList sestava = PoleTabulky(QStringLiteral("ploTab.db"));
     EXPECT_EQ(sestava.last(), QStringLiteral("OST_PUD"));
     EXPECT_EQ(sestava[1], QStringLiteral("DIL"));
+}
+
+// "XLS" shows the work table under the captions of the page's columns,
+// keeps it where the user chooses, and the plots of a wrong land use the
+// export met come in one message.
+TEST_F(TFVybPTTest, TheSheetWindowShowsTheCaptionsSavesAsAndTheBadLandUsesComeAsOneList)
+{
+    {
+        auto bezlesi = mCelek.DejOvr98().DB_zr98().openTable(QStringLiteral("BEZLESI.DB"));
+        platform::data::CommitGroup zapis({bezlesi.get()});
+        bezlesi->first();
+        for (const char *kod : {"XX", "YY"}) {
+            bezlesi->edit();
+            bezlesi->setValue(u"BZL_DRUH", QString::fromLatin1(kod));
+            bezlesi->post();
+            bezlesi->next();
+        }
+        zapis.commit();
+    }
+    const QString jinam = QDir(mData).filePath(QStringLiteral("moje tabulka.xlsx"));
+    QStringList popisky;
+    QTimer::singleShot(0, [&] {
+        auto *okno = dynamic_cast<platform::ui::TformDoXLS *>(QApplication::activeModalWidget());
+        ASSERT_NE(okno, nullptr);
+        const QAbstractItemModel *model = okno->grid()->model();
+        for (int i = 0; i < 7; ++i)
+            popisky.append(model->headerData(i, Qt::Horizontal).toString());
+        mUi->pushFileName(jinam);
+        for (QPushButton *tlacitko : okno->findChildren<QPushButton *>())
+            if (tlacitko->text() == QStringLiteral("Uložit jako…"))
+                tlacitko->click();
+        okno->close();
+    });
+    Klikni(2, "XLS");
+    EXPECT_EQ(popisky, (QStringList{"Oddělení", "Porost", "Bezlesí a jiné pozemky", "Pozemky mimo PUPFL",
+                                    "Katastrální území", "Porostní půda ( ha )", "Rozčleňovací průseky širší než 4 m"}));
+    ASSERT_TRUE(QFileInfo::exists(jinam));
+    EXPECT_EQ(platform::office::readWorkbook(jinam)->sheet(0).text(1, 1), QStringLiteral("ODD"));
+    EXPECT_TRUE(QFileInfo::exists(Xls(QStringLiteral("plotab.xlsx")))) << "and where the window keeps it";
+    const QStringList zpravy = mUi->texts({Kind::Message});
+    ASSERT_EQ(zpravy.size(), 1) << zpravy.join(u'|').toStdString();
+    EXPECT_TRUE(zpravy.first().contains(QStringLiteral(" je chybné využití XX\n")) ||
+                zpravy.first().endsWith(QStringLiteral(" je chybné využití XX")))
+        << zpravy.first().toStdString();
+    EXPECT_TRUE(zpravy.first().contains(QStringLiteral(" je chybné využití YY"))) << zpravy.first().toStdString();
 }
 
 TEST_F(TFVybPTTest, TheCompartmentWorkbookFillsItsPatternRowsAndBreaksAfterEveryCompartment)

@@ -218,6 +218,49 @@ QStringList TextyVBunce(const QStringList &log, int x1, int x2, int y)
     return texty;
 }
 
+QList<TRamecekTextu> RamecekyTextu(const QStringList &log)
+{
+    static const QRegularExpression pismo(QStringLiteral("^font \"(.*)\" (\\d+)([a-z ]*) \\$\\S+( turned \\S+)?$"));
+    static const QRegularExpression radek(QStringLiteral("^text (-?\\d+),(-?\\d+) \"(.*)\"$"));
+    RecordingCanvas mereni(QSize(100, 100), 600);
+    bool otocene = false;
+    QList<TRamecekTextu> ramecky;
+    for (const QString &line : log) {
+        if (const QRegularExpressionMatch m = pismo.match(line); m.hasMatch()) {
+            FontStyles styl;
+            if (m.captured(3).contains(QLatin1String("bold")))
+                styl |= FontStyle::Bold;
+            if (m.captured(3).contains(QLatin1String("italic")))
+                styl |= FontStyle::Italic;
+            mereni.setFont(Font(m.captured(1), m.captured(2).toInt(), styl));
+            otocene = !m.captured(4).isEmpty();
+        } else if (const QRegularExpressionMatch t = radek.match(line); t.hasMatch() && !otocene) {
+            const QString text = t.captured(3);
+            ramecky.append({text, QRect(t.captured(1).toInt(), t.captured(2).toInt(), mereni.textWidth(text),
+                                        mereni.textHeight(text))});
+        }
+    }
+    return ramecky;
+}
+
+QList<QLine> Cary(const QStringList &log)
+{
+    static const QRegularExpression bod(QStringLiteral("(-?\\d+),(-?\\d+)"));
+    QList<QLine> cary;
+    for (const QString &line : log) {
+        if (!line.startsWith(QLatin1String("line ")) && !line.startsWith(QLatin1String("polyline ")))
+            continue;
+        QList<QPoint> body;
+        for (auto m = bod.globalMatch(line); m.hasNext();) {
+            const QRegularExpressionMatch b = m.next();
+            body.append({b.captured(1).toInt(), b.captured(2).toInt()});
+        }
+        for (qsizetype i = 1; i < body.size(); ++i)
+            cary.append({body[i - 1], body[i]});
+    }
+    return cary;
+}
+
 void PorovnejSeZlatym(const QString &log, const QString &soubor)
 {
     const QString cesta = QStringLiteral(SUITE_SOURCE_DIR "/programs/Folivar15/book_zir/tests/golden/") + soubor;

@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QLine>
 #include <QPoint>
+#include <QRect>
 #include <QStringList>
 
 #include <memory>
@@ -75,6 +77,18 @@ protected:
 [[nodiscard]] QString PosledniPred(const QStringList &log, const QString &zacatek, const QString &text);
 /// The texts of the log written at the text top y from x1 on and before x2.
 [[nodiscard]] QStringList TextyVBunce(const QStringList &log, int x1, int x2, int y);
+
+/// An upright text of a page log with the box its font gives it.
+struct TRamecekTextu
+{
+    QString text;
+    QRect box;
+};
+/// The upright texts of a page log recorded at 600 dpi, each measured in
+/// the font the log sets before it.
+[[nodiscard]] QList<TRamecekTextu> RamecekyTextu(const QStringList &log);
+/// The lines of a page log, polylines cut into their segments.
+[[nodiscard]] QList<QLine> Cary(const QStringList &log);
 
 /// Compares the log with the golden file of that name in tests/golden;
 /// with SUITE_WRITE_GOLDEN set in the environment the file is written instead.

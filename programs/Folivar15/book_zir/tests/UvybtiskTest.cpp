@@ -5,12 +5,15 @@
 
 #include "programs/Folivar15/book_zir/Uvybtisk.h"
 #include "programs/Folivar15/book_zir/UvybtiskOkno.h"
+#include "programs/Folivar15/book_zir/UvybtiskVolby.h"
+#include "programs/Folivar15/book_zir/tests/KnihaZIRTest.h"
 
 #include "forest/database/ovr98/Sp_ovr98.h"
 #include "forest/database/zdroje/Sp_vyhso.h"
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/lesodd/E_LesOddPrepinace.h"
 #include "forest/model/lesodd/E_LesOddTisk.h"
+#include "forest/model/tests/CiselnikTestTabulky.h"
 #include "forest/unit/celek/E_lesCel.h"
 #include "platform/canvas/Printers_f.h"
 #include "platform/canvas/RecordingCanvas.h"
@@ -30,6 +33,8 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <climits>
 
 using namespace platform::canvas;
 using Kind = platform::ui::ScriptedInteraction::Kind;
@@ -128,6 +133,22 @@ TEST_F(VyberTisku, MissingOptionsTakeTheirDefaultsAndClosingWritesThemBack)
     EXPECT_EQ(dez.readString(QStringLiteral("ObecneParametry"), QStringLiteral("PocitatHSdleLumbraPostaru"), {}),
               "ANO")
         << "other entries stay";
+}
+
+// A unit whose DEZ.INI has no page number yet starts its book at page 1;
+// a 0 typed in asks for the title page in two-sided print.
+TEST_F(VyberTisku, AFirstBookStartsAtPageOne)
+{
+    Zobraz();
+    EXPECT_EQ(mVyber.Text(TPoleVyberu::Edit1), "1");
+    EXPECT_EQ(mVyber.PrvniStrana(), 1);
+    mVyber.UkoncovatTisk = true;
+    mVyber.ButRadTiskClick();
+    const QStringList log = mTiskarny->jobs().last()->pages->pageLog(0);
+    const QPoint strana = PolohaTextu(log, QStringLiteral("Strana:"));
+    ASSERT_GE(strana.x(), 0);
+    EXPECT_EQ(TextyVBunce(log, strana.x() + 1, INT_MAX, strana.y()), QStringList{"1"});
+    EXPECT_EQ(mVyber.Text(TPoleVyberu::Edit1), "2");
 }
 
 TEST_F(VyberTisku, StoredBooleansAreTrueOnlyWhenTheyBeginWithACapitalAOrT)
@@ -388,6 +409,32 @@ TEST_F(VyberTisku, TheWholeBookRunsPastACompartmentWithoutStands)
     // The load gives the empty sub-compartment its placeholder stand "-" of
     // one page; every stand of the five compartments after it follows.
     EXPECT_EQ(Listu(), 13);
+}
+
+// Every name the book takes from a code list is found: with the options
+// the form starts with and with every option on, which prints the most
+// names, no page of the sample's book shows a look-up marker.
+TEST_F(VyberTisku, TheSamplesBookShowsEveryCodeListNameItPrints)
+{
+    // Connected as the main window connects the unit it hands over.
+    mCelek.PripojZdroj98();
+    QList<std::pair<QString, QString>> klice;
+    for (const TVolbaKnihy &volba : VolbyKnihy()) {
+        if (volba.Clen)
+            klice.append({QString::fromLatin1(volba.Klic), QStringLiteral("TRUE")});
+    }
+    klice.append({QStringLiteral("Evidence_ZIR"), QStringLiteral("TRUE")});
+    for (const auto &volby : {QList<std::pair<QString, QString>>{}, klice}) {
+        Zobraz(volby);
+        mVyber.UkoncovatTisk = true;
+        mVyber.ButVseClick();
+        const RecordingDevice &stranky = *mTiskarny->jobs().last()->pages;
+        QStringList texty;
+        for (int i = 0; i < stranky.pageCount(); ++i)
+            texty += stranky.texts(i);
+        EXPECT_EQ(ZnackyCiselniku(texty).join(u' ').toStdString(), "") << volby.size() << " options";
+        EXPECT_TRUE(texty.contains(QStringLiteral("Horní Ves"))) << "the name of cadastral area 600011";
+    }
 }
 
 TEST_F(VyberTisku, ABlankPageBeginsADocumentAndEndsOneEmptyPage)

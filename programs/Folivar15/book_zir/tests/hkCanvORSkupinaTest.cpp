@@ -10,6 +10,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 // The stand-group block: its description, its own nature protection, the
 // edition row, the names printed beside their codes, the height estimate,
 // and the same page numbers whether pages are output or skipped.
@@ -21,6 +23,16 @@ namespace {
 class SkupinaTest : public KnihaZIRTest
 {
 protected:
+    /// A code list of codes ("Kod") and their names ("POPIS").
+    [[nodiscard]] static std::unique_ptr<platform::data::Table> Nazvy(const QList<QVariantList> &radky)
+    {
+        using platform::data::FieldDef;
+        using platform::data::FieldType;
+        return PametovaTabulka({FieldDef{QStringLiteral("Kod"), FieldType::String, 20, 0},
+                                FieldDef{QStringLiteral("POPIS"), FieldType::String, 80, 0}},
+                               radky, 1);
+    }
+
     /// The y of the first thick closed frame of a stand group and its bottom.
     [[nodiscard]] static QPair<int, int> RamecekSkupiny(const QStringList &log, int xLeft)
     {
@@ -134,18 +146,11 @@ class NazvySkupinyTest : public SkupinaTest, public ::testing::WithParamInterfac
 
 TEST_P(NazvySkupinyTest, ANameEqualToItsCodePrintsNothing)
 {
-    using platform::data::FieldDef;
-    using platform::data::FieldType;
     TTestovaciCiselnik ciselniky(mLhc);
-    const auto nazvy = [](const QList<QVariantList> &radky) {
-        return PametovaTabulka({FieldDef{QStringLiteral("Kod"), FieldType::String, 20, 0},
-                                FieldDef{QStringLiteral("POPIS"), FieldType::String, 80, 0}},
-                               radky, 1);
-    };
     // The authority is a municipality with extended powers: its code is kept
     // with 200000 added, its name is looked up by that.
-    ciselniky.Tabulka(TCiselnikTab::tb_ORP, nazvy({{"200005", "5"}, {"200006", "Brdy"}}));
-    ciselniky.Tabulka(TCiselnikTab::tb_KU6a, nazvy({{"123456", "123456"}, {"654321", "Hořovice"}}));
+    ciselniky.Tabulka(TCiselnikTab::tb_ORP, Nazvy({{"200005", "5"}, {"200006", "Brdy"}}));
+    ciselniky.Tabulka(TCiselnikTab::tb_KU6a, Nazvy({{"123456", "123456"}, {"654321", "Hořovice"}}));
     TPorost &porost = Porost(QStringLiteral("1"));
     TPorostniSkupina &skupina = Skupina(porost);
     skupina.SetORP(GetParam().urad);
@@ -159,6 +164,74 @@ TEST_P(NazvySkupinyTest, ANameEqualToItsCodePrintsNothing)
 INSTANTIATE_TEST_SUITE_P(Nazvy, NazvySkupinyTest,
                          ::testing::Values(TNazevCase{5, 123456, {}, {}},
                                            TNazevCase{6, 654321, {"Brdy"}, {"Hořovice"}}));
+
+struct TRadekHlavickyCase
+{
+    const char *nazev;
+    bool zhustene;
+    bool cilovyHS;
+    bool terTyp;
+};
+
+void PrintTo(const TRadekHlavickyCase &c, std::ostream *os)
+{
+    *os << c.nazev;
+}
+
+class RadekHlavickyTest : public SkupinaTest, public ::testing::WithParamInterface<TRadekHlavickyCase>
+{
+};
+
+// A value never overprints its label: where a cell has no room for both
+// side by side, the value is set smaller or under the label, within the row.
+TEST_P(RadekHlavickyTest, NoTextOfTheHeaderRowRunsIntoAnother)
+{
+    const TRadekHlavickyCase &c = GetParam();
+    TTestovaciCiselnik ciselniky(mLhc);
+    ciselniky.Tabulka(TCiselnikTab::tb_ORP, Nazvy({{"206107", "Havlíčkův Brod"}}));
+    ciselniky.Tabulka(TCiselnikTab::tb_KU6a, Nazvy({{"600011", "Dlouhá Ves u Havlíčkova Brodu"}}));
+    TPorost &porost = Porost(QStringLiteral("1"));
+    TPorostniSkupina &skupina = Skupina(porost);
+    skupina.SetPropertyAsString(QStringLiteral("LT"), QStringLiteral("4K1"));
+    skupina.SetPropertyAsInteger(QStringLiteral("LVS"), 4);
+    skupina.SetPropertyAsInteger(QStringLiteral("CIL_HS"), 43);
+    skupina.SetPropertyAsInteger(QStringLiteral("TER_TYP"), 12);
+    skupina.SetPropertyAsString(QStringLiteral("Terenni_skupina"), QStringLiteral("B"));
+    skupina.SetORP(6107);
+    skupina.SetKU_KOD(600011);
+    TVolbyTiskuZIR volby = KnizniVolby();
+    volby.Zhusteny_Tisk = c.zhustene;
+    volby.CilovyHospSoub = c.cilovyHS;
+    volby.Tisk_Ter_Typu = c.terTyp;
+    const QStringList log = KnizniStrana(porost, volby);
+    const int horni = RamecekSkupiny(log, mStav.sx.Left).first;
+    ASSERT_GT(horni, 0);
+    QList<TRamecekTextu> radek;
+    for (const TRamecekTextu &t : RamecekyTextu(log)) {
+        if (t.box.top() >= horni && t.box.top() < horni + mStav.h)
+            radek.append(t);
+    }
+    for (const char *text : {"4K1", "4", "Havlíčkův Brod", "600011", "Dlouhá Ves u Havlíčkova Brodu"}) {
+        const auto hodnota = std::find_if(radek.begin(), radek.end(), [&](const TRamecekTextu &t) {
+            return t.text == QString::fromUtf8(text);
+        });
+        EXPECT_EQ(hodnota != radek.end(), !c.terTyp || QLatin1String(text) != QLatin1String("600011")) << text;
+        if (hodnota != radek.end()) {
+            EXPECT_LE(hodnota->box.bottom(), horni + mStav.h) << text << " stays in the row";
+        }
+    }
+    for (qsizetype i = 0; i < radek.size(); ++i) {
+        for (qsizetype j = i + 1; j < radek.size(); ++j)
+            EXPECT_FALSE(radek[i].box.intersects(radek[j].box))
+                << radek[i].text.toStdString() << " and " << radek[j].text.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Radek, RadekHlavickyTest,
+                         ::testing::Values(TRadekHlavickyCase{"plain", false, false, false},
+                                           TRadekHlavickyCase{"target set", false, true, false},
+                                           TRadekHlavickyCase{"terrain type", false, true, true},
+                                           TRadekHlavickyCase{"condensed", true, true, false}));
 
 struct TNulaCase
 {
@@ -183,8 +256,10 @@ TEST_P(NulySkupinyTest, ZoneAndTargetSetOfZeroPrintEmpty)
     const QStringList log = KnizniStrana(porost, volby);
     const int r = RamecekSkupiny(log, mStav.sx.Left).first + mStav.h / 5;
     const QPoint lvs = PolohaTextu(log, QStringLiteral("LVS:"));
-    EXPECT_EQ(TextyVBunce(log, lvs.x() + 1, mStav.sx.ChsL, r), QStringList{GetParam().lvsText});
-    EXPECT_EQ(TextyVBunce(log, mStav.sx.ChsL + mStav.i + 1, mStav.sx.OrpL, r), QStringList{GetParam().cilHSText});
+    // An empty value writes nothing.
+    const auto texty = [](const char *text) { return *text ? QStringList{QString::fromUtf8(text)} : QStringList(); };
+    EXPECT_EQ(TextyVBunce(log, lvs.x() + 1, mStav.sx.ChsL, r), texty(GetParam().lvsText));
+    EXPECT_EQ(TextyVBunce(log, mStav.sx.ChsL + mStav.i + 1, mStav.sx.OrpL, r), texty(GetParam().cilHSText));
 }
 
 INSTANTIATE_TEST_SUITE_P(Nuly, NulySkupinyTest,
@@ -319,3 +394,4 @@ TEST_F(SkupinaTest, SkippedPagesNumberTheBookAsOutputOnes)
 }
 
 } // namespace
+

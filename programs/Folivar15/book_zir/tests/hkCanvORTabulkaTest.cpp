@@ -8,6 +8,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <functional>
 
 // The species table: rows of species, damage and afforestation, the page
@@ -388,6 +389,32 @@ TEST_F(TabulkaTest, OnlyCondensedCzechPrintTitlesTheStockPerHectare)
     KnizniStrana(porost, volby);
     for (const char *text : {"Na 1", "ha", "pl.et."})
         EXPECT_TRUE(Stranky().texts(0).contains(QString::fromUtf8(text))) << text;
+}
+
+// The ruling of the table header runs between its titles: no line crosses
+// the text of a title, the stock's title over its three columns included.
+TEST_F(TabulkaTest, NoLineOfTheTableHeaderCrossesATitle)
+{
+    TPorost &porost = Porost(QStringLiteral("1"));
+    Drevina(Etaz(Skupina(porost), QStringLiteral("1")), QStringLiteral("SM"), 100);
+    for (const bool vyberovy : {false, true}) {
+        porost.SetPropertyAsString(QStringLiteral("Vyb_Les"), vyberovy ? QStringLiteral("A") : QString());
+        for (const bool zhustene : {false, true}) {
+            TVolbyTiskuZIR volby = KnizniVolby();
+            volby.Zhusteny_Tisk = zhustene;
+            const QStringList log = KnizniStrana(porost, volby);
+            const QList<QLine> cary = Cary(log);
+            for (const TRamecekTextu &t : RamecekyTextu(log)) {
+                for (const QLine &c : cary) {
+                    const bool skrz = c.x1() == c.x2() && c.x1() > t.box.left() && c.x1() < t.box.right() &&
+                                      std::max(c.y1(), c.y2()) > t.box.top() &&
+                                      std::min(c.y1(), c.y2()) < t.box.bottom();
+                    EXPECT_FALSE(skrz) << t.text.toStdString() << " at x " << c.x1() << ", selection forest "
+                                       << vyberovy << ", condensed " << zhustene;
+                }
+            }
+        }
+    }
 }
 
 } // namespace

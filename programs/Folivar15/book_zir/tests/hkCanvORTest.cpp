@@ -1,6 +1,7 @@
 #include "programs/Folivar15/book_zir/tests/KnihaZIRTest.h"
 
 #include "programs/Folivar15/book_zir/hkCanvORStrana.h"
+#include "programs/Folivar15/book_zir/UvybtiskVolby.h"
 
 #include "forest/model/lesodd/E_LesOddTisk.h"
 #include "forest/model/tests/CiselnikTestTabulky.h"
@@ -76,6 +77,46 @@ INSTANTIATE_TEST_SUITE_P(Listy, ListyTest,
                                            TListCase{1, true, false, "ZL ZL ZL"},
                                            TListCase{2, true, false, "BR BR BR"},
                                            TListCase{3, false, false, "BR BL BR"}));
+
+// The page reads its cells by name: a name the element's class does not
+// publish raises. Every option on and then off, in each language and each
+// customer edition, over a stand with damage, afforestation, two storeys and
+// special statuses and over a selection forest, reads only published names.
+TEST_F(KnihaZIRTest, EveryOptionReadsOnlyNamesTheElementsPublish)
+{
+    TPorost &porost = Porost(QStringLiteral("1"));
+    porost.SetZVL_STATUTn(1, QStringLiteral("17"));
+    porost.SetZVL_STATUTn(2, QStringLiteral("18"));
+    TEtaz &hlavni = Etaz(Skupina(porost), QStringLiteral("1"));
+    Poskozeni(Drevina(hlavni, QStringLiteral("SM"), 70), 11, 15);
+    Drevina(hlavni, QStringLiteral("BK"), 30);
+    Zalesneni(hlavni, QStringLiteral("DB"), 100, 0.3);
+    Drevina(Etaz(Skupina(porost), QStringLiteral("2")), QStringLiteral("JD"), 100);
+    TPorost &vyberovy = Porost(QStringLiteral("2"));
+    vyberovy.SetPropertyAsString(QStringLiteral("Vyb_Les"), QStringLiteral("A"));
+    Drevina(Etaz(Skupina(vyberovy), QStringLiteral("1")), QStringLiteral("JD"), 100);
+    Drevina(Etaz(Skupina(vyberovy), QStringLiteral("2")), QStringLiteral("BK"), 100);
+
+    const QStringList vydani{QString(), QStringLiteral("VerzeProZeru1"), QStringLiteral("VerzeProHoval"),
+                             QStringLiteral("VerzeProJelmensko")};
+    for (const QString &verze : vydani) {
+        for (const QString &jina : vydani.mid(1))
+            mLhc.SetPropertyAsBoolean(jina, jina == verze);
+        for (const quint8 jazyk : {0, 1, 2}) {
+            for (const bool zapnuto : {true, false}) {
+                TVolbyTiskuZIR volby = TiskoveVolby();
+                volby.Jazyk = jazyk;
+                for (const TVolbaKnihy &volba : VolbyKnihy()) {
+                    if (volba.Clen)
+                        volby.*volba.Clen = zapnuto;
+                }
+                volby.Evidence_ZIR = volby.Evidence_Obce = zapnuto;
+                EXPECT_NO_THROW(Tiskni(DvaPorosty, volby))
+                    << verze.toStdString() << " language " << int(jazyk) << " options " << zapnuto;
+            }
+        }
+    }
+}
 
 TEST_F(KnihaZIRTest, ThePreviewDrawsEveryPageOfTheStandOnOnePicture)
 {

@@ -104,12 +104,11 @@ TEST_F(HlavniOkno, TheOptionsOfTheWindowAreWhatTheCommandsRead)
 
 TEST_F(HlavniOkno, ItemsWhoseCommandsComeLaterAreDisabledUntilOneIsAttached)
 {
-    for (const char *jmeno : {"PrmrnMZD1", "NastavenHS1", "VychovaNeas1", "Oddlnporevrech2", "Ahoj1", "FolivardleLR1",
-                              "PlochovtabulkadleLR1", "Provevpoty1", "Provevpoty3", "PrmrnMZDVpoet1",
-                              "PrmrnMZDVpoet3", "PrmrnMZDXLS1"})
+    for (const char *jmeno : {"PrmrnMZD1", "NastavenHS1", "VychovaNeas1", "FolivardleLR1", "PlochovtabulkadleLR1",
+                              "Provevpoty1", "Provevpoty3", "PrmrnMZDVpoet1", "PrmrnMZDVpoet3", "PrmrnMZDXLS1"})
         EXPECT_TRUE(Akce(jmeno).isEnabled()) << jmeno;
     for (const char *jmeno : {"FolivardleSVOL1", "SepOr1", "Provevpoty2", "Provevpotydlevyhl1",
-                              "Plochtabvetnparcel1", "Vpoet1", "Vldnnazen1"})
+                              "Plochtabvetnparcel1", "Vpoet1", "Vldnnazen1", "Oddlnporevrech2", "Ahoj1"})
         EXPECT_FALSE(Akce(jmeno).isEnabled()) << jmeno;
 
     int spusteno = 0;
@@ -129,6 +128,23 @@ TEST_F(HlavniOkno, TheComputationItemsWriteTheResultTablesOfTheUnit)
     EXPECT_TRUE(vypocty.exists(QStringLiteral("EtKtgHS.db")));
     Akce("PrmrnMZDVpoet3").trigger();
     EXPECT_TRUE(vypocty.exists(QStringLiteral("MZD_Proc.db")));
+}
+
+// The computations write tables, not yet the workbooks: after every one of
+// them each workbook item is still disabled and says nothing.
+TEST_F(HlavniOkno, WorkbookItemsStayDisabledWhileNoCommandWritesTheirWorkbook)
+{
+    Akce("Provevpoty1").trigger();
+    Akce("PrmrnMZDVpoet1").trigger();
+    mOkno.ObnovMenu();
+    ASSERT_TRUE(QDir(mVzorek.Data() + QStringLiteral("/vypocty")).exists(QStringLiteral("Pror.db")));
+    for (const TPolozkaMenu &p : PolozkyMenu()) {
+        if (p.Druh == TDruhPolozky::Sesit) {
+            EXPECT_FALSE(Akce(p.Jmeno).isEnabled()) << p.Jmeno;
+        }
+    }
+    Akce("Proezvky3").trigger();
+    EXPECT_EQ(mVzorek.mUi->texts({Kind::Message, Kind::Warning, Kind::Error}), QStringList());
 }
 
 TEST_F(HlavniOkno, ReportItemsShowTheirReportOrSayThatNothingWasComputed)

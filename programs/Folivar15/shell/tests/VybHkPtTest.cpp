@@ -4,15 +4,20 @@
 
 #include "SpustenyVzorek.h"
 
+#include "programs/Folivar15/reports/Sestavy.h"
 #include "programs/Folivar15/shell/HlavniMenu.h"
+#include "programs/Folivar15/shell/PrikazyMenu.h"
 #include "programs/Folivar15/shell/Sesity.h"
 #include "programs/Folivar15/shell/VybHkPt.h"
 #include "programs/Folivar15/shell/VyberovyFormular.h"
 
 #include "forest/model/lesodd/E_LesOdd.h"
+#include "forest/database/ovr98/Sp_ovr98.h"
 #include "forest/model/lesodd/E_LesOddPrepinace.h"
+#include "forest/model/tests/CiselnikTestTabulky.h"
 #include "forest/unit/celek/E_lesCel.h"
 #include "platform/canvas/Printers_f.h"
+#include "platform/canvas/RecordingCanvas.h"
 #include "platform/canvas/RecordingPrinterSystem.h"
 #include "platform/text/IniFile.h"
 
@@ -137,7 +142,16 @@ TEST_F(Ovladac, WorkbookItemsOpenTheirWorkbookFoundInAnyLetterCaseOrShowTheirMes
             sesity.append(&p);
     ASSERT_EQ(sesity.size(), 22 + 6 + 6);
 
-    // Before any computation: each item's own message.
+    // No command writes their workbooks yet: disabled, they say nothing.
+    for (const TPolozkaMenu *p : sesity) {
+        EXPECT_FALSE(mOvladac.JePovolena(*p)) << p->Jmeno;
+        mOvladac.Spust(*p);
+    }
+    EXPECT_EQ(mVzorek.mUi->count(Kind::Message), 0);
+    for (const TPolozkaMenu *p : sesity)
+        mOvladac.NastavSesit(QString::fromLatin1(p->Jmeno));
+
+    // Once their writers are attached, before any computation: each item's own message.
     for (const TPolozkaMenu *p : sesity)
         mOvladac.Spust(*p);
     QStringList zpravy;
@@ -167,6 +181,7 @@ TEST_F(Ovladac, WorkbookItemsOpenTheirWorkbookFoundInAnyLetterCaseOrShowTheirMes
 TEST_F(Ovladac, TheTarnekRequestIsDecidedByTheWorkbookItOpens)
 {
     const TPolozkaMenu &tarnek = *PolozkaMenu(u"Ahoj1");
+    mOvladac.NastavSesit(QStringLiteral("Ahoj1"));
     const QDir vypocty(QDir(mVzorek.Data()).filePath(QStringLiteral("vypocty")));
     ASSERT_TRUE(vypocty.mkpath(QStringLiteral(".")));
     QFile identif(vypocty.filePath(QStringLiteral("uznani_identif.xlsx")));
@@ -181,6 +196,30 @@ TEST_F(Ovladac, TheTarnekRequestIsDecidedByTheWorkbookItOpens)
     identif.remove();
     mOvladac.Spust(tarnek);
     EXPECT_EQ(mVzorek.mUi->texts({Kind::OpenDocument}), QStringList{posudek.fileName()});
+}
+
+// Every report over the sample's results shows the names it prints: no
+// look-up marker on any page after "Proveď výpočty".
+TEST_F(Ovladac, TheSamplesReportsShowEveryCodeListNameTheyPrint)
+{
+    PripojPrikazy(mOvladac, nullptr);
+    mOvladac.Spust(*PolozkaMenu(u"Provevpoty1"));
+    ASSERT_EQ(mVzorek.mUi->texts({Kind::Error}), QStringList());
+    TLesniCelek &celek = mOvladac.Celek();
+    TSestavy sestavy(
+        TZdrojSestav{&celek.LHC(), celek.ZdrojNazev(), &celek.DejOvr98().DB_ph98(), &celek.CiselNexor()});
+    QStringList texty;
+    int vytisteno = 0;
+    for (const TPrikazSestavy &prikaz : PrikazySestav()) {
+        const auto vystup = sestavy.Stranky(prikaz);
+        if (!vystup)
+            continue;
+        ++vytisteno;
+        for (int i = 0; i < vystup->Stranky->recording().pageCount(); ++i)
+            texty += vystup->Stranky->recording().texts(i);
+    }
+    EXPECT_GT(vytisteno, 20);
+    EXPECT_EQ(ZnackyCiselniku(texty).join(u' ').toStdString(), "");
 }
 
 /// A selection form that records what it was handed and, when shown, starts

@@ -3,6 +3,7 @@
 
 #include "programs/Folivar15/workbooks/KnihaXls.h"
 
+#include "programs/Folivar15/book_zir/UvybtiskVolby.h"
 #include "programs/Folivar15/book_zir/hkCanvOR.h"
 
 #include "forest/model/lesodd/E_LesOdd.h"
@@ -12,6 +13,8 @@
 #include "platform/ui/ScopedInteraction.h"
 
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 using namespace platform::office;
 
@@ -179,6 +182,58 @@ TEST_F(KnihaXlsTest, TwoStoreysWithSpeciesDamageAndAfforestationLandOnTheirRows)
     EXPECT_EQ(T(druha, 6), QStringLiteral(" 2 "));
     EXPECT_EQ(T(druha + 5, 4), QStringLiteral("Etáž celkem:"));
     EXPECT_EQ(T(druha + 6, 4), QStringLiteral("Por.sk.celkem:")) << "the group sums after two storeys";
+}
+
+TEST_F(KnihaXlsTest, TheStoreySumsCarryTheAfforestationSetsPercentAndArea)
+{
+    TPorost &porost = Porost(QStringLiteral("6"));
+    TEtaz &etaz = Etaz(Skupina(porost, QStringLiteral("1a")), QStringLiteral("1"));
+    for (const auto &[drevina, procento, plocha] :
+         {std::tuple{"BK", "60", "0.30"}, std::tuple{"JD", "40", "0.25"}}) {
+        auto *z = new TZalesneni;
+        etaz.ZalesneniMN()->SetNextElement(z);
+        z->SetPropertyAsString(QStringLiteral("ZAL_DR"), QString::fromLatin1(drevina));
+        z->SetPropertyAsString(QStringLiteral("ZAL_DR_P"), QString::fromLatin1(procento));
+        z->SetPropertyAsString(QStringLiteral("ZAL_P"), QString::fromLatin1(plocha));
+    }
+    qint32 strana = 1;
+    ZapisPorostDoXls(nullptr, porost, strana, mVolby, 400.5);
+    // No species: the lines stand from row a+3, then the empty line and the sums.
+    const int soucty = PrvniRadekHkXls + 7 + 3 + 2 + 1;
+    ASSERT_EQ(T(soucty, 4), QStringLiteral("Por.sk.celkem:"));
+    EXPECT_EQ(T(soucty, 64), QStringLiteral("100"));
+    EXPECT_NEAR(List().number(soucty, 66).value_or(0), 0.55, 1e-9);
+}
+
+// The cells are read by name: a name the element's class does not publish
+// raises. Every option on and then off, in every page mode, over a stand
+// with damage, afforestation and two storeys reads only published names.
+TEST_F(KnihaXlsTest, EveryOptionReadsOnlyNamesTheElementsPublish)
+{
+    TPorost &porost = Porost(QStringLiteral("7"));
+    porost.SetZVL_STATUTn(1, QStringLiteral("17"));
+    TPorostniSkupina &skupina = Skupina(porost, QStringLiteral("1a"));
+    TEtaz &prvni = Etaz(skupina, QStringLiteral("1"));
+    prvni.SetPropertyAsString(QStringLiteral("TV_P"), QStringLiteral("0.5"));
+    prvni.SetPropertyAsString(QStringLiteral("PRO_P"), QStringLiteral("0.2"));
+    TDrevina &sm = Drevina(prvni, QStringLiteral("SM"));
+    auto *poskozeni = new TPoskozeni;
+    sm.PoskozeniMN()->SetNextElement(poskozeni);
+    prvni.ZalesneniMN()->SetNextElement(new TZalesneni);
+    Drevina(Etaz(skupina, QStringLiteral("2")), QStringLiteral("BK"));
+    for (const int rezim : {0, 3, 4}) {
+        for (const bool zapnuto : {true, false}) {
+            TVolbyTiskuZIR volby;
+            volby.rezimStran = rezim;
+            for (const TVolbaKnihy &volba : VolbyKnihy()) {
+                if (volba.Clen)
+                    volby.*volba.Clen = zapnuto;
+            }
+            qint32 strana = 1;
+            EXPECT_NO_THROW(ZapisPorostDoXls(nullptr, porost, strana, volby, 400.5))
+                << "page mode " << rezim << " options " << zapnuto;
+        }
+    }
 }
 
 TEST_F(KnihaXlsTest, ALongDescriptionGrowsItsRowAndThePage)
