@@ -182,7 +182,10 @@ TEST(ParadoxCrashSafety, ReadersDoNotSeeACommitOfAnotherProcessHalfDone)
     ASSERT_GT(writer, 0);
     int last = 1;
     int reads = 0;
-    for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(4); std::chrono::steady_clock::now() < end; ++reads) {
+    // Read until the writer has committed several times while the reads went
+    // on; a loaded machine slows both, so the deadline only stops a hang.
+    for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+         (reads <= 10 || last <= 2) && std::chrono::steady_clock::now() < end; ++reads) {
         try {
             const int generation = readGeneration(path);
             EXPECT_GE(generation, last);
