@@ -16,12 +16,19 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 
 namespace {
 
 /// Pending window events run at most this often during a plain run: after
 /// every line they would cost more than the lines themselves.
 constexpr qint64 EventIntervalMs = 40;
+
+/// The deepest chain of script functions and script runs calling one
+/// another. A level takes about 5 KiB of stack under the address sanitizer,
+/// less in a release build: the whole chain stays within 1 MiB, well inside
+/// the stack of the main thread or of a worker thread.
+constexpr int MaxCallDepth = 200;
 
 /// A run flag that a failing run still clears.
 class TRunFlag
@@ -248,12 +255,18 @@ void TCommandLine::Execute()
             return;
         RunLoadedLines();
     } catch (const std::exception &error) {
-        ReportRunError(error);
+        // Endless recursion ends the whole chain of runs; the run that
+        // started the chain reports it, once.
+        const bool passOn = mCallDepth > 0 && dynamic_cast<const ECallDepthError *>(&error);
+        if (!passOn)
+            ReportRunError(error);
         if (!singleLine) {
             // The failed line must not become the single line of the next run.
             mLine.clear();
             mLineIndex = 0;
         }
+        if (passOn)
+            throw;
     }
 }
 
@@ -328,6 +341,28 @@ void TCommandLine::RunNextLine()
         mLineIndex = int(mRadky.size());
     }
     PostMessageTo(ScriptMessage::NextLine, this, nullptr);
+}
+
+void TCommandLine::RunNested(TTool &tool)
+{
+    if (!tool.InheritsFrom(TCommandLine::StaticClass())) {
+        tool.Execute();
+        return;
+    }
+    auto &nested = static_cast<TCommandLine &>(tool);
+    if (mCallDepth >= MaxCallDepth)
+        throw ECallDepthError(
+            QStringLiteral("Příliš hluboké vnoření volání funkcí a skriptů (nejvýše %1 úrovní)").arg(MaxCallDepth));
+    // The depth holds for this run only: the interpreter may be run again
+    // later from outside a script.
+    const TWeakElement alive(&nested);
+    const int depth = nested.mCallDepth;
+    const auto back = qScopeGuard([&] {
+        if (alive.Get())
+            nested.mCallDepth = depth;
+    });
+    nested.mCallDepth = mCallDepth + 1;
+    nested.Execute();
 }
 
 void TCommandLine::YieldToEvents()

@@ -136,6 +136,10 @@ private:
     void Confine(TElement *element) const;
     /// Raises when a restricted run may not use the class.
     void CheckClass(const TElementClass &cls) const;
+    /// Runs a tool the script started (DOIT, a tool call, a script
+    /// function, CALL, INCLUDE); an interpreter among them runs one call
+    /// level deeper than this run, and beyond MaxCallDepth the chain ends.
+    void RunNested(TTool &tool);
     /// The real path of a script file; raises when a restricted run may not open it.
     [[nodiscard]] QString ScriptPath(const QString &fileName) const;
 
@@ -216,6 +220,8 @@ private:
     bool mRunning = false;
     qint32 mIteration = -1;
     int mLineIndex = 0;
+    /// How many runs of scripts called this run: 0 unless a script started it.
+    int mCallDepth = 0;
     bool mRestricted = false;
     QStringList mAllowedFolders;
     QElapsedTimer mSinceEvents;

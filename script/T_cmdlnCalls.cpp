@@ -187,7 +187,7 @@ int TCommandLine::Call(const QString &word, const QString &text, int open, TProp
         auto *tool = static_cast<TTool *>(current);
         tool->SetNoProgress(NoProgress());
         const TWeakElement alive(tool);
-        tool->Execute();
+        RunNested(*tool);
         result.Element = alive.Get();
         break;
     }
@@ -332,7 +332,7 @@ void TCommandLine::CallFunction(TCommandLine &function, const QStringList &argum
             static_cast<TTypeElement *>(locals->GetElement(i))->SetAsString(text);
     });
     const TWeakElement runnerAlive(runner);
-    runner->Execute();
+    RunNested(*runner);
     result.Element = nullptr;
     result.Literal = true;
     result.Text = runnerAlive.Get() ? runner->PrvniVystup() : QString();
@@ -366,7 +366,7 @@ void TCommandLine::CallTool(const TElementClass &cls, const QStringList &argumen
         tool->SetInput(result.Element ? result.Element : AktivniPrvek());
         PassArguments(arguments, [tool](int i, const QString &text) { tool->SetArgument(i, text); });
         const TWeakElement alive(tool);
-        tool->Execute();
+        RunNested(*tool);
         if (alive.Get()) {
             // The output may be the tool's own child: it is looked at again after the tool is freed.
             output = tool->Output();
@@ -395,5 +395,5 @@ void TCommandLine::RunScriptFile(const QString &fileName, bool shareVariables)
         called->SetVars(Vars());
         called->SetFunctions(Functions());
     }
-    called->Execute();
+    RunNested(*called);
 }

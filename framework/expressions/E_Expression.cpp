@@ -160,6 +160,12 @@ std::unique_ptr<TOperator> Constant(TTypeElement *value)
     return op;
 }
 
+/// How deep the parts of an expression may nest: brackets, functions, signs,
+/// NOT, and a chain of operators one level per operator. Parsing and
+/// evaluating the tree recurse once per level (together under 2.5 KiB of
+/// stack a level with the address sanitizer), so deeper texts are refused.
+constexpr int MaxNesting = 256;
+
 /// An operator found at the top level of a text.
 struct TFound
 {
@@ -168,31 +174,51 @@ struct TFound
     int keyword = kwNone;
 };
 
+/// The operators of the loosest level at the top level of a text, in order.
+using TChain = std::vector<TFound>;
+
 /// The parse of one text; positions are shifted by `offset`, the place
-/// where the text begins in the whole expression.
+/// where the text begins in the whole expression. The parse takes linear
+/// time: the brackets of the whole text are matched beforehand, a chain of
+/// operators of one level is split off at once, and the operand of a sign
+/// or NOT is not searched for operators again.
 class TParser
 {
 public:
-    TParser(TEntity *vars, TEntity *localVars) : mVars(vars), mLocalVars(localVars) {}
+    TParser(QStringView whole, TEntity *vars, TEntity *localVars)
+        : mClose(MatchBrackets(whole)), mVars(vars), mLocalVars(localVars)
+    {
+    }
 
     std::unique_ptr<TOperator> Parse(QStringView text, int offset)
     {
+        const TLevels level(mDepth, 1, offset);
         const int n = int(text.size());
         if (IsBlank(text))
             Fail("Ocekavam vyraz", offset + 1);
-        const std::vector<bool> top = TopLevel(text, offset);
-        const TFound found = FindOperator(text, top);
-        if (found.pos < 0)
+        const TChain chain = FindOperators(text, offset);
+        if (chain.empty())
             return Operand(text, offset);
-        if (found.pos == 0)
-            Fail("Ocekavam vyraz", offset + 1);
-        if (found.pos + found.len == n)
-            Fail("Ocekavam vyraz", offset + n + 1);
-        std::unique_ptr<TOperator> op = CreateOperator(found.keyword);
-        op->SetOperand1(Parse(text.left(found.pos), offset).release());
-        const int right = found.pos + found.len;
-        op->SetOperand2(Parse(text.mid(right), offset + right).release());
-        return op;
+        // Checked from the last operator on, as splitting at the last one
+        // and then again in the left part would.
+        for (size_t k = chain.size(); k-- > 0;) {
+            const int end = OperandEnd(chain, k, n);
+            if (chain[k].pos == 0)
+                Fail("Ocekavam vyraz", offset + 1);
+            if (chain[k].pos + chain[k].len == end)
+                Fail("Ocekavam vyraz", offset + end + 1);
+        }
+        // Left-associative: the first operator is the deepest in the tree.
+        const TLevels chainLevels(mDepth, int(chain.size()) - 1, offset);
+        std::unique_ptr<TOperator> tree = Parse(text.left(chain.front().pos), offset);
+        for (size_t k = 0; k < chain.size(); ++k) {
+            std::unique_ptr<TOperator> op = CreateOperator(chain[k].keyword);
+            op->SetOperand1(tree.release());
+            const int right = chain[k].pos + chain[k].len;
+            op->SetOperand2(Parse(text.mid(right, OperandEnd(chain, k, n) - right), offset + right).release());
+            tree = std::move(op);
+        }
+        return tree;
     }
 
 private:
@@ -201,12 +227,54 @@ private:
         throw SyntaxExcept(QString::fromLatin1(message), position);
     }
 
-    /// Which characters lie outside quoted texts and brackets. Inside
-    /// brackets every bracket character counts, also in quoted texts.
-    static std::vector<bool> TopLevel(QStringView t, int offset)
+    /// Counts the levels of the tree being built while a part is parsed.
+    class TLevels
+    {
+    public:
+        TLevels(int &depth, int levels, int offset) : mDepth(depth), mLevels(levels)
+        {
+            if (mDepth + mLevels > MaxNesting)
+                Fail("Prilis hluboke vnoreni vyrazu", offset + 1);
+            mDepth += mLevels;
+        }
+        ~TLevels() { mDepth -= mLevels; }
+        TLevels(const TLevels &) = delete;
+        TLevels &operator=(const TLevels &) = delete;
+
+    private:
+        int &mDepth;
+        int mLevels;
+    };
+
+    /// Where the right operand of operator k of a chain ends.
+    static int OperandEnd(const TChain &chain, size_t k, int n)
+    {
+        return k + 1 < chain.size() ? chain[k + 1].pos : n;
+    }
+
+    /// For every "(" of the text the index of its ")", -1 when it has none.
+    /// Every bracket character counts, also in quoted texts.
+    static std::vector<int> MatchBrackets(QStringView whole)
+    {
+        std::vector<int> close(size_t(whole.size()), -1);
+        std::vector<int> open;
+        for (int i = 0; i < int(whole.size()); ++i) {
+            if (whole[i] == QLatin1Char('(')) {
+                open.push_back(i);
+            } else if (whole[i] == QLatin1Char(')') && !open.empty()) {
+                close[size_t(open.back())] = i;
+                open.pop_back();
+            }
+        }
+        return close;
+    }
+
+    /// The indices of the characters outside quoted texts and brackets.
+    /// Inside brackets every bracket character counts, also in quoted texts.
+    [[nodiscard]] std::vector<int> TopLevel(QStringView t, int offset) const
     {
         const int n = int(t.size());
-        std::vector<bool> top(size_t(n), false);
+        std::vector<int> top;
         int i = 0;
         while (i < n) {
             if (t[i] == QLatin1Char('\'')) {
@@ -215,98 +283,96 @@ private:
             } else if (t[i] == QLatin1Char('(')) {
                 i = MatchingBracket(t, i, offset) + 1;
             } else {
-                top[size_t(i)] = true;
+                top.push_back(i);
                 ++i;
             }
         }
         return top;
     }
 
-    /// The index of the bracket that closes the one at `open`.
-    static int MatchingBracket(QStringView t, int open, int offset)
+    /// The index of the bracket that closes the one at `open`, within `t`.
+    [[nodiscard]] int MatchingBracket(QStringView t, int open, int offset) const
     {
-        int depth = 0;
-        for (int j = open; j < int(t.size()); ++j) {
-            if (t[j] == QLatin1Char('('))
-                ++depth;
-            else if (t[j] == QLatin1Char(')') && --depth == 0)
-                return j;
-        }
-        Fail("Ocekavam: )", offset + int(t.size()) + 1);
+        const int close = mClose[size_t(offset + open)];
+        if (close < 0 || close - offset >= int(t.size()))
+            Fail("Ocekavam: )", offset + int(t.size()) + 1);
+        return close - offset;
     }
 
-    static bool AllTop(const std::vector<bool> &top, int pos, int len)
+    /// Whether the `len` characters from top[k] on all lie at the top level.
+    static bool AllTop(const std::vector<int> &top, size_t k, int len)
     {
-        for (int k = pos; k < pos + len; ++k)
-            if (!top[size_t(k)])
-                return false;
-        return true;
+        const size_t last = k + size_t(len) - 1;
+        return last < top.size() && top[last] == top[k] + len - 1;
     }
 
-    /// The last occurrence of one of the operator words.
-    static TFound FindWord(QStringView t, const std::vector<bool> &top, std::initializer_list<int> keywords)
+    static TChain FindWord(QStringView t, const std::vector<int> &top, std::initializer_list<int> keywords)
     {
-        TFound found;
+        TChain found;
         const int n = int(t.size());
-        for (int i = 0; i < n; ++i) {
-            if (!top[size_t(i)] || (i > 0 && IsLetter(t[i - 1])))
+        for (size_t k = 0; k < top.size(); ++k) {
+            const int i = top[k];
+            if (i > 0 && IsLetter(t[i - 1]))
                 continue;
             for (const int kw : keywords) {
                 const QLatin1String word(Keywords[size_t(kw - 1)]);
                 const int len = int(word.size());
-                if (i + len > n || !AllTop(top, i, len) || t.mid(i, len).compare(word, Qt::CaseInsensitive) != 0)
+                if (i + len > n || !AllTop(top, k, len) || t.mid(i, len).compare(word, Qt::CaseInsensitive) != 0)
                     continue;
                 if (i + len < n) {
                     const QChar after = t[i + len];
                     if (IsLetter(after) || (kw == kwIs && (IsDigit(after) || after == QLatin1Char('_'))))
                         continue;
                 }
-                found = {i, len, kw};
+                found.push_back({i, len, kw});
             }
         }
         return found;
     }
 
-    static TFound FindComparison(QStringView t, const std::vector<bool> &top)
+    static TChain FindComparison(QStringView t, const std::vector<int> &top)
     {
-        TFound found;
-        const int n = int(t.size());
-        for (int i = 0; i < n; ++i) {
-            if (!top[size_t(i)])
-                continue;
+        TChain found;
+        for (size_t k = 0; k < top.size(); ++k) {
+            const int i = top[k];
             const QChar c = t[i];
-            const QChar next = i + 1 < n && top[size_t(i + 1)] ? t[i + 1] : QChar();
+            const QChar next = k + 1 < top.size() && top[k + 1] == i + 1 ? t[i + 1] : QChar();
+            TFound one;
             if (c == QLatin1Char('<')) {
                 if (next == QLatin1Char('='))
-                    found = {i, 2, kwLessEqual};
+                    one = {i, 2, kwLessEqual};
                 else if (next == QLatin1Char('>'))
-                    found = {i, 2, kwUnequal};
+                    one = {i, 2, kwUnequal};
                 else
-                    found = {i, 1, kwLess};
+                    one = {i, 1, kwLess};
             } else if (c == QLatin1Char('>')) {
-                found = next == QLatin1Char('=') ? TFound{i, 2, kwGreaterEqual} : TFound{i, 1, kwGreater};
+                one = next == QLatin1Char('=') ? TFound{i, 2, kwGreaterEqual} : TFound{i, 1, kwGreater};
             } else if (c == QLatin1Char('=')) {
-                found = {i, 1, kwEqual};
+                one = {i, 1, kwEqual};
             } else {
                 continue;
             }
-            i += found.len - 1;
+            found.push_back(one);
+            k += size_t(one.len) - 1;
         }
         return found;
     }
 
     /// Binary + and -: only after an operand character; any other sign is a prefix.
-    static TFound FindAdditive(QStringView t, const std::vector<bool> &top)
+    static TChain FindAdditive(QStringView t, const std::vector<int> &top)
     {
-        TFound found;
+        TChain found;
         bool sawOperand = false;
-        for (int i = 0; i < int(t.size()); ++i) {
-            const QChar c = t[i];
-            if (!top[size_t(i)]) {
+        int previous = -1;
+        for (const int i : top) {
+            // A quoted text or a bracket stood between: an operand.
+            if (i > previous + 1)
                 sawOperand = true;
-            } else if (c == QLatin1Char('+') || c == QLatin1Char('-')) {
+            previous = i;
+            const QChar c = t[i];
+            if (c == QLatin1Char('+') || c == QLatin1Char('-')) {
                 if (sawOperand)
-                    found = {i, 1, c == QLatin1Char('+') ? kwPlus : kwMinus};
+                    found.push_back({i, 1, c == QLatin1Char('+') ? kwPlus : kwMinus});
                 sawOperand = false;
             } else if (c == QLatin1Char('*') || c == QLatin1Char('/')) {
                 sawOperand = false;
@@ -317,28 +383,39 @@ private:
         return found;
     }
 
-    static TFound FindMultiplicative(QStringView t, const std::vector<bool> &top)
+    static TChain FindMultiplicative(QStringView t, const std::vector<int> &top)
     {
-        TFound found;
-        for (int i = 0; i < int(t.size()); ++i)
-            if (top[size_t(i)] && (t[i] == QLatin1Char('*') || t[i] == QLatin1Char('/')))
-                found = {i, 1, t[i] == QLatin1Char('*') ? kwTimes : kwDivide};
+        TChain found;
+        for (const int i : top)
+            if (t[i] == QLatin1Char('*') || t[i] == QLatin1Char('/'))
+                found.push_back({i, 1, t[i] == QLatin1Char('*') ? kwTimes : kwDivide});
         return found;
     }
 
-    /// The loosest level that has an operator; its last occurrence.
-    static TFound FindOperator(QStringView t, const std::vector<bool> &top)
+    /// The operators of the loosest level that has any.
+    [[nodiscard]] TChain FindOperators(QStringView t, int offset) const
     {
-        TFound found = FindWord(t, top, {kwAnd, kwOr});
-        if (found.pos < 0)
+        const std::vector<int> top = TopLevel(t, offset);
+        TChain found = FindWord(t, top, {kwAnd, kwOr});
+        if (found.empty())
             found = FindComparison(t, top);
-        if (found.pos < 0)
+        if (found.empty())
             found = FindWord(t, top, {kwContainsText, kwStartsText, kwEndsText, kwIs, kwMod, kwDiv});
-        if (found.pos < 0)
+        if (found.empty())
             found = FindAdditive(t, top);
-        if (found.pos < 0)
+        if (found.empty())
             found = FindMultiplicative(t, top);
         return found;
+    }
+
+    /// The operand of a sign or NOT: the rest of a text that has no
+    /// operator at its top level, so none is looked for again.
+    std::unique_ptr<TOperator> Prefixed(QStringView text, int offset)
+    {
+        const TLevels level(mDepth, 1, offset);
+        if (IsBlank(text))
+            Fail("Ocekavam vyraz", offset + 1);
+        return Operand(text, offset);
     }
 
     /// Raises `message` when anything but blanks follows index `from`.
@@ -385,11 +462,11 @@ private:
         if (t[r] == QLatin1Char('\''))
             Fail("Vyraz nema smysl", offset + r + 1);
         if (t[sign] == QLatin1Char('+'))
-            return Parse(t.mid(r), offset + r);
+            return Prefixed(t.mid(r), offset + r);
         if (IsDigit(t[r]))
             return Number(t, r, offset, true);
         auto negation = std::make_unique<TUnMinusOperator>();
-        negation->SetOperand1(Parse(t.mid(r), offset + r).release());
+        negation->SetOperand1(Prefixed(t.mid(r), offset + r).release());
         return negation;
     }
 
@@ -412,7 +489,7 @@ private:
     }
 
     /// The text between a keyword's brackets, which must follow the word directly.
-    static QStringView Arguments(QStringView t, int wordEnd, int offset, int &close)
+    [[nodiscard]] QStringView Arguments(QStringView t, int wordEnd, int offset, int &close) const
     {
         if (wordEnd >= int(t.size()) || t[wordEnd] != QLatin1Char('('))
             Fail("Ocekavam: (", offset + wordEnd + 1);
@@ -446,7 +523,7 @@ private:
         }
         if (keyword == kwNot) {
             auto negation = CreateOperator(kwNot);
-            negation->SetOperand1(Parse(t.mid(end), offset + end).release());
+            negation->SetOperand1(Prefixed(t.mid(end), offset + end).release());
             return negation;
         }
         ExpectEnd(t, end, offset, "Chyba v syntaxi");
@@ -467,8 +544,10 @@ private:
         return read;
     }
 
+    std::vector<int> mClose;
     TEntity *mVars;
     TEntity *mLocalVars;
+    int mDepth = 0;
 };
 
 } // namespace
@@ -495,7 +574,7 @@ TEntity *TExpressionCreator::LocalVars() const
 
 TOperator *TExpressionCreator::ParseExpression(const QString &text)
 {
-    TParser parser(Vars(), LocalVars());
+    TParser parser(text, Vars(), LocalVars());
     return parser.Parse(text, 0).release();
 }
 

@@ -381,4 +381,18 @@ TEST_F(CursorRules, AMissingRuleScriptIsReportedAndTheRulesStay)
     EXPECT_EQ(NajdiSkok(QStringLiteral("Klic"), 1), QStringLiteral("X"));
 }
 
+TEST_F(CursorRules, EndlessIncludesAreReportedOnceAndTheRulesBeforeStay)
+{
+    const QString smycka = Zapis(mSlozka.path(), QStringLiteral("smycka.nxl"), QString());
+    Zapis(mSlozka.path(), QStringLiteral("smycka.nxl"), QStringLiteral("INCLUDE('%1')").arg(smycka));
+    Spust(Koren + RadkyKlice(QStringLiteral("Klic"), {{"PodminkaSkoku", "A", "VZDY", "X"}}) +
+          QStringLiteral("\nINCLUDE('%1')").arg(smycka));
+    const QStringList zpravy = NoveZpravy();
+    ASSERT_EQ(zpravy.size(), 1) << zpravy.join(u'\n').toStdString();
+    EXPECT_TRUE(zpravy.at(0).startsWith(QStringLiteral("Soubor %1, řádek.č.").arg(mSlozka.filePath(QStringLiteral("PohKurz.NXL")))))
+        << zpravy.at(0).toStdString();
+    EXPECT_TRUE(zpravy.at(0).contains(QStringLiteral("Příliš hluboké vnoření volání"))) << zpravy.at(0).toStdString();
+    EXPECT_EQ(NajdiSkok(QStringLiteral("Klic"), 1), QStringLiteral("X"));
+}
+
 } // namespace

@@ -73,7 +73,10 @@ INSTANTIATE_TEST_SUITE_P(
                       ShapeCase{"X<=1 OR X<>2", "Or(MensiRovno(X int:1) Ruzne(X int:2))"},
                       ShapeCase{"NOT A = B", "Rovno(Not(A) B)"}, ShapeCase{"NOT (A = B)", "Not(Rovno(A B))"}, ShapeCase{"Name CONTAINSTEXT 'x'", "Substr(Name str:x)"},
                       ShapeCase{"ROUND(A / 2)", "Round(Deleno(A int:2))"}, ShapeCase{"+ A", "A"},
-                      ShapeCase{"Link.Name = NIL", "Rovno(Link.Name nil)"}));
+                      ShapeCase{"Link.Name = NIL", "Rovno(Link.Name nil)"},
+                      ShapeCase{"a - b + (c) - -d", "Minus(Plus(Minus(a b) c) UnMinus(d))"},
+                      ShapeCase{"A < B = C <> D", "Ruzne(Rovno(Mensi(A B) C) D)"},
+                      ShapeCase{"A OR B AND NOT C OR D", "Or(And(Or(A B) Not(C)) D)"}));
 
 struct ErrorCase
 {
@@ -108,7 +111,10 @@ INSTANTIATE_TEST_SUITE_P(
                       ErrorCase{"'a' b", "Chyba v syntaxi", 4}, ErrorCase{"A B", "Chyba v syntaxi", 2},
                       ErrorCase{"12 x", "Chyba v sytaxi", 3}, ErrorCase{"+'a'", "Vyraz nema smysl", 2},
                       ErrorCase{"-", "Ocekavam vyraz", 2}, ErrorCase{"NOT", "Ocekavam vyraz", 4},
-                      ErrorCase{"SQRT(4) x", "Chyba v syntaxi", 8}, ErrorCase{"X = ž", "Nesmyslny znak", 5}));
+                      ErrorCase{"SQRT(4) x", "Chyba v syntaxi", 8}, ErrorCase{"X = ž", "Nesmyslny znak", 5},
+                      // In a chain the last operator is checked first, the operands then from the left.
+                      ErrorCase{"AND a AND", "Ocekavam vyraz", 10}, ErrorCase{"A AND AND B", "Ocekavam vyraz", 6},
+                      ErrorCase{"# + 1 +", "Ocekavam vyraz", 8}, ErrorCase{"# + ) + 1", "Nesmyslny znak", 1}));
 
 TEST(ParserQuotedClassName, IsASyntaxError)
 {
