@@ -22,6 +22,7 @@
 
 #include <memory>
 #include <utility>
+#include <vector>
 
 using platform::data::Table;
 using Kind = platform::ui::ScriptedInteraction::Kind;
@@ -202,6 +203,26 @@ protected:
         return Nacti(QStringLiteral("12"));
     }
 
+    /// Saves the changes of a loaded compartment (the removed elements' rows
+    /// first) and loads it again with a fresh module, as the next program
+    /// run does.
+    TOddeleni *UlozZmenyANacti(TOddeleni &Odd)
+    {
+        EXPECT_TRUE(UlozZmenyOddeleni_DB98(Odd, *mOvr, false));
+        EXPECT_EQ(S(Zpravy()), S(QStringList()));
+        mOvr.reset();
+        mOvr.emplace();
+        std::unique_ptr<TOddeleni> odd = NactiOddeleni98(QString::number(Odd.ODD()), *mOvr, false);
+        if (!odd)
+            return nullptr;
+        TOddeleni *vysledek = odd.get();
+        mZnovu.emplace_back(std::make_unique<TLHC>())->OddeleniMN()->SetNextElement(odd.release());
+        return vysledek;
+    }
+
+    static TPorost &Porost(TOddeleni &Odd) { return *Odd.Dilec()->AktualniPorost(); }
+    static TEtaz &Etaz(TOddeleni &Odd) { return *Porost(Odd).AktualniPorostniSkupina()->AktualniEtaz(); }
+
     [[nodiscard]] QStringList Zpravy() const { return mUi->texts({Kind::Message}); }
 
     /// The rows of a stand table, as tabledump lists them.
@@ -209,6 +230,7 @@ protected:
 
     TLHC mLhc;
     TLHC mNactene;
+    std::vector<std::unique_ptr<TLHC>> mZnovu;
 };
 
 // ---------------------------------------------------------------------------
@@ -477,6 +499,54 @@ TEST_F(Oddeleni98, TheFullSavePutsTheRulesBackWhenItFails)
     T(K::TB_DL).setHook(Table::Event::BeforeInsert, [](Table &) { throw std::runtime_error("disk"); });
     EXPECT_THROW((void)UlozOddeleni_DB98(odd, *mOvr, false), std::runtime_error);
     EXPECT_TRUE(dreviny.setHook(Table::Event::BeforeInsert, pravidlo));
+}
+
+// ---------------------------------------------------------------------------
+// Edits that a change save keeps
+
+/// The species lines of a storey with their tending volume, and its storey's
+/// tending and regeneration values.
+std::string Tezby(TEtaz &Etaz)
+{
+    QStringList dreviny;
+    for (TDrevina *d : PrvkyMnoziny<TDrevina>(Etaz.DrevinaMN()))
+        dreviny.append(d->DR_ZKR().trimmed() + u' ' + d->GetPropertyAsString(QStringLiteral("DR_TV")).trimmed());
+    QStringList etaz;
+    for (const char *vlastnost : {"TV_P", "TV_NAL", "TO_P"})
+        etaz.append(QString::fromLatin1(vlastnost) + u'='
+                    + Etaz.GetPropertyAsString(QString::fromLatin1(vlastnost)).trimmed());
+    return (dreviny.join(QStringLiteral(", ")) + QStringLiteral("; ") + etaz.join(u' ')).toStdString();
+}
+
+TEST_F(Oddeleni98, RemovingTheFirstSpeciesLineKeepsTheStoreysFellingAreas)
+{
+    // The storey's areas are stored on the first line's felling rows only.
+    TOddeleni *odd = UlozANacti();
+    ASSERT_NE(odd, nullptr);
+    Nastav(Etaz(*odd), "TO_P", QStringLiteral("0,38"));
+    Etaz(*odd).SetBylEditovan(true);
+    odd = UlozZmenyANacti(*odd);
+    ASSERT_NE(odd, nullptr);
+    ASSERT_EQ(Tezby(Etaz(*odd)), "SM 40, BK 40; TV_P=1,5 TV_NAL=1 TO_P=0,38");
+
+    TEtaz &etaz = Etaz(*odd);
+    etaz.PresunDrevinuDoSmazanych(PrvkyMnoziny<TDrevina>(etaz.DrevinaMN()).first());
+    odd = UlozZmenyANacti(*odd);
+    ASSERT_NE(odd, nullptr);
+    EXPECT_EQ(Tezby(Etaz(*odd)), "BK 40; TV_P=1,5 TV_NAL=1 TO_P=0,38");
+}
+
+TEST_F(Oddeleni98, ASubCompartmentAddedAndRemovedBeforeASaveIsNoFailure)
+{
+    TOddeleni *odd = UlozANacti();
+    ASSERT_NE(odd, nullptr);
+    const QMap<QString, QByteArray> pred = Otisky(mSlozky.Data());
+    TDilec &novy = Novy<TDilec>(odd->DilecMN(), QStringLiteral("B"));
+    novy.SetDIL(QStringLiteral("B"));
+    odd->PresunDilecDoSmazanych(&novy);
+    EXPECT_TRUE(UlozZmenyOddeleni_DB98(*odd, *mOvr, false));
+    EXPECT_EQ(S(Zpravy()), S(QStringList()));
+    EXPECT_EQ(Otisky(mSlozky.Data()), pred);
 }
 
 } // namespace
