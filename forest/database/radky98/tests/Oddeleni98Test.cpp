@@ -536,6 +536,51 @@ TEST_F(Oddeleni98, RemovingTheFirstSpeciesLineKeepsTheStoreysFellingAreas)
     EXPECT_EQ(Tezby(Etaz(*odd)), "BK 40; TV_P=1,5 TV_NAL=1 TO_P=0,38");
 }
 
+/// A species abbreviation changed, with the storey's tending values or not.
+struct TZmenaZkratky
+{
+    const char *Jmeno;
+    bool ZmenitEtaz;
+    const char *Ocekavane;
+};
+
+/// The name of a case of a table: its first member.
+template <class P> std::string JmenoPripadu(const ::testing::TestParamInfo<P> &Pripad)
+{
+    return Pripad.param.Jmeno;
+}
+
+class ZmenaZkratky : public Oddeleni98, public ::testing::WithParamInterface<TZmenaZkratky>
+{
+};
+
+TEST_P(ZmenaZkratky, TakesTheLinesFellingRowsAlong)
+{
+    TOddeleni *odd = UlozANacti();
+    ASSERT_NE(odd, nullptr);
+    TEtaz &etaz = Etaz(*odd);
+    TDrevina &sm = *PrvkyMnoziny<TDrevina>(etaz.DrevinaMN()).first();
+    sm.SetDR_ZKR(QStringLiteral("JD"));
+    sm.SetBylEditovan(true);
+    if (GetParam().ZmenitEtaz) {
+        Nastav(etaz, "TV_P", QStringLiteral("0,33"));
+        Nastav(etaz, "TV_NAL", QStringLiteral("3"));
+        etaz.SetBylEditovan(true);
+    }
+    odd = UlozZmenyANacti(*odd);
+    ASSERT_NE(odd, nullptr);
+    EXPECT_EQ(Tezby(Etaz(*odd)), GetParam().Ocekavane);
+    EXPECT_EQ(S(RadkyTabulky(T(K::TB_NAVRH), {QStringLiteral("N_Zkratka_dreviny")})),
+              S({QStringLiteral("N_Zkratka_dreviny=JD"), QStringLiteral("N_Zkratka_dreviny=BK")}))
+        << "no row of a species the storey no longer has";
+}
+
+INSTANTIATE_TEST_SUITE_P(Oddeleni98, ZmenaZkratky,
+                         ::testing::Values(TZmenaZkratky{"Line", false, "JD 40, BK 40; TV_P=1,5 TV_NAL=1 TO_P=0"},
+                                           TZmenaZkratky{"LineAndStorey", true,
+                                                         "JD 40, BK 40; TV_P=0,33 TV_NAL=3 TO_P=0"}),
+                         JmenoPripadu<TZmenaZkratky>);
+
 TEST_F(Oddeleni98, ASubCompartmentAddedAndRemovedBeforeASaveIsNoFailure)
 {
     TOddeleni *odd = UlozANacti();
