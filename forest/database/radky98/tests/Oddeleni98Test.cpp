@@ -581,6 +581,64 @@ INSTANTIATE_TEST_SUITE_P(Oddeleni98, ZmenaZkratky,
                                                          "JD 40, BK 40; TV_P=0,33 TV_NAL=3 TO_P=0"}),
                          JmenoPripadu<TZmenaZkratky>);
 
+/// `Delka` characters of words of five letters, a blank between them.
+QString Slova(qsizetype Delka)
+{
+    QString text;
+    while (text.size() < Delka)
+        text += text.size() % 6 == 5 ? QChar(u' ') : QChar(char16_t(u'a' + text.size() % 6));
+    return text;
+}
+
+/// A stand note: rows of 255 characters, the cut inside a word or at a blank.
+struct TPoznamkaPorostu
+{
+    const char *Jmeno;
+    QString Text;
+};
+
+class PoznamkaPorostu : public Oddeleni98, public ::testing::WithParamInterface<TPoznamkaPorostu>
+{
+};
+
+TEST_P(PoznamkaPorostu, LoadsAsItWasSaved)
+{
+    TOddeleni *odd = UlozANacti();
+    ASSERT_NE(odd, nullptr);
+    Nastav(Porost(*odd), "POR_TEXT_Vse", GetParam().Text);
+    Porost(*odd).SetBylEditovan(true);
+    const QString ulozena = Porost(*odd).GetPropertyAsString(QStringLiteral("POR_TEXT_Vse"));
+    odd = UlozZmenyANacti(*odd);
+    ASSERT_NE(odd, nullptr);
+    EXPECT_EQ(Porost(*odd).GetPropertyAsString(QStringLiteral("POR_TEXT_Vse")).toStdString(), ulozena.toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Oddeleni98, PoznamkaPorostu,
+    ::testing::Values(TPoznamkaPorostu{"OneRow", Slova(200)}, TPoznamkaPorostu{"FullRow", Slova(254) + u'x'},
+                      TPoznamkaPorostu{"WordAcrossTheCut", Slova(300)},
+                      TPoznamkaPorostu{"TwoFullRows", Slova(509) + u'x'}, TPoznamkaPorostu{"FourRows", Slova(900)},
+                      TPoznamkaPorostu{"BlankLastInARow", Slova(254) + QStringLiteral(" konec")},
+                      TPoznamkaPorostu{"BlankFirstInARow", QString(255, u'x') + QStringLiteral(" konec")},
+                      // lines of the stand's text, joined as the model joins them
+                      TPoznamkaPorostu{"Lines", QStringLiteral("první@$&druhý@$&třetí@$&čtvrtý ") + Slova(300)}),
+    JmenoPripadu<TPoznamkaPorostu>);
+
+TEST_F(Oddeleni98, ANoteOfOlderFilesKeepsALineInEachRow)
+{
+    Otevri([](TRadkyOvr98 &r) {
+        r.CeleOddeleni(1, 4, 100);
+        for (const auto &[id, radek] : {std::pair{901, "druhý"}, {902, "třetí"}, {903, "čtvrtý"}})
+            r.Pridej(QStringLiteral("POR_POZN.DB"),
+                     {{u"VAZBA", 103}, {u"ID", id}, {u"POZNAMKA", QString::fromUtf8(radek)}});
+    });
+    TOddeleni *odd = Nacti(QStringLiteral("4"));
+    ASSERT_NE(odd, nullptr);
+    ASSERT_EQ(Porost(*odd).RId(), 103);
+    EXPECT_EQ(Porost(*odd).GetPropertyAsString(QStringLiteral("POR_TEXT_Vse")),
+              QStringLiteral("Poznámka porostu druhý třetí@$&čtvrtý"));
+}
+
 TEST_F(Oddeleni98, ASubCompartmentAddedAndRemovedBeforeASaveIsNoFailure)
 {
     TOddeleni *odd = UlozANacti();
