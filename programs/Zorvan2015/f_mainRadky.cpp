@@ -158,7 +158,6 @@ void SmazRadek(TLHC &lhc, M mrizka, TLesniMnozina &mnozina, TObecnyLesniPrvek *p
     case M::Drevina:
         if (TEtaz *etaz = lhc.AktualniEtazKdyzJe()) {
             etaz->PresunDrevinuDoSmazanych(prvek);
-            etaz->SetBylEditovan(true);
             const QList<TDrevina *> zbyle = PrvkyMnoziny<TDrevina>(etaz->DrevinaMN());
             etaz->DrevinaMN()->SetAktualniPrvek(zbyle.isEmpty() ? nullptr : zbyle.first());
         }

@@ -194,14 +194,9 @@ bool TOvr98::SmazOdstranenePrvky(TOddeleni &Oddeleni)
     if (!NajdiOddeleni(Oddeleni))
         return false;
     bool vysledek = true;
-    // Removed sub-compartments count even when never stored.
-    for (TDilec *dilec : PrvkyMnoziny<TDilec>(Oddeleni.SmazanyDilecMN())) {
-        if (NajdiDilec(*dilec))
-            SmazDilec();
-        else
-            vysledek = false;
-    }
-    Oddeleni.SmazanyDilecMN()->Vyprazdni();
+    ZpracujSmazane<TDilec>(
+        Oddeleni.SmazanyDilecMN(), vysledek, [this](TDilec &d) { return NajdiDilec(d); },
+        [this](TDilec &) { SmazDilec(); });
 
     // The row a look-up found, deleted on its own.
     const auto smazRadek = [this](K tabulka) { return [this, tabulka](auto &) { Tabulka(tabulka)->remove(); }; };

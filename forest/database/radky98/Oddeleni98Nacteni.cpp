@@ -3,6 +3,8 @@
 
 #include "forest/database/radky98/Oddeleni98.h"
 
+#include "forest/database/radky98/Poznamky98.h"
+
 #include "forest/database/radky98/RadkyEtaze98.h"
 #include "forest/database/radky98/RadkyPorostu98.h"
 #include "forest/database/radky98/RadkySkupiny98.h"
@@ -136,7 +138,7 @@ void TNacteni::Porost(TPorost &Porost)
     Skupina(Porost);
 }
 
-/// Each note row is a line of POR_TEXT; the colour is the first row's.
+/// The note rows as lines of POR_TEXT; the colour is the first row's.
 void TNacteni::Poznamky(TPorost &Porost)
 {
     Table &poznamky = T(K::TB_POR_POZN);
@@ -146,8 +148,10 @@ void TNacteni::Poznamky(TPorost &Porost)
     if (const int barva = poznamky.fieldIndex(u"POZNAMKA_br"); !mBezBarev && barva >= 0)
         NastavBarvuProperty(&Porost, QStringLiteral("POR_TEXT_Vse"),
                             CisloNaBarvu(qint32(poznamky.asInteger(barva)), cl3DLight));
+    QStringList kusy;
     for (; !poznamky.eof(); poznamky.next())
-        Porost.POR_TEXT().append(poznamky.asString(u"POZNAMKA"));
+        kusy.append(poznamky.asString(u"POZNAMKA"));
+    Porost.POR_TEXT().append(RadkyPoznamkyPorostu(kusy));
 }
 
 void TNacteni::Kategorie(TPorost &Porost)

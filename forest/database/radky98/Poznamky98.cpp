@@ -39,6 +39,20 @@ TPoznamka98 CtiPoznamku98(TOvr98 &Modul, TKomponentaOvr98 Poznamky)
     return poznamka;
 }
 
+QStringList RadkyPoznamkyPorostu(const QStringList &Kusy)
+{
+    QStringList radky;
+    bool pokracuje = false;
+    for (const QString &kus : Kusy) {
+        if (pokracuje)
+            radky.last() += kus;
+        else
+            radky.append(kus);
+        pokracuje = kus.size() == DelkaKusuPoznamky;
+    }
+    return radky;
+}
+
 void ZapisPoznamku98(TOvr98 &Modul, TKomponentaOvr98 Poznamky, void (TOvr98::*NovaPoznamka)(), const QString &Text,
                      std::optional<qint32> Barva)
 {

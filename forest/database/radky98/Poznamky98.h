@@ -3,6 +3,7 @@
 #include "forest/database/ovr98/KatalogTabulek.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -23,6 +24,11 @@ struct TPoznamka98
     qint32 Barva = 0;
 };
 [[nodiscard]] TPoznamka98 CtiPoznamku98(TOvr98 &Modul, TKomponentaOvr98 Poznamky);
+
+/// The lines of a stand note from its rows: a row after a full one goes on
+/// with its line, as a long note is cut into rows; any other row is a line
+/// of its own, as older files keep one line in a row.
+[[nodiscard]] QStringList RadkyPoznamkyPorostu(const QStringList &Kusy);
 
 /// Writes `Text` into the note rows under the current row of their parent
 /// (TB_POR_POZN under TB_Porost, TB_PS_POZN under TB_SK): piece i into the

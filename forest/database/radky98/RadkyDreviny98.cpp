@@ -472,6 +472,22 @@ void ZapisTezbu(TDrevina &Drevina, TEtaz &Etaz, TOvr98 &Modul, const TTezba &Tez
     Krok.Sloupce = KrokyDreviny;
 }
 
+/// A line whose species changed takes its felling rows along: they are
+/// found under the abbreviation its row still holds (the k-th line of a
+/// species owns the k-th row of it) and renamed; the writer then finds them
+/// under the new one.
+void PrejmenujTezby(TOvr98 &Modul, const QString &Stara, const QString &Nova)
+{
+    for (const TTezba *tezba : {&Vychovna, &Obnovni}) {
+        if (!Modul.NajdiTezbuDreviny(tezba->Druh, Stara))
+            continue;
+        Table &pohled = *Modul.Tabulka(tezba->Pohled);
+        pohled.edit();
+        NastavSloupec(pohled, u"N_Zkratka_dreviny", Nova);
+        pohled.post();
+    }
+}
+
 } // namespace
 
 void NactiDrevinuZRadku98(TDrevina &Drevina, TOvr98 &Modul, bool BezBarev)
@@ -501,6 +517,9 @@ bool ZapisDrevinuDoRadku98(TDrevina &Drevina, TOvr98 &Modul, bool BezBarev)
     bool radekUlozen = false;
     TRozepsanyRadek tezba;
     try {
+        const QString stara = dreviny.isEmpty() ? QString() : dreviny.asString(u"DR_ZKR").trimmed();
+        if (!stara.isEmpty() && stara != Drevina.DR_ZKR().trimmed())
+            PrejmenujTezby(Modul, stara, Drevina.DR_ZKR());
         dreviny.edit();
         ZapisMapu(Modul, MapaDreviny, dreviny, Drevina, BezBarev);
         krok.Krok = QStringLiteral("21b");

@@ -124,11 +124,17 @@ TZvlStMN *TLesniPrvek::SmazanyZvlStMN()
 TLHC *TLesniPrvek::OwnerLHC() { return Vlastnik<TLHC>(*this); }
 TPorost *TLesniPrvek::OwnerPorost() { return Vlastnik<TPorost>(*this); }
 
+bool TLesniPrvek::MaRadekKeSmazani(TElement *child) const
+{
+    const auto *prvek = dynamic_cast<const TObecnyLesniPrvek *>(child);
+    return !BylNoveVytvoren() && !(prvek && prvek->BylNoveVytvoren());
+}
+
 void TLesniPrvek::PresunDoSmazanych(TLesniMnozina *set, TLesniMnozina *deleted, TElement *child)
 {
     if (!set || !child || !set->ObsahujePrvek(child))
         return;
-    if (BylNoveVytvoren()) {
+    if (!deleted) {
         // No table row exists for it: nothing to delete on save.
         set->FreeElement(child);
         return;
@@ -139,12 +145,13 @@ void TLesniPrvek::PresunDoSmazanych(TLesniMnozina *set, TLesniMnozina *deleted, 
 
 void TLesniPrvek::PresunKategoriiDoSmazanych(TElement *child)
 {
-    PresunDoSmazanych(Kategorie1MN(), BylNoveVytvoren() ? nullptr : SmazanyKategorie1MN(), child);
+    PresunDoSmazanych(Kategorie1MN(), MaRadekKeSmazani(child) ? SmazanyKategorie1MN() : nullptr, child);
 }
 
 void TLesniPrvek::PresunZvlStDoSmazanych(TElement *child)
 {
-    PresunDoSmazanych(ZvlStMN(), BylNoveVytvoren() ? nullptr : SmazanyZvlStMN(), child);
+    SetBylEditovan(true); // the stand's row lists its statuses
+    PresunDoSmazanych(ZvlStMN(), MaRadekKeSmazani(child) ? SmazanyZvlStMN() : nullptr, child);
 }
 
 bool TLesniPrvek::NeniPrazdna(const TWeakElement &set)
@@ -399,7 +406,7 @@ void TOddeleni::ZalozChybejiciDilecAPorost()
 
 void TOddeleni::PresunDilecDoSmazanych(TElement *child)
 {
-    PresunDoSmazanych(DilecMN(), BylNoveVytvoren() ? nullptr : SmazanyDilecMN(), child);
+    PresunDoSmazanych(DilecMN(), MaRadekKeSmazani(child) ? SmazanyDilecMN() : nullptr, child);
 }
 
 bool TOddeleni::GetMaSmazany()
@@ -423,7 +430,7 @@ TPorostMN *TDilec::SmazanyPorostMN() { return Mnozina<TPorostMN>(*this, mSmazany
 
 void TDilec::PresunPorostDoSmazanych(TElement *child)
 {
-    PresunDoSmazanych(PorostMN(), BylNoveVytvoren() ? nullptr : SmazanyPorostMN(), child);
+    PresunDoSmazanych(PorostMN(), MaRadekKeSmazani(child) ? SmazanyPorostMN() : nullptr, child);
 }
 
 bool TDilec::GetMaSmazany()
@@ -478,19 +485,19 @@ TPorostniSkupinaMN *TPorost::SmazanyPorostniSkupinaMN()
 
 void TPorost::PresunBezlesiDoSmazanych(TElement *child)
 {
-    PresunDoSmazanych(BezlesiMN(), BylNoveVytvoren() ? nullptr : SmazanyBezlesiMN(), child);
+    PresunDoSmazanych(BezlesiMN(), MaRadekKeSmazani(child) ? SmazanyBezlesiMN() : nullptr, child);
 }
 void TPorost::PresunJinyPozemekDoSmazanych(TElement *child)
 {
-    PresunDoSmazanych(JinyPozemekMN(), BylNoveVytvoren() ? nullptr : SmazanyJinyPozemekMN(), child);
+    PresunDoSmazanych(JinyPozemekMN(), MaRadekKeSmazani(child) ? SmazanyJinyPozemekMN() : nullptr, child);
 }
 void TPorost::PresunOstatniDoSmazanych(TElement *child)
 {
-    PresunDoSmazanych(OstatniMN(), BylNoveVytvoren() ? nullptr : SmazanyOstatniMN(), child);
+    PresunDoSmazanych(OstatniMN(), MaRadekKeSmazani(child) ? SmazanyOstatniMN() : nullptr, child);
 }
 void TPorost::PresunPorostniSkupinuDoSmazanych(TElement *child)
 {
-    PresunDoSmazanych(PorostniSkupinaMN(), BylNoveVytvoren() ? nullptr : SmazanyPorostniSkupinaMN(), child);
+    PresunDoSmazanych(PorostniSkupinaMN(), MaRadekKeSmazani(child) ? SmazanyPorostniSkupinaMN() : nullptr, child);
 }
 
 bool TPorost::GetMaSmazany()
@@ -558,7 +565,7 @@ TEtazMN *TPorostniSkupina::SmazanyEtazMN() { return Mnozina<TEtazMN>(*this, mSma
 
 void TPorostniSkupina::PresunEtazDoSmazanych(TElement *child)
 {
-    PresunDoSmazanych(EtazMN(), BylNoveVytvoren() ? nullptr : SmazanyEtazMN(), child);
+    PresunDoSmazanych(EtazMN(), MaRadekKeSmazani(child) ? SmazanyEtazMN() : nullptr, child);
 }
 
 bool TPorostniSkupina::GetMaSmazany()
@@ -602,7 +609,7 @@ TPorostniSkupina *TEtaz::OwnerPorostniSkupina() { return Vlastnik<TPorostniSkupi
 
 void TEtaz::PresunZalesneniDoSmazanych(TElement *child)
 {
-    PresunDoSmazanych(ZalesneniMN(), BylNoveVytvoren() ? nullptr : SmazanyZalesneniMN(), child);
+    PresunDoSmazanych(ZalesneniMN(), MaRadekKeSmazani(child) ? SmazanyZalesneniMN() : nullptr, child);
 }
 
 namespace {
@@ -658,12 +665,15 @@ TDrevinaMN *TEtaz::SmazanyDrevinaMN() { return Mnozina<TDrevinaMN>(*this, mSmaza
 
 void TEtaz::PresunDrevinuDoSmazanych(TElement *child)
 {
-    PresunDoSmazanych(DrevinaMN(), BylNoveVytvoren() ? nullptr : SmazanyDrevinaMN(), child);
+    // The storey's felling areas are held on its species' rows: they are
+    // written again onto the lines that stay.
+    SetBylEditovan(true);
+    PresunDoSmazanych(DrevinaMN(), MaRadekKeSmazani(child) ? SmazanyDrevinaMN() : nullptr, child);
 }
 
 void TDrevina::PresunPoskozeniDoSmazanych(TElement *child)
 {
-    PresunDoSmazanych(PoskozeniMN(), BylNoveVytvoren() ? nullptr : SmazanyPoskozeniMN(), child);
+    PresunDoSmazanych(PoskozeniMN(), MaRadekKeSmazani(child) ? SmazanyPoskozeniMN() : nullptr, child);
 }
 
 bool TEtaz::GetMaSmazany()

@@ -58,8 +58,10 @@ public:
     [[nodiscard]] TZvlStMN *SmazanyZvlStMN();
     [[nodiscard]] TLHC *OwnerLHC();
     [[nodiscard]] TPorost *OwnerPorost();
-    /// Moves a category to the deleted ones; frees it when this element is new.
+    /// Moves a category to the deleted ones; frees it when it or this
+    /// element was never stored.
     void PresunKategoriiDoSmazanych(TElement *child);
+    /// The same for a special status; marks this element edited.
     void PresunZvlStDoSmazanych(TElement *child);
     bool GetMaSmazany() override;
 
@@ -75,7 +77,11 @@ public:
     [[nodiscard]] bool MaZvlSt(const QString &text);
 
 protected:
-    /// Moves `child` of `set` to `deleted` (or frees it in a new element).
+    /// Whether `child` and this element are stored, so that removing the
+    /// child leaves a row for the next save to delete.
+    [[nodiscard]] bool MaRadekKeSmazani(TElement *child) const;
+    /// Moves `child` of `set` to `deleted`; without `deleted` (nothing of
+    /// it stored) frees it.
     void PresunDoSmazanych(TLesniMnozina *set, TLesniMnozina *deleted, TElement *child);
     /// The deleted set is not empty.
     [[nodiscard]] static bool NeniPrazdna(const TWeakElement &set);
@@ -576,6 +582,7 @@ public:
     void VytvorVlastnosti() override;
     // Deleted species lines and the management-evidence rows.
     [[nodiscard]] TDrevinaMN *SmazanyDrevinaMN();
+    /// Removes a species line; marks the storey edited.
     void PresunDrevinuDoSmazanych(TElement *child);
     /// The unit's evidence rows of this storey, in a set of the unit set's
     /// class; nil while the unit holds no evidence rows.

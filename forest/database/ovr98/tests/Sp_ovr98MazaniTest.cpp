@@ -222,34 +222,43 @@ TEST_F(OdstranenePrvky, EveryKindOfRemovedElementTakesItsRow)
     EXPECT_FALSE(mOddeleni->GetMaSmazanyRekurz());
 }
 
-/// A removed stand: its RId, and whether the save may go on.
-struct TOdstranenyPorost
+/// A removed stand or sub-compartment: its RId, and whether the save may go on.
+struct TOdstranenyBezRadku
 {
+    bool Dilec;
     qint32 RId;
     bool Vysledek;
 };
 
-class OdstranenyPorost : public OdstranenePrvky, public ::testing::WithParamInterface<TOdstranenyPorost>
+class OdstranenyBezRadku : public OdstranenePrvky, public ::testing::WithParamInterface<TOdstranenyBezRadku>
 {
 };
 
-TEST_P(OdstranenyPorost, WithoutItsRowCountsOnlyWhenItWasStored)
+TEST_P(OdstranenyBezRadku, CountsOnlyWhenItWasStored)
 {
-    auto *porost = new TPorost;
-    mDilec->PorostMN()->SetNextElement(porost);
-    porost->SetPuvodni_oznaceni(QStringLiteral("2"));
-    porost->SetVazba(3);
-    porost->SetRId(GetParam().RId);
-    mDilec->PresunPorostDoSmazanych(porost);
+    // A removed set read from an older stored file may hold what was
+    // never written.
+    const TOdstranenyBezRadku &p = GetParam();
+    TLesniPrvek *prvek = p.Dilec ? static_cast<TLesniPrvek *>(new TDilec) : new TPorost;
+    (p.Dilec ? static_cast<TLesniMnozina *>(mOddeleni->DilecMN()) : mDilec->PorostMN())->SetNextElement(prvek);
+    prvek->SetPuvodni_oznaceni(QStringLiteral("2"));
+    prvek->SetVazba(p.Dilec ? 2 : 3);
+    prvek->SetRId(p.RId);
+    if (p.Dilec)
+        mOddeleni->PresunDilecDoSmazanych(prvek);
+    else
+        mDilec->PresunPorostDoSmazanych(prvek);
     TOvr98 &ovr = Otevri();
-    EXPECT_EQ(ovr.SmazOdstranenePrvky(*mOddeleni), GetParam().Vysledek);
-    EXPECT_EQ(mDilec->SmazanyPorostMN()->GetCount(), 0);
+    EXPECT_EQ(ovr.SmazOdstranenePrvky(*mOddeleni), p.Vysledek);
+    EXPECT_EQ(mOddeleni->SmazanyDilecMN()->GetCount() + mDilec->SmazanyPorostMN()->GetCount(), 0);
     EXPECT_TRUE(ovr.SmazOdstranenePrvky(*mOddeleni)) << "a second call finds nothing to do";
+    EXPECT_EQ(Id(QStringLiteral("DILEC.DB")), QList<qint64>{3});
     EXPECT_EQ(Id(QStringLiteral("POROST.DB")), QList<qint64>{4});
 }
 
-INSTANTIATE_TEST_SUITE_P(OdstranenePrvky, OdstranenyPorost,
-                         ::testing::Values(TOdstranenyPorost{-1, true}, TOdstranenyPorost{99, false}));
+INSTANTIATE_TEST_SUITE_P(OdstranenePrvky, OdstranenyBezRadku,
+                         ::testing::Values(TOdstranenyBezRadku{false, -1, true}, TOdstranenyBezRadku{false, 99, false},
+                                           TOdstranenyBezRadku{true, -1, true}, TOdstranenyBezRadku{true, 99, false}));
 
 TEST_F(OdstranenePrvky, AnElementWhoseRowIsMissingIsReportedAndPassedOver)
 {

@@ -22,6 +22,7 @@
 
 #include <memory>
 #include <utility>
+#include <vector>
 
 using platform::data::Table;
 using Kind = platform::ui::ScriptedInteraction::Kind;
@@ -202,6 +203,26 @@ protected:
         return Nacti(QStringLiteral("12"));
     }
 
+    /// Saves the changes of a loaded compartment (the removed elements' rows
+    /// first) and loads it again with a fresh module, as the next program
+    /// run does.
+    TOddeleni *UlozZmenyANacti(TOddeleni &Odd)
+    {
+        EXPECT_TRUE(UlozZmenyOddeleni_DB98(Odd, *mOvr, false));
+        EXPECT_EQ(S(Zpravy()), S(QStringList()));
+        mOvr.reset();
+        mOvr.emplace();
+        std::unique_ptr<TOddeleni> odd = NactiOddeleni98(QString::number(Odd.ODD()), *mOvr, false);
+        if (!odd)
+            return nullptr;
+        TOddeleni *vysledek = odd.get();
+        mZnovu.emplace_back(std::make_unique<TLHC>())->OddeleniMN()->SetNextElement(odd.release());
+        return vysledek;
+    }
+
+    static TPorost &Porost(TOddeleni &Odd) { return *Odd.Dilec()->AktualniPorost(); }
+    static TEtaz &Etaz(TOddeleni &Odd) { return *Porost(Odd).AktualniPorostniSkupina()->AktualniEtaz(); }
+
     [[nodiscard]] QStringList Zpravy() const { return mUi->texts({Kind::Message}); }
 
     /// The rows of a stand table, as tabledump lists them.
@@ -209,6 +230,7 @@ protected:
 
     TLHC mLhc;
     TLHC mNactene;
+    std::vector<std::unique_ptr<TLHC>> mZnovu;
 };
 
 // ---------------------------------------------------------------------------
@@ -477,6 +499,157 @@ TEST_F(Oddeleni98, TheFullSavePutsTheRulesBackWhenItFails)
     T(K::TB_DL).setHook(Table::Event::BeforeInsert, [](Table &) { throw std::runtime_error("disk"); });
     EXPECT_THROW((void)UlozOddeleni_DB98(odd, *mOvr, false), std::runtime_error);
     EXPECT_TRUE(dreviny.setHook(Table::Event::BeforeInsert, pravidlo));
+}
+
+// ---------------------------------------------------------------------------
+// Edits that a change save keeps
+
+/// The species lines of a storey with their tending volume, and its storey's
+/// tending and regeneration values.
+std::string Tezby(TEtaz &Etaz)
+{
+    QStringList dreviny;
+    for (TDrevina *d : PrvkyMnoziny<TDrevina>(Etaz.DrevinaMN()))
+        dreviny.append(d->DR_ZKR().trimmed() + u' ' + d->GetPropertyAsString(QStringLiteral("DR_TV")).trimmed());
+    QStringList etaz;
+    for (const char *vlastnost : {"TV_P", "TV_NAL", "TO_P"})
+        etaz.append(QString::fromLatin1(vlastnost) + u'='
+                    + Etaz.GetPropertyAsString(QString::fromLatin1(vlastnost)).trimmed());
+    return (dreviny.join(QStringLiteral(", ")) + QStringLiteral("; ") + etaz.join(u' ')).toStdString();
+}
+
+TEST_F(Oddeleni98, RemovingTheFirstSpeciesLineKeepsTheStoreysFellingAreas)
+{
+    // The storey's areas are stored on the first line's felling rows only.
+    TOddeleni *odd = UlozANacti();
+    ASSERT_NE(odd, nullptr);
+    Nastav(Etaz(*odd), "TO_P", QStringLiteral("0,38"));
+    Etaz(*odd).SetBylEditovan(true);
+    odd = UlozZmenyANacti(*odd);
+    ASSERT_NE(odd, nullptr);
+    ASSERT_EQ(Tezby(Etaz(*odd)), "SM 40, BK 40; TV_P=1,5 TV_NAL=1 TO_P=0,38");
+
+    TEtaz &etaz = Etaz(*odd);
+    etaz.PresunDrevinuDoSmazanych(PrvkyMnoziny<TDrevina>(etaz.DrevinaMN()).first());
+    odd = UlozZmenyANacti(*odd);
+    ASSERT_NE(odd, nullptr);
+    EXPECT_EQ(Tezby(Etaz(*odd)), "BK 40; TV_P=1,5 TV_NAL=1 TO_P=0,38");
+}
+
+/// A species abbreviation changed, with the storey's tending values or not.
+struct TZmenaZkratky
+{
+    const char *Jmeno;
+    bool ZmenitEtaz;
+    const char *Ocekavane;
+};
+
+/// The name of a case of a table: its first member.
+template <class P> std::string JmenoPripadu(const ::testing::TestParamInfo<P> &Pripad)
+{
+    return Pripad.param.Jmeno;
+}
+
+class ZmenaZkratky : public Oddeleni98, public ::testing::WithParamInterface<TZmenaZkratky>
+{
+};
+
+TEST_P(ZmenaZkratky, TakesTheLinesFellingRowsAlong)
+{
+    TOddeleni *odd = UlozANacti();
+    ASSERT_NE(odd, nullptr);
+    TEtaz &etaz = Etaz(*odd);
+    TDrevina &sm = *PrvkyMnoziny<TDrevina>(etaz.DrevinaMN()).first();
+    sm.SetDR_ZKR(QStringLiteral("JD"));
+    sm.SetBylEditovan(true);
+    if (GetParam().ZmenitEtaz) {
+        Nastav(etaz, "TV_P", QStringLiteral("0,33"));
+        Nastav(etaz, "TV_NAL", QStringLiteral("3"));
+        etaz.SetBylEditovan(true);
+    }
+    odd = UlozZmenyANacti(*odd);
+    ASSERT_NE(odd, nullptr);
+    EXPECT_EQ(Tezby(Etaz(*odd)), GetParam().Ocekavane);
+    EXPECT_EQ(S(RadkyTabulky(T(K::TB_NAVRH), {QStringLiteral("N_Zkratka_dreviny")})),
+              S({QStringLiteral("N_Zkratka_dreviny=JD"), QStringLiteral("N_Zkratka_dreviny=BK")}))
+        << "no row of a species the storey no longer has";
+}
+
+INSTANTIATE_TEST_SUITE_P(Oddeleni98, ZmenaZkratky,
+                         ::testing::Values(TZmenaZkratky{"Line", false, "JD 40, BK 40; TV_P=1,5 TV_NAL=1 TO_P=0"},
+                                           TZmenaZkratky{"LineAndStorey", true,
+                                                         "JD 40, BK 40; TV_P=0,33 TV_NAL=3 TO_P=0"}),
+                         JmenoPripadu<TZmenaZkratky>);
+
+/// `Delka` characters of words of five letters, a blank between them.
+QString Slova(qsizetype Delka)
+{
+    QString text;
+    while (text.size() < Delka)
+        text += text.size() % 6 == 5 ? QChar(u' ') : QChar(char16_t(u'a' + text.size() % 6));
+    return text;
+}
+
+/// A stand note: rows of 255 characters, the cut inside a word or at a blank.
+struct TPoznamkaPorostu
+{
+    const char *Jmeno;
+    QString Text;
+};
+
+class PoznamkaPorostu : public Oddeleni98, public ::testing::WithParamInterface<TPoznamkaPorostu>
+{
+};
+
+TEST_P(PoznamkaPorostu, LoadsAsItWasSaved)
+{
+    TOddeleni *odd = UlozANacti();
+    ASSERT_NE(odd, nullptr);
+    Nastav(Porost(*odd), "POR_TEXT_Vse", GetParam().Text);
+    Porost(*odd).SetBylEditovan(true);
+    const QString ulozena = Porost(*odd).GetPropertyAsString(QStringLiteral("POR_TEXT_Vse"));
+    odd = UlozZmenyANacti(*odd);
+    ASSERT_NE(odd, nullptr);
+    EXPECT_EQ(Porost(*odd).GetPropertyAsString(QStringLiteral("POR_TEXT_Vse")).toStdString(), ulozena.toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Oddeleni98, PoznamkaPorostu,
+    ::testing::Values(TPoznamkaPorostu{"OneRow", Slova(200)}, TPoznamkaPorostu{"FullRow", Slova(254) + u'x'},
+                      TPoznamkaPorostu{"WordAcrossTheCut", Slova(300)},
+                      TPoznamkaPorostu{"TwoFullRows", Slova(509) + u'x'}, TPoznamkaPorostu{"FourRows", Slova(900)},
+                      TPoznamkaPorostu{"BlankLastInARow", Slova(254) + QStringLiteral(" konec")},
+                      TPoznamkaPorostu{"BlankFirstInARow", QString(255, u'x') + QStringLiteral(" konec")},
+                      // lines of the stand's text, joined as the model joins them
+                      TPoznamkaPorostu{"Lines", QStringLiteral("první@$&druhý@$&třetí@$&čtvrtý ") + Slova(300)}),
+    JmenoPripadu<TPoznamkaPorostu>);
+
+TEST_F(Oddeleni98, ANoteOfOlderFilesKeepsALineInEachRow)
+{
+    Otevri([](TRadkyOvr98 &r) {
+        r.CeleOddeleni(1, 4, 100);
+        for (const auto &[id, radek] : {std::pair{901, "druhý"}, {902, "třetí"}, {903, "čtvrtý"}})
+            r.Pridej(QStringLiteral("POR_POZN.DB"),
+                     {{u"VAZBA", 103}, {u"ID", id}, {u"POZNAMKA", QString::fromUtf8(radek)}});
+    });
+    TOddeleni *odd = Nacti(QStringLiteral("4"));
+    ASSERT_NE(odd, nullptr);
+    ASSERT_EQ(Porost(*odd).RId(), 103);
+    EXPECT_EQ(Porost(*odd).GetPropertyAsString(QStringLiteral("POR_TEXT_Vse")),
+              QStringLiteral("Poznámka porostu druhý třetí@$&čtvrtý"));
+}
+
+TEST_F(Oddeleni98, ASubCompartmentAddedAndRemovedBeforeASaveIsNoFailure)
+{
+    TOddeleni *odd = UlozANacti();
+    ASSERT_NE(odd, nullptr);
+    const QMap<QString, QByteArray> pred = Otisky(mSlozky.Data());
+    TDilec &novy = Novy<TDilec>(odd->DilecMN(), QStringLiteral("B"));
+    novy.SetDIL(QStringLiteral("B"));
+    odd->PresunDilecDoSmazanych(&novy);
+    EXPECT_TRUE(UlozZmenyOddeleni_DB98(*odd, *mOvr, false));
+    EXPECT_EQ(S(Zpravy()), S(QStringList()));
+    EXPECT_EQ(Otisky(mSlozky.Data()), pred);
 }
 
 } // namespace

@@ -171,6 +171,10 @@ TEST_F(KategorieTest, StandFillsMoveTheOldCodesOfALoadedStandToTheDeletedOnes)
     mPorost->SetPuvodni_oznaceni("1");
     mPorost->Kategorie1MN()->SetPropertyAsString("NovaKategorieVcetnePrekryvu", "10/21a");
     mPorost->ZvlStMN()->SetPropertyAsString("NovaZvlStVcetnePrekryvu", "31");
+    const QList<TLesniMnozina *> nactene{mPorost->Kategorie1MN(), mPorost->ZvlStMN()};
+    for (TLesniMnozina *mn : nactene)
+        for (TObecnyLesniPrvek *kod : PrvkyMnoziny<TObecnyLesniPrvek>(mn))
+            kod->SetPuvodni_oznaceni(kod->GetName()); // read with the stand
     PrepinaceModelu().DoplnujTextyZKategPor = true;
     Tabulka(TCiselnikTab::Tb_PorKtg, {"I:ODDELENI", "S:DILEC", "S:POROST", "I:ID", "S:KTG", "S:TEXT"},
             {{12, "A", "1", 1, "32b", "lázně"}}, 4);

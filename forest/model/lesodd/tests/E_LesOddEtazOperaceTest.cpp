@@ -58,11 +58,12 @@ TEST_F(EtazOperaceTest, ZrusVsechnaZalesneniMovesLinesAndSetsKind)
     EXPECT_EQ(O::ZAL_DRUH(*mEtaz), QStringLiteral("-")) << "without afforestation lines too";
 
     mEtaz->SetPuvodni_oznaceni(QStringLiteral("1")); // read from the stand tables
-    Zalesneni(mEtaz, QStringLiteral("SM"), 60);
-    Zalesneni(mEtaz, QStringLiteral("BK"), 40);
+    Zalesneni(mEtaz, QStringLiteral("SM"), 60)->SetPuvodni_oznaceni(QStringLiteral("1"));
+    Zalesneni(mEtaz, QStringLiteral("BK"), 40)->SetPuvodni_oznaceni(QStringLiteral("1"));
+    Zalesneni(mEtaz, QStringLiteral("JD"), 10); // added since
     ZrusVsechnaZalesneni(*mEtaz);
     EXPECT_EQ(mEtaz->ZalesneniMN()->PocetPrvku(), 0);
-    EXPECT_EQ(mEtaz->SmazanyZalesneniMN()->PocetPrvku(), 2) << "a loaded storey keeps them for the save";
+    EXPECT_EQ(mEtaz->SmazanyZalesneniMN()->PocetPrvku(), 2) << "a loaded storey keeps its loaded lines for the save";
     EXPECT_EQ(O::ZAL_P(*mEtaz), 0.0);
 }
 

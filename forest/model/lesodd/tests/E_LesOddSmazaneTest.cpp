@@ -64,6 +64,8 @@ template <class O> O *As(TLesniPrvek *p) { return static_cast<O *>(p); }
 
 const std::vector<Uroven> &Urovne()
 {
+    auto oddV = [](TLHC &l) -> TLesniPrvek * { return l.AktualniOddeleniVzdy(); };
+    auto oddK = [](TLHC &l) -> TLesniPrvek * { return l.AktualniOddeleniKdyzJe(); };
     auto dilecV = [](TLHC &l) -> TLesniPrvek * { return l.AktualniDilecVzdy(); };
     auto dilecK = [](TLHC &l) -> TLesniPrvek * { return l.AktualniDilecKdyzJe(); };
     auto porostV = [](TLHC &l) -> TLesniPrvek * { return l.AktualniPorostVzdy(); };
@@ -73,6 +75,10 @@ const std::vector<Uroven> &Urovne()
     auto etazV = [](TLHC &l) -> TLesniPrvek * { return l.AktualniEtazVzdy(); };
     auto etazK = [](TLHC &l) -> TLesniPrvek * { return l.AktualniEtazKdyzJe(); };
     static const std::vector<Uroven> urovne = {
+        {"sub-compartment", oddV, oddK,
+         [](TLesniPrvek *o) -> TLesniMnozina * { return As<TOddeleni>(o)->DilecMN(); },
+         [](TLesniPrvek *o) -> TLesniMnozina * { return As<TOddeleni>(o)->SmazanyDilecMN(); },
+         [](TLesniPrvek *o, TElement *c) { As<TOddeleni>(o)->PresunDilecDoSmazanych(c); }},
         {"stand", dilecV, dilecK, [](TLesniPrvek *o) -> TLesniMnozina * { return As<TDilec>(o)->PorostMN(); },
          [](TLesniPrvek *o) -> TLesniMnozina * { return As<TDilec>(o)->SmazanyPorostMN(); },
          [](TLesniPrvek *o, TElement *c) { As<TDilec>(o)->PresunPorostDoSmazanych(c); }},
@@ -106,6 +112,14 @@ TElement *NovePodrizene(TLesniMnozina *set, const QString &name)
     return set->AktualniPrvek();
 }
 
+/// A child as a load makes it: stored under its designation.
+TElement *UlozenePodrizene(TLesniMnozina *set, const QString &name)
+{
+    TElement *child = NovePodrizene(set, name);
+    static_cast<TObecnyLesniPrvek *>(child)->SetPuvodni_oznaceni(name);
+    return child;
+}
+
 TEST_F(LesOddSmazaneTest, MovingAChildOfANewElementFreesIt)
 {
     for (const Uroven &u : Urovne()) {
@@ -122,6 +136,41 @@ TEST_F(LesOddSmazaneTest, MovingAChildOfANewElementFreesIt)
     }
 }
 
+TEST_F(LesOddSmazaneTest, MovingAChildNeverStoredFreesItInAStoredElement)
+{
+    // Added and removed again before a save: no row waits for deletion.
+    for (const Uroven &u : Urovne()) {
+        SCOPED_TRACE(u.name);
+        TLHC lhc;
+        TLesniPrvek *owner = u.vzdy(lhc);
+        owner->SetPuvodni_oznaceni("1");
+        TWeakElement child(NovePodrizene(u.set(owner), "2"));
+        const int pocet = owner->GetCount();
+        u.move(owner, child.Get());
+        EXPECT_TRUE(child.IsExpired());
+        EXPECT_FALSE(owner->GetMaSmazany());
+        EXPECT_EQ(owner->GetCount(), pocet) << "no deleted set is made for it";
+    }
+}
+
+TEST_F(LesOddSmazaneTest, RemovingASpeciesLineMarksTheStoreyAndAStatusTheStandEdited)
+{
+    // The storey's felling areas sit on its species' rows, and the stand's
+    // row lists its statuses: both rows are written again.
+    TLHC lhc;
+    TEtaz *etaz = lhc.AktualniEtazVzdy();
+    etaz->SetPuvodni_oznaceni("1");
+    etaz->SetBylEditovan(false);
+    etaz->PresunDrevinuDoSmazanych(UlozenePodrizene(etaz->DrevinaMN(), "SM"));
+    EXPECT_TRUE(etaz->BylEditovan());
+
+    TPorost *porost = lhc.AktualniPorostVzdy();
+    porost->SetPuvodni_oznaceni("1");
+    porost->SetBylEditovan(false);
+    porost->PresunZvlStDoSmazanych(NovePodrizene(porost->ZvlStMN(), "55"));
+    EXPECT_TRUE(porost->BylEditovan());
+}
+
 TEST_F(LesOddSmazaneTest, MovedChildOfAReadElementSurvivesAStoredFile)
 {
     for (const Uroven &u : Urovne()) {
@@ -129,7 +178,7 @@ TEST_F(LesOddSmazaneTest, MovedChildOfAReadElementSurvivesAStoredFile)
         auto lhc = std::make_unique<TLHC>();
         TLesniPrvek *owner = u.vzdy(*lhc);
         owner->SetPuvodni_oznaceni("1");
-        TElement *child = NovePodrizene(u.set(owner), "2");
+        TElement *child = UlozenePodrizene(u.set(owner), "2");
         EXPECT_FALSE(owner->GetMaSmazany());
         u.move(owner, child);
         EXPECT_EQ(u.set(owner)->PocetPrvku(), 0);

@@ -162,11 +162,17 @@ TEST_F(LesOddTest, MovingCategoryOfNewStandFreesIt)
     EXPECT_TRUE(kategorie.IsExpired());
     EXPECT_FALSE(porost->GetMaSmazany());
 
-    // A stand read from a table keeps the row to delete.
+    // A stand read from a table keeps the row of a category read with it
+    // to delete; a category added since has none.
     porost->SetPuvodni_oznaceni("1");
     porost->Kategorie1MN()->SetNovyPrvek("B");
     TKategorie1 *b = porost->Kategorie1MN()->Kategorie1();
+    b->SetPuvodni_oznaceni("B");
+    porost->Kategorie1MN()->SetNovyPrvek("C");
+    TWeakElement c(porost->Kategorie1MN()->Kategorie1());
     porost->PresunKategoriiDoSmazanych(b);
+    porost->PresunKategoriiDoSmazanych(c.Get());
+    EXPECT_TRUE(c.IsExpired());
     EXPECT_EQ(porost->Kategorie1MN()->PocetPrvku(), 0);
     EXPECT_EQ(porost->SmazanyKategorie1MN()->PocetPrvku(), 1);
     EXPECT_TRUE(porost->GetMaSmazany());
