@@ -21,6 +21,26 @@ using R = QVariantList;
 /// open: the layout of the suite's older code lists.
 constexpr const char *KodPopis = "KOD A10;POPIS A40;identcis I;KODOB I";
 
+/// The forest-type code list: code and name.
+QList<R> TypyLT()
+{
+    QList<R> radky;
+    for (const TLesniTypVzorku &typ : LesniTypyVzorku)
+        radky.append(R{typ.Kod, QString::fromUtf8(typ.Nazev)});
+    return radky;
+}
+
+/// The forest-type table: for each forest type in each region its
+/// typological complex and its target management set.
+QList<R> TypyPLT()
+{
+    QList<R> radky;
+    for (const TLesniTypVzorku &typ : LesniTypyVzorku)
+        for (const char *oblast : OblastiVzorku)
+            radky.append(R{typ.Kod, oblast, QString::fromLatin1(typ.Kod).left(2), QString::number(typ.CilovyHS)});
+    return radky;
+}
+
 } // namespace
 
 platform::data::FieldDefs PoleZTextu(const char *Pole)
@@ -65,7 +85,7 @@ QList<TTabulkaSady> Ciselniky()
         {"SDR_POR.DB", nullptr, 0, {R{"P", "porost"}, R{"S", "světlina"}}},
         {"DRUH_POZ.DB", nullptr, 0, {R{1, "lesní pozemek"}, R{2, "jiný pozemek"}}},
         {"POT_VLA.DB", nullptr, 0, {R{1, "vodní tok"}, R{2, "bažina"}}},
-        {"CIS_LT.DB", nullptr, 0, {R{"4K9", "kyselá bučina"}, R{"4K1", "kyselá bučina s třtinou"}, R{"5S1", "svěží jedlová bučina"}, R{"3B2", "bohatá dubová bučina"}, R{"5O1", "jedlová bučina"}}},
+        {"CIS_LT.DB", nullptr, 0, TypyLT()},
         {"Cis_SLT.DB", nullptr, 0, {R{"4K", "kyselá bučina"}, R{"5S", "svěží jedlová bučina"}, R{"3B", "bohatá dubová bučina"}}},
         {"CIS_TETY.DB", nullptr, 0, {R{1, "rovina"}, R{2, "mírný svah"}, R{3, "prudký svah"}}},
         {"TechnTyp.db", "Kod S;POPIS A30", 0, {R{1, "rovina"}, R{2, "svah"}}},
@@ -96,7 +116,7 @@ QList<TTabulkaSady> Ciselniky()
         {"Obce.db", "KOD A10;POPIS A40;KODOB I;KODKU6 I", 0, {R{"587001", "Horní Ves", 587001, 600011}, R{"587002", "Dolní Ves", 587002, 600029}}},
         {"Orp.db", KodPopis, 0, {R{"6107", "Jihlava"}, R{"6109", "Pelhřimov"}}},
         {"KU6.DB", "KOD A10;POPIS A40;KODOB I", 0, {R{"600011", "Horní Ves", 587001}, R{"600029", "Dolní Ves", 587002}}},
-        {"PLT_LT.DB", "PLT A3;CIHO A3", 0, {R{"4K", "4K9"}, R{"5S", "5S1"}}},
+        {"PLT_LT.DB", "LT A3;PLO A3;PLT A3;CIHO A3", 2, TypyPLT()},
         // read by the code-list holder alone
         {"Cis_nale.db", KodPopis, 0, {R{"1", "naléhavé"}, R{"2", "odložitelné"}}},
         {"ZVL_St_Zkr.DB", KodPopis, 0, {R{"55", "OPVZ"}, R{"56", "lázně"}}},
@@ -148,6 +168,17 @@ QList<TTabulkaSady> TabulkySpravy()
         {"PorNP.DB", nullptr, 0, {R{4, "a", "1", "1a", 1, 3, 1, "Podyjí", "první zóna"}}},
         {"PorZvl.DB", nullptr, 0, {R{1, "a", "1", 1, 55, "ochranné pásmo vodního zdroje"}}},
         {"PorKtg.DB", nullptr, 0, {R{1, "a", "1", 1, "32a", "les v pásmu ochrany vod"}}},
+        // categories, special statuses and protection by designation, for
+        // units that fill them from here rather than from the per-stand tables
+        {"KATEGPOR.DB",
+         "ODD I;DIL A1;POR A1;ID I;KATEGORIE A3;ORG_UROVEN2 I;SpecOchr I;PskBzlJp A12;ZONA I;OchrPrir A4;"
+         "OchrJmeno A100;Poznamka A60",
+         4,
+         {R{0, "", "", 1, "10a", 0, 0, "", 0, "", "", ""},
+          R{1, "a", "1", 1, "32a", 55, 4711, "1a", 0, "EVL", "Údolí Jihlávky", "pásmo ochrany vodního zdroje"},
+          R{2, "a", "", 1, "10a", 5, 12, "", 2, "CHKO", "Žďárské vrchy", ""},
+          R{3, "a", "1", 1, "10a", 10, 7, "1a", 0, "NPR", "Žákova hora", ""},
+          R{4, "", "", 1, "21b", 1, 3, "", 1, "NP", "Podyjí", "extrémní stanoviště"}}},
         // the thinning percentages of the sixteen age columns, as the code lists read them
         {"Probir.DB",
          "DREVINA A3;PODMINKA A40;ProcTV1 N;ProcTV2 N;ProcTV3 N;ProcTV4 N;ProcTV5 N;ProcTV6 N;ProcTV7 N;ProcTV8 N;"

@@ -26,6 +26,25 @@ struct TTabulkaSady
     QList<QVariantList> Radky;
 };
 
+/// A forest type of the sample: its code and name, and the target management
+/// set that the forest-type table gives it in every region of the sample (two
+/// digits: the altitude zone and the soil series).
+struct TLesniTypVzorku
+{
+    const char *Kod;
+    const char *Nazev;
+    int CilovyHS;
+};
+inline constexpr std::array<TLesniTypVzorku, 5> LesniTypyVzorku{{
+    {"4K9", "kyselá bučina", 43},
+    {"4K1", "kyselá bučina s třtinou", 43},
+    {"5S1", "svěží jedlová bučina", 45},
+    {"3B2", "bohatá dubová bučina", 25},
+    {"5O1", "jedlová bučina", 47},
+}};
+/// The forest regions of the sample's stands.
+inline constexpr std::array<const char *, 4> OblastiVzorku{"16", "10", "17", "30"};
+
 /// Columns written as in TTabulkaSady::Pole.
 [[nodiscard]] platform::data::FieldDefs PoleZTextu(const char *Pole);
 

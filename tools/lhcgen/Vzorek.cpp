@@ -4,6 +4,7 @@
 
 #include "tools/lhcgen/GeneratorCelku.h"
 #include "tools/lhcgen/LesOddSynteticke.h"
+#include "tools/lhcgen/TabulkySady.h"
 
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "framework/elements/E_Class.h"
@@ -38,8 +39,6 @@ const char *const PopisySkupin[] = {
     "Hniloba smrku po loupání jelení zvěří.",
     "Žluťoučké jaro: kvetoucí kručinka na světlinách.",
 };
-const char *const LesniTypy[] = {"4K9", "4K1", "5S1", "3B2", "5O1"};
-const char *const Oblasti[] = {"16", "10", "17", "30"};
 const char *const Kategorie[] = {"10a", "32a", "10a", "21b"};
 const int HS[] = {245, 255, 431, 1305};
 const char *const Dreviny[] = {"SM", "BK", "JD", "MD", "BO", "DB"};
@@ -108,7 +107,7 @@ void PridejPorost(TDilec &Dilec, const QString &Por, int n)
 {
     TPorost &porost = Novy<TPorost>(Dilec.PorostMN(), Por);
     porost.SetPOR(Por);
-    porost.SetLES_OBL(QString::fromLatin1(Oblasti[n % std::size(Oblasti)]));
+    porost.SetLES_OBL(QString::fromLatin1(OblastiVzorku[size_t(n) % OblastiVzorku.size()]));
     Nastav(porost, "OLH_98", QStringLiteral("12"));
     Nastav(porost, "ORG_UROVEN1", QStringLiteral("1"));
     Nastav(porost, "ORG_UROVEN2", QString::number(1 + n % 2));
@@ -138,9 +137,10 @@ void PridejPorost(TDilec &Dilec, const QString &Por, int n)
         skupina.SetPSK(psk);
         const double plocha = 0.75 + (n * 7 + s) % 9 * 0.5;
         skupina.SetPlocha(plocha);
-        Nastav(skupina, "LT", QString::fromLatin1(LesniTypy[(n + s) % std::size(LesniTypy)]));
+        const TLesniTypVzorku &typ = LesniTypyVzorku[size_t(n + s) % LesniTypyVzorku.size()];
+        Nastav(skupina, "LT", QString::fromLatin1(typ.Kod));
         Nastav(skupina, "KU_KOD", QString::number(s == 1 ? 600011 : 600029));
-        Nastav(skupina, "CIL_HS", QString::number(HS[(n + s) % std::size(HS)]));
+        Nastav(skupina, "CIL_HS", QString::number(typ.CilovyHS));
         Nastav(skupina, "MAJ_KOD", QString::number(s == 1 ? 101 : 102));
         if ((n + s) % 2 == 0) {
             skupina.VytvorVlastnosti();

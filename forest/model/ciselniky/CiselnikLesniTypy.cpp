@@ -31,9 +31,15 @@ QString NejlepsiShoda(Table *table, const QString &forestType, const QString &re
         // A cursor of our own, so that the range does not touch others' view of the table.
         std::unique_ptr<Table> cursor = table->newCursor();
         cursor->setIndexFieldNames(QStringLiteral("LT;PLO"));
+        const platform::data::FieldDef &ltField = cursor->fields()[cursor->field(QStringLiteral("LT"))];
         const platform::data::FieldDef &ploField = cursor->fields()[cursor->field(QStringLiteral("PLO"))];
+        // The types that begin with this one; a column no wider than the type
+        // holds only the type itself.
+        QString ltDo = lt + QLatin1Char('z');
+        if (ltField.size > 0)
+            ltDo.truncate(std::max<int>(int(ltField.size), int(lt.size())));
         cursor->setRange({lt, platform::data::coerceValue(ploField, QString())},
-                         {lt + QLatin1Char('z'), platform::data::coerceValue(ploField, QStringLiteral("999"))});
+                         {ltDo, platform::data::coerceValue(ploField, QStringLiteral("999"))});
         int best = 0;
         QString value;
         for (; !cursor->eof(); cursor->next()) {

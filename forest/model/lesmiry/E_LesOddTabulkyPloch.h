@@ -62,7 +62,9 @@ private:
 };
 
 /// Calls `pridej` for every child of the element and, for a child that is an
-/// element set, for every element of that set instead (one level deep).
+/// element set, for every element of that set instead (one level deep). The
+/// sets of removed children are passed over: every measure of the element
+/// reads the tree as it stands, between a removal and the save too.
 void ProDetiASady(TLesniSlozenyPrvek &prvek, const std::function<void(TElement &)> &pridej);
 
 /// The land-use table: the areas of the non-forest and other-land plots among

@@ -5,6 +5,7 @@
 #include "platform/paradox/writing/FolderLock.h"
 #include "platform/paradox/reading/Table.h"
 #include "platform/paradox/format/TableError.h"
+#include "platform/paradox/writing/TableLock.h"
 #include "platform/paradox/writing/TableWriter.h"
 
 #include <QDir>
@@ -16,6 +17,8 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdio>
+#include <functional>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -147,6 +150,29 @@ int checkConsistent(const QString &path)
     return generation;
 }
 
+/// A child process running `work`; exits 0 when it returns, 1 when it throws.
+pid_t startChild(const std::function<void()> &work)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        int status = 0;
+        try {
+            work();
+        } catch (const std::exception &error) {
+            fprintf(stderr, "%s\n", error.what());
+            status = 1;
+        }
+        _exit(status); // never back into the test program
+    }
+    return child;
+}
+
+/// The files of the folder whose names end in ".new" or ".new~".
+QStringList newFiles(const QString &folder)
+{
+    return QDir(folder).entryList({QStringLiteral("*.new"), QStringLiteral("*.new~")}, QDir::Files);
+}
+
 } // namespace
 
 TEST(ParadoxCrashSafety, KilledWriterLeavesOldOrNewRecords)
@@ -244,4 +270,77 @@ TEST(ParadoxCrashSafety, ReaderUndoesWhatAKilledWriterLeftOrRefusesTheTable)
             return;
     }
     EXPECT_GE(leftovers, 3);
+}
+
+TEST(ParadoxCrashSafety, RecoveryRemovesTheNewFilesOfAKilledRestructure)
+{
+    QTemporaryDir folder;
+    const QString path = createGenerationTable(QDir(folder.path()));
+    QRandomGenerator random(7);
+    int leftBehind = 0;
+    for (int round = 0; round < 60 && leftBehind < 4; ++round) {
+        SCOPED_TRACE(round);
+        // Adds a field after another until it is killed, most often while it
+        // writes the new files beside the table, before their moves are journalled.
+        const pid_t child = startChild([&] {
+            for (int field = 0;; ++field) {
+                QList<Field> fields = Table(path).fields();
+                fields.append({QStringLiteral("P%1_%2").arg(round).arg(field), FieldType::Long, 4, 0});
+                TableWriter::restructure(path, fields);
+            }
+        });
+        ASSERT_GT(child, 0);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (newFiles(folder.path()).isEmpty() && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::microseconds(20));
+        std::this_thread::sleep_for(std::chrono::microseconds(random.bounded(0, 3000)));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        leftBehind += newFiles(folder.path()).isEmpty() ? 0 : 1;
+
+        const TableWriter recovered(path);
+        EXPECT_EQ(newFiles(folder.path()).join(u' ').toStdString(), "");
+        EXPECT_FALSE(QFile::exists(path + QStringLiteral(".jnl")));
+        EXPECT_EQ(Table(path).keyOrder().size(), kBaseRecords);
+        if (HasFailure())
+            return;
+    }
+    EXPECT_GE(leftBehind, 4) << "the kills must have left new files behind";
+}
+
+TEST(ParadoxCrashSafety, WritersOpeningTogetherRecoverALeftoverJournalOnce)
+{
+    QTemporaryDir folder;
+    const QString path = createGenerationTable(QDir(folder.path()));
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        // A writer killed before its journal was written leaves it empty.
+        QFile(path + QStringLiteral(".jnl")).open(QIODevice::WriteOnly);
+        // Another process holds the table meanwhile, so that every opener
+        // finds the journal and then waits for the lock.
+        int locked[2];
+        ASSERT_EQ(pipe(locked), 0);
+        const pid_t holder = startChild([&] {
+            const TableLock lock(path, TableLock::Mode::Exclusive);
+            const char go = 1;
+            (void)!write(locked[1], &go, 1);
+            pause();
+        });
+        char go = 0;
+        (void)!read(locked[0], &go, 1);
+        close(locked[0]);
+        close(locked[1]);
+        QList<pid_t> openers;
+        for (int i = 0; i < 4; ++i)
+            openers.append(startChild([&] { const TableWriter writer(path); }));
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        kill(holder, SIGKILL);
+        waitpid(holder, nullptr, 0);
+        for (const pid_t opener : openers) {
+            int status = 0;
+            waitpid(opener, &status, 0);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "an opener failed";
+        }
+        EXPECT_FALSE(QFile::exists(path + QStringLiteral(".jnl")));
+    }
 }

@@ -128,6 +128,21 @@ QString tableOfJournal(const QString &journalPath)
     return journalPath.chopped(4);
 }
 
+/// The new files a restructure writes beside the files of a table's family
+/// before it journals their moves ("<file>.new", and "<file>.new.new~" while
+/// one is being written); a killed restructure leaves them behind.
+QStringList restructureLeftovers(const QString &table)
+{
+    const QFileInfo info(table);
+    const QDir dir = info.absoluteDir();
+    const QString family = info.completeBaseName();
+    QStringList found;
+    for (const QString &name : dir.entryList({family + QStringLiteral(".*.new"), family + QStringLiteral(".*.new.new~")},
+                                             QDir::Files | QDir::Hidden))
+        found.append(dir.filePath(name));
+    return found;
+}
+
 void openOrFail(QFile &file, QIODevice::OpenMode mode)
 {
     if (!file.open(mode))
@@ -241,6 +256,39 @@ void endJournal(const QString &journalPath)
         throw TableError(journalPath, QStringLiteral("cannot close the journal: %1").arg(journal.errorString()));
 }
 
+// Undoes or finishes the change a journal holds, and removes it. Called with
+// the table locked: an opener that waited for the lock may find the journal
+// already recovered by another.
+void undoJournal(const QString &journalPath)
+{
+    QFile journal(journalPath);
+    if (!journal.exists())
+        return;
+    QList<SavedFile> saved;
+    QList<std::pair<QString, QString>> moves;
+    quint32 magic = 0;
+    quint32 complete = 0;
+    if (journalInForce(journalPath) && journal.open(QIODevice::ReadOnly)) {
+        QDataStream in(&journal);
+        quint64 length = 0;
+        in >> magic >> length;
+        if (magic == kMagic)
+            in >> saved >> complete;
+        else if (magic == kMoves)
+            in >> moves >> complete;
+        if (in.status() != QDataStream::Ok)
+            complete = 0;
+        journal.close();
+    }
+    if (complete == kComplete && magic == kMagic) {
+        restore(QFileInfo(journalPath).absoluteDir(), saved);
+    } else if (complete == kComplete && magic == kMoves) {
+        moveAll(moves);
+        syncFolder(QFileInfo(journalPath).absoluteDir());
+    }
+    removeJournal(journalPath);
+}
+
 } // namespace
 
 void writeWholeFile(const QString &path, const QByteArray &bytes)
@@ -328,6 +376,10 @@ void replaceFiles(const QString &journalPath, const QList<std::pair<QString, QSt
     for (const auto &[from, to] : moves)
         if (to == table)
             newTable.emplace(from, TableLock::Mode::Exclusive);
+    // A recovery may have taken a killed restructure's files for leftovers.
+    for (const auto &[from, to] : moves)
+        if (!QFile::exists(from))
+            throw TableError(to, QStringLiteral("the new file %1 is gone; nothing replaced").arg(from));
     writeJournal(journalPath, kMoves, [&](QDataStream &out) { out << moves; });
     moveAll(moves);
     syncFolder(QFileInfo(journalPath).absoluteDir());
@@ -336,35 +388,16 @@ void replaceFiles(const QString &journalPath, const QList<std::pair<QString, QSt
 
 void recoverJournal(const QString &journalPath)
 {
-    QFile journal(journalPath);
-    if (!journal.exists())
+    const QString table = tableOfJournal(journalPath);
+    if (!QFile::exists(journalPath) && restructureLeftovers(table).isEmpty())
         return;
     std::optional<TableLock> lock;
-    if (QFile::exists(tableOfJournal(journalPath)))
-        lock.emplace(tableOfJournal(journalPath), TableLock::Mode::Exclusive);
-    QList<SavedFile> saved;
-    QList<std::pair<QString, QString>> moves;
-    quint32 magic = 0;
-    quint32 complete = 0;
-    if (journalInForce(journalPath) && journal.open(QIODevice::ReadOnly)) {
-        QDataStream in(&journal);
-        quint64 length = 0;
-        in >> magic >> length;
-        if (magic == kMagic)
-            in >> saved >> complete;
-        else if (magic == kMoves)
-            in >> moves >> complete;
-        if (in.status() != QDataStream::Ok)
-            complete = 0;
-        journal.close();
-    }
-    if (complete == kComplete && magic == kMagic) {
-        restore(QFileInfo(journalPath).absoluteDir(), saved);
-    } else if (complete == kComplete && magic == kMoves) {
-        moveAll(moves);
-        syncFolder(QFileInfo(journalPath).absoluteDir());
-    }
-    removeJournal(journalPath);
+    if (QFile::exists(table))
+        lock.emplace(table, TableLock::Mode::Exclusive);
+    undoJournal(journalPath);
+    for (const QString &leftover : restructureLeftovers(table))
+        if (!QFile::remove(leftover) && QFile::exists(leftover))
+            throw TableError(leftover, QStringLiteral("cannot remove the unfinished new file"));
 }
 
 } // namespace platform::paradox

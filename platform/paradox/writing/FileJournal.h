@@ -32,8 +32,9 @@ void replaceFiles(const QString &journalPath, const QList<std::pair<QString, QSt
 
 /// Restores the old bytes from a journal a killed writer left behind and
 /// removes it, or finishes the moves of replaceFiles(); a journal that was
-/// never completed is only removed (nothing had been written yet). No
-/// journal: nothing to do.
+/// never completed is only removed (nothing had been written yet). Removes
+/// the new files a restructure killed before its moves were journalled left
+/// beside the table's files. No journal and no such files: nothing to do.
 void recoverJournal(const QString &journalPath);
 
 /// Writes a whole new file: under a temporary name beside it, synced, then

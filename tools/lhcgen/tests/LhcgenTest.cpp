@@ -5,11 +5,13 @@
 
 #include "tools/lhcgen/GeneratorCelku.h"
 
+#include "forest/database/ciselniky/CiselnikyDB98.h"
 #include "forest/database/ovr98/KatalogTabulek.h"
 #include "forest/database/radky98/Oddeleni98.h"
 #include "forest/database/ovr98/Sp_ovr98.h"
 #include "forest/database/tests/KopieVzorku.h"
 #include "forest/database/tests/SlozkyOvr98.h"
+#include "forest/model/ciselniky/Ciselnik.h"
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/lesodd/E_LesOddPrepinace.h"
 #include "platform/data/Database.h"
@@ -148,7 +150,7 @@ TEST_F(Vzorku, EveryStandTableAndEveryManagementSetTableHasRows)
                 ovr.Databaze(tabulka.Databaze).openTable(QString::fromLatin1(tabulka.Soubor));
             EXPECT_GT(t->recordCount(), 0) << tabulka.Soubor;
         }
-    for (const char *soubor : {"ORGUR3.DB", "Probir.DB"})
+    for (const char *soubor : {"ORGUR3.DB", "Probir.DB", "KATEGPOR.DB"})
         EXPECT_GT(ovr.DB_ph98().openTable(QString::fromLatin1(soubor))->recordCount(), 0) << soubor;
     for (const char *soubor : {"HsDez.NEX", "LTDez.NEX", "DrKtgDez.NEX", "SpecPDez.NEX", "CisHsDez.NEX", "dez.ini"})
         EXPECT_TRUE(QFileInfo::exists(QDir(Dez()).filePath(QString::fromLatin1(soubor)))) << soubor;
@@ -159,6 +161,30 @@ TEST_F(Vzorku, EveryStandTableAndEveryManagementSetTableHasRows)
     for (navrhy->first(); !navrhy->eof(); navrhy->next())
         druhy.insert(navrhy->asInteger(u"N_Druh_vykonu") >= 10 ? navrhy->asInteger(u"N_Druh_vykonu") : 0);
     EXPECT_EQ(druhy, (QSet<int>{0, 10, 11, 12}));
+}
+
+TEST_F(Vzorku, EveryStandGroupHasTheTargetSetItsForestTypeAndRegionGive)
+{
+    TOvr98 ovr;
+    tciselnik ciselnik;
+    PrevezmiTabulky(ciselnik, ovr);
+    int skupin = 0;
+    for (const std::unique_ptr<TOddeleni> &oddeleni : NactiVse(ovr))
+        for (TDilec *dilec : PrvkyMnoziny<TDilec>(oddeleni->DilecMN()))
+            for (TPorost *porost : PrvkyMnoziny<TPorost>(dilec->PorostMN()))
+                for (TPorostniSkupina *skupina : PrvkyMnoziny<TPorostniSkupina>(porost->PorostniSkupinaMN())) {
+                    const int cil = int(skupina->GetPropertyAsInteger(QStringLiteral("CIL_HS")));
+                    const QString oznaceni = skupina->GetPropertyAsString(QStringLiteral("CeleOznaceni"));
+                    EXPECT_TRUE(cil >= 1 && cil <= 99) << "a two-digit target set: " << cil << " in "
+                                                       << oznaceni.toStdString();
+                    EXPECT_EQ(cil, ciselnik.CIHODleLTaOblasti(skupina->GetPropertyAsString(QStringLiteral("LT")),
+                                                              porost->LES_OBL(),
+                                                              porost->GetPropertyAsString(QStringLiteral("LES_PODOBL"))))
+                        << oznaceni.toStdString();
+                    ++skupin;
+                }
+    UvolniTabulky(ciselnik);
+    EXPECT_GT(skupin, 5);
 }
 
 TEST_F(Generator, TheSyntheticUnitHasItsSize)

@@ -235,6 +235,21 @@ TEST_F(CiselnikTest, ForestTypeInRegion)
     EXPECT_EQ(mCiselnik.PLTDleLTaOblastiZkracene("1Zs", "40", ""), "1Z-") << "without the table";
 }
 
+TEST_F(CiselnikTest, ForestTypeInRegionWhenTheTypeFillsItsColumn)
+{
+    // The range of a type ends at the type and "z", which a column as wide
+    // as the longest type cannot hold.
+    platform::data::FieldDefs pole = Pole({"S:LT", "S:PLO", "S:PLT", "S:CIHO"});
+    for (platform::data::FieldDef &sloupec : pole)
+        sloupec.size = 3;
+    auto plt = PametovaTabulka(pole, {{"4K9", "16", "4K", "43"}, {"4K9", "17", "4K", "41"}}, 2);
+    mCiselnik.NastavTabulku(TCiselnikTab::tb_PLT_LT, plt.get());
+    EXPECT_EQ(mCiselnik.CIHODleLTaOblasti("4K9", "16", ""), 43);
+    EXPECT_EQ(mCiselnik.PLTDleLTaOblasti("4k9", "17", ""), "4K");
+    EXPECT_EQ(mCiselnik.CIHODleLTaOblasti("4K", "17", ""), 41) << "a shorter type finds those it begins";
+    mCiselnik.NastavTabulku(TCiselnikTab::tb_PLT_LT, nullptr);
+}
+
 TEST_F(CiselnikTest, PerStandTablesWithTheirFallbacks)
 {
     auto ktg = PametovaTabulka(Pole({"I:ODD", "S:DIL", "S:POR", "I:ID", "S:Kategorie", "S:Org_Uroven2", "S:Poznamka"}),

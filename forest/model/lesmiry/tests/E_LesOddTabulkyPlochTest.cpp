@@ -1,5 +1,6 @@
 #include "forest/model/lesmiry/E_LesOddTabulkyPloch.h"
 
+#include "forest/model/lesmiry/E_LesOddOdvozene.h"
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/lesodd/E_LesOddPrepinace.h"
 #include "platform/ui/ScopedInteraction.h"
@@ -124,6 +125,29 @@ TEST_F(TabulkyPlochTest, TheMemoryKeepsTheFirstReadAndAFreshReadSeesEdits)
     EXPECT_DOUBLE_EQ(PlochaVyuziti(*mOddeleni, 1, &pamet), 0.30) << "kept while the memory lives";
     EXPECT_DOUBLE_EQ(PlochaVyuziti(*mOddeleni, 1), 1.30) << "a read without memory walks afresh";
     EXPECT_DOUBLE_EQ(PlochaVyuziti(*mDruhy, 1, &pamet), 0.0) << "the stand's table was kept from the first walk";
+}
+
+TEST_F(TabulkyPlochTest, RemovedChildrenAreNoLongerMeasured)
+{
+    // A stand read from the tables: what the data-entry window removes is
+    // kept in the stand's sets of removed children until the save.
+    TPorost *porost = Porost(QStringLiteral("3"));
+    porost->SetPuvodni_oznaceni(QStringLiteral("3"));
+    Skupina(*porost, "1a", 1.0, 700);
+    Skupina(*porost, "2a", 2.0, 800);
+    Pozemek<TBezlesi>(*porost->BezlesiMN(), "BZL", 1, "SK", 0.50);
+    porost->PresunPorostniSkupinuDoSmazanych(porost->PorostniSkupinaMN()->GetElement(1));
+    porost->PresunBezlesiDoSmazanych(porost->BezlesiMN()->GetElement(0));
+    ASSERT_EQ(porost->SmazanyPorostniSkupinaMN()->PocetPrvku(), 1);
+    ASSERT_EQ(porost->SmazanyBezlesiMN()->PocetPrvku(), 1);
+
+    EXPECT_DOUBLE_EQ(POR_P(*porost), 1.0);
+    EXPECT_DOUBLE_EQ(PlochaPUPFL(*porost), 1.0);
+    EXPECT_DOUBLE_EQ(PlochaBezlesi(*porost), 0.0);
+    EXPECT_DOUBLE_EQ(PlochaVyuziti(*porost, RadekVyuziti(QStringLiteral("SK"))), 0.0);
+    ASSERT_EQ(PocetKatastru(*porost), 1);
+    EXPECT_EQ(TabulkaKatastru(*porost).first().kod, QStringLiteral("700"));
+    EXPECT_DOUBLE_EQ(POR_P(*mOddeleni), 3.75 + 1.0 + 1.0) << "and so up the tree";
 }
 
 } // namespace

@@ -290,6 +290,20 @@ TEST_F(SestavyTest, FellingPermissionReportsNameTheSetsLeftOutOrTheTableTheyLack
     EXPECT_EQ(mUi->count(Kind::PrintPreview), 0) << "no preview after a missing table";
 }
 
+TEST_F(SestavyTest, EveryReportOfTheManagementSetFolderPrintsOnTheSample)
+{
+    platform::data::Database dez(QStringLiteral("DB_DEZ98"),
+                                       QStringLiteral(SUITE_SOURCE_DIR "/testdata/sample/zuv/data/DEZ"), nullptr,
+                                       platform::data::Database::Access::ReadOnly);
+    TSestavy sestavy({&mLhc, mData.path(), &dez, &mNexor});
+    for (const TPrikazSestavy &prikaz : PrikazySestav()) {
+        if (prikaz.Ulozeni != TUlozeniTabulky::DEZ98)
+            continue;
+        const QList<QStringList> stranky = Texty(sestavy, prikaz.Popisek);
+        EXPECT_FALSE(stranky.isEmpty()) << prikaz.Popisek << ": " << mUi->texts({Kind::Error}).join(u'\n').toStdString();
+    }
+}
+
 TEST_F(SestavyTest, OnlyTheCategoryReportsAndTheManagementSetsPrintOnBothSides)
 {
     for (const TPrikazSestavy &prikaz : PrikazySestav()) {
