@@ -136,6 +136,9 @@ TEST_F(TabulkyPlochTest, RemovedChildrenAreNoLongerMeasured)
     Skupina(*porost, "1a", 1.0, 700);
     Skupina(*porost, "2a", 2.0, 800);
     Pozemek<TBezlesi>(*porost->BezlesiMN(), "BZL", 1, "SK", 0.50);
+    for (TLesniMnozina *mn : {static_cast<TLesniMnozina *>(porost->PorostniSkupinaMN()), static_cast<TLesniMnozina *>(porost->BezlesiMN())})
+        for (TObecnyLesniPrvek *dite : PrvkyMnoziny<TObecnyLesniPrvek>(mn))
+            dite->SetPuvodni_oznaceni(dite->GetName()); // read with the stand
     porost->PresunPorostniSkupinuDoSmazanych(porost->PorostniSkupinaMN()->GetElement(1));
     porost->PresunBezlesiDoSmazanych(porost->BezlesiMN()->GetElement(0));
     ASSERT_EQ(porost->SmazanyPorostniSkupinaMN()->PocetPrvku(), 1);
