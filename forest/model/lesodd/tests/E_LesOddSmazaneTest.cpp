@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 // A management-evidence row and its set as the evidence unit defines them:
 // only the key by which a storey finds its rows matters here.
@@ -120,37 +121,25 @@ TElement *UlozenePodrizene(TLesniMnozina *set, const QString &name)
     return child;
 }
 
-TEST_F(LesOddSmazaneTest, MovingAChildOfANewElementFreesIt)
+TEST_F(LesOddSmazaneTest, MovingAChildOfANewElementOrOneNeverStoredFreesIt)
 {
-    for (const Uroven &u : Urovne()) {
-        SCOPED_TRACE(u.name);
-        TLHC lhc;
-        TLesniPrvek *owner = u.vzdy(lhc);
-        TWeakElement child(NovePodrizene(u.set(owner), "2"));
-        ASSERT_FALSE(child.IsExpired());
-        const int pocet = owner->GetCount();
-        u.move(owner, child.Get());
-        EXPECT_TRUE(child.IsExpired());
-        EXPECT_FALSE(owner->GetMaSmazany());
-        EXPECT_EQ(owner->GetCount(), pocet) << "no deleted set is made for a new element";
-    }
-}
-
-TEST_F(LesOddSmazaneTest, MovingAChildNeverStoredFreesItInAStoredElement)
-{
-    // Added and removed again before a save: no row waits for deletion.
-    for (const Uroven &u : Urovne()) {
-        SCOPED_TRACE(u.name);
-        TLHC lhc;
-        TLesniPrvek *owner = u.vzdy(lhc);
-        owner->SetPuvodni_oznaceni("1");
-        TWeakElement child(NovePodrizene(u.set(owner), "2"));
-        const int pocet = owner->GetCount();
-        u.move(owner, child.Get());
-        EXPECT_TRUE(child.IsExpired());
-        EXPECT_FALSE(owner->GetMaSmazany());
-        EXPECT_EQ(owner->GetCount(), pocet) << "no deleted set is made for it";
-    }
+    // In a stored element: added and removed again before a save, so no row
+    // waits for deletion.
+    for (const bool ulozeny : {false, true})
+        for (const Uroven &u : Urovne()) {
+            SCOPED_TRACE(std::string(u.name) + (ulozeny ? " of a stored element" : ""));
+            TLHC lhc;
+            TLesniPrvek *owner = u.vzdy(lhc);
+            if (ulozeny)
+                owner->SetPuvodni_oznaceni("1");
+            TWeakElement child(NovePodrizene(u.set(owner), "2"));
+            ASSERT_FALSE(child.IsExpired());
+            const int pocet = owner->GetCount();
+            u.move(owner, child.Get());
+            EXPECT_TRUE(child.IsExpired());
+            EXPECT_FALSE(owner->GetMaSmazany());
+            EXPECT_EQ(owner->GetCount(), pocet) << "no deleted set is made for it";
+        }
 }
 
 TEST_F(LesOddSmazaneTest, RemovingASpeciesLineMarksTheStoreyAndAStatusTheStandEdited)
