@@ -7,6 +7,7 @@
 #include "platform/paradox/format/HeaderLayout.h"
 #include "platform/paradox/reading/ParadoxFile.h"
 #include "platform/paradox/reading/SecondaryIndex.h"
+#include "platform/paradox/writing/FileJournal.h"
 #include "platform/paradox/writing/PrimaryIndexWriter.h"
 #include "platform/paradox/writing/RecordBatch.h"
 #include "platform/paradox/writing/SecondaryIndexWriter.h"
@@ -482,6 +483,22 @@ TEST_F(ParadoxWriter, AddingAndWideningFieldsRewritesTheTableFamily)
         EXPECT_EQ(Table(path).record(after.keyOrder().first()), row);
         EXPECT_FALSE(QFile::exists(path + QStringLiteral(".new")));
     }
+}
+
+TEST_F(ParadoxWriter, ReplacingAFamilyRefusesWhenOneOfItsNewFilesIsGone)
+{
+    // A recovery running beside a restructure takes its new files for a
+    // killed one's: the moves must not replace the table without its index.
+    const QString path = copyCorpusTable(QStringLiteral("paradoxdriver/db/AREACODES.DB"));
+    const QString index = companionFile(path, QStringLiteral("PX"));
+    ASSERT_FALSE(index.isEmpty());
+    const QByteArray table = fileBytes(path);
+    QFile::copy(path, path + QStringLiteral(".new"));
+    EXPECT_THROW(replaceFiles(journalPathFor(path), {{index + QStringLiteral(".new"), index},
+                                                     {path + QStringLiteral(".new"), path}}),
+                 TableError);
+    EXPECT_EQ(fileBytes(path), table);
+    EXPECT_FALSE(QFile::exists(journalPathFor(path)));
 }
 
 TEST_F(ParadoxWriter, RestructuringRefusesChangesOtherThanGrowth)
