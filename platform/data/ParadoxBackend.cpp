@@ -285,6 +285,16 @@ QVariantList ParadoxBackend::row(int slot) const
     return *cached;
 }
 
+QVariant ParadoxBackend::value(int slot, int field) const
+{
+    // A row not decoded yet stands at its file position (see mRows).
+    if (const std::optional<QVariantList> &cached = mRows[size_t(slot)])
+        return cached->value(field);
+    const QVariant decoded = toVariant(mTable->value(slot, field));
+    showWarnings(mTable->warnings());
+    return decoded;
+}
+
 int ParadoxBackend::compareText(QStringView a, QStringView b) const
 {
     const paradox::LanguageDriver *driver = mTable->languageDriver();

@@ -50,6 +50,7 @@ public:
     [[nodiscard]] int slotCount() const override { return int(mRows.size()); }
     [[nodiscard]] bool isDeleted(int slot) const override;
     [[nodiscard]] QVariantList row(int slot) const override;
+    [[nodiscard]] QVariant value(int slot, int field) const override;
     [[nodiscard]] int primaryKeyFieldCount() const override { return mKeyFieldCount; }
     [[nodiscard]] int compareText(QStringView a, QStringView b) const override;
 
