@@ -157,6 +157,11 @@ const FieldDefs &TableData::fields() const
 
 int TableData::fieldIndex(QStringView name) const
 {
+    // Callers mostly spell a field as the table does: that look-up copies
+    // no text.
+    const auto exact = mFieldByName.constFind(QString::fromRawData(name.data(), name.size()));
+    if (exact != mFieldByName.cend())
+        return exact.value();
     return mFieldByName.value(name.toString().toCaseFolded(), -1);
 }
 
@@ -267,6 +272,10 @@ void TableData::mapFieldNames()
     const FieldDefs &defs = mBackend->fields();
     for (int i = defs.size() - 1; i >= 0; --i)
         mFieldByName.insert(defs[i].name.toCaseFolded(), i);
+    // The names as spelt, each leading where its folded name leads.
+    for (int i = 0; i < defs.size(); ++i)
+        if (mFieldByName.value(defs[i].name.toCaseFolded()) == i)
+            mFieldByName.insert(defs[i].name, i);
 }
 
 void TableData::rebuild()

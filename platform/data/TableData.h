@@ -104,6 +104,7 @@ private:
     void mapFieldNames();
 
     std::unique_ptr<TableBackend> mBackend;
+    /// Fields by their case-folded names and by their names as spelt.
     QHash<QString, int> mFieldByName;
     std::vector<std::unique_ptr<TableIndex>> mIndexes;
     quint64 mChanges = 0;
