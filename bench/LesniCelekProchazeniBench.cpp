@@ -2,18 +2,20 @@
 // then NactiDalsiOddeleni until JeKonecOddeleni), each compartment replacing
 // the one before in TLHC, on the large synthetic unit: 2,000 compartments of
 // 48 species lines. The baseline in the same run reads every value of every
-// row of the same stand tables through the table layer. Goal: the walk at
-// most three times the baseline; the memory the walk holds does not grow
+// row of the same stand tables with the Paradox engine alone. Goal: the walk
+// at most three times the baseline (counter "x_cteni", processor times); the
+// memory the walk holds does not grow
 // with the compartments walked (counter "rust_MB": resident memory after the
 // walk less after its first tenth).
 //
 // On the same unit, through the unit's own walk of the summaries
 // (OddeleniZdroje), each compartment loaded once:
-// - the full computation pass with all fifty sets and their fifty tables
-//   written into "vypocty": goal 2 s with the loads, "rust_MB" as above;
+// - the full computation pass from opening the unit, with all fifty sets and
+//   their fifty tables written into "vypocty": goal 2 s, "rust_MB" as above;
 // - loading alone, and the area sums (TSumarLHC) over the walk: goal, the
 //   sums add at most 25 % to loading (counter "navic_pct").
 
+#include "bench/CteniPorostu.h"
 #include "tools/lhcgen/GeneratorCelku.h"
 #include "tools/lhcgen/LesOddSynteticke.h"
 
@@ -21,12 +23,9 @@
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/unit/celek/E_lesCel.h"
 #include "programs/Folivar15/areatables/E_leslhc.h"
-#include "platform/data/ReadOnlyTable.h"
-#include "platform/data/Table.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -71,8 +70,9 @@ TVelkyCelek &Celek()
 void BM_ProchazeniCelku98(benchmark::State &state)
 {
     TVelkyCelek &velky = Celek();
-    double rust = 0;
+    double rust = 0, pruchod = 0, cteni = 0;
     for (auto _ : state) {
+        const double c0 = CasProcesoru();
         TLesniCelek celek;
         celek.UrciZdroj(false, velky.Data(), true, true);
         const auto t0 = std::chrono::steady_clock::now();
@@ -87,35 +87,22 @@ void BM_ProchazeniCelku98(benchmark::State &state)
             if (++nacteno == lesodd_bench::OddeleniVelkehoCelku / 10)
                 poDesetine = RezidentniMB();
         }
+        pruchod += CasProcesoru() - c0;
         rust = RezidentniMB() - poDesetine;
         if (nacteno != lesodd_bench::OddeleniVelkehoCelku)
             state.SkipWithError("the walk did not visit every compartment");
+        state.PauseTiming();
+        const double c1 = CasProcesoru();
+        benchmark::DoNotOptimize(PrectiTabulkyPorostu(velky.Data()));
+        cteni += CasProcesoru() - c1;
+        state.ResumeTiming();
     }
     state.counters["rust_MB"] = rust;
     state.counters["oddeleni"] = lesodd_bench::OddeleniVelkehoCelku;
+    state.counters["cteni_ms"] = benchmark::Counter(cteni * 1000, benchmark::Counter::kAvgIterations);
+    state.counters["x_cteni"] = pruchod / cteni;
 }
 BENCHMARK(BM_ProchazeniCelku98)->Unit(benchmark::kMillisecond)->Iterations(3);
-
-void BM_CteniTabulekPorostu(benchmark::State &state)
-{
-    TVelkyCelek &velky = Celek();
-    const QStringList soubory = QDir(velky.Data()).entryList({QStringLiteral("*.DB")}, QDir::Files);
-    for (auto _ : state) {
-        qint64 hodnot = 0;
-        for (const QString &soubor : soubory) {
-            const auto tabulka = platform::data::openParadoxReadOnly(QDir(velky.Data()).filePath(soubor),
-                                                                     QStringLiteral("benchmark"));
-            const int poli = int(tabulka->fields().size());
-            for (tabulka->first(); !tabulka->eof(); tabulka->next()) {
-                for (int pole = 0; pole < poli; ++pole)
-                    benchmark::DoNotOptimize(tabulka->value(pole));
-                hodnot += poli;
-            }
-        }
-        state.counters["hodnot"] = double(hodnot);
-    }
-}
-BENCHMARK(BM_CteniTabulekPorostu)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 /// The unit connected to the synthetic unit's stand database.
 struct TPripojenyCelek
@@ -147,10 +134,8 @@ void BM_VypocetCelku98(benchmark::State &state)
     double rust = 0;
     double zapis = 0;
     for (auto _ : state) {
-        state.PauseTiming();
         TPripojenyCelek pripojeny;
         TLesniCelek &celek = pripojeny.celek;
-        state.ResumeTiming();
         celek.ZapniVsechnyVysledky();
         double poDesetine = 0;
         int nacteno = 0;

@@ -13,13 +13,13 @@
 //   its entry colours, saving the old one, the owner window disabled and
 //   enabled): 30 ms, against the load and save above as the baseline.
 
+#include "bench/CteniPorostu.h"
 #include "bench/NejvetsiPamet.h"
 #include "tools/lhcgen/GeneratorCelku.h"
 #include "tools/lhcgen/LesOddSynteticke.h"
 
 #include "bench/AplikaceBenchmarku.h"
 
-#include "forest/database/ovr98/KatalogTabulek.h"
 #include "forest/database/radky98/Oddeleni98.h"
 #include "forest/database/ovr98/Sp_ovr98.h"
 #include "forest/database/zdroje/Sp_vyhso.h"
@@ -28,7 +28,6 @@
 #include "forest/ui/U_ZobrComb.h"
 #include "forest/unit/celek/E_lesCel.h"
 #include "platform/data/Table.h"
-#include "platform/paradox/reading/Table.h"
 #include "platform/ui/ScopedInteraction.h"
 
 #include <benchmark/benchmark.h>
@@ -77,19 +76,6 @@ const QString &Celek()
     return sada;
 }
 
-/// Reads every row of the stand tables with the Paradox engine: the baseline.
-qint64 PrectiTabulky(const QString &Slozka)
-{
-    qint64 hodnot = 0;
-    for (const TTabulkaKatalogu &tabulka : TabulkyKatalogu())
-        if (tabulka.Databaze == TDatabazeOvr98::DB_QV98) {
-            const platform::paradox::Table t(QDir(Slozka).filePath(QString::fromLatin1(tabulka.Soubor)));
-            for (qint64 i = 0; i < t.recordCount(); ++i)
-                hodnot += t.record(i).size();
-        }
-    return hodnot;
-}
-
 /// Opens the module and loads every compartment in table order.
 int Projdi()
 {
@@ -106,17 +92,20 @@ void BM_ProchazeniCelku(benchmark::State &state)
 {
     lesodd_bench::Priprav();
     NastavMistaVyhledavani({Celek(), Celek(), Celek()});
-    double cteni = 0;
+    double pruchod = 0, cteni = 0;
     for (auto _ : state) {
+        const double t0 = CasProcesoru();
         if (Projdi() != kOddeleni)
             state.SkipWithError("not every compartment was loaded");
+        pruchod += CasProcesoru() - t0;
         state.PauseTiming();
-        const auto start = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(PrectiTabulky(lhcgen::SlozkaDat(Celek())));
-        cteni += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double t1 = CasProcesoru();
+        benchmark::DoNotOptimize(PrectiTabulkyPorostu(lhcgen::SlozkaDat(Celek())));
+        cteni += CasProcesoru() - t1;
         state.ResumeTiming();
     }
     state.counters["cteni_ms"] = benchmark::Counter(cteni * 1000, benchmark::Counter::kAvgIterations);
+    state.counters["x_cteni"] = pruchod / cteni;
     state.counters["rss_mb"] = NejvetsiPametMB();
 }
 BENCHMARK(BM_ProchazeniCelku)->Unit(benchmark::kMillisecond)->Iterations(3);

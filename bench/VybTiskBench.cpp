@@ -34,6 +34,8 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
@@ -167,7 +169,9 @@ void BM_VsechnaData_Pdf(benchmark::State &state)
     QTemporaryDir slozka;
     TProstredi prostredi(slozka.filePath(QStringLiteral("kniha.pdf")));
     int stranky = 0;
+    double ms = 0;
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         TFormular formular;
         formular.vyber.ButVseClick();
         if (!PrinterF().Printing()) {
@@ -176,10 +180,11 @@ void BM_VsechnaData_Pdf(benchmark::State &state)
         }
         stranky = PrinterF().PageNumber() - 1;
         PrinterF().EndDoc();
+        ms += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     }
     state.counters["stranky"] = double(stranky);
-    state.counters["ms_na_stranku"] = benchmark::Counter(
-        double(stranky) / 1000.0, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    // A plain number: a rate counter would print it in seconds.
+    state.counters["ms_na_stranku"] = ms / double(state.iterations()) / std::max(stranky, 1);
     state.counters["rss_mb"] = PeakRssMb();
 }
 BENCHMARK(BM_VsechnaData_Pdf)->Unit(benchmark::kSecond)->Iterations(1);

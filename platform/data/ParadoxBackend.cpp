@@ -266,6 +266,7 @@ void ParadoxBackend::load()
         mFields.append(fieldDef(field));
     mKeyFieldCount = mTable->isKeyed() ? mTable->header().keyFieldCount : 0;
     mRows.assign(size_t(mTable->recordCount()), std::nullopt);
+    mRecent.fill({-1, QVariantList()});
     mDeleted.assign(mRows.size(), false);
     mSlotsArePositions = true;
 }
@@ -277,12 +278,30 @@ bool ParadoxBackend::isDeleted(int slot) const
 
 QVariantList ParadoxBackend::row(int slot) const
 {
-    std::optional<QVariantList> &cached = mRows[size_t(slot)];
-    if (!cached) {
-        cached = mDeleted[size_t(slot)] ? QVariantList() : toVariants(mTable->record(slot));
+    if (const std::optional<QVariantList> &cached = mRows[size_t(slot)])
+        return *cached;
+    if (mDeleted[size_t(slot)])
+        return {};
+    // Not kept: a walk over a large table holds only the rows its cursors
+    // stand on, and the few decoded last (a detail cursor goes to its first
+    // row once as its master moves and again when it is read).
+    auto &[recentSlot, recentRow] = mRecent[size_t(slot) % mRecent.size()];
+    if (recentSlot != slot) {
+        recentRow = toVariants(mTable->record(slot));
+        recentSlot = slot;
         showWarnings(mTable->warnings());
     }
-    return *cached;
+    return recentRow;
+}
+
+QVariant ParadoxBackend::value(int slot, int field) const
+{
+    // A row not decoded yet stands at its file position (see mRows).
+    if (const std::optional<QVariantList> &cached = mRows[size_t(slot)])
+        return cached->value(field);
+    const QVariant decoded = toVariant(mTable->value(slot, field));
+    showWarnings(mTable->warnings());
+    return decoded;
 }
 
 int ParadoxBackend::compareText(QStringView a, QStringView b) const
@@ -298,7 +317,8 @@ paradox::TableWriter &ParadoxBackend::writer()
     mSlotsArePositions = false;
     if (!mWriter) {
         for (int slot = 0; slot < slotCount(); ++slot)
-            (void)row(slot);
+            if (!mRows[size_t(slot)] && !mDeleted[size_t(slot)])
+                mRows[size_t(slot)] = row(slot);
         mWriter = std::make_unique<paradox::TableWriter>(mPath, paradox::WriteOptions{mPasswords});
         mWriter->setAutoCommit(!mDeferred);
     }
@@ -389,19 +409,11 @@ bool ParadoxBackend::restructure(const FieldDefs &fields)
     mWriter.reset();
     paradox::TableWriter::restructure(mPath, layout, paradox::WriteOptions{mPasswords});
     // The rewrite keeps the records in their order: when nothing changed
-    // since the table was read, rows already decoded keep their slots and
-    // values, and need not be read again.
+    // since the table was read, slots are still file positions.
     const bool kept = mSlotsArePositions;
-    std::vector<std::optional<QVariantList>> decoded = std::move(mRows);
+    const size_t count = mRows.size();
     load();
-    if (!kept || decoded.size() != mRows.size())
-        return false;
-    for (size_t slot = 0; slot < decoded.size(); ++slot)
-        if (decoded[slot]) {
-            decoded[slot]->resize(mFields.size());
-            mRows[slot] = std::move(decoded[slot]);
-        }
-    return true;
+    return kept && count == mRows.size();
 }
 
 void ParadoxBackend::updateRows(const QList<std::pair<int, QVariantList>> &rows)

@@ -4,6 +4,7 @@
 
 #include <QStringList>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -21,8 +22,9 @@ class NewRows;
 /// A Paradox table through our Paradox engine. Keys order by the collation
 /// of the table's language driver, as the primary index does. Every change is
 /// written through to the files (with the engine's journal) before the call
-/// returns; rows are decoded once and kept, since nothing else writes the
-/// folder while we hold its lock.
+/// returns. Rows are decoded when asked for until the first change; from then
+/// on they are kept decoded, since nothing else writes the folder while we
+/// hold its lock.
 class ParadoxBackend : public TableBackend
 {
 public:
@@ -50,6 +52,7 @@ public:
     [[nodiscard]] int slotCount() const override { return int(mRows.size()); }
     [[nodiscard]] bool isDeleted(int slot) const override;
     [[nodiscard]] QVariantList row(int slot) const override;
+    [[nodiscard]] QVariant value(int slot, int field) const override;
     [[nodiscard]] int primaryKeyFieldCount() const override { return mKeyFieldCount; }
     [[nodiscard]] int compareText(QStringView a, QStringView b) const override;
 
@@ -83,10 +86,13 @@ private:
     bool mDeferred = false;
     FieldDefs mFields;
     int mKeyFieldCount = 0;
-    /// Decoded rows by slot; an empty slot was deleted (or is not read yet
-    /// while mWriter is null).
+    /// Decoded rows by slot, filled when the writer opens; before that they
+    /// are empty and a slot is the row's file position. Then an empty slot
+    /// was deleted.
     mutable std::vector<std::optional<QVariantList>> mRows;
     std::vector<bool> mDeleted;
+    /// Rows decoded last while mRows is empty, by slot modulo their number.
+    mutable std::array<std::pair<int, QVariantList>, 64> mRecent;
     /// No change since the table was read: slots are file positions.
     bool mSlotsArePositions = true;
 };

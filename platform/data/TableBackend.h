@@ -26,6 +26,9 @@ public:
     [[nodiscard]] virtual bool isDeleted(int slot) const = 0;
     /// The values of a row, one per field, converted to the kinds of FieldType.
     [[nodiscard]] virtual QVariantList row(int slot) const = 0;
+    /// One value of a live row, as row(slot) holds it; a storage may read it
+    /// without decoding the rest of the row (an index built over a field).
+    [[nodiscard]] virtual QVariant value(int slot, int field) const { return row(slot).value(field); }
     /// The number of leading fields that form the primary key; 0 without one.
     [[nodiscard]] virtual int primaryKeyFieldCount() const { return 0; }
     /// Orders two texts as the table's keys order them.

@@ -13,9 +13,16 @@ TableIndex::TableIndex(QList<int> fields, const TableBackend &backend)
 {
     const int slotTotal = backend.slotCount();
     mEntries.reserve(size_t(slotTotal));
+    // Only the key fields are read: the rows themselves are decoded when a
+    // cursor comes to them.
     for (int slot = 0; slot < slotTotal; ++slot)
-        if (!backend.isDeleted(slot))
-            mEntries.push_back(entry(keyOf(backend.row(slot)), slot));
+        if (!backend.isDeleted(slot)) {
+            QVariantList key;
+            key.reserve(mFields.size());
+            for (int field : std::as_const(mFields))
+                key.append(backend.value(slot, field));
+            mEntries.push_back(entry(std::move(key), slot));
+        }
     std::sort(mEntries.begin(), mEntries.end(), [this](const Entry &a, const Entry &b) { return less(a, b); });
 }
 
@@ -28,19 +35,47 @@ QVariantList TableIndex::keyOf(const QVariantList &row) const
     return key;
 }
 
+namespace {
+
+/// A key value as its double, when compareValues orders it against any other
+/// such value as their doubles order: a double, or a whole number a double
+/// holds exactly.
+std::optional<double> exactDouble(const QVariant &value)
+{
+    constexpr qint64 exactLimit = qint64(1) << 53;
+    switch (value.typeId()) {
+    case QMetaType::Double:
+        return *static_cast<const double *>(value.constData());
+    case QMetaType::LongLong: {
+        const qint64 whole = *static_cast<const qint64 *>(value.constData());
+        if (whole >= -exactLimit && whole <= exactLimit)
+            return double(whole);
+        return std::nullopt;
+    }
+    case QMetaType::Int:
+        return double(*static_cast<const int *>(value.constData()));
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
 TableIndex::Entry TableIndex::entry(QVariantList key, int slot) const
 {
-    std::optional<qint64> lead;
-    if (!key.isEmpty() && key[0].typeId() == QMetaType::LongLong)
-        lead = key[0].toLongLong();
+    std::optional<double> lead;
+    if (!key.isEmpty())
+        lead = exactDouble(key[0]);
     return {std::move(key), slot, lead};
 }
 
 int TableIndex::compare(const Entry &entry, const Entry &prefix) const
 {
     if (entry.lead && prefix.lead) {
-        if (*entry.lead != *prefix.lead)
-            return *entry.lead < *prefix.lead ? -1 : 1;
+        const double x = *entry.lead;
+        const double y = *prefix.lead;
+        if (const int order = (x > y) - (x < y))
+            return order;
         if (prefix.key.size() == 1)
             return 0;
     }
@@ -122,6 +157,11 @@ const FieldDefs &TableData::fields() const
 
 int TableData::fieldIndex(QStringView name) const
 {
+    // Callers mostly spell a field as the table does: that look-up copies
+    // no text.
+    const auto exact = mFieldByName.constFind(QString::fromRawData(name.data(), name.size()));
+    if (exact != mFieldByName.cend())
+        return exact.value();
     return mFieldByName.value(name.toString().toCaseFolded(), -1);
 }
 
@@ -232,6 +272,10 @@ void TableData::mapFieldNames()
     const FieldDefs &defs = mBackend->fields();
     for (int i = defs.size() - 1; i >= 0; --i)
         mFieldByName.insert(defs[i].name.toCaseFolded(), i);
+    // The names as spelt, each leading where its folded name leads.
+    for (int i = 0; i < defs.size(); ++i)
+        if (mFieldByName.value(defs[i].name.toCaseFolded()) == i)
+            mFieldByName.insert(defs[i].name, i);
 }
 
 void TableData::rebuild()

@@ -43,10 +43,11 @@ private:
     {
         QVariantList key;
         int slot;
-        /// The first key value when it is a whole number (ID, VAZBA), kept
-        /// beside the entry so that a search compares it without reaching
-        /// into the key's own storage.
-        std::optional<qint64> lead;
+        /// The first key value when it is a number that a double holds
+        /// exactly (ID, VAZBA: Paradox N fields), kept beside the entry so
+        /// that a search compares it without reaching into the key's own
+        /// storage; two such numbers order as their doubles do.
+        std::optional<double> lead;
     };
     [[nodiscard]] Entry entry(QVariantList key, int slot) const;
     /// Orders an entry's key against a key or prefix over the prefix's length.
@@ -103,6 +104,7 @@ private:
     void mapFieldNames();
 
     std::unique_ptr<TableBackend> mBackend;
+    /// Fields by their case-folded names and by their names as spelt.
     QHash<QString, int> mFieldByName;
     std::vector<std::unique_ptr<TableIndex>> mIndexes;
     quint64 mChanges = 0;

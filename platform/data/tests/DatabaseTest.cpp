@@ -4,6 +4,7 @@
 #include "platform/data/Query.h"
 #include "platform/data/Record.h"
 #include "platform/data/Session.h"
+#include "platform/data/TableData.h"
 #include "platform/text/IniFile.h"
 #include "platform/text/PathResolver.h"
 #include "platform/ui/ScopedInteraction.h"
@@ -125,6 +126,22 @@ TEST(Database, FieldsAreAddedTablesEmptiedAndDeleted)
     }
     database.deleteTable(QStringLiteral("TAB_HS.DBF"));
     EXPECT_FALSE(database.tableExists(QStringLiteral("TAB_HS.DBF")));
+}
+
+TEST(Database, FieldsAreFoundByNameWithoutRegardToCaseTheFirstOfOneNameLeading)
+{
+    const FieldDefs fields{{QStringLiteral("Vazba"), FieldType::Integer, 4},
+                           {QStringLiteral("ID"), FieldType::Integer, 4},
+                           {QStringLiteral("VAZBA"), FieldType::Integer, 4}};
+    auto table = Table::createInMemory(QStringLiteral("POLE"), fields);
+    const QList<std::pair<QString, int>> cases{
+        {"Vazba", 0}, {"VAZBA", 0}, {"vazba", 0}, {"ID", 1}, {"id", 1}, {"Id", 1}, {"VAZB", -1}, {"", -1}};
+    for (const auto &[name, expected] : cases)
+        EXPECT_EQ(table->fieldIndex(name), expected) << name.toStdString();
+    // A field added later is found by its name as spelt and in other cases.
+    table->data().addField({QStringLiteral("Barva"), FieldType::Integer, 4});
+    EXPECT_EQ(table->fieldIndex(u"Barva"), 3);
+    EXPECT_EQ(table->fieldIndex(u"BARVA"), 3);
 }
 
 TEST(Session, AliasesComeFromSettingsAndPasswordsStayInMemory)

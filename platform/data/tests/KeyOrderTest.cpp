@@ -45,3 +45,25 @@ TEST(KeyOrder, TextsOrderByCodePageBytesOrByTheCollationGiven)
     czech->findNearest({QStringLiteral("CH")});
     EXPECT_EQ(czech->asString(u"KOD"), QStringLiteral("Z"));
 }
+
+TEST(KeyOrder, WholeNumbersBeyondADoublesPrecisionKeepTheirOrder)
+{
+    // 2^53 + 1 and 2^53 are one double: the index must not take them as one.
+    constexpr qint64 big = qint64(1) << 53;
+    const FieldDefs fields{{QStringLiteral("ID"), FieldType::Integer, 0}, {QStringLiteral("POPIS"), FieldType::String, 5}};
+    auto table = Table::createInMemory(QStringLiteral("CISLA"), fields, 1);
+    for (const QVariantList &row : QList<QVariantList>{
+             {big + 1, "b"}, {big, "a"}, {big + 2, "c"}, {-5, "m"}, {7, "s"}, {-big - 1, "z"}})
+        appendRow(*table, row);
+    QStringList order;
+    for (const QVariantList &row : walk(*table))
+        order.append(row[1].toString());
+    EXPECT_EQ(order, (QStringList{"z", "m", "s", "a", "b", "c"}));
+    ASSERT_TRUE(table->findKey({big + 1}));
+    EXPECT_EQ(table->asString(u"POPIS"), QStringLiteral("b"));
+    // A double finds the whole number it equals.
+    ASSERT_TRUE(table->findKey({7.0}));
+    EXPECT_EQ(table->asString(u"POPIS"), QStringLiteral("s"));
+    table->setRange({big + 1}, {big + 2});
+    EXPECT_EQ(table->recordCount(), 2);
+}

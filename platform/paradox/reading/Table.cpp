@@ -111,11 +111,12 @@ Table::Table(const QString &path, int fallbackCodePage)
 {
 }
 
-Table::Table(const TableSnapshot &snapshot, int fallbackCodePage)
+Table::Table(TableSnapshot snapshot, int fallbackCodePage)
     : d(std::make_unique<Private>())
 {
-    d->file = std::make_unique<ParadoxFile>(snapshot.main.path, snapshot.main.bytes, fallbackCodePage);
-    d->companions = snapshot.companions;
+    // Moved, so that padding the last block finds the bytes unshared.
+    d->file = std::make_unique<ParadoxFile>(snapshot.main.path, std::move(snapshot.main.bytes), fallbackCodePage);
+    d->companions = std::move(snapshot.companions);
     const Header &h = d->file->header();
     if (h.kind == FileKind::PrimaryIndex || h.isIndexTree())
         d->file->fail(QStringLiteral("an index tree, not a table"), 0x04);

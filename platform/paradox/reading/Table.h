@@ -28,8 +28,8 @@ public:
     /// between commits of our writers (see readTableFiles()). Throws TableError.
     explicit Table(const QString &path, int fallbackCodePage = 437);
     /// The table from files read already: the .PX and .MB among the snapshot's
-    /// companions.
-    Table(const TableSnapshot &snapshot, int fallbackCodePage);
+    /// companions. The bytes are taken over: a snapshot moved in is not copied.
+    Table(TableSnapshot snapshot, int fallbackCodePage);
     ~Table();
     Table(Table &&) noexcept;
     Table &operator=(Table &&) noexcept;

@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace platform::paradox {
 
 namespace {
@@ -20,7 +22,23 @@ constexpr int kAttempts = 20;
 
 QByteArray readAll(QFile &file)
 {
-    QByteArray bytes = file.readAll();
+    // Room for the zeros that pad a table's last block to its full size (at
+    // most one block of 32 KiB), so that padding does not copy the file.
+    constexpr qint64 kPadding = 0x8000;
+    const qint64 size = std::max<qint64>(file.size() - file.pos(), 0);
+    QByteArray bytes;
+    bytes.reserve(size + kPadding);
+    bytes.resize(size);
+    qint64 read = 0;
+    while (read < size) {
+        const qint64 got = file.read(bytes.data() + read, size - read);
+        if (got <= 0)
+            break;
+        read += got;
+    }
+    bytes.resize(read);
+    if (read == size && file.error() == QFileDevice::NoError)
+        bytes += file.readAll(); // whatever the file grew by since its size was taken
     if (file.error() != QFileDevice::NoError)
         throw TableError(file.fileName(), QStringLiteral("cannot read the file: %1").arg(file.errorString()));
     return bytes;
