@@ -3,6 +3,7 @@
 #include "forest/unit/celek/E_lesCel.h"
 #include "forest/unit/vypocty/LesVypoc.h"
 #include "forest/unit/vypocty/LesVypocLesniTypy.h"
+#include "platform/ui/qt/WindowFont.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -112,6 +113,8 @@ TFSpCoProvedVypocet::TFSpCoProvedVypocet(QWidget *parent)
 {
     setObjectName(QStringLiteral("FSpCoProvedVypocet"));
     setWindowTitle(QStringLiteral("FSpCoProvedVypocet"));
+    // The form's font, narrow enough for three columns of long captions.
+    setFont(platform::ui::windowFont(QStringLiteral("MS Sans Serif"), 8));
     resize(1280, 542);
     auto *mrizka = new QGridLayout;
     constexpr int naSloupec = (int(std::size(Boxy)) + PocetSloupcu - 1) / PocetSloupcu;

@@ -13,6 +13,7 @@
 #include "framework/elements/Worlds.h"
 #include "framework/elements/e_SysReg.h"
 #include "framework/tools/t_ProgressMonitor.h"
+#include "platform/data/ErrorText.h"
 #include "platform/text/IniFile.h"
 #include "platform/text/PathResolver.h"
 #include "platform/ui/Interaction.h"
@@ -73,7 +74,7 @@ TOldMainTool::TOldMainTool() : mWorld(new DEDEDirar), mCursors(std::make_unique<
             if (DEDEDirar *world = TheWorld())
                 world->ShowWorldError(error);
             else
-                platform::ui::interaction().error(QString::fromUtf8(error.what()));
+                platform::ui::interaction().error(platform::data::errorText(error));
         });
     }
 }

@@ -7,6 +7,7 @@
 #include "framework/tools/Tools.h"
 #include "framework/elements/ElementsSubLists.h"
 #include "framework/elements/e_SysReg.h"
+#include "platform/data/ErrorText.h"
 #include "platform/ui/Interaction.h"
 
 #include <QCoreApplication>
@@ -45,11 +46,6 @@ public:
 private:
     TWeakElement mMessage;
 };
-
-QString TextOf(const std::exception &error)
-{
-    return QString::fromUtf8(error.what());
-}
 
 } // namespace
 
@@ -128,7 +124,7 @@ void TWorld::CreateMainTool() {}
 
 void TWorld::ShowWorldError(const std::exception &error)
 {
-    platform::ui::interaction().message(QStringLiteral("World Level Error :") + TextOf(error));
+    platform::ui::interaction().message(QStringLiteral("World Level Error :") + platform::data::errorText(error));
 }
 
 void TWorld::Post(TNexorMessage *message)

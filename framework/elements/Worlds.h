@@ -35,7 +35,8 @@ public:
 
     /// Called by the MainTool getter while no main tool is set; no effect here.
     virtual void CreateMainTool();
-    /// Shows "World Level Error :" and the exception's text through the
+    /// Shows "World Level Error :" and the exception's text (an engine's
+    /// error after a Czech sentence, platform::data::errorText) through the
     /// interaction service; the program goes on.
     virtual void ShowWorldError(const std::exception &error);
 

@@ -1,5 +1,6 @@
 #include "platform/canvas/FontFace.h"
 
+#include "platform/text/FontNames.h"
 #include "platform/text/Rounding.h"
 
 #include <QColor>
@@ -13,24 +14,6 @@ namespace platform::canvas {
 using platform::text::roundHalfEven;
 
 namespace {
-
-struct FamilyAlias
-{
-    const char *name;
-    const char *family;
-};
-
-// Names the layouts and windows ask for, compared without regard to case.
-constexpr FamilyAlias kAliases[] = {
-    {"Arial", "Liberation Sans"},
-    {"Arial CE", "Liberation Sans"},
-    {"MS Sans Serif", "Liberation Sans"},
-    {"Small Fonts", "Liberation Sans"},
-    {"Times New Roman", "Liberation Serif"},
-    {"Times New Roman CE", "Liberation Serif"},
-    {"Courier New", "Liberation Mono"},
-    {"Courier New CE", "Liberation Mono"},
-};
 
 // The classic colours of the system colour indices the windows use.
 QRgb systemColor(int index)
@@ -59,19 +42,11 @@ QColor toQColor(Color color)
     return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
 }
 
-QString fontFamilyFor(const QString &name)
-{
-    for (const FamilyAlias &alias : kAliases)
-        if (name.compare(QLatin1String(alias.name), Qt::CaseInsensitive) == 0)
-            return QLatin1String(alias.family);
-    return name;
-}
-
 namespace {
 
 QFont qtFont(const Font &font, int pixelSize)
 {
-    QFont result(fontFamilyFor(font.name));
+    QFont result(platform::text::fontFamilyFor(font.name));
     result.setPixelSize(pixelSize);
     result.setBold(font.style.testFlag(FontStyle::Bold));
     result.setItalic(font.style.testFlag(FontStyle::Italic));

@@ -10,11 +10,6 @@
 
 namespace platform::canvas {
 
-/// The font family that stands for `name` here: "Arial CE", "Arial" and "MS
-/// Sans Serif" are Liberation Sans (the metric twin of Arial), the Times and
-/// Courier faces Liberation Serif and Mono; other names stay as they are.
-[[nodiscard]] QString fontFamilyFor(const QString &name);
-
 /// A canvas font made concrete at one resolution: the Qt font and its
 /// metrics in device units. Texts are laid out glyph by glyph without
 /// kerning or ligatures, as the original platform's text output did, so the

@@ -7,6 +7,7 @@
 #include "forest/ui/U_ZobrazStringGrid.h"
 #include "platform/text/IniFile.h"
 #include "platform/text/Rounding.h"
+#include "platform/ui/qt/WindowFont.h"
 
 #include <QAction>
 #include <QApplication>
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 
 #include <array>
 
@@ -156,11 +158,11 @@ TMainForm::TMainForm(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Zorvan 2011"));
-    setFont(QFont(PismoFormulare, 8));
+    setFont(platform::ui::windowFont(PismoFormulare, 8));
     move(150, 64);
     resize(734, 519);
     VytvorRam();
-    NactiNastaveniMonitoru();
+    const bool ulozenaVelikost = NactiNastaveniMonitoru();
     ScalovatPriZmene_ = true;
     PomerVyskyKSirce_ = double(height()) / width();
     ReferencniSirka_ = width();
@@ -178,6 +180,10 @@ TMainForm::TMainForm(QWidget *parent) : QWidget(parent)
     PripojPrikazy();
     PripojRadky();
     PripojNavigaci();
+    // A size of the settings is the user's; otherwise the designed layout
+    // grows with the screen.
+    if (!ulozenaVelikost)
+        PrizpusobObrazovce(screen()->availableGeometry());
 }
 
 TMainForm::~TMainForm() = default;
@@ -221,7 +227,7 @@ void TMainForm::OpustEditovanePole(QWidget *cil)
         }
 }
 
-void TMainForm::NactiNastaveniMonitoru()
+bool TMainForm::NactiNastaveniMonitoru()
 {
     const platform::text::IniFile vqv(SouborNastaveni(QStringLiteral("vqv.ini")));
     QString sirokouhly = QStringLiteral("NE");
@@ -235,10 +241,13 @@ void TMainForm::NactiNastaveniMonitoru()
         // An unreadable file gives the designed layout.
     }
     Sirokouhly_ = sirokouhly == u"ANO";
-    if (const int w = TextNaCislo(sirka); w != 0)
+    const int w = TextNaCislo(sirka);
+    if (w != 0)
         resize(w, height());
-    if (const int h = TextNaCislo(vyska); h != 0)
+    const int h = TextNaCislo(vyska);
+    if (h != 0)
         resize(width(), h);
+    return w != 0 || h != 0;
 }
 
 void TMainForm::RozvrhniSirokouhle()

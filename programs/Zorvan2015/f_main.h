@@ -125,6 +125,11 @@ public:
     /// Scales the window, its controls, fonts, grid rows and columns and the
     /// alternative positions by m / d.
     void PrepocitejMeritko(int m, int d);
+    /// Scales the window as it is by the largest quarter step (1.25, 1.5,
+    /// ...) at which it takes at most 92 % of the height and 95 % of the
+    /// width of the free area of a screen (room for its frame), and centres
+    /// it there; nothing on a screen that has no room for a step.
+    void PrizpusobObrazovce(const QRect &dostupna);
 
     // --- start-up at the first showing (f_mainStart.cpp) ---
     /// The showing of the window: the first one reads the options, creates
@@ -249,7 +254,8 @@ protected:
 private:
     // --- construction state (f_main.cpp) ---
     void VytvorRam();
-    void NactiNastaveniMonitoru();
+    /// Reads the monitor settings; whether they gave the window a size.
+    bool NactiNastaveniMonitoru();
     void RozvrhniSirokouhle();
     TLesniCelek *LesniCelek_ = nullptr;
     QWidget *Panel1_ = nullptr;

@@ -1,5 +1,7 @@
 #include "programs/Zorvan2015/f_main.h"
 
+#include "programs/Zorvan2015/RozestupPopisku.h"
+
 #include "forest/ui/U_ZobrazCombo.h"
 #include "forest/ui/U_ZobrazGrid.h"
 #include "forest/ui/U_ZobrazJednoPole.h"
@@ -9,10 +11,17 @@
 #include <QLabel>
 #include <QResizeEvent>
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 #include <vector>
 
 namespace {
+
+// The share of a screen's free area the fitted window may take: the rest is
+// room for its frame and title bar.
+constexpr double PodilVysky = 0.92;
+constexpr double PodilSirky = 0.95;
 
 const QString PismoVelke = QStringLiteral("MS Sans Serif");
 const QString PismoMale = QStringLiteral("Small Fonts");
@@ -63,6 +72,22 @@ void TMainForm::resizeEvent(QResizeEvent *event)
         PrepocitejMeritko(vyska, stara.height());
 }
 
+void TMainForm::PrizpusobObrazovce(const QRect &dostupna)
+{
+    // Quarter steps keep the designed 8-point text in whole points.
+    const double vejde = std::min(dostupna.height() * PodilVysky / height(), dostupna.width() * PodilSirky / width());
+    const int ctvrtiny = int(std::floor(vejde * 4));
+    if (ctvrtiny <= 4)
+        return;
+    const auto meritko = [ctvrtiny](int hodnota) { return platform::text::roundHalfEvenToInt32(hodnota * ctvrtiny / 4.0); };
+    const QSize nova(meritko(width()), meritko(height()));
+    MeniSeVlastniVelikost_ = true;
+    resize(nova);
+    MeniSeVlastniVelikost_ = false;
+    PrepocitejMeritko(ctvrtiny, 4);
+    move(dostupna.x() + (dostupna.width() - nova.width()) / 2, dostupna.y() + (dostupna.height() - nova.height()) / 2);
+}
+
 void TMainForm::PrepocitejMeritko(int m, int d)
 {
     const auto meritko = [m, d](int hodnota) {
@@ -89,6 +114,9 @@ void TMainForm::PrepocitejMeritko(int m, int d)
     for (auto *pole : Ovladace<TStringGridMujJednoPole>()) {
         pole->SetMheight(pole->height());
         pole->SetMwidth(pole->width());
+        platform::canvas::Font pismo = pole->GridFont();
+        pismo.size = std::max(1, meritko(pismo.size));
+        pole->SetGridFont(pismo);
     }
     // A level field is as wide as its picker less the drop-down button.
     for (const auto &[pole, vyber] : {std::pair{"StGrm1ODD", "CobODD"}, std::pair{"stGrm1DIL", "CobMunDIL"},
@@ -120,4 +148,6 @@ void TMainForm::PrepocitejMeritko(int m, int d)
         for (int sloupec = 0; sloupec < mrizka->ColCount(); ++sloupec)
             mrizka->SetColWidths(sloupec, meritko(mrizka->ColWidths(sloupec)));
     }
+    // Text does not grow exactly with the factor.
+    RozestupPopisky(*Panel1_);
 }

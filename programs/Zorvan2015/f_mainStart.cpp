@@ -19,6 +19,7 @@
 #include "forest/unit/celek/E_lesCelSeznam.h"
 #include "framework/utils/AppPaths.h"
 #include "framework/elements/Worlds.h"
+#include "platform/data/ErrorText.h"
 #include "platform/data/Table.h"
 #include "platform/text/IniFile.h"
 #include "platform/text/PathResolver.h"
@@ -107,7 +108,7 @@ void TMainForm::FormShow()
             return;
         } catch (const std::exception &chyba) {
             // A data folder that cannot be opened: said, and nothing written.
-            platform::ui::interaction().message(QString::fromStdString(chyba.what()));
+            platform::ui::interaction().message(platform::data::errorText(chyba));
             ZavriBezZapisu();
             return;
         }
@@ -258,7 +259,7 @@ void TMainForm::ZapamatujZdroj()
         ZapamatujZdrojDat(LesniCelek_->adresarObecnychDatLHP());
     } catch (const std::exception &chyba) {
         // The unit is open: settings that cannot be written are only said.
-        platform::ui::interaction().message(QString::fromStdString(chyba.what()));
+        platform::ui::interaction().message(platform::data::errorText(chyba));
     }
 }
 
@@ -270,7 +271,7 @@ void TMainForm::ZavriBezZapisu()
         try {
             OdhlasZDat(LesniCelek_->adresarObecnychDatLHP());
         } catch (const std::exception &chyba) {
-            platform::ui::interaction().message(QString::fromStdString(chyba.what()));
+            platform::ui::interaction().message(platform::data::errorText(chyba));
         }
         DrziSdileni_ = false;
     }

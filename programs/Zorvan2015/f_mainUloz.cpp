@@ -10,6 +10,7 @@
 #include "forest/ui/NastaveniUkladani.h"
 #include "forest/unit/celek/E_lesCel.h"
 #include "framework/tools/SmallDialogs.h"
+#include "platform/data/ErrorText.h"
 #include "platform/text/IniFile.h"
 #include "platform/ui/Interaction.h"
 #include "programs/Zorvan2015/Hla2000.h"
@@ -81,7 +82,7 @@ void TMainForm::ZapisPriZavreni()
         try {
             krok();
         } catch (const std::exception &chyba) {
-            platform::ui::interaction().message(QString::fromStdString(chyba.what()));
+            platform::ui::interaction().message(platform::data::errorText(chyba));
         }
     };
     zkus(ZapisNastaveniUkladani);
@@ -111,7 +112,7 @@ void TMainForm::ButHlavLHCClick()
             vqv.writeInteger(QStringLiteral("monitor"), QStringLiteral("SirkaHlavnihoFormulare"), width());
             vqv.writeInteger(QStringLiteral("monitor"), QStringLiteral("VyskaHlavnihoFormulare"), height());
         } catch (const std::exception &chyba) {
-            platform::ui::interaction().message(QString::fromStdString(chyba.what()));
+            platform::ui::interaction().message(platform::data::errorText(chyba));
         }
     }
     nastaveni.UrovenNacitaniPloch = volby.NacitatPlochyNajednouDo;
@@ -133,7 +134,7 @@ void TMainForm::ButHlavLHCClick()
             lhc.SetBylEditovan(false);
         } catch (const std::exception &chyba) {
             // A header that was not written stays marked, to be asked about again.
-            platform::ui::interaction().message(QString::fromStdString(chyba.what()));
+            platform::ui::interaction().message(platform::data::errorText(chyba));
         }
     }
     update();

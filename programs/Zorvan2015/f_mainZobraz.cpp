@@ -1,5 +1,6 @@
 #include "programs/Zorvan2015/f_mainZobraz.h"
 
+#include "programs/Zorvan2015/RozestupPopisku.h"
 #include "programs/Zorvan2015/f_main.h"
 #include "programs/Zorvan2015/f_mainPole.h"
 
@@ -441,6 +442,8 @@ void TMainForm::ZobrazAktualniPrvky()
     for (TStringGridMuj *mrizka : o.VsechnyMrizky)
         mrizka->setEnabled(!bezKury);
     Zobraz(o.L_Odkor, bezKury);
+    // The edition's captions are in place now.
+    RozestupPopisky(*Panel1_);
 }
 
 void TMainForm::ZobrazDreviny(TEtaz *etaz, TPorost *porost, bool hoval, bool tarvp, bool zelvory)

@@ -7,6 +7,8 @@
 #include "forest/unit/vypocty/LesVypocVek.h"
 #include "forest/unit/tests/VzorovyCelek.h"
 #include "platform/ui/ScopedInteraction.h"
+#include "platform/ui/qt/tests/CaptionFit.h"
+#include "platform/ui/qt/tests/WindowShots.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -77,6 +79,17 @@ TEST_F(SeznamVypoctu, BoxesStartTickedAndTheButtonsTickOrUntickThemAll)
     EXPECT_EQ(Zaskrtnute(seznam), 0);
     seznam.findChild<QPushButton *>(QStringLiteral("ButPripojVse"))->click();
     EXPECT_EQ(Zaskrtnute(seznam), 49);
+}
+
+TEST_F(SeznamVypoctu, FitsAScreenOf1600PixelsWithEveryCaptionWhole)
+{
+    TFSpCoProvedVypocet seznam;
+    seznam.show();
+    QApplication::processEvents();
+    platform::ui::tests::saveWindowShot(seznam, QStringLiteral("SeznamVypoctu.1600x1000"));
+    EXPECT_LE(seznam.width(), 1600);
+    EXPECT_LE(seznam.height(), 1000);
+    EXPECT_EQ(platform::ui::tests::captionFaults(seznam).join(u'\n').toStdString(), "");
 }
 
 TEST_F(SeznamVypoctu, TheAgeStructureBoxAlsoSwitchesTheRotationPeriods)

@@ -229,7 +229,9 @@ TEST_F(CodeListCombo, TableComboPostsTheRowWhileTableHooksStandAside)
     // react again afterwards.
     odmitnout = true;
     Vyber(combo, 0);
-    EXPECT_EQ(Zpravy(), QStringList{QStringLiteral("World Level Error :řádek odmítnut")});
+    // The table layer's error comes after a Czech sentence.
+    EXPECT_EQ(Zpravy(), QStringList{QStringLiteral("World Level Error :Při práci s tabulkou dat nastala chyba.\n"
+                                                   "řádek odmítnut")});
     EXPECT_TRUE(ReagovatNaZmenyTabulky());
 }
 

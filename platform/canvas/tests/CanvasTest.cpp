@@ -4,6 +4,7 @@
 #include "platform/canvas/PainterCanvas.h"
 #include "platform/canvas/RecordingCanvas.h"
 #include "platform/canvas/tests/TestFonts.h"
+#include "platform/text/FontNames.h"
 
 #include <QColor>
 #include <QFontInfo>
@@ -35,7 +36,7 @@ TEST_F(CanvasTest, OldFontNamesAreLiberationSansAtTheCanvasResolution)
         EXPECT_EQ(face.pixelSize(), 83) << "10 pt at 600 dpi";
     }
     EXPECT_EQ(FontFace(arial(10), 96).pixelSize(), 13);
-    EXPECT_EQ(fontFamilyFor(QStringLiteral("Verdana")), QStringLiteral("Verdana"));
+    EXPECT_EQ(platform::text::fontFamilyFor(QStringLiteral("Verdana")), QStringLiteral("Verdana"));
     // The cell is ascent and descent of Liberation Sans (0.905 + 0.212 em).
     const FontFace face(arial(10), 600);
     EXPECT_EQ(face.ascent(), 75);

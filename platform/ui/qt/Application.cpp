@@ -1,10 +1,27 @@
 #include "platform/ui/qt/Application.h"
 
+#include "platform/text/FontNames.h"
+#include "platform/ui/qt/CzechTranslations.h"
+
+#include <QFont>
+#include <QLocale>
+
 #include <stdexcept>
 
 namespace platform::ui {
 
-Application::Application(int &argc, char **argv) : QApplication(argc, argv) {}
+Application::Application(int &argc, char **argv) : QApplication(argc, argv), mCzech(czechQtTranslator())
+{
+    QLocale::setDefault(QLocale(QLocale::Czech, QLocale::Czechia));
+    // The windows name the fonts they were laid out with; their metric twins
+    // keep every caption as wide as the layout expects.
+    for (const platform::text::FontTwin &twin : platform::text::fontTwins())
+        QFont::insertSubstitution(QLatin1String(twin.name), QLatin1String(twin.family));
+    if (mCzech)
+        installTranslator(mCzech.get());
+}
+
+Application::~Application() = default;
 
 Application *Application::instance()
 {

@@ -18,6 +18,7 @@
 #include "platform/canvas/Printers_f.h"
 #include "platform/data/CommitGroup.h"
 #include "platform/data/Database.h"
+#include "platform/data/ErrorText.h"
 #include "platform/data/Table.h"
 #include "platform/office/OfficeError.h"
 #include "platform/office/Rtf.h"
@@ -678,6 +679,6 @@ void TFVybPT::VyberTabulky()
         }
         NactiSeznam(*tabulka);
     } catch (const std::exception &chyba) {
-        interaction().message(QString::fromUtf8(chyba.what()));
+        interaction().message(platform::data::errorText(chyba));
     }
 }

@@ -9,6 +9,7 @@
 #include "forest/unit/celek/E_lesCel.h"
 #include "platform/canvas/Canvas.h"
 #include "platform/data/Database.h"
+#include "platform/data/ErrorText.h"
 #include "platform/data/Table.h"
 #include "platform/text/IniFile.h"
 #include "platform/text/PathResolver.h"
@@ -105,7 +106,7 @@ void TVybTisk::FormClose()
     try {
         UlozDezIni();
     } catch (const std::exception &chyba) {
-        interaction().error(QString::fromUtf8(chyba.what()));
+        interaction().error(platform::data::errorText(chyba));
     }
 }
 

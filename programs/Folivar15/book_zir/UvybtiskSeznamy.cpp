@@ -8,6 +8,7 @@
 #include "forest/database/zdroje/Sp_vyhso.h"
 #include "forest/unit/celek/E_lesCel.h"
 #include "platform/data/Database.h"
+#include "platform/data/ErrorText.h"
 #include "platform/data/Query.h"
 #include "platform/data/Table.h"
 #include "platform/ui/Interaction.h"
@@ -100,7 +101,7 @@ void TVybTisk::ZobrazUroven(TUrovenSeznamu uroven)
     try {
         ZobrazSeznam(SeznamUrovne(ZajistiCelek().DejOvr98().DB_zr98(), uroven));
     } catch (const std::exception &chyba) {
-        platform::ui::interaction().error(QString::fromUtf8(chyba.what()));
+        platform::ui::interaction().error(platform::data::errorText(chyba));
     }
 }
 
@@ -140,7 +141,7 @@ bool TVybTisk::OtevriTabulku(const QString &cesta)
         ZobrazSeznam(std::move(tabulka), std::move(databaze));
         return true;
     } catch (const std::exception &chyba) {
-        platform::ui::interaction().error(QString::fromUtf8(chyba.what()));
+        platform::ui::interaction().error(platform::data::errorText(chyba));
         return false;
     }
 }

@@ -16,6 +16,7 @@
 #include "platform/canvas/PrintDialogs.h"
 #include "platform/canvas/Printers_Interface.h"
 #include "platform/canvas/Printers_f.h"
+#include "platform/data/ErrorText.h"
 #include "platform/data/Table.h"
 #include "platform/text/Rounding.h"
 #include "platform/ui/Interaction.h"
@@ -70,7 +71,7 @@ bool TVybTisk::Spust(const std::function<void()> &beh)
     } catch (const EPrinter &chyba) {
         interaction().error(chyba.message());
     } catch (const std::exception &chyba) {
-        interaction().error(QString::fromUtf8(chyba.what()));
+        interaction().error(platform::data::errorText(chyba));
     }
     mBezi = false;
     mMerici.reset();

@@ -2,6 +2,7 @@
 
 #include "forest/model/prezcele/LHCPrezCeleSesit.h"
 #include "platform/data/Database.h"
+#include "platform/data/ErrorText.h"
 #include "platform/data/Table.h"
 #include "platform/office/ExcelZapis.h"
 #include "platform/office/OfficeError.h"
@@ -92,7 +93,7 @@ bool ProcMZDDoXLS(const QString &sablona, const QString &slozkaDat, TLHC &lhc)
         ui.error(e.text());
         return false;
     } catch (const std::exception &e) {
-        ui.error(QString::fromUtf8(e.what()));
+        ui.error(platform::data::errorText(e));
         return false;
     }
     return true;

@@ -3,6 +3,7 @@
 #include "forest/ui/SpCoProvedVypocet.h"
 #include "forest/unit/celek/E_lesCel.h"
 #include "forest/unit/vypocty/Mzdproc.h"
+#include "platform/data/ErrorText.h"
 #include "platform/ui/Interaction.h"
 #include "programs/Folivar15/commands/RadekPrubehu.h"
 #include "programs/Folivar15/commands/SlozkaVypoctu.h"
@@ -25,7 +26,7 @@ bool Spust(TKontextVypoctu &kontext, const QString &popisek, const std::function
         return vypocet(beh);
     } catch (const std::exception &e) {
         beh.Skryj();
-        platform::ui::interaction().error(QString::fromUtf8(e.what()));
+        platform::ui::interaction().error(platform::data::errorText(e));
         return false;
     }
 }

@@ -5,6 +5,7 @@
 
 #include "forest/database/ovr98/Sp_ovr98.h"
 #include "framework/elements/Worlds.h"
+#include "platform/data/ErrorText.h"
 #include "platform/ui/Interaction.h"
 
 #include <QApplication>
@@ -22,7 +23,7 @@ int SpustFolivar15()
     } catch (const EUkonceniAplikace &) {
         return 1;
     } catch (const std::exception &chyba) {
-        platform::ui::interaction().error(QString::fromUtf8(chyba.what()));
+        platform::ui::interaction().error(platform::data::errorText(chyba));
         return 1;
     }
     okno->show();

@@ -13,6 +13,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace {
 
@@ -77,7 +80,9 @@ TFVybHkPt::TFVybHkPt(QWidget *parent) : QMainWindow(parent)
 
     PripojPrikazy(mOvladac, this);
     VytvorMenu();
-    resize(1096, 236);
+    // Wide enough for the whole menu in one row: no item hides behind the
+    // menu bar's extension.
+    resize(std::max(1096, SirkaMenu()), 236);
 }
 
 TFVybHkPt::~TFVybHkPt() = default;
@@ -101,6 +106,18 @@ void TFVybHkPt::VytvorMenu()
         akce->setObjectName(QString::fromLatin1(polozka.Jmeno));
     }
     ObnovMenu();
+}
+
+int TFVybHkPt::SirkaMenu() const
+{
+    QMenuBar *lista = menuBar();
+    int sirka = 0;
+    for (QAction *akce : lista->actions())
+        if (akce->isVisible())
+            sirka = std::max(sirka, lista->actionGeometry(akce).right() + 1);
+    const QStyle *styl = lista->style();
+    return sirka + styl->pixelMetric(QStyle::PM_MenuBarHMargin, nullptr, lista)
+           + styl->pixelMetric(QStyle::PM_MenuBarPanelWidth, nullptr, lista);
 }
 
 void TFVybHkPt::ObnovMenu()

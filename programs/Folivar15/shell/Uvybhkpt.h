@@ -34,6 +34,8 @@ protected:
 
 private:
     void VytvorMenu();
+    /// The width of the menu bar's items in one row.
+    [[nodiscard]] int SirkaMenu() const;
 
     TVybHkPt mOvladac;
     QLineEdit *mEdit2;

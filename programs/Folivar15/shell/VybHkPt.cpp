@@ -13,6 +13,7 @@
 #include "forest/model/lesodd/E_LesOddPrepinace.h"
 #include "forest/model/rutiny/LesRutiny.h"
 #include "forest/unit/celek/E_lesCel.h"
+#include "platform/data/ErrorText.h"
 #include "platform/text/IniFile.h"
 #include "platform/ui/Interaction.h"
 
@@ -97,7 +98,7 @@ void TVybHkPt::UlozFont()
         if (dalsi != mFontKnihy)
             ini.writeString(SekceFontu, KlicFontu, mFontKnihy);
     } catch (const std::exception &chyba) {
-        platform::ui::interaction().error(QString::fromUtf8(chyba.what()));
+        platform::ui::interaction().error(platform::data::errorText(chyba));
     }
 }
 

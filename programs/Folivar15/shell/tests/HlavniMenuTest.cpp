@@ -8,14 +8,17 @@
 #include "programs/Folivar15/shell/Uvybhkpt.h"
 
 #include "forest/model/lesodd/E_LesOddPrepinace.h"
+#include "platform/ui/qt/tests/CaptionFit.h"
 #include "platform/ui/qt/tests/WindowShots.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -85,6 +88,20 @@ TEST_F(HlavniOkno, ShowsTheDataFolderAndTheWholeMenuInItsOrder)
     for (const TPolozkaMenu &p : PolozkyMenu())
         vTabulce.append(QString::fromLatin1(p.Jmeno));
     EXPECT_EQ(vMenu, vTabulce);
+}
+
+TEST_F(HlavniOkno, TheWholeMenuBarAndEveryCaptionShowOnAScreenOf1600By1000)
+{
+    mOkno.show();
+    QApplication::processEvents();
+    platform::ui::tests::saveWindowShot(mOkno, QStringLiteral("Folivar15.1600x1000"));
+    EXPECT_LE(mOkno.width(), 1600);
+    QMenuBar &lista = *mOkno.menuBar();
+    for (QAction *a : lista.actions())
+        EXPECT_TRUE(lista.rect().contains(lista.actionGeometry(a))) << a->text().toStdString();
+    const auto *dalsi = lista.findChild<QToolButton *>(QStringLiteral("qt_menubar_ext_button"));
+    EXPECT_TRUE(!dalsi || !dalsi->isVisible()) << "no item hides behind the extension";
+    EXPECT_EQ(platform::ui::tests::captionFaults(mOkno).join(u'\n').toStdString(), "");
 }
 
 TEST_F(HlavniOkno, TheOptionsOfTheWindowAreWhatTheCommandsRead)
