@@ -45,8 +45,68 @@ struct Table::Private
     // or moved it out of this view, or the table was rebuilt): pos is where
     // it stood, and editing it is an error until the cursor moves.
     mutable bool rowGone = false;
+    // The master's key values the link bounds [linkLo, linkHi) were last
+    // searched for: a detail is synced on every move of its master and
+    // searches again only when the key, the index or the rows changed.
+    mutable bool linkValid = false;
+    mutable QVariantList linkValues;
+    mutable const TableIndex *linkIndex = nullptr;
+    mutable quint64 linkChange = 0;
+    mutable quint64 linkLayout = 0;
+    mutable qsizetype linkLo = 0;
+    mutable qsizetype linkHi = 0;
     bool eof = true;
     bool bof = true;
+
+    /// The master's current values of the linked fields.
+    QVariantList masterValues(const Table &master) const
+    {
+        QVariantList values;
+        values.reserve(masterFields.size());
+        for (const int field : masterFields)
+            values.append(master.value(field));
+        return values;
+    }
+
+    QVariantList linkKey(const FieldDefs &defs, const QVariantList &values) const
+    {
+        QVariantList key;
+        key.reserve(values.size());
+        for (qsizetype i = 0; i < values.size(); ++i)
+            key.append(coerceValue(defs[indexFields[i]], values[i]));
+        return key;
+    }
+
+    /// Whether the link bounds last searched still hold: the same index, no
+    /// change of the rows, and the master's values the same.
+    bool linkHolds(const Table &master, const TableData &data) const
+    {
+        if (!linkValid || linkIndex != index || linkChange != data.changeCount()
+            || linkLayout != data.layoutCount())
+            return false;
+        for (qsizetype i = 0; i < masterFields.size(); ++i) {
+            const QVariant now = master.value(masterFields[i]);
+            const QVariant &was = linkValues[i];
+            // The same value, not merely equal by conversion (a null text
+            // and an empty one compare equal but key differently).
+            if (now.typeId() != was.typeId() || now.isNull() != was.isNull() || now != was)
+                return false;
+        }
+        return true;
+    }
+
+    void searchLink(const FieldDefs &defs, const Table &master, const TableData &data) const
+    {
+        QVariantList values = masterValues(master);
+        const QVariantList key = linkKey(defs, values);
+        linkLo = index->lowerBound(key);
+        linkHi = index->upperBound(key, linkLo);
+        linkValues = std::move(values);
+        linkIndex = index;
+        linkChange = data.changeCount();
+        linkLayout = data.layoutCount();
+        linkValid = true;
+    }
 
     QVariantList buffer;
     // Grows with every start and end of an edit or insert, so that an
@@ -151,10 +211,7 @@ void Table::invalidateBounds() const
 
 QVariantList Table::linkKey() const
 {
-    QVariantList key;
-    for (qsizetype i = 0; i < d->masterFields.size(); ++i)
-        key.append(coerceValue(fields()[d->indexFields[i]], mMaster->value(d->masterFields[i])));
-    return key;
+    return d->linkKey(fields(), d->masterValues(*mMaster));
 }
 
 void Table::sync() const
@@ -181,9 +238,10 @@ void Table::sync() const
         d->hi = 0;
     } else if (d->index) {
         if (mMaster) {
-            const QVariantList key = linkKey();
-            d->lo = std::max(d->lo, d->index->lowerBound(key));
-            d->hi = std::min(d->hi, d->index->upperBound(key, d->lo));
+            if (!d->linkHolds(*mMaster, *mData))
+                d->searchLink(fields(), *mMaster, *mData);
+            d->lo = d->linkLo;
+            d->hi = d->linkHi;
         }
         if (d->rangeStart)
             d->lo = std::max(d->lo, d->index->lowerBound(*d->rangeStart));
@@ -738,6 +796,8 @@ void Table::setMasterSource(Table *master, const QString &masterFields)
         mMaster->d->details.removeAll(this);
     mMaster = nullptr;
     d->masterFields.clear();
+    d->linkValid = false;
+    d->linkValues.clear();
     invalidateBounds();
     if (!master)
         return;

@@ -129,6 +129,46 @@ TEST_P(MasterDetail, ThreeLevelsFollowTheTopMaster)
     EXPECT_EQ(walk(*family.children), family.childrenOf(1));
 }
 
+TEST_P(MasterDetail, MasterRowsSharingAKeyShowTheSameDetailRowsAndRowsAddedUnderThem)
+{
+    // The children lead a detail linked by their parent: master rows in a
+    // run share a key, and rows another cursor adds join the detail's view.
+    Family family(GetParam(), mFolder);
+    family.children->setMasterSource(nullptr, QString());
+    QList<QVariantList> cousinRows;
+    for (int vazba = 0; vazba < 13; vazba += 2)
+        cousinRows.append({vazba, 500 + vazba, QStringLiteral("c")});
+    auto cousins = makeTable(GetParam(), mFolder, QStringLiteral("POROST"), ChildFields, cousinRows);
+    cousins->setIndexFieldNames(QStringLiteral("VAZBA"));
+    cousins->setMasterSource(family.children.get(), QStringLiteral("VAZBA"));
+    const auto cousinsOf = [&](qint64 vazba) {
+        QList<QVariantList> rows;
+        for (const QVariantList &row : std::as_const(cousinRows))
+            if (row[0].toLongLong() == vazba)
+                rows.append(row);
+        return rows;
+    };
+
+    for (family.children->first(); !family.children->eof(); family.children->next()) {
+        const qint64 vazba = family.children->asInteger(u"VAZBA");
+        SCOPED_TRACE(vazba);
+        EXPECT_EQ(walk(*cousins), cousinsOf(vazba));
+    }
+
+    family.children->first();
+    const qint64 vazba = family.children->asInteger(u"VAZBA");
+    const auto writer = cousins->newCursor();
+    writer->open();
+    writer->append();
+    writer->setValue(u"VAZBA", vazba);
+    writer->setValue(u"ID", 999);
+    writer->post();
+    cousinRows.append({vazba, 999, QStringLiteral("")});
+    family.children->next();
+    ASSERT_EQ(family.children->asInteger(u"VAZBA"), vazba);
+    EXPECT_EQ(cousins->recordCount(), cousinsOf(vazba).size());
+}
+
 TEST_P(MasterDetail, RangeOnACompoundKeyTakesTheRowsOfOneForestType)
 {
     const FieldDefs fields{{QStringLiteral("LT"), FieldType::String, 5},
