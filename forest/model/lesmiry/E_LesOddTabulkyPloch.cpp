@@ -15,18 +15,6 @@ int RadekVyuziti(const QString &kod)
     return 0;
 }
 
-namespace {
-
-/// A set of the children removed from the element ("SmazanyPorostniSkupinaMN"
-/// and its kind): they are gone from the tree and wait only for the save to
-/// delete their rows.
-bool JeMnozinaOdstranenych(const TElement &sada)
-{
-    return sada.GetName().startsWith(QLatin1String("Smazany"));
-}
-
-} // namespace
-
 void ProDetiASady(TLesniSlozenyPrvek &prvek, const std::function<void(TElement &)> &pridej)
 {
     for (int i = 0; i < prvek.GetCount(); ++i) {
@@ -34,7 +22,7 @@ void ProDetiASady(TLesniSlozenyPrvek &prvek, const std::function<void(TElement &
         if (!dite)
             continue;
         if (dite->InheritsFrom(TLesniMnozina::StaticClass())) {
-            if (JeMnozinaOdstranenych(*dite))
+            if (JeMnozinaSmazanych(*dite))
                 continue;
             auto *sada = static_cast<TLesniMnozina *>(dite);
             for (int j = 0; j < sada->GetCount(); ++j) {

@@ -798,6 +798,12 @@ void TEtazMN::SetJmenoAktualnihoPrvku(const QString &name)
     TLesniMnozina::SetJmenoAktualnihoPrvku(Normalizovane(name, UpraveneKratkeOznaceni));
 }
 
+bool JeMnozinaSmazanych(const TElement &set)
+{
+    // Every set of removed children is named "Smazany…", as the names above.
+    return set.GetName().startsWith(u"Smazany");
+}
+
 TOrg_Uroven *TOrg_UrovenMN::Org_Uroven() const { return static_cast<TOrg_Uroven *>(AktualniPrvek()); }
 void TOrg_UrovenMN::SetNovyPrvek(const QString &name) { SetNovyPrvekVzdy(name); }
 

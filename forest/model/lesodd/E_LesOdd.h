@@ -919,6 +919,10 @@ LESODD_MNOZINA(TNasobny_VlastnikMN, TNasobny_Vlastnik, Nasobny_Vlastnik)
 LESODD_MNOZINA(TOwPopisTextMN, TOwPopisText, OwPopisText)
 #undef LESODD_MNOZINA
 
+/// Whether `set` is one of the sets that keep an element's removed children
+/// until the save deletes their rows: they are no longer part of the tree.
+[[nodiscard]] bool JeMnozinaSmazanych(const TElement &set);
+
 // Special statuses and nature protection: sets with operations of their own.
 /// Special statuses of a stand.
 class TZvlStMN : public TLesniMnozina
