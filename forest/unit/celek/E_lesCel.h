@@ -349,6 +349,14 @@ public:
     /// compartments cannot be read (said in a message); any other source
     /// writes none, its progress texts shown all the same.
     void UlozVysledkyDoTabulek();
+    /// Writes every enabled result set into its workbook, a copy of its
+    /// template from `SlozkaSablon` saved into "vypocty" of the stand
+    /// database's folder (forest/unit/sesity). Reconnects the stand database
+    /// and loads the first compartment for the header values first; nothing
+    /// is written for any other source. A template that cannot be read ends
+    /// the pass after its message; a failed save is shown and the next
+    /// section follows. Other failures are thrown.
+    void ZapisSestavyDoXLS(const QString &SlozkaSablon);
 
 private:
     /// Makes the child of class C on first use, named `Jmeno`.

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QString>
+
+#include <stdexcept>
+
+// The summary workbooks: after the computation pass every enabled result set
+// of the unit is written into a workbook of its own, a copy of one of the
+// program's templates saved into "vypocty" of the data folder. The pass
+// runs the sections of one table in a fixed order; each section's layout
+// writer fills sheet "List1" of the template opened for it.
+
+class TLHC;
+class TVysledkyCelku;
+
+/// How a section saves its workbook: explicitly, with the save message that
+/// the first three sections mark with "** ", or into the computations.
+enum class TUlozeniSestavy { Explicitne, ExplicitneSHvezdickami, DoVypoctu };
+
+/// The template of a section could not be read: its message was shown and
+/// the pass ends.
+class ESablonaNeotevrena : public std::runtime_error
+{
+public:
+    ESablonaNeotevrena() : std::runtime_error("sablona") {}
+};
+
+/// What a layout writer works with: the unit's sets and header, and the
+/// opening and saving of the section being written.
+class TSestava
+{
+public:
+    TSestava(TVysledkyCelku &Vysledky, TLHC &Lhc, QString SlozkaSablon, QString SlozkaDat);
+
+    TVysledkyCelku &Vysledky;
+    TLHC &Lhc;
+
+    /// The template file of that name (without extension) in the template folder.
+    [[nodiscard]] QString Sablona(const QString &Jmeno) const;
+    /// The section now written: its template and how it saves.
+    void NastavOddil(const QString &Sablona, TUlozeniSestavy Ulozeni);
+    /// Opens the section's template as the current workbook; throws
+    /// ESablonaNeotevrena after the message when it cannot be read.
+    void Otevri() const;
+    /// Saves the current workbook as "vypocty/<Vystup>.xlsx" of the data
+    /// folder through a temporary file renamed into place; a failure is shown
+    /// with the path ("Nepodařilo se uložení do souboru ") and the previous
+    /// file stays as it was.
+    void Uloz(const QString &Vystup) const;
+
+private:
+    QString mSlozkaSablon;
+    QString mSlozkaDat;
+    QString mSablona;
+    TUlozeniSestavy mUlozeni = TUlozeniSestavy::DoVypoctu;
+};
+
+// The layout writers. Each fills the current workbook from its set; the
+// writers of several workbooks (PlDrImise) open and save them themselves.
+
+/// Areas by management set and forest type ("HS_LT").
+void ZapisHS_LT(TSestava &Sestava);
+/// The area tables on rows from row 7 (sections 34 to 45 but 37, 41 and 43, and 48).
+void ZapisPLO(TSestava &Sestava);
+void ZapisLVS(TSestava &Sestava);
+void ZapisTrof(TSestava &Sestava);
+void ZapisCilHSzLT(TSestava &Sestava);
+void ZapisCilHSzHS(TSestava &Sestava);
+void ZapisPlVek(TSestava &Sestava);
+void ZapisPlZAL_DR(TSestava &Sestava);
+void ZapisSkBzlJpOst(TSestava &Sestava);
+void ZapisKatParKod(TSestava &Sestava);
+void ZapisVybLHPVos(TSestava &Sestava);
+/// Forest-type complexes by ecological series ("LT_LT").
+void ZapisLT_LT(TSestava &Sestava);
+/// Counts and mean areas of the unit's levels ("PocJPRL").
+void ZapisPocJPRL(TSestava &Sestava);
+/// Tending areas ("PlVychZAs").
+void ZapisPlVychZAs(TSestava &Sestava);
+/// Species areas and stocks by air-pollution damage, one workbook per
+/// threat zone that has rows ("PlDrImiseA" ... "PlDrImise").
+void ZapisPlDrImise(TSestava &Sestava);
+/// Bark peeling by species and age class, seven species a block ("Loupani").
+void ZapisLoupani(TSestava &Sestava);
+/// Phenotype classes by municipality and natural forest region ("OrpFenKl").
+void ZapisOrpFenKl(TSestava &Sestava);
+
+/// A share in percent, value × 100 / total, as a number; nothing when the
+/// total is zero, so that a share of nothing stays an empty cell.
+void ZapisPodil(int Radek, int Sloupec, double Hodnota, double Celek, bool VynechatMale = false);

@@ -1,0 +1,208 @@
+// The workbook pass over a copy of the sample unit: which workbooks the
+// enabled sets give, what a failed save does, and that another program
+// reads them.
+
+#include "forest/unit/celek/E_lesCel.h"
+
+#include "SestavyTestu.h"
+
+#include "forest/database/tests/KopieVzorku.h"
+#include "forest/model/lesodd/E_LesOdd.h"
+#include "forest/model/lesodd/E_LesOddPrepinace.h"
+#include "forest/unit/vypocty/LesVypoc.h"
+#include "forest/unit/vypocty/LesVypocPlochy.h"
+#include "forest/unit/vypocty/LesVypocPocty.h"
+#include "platform/office/Xlsx.h"
+#include "platform/ui/ScopedInteraction.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace o = platform::office;
+using Kind = platform::ui::ScriptedInteraction::Kind;
+
+/// The fields of a line of LibreOffice's CSV: separated by ",", a field
+/// with a "," quoted.
+QStringList PolozkyCsv(const QString &radek)
+{
+    QStringList polozky{QString()};
+    bool vUvozovkach = false;
+    for (const QChar znak : radek) {
+        if (znak == u'"')
+            vUvozovkach = !vUvozovkach;
+        else if (znak == u',' && !vUvozovkach)
+            polozky.append(QString());
+        else
+            polozky.back() += znak;
+    }
+    return polozky;
+}
+
+class ZapisSestav : public ::testing::Test
+{
+protected:
+    ZapisSestav()
+    {
+        RegisterLesOddClasses();
+        RegisterLesVypocClasses();
+        mCelek.UrciZdroj(false, mKopie.Data(), true, true);
+        mCelek.PripojZdroj();
+    }
+
+    /// The computation of every set, its tables and its workbooks.
+    void SpoctiVse()
+    {
+        mCelek.ZapniVsechnyVysledky();
+        mCelek.ZpracujVsechnaOddeleni();
+        mCelek.UlozVysledkyDoTabulek();
+        mCelek.ZapisSestavyDoXLS(QStringLiteral(SESITY_SABLONY));
+    }
+
+    [[nodiscard]] QString Vypocty(const QString &soubor = {}) const
+    {
+        return QDir(mKopie.Data()).filePath(QStringLiteral("vypocty/") + soubor);
+    }
+    [[nodiscard]] QStringList Sesity() const
+    {
+        return QDir(Vypocty()).entryList({QStringLiteral("*.xlsx")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+    }
+    const o::Worksheet &Precti(const QString &soubor)
+    {
+        mSesit = o::readWorkbook(Vypocty(soubor));
+        return mSesit->sheet(0);
+    }
+
+    platform::ui::ScopedInteraction mUi; // first: the session state outlives the module
+    TKopieVzorku mKopie;
+    TLesniCelek mCelek;
+    std::shared_ptr<o::Workbook> mSesit;
+};
+
+TEST_F(ZapisSestav, WithNoSetEnabledNoWorkbookIsWritten)
+{
+    mCelek.UvolniVysledky();
+    mCelek.ZapisSestavyDoXLS(QStringLiteral(SESITY_SABLONY));
+    EXPECT_EQ(Sesity(), QStringList());
+    EXPECT_EQ(mUi->count(Kind::Error), 0);
+}
+
+TEST_F(ZapisSestav, EveryEnabledSetOfTheseLayoutsGetsItsWorkbookAndTheTotalsAreTheUnitsArea)
+{
+    SpoctiVse();
+    QStringList ocekavane{"CilHSzHS.xlsx", "CilHSzLT.xlsx", "HS_LT.xlsx",   "KatParKod.xlsx", "Loupani.xlsx",
+                          "LT_LT.xlsx",    "LVS.xlsx",      "OrpFenKl.xlsx", "PLO.xlsx",      "PlVychZAs.xlsx",
+                          "plVek.xlsx",    "plZAL_DR.xlsx", "PocJPRL.xlsx",  "SkBzlJpOst.xlsx", "Trof.xlsx",
+                          "VybLHPVos.xlsx"};
+    QStringList sesity = Sesity();
+    const QStringList imise = sesity.filter(QStringLiteral("PlDrImise"));
+    for (const QString &soubor : imise)
+        sesity.removeOne(soubor);
+    ocekavane.sort(Qt::CaseInsensitive);
+    EXPECT_EQ(sesity, ocekavane);
+    EXPECT_EQ(mUi->count(Kind::Error), 0) << mUi->texts({Kind::Error}).join(u'\n').toStdString();
+
+    // The stand groups' area as the level counts summed it.
+    auto &pocty = *mCelek.PlochyAPocetJPRLMN();
+    pocty.SetNovyNeboAktualniPrvek(QStringLiteral("SKUPINA"));
+    const double plocha = static_cast<TPlochyAPocetJPRL *>(pocty.AktualniPrvek())->mPlocha;
+    ASSERT_GT(plocha, 0);
+    const auto naSetiny = [](double x) { return std::round(x * 100) / 100; };
+
+    const int regionu = mCelek.PlochyPLOMN()->PocetPrvku();
+    const o::Worksheet &plo = Precti(QStringLiteral("PLO.xlsx"));
+    EXPECT_EQ(plo.text(5 + regionu, 1), QStringLiteral("Celkem"));
+    EXPECT_EQ(naSetiny(plo.number(5 + regionu, 7).value_or(-1)), naSetiny(plocha));
+    EXPECT_EQ(plo.text(2, 1), mCelek.LHC().GetPropertyAsString(QStringLiteral("LHC_KOD")) + QStringLiteral(" - ")
+                                   + mCelek.LHC().GetPropertyAsString(QStringLiteral("LHC_NAZ")));
+
+    const o::Worksheet &hsLt = Precti(QStringLiteral("HS_LT.xlsx"));
+    EXPECT_EQ(naSetiny(hsLt.number(4, 2).value_or(-1)), naSetiny(plocha));
+}
+
+TEST_F(ZapisSestav, AnEnabledSetWithoutRowsGivesItsTemplateWithZeroTotals)
+{
+    mCelek.UvolniVysledky();
+    mCelek.PlochyPLOMN()->SetProvadetVypocet(true);
+    mCelek.ZapisSestavyDoXLS(QStringLiteral(SESITY_SABLONY));
+    EXPECT_EQ(Sesity(), QStringList{QStringLiteral("PLO.xlsx")});
+    const o::Worksheet &plo = Precti(QStringLiteral("PLO.xlsx"));
+    EXPECT_EQ(Bunka(plo, 1, 1), QStringLiteral("Přírodní lesní oblasti"));
+    EXPECT_EQ(Bunka(plo, 5, 1), QStringLiteral("Celkem"));
+    EXPECT_EQ(Bunka(plo, 5, 7), QStringLiteral("0"));
+}
+
+TEST_F(ZapisSestav, AFailedSaveIsNamedAndTheNextSectionStillRuns)
+{
+    mCelek.UvolniVysledky();
+    mCelek.PlochyPLOMN()->SetProvadetVypocet(true);
+    mCelek.PlochyLvsMN()->SetProvadetVypocet(true);
+    // A folder in the workbook's place: the save fails for root too.
+    ASSERT_TRUE(QDir().mkpath(Vypocty(QStringLiteral("PLO.xlsx"))));
+    mCelek.ZapisSestavyDoXLS(QStringLiteral(SESITY_SABLONY));
+    EXPECT_EQ(mUi->texts({Kind::Error}),
+              QStringList{QStringLiteral("Nepodařilo se uložení do souboru ") + Vypocty(QStringLiteral("PLO.xlsx"))});
+    EXPECT_TRUE(QFile::exists(Vypocty(QStringLiteral("LVS.xlsx"))));
+}
+
+TEST_F(ZapisSestav, AMissingTemplateEndsThePassAfterItsMessage)
+{
+    QTemporaryDir sablony;
+    QFile::copy(QStringLiteral(SESITY_SABLONY "/LVS.xltx"), sablony.filePath(QStringLiteral("LVS.xltx")));
+    mCelek.UvolniVysledky();
+    mCelek.PlochyPLOMN()->SetProvadetVypocet(true);
+    mCelek.PlochyLvsMN()->SetProvadetVypocet(true);
+    mCelek.ZapisSestavyDoXLS(sablony.path());
+    EXPECT_EQ(mUi->count(Kind::Error), 1);
+    EXPECT_TRUE(mUi->texts({Kind::Error}).front().contains(QStringLiteral("PLO.xltx")));
+    EXPECT_EQ(Sesity(), QStringList()) << "the pass ended before the next section";
+}
+
+TEST_F(ZapisSestav, AnotherProgramReadsTheWorkbooks)
+{
+    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    if (soffice.isEmpty())
+        GTEST_SKIP() << "LibreOffice (soffice) is not installed";
+    mCelek.UvolniVysledky();
+    mCelek.PlochyVychZasahMN()->SetProvadetVypocet(true);
+    mCelek.PlochyVychZasahMN()->PripravRadky();
+    mCelek.PlochyAPocetJPRLMN()->SetProvadetVypocet(true);
+    mCelek.PlochyAPocetJPRLMN()->PripravRadky();
+    mCelek.ZpracujVsechnaOddeleni();
+    mCelek.ZapisSestavyDoXLS(QStringLiteral(SESITY_SABLONY));
+
+    QTemporaryDir csv;
+    const QString profil = QUrl::fromLocalFile(csv.filePath(QStringLiteral("profil"))).toString();
+    QProcess prevod;
+    prevod.start(soffice, {QStringLiteral("-env:UserInstallation=") + profil, QStringLiteral("--headless"),
+                           QStringLiteral("--convert-to"), QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76"),
+                           QStringLiteral("--outdir"), csv.path(), Vypocty(QStringLiteral("PocJPRL.xlsx"))});
+    ASSERT_TRUE(prevod.waitForFinished(180000));
+    QFile soubor(csv.filePath(QStringLiteral("PocJPRL.csv")));
+    ASSERT_TRUE(soubor.open(QIODevice::ReadOnly));
+    const QStringList radky = QString::fromUtf8(soubor.readAll()).remove(QChar(0xFEFF)).split(u'\n');
+    ASSERT_GE(radky.size(), 8);
+
+    // Every cell the writer filled, as our reader reads it.
+    const o::Worksheet &list = Precti(QStringLiteral("PocJPRL.xlsx"));
+    for (const int r : {5, 6, 8}) {
+        const QStringList bunky = PolozkyCsv(radky[r - 1].trimmed());
+        for (int c = 2; c <= 6; ++c) {
+            const QString nase = Bunka(list, r, c);
+            const QString jejich = c - 1 < bunky.size() ? bunky[c - 1] : QString();
+            if (nase.isEmpty() || (r == 8 && c != 3 && c != 6))
+                continue;
+            EXPECT_NEAR(jejich.toDouble(), nase.toDouble(), 0.01) << "row " << r << ", column " << c;
+        }
+    }
+    EXPECT_EQ(radky[4].section(u',', 0, 0), QStringLiteral("Počet"));
+}
+
+} // namespace
