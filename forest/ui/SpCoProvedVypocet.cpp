@@ -169,7 +169,8 @@ void TFSpCoProvedVypocet::NastavVypocty(TVysledkyCelku &vysledky) const
     }
 }
 
-bool ProvedVypoctySeSeznamem(TLesniCelek &celek, const TZdrojOddeleni &zdroj, QWidget *parent)
+bool ProvedVypoctySeSeznamem(TLesniCelek &celek, const TZdrojOddeleni &zdroj, QWidget *parent,
+                             const QString &sablony)
 {
     celek.UvolniVysledky();
     {
@@ -180,10 +181,13 @@ bool ProvedVypoctySeSeznamem(TLesniCelek &celek, const TZdrojOddeleni &zdroj, QW
     }
     celek.ZpracujVsechnaOddeleni(zdroj);
     celek.UlozVysledkyDoTabulek();
+    if (!sablony.isEmpty())
+        celek.ZapisSestavyDoXLS(sablony);
     return true;
 }
 
-bool ProvedVypoctySeSeznamem(TLesniCelek &celek, QWidget *parent)
+bool ProvedVypoctySeSeznamem(TLesniCelek &celek, QWidget *parent, const QString &sablony)
 {
-    return ProvedVypoctySeSeznamem(celek, celek.LzeProjitOddeleni(false) ? celek.OddeleniZdroje() : nullptr, parent);
+    return ProvedVypoctySeSeznamem(celek, celek.LzeProjitOddeleni(false) ? celek.OddeleniZdroje() : nullptr, parent,
+                                   sablony);
 }

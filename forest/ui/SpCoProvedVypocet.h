@@ -32,8 +32,11 @@ private:
 /// sets and the checklist is shown; "Storno" ends the run (false). Otherwise
 /// every set is switched from its box, the compartments of `zdroj` are fed
 /// to the sets and the result tables written, with the unit's progress
-/// report. Throws the pass's errors.
-bool ProvedVypoctySeSeznamem(TLesniCelek &celek, const TZdrojOddeleni &zdroj, QWidget *parent = nullptr);
+/// report; given the folder of the workbook templates `sablony`, the
+/// workbooks of the ticked sets follow (TLesniCelek::ZapisSestavyDoXLS).
+/// Throws the pass's errors.
+bool ProvedVypoctySeSeznamem(TLesniCelek &celek, const TZdrojOddeleni &zdroj, QWidget *parent = nullptr,
+                             const QString &sablony = {});
 /// The same over every compartment of the unit's stand database
 /// (TLesniCelek::OddeleniZdroje).
-bool ProvedVypoctySeSeznamem(TLesniCelek &celek, QWidget *parent = nullptr);
+bool ProvedVypoctySeSeznamem(TLesniCelek &celek, QWidget *parent = nullptr, const QString &sablony = {});

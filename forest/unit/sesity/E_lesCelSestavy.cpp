@@ -91,10 +91,37 @@ static_assert(std::size(Oddily) == 49, "the pass has 49 sections");
 
 } // namespace
 
-void TLesniCelek::ZapisSestavyDoXLS(const QString &SlozkaSablon)
+void ZapisSestavy(TSestava &Sestava)
 {
     namespace o = platform::office;
-    o::zavriVsechnySesity();
+    for (const TOddilSestav &oddil : Oddily) {
+        if (!oddil.Zapis || !Sestava.Vysledky.Vysledek(oddil.Vysledek).ProvadetVypocet())
+            continue;
+        const QString sablona = QString::fromLatin1(oddil.Sablona);
+        if (oddil.JenSeSablonou && !QFileInfo::exists(Sestava.Sablona(sablona)))
+            continue;
+        ZobrazPrubeh(QStringLiteral("Zapisuji sešit ") + sablona, Sestava.Vysledky.EditPrubehu());
+        Sestava.NastavOddil(sablona, oddil.Ulozeni);
+        try {
+            if (oddil.Vystup) {
+                Sestava.Otevri();
+                oddil.Zapis(Sestava);
+                Sestava.Uloz(QString::fromLatin1(oddil.Vystup));
+            } else {
+                oddil.Zapis(Sestava);
+            }
+        } catch (const ESablonaNeotevrena &) {
+            o::zavriVsechnySesity();
+            return;
+        }
+        // Nothing shows the saved workbooks: they need not stay in memory.
+        o::zavriVsechnySesity();
+    }
+}
+
+void TLesniCelek::ZapisSestavyDoXLS(const QString &SlozkaSablon)
+{
+    platform::office::zavriVsechnySesity();
     // Without a stand database there is no data folder to write into, as
     // there are no result tables.
     const QString data = ZdrojNazev();
@@ -106,29 +133,6 @@ void TLesniCelek::ZapisSestavyDoXLS(const QString &SlozkaSablon)
         PripojZdroj98();
     // The header values of TLHC come with the first compartment.
     ObnovSeznamANactiPrvniOddeleni();
-
     TSestava sestava(*this, LHC(), SlozkaSablon, data);
-    for (const TOddilSestav &oddil : Oddily) {
-        if (!oddil.Zapis || !Vysledek(oddil.Vysledek).ProvadetVypocet())
-            continue;
-        const QString sablona = QString::fromLatin1(oddil.Sablona);
-        if (oddil.JenSeSablonou && !QFileInfo::exists(sestava.Sablona(sablona)))
-            continue;
-        ZobrazPrubeh(QStringLiteral("Zapisuji sešit ") + sablona, EditPrubehu());
-        sestava.NastavOddil(sablona, oddil.Ulozeni);
-        try {
-            if (oddil.Vystup) {
-                sestava.Otevri();
-                oddil.Zapis(sestava);
-                sestava.Uloz(QString::fromLatin1(oddil.Vystup));
-            } else {
-                oddil.Zapis(sestava);
-            }
-        } catch (const ESablonaNeotevrena &) {
-            o::zavriVsechnySesity();
-            return;
-        }
-        // Nothing shows the saved workbooks: they need not stay in memory.
-        o::zavriVsechnySesity();
-    }
+    ZapisSestavy(sestava);
 }

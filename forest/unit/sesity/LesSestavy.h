@@ -55,6 +55,12 @@ private:
     TUlozeniSestavy mUlozeni = TUlozeniSestavy::DoVypoctu;
 };
 
+/// The sections of the pass in their order: each whose set computes and
+/// whose layout is built is written from its template and saved. A template
+/// that cannot be read ends the run after its message; a failed save is
+/// shown and the next section follows; other failures are thrown.
+void ZapisSestavy(TSestava &Sestava);
+
 // The layout writers. Each fills the current workbook from its set; the
 // writers of several workbooks (PlDrImise) open and save them themselves.
 

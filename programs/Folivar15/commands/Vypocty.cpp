@@ -51,7 +51,7 @@ bool Provevpoty3Click(TKontextVypoctu &kontext)
 {
     return Spust(kontext, QStringLiteral("Proveď výpočty"), [&](TBehVypoctu &beh) {
         beh.PredejCelku();
-        if (!ProvedVypoctySeSeznamem(kontext.Celek, kontext.Zdroj, kontext.Okno))
+        if (!ProvedVypoctySeSeznamem(kontext.Celek, kontext.Zdroj, kontext.Okno, kontext.Sablony))
             return false;
         beh.Skryj();
         return true;

@@ -32,8 +32,9 @@ struct TKontextVypoctu
 /// and no message follows.
 bool Provevpoty1Click(TKontextVypoctu &kontext);
 /// "Proveď výpočty" of the workbooks: the summaries ticked in the checklist
-/// computed and their tables written. "Storno" computes nothing and leaves
-/// the line shown.
+/// computed, their tables written and their workbooks written from the
+/// templates of `Sablony`. "Storno" computes nothing and leaves the line
+/// shown.
 bool Provevpoty3Click(TKontextVypoctu &kontext);
 /// "Průměrné % MZD Výpočet": the table "vypocty/MZD_Proc.db" of the average
 /// MZD shares per management set; the line stays shown.

@@ -117,6 +117,11 @@ TEST_F(PrikazyVypoctu, TheChecklistsAgeBoxDropsBothAgeTablesAndStornoChangesNoFi
     EXPECT_FALSE(QFile::exists(Vypocty(QStringLiteral("plVek.db"))));
     EXPECT_FALSE(QFile::exists(Vypocty(QStringLiteral("ObmObnD.db"))));
     EXPECT_TRUE(QFile::exists(Vypocty(QStringLiteral("PlOchrPrir.db"))));
+    // The workbooks of the ticked sets follow their tables.
+    EXPECT_FALSE(QFile::exists(Vypocty(QStringLiteral("plVek.xlsx"))));
+    EXPECT_TRUE(QFile::exists(Vypocty(QStringLiteral("PLO.xlsx"))));
+    EXPECT_TRUE(QFile::exists(Vypocty(QStringLiteral("VybLHPVos.xlsx"))));
+    EXPECT_EQ(mUi->count(Kind::Error), 0);
     EXPECT_FALSE(mEdit1.Viditelny());
 
     const QMap<QString, QByteArray> pred = OtiskySlozky(Vypocty());
