@@ -139,6 +139,23 @@ TEST_F(ZapisSestav, AnEnabledSetWithoutRowsGivesItsTemplateWithZeroTotals)
     EXPECT_EQ(Bunka(plo, 5, 7), QStringLiteral("0"));
 }
 
+TEST_F(ZapisSestav, ASecondPassWritesTheWorkbookAnew)
+{
+    mCelek.UvolniVysledky();
+    TPlochyPLOMN &sada = *mCelek.PlochyPLOMN();
+    sada.SetProvadetVypocet(true);
+    mCelek.ZapisSestavyDoXLS(QStringLiteral(SESITY_SABLONY));
+    sada.SetNovyPrvekVzdy(QStringLiteral("16"));
+    auto &radek = static_cast<TPlochyPLO &>(*sada.AktualniPrvek());
+    radek.mPLO_nazev = QStringLiteral("Českomoravská vrchovina");
+    radek.mPlocha = 2.5;
+    mCelek.ZapisSestavyDoXLS(QStringLiteral(SESITY_SABLONY));
+    const o::Worksheet &plo = Precti(QStringLiteral("PLO.xlsx"));
+    EXPECT_EQ(Bunka(plo, 5, 1), QStringLiteral("Českomoravská vrchovina"));
+    EXPECT_EQ(Bunka(plo, 6, 7), QStringLiteral("2.5"));
+    EXPECT_EQ(mUi->count(Kind::Error), 0);
+}
+
 TEST_F(ZapisSestav, AFailedSaveIsNamedAndTheNextSectionStillRuns)
 {
     mCelek.UvolniVysledky();
