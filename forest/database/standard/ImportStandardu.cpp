@@ -227,7 +227,7 @@ public:
         mCile.fill(nullptr);
         TStringListElement &nosic = mInput->NosicHlavicka();
         for (int i = 0; i < nosic.GetCount() && !mPreskocitRadek; ++i) {
-            const TPravidlo *pravidlo = PravidloSloupce(nosic.GetItemUpperName(i));
+            const TPravidlo *pravidlo = PravidloSloupce(nosic.GetItemName(i));
             if (!pravidlo || pravidlo->Klicove != Nastavuj())
                 continue;
             try {

@@ -7,6 +7,8 @@
 
 #include "forest/database/standard/PrevodyStandardu.h"
 #include "forest/database/tests/KopieVzorku.h"
+#include "forest/model/ciselniky/LesCisOr.h"
+#include "forest/model/ciselniky/LesCiselNexor.h"
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/lesodd/E_LesOddPrepinace.h"
 #include "platform/ui/ScopedInteraction.h"
@@ -106,6 +108,33 @@ TEST_F(SouboryStandarduNaDisku, TheFilesMergeByCompartmentAndEachStartsAtItsFirs
     ASSERT_NE(ctvrte, nullptr);
     EXPECT_EQ(lhcgen::PopisPodleStandardu(*ctvrte),
               QStringList{"BZL ODD=4 DIL=A POR=1 BZL=6 BZL_P=0.00 KU_KOD=0"});
+}
+
+TEST_F(SouboryStandarduNaDisku, The1998GenerationReadsItsHeaderLineCodeListsAndOwners)
+{
+    Napis("PP.FST", "ODD@DIL@POR@PSK", {"1@A@1@1a"});
+    Napis("JP.FST", "ODD@DIL@POR@JP", {});
+    Napis("LHC.FST", "LHC_KOD@LHC_NAZ", {"512007@Horn\xa1 Ves"});
+    Napis("Maj.FST", "MAJ_KOD@MAJ_NAZ@MAJ_DRUH", {"101@Obec@2", "102@Soukrom\xa0@1"});
+    QFile ciselnik(mSlozka.filePath(QStringLiteral("cis_052.FST")));
+    ASSERT_TRUE(ciselnik.open(QIODevice::WriteOnly));
+    ciselnik.write("Organiza\x9fn\xa1 jednotky\r\n2\r\nKOD\r\nPOPIS\r\n@\r\n2\r\n1@Spr\xa0va\r\n2@Lesy\r\n");
+    ciselnik.close();
+
+    mCelek.ZjistiZdroj(false, mSlozka.path(), false, false);
+    ASSERT_EQ(mCelek.DruhZdroje(), DruhZdrojeStandard98) << "JP.FST with POR";
+    mCelek.NactiPrvniOddeleni();
+    EXPECT_EQ(mCelek.LHC().GetPropertyAsInteger(QStringLiteral("LHC_KOD")), 512007);
+    EXPECT_EQ(mCelek.LHC().GetPropertyAsString(QStringLiteral("LHC_NAZ")), QStringLiteral("Horní Ves"));
+    EXPECT_EQ(mCelek.LHC().GetPropertyAsString(QStringLiteral("PUVOD_DAT")), QStringLiteral("IS 98"));
+    EXPECT_EQ(mCelek.CiselNexor().OrgUr1MN()->PocetPrvku(), 2);
+    EXPECT_EQ(mCelek.CiselNexor().OrgUr2MN()->PocetPrvku(), 0) << "no file, no list and no error";
+    EXPECT_EQ(mCelek.CiselNexor().MajetkyMN()->PocetPrvku(), 2);
+    ASSERT_NE(mCelek.LHC().AktualniOddeleni(), nullptr);
+    EXPECT_EQ(mCelek.LHC().AktualniOddeleni()->ODD(), 1);
+    // (The suite's own code lists are not there: only their absence is told.)
+    for (const QString &zprava : mUi->texts({Kind::Message}))
+        EXPECT_FALSE(zprava.contains(QStringLiteral(".FST"), Qt::CaseInsensitive)) << zprava.toStdString();
 }
 
 TEST_F(SouboryStandarduNaDisku, BlanksAndLeadingZerosOfOddNameTheSameCompartment)
