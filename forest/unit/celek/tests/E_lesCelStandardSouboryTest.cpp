@@ -110,6 +110,21 @@ TEST_F(SouboryStandarduNaDisku, TheFilesMergeByCompartmentAndEachStartsAtItsFirs
               QStringList{"BZL ODD=4 DIL=A POR=1 BZL=6 BZL_P=0.00 KU_KOD=0"});
 }
 
+TEST_F(SouboryStandarduNaDisku, ACompartmentTwiceInAFileIsFoundAtItsFirstStartAndASecondWalkReadsAgain)
+{
+    Napis("PP.FST", "ODD@DIL@POR@PSK", {"1@A@1@1a", "2@A@1@2a", "1@B@7@1a"});
+    Otevri();
+    EXPECT_EQ(Projdi(mCelek).keys(), (QList<qint32>{1, 2}));
+    EXPECT_EQ(mCelek.SeznamOddeleni().Polozky(), (QStringList{"  1", "  2"}));
+    TOddeleni *prvni = mCelek.NactiAPridejOddeleni(1);
+    ASSERT_NE(prvni, nullptr);
+    EXPECT_EQ(lhcgen::PopisPodleStandardu(*prvni).size(), 0) << "a stand group without storeys writes no line";
+    EXPECT_EQ(prvni->DilecMN()->PocetPrvku(), 1) << "only the lines of its first start";
+    EXPECT_EQ(prvni->Dilec()->DIL(), QStringLiteral("A"));
+    EXPECT_EQ(mCelek.NejmensiCisloOddeleniStd(), 2);
+    EXPECT_EQ(Projdi(mCelek).keys(), (QList<qint32>{1, 2})) << "a second walk indexes the file again";
+}
+
 TEST_F(SouboryStandarduNaDisku, The1998GenerationReadsItsHeaderLineCodeListsAndOwners)
 {
     Napis("PP.FST", "ODD@DIL@POR@PSK", {"1@A@1@1a"});
