@@ -2,11 +2,14 @@
 //
 //   lhcgen vzorek SLOŽKA            the sample unit (testdata/sample)
 //   lhcgen synteticky POČET SLOŽKA  the synthetic unit of POČET compartments
+//   lhcgen standard SLOŽKA          the sample unit as data-standard files
+//                                   (testdata/standard)
 //
 // The unit is written beside SLOŽKA and put in its place when complete; a
 // README.md of the old folder stays. The same arguments give the same bytes.
 
 #include "tools/lhcgen/GeneratorCelku.h"
+#include "tools/lhcgen/StandardSady.h"
 
 #include "platform/ui/Interaction.h"
 
@@ -76,8 +79,17 @@ int main(int argc, char *argv[])
     } else if (args.size() == 4 && args.at(1) == u"synteticky" && args.at(2).toInt() > 0) {
         celek = lhcgen::SyntetickyCelek(args.at(2).toInt());
         cil = args.at(3);
+    } else if (args.size() == 3 && args.at(1) == u"standard") {
+        try {
+            QDir().mkpath(args.at(2));
+            lhcgen::ZapisStandardSady(args.at(2), lhcgen::Vzorek());
+        } catch (const std::exception &chyba) {
+            err << "lhcgen: " << QString::fromUtf8(chyba.what()) << '\n';
+            return 1;
+        }
+        return 0;
     } else {
-        err << "použití: lhcgen vzorek SLOŽKA | lhcgen synteticky POČET SLOŽKA\n";
+        err << "použití: lhcgen vzorek SLOŽKA | lhcgen synteticky POČET SLOŽKA | lhcgen standard SLOŽKA\n";
         return 2;
     }
     cil = QDir::cleanPath(cil);

@@ -30,6 +30,9 @@ public:
         return QString::fromLatin1(radek);
     }
 
+    /// The file offset of the next character.
+    [[nodiscard]] qint64 Pozice() const { return mSoubor.pos() - (mBlok.size() - mPozice); }
+
 private:
     std::optional<char> Znak()
     {
@@ -81,5 +84,6 @@ THlavickaStandardu NactiHlavickuStandardu(const QString &Soubor)
     for (int i = 0; i < pocet && !radky.Konec(); ++i)
         hlavicka.Sloupce.append(radky.Radek().toUpper());
     hlavicka.PocetDatovychRadku = TextNaCislo(radky.Radek());
+    hlavicka.ZacatekDat = radky.Pozice();
     return hlavicka;
 }

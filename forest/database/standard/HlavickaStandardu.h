@@ -10,7 +10,8 @@
 // the column names and the number of data lines, each on a line of its own
 // ended by CR LF.
 
-/// The header's separator lines are empty: the file is no data file.
+/// A file of the standard that cannot be taken: its header's separator
+/// lines are empty, or a code-list file cannot be opened.
 class EHlavickaStandardu : public std::runtime_error
 {
 public:
@@ -25,6 +26,8 @@ struct THlavickaStandardu
     QStringList Sloupce;
     /// -1 for a file that cannot be read.
     int PocetDatovychRadku = -1;
+    /// The byte offset of the first data line, just past the header.
+    qint64 ZacatekDat = 0;
 };
 
 /// Reads the header and no data line. A file that is missing or cannot be

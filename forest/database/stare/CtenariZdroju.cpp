@@ -1,5 +1,7 @@
 #include "forest/database/stare/CtenariZdroju.h"
 
+#include "forest/database/standard/ImportStandardu.h"
+#include "forest/database/standard/PrenasecZeSouboru.h"
 #include "forest/database/stare/FU_DTB_LES.h"
 #include "forest/database/stare/NacitaniZIR.h"
 #include "forest/database/standard/PrenasecZeStandarduData.h"
@@ -12,19 +14,19 @@ std::unique_ptr<TUnivStareLHP> TCtenariZdroju::VytvorUnivStareLHP()
     return {};
 }
 
-std::unique_ptr<TPrenasecZeStandarduData> TCtenariZdroju::VytvorPrenasecData(const QString &)
+std::unique_ptr<TPrenasecZeStandarduData> TCtenariZdroju::VytvorPrenasecData(const QString &Soubor)
 {
-    return {};
+    return OtevriPrenasecData(Soubor);
 }
 
-std::unique_ptr<TPrenasecZeStandardu> TCtenariZdroju::VytvorPrenasecCiselnik(const QString &)
+std::unique_ptr<TPrenasecZeStandardu> TCtenariZdroju::VytvorPrenasecCiselnik(const QString &Soubor)
 {
-    return {};
+    return OtevriPrenasecCiselnik(Soubor);
 }
 
 std::unique_ptr<TImportStandardPP_FST> TCtenariZdroju::VytvorImport()
 {
-    return {};
+    return VytvorImportStandardu();
 }
 
 std::unique_ptr<TFU_DTB_LES> TCtenariZdroju::VytvorFormUDtbLes()

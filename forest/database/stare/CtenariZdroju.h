@@ -27,7 +27,7 @@ public:
     /// data line (at its end for a file that cannot be opened).
     [[nodiscard]] virtual std::unique_ptr<TPrenasecZeStandarduData> VytvorPrenasecData(const QString &Soubor);
     /// A reader of one code-list file of the standard; a file that cannot
-    /// be opened gives no lines.
+    /// be opened throws EHlavickaStandardu naming it.
     [[nodiscard]] virtual std::unique_ptr<TPrenasecZeStandardu> VytvorPrenasecCiselnik(const QString &Soubor);
     /// An importer of data-standard lines, unbound.
     [[nodiscard]] virtual std::unique_ptr<TImportStandardPP_FST> VytvorImport();

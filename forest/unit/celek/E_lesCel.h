@@ -206,8 +206,8 @@ public:
     // of TLHC, which holds only it. Progress texts go to EditPrubehu.
 
     /// The readers of the old record files, the data-standard files and the
-    /// Oracle databases, which a program installs; without them such sources
-    /// are reported as not readable yet.
+    /// Oracle databases: TCtenariZdroju unless another is installed; a
+    /// source whose reader is missing is reported as not readable yet.
     void NastavCtenareZdroju(std::shared_ptr<TCtenariZdroju> Ctenari);
     // The unit's progress report (EditPrubehu, SetEditPrubehu) is the one of
     // its summary computation: loads and the pass write into the same one.

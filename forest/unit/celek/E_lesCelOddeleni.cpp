@@ -52,7 +52,10 @@ void PrvniAktualniVsude(TOddeleni &Oddeleni)
     }
 }
 
-TCteniCelku::TCteniCelku() = default;
+TCteniCelku::TCteniCelku()
+    : Ctenari(std::make_shared<TCtenariZdroju>())
+{
+}
 TCteniCelku::~TCteniCelku() = default;
 
 TCteniCelku &TLesniCelek::Cteni()

@@ -58,7 +58,8 @@ bool TLesniCelek::OverAdresarStandardu()
 {
     if (mAdresarStandardu == kVyberSiSam)
         mAdresarStandardu = VyberAdresarFST(mAdresarObecnychDatLHP);
-    if (QFileInfo(CestaVyhledavani(mAdresarStandardu)).isDir())
+    // No folder named is no folder, not the root of the drive.
+    if (!mAdresarStandardu.isEmpty() && QFileInfo(CestaVyhledavani(mAdresarStandardu)).isDir())
         return true;
     platform::ui::interaction().message(QStringLiteral("Adresář ISHÚL \"%1\" neexistuje.").arg(mAdresarStandardu));
     return false;
@@ -113,10 +114,11 @@ bool TLesniCelek::PripravStandard98()
         {nexor.OLHMN(), "Cis_054.FST"},
         {nexor.katastryMN(), "Cis_055.FST"},
     }};
-    for (const auto &[mnozina, soubor] : ciselniky) {
-        // A file that cannot be opened gives no lines: the list stays empty.
-        if (mnozina && mnozina->PocetPrvku() == 0) {
-            const auto ctenar = ctenari.VytvorPrenasecCiselnik(SouborStandardu(QString::fromLatin1(soubor)));
+    for (const auto &[mnozina, jmeno] : ciselniky) {
+        // Without its file the list stays empty.
+        const QString soubor = SouborStandardu(QString::fromLatin1(jmeno));
+        if (mnozina && mnozina->PocetPrvku() == 0 && QFileInfo(soubor).isFile()) {
+            const auto ctenar = ctenari.VytvorPrenasecCiselnik(soubor);
             if (!ctenar)
                 throw EZdrojNelzeNacist(druh);
             NactiCiselnikZeStandardu(*ctenar, *mnozina);

@@ -4,6 +4,7 @@
 // planner's unit does.
 
 #include "tools/lhcgen/GeneratorCelku.h"
+#include "tools/lhcgen/StandardSady.h"
 
 #include "forest/database/ciselniky/CiselnikyDB98.h"
 #include "forest/database/ovr98/KatalogTabulek.h"
@@ -36,6 +37,7 @@ using K = TKomponentaOvr98;
 namespace {
 
 const QString Vzorek = QStringLiteral(SUITE_SOURCE_DIR "/testdata/sample");
+const QString VzorekStandardu = QStringLiteral(SUITE_SOURCE_DIR "/testdata/standard");
 
 /// Every file of a folder by its path inside it, told as text: tables and
 /// indexes as tabledump prints them, other files byte for byte. The
@@ -99,6 +101,16 @@ TEST_F(Generator, TheCommittedSampleIsWhatTheGeneratorWritesAndWritingTwiceGives
     EXPECT_EQ(novy.keys(), ulozeny.keys());
     for (auto it = novy.cbegin(); it != novy.cend(); ++it)
         EXPECT_EQ(it.value().toStdString(), ulozeny.value(it.key()).toStdString()) << it.key().toStdString();
+}
+
+TEST_F(Generator, TheCommittedDataStandardFolderIsWhatTheGeneratorWrites)
+{
+    // Regenerate it with `lhcgen standard testdata/standard` when this fails
+    // after a deliberate change of the sample or of the columns.
+    lhcgen::ZapisStandardSady(mSlozka.path(), lhcgen::Vzorek());
+    const QMap<QString, QString> novy = Obsah(mSlozka.path()), ulozeny = Obsah(VzorekStandardu);
+    EXPECT_EQ(novy.keys(), (QStringList{"BZL.FST", "JP.FST", "PP.FST"}));
+    EXPECT_EQ(novy, ulozeny);
 }
 
 /// The sample copied, opened by the stand database module as a program

@@ -95,6 +95,7 @@ TEST_F(ProchazeniCelku, ALoadGivesStandsTheirManagerFromTheOwnersWithoutMarkingT
 TEST_F(ProchazeniCelku, SourcesWithoutReadersSaySoAndAKindWithoutAListIsTold)
 {
     TLesniCelek celek;
+    celek.NastavCtenareZdroju(nullptr);
     celek.NastavDruhZdroje(DruhZdrojeStandard98);
     celek.NactiPrvniOddeleni();
     EXPECT_EQ(mUi->texts({Kind::Message}),

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QTemporaryDir>
 
 using Kind = platform::ui::ScriptedInteraction::Kind;
@@ -126,6 +127,11 @@ TEST_F(SouboryStandardu, GenerationsDifferInHeaderLineOriginAndCodeLists)
     EXPECT_FALSE(mCtenari->mCtenari.contains(QStringLiteral("LHC.FST")));
     EXPECT_TRUE(mCtenari->mCiselniky.isEmpty());
 
+    // Only the code-list files the folder holds are read.
+    for (const char *jmeno : {"Cis_051.FST", "Cis_052.FST", "Cis_053.FST", "Cis_054.FST", "Cis_055.FST"}) {
+        QFile soubor(mSlozka.filePath(QString::fromLatin1(jmeno)));
+        ASSERT_TRUE(soubor.open(QIODevice::WriteOnly));
+    }
     TLesniCelek celek2000;
     celek2000.NastavCtenareZdroju(mCtenari);
     celek2000.NastavDruhZdroje(DruhZdrojeStandard2000);

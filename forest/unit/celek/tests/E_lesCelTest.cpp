@@ -361,9 +361,10 @@ TEST_F(LesniCelekTest, OlderSourcesConnectThroughAHandedModuleOrSaySoByKind)
     };
     for (const Pripad &pripad :
          {Pripad{DruhZdrojeZorvan97, "Data zdroje druhu 1 (databáze Zorvan97) tato verze zatím neumí načíst."},
-          Pripad{DruhZdrojeStandard97, "Data zdroje druhu 3 (soubory IS HÚL 1997) tato verze zatím neumí načíst."},
-          Pripad{DruhZdrojeStandard98, "Data zdroje druhu 4 (soubory IS HÚL 1998) tato verze zatím neumí načíst."},
-          Pripad{DruhZdrojeStandard2000, "Data zdroje druhu 8 (soubory IS HÚL 2000) tato verze zatím neumí načíst."},
+          // The data-standard kinds are read: without a folder they say so.
+          Pripad{DruhZdrojeStandard97, "Adresář ISHÚL \"\" neexistuje."},
+          Pripad{DruhZdrojeStandard98, "Adresář ISHÚL \"\" neexistuje."},
+          Pripad{DruhZdrojeStandard2000, "Adresář ISHÚL \"\" neexistuje."},
           Pripad{DruhZdrojeIDC, {}}, Pripad{DruhZdrojeZIR, {}}, Pripad{DruhZdrojeNenastaven, {}}}) {
         const int pred = mUi->records().size();
         TLesniCelek celek;
