@@ -1,0 +1,89 @@
+#include "forest/database/tests/SlozkyOvr97.h"
+
+#include "forest/database/ovr98/KatalogTabulek.h"
+#include "forest/database/zdroje/Sp_vyhso.h"
+#include "platform/data/Database.h"
+#include "platform/data/Table.h"
+#include "platform/text/IniFile.h"
+
+#include <QDir>
+
+#include <stdexcept>
+
+namespace {
+
+QString SlozkaTabulky(const TSlozkyOvr97 &Slozky, const TTabulkaKatalogu &Tabulka)
+{
+    switch (Tabulka.Databaze) {
+    case TDatabazeOvr98::DB_Qv:
+        return Slozky.Data();
+    case TDatabazeOvr98::DB_DEZ:
+        return Slozky.Dez();
+    case TDatabazeOvr98::DB_CIS:
+        break;
+    }
+    return Slozky.Ciselnik();
+}
+
+} // namespace
+
+TSlozkyOvr97::TSlozkyOvr97()
+{
+    if (!mKoren.isValid())
+        throw std::runtime_error("no temporary folder");
+    for (const char *slozka : {"nastaveni", "sada/CISELNIK", "data/UNIT1", "data/DEZ"})
+        QDir(mKoren.path()).mkpath(QString::fromLatin1(slozka));
+    NastavMistaVyhledavani({Cesta(u"nastaveni"), Cesta(u"sada"), mKoren.path()});
+    for (const TTabulkaKatalogu &tabulka : TabulkyKatalogu97()) {
+        platform::data::Database databaze(QStringLiteral("DB"), SlozkaTabulky(*this, tabulka));
+        VytvorTabulkuKatalogu(databaze, tabulka, 0);
+    }
+    Radek(QStringLiteral("LHC.DB"), {{QStringLiteral("ID"), 0}});
+    NastavVqv(QStringLiteral("DATA"), QStringLiteral("PATH=") + Data());
+    NastavVqv(QStringLiteral("MANAGER"), QStringLiteral("NE"));
+}
+
+QString TSlozkyOvr97::Cesta(QStringView Relativni) const
+{
+    return QDir(mKoren.path()).filePath(Relativni.toString());
+}
+
+void TSlozkyOvr97::NastavVqv(const QString &Klic, const QString &Hodnota) const
+{
+    platform::text::IniFile(Vqv()).writeString(QStringLiteral("DATABASE"), Klic, Hodnota);
+}
+
+void TSlozkyOvr97::BezSloupcu(const QString &Soubor, const QStringList &Sloupce) const
+{
+    const TTabulkaKatalogu &tabulka = *TabulkaKatalogu97(Soubor);
+    platform::data::Database data(QStringLiteral("DB_Qv"), Data());
+    platform::data::FieldDefs pole;
+    QList<int> ponechane;
+    for (size_t i = 0; i < tabulka.Sloupce.size(); ++i)
+        if (!Sloupce.contains(QString::fromLatin1(tabulka.Sloupce[i].Jmeno), Qt::CaseInsensitive)) {
+            pole.append(PoleSloupce(tabulka.Sloupce[i]));
+            ponechane.append(int(i));
+        }
+    QList<QVariantList> radky;
+    {
+        const auto stare = data.openTable(Soubor);
+        for (stare->first(); !stare->eof(); stare->next()) {
+            QVariantList radek;
+            for (int i : std::as_const(ponechane))
+                radek.append(stare->value(i));
+            radky.append(radek);
+        }
+    }
+    data.replaceTable(Soubor, pole, tabulka.Klic, radky);
+}
+
+void TSlozkyOvr97::Radek(const QString &Soubor, const QVariantMap &Hodnoty) const
+{
+    const TTabulkaKatalogu *tabulka = TabulkaKatalogu97(Soubor);
+    platform::data::Database databaze(QStringLiteral("DB"), tabulka ? SlozkaTabulky(*this, *tabulka) : Data());
+    const auto radek = databaze.openTable(Soubor);
+    radek->append();
+    for (auto it = Hodnoty.begin(); it != Hodnoty.end(); ++it)
+        radek->setValue(it.key(), it.value());
+    radek->post();
+}
