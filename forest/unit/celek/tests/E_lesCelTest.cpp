@@ -360,8 +360,7 @@ TEST_F(LesniCelekTest, OlderSourcesConnectThroughAHandedModuleOrSaySoByKind)
         QString Zprava;
     };
     for (const Pripad &pripad :
-         {Pripad{DruhZdrojeZorvan97, "Data zdroje druhu 1 (databáze Zorvan97) tato verze zatím neumí načíst."},
-          Pripad{DruhZdrojeStandard97, "Data zdroje druhu 3 (soubory IS HÚL 1997) tato verze zatím neumí načíst."},
+         {Pripad{DruhZdrojeStandard97, "Data zdroje druhu 3 (soubory IS HÚL 1997) tato verze zatím neumí načíst."},
           Pripad{DruhZdrojeStandard98, "Data zdroje druhu 4 (soubory IS HÚL 1998) tato verze zatím neumí načíst."},
           Pripad{DruhZdrojeStandard2000, "Data zdroje druhu 8 (soubory IS HÚL 2000) tato verze zatím neumí načíst."},
           Pripad{DruhZdrojeIDC, {}}, Pripad{DruhZdrojeZIR, {}}, Pripad{DruhZdrojeNenastaven, {}}}) {
@@ -373,6 +372,16 @@ TEST_F(LesniCelekTest, OlderSourcesConnectThroughAHandedModuleOrSaySoByKind)
         if (!pripad.Zprava.isEmpty()) {
             EXPECT_EQ(mUi->records().back().text, pripad.Zprava);
         }
+        EXPECT_EQ(celek.JakBylNacten(), QString());
+    }
+    {
+        // The older database is asked for its folder; a cancelled question
+        // ends the connection with the module's message, and the program goes on.
+        TLesniCelek celek;
+        celek.NastavDruhZdroje(DruhZdrojeZorvan97);
+        mUi->pushFileName(QString());
+        celek.PripojZdroj();
+        EXPECT_EQ(mUi->records().back().text, QStringLiteral("Neuspěšné otevření souboru s údaji."));
         EXPECT_EQ(celek.JakBylNacten(), QString());
     }
 
