@@ -249,6 +249,8 @@ QString TOvr97::SouborKomponenty(TKomponentaOvr97 Komponenta) const
 
 Table &TOvr97::OtevriTabulku(TKomponentaOvr97 Komponenta)
 {
+    if (Table *otevreny = Tabulka(Komponenta); otevreny && otevreny->isOpen())
+        return *otevreny; // its columns were checked when it opened
     const QString soubor = SouborKomponenty(Komponenta);
     const TTabulkaKatalogu &tabulka = *TabulkaKatalogu97(soubor);
     Database &databaze = Databaze(tabulka.Databaze);

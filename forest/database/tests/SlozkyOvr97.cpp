@@ -87,3 +87,31 @@ void TSlozkyOvr97::Radek(const QString &Soubor, const QVariantMap &Hodnoty) cons
         radek->setValue(it.key(), it.value());
     radek->post();
 }
+
+void TSlozkyOvr97::Radky(const QString &Soubor, const QList<QVariantMap> &Radky) const
+{
+    const TTabulkaKatalogu &tabulka = *TabulkaKatalogu97(Soubor);
+    const platform::data::FieldDefs pole = PoleTabulky(tabulka, 0);
+    QList<QVariantList> hodnoty;
+    hodnoty.reserve(Radky.size());
+    for (const QVariantMap &radek : Radky) {
+        QVariantList hodnotyRadku;
+        for (const platform::data::FieldDef &sloupec : pole) {
+            const QVariant hodnota = radek.value(sloupec.name);
+            switch (sloupec.type) {
+            case platform::data::FieldType::Integer:
+                hodnotyRadku.append(hodnota.isValid() ? QVariant(hodnota.toLongLong()) : QVariant());
+                break;
+            case platform::data::FieldType::Float:
+                hodnotyRadku.append(hodnota.isValid() ? QVariant(hodnota.toDouble()) : QVariant());
+                break;
+            default:
+                hodnotyRadku.append(hodnota.isValid() ? QVariant(hodnota.toString()) : QVariant());
+                break;
+            }
+        }
+        hodnoty.append(hodnotyRadku);
+    }
+    platform::data::Database(QStringLiteral("DB"), SlozkaTabulky(*this, tabulka))
+        .replaceTable(Soubor, pole, tabulka.Klic, hodnoty);
+}

@@ -32,6 +32,9 @@ public:
     /// Appends a row to a table of the data folder (or of DEZ with a file
     /// there): the columns given, the others NULL.
     void Radek(const QString &Soubor, const QVariantMap &Hodnoty) const;
+    /// Writes a table of the catalogue anew holding these rows (in one
+    /// commit, for large fixtures).
+    void Radky(const QString &Soubor, const QList<QVariantMap> &Radky) const;
 
 private:
     QTemporaryDir mKoren;
