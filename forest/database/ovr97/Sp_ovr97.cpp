@@ -58,21 +58,6 @@ constexpr std::array PoradiZavreni{
     K::TB_PS_POZN, K::TB_PREKRYV, K::Tb_BZL, K::Tb_jine,   K::Tb_ost,     K::TB_ID,
 };
 
-/// A proposal view: its kinds of intervention.
-struct TPohledNavrhu
-{
-    K Komponenta;
-    int Od;
-    int Do;
-};
-constexpr std::array<TPohledNavrhu, 4> PohledyNavrhu{{
-    {K::TB_Pror, 12, 12},
-    {K::TB_TEZOB, 10, 10},
-    {K::TB_NAVRH, 11, 11},
-    {K::TB_ZAL, 0, 7},
-}};
-/// The largest ID of a proposal row a view takes.
-constexpr int NejvyssiIDNavrhu = 900000;
 
 /// The module's tables the code-list holder takes.
 struct TPrevzataTabulka
@@ -325,15 +310,7 @@ TKSekvenFind &TOvr97::Find_TEZOB() const
 
 void TOvr97::NastavRozsahyNavrhu()
 {
-    Table *etaz = Tabulka(K::TB_ETAZ);
-    if (!etaz || !etaz->isOpen() || etaz->isEmpty())
-        return; // the views follow the storey table and show nothing
-    const QVariant id = etaz->value(u"ID");
-    for (const TPohledNavrhu &pohled : PohledyNavrhu) {
-        Table *navrhy = Tabulka(pohled.Komponenta);
-        if (navrhy && navrhy->isOpen())
-            navrhy->setRange({id, pohled.Od, 0}, {id, pohled.Do, NejvyssiIDNavrhu});
-    }
+    OmezPohledyNavrhu<TKomponentaOvr97>(*this);
 }
 
 TCitacID &TOvr97::CitacID()

@@ -9,8 +9,8 @@
 #include "forest/database/ovr97/Sp_ovr97Data.h"
 
 #include "forest/database/ovr98/MaleRutiny.h"
+#include "forest/database/ovr98/PravidlaTabulek.h"
 #include "forest/database/ovr98/PridelNoveID.h"
-#include "forest/model/tabulky/SkupinyDrevin.h"
 #include "platform/data/Table.h"
 #include "platform/ui/Interaction.h"
 
@@ -20,30 +20,9 @@ using E = Table::Event;
 
 namespace {
 
-const QString kCitacNavrhu = QStringLiteral("NAVRH");
-/// Species group of a species the growth tables do not know.
-constexpr int kNeznamaDrevina = 14;
-
 Table &Kurzor(const TOvr97 &Ovr, K Komponenta)
 {
     return *Ovr.Tabulka(Komponenta);
-}
-
-/// Each of the fields rounded to hundredths; a blank stays blank.
-void NaSetiny(Table &Tabulka, std::initializer_list<const char16_t *> Pole)
-{
-    for (const char16_t *pole : Pole)
-        if (!Tabulka.isNull(pole))
-            Tabulka.setValue(pole, ZaokrouhliNaSetiny(Tabulka.asFloat(pole)));
-}
-
-/// The stored values of the row being posted; none for a new row.
-std::unique_ptr<Table> UlozenyRadek(const Table &Tabulka)
-{
-    if (Tabulka.state() != Table::State::Edit)
-        return nullptr;
-    std::unique_ptr<Table> ulozeny = Tabulka.newCursor();
-    return ulozeny->gotoBookmark(Tabulka.bookmark()) ? std::move(ulozeny) : nullptr;
 }
 
 /// Whether the field of the row being posted differs from its stored value
@@ -96,13 +75,6 @@ void PredPostemEtaze(TOvr97 &Ovr, Table &Etaz)
             Etaz.setValue(sloupec, hs->value(zdroj));
 }
 
-/// A row without its designating field is dropped before a new one starts.
-void ZrusPrazdnyRadek(Table &Tabulka, QStringView Pole)
-{
-    if (!JeDatasetPrazdny(&Tabulka) && Tabulka.isNull(Pole))
-        Tabulka.remove();
-}
-
 void PredVlozenimDreviny(TOvr97 &, Table &Drevina)
 {
     ZrusPrazdnyRadek(Drevina, u"DR_ZKR");
@@ -136,18 +108,7 @@ void NovaTezba(TOvr97 &Ovr, Table &Pohled, bool Vychovna)
         ZrusAEdituj(Pohled);
         return;
     }
-    const Table &etaz = Kurzor(Ovr, K::TB_ETAZ);
-    Pohled.setValue(u"Vazba", etaz.value(u"ID"));
-    Pohled.setValue(u"N_Zkratka_dreviny", Kurzor(Ovr, K::TB_DR).value(u"DR_ZKR"));
-    Pohled.setValue(u"N_Druh_vykonu", Vychovna ? 11 : 10);
-    Pohled.setValue(u"N_Nalehavost", Vychovna && etaz.asInteger(u"VEK") <= 40 ? 1 : 2);
-    Pohled.setValue(u"N_Objem", 0);
-    Pohled.setValue(u"N_Plocha", 0);
-    Pohled.setValue(u"Pocet_Zasahu", 1);
-    Pohled.setValue(u"Duvod", 0);
-    if (!Vychovna)
-        Pohled.setValue(u"ZpZadTV", QStringLiteral("1"));
-    PridelNoveID(Ovr.CitacID(), Pohled, kCitacNavrhu);
+    VyplnNovouTezbu(Pohled, Kurzor(Ovr, K::TB_ETAZ), Kurzor(Ovr, K::TB_DR), Vychovna, Ovr.CitacID());
 }
 
 void PoVlozeniVychovneTezby(TOvr97 &Ovr, Table &Pohled)
@@ -176,22 +137,9 @@ void PredPostemZalesneni(TOvr97 &Ovr, Table &Zalesneni)
         Zalesneni.setValue(u"ZpZadTV", QStringLiteral("2"));
     else if (Zmeneno(Zalesneni, ulozeny.get(), u"N_Procento"))
         Zalesneni.setValue(u"ZpZadTV", QStringLiteral("1"));
-    NaSetiny(Zalesneni, {u"N_Plocha"});
-    const qint64 druh = Zalesneni.asInteger(u"N_Druh_vykonu");
-    if (druh < 1 || druh > 5) {
+    if (!ZalesneniLzeUlozit(Zalesneni, Kurzor(Ovr, K::TB_ODD), Kurzor(Ovr, K::TB_DL), Kurzor(Ovr, K::TB_Porost),
+                            Kurzor(Ovr, K::TB_ETAZ)))
         ZrusAEdituj(Zalesneni);
-        return;
-    }
-    const QString zkratka = Zalesneni.asString(u"N_Zkratka_dreviny");
-    if (zkratka.isEmpty() || SkupinaDreviny(zkratka) != kNeznamaDrevina)
-        return;
-    platform::ui::interaction().message(QStringLiteral("Chybně zales.dřevina ")
-                                        + Kurzor(Ovr, K::TB_ODD).asString(u"ODD")
-                                        + Kurzor(Ovr, K::TB_DL).asString(u"DIL")
-                                        + Kurzor(Ovr, K::TB_Porost).asString(u"POR") + u' '
-                                        + Kurzor(Ovr, K::TB_ETAZ).asString(u"ETAZ") + QStringLiteral(" \"")
-                                        + zkratka + u'"');
-    ZrusAEdituj(Zalesneni);
 }
 
 void PoVlozeniPoskozeni(TOvr97 &Ovr, Table &Poskozeni)
@@ -203,16 +151,8 @@ void PoVlozeniPoskozeni(TOvr97 &Ovr, Table &Poskozeni)
 /// the message (a new one is not stored, an edited one is deleted).
 void PredPostemPoskozeni(TOvr97 &, Table &Poskozeni)
 {
-    const QVariantList klic{Poskozeni.value(u"Vazba"), Poskozeni.value(u"Druh_poskozeni")};
-    const std::unique_ptr<Table> ulozeny = UlozenyRadek(Poskozeni);
-    if (ulozeny && QVariantList{ulozeny->value(u"Vazba"), ulozeny->value(u"Druh_poskozeni")} == klic)
+    if (!OpakovanyDruhPoskozeni(Poskozeni))
         return;
-    const std::unique_ptr<Table> hledani = Poskozeni.newCursor();
-    hledani->setIndexFieldNames(QStringLiteral("Vazba;Druh_poskozeni"));
-    if (!hledani->findKey(klic))
-        return;
-    platform::ui::interaction().message(QStringLiteral(
-        "U jedné dřeviny se nemůže vyskytovat dvakrát stejny druh poškozeni. Ruším poslední řádek."));
     Poskozeni.remove();
     if (!JeDatasetPrazdny(&Poskozeni))
         Poskozeni.edit();

@@ -6,21 +6,15 @@
 // the designation, ID) where the columns begin so; the other tables are
 // unkeyed and walked by their VAZBA index.
 
-#include "forest/database/ovr98/KatalogTabulek.h"
+#include "forest/database/ovr98/KatalogSloupce.h"
 
 #include <array>
 
 namespace {
 
-using enum TTypSloupce;
+using namespace katalog;
 using K = TKomponentaOvr97;
 using Db = TDatabazeOvr98;
-
-template <size_t N>
-constexpr std::span<const TSloupecKatalogu> Sloupce(const std::array<TSloupecKatalogu, N> &Pole)
-{
-    return Pole;
-}
 
 // ---------------------------------------------------------------- DB_Qv
 
@@ -55,11 +49,6 @@ constexpr std::array<TSloupecKatalogu, 24> DREVINA{{
     {"ID", N}, {"BON_R", S}, {"Vi", N}, {"METODA_ZJISTENI_PRIRUSTU", S}, {"DR_CBP", S}, {"PLOCHA_DREVINY", N},
     {"ZPZADZAS", A, 1},
 }};
-constexpr std::array<TSloupecKatalogu, 13> NAVRH{{
-    {"Vazba", N}, {"N_Druh_vykonu", S}, {"ID", N}, {"N_Zkratka_dreviny", A, 3}, {"N_Nalehavost", S},
-    {"N_Objem", N}, {"N_Plocha", N}, {"N_Procento", N}, {"N_ObjemHa", N}, {"Pocet_Zasahu", S}, {"Duvod", S},
-    {"Druh", S}, {"ZpZadTV", A, 1},
-}};
 constexpr std::array<TSloupecKatalogu, 3> POSKOZ{{{"Druh_poskozeni", S}, {"Stupen_poskozeni", S}, {"Vazba", N}}};
 constexpr std::array<TSloupecKatalogu, 15> BEZLESI{{
     {"VAZBA", N}, {"ID", N}, {"BZL", N}, {"MAJ_KOD", N}, {"MAJ_DRUH", S}, {"KU_KOD", N}, {"LES_URAD", N},
@@ -79,33 +68,12 @@ constexpr std::array<TSloupecKatalogu, 16> OST_POZ{{
 constexpr std::array<TSloupecKatalogu, 3> PREKRYV{{{"Ktg_str", A, 4}, {"VAZBA", N}, {"ID", N}}};
 constexpr std::array<TSloupecKatalogu, 3> POR_POZN{{{"VAZBA", N}, {"ID", N}, {"POZNAMKA", A, 255}}};
 constexpr std::array<TSloupecKatalogu, 3> PS_POZN{{{"Vazba", N}, {"ID", N}, {"Poznamka", A, 255}}};
-constexpr std::array<TSloupecKatalogu, 2> ID{{{"Tabulka", A, 8}, {"ID", N}}};
 
 // ---------------------------------------------------------------- DB_CIS
 
-constexpr std::array<TSloupecKatalogu, 2> KodN15{{{"Kod", N}, {"POPIS", A, 15}}};
-constexpr std::array<TSloupecKatalogu, 2> KodS30{{{"Kod", S}, {"POPIS", A, 30}}};
-constexpr std::array<TSloupecKatalogu, 2> KodS40{{{"Kod", S}, {"POPIS", A, 40}}};
-constexpr std::array<TSloupecKatalogu, 2> KodA1_15{{{"Kod", A, 1}, {"POPIS", A, 15}}};
-constexpr std::array<TSloupecKatalogu, 2> KodA1_20{{{"Kod", A, 1}, {"POPIS", A, 20}}};
-constexpr std::array<TSloupecKatalogu, 2> KodA1_28{{{"Kod", A, 1}, {"POPIS", A, 28}}};
-constexpr std::array<TSloupecKatalogu, 2> KodA1_30{{{"Kod", A, 1}, {"POPIS", A, 30}}};
-constexpr std::array<TSloupecKatalogu, 2> KodA1_40{{{"Kod", A, 1}, {"POPIS", A, 40}}};
-constexpr std::array<TSloupecKatalogu, 2> KodA2_40{{{"Kod", A, 2}, {"POPIS", A, 40}}};
-constexpr std::array<TSloupecKatalogu, 2> KodA3_30{{{"Kod", A, 3}, {"POPIS", A, 30}}};
-constexpr std::array<TSloupecKatalogu, 2> KodA3_40{{{"Kod", A, 3}, {"POPIS", A, 40}}};
 constexpr std::array<TSloupecKatalogu, 2> KodA3_45{{{"Kod", A, 3}, {"POPIS", A, 45}}};
-constexpr std::array<TSloupecKatalogu, 2> KODS30{{{"KOD", S}, {"POPIS", A, 30}}};
-constexpr std::array<TSloupecKatalogu, 2> KODA2_30{{{"KOD", A, 2}, {"POPIS", A, 30}}};
-constexpr std::array<TSloupecKatalogu, 2> KODA3_40{{{"KOD", A, 3}, {"POPIS", A, 40}}};
-constexpr std::array<TSloupecKatalogu, 7> CIS_DREV{{
-    {"CKOD", A, 3}, {"POPIS_CS", A, 30}, {"NKOD", S}, {"POPIS_INT", A, 30}, {"CISLO_SLHP", S},
-    {"POP_NEMEC", A, 30}, {"KOD_NEM", A, 4},
-}};
-
 // ---------------------------------------------------------------- DB_DEZ
 
-constexpr std::array<TSloupecKatalogu, 4> MAJETKY{{{"MAJ_KOD", N}, {"MAJ_DRUH", N}, {"OLH", N}, {"MAJ_NAZ", A, 80}}};
 constexpr std::array<TSloupecKatalogu, 2> KATASTRY{{{"Kod", N}, {"POPIS", A, 20}}};
 constexpr std::array<TSloupecKatalogu, 8> TAB_HS{{
     {"CISLO_HS", S}, {"NAZEV_HS", A, 30}, {"OBMYTI", N}, {"OBN_DOBA", N}, {"POC_OBNOVY", N}, {"POC_PROR", N},
@@ -117,12 +85,6 @@ constexpr std::array<TSloupecKatalogu, 5> OLH{{
     {"Kod", A, 10}, {"POPIS", A, 40}, {"CIS_LIC", A, 20}, {"ICO_RC", A, 20}, {"OKR_URAD", A, 40},
 }};
 constexpr std::array<TSloupecKatalogu, 2> KATEGPOR{{{"Kod", A, 4}, {"POPIS", A, 40}}};
-constexpr std::array<TSloupecKatalogu, 2> ORGUR{{{"KOD", I}, {"POPIS", A, 20}}};
-constexpr std::array<TSloupecKatalogu, 13> MEL_DREV{{
-    {"Cislo_HS", N}, {"Mel_dr1", A, 3}, {"Mel_dr2", A, 3}, {"Mel_dr3", A, 3}, {"Mel_dr4", A, 3},
-    {"Mel_dr5", A, 3}, {"Mel_dr6", A, 3}, {"Mel_dr7", A, 3}, {"Mel_dr8", A, 3}, {"Mel_dr9", A, 3},
-    {"Mel_dr10", A, 3}, {"MZD", S}, {"LT", A, 80},
-}};
 
 // ---------------------------------------------------------------- the lists
 

@@ -40,3 +40,30 @@ platform::data::Table &OtevriKurzor(std::span<std::unique_ptr<platform::data::Ta
                 t->setMasterSource(kurzor.get(), QString::fromLatin1(detail.MasterPole));
     return *kurzor;
 }
+
+/// The largest ID of a proposal row a view takes.
+constexpr int NejvyssiIDNavrhu = 900000;
+
+/// Limits each open proposal view of a module (TB_Pror 12, TB_TEZOB 10,
+/// TB_NAVRH 11, TB_ZAL 0 to 7) to the current row of TB_ETAZ and its kinds of
+/// intervention; without a storey row the views follow the storey table and
+/// show nothing.
+template <class K, class Modul> void OmezPohledyNavrhu(const Modul &Ovr)
+{
+    const platform::data::Table *etaz = Ovr.Tabulka(K::TB_ETAZ);
+    if (!etaz || !etaz->isOpen() || etaz->isEmpty())
+        return;
+    const QVariant id = etaz->value(u"ID");
+    struct TPohled
+    {
+        K Komponenta;
+        int Od;
+        int Do;
+    };
+    for (const TPohled &pohled : {TPohled{K::TB_Pror, 12, 12}, TPohled{K::TB_TEZOB, 10, 10},
+                                  TPohled{K::TB_NAVRH, 11, 11}, TPohled{K::TB_ZAL, 0, 7}}) {
+        platform::data::Table *navrhy = Ovr.Tabulka(pohled.Komponenta);
+        if (navrhy && navrhy->isOpen())
+            navrhy->setRange({id, pohled.Od, 0}, {id, pohled.Do, NejvyssiIDNavrhu});
+    }
+}

@@ -122,21 +122,6 @@ constexpr std::array<THledacKatalogu, size_t(THledacOvr98::Pocet)> Hledace{{
     {K::Tb_Poskoz, "POSKOZ_D"},
 }};
 
-/// A proposal view: its kinds of intervention.
-struct TPohledNavrhu
-{
-    TKomponentaOvr98 Komponenta;
-    int Od;
-    int Do;
-};
-constexpr std::array<TPohledNavrhu, 4> PohledyNavrhu{{
-    {K::TB_Pror, 12, 12},
-    {K::TB_TEZOB, 10, 10},
-    {K::TB_NAVRH, 11, 11},
-    {K::TB_ZAL, 0, 7},
-}};
-/// The largest ID of a proposal row a view takes.
-constexpr int NejvyssiIDNavrhu = 900000;
 
 } // namespace
 
@@ -537,15 +522,7 @@ void TOvr98::ZavriCiselniky()
 
 void TOvr98::NastavRozsahyNavrhu()
 {
-    Table *etaz = Tabulka(K::TB_ETAZ);
-    if (!etaz || !etaz->isOpen() || etaz->isEmpty())
-        return; // the views follow the storey table and show nothing
-    const QVariant id = etaz->value(u"ID");
-    for (const TPohledNavrhu &pohled : PohledyNavrhu) {
-        Table *navrhy = Tabulka(pohled.Komponenta);
-        if (navrhy && navrhy->isOpen())
-            navrhy->setRange({id, pohled.Od, 0}, {id, pohled.Do, NejvyssiIDNavrhu});
-    }
+    OmezPohledyNavrhu<TKomponentaOvr98>(*this);
 }
 
 void TOvr98::HakEtaze()
