@@ -90,12 +90,7 @@ void PredVlozenimTezby(TOvr97 &, Table &Pohled)
 void PoPostuDreviny(TOvr97 &Ovr, Table &Drevina)
 {
     Ovr.NastavRozsahyNavrhu();
-    for (K komponenta : {K::TB_NAVRH, K::TB_TEZOB}) {
-        Table &pohled = Kurzor(Ovr, komponenta);
-        if (!JeDatasetPrazdny(&pohled) && pohled.recordCount() < Drevina.recordCount())
-            pohled.append();
-    }
-    PostIfEditing(Kurzor(Ovr, K::TB_ID));
+    ZalozTezbyDreviny(Drevina, Kurzor(Ovr, K::TB_NAVRH), Kurzor(Ovr, K::TB_TEZOB), Kurzor(Ovr, K::TB_ID));
 }
 
 /// A new felling row: refused when every species of the storey has one;
@@ -158,12 +153,7 @@ void PredPostemPoskozeni(TOvr97 &, Table &Poskozeni)
         Poskozeni.edit();
 }
 
-struct TUdalost
-{
-    K Komponenta;
-    E Udalost;
-    void (*Obsluha)(TOvr97 &, Table &);
-};
+using TUdalost = TUdalostModulu<TOvr97, K>;
 
 constexpr TUdalost Udalosti[] = {
     {K::TB_SK, E::BeforePost, PredPostemSkupiny},
@@ -193,13 +183,5 @@ constexpr TUdalost Udalosti[] = {
 
 void TOvr97::NastavUdalosti(bool Pripojit)
 {
-    for (const TUdalost &udalost : Udalosti) {
-        Table *tabulka = Tabulka(udalost.Komponenta);
-        if (!tabulka)
-            continue;
-        Table::Hook hak;
-        if (Pripojit)
-            hak = [this, obsluha = udalost.Obsluha](Table &t) { obsluha(*this, t); };
-        (void)tabulka->setHook(udalost.Udalost, std::move(hak));
-    }
+    NavazUdalosti(*this, std::span<const TUdalost>(Udalosti), Pripojit, false);
 }

@@ -81,3 +81,11 @@ bool OpakovanyDruhPoskozeni(const Table &Poskozeni)
         "U jedné dřeviny se nemůže vyskytovat dvakrát stejny druh poškozeni. Ruším poslední řádek."));
     return true;
 }
+
+void ZalozTezbyDreviny(const Table &Drevina, Table &Vychovne, Table &Obnovni, Table &TabulkaID)
+{
+    for (Table *pohled : {&Vychovne, &Obnovni})
+        if (!JeDatasetPrazdny(pohled) && pohled->recordCount() < Drevina.recordCount())
+            pohled->append();
+    PostIfEditing(TabulkaID);
+}

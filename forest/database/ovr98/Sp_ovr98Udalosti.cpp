@@ -66,12 +66,7 @@ void PredVlozenimVychovneTezby(TOvr98 &, Table &Pohled)
 void PoPostuDreviny(TOvr98 &Ovr, Table &Drevina)
 {
     Ovr.HakEtaze(); // the views on the storey of this species
-    for (K komponenta : {K::TB_NAVRH, K::TB_TEZOB}) {
-        Table &pohled = Kurzor(Ovr, komponenta);
-        if (!JeDatasetPrazdny(&pohled) && pohled.recordCount() < Drevina.recordCount())
-            pohled.append();
-    }
-    PostIfEditing(Kurzor(Ovr, K::TB_ID));
+    ZalozTezbyDreviny(Drevina, Kurzor(Ovr, K::TB_NAVRH), Kurzor(Ovr, K::TB_TEZOB), Kurzor(Ovr, K::TB_ID));
 }
 
 /// A new felling row: the current storey and species, the kind, the
@@ -123,14 +118,7 @@ void PredPostemPoskozeni(TOvr98 &, Table &Poskozeni)
 }
 
 /// One rule: a hook of a cursor.
-struct TUdalost
-{
-    K Komponenta;
-    E Udalost;
-    void (*Obsluha)(TOvr98 &, Table &);
-    /// Of TB_DR, TB_NAVRH or TB_TEZOB: detached during the full save.
-    bool DrevinyANavrhy = false;
-};
+using TUdalost = TUdalostModulu<TOvr98, K>;
 
 constexpr TUdalost Udalosti[] = {
     {K::TB_SK, E::BeforePost, PredPostemSkupiny},
@@ -162,17 +150,7 @@ constexpr TUdalost Udalosti[] = {
 
 void TOvr98::NastavUdalosti(bool Pripojit, bool JenDrevinyANavrhy)
 {
-    for (const TUdalost &udalost : Udalosti) {
-        if (JenDrevinyANavrhy && !udalost.DrevinyANavrhy)
-            continue;
-        Table *tabulka = Tabulka(udalost.Komponenta);
-        if (!tabulka)
-            continue;
-        Table::Hook hak;
-        if (Pripojit)
-            hak = [this, obsluha = udalost.Obsluha](Table &t) { obsluha(*this, t); };
-        (void)tabulka->setHook(udalost.Udalost, std::move(hak));
-    }
+    NavazUdalosti(*this, std::span<const TUdalost>(Udalosti), Pripojit, JenDrevinyANavrhy);
 }
 
 void TOvr98::OdpojUdalostiDrevinANavrhu()

@@ -1,14 +1,9 @@
 #include "forest/database/tests/SlozkyOvr97.h"
 
 #include "forest/database/ovr98/KatalogTabulek.h"
-#include "forest/database/zdroje/Sp_vyhso.h"
 #include "platform/data/Database.h"
 #include "platform/data/Table.h"
-#include "platform/text/IniFile.h"
 
-#include <QDir>
-
-#include <stdexcept>
 
 namespace {
 
@@ -29,28 +24,11 @@ QString SlozkaTabulky(const TSlozkyOvr97 &Slozky, const TTabulkaKatalogu &Tabulk
 
 TSlozkyOvr97::TSlozkyOvr97()
 {
-    if (!mKoren.isValid())
-        throw std::runtime_error("no temporary folder");
-    for (const char *slozka : {"nastaveni", "sada/CISELNIK", "data/UNIT1", "data/DEZ"})
-        QDir(mKoren.path()).mkpath(QString::fromLatin1(slozka));
-    NastavMistaVyhledavani({Cesta(u"nastaveni"), Cesta(u"sada"), mKoren.path()});
     for (const TTabulkaKatalogu &tabulka : TabulkyKatalogu97()) {
         platform::data::Database databaze(QStringLiteral("DB"), SlozkaTabulky(*this, tabulka));
         VytvorTabulkuKatalogu(databaze, tabulka, 0);
     }
     Radek(QStringLiteral("LHC.DB"), {{QStringLiteral("ID"), 0}});
-    NastavVqv(QStringLiteral("DATA"), QStringLiteral("PATH=") + Data());
-    NastavVqv(QStringLiteral("MANAGER"), QStringLiteral("NE"));
-}
-
-QString TSlozkyOvr97::Cesta(QStringView Relativni) const
-{
-    return QDir(mKoren.path()).filePath(Relativni.toString());
-}
-
-void TSlozkyOvr97::NastavVqv(const QString &Klic, const QString &Hodnota) const
-{
-    platform::text::IniFile(Vqv()).writeString(QStringLiteral("DATABASE"), Klic, Hodnota);
 }
 
 void TSlozkyOvr97::BezSloupcu(const QString &Soubor, const QStringList &Sloupce) const
