@@ -140,7 +140,13 @@ void TOvr97::Vytvor(const QString &SlozkaDat)
             if (vybrany == NicSeNevybralo)
                 throw EOtevreniOvr97(QStringLiteral("Neuspěšné otevření souboru s údaji."));
             data = QStringLiteral("PATH=") + vybrany;
-            vqv.writeString(kSekceDatabaze, QStringLiteral("DATA"), data);
+            try {
+                vqv.writeString(kSekceDatabaze, QStringLiteral("DATA"), data);
+            } catch (const std::exception &chyba) {
+                // The chosen folder is opened all the same.
+                platform::ui::interaction().error(
+                    QStringLiteral("Zvolený adresář dat nelze zapsat do %1: %2").arg(vqv.fileName(), Zprava(chyba)));
+            }
         }
     }
 
