@@ -10,9 +10,11 @@ using platform::data::FieldDef;
 using platform::data::FieldDefs;
 using platform::data::FieldType;
 
-const TTabulkaKatalogu *TabulkaKatalogu(const QString &Soubor)
+namespace {
+
+const TTabulkaKatalogu *TabulkaSeznamu(std::span<const TTabulkaKatalogu> Tabulky, const QString &Soubor)
 {
-    for (const TTabulkaKatalogu &tabulka : TabulkyKatalogu()) {
+    for (const TTabulkaKatalogu &tabulka : Tabulky) {
         if (Soubor.compare(QLatin1String(tabulka.Soubor), Qt::CaseInsensitive) == 0
             || (tabulka.JinySoubor && Soubor.compare(QLatin1String(tabulka.JinySoubor), Qt::CaseInsensitive) == 0))
             return &tabulka;
@@ -20,9 +22,26 @@ const TTabulkaKatalogu *TabulkaKatalogu(const QString &Soubor)
     return nullptr;
 }
 
+} // namespace
+
+const TTabulkaKatalogu *TabulkaKatalogu(const QString &Soubor)
+{
+    return TabulkaSeznamu(TabulkyKatalogu(), Soubor);
+}
+
+const TTabulkaKatalogu *TabulkaKatalogu97(const QString &Soubor)
+{
+    return TabulkaSeznamu(TabulkyKatalogu97(), Soubor);
+}
+
 const TKomponentaKatalogu &Komponenta(TKomponentaOvr98 Komponenta)
 {
     return Komponenty()[size_t(Komponenta)];
+}
+
+const TKomponentaKatalogu97 &Komponenta(TKomponentaOvr97 Komponenta)
+{
+    return Komponenty97()[size_t(Komponenta)];
 }
 
 FieldDef PoleSloupce(const TSloupecKatalogu &Sloupec)

@@ -23,13 +23,18 @@ class Database;
 // The lists follow the tables of the format description one for one: the
 // stand tables, the national code lists, the management-set tables and the
 // module's cursors (KatalogTabulekData.cpp); the upgrade steps
-// (KatalogUprav.cpp).
+// (KatalogUprav.cpp). A second list holds the tables of the older ("97")
+// stand database, which its module (TOvr97) holds beside the current one:
+// the same three places, the older layouts (KatalogTabulek97.cpp).
 
-/// The three databases of the module.
+/// The three databases of a module: the same places in both generations.
 enum class TDatabazeOvr98 {
     DB_QV98,  ///< the data folder of the unit: stand tables
     DB_DEZ98, ///< the management-set folder DEZ beside it
     DB_CIS98, ///< CISELNIK in the program folder: national code lists
+    DB_Qv = DB_QV98,   ///< the older generation's name of the data folder
+    DB_DEZ = DB_DEZ98, ///< ... of the management-set folder
+    DB_CIS = DB_CIS98, ///< ... of the national code lists
 };
 
 /// Paradox column types: N number (8-byte float), S short and I long
@@ -68,6 +73,9 @@ struct TTabulkaKatalogu
     /// Another file with the same columns that a switch selects instead
     /// (ZVL_STBzOchr.DB, TechnTyp.db).
     const char *JinySoubor = nullptr;
+    /// The columns are those a new table gets; the module takes an existing
+    /// table's own (the older LHC.DB, OLH.DB and KATEGPOR.DB).
+    bool VolneSloupce = false;
 };
 
 /// The module's cursors, named as the module's components; the order of
@@ -88,10 +96,25 @@ enum class TKomponentaOvr98 {
     Pocet
 };
 
-/// One cursor of the module over a table of the catalogue.
-struct TKomponentaKatalogu
+/// The cursors of the older stand database's module (TOvr97), named as its
+/// components; the order of Komponenty97().
+enum class TKomponentaOvr97 {
+    // stand tables (DB_Qv)
+    TB_LHC, TB_ODD, TB_DL, TB_Porost, TB_SK, TB_ETAZ, TB_DR, Tb_Poskoz, TB_TEZOB, TB_NAVRH, TB_Pror, TB_ZAL,
+    Tb_navrh1, Tb_BZL, Tb_jine, Tb_ost, TB_PREKRYV, TB_POR_POZN, TB_PS_POZN, TB_ID,
+    // code lists (DB_CIS)
+    Tb_Nal, Tb_tvar, TB_HZ, TB_ZJZ, Tb_Zvl_Stat, Tb_DRUH_VLA, Tb_paoh, Tb_leob, Tb_sdr_por, Tb_druh_poz,
+    Tb_pot_vla, Tb_LT, Tb_SLT, Tb_tety1, TB_LDU, Tb_kval_p, Tb_duv_tezb, Tb_druh_zal, Tb_dan, TB_GenKL, tb_imise,
+    Tb_Puvod, TB_POSK, Tb_kategorie, tb_DrevCis, TB_Cis_Jine, Tb_CIS_BEZL, Tb_ZP_TEZBY,
+    // management-set tables (DB_DEZ)
+    TB_Majetky, Tb_katastry, TB_OLH, TB_HS, TB_MEL_DREV, TB_OrgUr1, TB_OrgUr2, TB_porKTG,
+    Pocet
+};
+
+/// One cursor of a module over a table of the catalogue.
+template <class K> struct TKomponentaKataloguT
 {
-    TKomponentaOvr98 Komponenta;
+    K Komponenta;
     const char *Jmeno;   ///< the component's name
     const char *Soubor;  ///< its table (a file of the catalogue)
     /// The index it walks ("VAZBA;DIL;ID", "Vazba;N_Druh_vykonu;ID"); nullptr for
@@ -99,9 +122,11 @@ struct TKomponentaKatalogu
     const char *Index = nullptr;
     /// The cursor whose current row limits it to that row's children;
     /// Pocet for none.
-    TKomponentaOvr98 Master = TKomponentaOvr98::Pocet;
+    K Master = K::Pocet;
     const char *MasterPole = nullptr; ///< the master's fields matched with the index ("ID")
 };
+using TKomponentaKatalogu = TKomponentaKataloguT<TKomponentaOvr98>;
+using TKomponentaKatalogu97 = TKomponentaKataloguT<TKomponentaOvr97>;
 
 /// The module's operations that upgrade tables.
 enum class TUpravaOvr98 {
@@ -142,6 +167,17 @@ struct TKrokUpravy
 [[nodiscard]] const TKomponentaKatalogu &Komponenta(TKomponentaOvr98 Komponenta);
 /// The upgrade steps in the order the operations run them.
 [[nodiscard]] std::span<const TKrokUpravy> KrokyUprav();
+
+/// The tables of the older stand database, stand tables first.
+[[nodiscard]] std::span<const TTabulkaKatalogu> TabulkyKatalogu97();
+/// Its table of that file, matched without regard to case; nullptr when none.
+[[nodiscard]] const TTabulkaKatalogu *TabulkaKatalogu97(const QString &Soubor);
+/// Its module's cursors in the order of TKomponentaOvr97.
+[[nodiscard]] std::span<const TKomponentaKatalogu97> Komponenty97();
+[[nodiscard]] const TKomponentaKatalogu97 &Komponenta(TKomponentaOvr97 Komponenta);
+/// Its upgrade steps: the columns the land tables of older layouts lack,
+/// each with its message (all of the operation AktualizujStrukturu).
+[[nodiscard]] std::span<const TKrokUpravy> KrokyUprav97();
 
 /// The column as the table layer describes it.
 [[nodiscard]] platform::data::FieldDef PoleSloupce(const TSloupecKatalogu &Sloupec);

@@ -3,13 +3,13 @@
 // the national code lists, the management-set tables. Widths and kinds the
 // description leaves open ("a text value") are chosen here, each noted.
 
-#include "forest/database/ovr98/KatalogTabulek.h"
+#include "forest/database/ovr98/KatalogSloupce.h"
 
 #include <array>
 
 namespace {
 
-using enum TTypSloupce;
+using namespace katalog;
 using K = TKomponentaOvr98;
 using Db = TDatabazeOvr98;
 
@@ -17,22 +17,6 @@ constexpr unsigned NP = VydaniNarodniPark;
 constexpr unsigned SLP = VydaniSLPZelvory;
 constexpr unsigned HOVAL = VydaniHOVAL;
 constexpr unsigned JELM = VydaniJelmensko;
-
-/// The columns of several lists, one after the other.
-template <size_t... N>
-constexpr auto Spoj(const std::array<TSloupecKatalogu, N> &...Casti)
-{
-    std::array<TSloupecKatalogu, (N + ...)> Vysledek{};
-    size_t i = 0;
-    ((std::copy(Casti.begin(), Casti.end(), Vysledek.begin() + i), i += N), ...);
-    return Vysledek;
-}
-
-template <size_t N>
-constexpr std::span<const TSloupecKatalogu> Sloupce(const std::array<TSloupecKatalogu, N> &Pole)
-{
-    return Pole;
-}
 
 // The nature-protection group of the areal tables, in three parts because
 // the other areas lack LVS and PLT and the other land lacks PLT.
@@ -137,15 +121,11 @@ constexpr std::array<TSloupecKatalogu, 60> DREVINA{{
     {"STAV_ZPRAC_br", I}, {"GEN_PUVOD_br", I}, {"GEN_PUVOD_OBLAST_br", I}, {"RS_KLON_br", I},
 }};
 
-constexpr std::array<TSloupecKatalogu, 23> NAVRH{{
-    {"Vazba", N}, {"N_Druh_vykonu", S}, {"ID", N}, {"N_Zkratka_dreviny", A, 3}, {"N_Nalehavost", S},
-    {"N_Objem", N}, {"N_Plocha", N}, {"N_Procento", N}, {"N_ObjemHa", N}, {"Pocet_Zasahu", S}, {"Duvod", S},
-    {"Druh", S}, {"ZpZadTV", A, 1},
-    // colours
+constexpr auto NAVRH = Spoj(katalog::NAVRH, std::array<TSloupecKatalogu, 10>{{
     {"N_Druh_vykonu_br", I}, {"N_Zkratka_dreviny_br", I}, {"N_Nalehavost_br", I}, {"N_Objem_br", I},
     {"N_Plocha_br", I}, {"N_Procento_br", I}, {"N_ObjemHa_br", I}, {"Pocet_Zasahu_br", I}, {"Duvod_br", I},
     {"Druh_br", I},
-}};
+}});
 
 constexpr std::array<TSloupecKatalogu, 5> POSKOZ{{
     {"Vazba", N}, {"Druh_poskozeni", S}, {"Stupen_poskozeni", S}, {"Druh_poskozeni_br", I},
@@ -209,37 +189,16 @@ constexpr std::array<TSloupecKatalogu, 4> POR_POZN{{
 constexpr std::array<TSloupecKatalogu, 4> PS_POZN{{
     {"Vazba", N}, {"ID", N}, {"Poznamka", A, 255}, {"Poznamka_br", I},
 }};
-constexpr std::array<TSloupecKatalogu, 2> ID{{{"Tabulka", A, 8}, {"ID", N}}};
 
 // ---------------------------------------------------------------- DB_CIS98
 
-constexpr std::array<TSloupecKatalogu, 2> KodN15{{{"Kod", N}, {"POPIS", A, 15}}};
-constexpr std::array<TSloupecKatalogu, 2> KodS30{{{"Kod", S}, {"POPIS", A, 30}}};
-constexpr std::array<TSloupecKatalogu, 2> KodS40{{{"Kod", S}, {"POPIS", A, 40}}};
-constexpr std::array<TSloupecKatalogu, 2> KodA1_15{{{"Kod", A, 1}, {"POPIS", A, 15}}};
-constexpr std::array<TSloupecKatalogu, 2> KodA1_20{{{"Kod", A, 1}, {"POPIS", A, 20}}};
-constexpr std::array<TSloupecKatalogu, 2> KodA1_28{{{"Kod", A, 1}, {"POPIS", A, 28}}};
-constexpr std::array<TSloupecKatalogu, 2> KodA1_30{{{"Kod", A, 1}, {"POPIS", A, 30}}};
-constexpr std::array<TSloupecKatalogu, 2> KodA1_40{{{"Kod", A, 1}, {"POPIS", A, 40}}};
-constexpr std::array<TSloupecKatalogu, 2> KodA2_40{{{"Kod", A, 2}, {"POPIS", A, 40}}};
-constexpr std::array<TSloupecKatalogu, 2> KodA3_30{{{"Kod", A, 3}, {"POPIS", A, 30}}};
-constexpr std::array<TSloupecKatalogu, 2> KodA3_40{{{"Kod", A, 3}, {"POPIS", A, 40}}};
-constexpr std::array<TSloupecKatalogu, 2> KODS30{{{"KOD", S}, {"POPIS", A, 30}}};
-constexpr std::array<TSloupecKatalogu, 2> KODA2_30{{{"KOD", A, 2}, {"POPIS", A, 30}}};
-constexpr std::array<TSloupecKatalogu, 2> KODA3_40{{{"KOD", A, 3}, {"POPIS", A, 40}}};
 constexpr std::array<TSloupecKatalogu, 3> KATEGORI{{{"Kod", A, 3}, {"POPIS", A, 45}, {"KATEGOR", A, 19}}};
-constexpr std::array<TSloupecKatalogu, 7> CIS_DREV{{
-    {"CKOD", A, 3}, {"POPIS_CS", A, 30}, {"NKOD", S}, {"POPIS_INT", A, 30}, {"CISLO_SLHP", S},
-    {"POP_NEMEC", A, 30}, {"KOD_NEM", A, 4},
-}};
-
 // ---------------------------------------------------------------- DB_DEZ98
 
 constexpr std::array<TSloupecKatalogu, 8> TAB_HS{{
     {"CISLO_HS", S}, {"NAZEV_HS", A, 30}, {"OBMYTI", N}, {"OBN_DOBA", N}, {"POC_OBNOVY", N}, {"POD_MEL_DR", N},
     {"ODVOZ_TEZ", A, 1}, {"SEST_DTO", A, 2},
 }};
-constexpr std::array<TSloupecKatalogu, 4> MAJETKY{{{"MAJ_KOD", N}, {"MAJ_DRUH", N}, {"OLH", N}, {"MAJ_NAZ", A, 80}}};
 // The description names the columns of the managers' table without kinds:
 // the code is a number as the managers' codes of the stand tables, the
 // licence number a text (older tables name it OLH_LIC, which readers take).

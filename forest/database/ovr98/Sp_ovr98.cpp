@@ -2,6 +2,7 @@
 #include "forest/database/ovr98/Sp_ovr98Data.h"
 
 #include "forest/database/ovr98/Kfindtab.h"
+#include "forest/database/ovr98/KurzoryModulu.h"
 #include "forest/database/ciselniky/MelDRVyhlZTabulky.h"
 #include "forest/database/zdroje/Sp_vyhso.h"
 #include "forest/model/lesodd/E_LesOdd.h"
@@ -15,7 +16,6 @@
 #include "platform/data/Table.h"
 #include "platform/data/TableModel.h"
 #include "platform/text/IniFile.h"
-#include "platform/text/PathResolver.h"
 #include "platform/ui/Interaction.h"
 #include "platform/ui/SessionState.h"
 
@@ -27,7 +27,6 @@
 using platform::data::Database;
 using platform::data::Table;
 using platform::text::IniFile;
-using platform::text::PathResolver;
 using K = TKomponentaOvr98;
 
 namespace {
@@ -49,23 +48,9 @@ TStavSp_ovr98 &Stav()
     return platform::ui::SessionState::instance().slot<TStavSp_ovr98>();
 }
 
-/// `Jmeno` in `Slozka` as it exists on disk, in any letter case.
-QString VeSlozce(const QString &Slozka, const QString &Jmeno)
-{
-    return QDir(Slozka).filePath(PathResolver::matchEntry(Slozka, Jmeno));
-}
-
 QString SouborVqv()
 {
-    return VeSlozce(MistaVyhledavani().SlozkaNastaveni, QStringLiteral("vqv.ini"));
-}
-
-/// A folder as a settings value gives it: without the "PATH=" (or any text
-/// up to the first "=") of the original's database parameter.
-QString BezPredpony(const QString &Hodnota)
-{
-    const qsizetype rovnitko = Hodnota.indexOf(u'=');
-    return rovnitko < 0 ? Hodnota : Hodnota.mid(rovnitko + 1);
+    return SouborNastaveni(QStringLiteral("vqv.ini"));
 }
 
 /// A yes/no value of dez.ini: yes when it reads "ANO" upper-cased and without blanks.
@@ -137,21 +122,6 @@ constexpr std::array<THledacKatalogu, size_t(THledacOvr98::Pocet)> Hledace{{
     {K::Tb_Poskoz, "POSKOZ_D"},
 }};
 
-/// A proposal view: its kinds of intervention.
-struct TPohledNavrhu
-{
-    TKomponentaOvr98 Komponenta;
-    int Od;
-    int Do;
-};
-constexpr std::array<TPohledNavrhu, 4> PohledyNavrhu{{
-    {K::TB_Pror, 12, 12},
-    {K::TB_TEZOB, 10, 10},
-    {K::TB_NAVRH, 11, 11},
-    {K::TB_ZAL, 0, 7},
-}};
-/// The largest ID of a proposal row a view takes.
-constexpr int NejvyssiIDNavrhu = 900000;
 
 } // namespace
 
@@ -232,7 +202,7 @@ void TOvr98::Vytvor(const QString &SlozkaDat)
                                     ? QStringLiteral("Vyhledej adresář dat Zorvanu ze kterého budeš načítat.")
                                     : QStringLiteral("Vyhledej adresář dat Zorvanu.");
         const QString vybrany =
-            VyhledejAdresarDB(promenne.NabidnoutNovyAdresar, BezPredpony(promenne.CestaDat), titulek, 0);
+            VyhledejAdresarDB(promenne.NabidnoutNovyAdresar, CestaZNastaveni(promenne.CestaDat), titulek, 0);
         if (vybrany == NicSeNevybralo) {
             platform::ui::interaction().error(QStringLiteral("Neúspěšné otevření souboru s údaji."));
             throw EUkonceniAplikace();
@@ -246,16 +216,15 @@ void TOvr98::Vytvor(const QString &SlozkaDat)
         }
     }
 
-    d->SlozkaDat = QDir::cleanPath(CestaVyhledavani(BezPredpony(promenne.CestaDat)));
-    const QString rodic = QFileInfo(d->SlozkaDat).absolutePath();
-    d->SlozkaDez = VeSlozce(rodic, QStringLiteral("DEZ"));
+    d->SlozkaDat = SlozkaDatZNastaveni(promenne.CestaDat);
+    d->SlozkaDez = SlozkaDEZ(d->SlozkaDat);
     promenne.CestaDat = d->SlozkaDat;
     d->DB_zr98 = std::make_unique<Database>(QStringLiteral("DB_QV98"), d->SlozkaDat, &relace);
     d->DB_ph98 = std::make_unique<Database>(QStringLiteral("DB_DEZ98"), d->SlozkaDez, &relace);
 
     NactiDezIni();
-    const QString ciselnik = VeSlozce(MistaVyhledavani().SlozkaSady, QStringLiteral("CISELNIK"));
-    if (!QFileInfo(VeSlozce(ciselnik, QStringLiteral("ZVL_STBzOchr.DB"))).isFile())
+    const QString ciselnik = SouborVeSlozce(MistaVyhledavani().SlozkaSady, QStringLiteral("CISELNIK"));
+    if (!QFileInfo(SouborVeSlozce(ciselnik, QStringLiteral("ZVL_STBzOchr.DB"))).isFile())
         PrepinaceModelu().CiselnikZvlStBezOchrPrir = false;
     try {
         TMelDRVyhlZTabulky mzd(*d->DB_ph98);
@@ -273,7 +242,7 @@ void TOvr98::Vytvor(const QString &SlozkaDat)
 
     OtevriOrganizacniUroven(K::TB_OrgUr1, QStringLiteral("Zapiš čiselník správ( lesních závodů )."));
     OtevriOrganizacniUroven(K::TB_OrgUr2, QStringLiteral("Zapiš čiselník revírů"));
-    if (QFileInfo(VeSlozce(ciselnik, QStringLiteral("ORGUR3.DB"))).isFile())
+    if (QFileInfo(SouborVeSlozce(ciselnik, QStringLiteral("ORGUR3.DB"))).isFile())
         (void)OtevriNepovinne(K::Tb_OrgUr3);
     OtevriCiselniky();
     OtevriTabulkySpravy();
@@ -292,7 +261,7 @@ void TOvr98::Vytvor(const QString &SlozkaDat)
 
 void TOvr98::NactiDezIni()
 {
-    const IniFile dez(VeSlozce(d->SlozkaDez, QStringLiteral("dez.ini")));
+    const IniFile dez(SouborVeSlozce(d->SlozkaDez, QStringLiteral("dez.ini")));
     const auto ano = [&](const char *klic, const char *vychozi) {
         return JeAnoDezIni(dez.readString(kSekceDez, QString::fromLatin1(klic), QString::fromLatin1(vychozi)));
     };
@@ -395,26 +364,9 @@ QString TOvr98::SouborKomponenty(TKomponentaOvr98 Komponenta) const
 
 Table &TOvr98::OtevriTabulku(TKomponentaOvr98 Komponenta)
 {
-    std::unique_ptr<Table> &kurzor = d->Kurzory[size_t(Komponenta)];
-    if (kurzor) {
-        kurzor->open();
-        return *kurzor;
-    }
-    const TKomponentaKatalogu &popis = ::Komponenta(Komponenta);
-    const TTabulkaKatalogu &tabulka = *TabulkaKatalogu(QLatin1String(popis.Soubor));
-    std::unique_ptr<Table> novy = Databaze(tabulka.Databaze).openTable(SouborKomponenty(Komponenta));
-    if (popis.Index)
-        novy->setIndexFieldNames(QString::fromLatin1(popis.Index));
-    if (popis.Master != K::Pocet)
-        if (Table *master = Tabulka(popis.Master))
-            novy->setMasterSource(master, QString::fromLatin1(popis.MasterPole));
-    kurzor = std::move(novy);
-    // Details opened before their master follow it from now on.
-    for (const TKomponentaKatalogu &detail : Komponenty())
-        if (detail.Master == Komponenta)
-            if (Table *t = Tabulka(detail.Komponenta))
-                t->setMasterSource(kurzor.get(), QString::fromLatin1(detail.MasterPole));
-    return *kurzor;
+    const TTabulkaKatalogu &tabulka = *TabulkaKatalogu(QLatin1String(::Komponenta(Komponenta).Soubor));
+    return OtevriKurzor(std::span(d->Kurzory), Komponenty(), Komponenta, Databaze(tabulka.Databaze),
+                        SouborKomponenty(Komponenta));
 }
 
 Table &TOvr98::OtevriNutne(TKomponentaOvr98 Komponenta)
@@ -570,15 +522,7 @@ void TOvr98::ZavriCiselniky()
 
 void TOvr98::NastavRozsahyNavrhu()
 {
-    Table *etaz = Tabulka(K::TB_ETAZ);
-    if (!etaz || !etaz->isOpen() || etaz->isEmpty())
-        return; // the views follow the storey table and show nothing
-    const QVariant id = etaz->value(u"ID");
-    for (const TPohledNavrhu &pohled : PohledyNavrhu) {
-        Table *navrhy = Tabulka(pohled.Komponenta);
-        if (navrhy && navrhy->isOpen())
-            navrhy->setRange({id, pohled.Od, 0}, {id, pohled.Do, NejvyssiIDNavrhu});
-    }
+    OmezPohledyNavrhu<TKomponentaOvr98>(*this);
 }
 
 void TOvr98::HakEtaze()

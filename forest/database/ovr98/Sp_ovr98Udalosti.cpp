@@ -7,11 +7,10 @@
 #include "forest/database/ovr98/Sp_ovr98Data.h"
 
 #include "forest/database/ovr98/MaleRutiny.h"
+#include "forest/database/ovr98/PravidlaTabulek.h"
 #include "forest/database/ovr98/PridelNoveID.h"
-#include "forest/model/tabulky/SkupinyDrevin.h"
 #include "framework/elements/ElementsMessages.h"
 #include "platform/data/Table.h"
-#include "platform/ui/Interaction.h"
 
 using platform::data::Table;
 using K = TKomponentaOvr98;
@@ -19,22 +18,9 @@ using E = Table::Event;
 
 namespace {
 
-/// The identifier counter of every proposal row.
-const QString kCitacNavrhu = QStringLiteral("NAVRH");
-/// Species group of a species the growth tables do not know.
-constexpr int kNeznamaDrevina = 14;
-
 Table &Kurzor(const TOvr98 &Ovr, K Komponenta)
 {
     return *Ovr.Tabulka(Komponenta);
-}
-
-/// Each of the fields rounded to hundredths; a blank stays blank.
-void NaSetiny(Table &Tabulka, std::initializer_list<const char16_t *> Pole)
-{
-    for (const char16_t *pole : Pole)
-        if (!Tabulka.isNull(pole))
-            Tabulka.setValue(pole, ZaokrouhliNaSetiny(Tabulka.asFloat(pole)));
 }
 
 void HakEtaze(TOvr98 &Ovr, Table &)
@@ -54,30 +40,21 @@ void PredPostemEtaze(TOvr98 &, Table &Etaz)
     NaSetiny(Etaz, {u"ETAZ_PP", u"ETAZ_PS"});
 }
 
-/// A row without its designating field is dropped before a new one starts.
-bool PrazdnyRadek(Table &Tabulka, QStringView Pole)
-{
-    return !JeDatasetPrazdny(&Tabulka) && Tabulka.isNull(Pole);
-}
-
 void PredVlozenimDreviny(TOvr98 &, Table &Drevina)
 {
-    if (PrazdnyRadek(Drevina, u"DR_ZKR"))
-        Drevina.remove();
+    ZrusPrazdnyRadek(Drevina, u"DR_ZKR");
 }
 
 void PredVlozenimObnovniTezby(TOvr98 &, Table &Pohled)
 {
-    if (PrazdnyRadek(Pohled, u"N_Zkratka_Dreviny"))
-        Pohled.remove();
+    ZrusPrazdnyRadek(Pohled, u"N_Zkratka_Dreviny");
 }
 
 void PredVlozenimVychovneTezby(TOvr98 &, Table &Pohled)
 {
     // A tending row that cannot be dropped stays; the new row is started anyway.
     try {
-        if (PrazdnyRadek(Pohled, u"N_Zkratka_Dreviny"))
-            Pohled.remove();
+        ZrusPrazdnyRadek(Pohled, u"N_Zkratka_Dreviny");
     } catch (const std::exception &chyba) {
         ReportFailure(QStringLiteral("TB_NAVRH: prázdný řádek výchovné těžby"), chyba);
     }
@@ -89,31 +66,15 @@ void PredVlozenimVychovneTezby(TOvr98 &, Table &Pohled)
 void PoPostuDreviny(TOvr98 &Ovr, Table &Drevina)
 {
     Ovr.HakEtaze(); // the views on the storey of this species
-    for (K komponenta : {K::TB_NAVRH, K::TB_TEZOB}) {
-        Table &pohled = Kurzor(Ovr, komponenta);
-        if (!JeDatasetPrazdny(&pohled) && pohled.recordCount() < Drevina.recordCount())
-            pohled.append();
-    }
-    PostIfEditing(Kurzor(Ovr, K::TB_ID));
+    ZalozTezbyDreviny(Drevina, Kurzor(Ovr, K::TB_NAVRH), Kurzor(Ovr, K::TB_TEZOB), Kurzor(Ovr, K::TB_ID));
 }
 
 /// A new felling row: the current storey and species, the kind, the
 /// defaults, and its ID, which posts it.
 void NovaTezba(TOvr98 &Ovr, Table &Pohled, TDruhTezby Druh)
 {
-    const Table &etaz = Kurzor(Ovr, K::TB_ETAZ);
-    const bool vychovna = Druh == TDruhTezby::Vychovna;
-    Pohled.setValue(u"Vazba", etaz.value(u"ID"));
-    Pohled.setValue(u"N_Zkratka_dreviny", Kurzor(Ovr, K::TB_DR).value(u"DR_ZKR"));
-    Pohled.setValue(u"N_Druh_vykonu", vychovna ? 11 : 10);
-    Pohled.setValue(u"N_Nalehavost", vychovna && etaz.asInteger(u"VEK") < 41 ? 1 : 2);
-    Pohled.setValue(u"N_Objem", 0);
-    Pohled.setValue(u"N_Plocha", 0);
-    Pohled.setValue(u"Pocet_Zasahu", 1);
-    Pohled.setValue(u"Duvod", 0);
-    if (!vychovna)
-        Pohled.setValue(u"ZpZadTV", QStringLiteral("1"));
-    PridelNoveID(Ovr.CitacID(), Pohled, kCitacNavrhu);
+    VyplnNovouTezbu(Pohled, Kurzor(Ovr, K::TB_ETAZ), Kurzor(Ovr, K::TB_DR), Druh == TDruhTezby::Vychovna,
+                    Ovr.CitacID());
 }
 
 void PoVlozeniVychovneTezby(TOvr98 &Ovr, Table &Pohled)
@@ -137,22 +98,9 @@ void PoPostuNavrhu(TOvr98 &Ovr, Table &)
 /// then ends without storing anything and the view stays in browse state.
 void PredPostemZalesneni(TOvr98 &Ovr, Table &Zalesneni)
 {
-    NaSetiny(Zalesneni, {u"N_Plocha"});
-    const qint64 druh = Zalesneni.asInteger(u"N_Druh_vykonu");
-    if (druh < 1 || druh > 5) {
+    if (!ZalesneniLzeUlozit(Zalesneni, Kurzor(Ovr, K::TB_ODD), Kurzor(Ovr, K::TB_DL), Kurzor(Ovr, K::TB_Porost),
+                            Kurzor(Ovr, K::TB_ETAZ)))
         Zalesneni.cancel();
-        return;
-    }
-    const QString zkratka = Zalesneni.asString(u"N_Zkratka_dreviny");
-    if (zkratka.isEmpty() || SkupinaDreviny(zkratka) != kNeznamaDrevina)
-        return;
-    platform::ui::interaction().message(QStringLiteral("Chybně zales.dřevina ")
-                                        + Kurzor(Ovr, K::TB_ODD).asString(u"ODD")
-                                        + Kurzor(Ovr, K::TB_DL).asString(u"DIL")
-                                        + Kurzor(Ovr, K::TB_Porost).asString(u"POR") + u' '
-                                        + Kurzor(Ovr, K::TB_ETAZ).asString(u"ETAZ") + QStringLiteral(" \"")
-                                        + zkratka + u'"');
-    Zalesneni.cancel();
 }
 
 void PoVlozeniPoskozeni(TOvr98 &Ovr, Table &Poskozeni)
@@ -160,47 +108,17 @@ void PoVlozeniPoskozeni(TOvr98 &Ovr, Table &Poskozeni)
     Poskozeni.setValue(u"Vazba", Kurzor(Ovr, K::TB_DR).value(u"ID"));
 }
 
-/// The key of a damage row: its species and its kind of damage.
-QVariantList KlicPoskozeni(const Table &Poskozeni)
-{
-    return {Poskozeni.value(u"Vazba"), Poskozeni.value(u"Druh_poskozeni")};
-}
-
-/// Whether another row of POSKOZ.DB holds the key of the row being posted:
-/// the table's primary index admits one row per species and kind of damage.
-bool DruhPoskozeniJeObsazen(const Table &Poskozeni)
-{
-    const QVariantList klic = KlicPoskozeni(Poskozeni);
-    if (Poskozeni.state() == Table::State::Edit) {
-        // An edited row whose key is unchanged holds the key itself.
-        const std::unique_ptr<Table> ulozeny = Poskozeni.newCursor();
-        if (ulozeny->gotoBookmark(Poskozeni.bookmark()) && KlicPoskozeni(*ulozeny) == klic)
-            return false;
-    }
-    return Poskozeni.newCursor()->findKey(klic); // a cursor in key order
-}
-
 /// A kind of damage a species has already is refused: the row is dropped
 /// (a new one is not stored, an edited one is deleted) and the post ends.
 /// Any other failure of the post reaches its caller.
 void PredPostemPoskozeni(TOvr98 &, Table &Poskozeni)
 {
-    if (!DruhPoskozeniJeObsazen(Poskozeni))
-        return;
-    platform::ui::interaction().message(QStringLiteral(
-        "U jedné dřeviny se nemůže vyskytovat dvakrát stejny druh poškozeni. Ruším poslední řádek."));
-    Poskozeni.remove(); // in insert state it drops the new row
+    if (OpakovanyDruhPoskozeni(Poskozeni))
+        Poskozeni.remove(); // in insert state it drops the new row
 }
 
 /// One rule: a hook of a cursor.
-struct TUdalost
-{
-    K Komponenta;
-    E Udalost;
-    void (*Obsluha)(TOvr98 &, Table &);
-    /// Of TB_DR, TB_NAVRH or TB_TEZOB: detached during the full save.
-    bool DrevinyANavrhy = false;
-};
+using TUdalost = TUdalostModulu<TOvr98, K>;
 
 constexpr TUdalost Udalosti[] = {
     {K::TB_SK, E::BeforePost, PredPostemSkupiny},
@@ -232,17 +150,7 @@ constexpr TUdalost Udalosti[] = {
 
 void TOvr98::NastavUdalosti(bool Pripojit, bool JenDrevinyANavrhy)
 {
-    for (const TUdalost &udalost : Udalosti) {
-        if (JenDrevinyANavrhy && !udalost.DrevinyANavrhy)
-            continue;
-        Table *tabulka = Tabulka(udalost.Komponenta);
-        if (!tabulka)
-            continue;
-        Table::Hook hak;
-        if (Pripojit)
-            hak = [this, obsluha = udalost.Obsluha](Table &t) { obsluha(*this, t); };
-        (void)tabulka->setHook(udalost.Udalost, std::move(hak));
-    }
+    NavazUdalosti(*this, std::span<const TUdalost>(Udalosti), Pripojit, JenDrevinyANavrhy);
 }
 
 void TOvr98::OdpojUdalostiDrevinANavrhu()

@@ -3,6 +3,7 @@
 
 #include "forest/database/radky98/Oddeleni98.h"
 
+#include "forest/database/radky98/NovePrvky.h"
 #include "forest/database/radky98/Poznamky98.h"
 
 #include "forest/database/radky98/RadkyEtaze98.h"
@@ -40,28 +41,6 @@ QString Sloupec(const Table &Radek, QStringView Jmeno)
 QString VazbaAId(const Table &Radek)
 {
     return QStringLiteral("vazba=") + Sloupec(Radek, u"VAZBA") + QStringLiteral("  id=") + Sloupec(Radek, u"ID");
-}
-
-/// NovyPrvek: the element made under that short name, nullptr when the set
-/// has one of that name already.
-template <class E> E *NovyPrvek(TLesniMnozina &Mnozina, const QString &Jmeno)
-{
-    Mnozina.SetNovyPrvek(Jmeno);
-    return static_cast<E *>(Mnozina.AktualniPrvek());
-}
-
-/// NovyPrvekVzdy: a new element whatever the set holds.
-template <class E> E &NovyPrvekVzdy(TLesniMnozina &Mnozina, const QString &Jmeno)
-{
-    Mnozina.SetNovyPrvekVzdy(Jmeno);
-    return *static_cast<E *>(Mnozina.AktualniPrvek());
-}
-
-/// The short name the load gave an element is kept when the reader's
-/// designation renamed it ("5a" of a second non-forest land 5).
-void ObnovJmeno(TObecnyLesniPrvek &Prvek, TLesniMnozina &Mnozina, const QString &Jmeno)
-{
-    Prvek.SetName(Mnozina.PredponaName() + u' ' + Jmeno);
 }
 
 class TNacteni
@@ -222,12 +201,8 @@ void TNacteni::Bezlesi(TPorost &Porost)
             Zprava(TNazvyLesOdd::CeleOznaceni(Porost) + QStringLiteral(" vyskytuje se chybné označení bezlesi."));
             continue;
         }
-        QString jmeno = QString::number(bzl);
-        auto *prvek = NovyPrvek<TBezlesi>(mnozina, jmeno);
-        for (char16_t pismeno = u'a'; !prvek; ++pismeno) {
-            jmeno = QString::number(bzl) + QChar(pismeno);
-            prvek = NovyPrvek<TBezlesi>(mnozina, jmeno);
-        }
+        QString jmeno;
+        TBezlesi *prvek = &NoveBezlesi(mnozina, bzl, jmeno);
         NactiBezlesiZRadku98(*prvek, mModul, mBezBarev);
         ObnovJmeno(*prvek, mnozina, jmeno);
     }
@@ -291,22 +266,10 @@ void TNacteni::Drevina(TEtaz &Etaz)
     Table &poskozeni = T(K::Tb_Poskoz);
     TDrevinaMN &mnozina = *Etaz.DrevinaMN();
     for (dreviny.first(); !dreviny.eof(); dreviny.next()) {
-        // Named as the line names itself (capitals, padded to three).
         QString zkratka = dreviny.asString(u"DR_ZKR");
+        QString jmeno;
+        TDrevina *drevina = NovaDrevina(mnozina, zkratka, dreviny.asInteger(u"PROC_SOUS") == 100, false, jmeno);
         UpravZkratkuDreviny(zkratka);
-        QString jmeno = zkratka;
-        auto *drevina = NovyPrvek<TDrevina>(mnozina, jmeno);
-        if (!drevina) {
-            mnozina.SetJmenoAktualnihoPrvku(zkratka);
-            if (auto *stavajici = static_cast<TDrevina *>(mnozina.AktualniPrvek());
-                stavajici && stavajici->GetPropertyAsInteger(QStringLiteral("PROC_SOUS")) == 100) {
-                stavajici->SetName(stavajici->DR_ZKR().trimmed() + QStringLiteral("s DREV"));
-                drevina = NovyPrvek<TDrevina>(mnozina, jmeno);
-            } else if (dreviny.asInteger(u"PROC_SOUS") == 100) {
-                jmeno = zkratka.trimmed() + u's';
-                drevina = NovyPrvek<TDrevina>(mnozina, jmeno);
-            }
-        }
         if (!drevina) {
             Zprava(TNazvyLesOdd::CeleOznaceni(Etaz) + zkratka.trimmed()
                    + QStringLiteral(" vyskytuje se duplicitní drevina.") + VazbaAId(dreviny));

@@ -1,5 +1,6 @@
 #include "forest/database/stare/CtenariZdroju.h"
 
+#include "forest/database/ovr97/Sp_ovr97.h"
 #include "forest/database/standard/ImportStandardu.h"
 #include "forest/database/standard/PrenasecZeSouboru.h"
 #include "forest/database/stare/FU_DTB_LES.h"
@@ -37,4 +38,9 @@ std::unique_ptr<TFU_DTB_LES> TCtenariZdroju::VytvorFormUDtbLes()
 std::unique_ptr<TNacitaniZIR> TCtenariZdroju::VytvorFormOraZIR()
 {
     return {};
+}
+
+std::unique_ptr<TOvr> TCtenariZdroju::VytvorOvr97()
+{
+    return std::make_unique<TOvr97>();
 }

@@ -7,6 +7,7 @@
 class TFU_DTB_LES;
 class TImportStandardPP_FST;
 class TNacitaniZIR;
+class TOvr;
 class TPrenasecZeStandardu;
 class TPrenasecZeStandarduData;
 class TUnivStareLHP;
@@ -35,4 +36,7 @@ public:
     [[nodiscard]] virtual std::unique_ptr<TFU_DTB_LES> VytvorFormUDtbLes();
     /// The loader of the state-forest database.
     [[nodiscard]] virtual std::unique_ptr<TNacitaniZIR> VytvorFormOraZIR();
+    /// The module of the older stand database on the data folder of vqv.ini
+    /// (TOvr97); throws EOtevreniOvr97 when it cannot be opened.
+    [[nodiscard]] virtual std::unique_ptr<TOvr> VytvorOvr97();
 };

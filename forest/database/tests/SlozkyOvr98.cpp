@@ -1,7 +1,6 @@
 #include "forest/database/tests/SlozkyOvr98.h"
 
 #include "forest/database/ovr98/KatalogTabulek.h"
-#include "forest/database/zdroje/Sp_vyhso.h"
 #include "platform/data/Database.h"
 #include "platform/data/Table.h"
 #include "platform/paradox/writing/FolderLock.h"
@@ -63,25 +62,8 @@ TStareSloupce StareSloupce(const TTabulkaKatalogu &Tabulka)
 
 TSlozkyOvr98::TSlozkyOvr98(unsigned Vydani)
 {
-    if (!mKoren.isValid())
-        throw std::runtime_error("no temporary folder");
-    for (const char *slozka : {"nastaveni", "sada/CISELNIK", "data/UNIT1", "data/DEZ"})
-        QDir(mKoren.path()).mkpath(QString::fromLatin1(slozka));
-    NastavMistaVyhledavani({Cesta(u"nastaveni"), Cesta(u"sada"), mKoren.path()});
     VytvorCiselniky(Ciselnik());
     VytvorSablony(Data(), Dez(), Vydani);
-    NastavVqv(QStringLiteral("DATA"), QStringLiteral("PATH=") + Data());
-    NastavVqv(QStringLiteral("MANAGER"), QStringLiteral("NE"));
-}
-
-QString TSlozkyOvr98::Cesta(QStringView Relativni) const
-{
-    return QDir(mKoren.path()).filePath(Relativni.toString());
-}
-
-void TSlozkyOvr98::NastavVqv(const QString &Klic, const QString &Hodnota) const
-{
-    platform::text::IniFile(Vqv()).writeString(QStringLiteral("DATABASE"), Klic, Hodnota);
 }
 
 void TSlozkyOvr98::NastavDezIni(const QString &Klic, const QString &Hodnota) const

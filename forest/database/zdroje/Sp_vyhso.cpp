@@ -33,12 +33,6 @@ QString SouborZdroju()
     return SouborNastaveni(QStringLiteral("ZdrojeAdr.NEX"));
 }
 
-/// `Jmeno` in `Slozka` as it exists on disk, in any letter case.
-QString SouborVeSlozce(const QString &Slozka, const QString &Jmeno)
-{
-    return QDir(Slozka).filePath(PathResolver::matchEntry(Slozka, Jmeno));
-}
-
 std::unique_ptr<TZdrojeMN> NactiZdroje()
 {
     RegisterZdrojeClasses();
@@ -220,6 +214,27 @@ QString CestaVyhledavani(const QString &Cesta)
 QString SouborNastaveni(const QString &Jmeno)
 {
     return SouborVeSlozce(MistaVyhledavani().SlozkaNastaveni, Jmeno);
+}
+
+QString SouborVeSlozce(const QString &Slozka, const QString &Jmeno)
+{
+    return QDir(Slozka).filePath(PathResolver::matchEntry(Slozka, Jmeno));
+}
+
+QString CestaZNastaveni(const QString &Hodnota)
+{
+    const qsizetype rovnitko = Hodnota.indexOf(u'=');
+    return rovnitko < 0 ? Hodnota : Hodnota.mid(rovnitko + 1);
+}
+
+QString SlozkaDatZNastaveni(const QString &Hodnota)
+{
+    return QDir::cleanPath(CestaVyhledavani(CestaZNastaveni(Hodnota)));
+}
+
+QString SlozkaDEZ(const QString &SlozkaDat)
+{
+    return SouborVeSlozce(QFileInfo(QDir::cleanPath(SlozkaDat)).absolutePath(), QStringLiteral("DEZ"));
 }
 
 // ---------------------------------------------------------------------------

@@ -38,6 +38,17 @@ void NastavMistaVyhledavani(const TMistaVyhledavani &Mista);
 /// A settings file of the program ("vqv.ini", "ZdrojeAdr.NEX") in the
 /// settings folder of MistaVyhledavani, in whatever letter case it exists.
 [[nodiscard]] QString SouborNastaveni(const QString &Jmeno);
+/// `Jmeno` in `Slozka` as it exists on disk, in any letter case.
+[[nodiscard]] QString SouborVeSlozce(const QString &Slozka, const QString &Jmeno);
+/// A folder as a settings value gives it: without "PATH=" (or any text up
+/// to the first "=") of the original's database parameter.
+[[nodiscard]] QString CestaZNastaveni(const QString &Hodnota);
+/// The data folder a settings value names ("PATH=C:\zuv\data\zdroj\"),
+/// on this machine and without a separator at its end.
+[[nodiscard]] QString SlozkaDatZNastaveni(const QString &Hodnota);
+/// The management-set folder DEZ beside a data folder, in whatever letter
+/// case it exists; a separator at the data folder's end changes nothing.
+[[nodiscard]] QString SlozkaDEZ(const QString &SlozkaDat);
 
 /// What the caller takes from a closed chooser.
 enum class TOdpovedVyhledavani {

@@ -5,6 +5,7 @@
 #include "forest/database/prvky/EOddBlok.h"
 #include "forest/database/radky98/Oddeleni98.h"
 #include "forest/database/radky98/RadekLHC98.h"
+#include "forest/database/ovr97/Sp_ovr97.h"
 #include "forest/database/stare/Sp_ovr.h"
 #include "forest/database/ovr98/Sp_ovr98.h"
 #include "forest/database/zdroje/Sp_vyhso.h"
@@ -106,6 +107,12 @@ EZdrojNelzeNacist::EZdrojNelzeNacist(quint8 Druh)
 {
 }
 
+EZdrojNelzeNacist::EZdrojNelzeNacist(quint8 Druh, const QString &Zprava)
+    : std::runtime_error(Zprava.toStdString())
+    , mDruh(Druh)
+{
+}
+
 NEXOR_IMPLEMENT_CLASS(TLesniCelek, TObecnyLesniPrvek, "E_lesCel")
 
 void TLesniCelek::DeclareProperties(TPropertyBuilder<TLesniCelek> &p)
@@ -171,8 +178,16 @@ template <class C> C &TLesniCelek::Dite(TWeakElement &Clen, const QString &Jmeno
 
 TOvr &TLesniCelek::DejOvr97()
 {
-    if (!mOvr97)
-        throw EZdrojNelzeNacist(DruhZdrojeZorvan97);
+    if (!mOvr97) {
+        try {
+            mOvr97 = Ctenari(DruhZdrojeZorvan97).VytvorOvr97();
+        } catch (const EOtevreniOvr97 &chyba) {
+            throw EZdrojNelzeNacist(DruhZdrojeZorvan97, QString::fromUtf8(chyba.what()));
+        }
+        if (!mOvr97)
+            throw EZdrojNelzeNacist(DruhZdrojeZorvan97);
+        mJakBylNacten = NactenZorvan97;
+    }
     return *mOvr97;
 }
 

@@ -64,6 +64,8 @@ class EZdrojNelzeNacist : public std::runtime_error
 {
 public:
     explicit EZdrojNelzeNacist(quint8 Druh);
+    /// The source cannot be read for the reason given (its module's message).
+    EZdrojNelzeNacist(quint8 Druh, const QString &Zprava);
     [[nodiscard]] quint8 Druh() const { return mDruh; }
 
 private:
@@ -99,9 +101,9 @@ public:
     /// 8 by JP.FST's header and KATALOG.FST; OST_POZ.DB gives 2 or 1 by
     /// LHC.DB's column LHC_PN_PRO, with the unit code from LHC.DB; "ALIAS"
     /// gives 5 and a folder text holding "ZIR-Oracle" 9. The tables are only
-    /// read: nothing is locked or deleted in the folder. A stand database
-    /// whose ETAZ.DB lacks PODIL_ET is reported and ends the program
-    /// (EUkonceniAplikace) unless `BezKontrolyKompatibility`. When something
+    /// read: nothing is locked or deleted in the folder. A current stand
+    /// database (kind 2) whose ETAZ.DB lacks PODIL_ET is reported and ends
+    /// the program (EUkonceniAplikace) unless `BezKontrolyKompatibility`. When something
     /// was found, DATA_OBECNE and adresarObecnychDatLHP take the folder, and
     /// for a stand database DATA takes "PATH=" and the folder, MANAGER "NE"
     /// when `ZapsatManager` (else the stand database module is told not to
@@ -118,7 +120,7 @@ public:
     /// reported and nothing is loaded; kinds 5, 6, 7 and 9 connect nothing.
     void PripojZdroj();
     /// Reads the header and points the code lists at the older database
-    /// handed over by NastavOvr97; throws EZdrojNelzeNacist without one.
+    /// (DejOvr97), clears the four edition flags of the header.
     void PripojZdroj97();
     /// Reads the header from LHC.DB of the stand database module (created
     /// when none is held), hands the code lists its tables, and takes the
@@ -126,7 +128,10 @@ public:
     /// module's errors.
     void PripojZdroj98();
     void PripojZdrojLHP160();
-    /// The older database handed over; throws EZdrojNelzeNacist without one.
+    /// The older database: the one handed over (NastavOvr97), else one the
+    /// installed readers (or, without them, the suite's own) create on the
+    /// data folder of vqv.ini. Throws EZdrojNelzeNacist with the module's
+    /// message when it cannot be opened (a cancelled folder question).
     [[nodiscard]] TOvr &DejOvr97();
     /// The stand database module, created on first use without asking for
     /// the data folder (vqv.ini names it). Throws the module's errors.

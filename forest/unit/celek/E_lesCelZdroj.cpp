@@ -143,7 +143,8 @@ void TLesniCelek::ZjistiZdroj(bool NovyAdresar, const QString &Adresar, bool Zap
             druh = lhc->hasField(u"LHC_PN_PRO") ? DruhZdrojeZorvan98 : DruhZdrojeZorvan97;
             LHC().SetPropertyAsInteger(QStringLiteral("LHC_KOD"),
                                        lhc->isEmpty() ? 0 : TextNaCislo(lhc->asString(u"LHC_KOD")));
-            if (!BezKontrolyKompatibility
+            // The older tables never had the share: the check is the current ones'.
+            if (druh == DruhZdrojeZorvan98 && !BezKontrolyKompatibility
                 && !platform::data::paradoxFieldNames(Existujici(cesta, QStringLiteral("ETAZ.DB")))
                         .contains(QLatin1String("PODIL_ET"), Qt::CaseInsensitive)) {
                 const QString zprava = QStringLiteral("Data nejsou kompatibilní s Zorvan2011.");

@@ -116,3 +116,31 @@ TEST(KatalogTabulek, CursorsAndUpgradeStepsNameColumnsOfTheirTables)
     EXPECT_TRUE(JeBarevnySloupec(u"KVAL_HS_BR"));
     EXPECT_FALSE(JeBarevnySloupec(u"BRIZA"));
 }
+
+TEST(KatalogTabulek, TheOlderTablesAreASecondListWhoseCursorsAndStepsNameTheirColumns)
+{
+    for (const TKomponentaKatalogu97 &komponenta : Komponenty97()) {
+        const TTabulkaKatalogu *tabulka = TabulkaKatalogu97(QString::fromLatin1(komponenta.Soubor));
+        ASSERT_NE(tabulka, nullptr) << komponenta.Jmeno;
+        for (const QString &jmeno : QString::fromLatin1(komponenta.Index).split(u';', Qt::SkipEmptyParts))
+            EXPECT_NE(SloupecTabulky(*tabulka, jmeno), nullptr) << komponenta.Jmeno;
+        if (komponenta.Master != TKomponentaOvr97::Pocet) {
+            EXPECT_NE(SloupecTabulky(*tabulka, u"VAZBA"), nullptr) << komponenta.Jmeno;
+        }
+    }
+    for (const TKrokUpravy &krok : KrokyUprav97()) {
+        const TTabulkaKatalogu *tabulka = TabulkaKatalogu97(QString::fromLatin1(krok.Soubor));
+        ASSERT_NE(tabulka, nullptr) << krok.Soubor;
+        EXPECT_NE(SloupecTabulky(*tabulka, QString::fromLatin1(krok.Sloupce)), nullptr) << krok.Sloupce;
+        EXPECT_NE(krok.Zprava, nullptr);
+    }
+    // The same file names, the older layouts: no colour columns, the other
+    // land under the compartment, the urgency list of its own.
+    const TTabulkaKatalogu &bezlesi = *TabulkaKatalogu97(QStringLiteral("bezlesi.db"));
+    EXPECT_NE(&bezlesi, TabulkaKatalogu(QStringLiteral("BEZLESI.DB")));
+    EXPECT_EQ(bezlesi.Sloupce.size(), 15u);
+    EXPECT_EQ(SloupecTabulky(bezlesi, u"BZL_br"), nullptr);
+    EXPECT_EQ(Komponenta(TKomponentaOvr97::Tb_jine).Master, TKomponentaOvr97::TB_ODD);
+    EXPECT_NE(TabulkaKatalogu97(QStringLiteral("CIS_NALE.DB")), nullptr);
+    EXPECT_EQ(TabulkaKatalogu97(QStringLiteral("ZvlSt.DB")), nullptr);
+}

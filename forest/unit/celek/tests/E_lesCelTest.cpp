@@ -359,10 +359,9 @@ TEST_F(LesniCelekTest, OlderSourcesConnectThroughAHandedModuleOrSaySoByKind)
         quint8 Druh;
         QString Zprava;
     };
+    // The data-standard kinds are read: without a folder they say so.
     for (const Pripad &pripad :
-         {Pripad{DruhZdrojeZorvan97, "Data zdroje druhu 1 (databáze Zorvan97) tato verze zatím neumí načíst."},
-          // The data-standard kinds are read: without a folder they say so.
-          Pripad{DruhZdrojeStandard97, "Adresář ISHÚL \"\" neexistuje."},
+         {Pripad{DruhZdrojeStandard97, "Adresář ISHÚL \"\" neexistuje."},
           Pripad{DruhZdrojeStandard98, "Adresář ISHÚL \"\" neexistuje."},
           Pripad{DruhZdrojeStandard2000, "Adresář ISHÚL \"\" neexistuje."},
           Pripad{DruhZdrojeIDC, {}}, Pripad{DruhZdrojeZIR, {}}, Pripad{DruhZdrojeNenastaven, {}}}) {
@@ -374,6 +373,16 @@ TEST_F(LesniCelekTest, OlderSourcesConnectThroughAHandedModuleOrSaySoByKind)
         if (!pripad.Zprava.isEmpty()) {
             EXPECT_EQ(mUi->records().back().text, pripad.Zprava);
         }
+        EXPECT_EQ(celek.JakBylNacten(), QString());
+    }
+    {
+        // The older database is asked for its folder; a cancelled question
+        // ends the connection with the module's message, and the program goes on.
+        TLesniCelek celek;
+        celek.NastavDruhZdroje(DruhZdrojeZorvan97);
+        mUi->pushFileName(QString());
+        celek.PripojZdroj();
+        EXPECT_EQ(mUi->records().back().text, QStringLiteral("Neuspěšné otevření souboru s údaji."));
         EXPECT_EQ(celek.JakBylNacten(), QString());
     }
 
