@@ -4,6 +4,7 @@
 #include "platform/data/Values.h"
 
 #include <algorithm>
+#include <exception>
 
 namespace platform::data {
 
@@ -252,18 +253,44 @@ void TableData::beginDeferred()
         mBackend->setDeferredCommit(true);
 }
 
-void TableData::commitDeferred()
+void TableData::commitDeferred(const QList<TableData *> &tables)
 {
-    if (mDeferred == 0 || --mDeferred > 0)
-        return;
-    try {
-        mBackend->commitDeferred();
-    } catch (...) {
-        mBackend->setDeferredCommit(false);
-        rebuild();
-        throw;
+    // The tables of each commit, in the order of the commits' first tables.
+    QList<QList<TableData *>> commits;
+    QHash<QString, qsizetype> commitOfKey;
+    for (TableData *table : tables) {
+        if (table->mDeferred == 0 || --table->mDeferred > 0)
+            continue;
+        const QString key = table->mBackend->jointCommitKey();
+        if (key.isEmpty() || !commitOfKey.contains(key)) {
+            if (!key.isEmpty())
+                commitOfKey.insert(key, commits.size());
+            commits.append({table});
+        } else {
+            commits[commitOfKey.value(key)].append(table);
+        }
     }
-    mBackend->setDeferredCommit(false);
+    std::exception_ptr first;
+    for (const QList<TableData *> &commit : std::as_const(commits)) {
+        QList<TableBackend *> others;
+        for (TableData *table : commit.sliced(1))
+            others.append(table->mBackend.get());
+        bool failed = false;
+        try {
+            commit.first()->mBackend->commitDeferred(others);
+        } catch (...) {
+            failed = true;
+            if (!first)
+                first = std::current_exception();
+        }
+        for (TableData *table : commit) {
+            table->mBackend->setDeferredCommit(false);
+            if (failed)
+                table->rebuild();
+        }
+    }
+    if (first)
+        std::rethrow_exception(first);
 }
 
 void TableData::mapFieldNames()

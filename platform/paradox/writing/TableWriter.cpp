@@ -287,6 +287,20 @@ void TableWriter::commit()
     d->commit();
 }
 
+void TableWriter::commitTogether(const QList<TableWriter *> &writers)
+{
+    QList<TableChanges> tables;
+    QList<Private *> changed;
+    for (TableWriter *writer : writers)
+        if (QList<FileChange> files = writer->d->pendingChanges(); !files.isEmpty()) {
+            tables.append({journalPathFor(writer->d->path), std::move(files)});
+            changed.append(writer->d.get());
+        }
+    applyChanges(tables);
+    for (Private *writer : std::as_const(changed))
+        writer->written();
+}
+
 void TableWriter::saveAs(const QString &path) const
 {
     QByteArray header = d->header;
