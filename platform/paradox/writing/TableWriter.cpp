@@ -240,6 +240,12 @@ qint64 TableWriter::update(qint64 position, const QList<Value> &values)
     const auto [block, slot] = d->locate(position);
     char *stored = d->chain->recordAt(block, slot);
     const QByteArray record = d->encodeRecord(values, stored);
+    if (std::memcmp(record.constData(), stored, d->recordSize) == 0) {
+        // The same bytes: the record's block stays as it is on the disk.
+        d->settle(true);
+        d->changed();
+        return position;
+    }
     if (isKeyed() && std::memcmp(record.constData(), stored, d->keyBytes) != 0) {
         const QByteArray old(stored, d->recordSize);
         d->removeAt(position);
