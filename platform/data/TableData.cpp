@@ -143,6 +143,16 @@ void TableIndex::erase(int slot, const QVariantList &row)
         mEntries.erase(it);
 }
 
+void TableIndex::replace(int slot, const QVariantList &old, const QVariantList &row)
+{
+    // Most changes leave the indexed values as they were: the entry keeps
+    // its place, and the entries after it are not moved twice.
+    if (std::all_of(mFields.cbegin(), mFields.cend(), [&](int field) { return old.value(field) == row.value(field); }))
+        return;
+    erase(slot, old);
+    insert(slot, row);
+}
+
 TableData::TableData(std::unique_ptr<TableBackend> backend)
     : mBackend(std::move(backend))
 {
@@ -192,10 +202,8 @@ void TableData::update(int slot, const QVariantList &values)
     const QVariantList old = mBackend->row(slot);
     mBackend->update(slot, values);
     const QVariantList stored = mBackend->row(slot);
-    for (const auto &index : mIndexes) {
-        index->erase(slot, old);
-        index->insert(slot, stored);
-    }
+    for (const auto &index : mIndexes)
+        index->replace(slot, old, stored);
     ++mChanges;
 }
 
@@ -239,10 +247,8 @@ void TableData::updateRows(const QList<std::pair<int, QVariantList>> &rows)
     mBackend->updateRows(rows);
     for (qsizetype i = 0; i < rows.size(); ++i) {
         const QVariantList stored = mBackend->row(rows[i].first);
-        for (const auto &index : mIndexes) {
-            index->erase(rows[i].first, old[i]);
-            index->insert(rows[i].first, stored);
-        }
+        for (const auto &index : mIndexes)
+            index->replace(rows[i].first, old[i], stored);
     }
     ++mChanges;
 }

@@ -37,6 +37,8 @@ public:
 
     void insert(int slot, const QVariantList &row);
     void erase(int slot, const QVariantList &row);
+    /// The row of `slot` changed from `old` to `row`.
+    void replace(int slot, const QVariantList &old, const QVariantList &row);
 
 private:
     struct Entry
