@@ -6,6 +6,7 @@
 // Goal: at most 30 ms per move.
 
 #include "bench/AplikaceBenchmarku.h"
+#include "bench/GenerovanyCelek.h"
 #include "programs/Zorvan2015/f_main.h"
 #include "tools/lhcgen/GeneratorCelku.h"
 #include "tools/lhcgen/LesOddSynteticke.h"
@@ -23,11 +24,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QProcess>
 
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -38,15 +35,8 @@ constexpr int kOddeleni = lesodd_bench::OddeleniVelkehoCelku;
 const QString &Sada()
 {
     static const QString sada = [] {
-        const QString cil = QStringLiteral(SUITE_BINARY_DIR "/synteticke/navigace%1").arg(kOddeleni);
-        QDir(cil).removeRecursively();
-        QProcess lhcgen;
-        lhcgen.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        lhcgen.start(QStringLiteral(LHCGEN_PATH), {QStringLiteral("synteticky"), QString::number(kOddeleni), cil});
-        if (!lhcgen.waitForFinished(600000) || lhcgen.exitCode() != 0) {
-            std::fprintf(stderr, "lhcgen failed\n");
-            std::abort();
-        }
+        const QString cil = lesodd_bench::SlozkaCelku(QStringLiteral("navigace%1").arg(kOddeleni));
+        (void)lesodd_bench::GenerujCelek(cil, kOddeleni);
         return cil;
     }();
     return sada;
