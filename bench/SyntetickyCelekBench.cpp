@@ -166,7 +166,7 @@ BENCHMARK(BM_UpravDrevinuAUloz)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 /// The data-entry program's Alt+PgDn through its main window (not shown),
 /// from a compartment holding one edited species line, the save answered
-/// yes. The argument is the unit's loading mode: 0 reads and writes the
+/// yes, after the session's first such switch. The argument is the unit's loading mode: 0 reads and writes the
 /// colours, as the program does; 1 leaves them out. The baseline, loading,
 /// editing and saving one compartment in the same mode through the same
 /// module, is measured in the same run ("ulozeni_ms", "x_ulozeni").
@@ -195,18 +195,24 @@ void BM_ZmenaOddeleni(benchmark::State &state)
         const QString prvni = QStringLiteral("  1");
         ZmenOddeleni(&okno, celek, prvni, false);
         int n = 0;
-        for (auto _ : state) {
-            state.PauseTiming();
-            if (celek.LHC().AktualniOddeleni()->ODD() == kOddeleni)
-                ZmenOddeleni(&okno, celek, prvni, false);
+        const auto upravAPrejdi = [&] {
             TDrevina *drevina = AktualniDrevina(*celek.LHC().AktualniOddeleni());
             drevina->SetPropertyAsInteger(QStringLiteral("VYSKA"), 10 + ++n % 20);
             drevina->SetBylEditovan(true);
             ui->pushAnswer(platform::ui::Answer::Yes);
-            state.ResumeTiming();
             const double t0 = CasProcesoru();
             okno.FormKeyDown(Qt::Key_PageDown, Qt::AltModifier);
-            zmena += CasProcesoru() - t0;
+            return CasProcesoru() - t0;
+        };
+        // The session's first save opens the writers of the tables it
+        // changes: measured apart ("prvni_ms").
+        state.counters["prvni_ms"] = upravAPrejdi() * 1000;
+        for (auto _ : state) {
+            state.PauseTiming();
+            if (celek.LHC().AktualniOddeleni()->ODD() == kOddeleni)
+                ZmenOddeleni(&okno, celek, prvni, false);
+            state.ResumeTiming();
+            zmena += upravAPrejdi();
             state.PauseTiming();
             const double t1 = CasProcesoru();
             if (!UpravAUloz(celek.DejOvr98(), kOddeleni + 1 - n, 10 + n % 20))
