@@ -22,6 +22,7 @@
 
 #include "bench/AplikaceBenchmarku.h"
 #include "bench/GenerovanyCelek.h"
+#include "bench/ProstrediZorvanu.h"
 #include "programs/Zorvan2015/f_main.h"
 
 #include "forest/database/radky98/Oddeleni98.h"
@@ -29,12 +30,8 @@
 #include "forest/database/zdroje/Sp_vyhso.h"
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/lesodd/E_LesOddBarvyZadani.h"
-#include "forest/model/lesodd/E_LesOddPrepinace.h"
-#include "forest/ui/ForestUiClasses.h"
-#include "forest/ui/NastaveniUkladani.h"
 #include "forest/ui/U_ZobrComb.h"
 #include "forest/unit/celek/E_lesCel.h"
-#include "framework/elements/Worlds.h"
 #include "platform/data/Table.h"
 #include "platform/ui/ScopedInteraction.h"
 
@@ -177,13 +174,7 @@ void BM_ZmenaOddeleni(benchmark::State &state)
     const platform::ui::ScopedInteraction ui; // a message would be a failure
     const QString &kopie = Kopie();
     NastavMistaVyhledavani({kopie, kopie, kopie});
-    RegisterForestUiClasses();
-    RegisterLesOddClasses();
-    const auto svet = std::make_unique<DEDEDirar>();
-    SetTheWorld(svet.get());
-    TNastaveniUkladani &nastaveni = NastaveniUkladani();
-    nastaveni.Nacteno = true;
-    nastaveni.UkladatNaDiskPo = QStringLiteral("Oddeleni");
+    const lesodd_bench::TProstrediZorvanu prostredi;
     const int rezim = int(state.range(0));
     double zmena = 0, ulozeni = 0;
     {
@@ -223,7 +214,6 @@ void BM_ZmenaOddeleni(benchmark::State &state)
         if (ui->count(platform::ui::ScriptedInteraction::Kind::Message) > 0)
             state.SkipWithError("a switch reported something");
     }
-    SetTheWorld(nullptr);
     state.counters["zmena_ms"] = benchmark::Counter(zmena * 1000, benchmark::Counter::kAvgIterations);
     state.counters["ulozeni_ms"] = benchmark::Counter(ulozeni * 1000, benchmark::Counter::kAvgIterations);
     state.counters["x_ulozeni"] = zmena / ulozeni;

@@ -7,18 +7,15 @@
 
 #include "bench/AplikaceBenchmarku.h"
 #include "bench/GenerovanyCelek.h"
+#include "bench/ProstrediZorvanu.h"
 #include "programs/Zorvan2015/f_main.h"
 #include "tools/lhcgen/GeneratorCelku.h"
 #include "tools/lhcgen/LesOddSynteticke.h"
 
 #include "forest/database/zdroje/Sp_vyhso.h"
 #include "forest/model/lesodd/E_LesOdd.h"
-#include "forest/model/lesodd/E_LesOddPrepinace.h"
-#include "forest/ui/ForestUiClasses.h"
-#include "forest/ui/NastaveniUkladani.h"
 #include "forest/ui/U_ZobrComb.h"
 #include "forest/unit/celek/E_lesCel.h"
-#include "framework/elements/Worlds.h"
 #include "platform/ui/ScopedInteraction.h"
 
 #include <benchmark/benchmark.h>
@@ -66,13 +63,7 @@ void Prochazej(benchmark::State &state, int key, Qt::KeyboardModifiers modifiers
     (void)AplikaceBenchmarku();
     const platform::ui::ScopedInteraction ui; // a message or question would be a failure
     NastavMistaVyhledavani({Sada(), Sada(), Sada()});
-    RegisterForestUiClasses();
-    RegisterLesOddClasses();
-    const auto svet = std::make_unique<DEDEDirar>();
-    SetTheWorld(svet.get());
-    TNastaveniUkladani &nastaveni = NastaveniUkladani();
-    nastaveni.Nacteno = true;
-    nastaveni.UkladatNaDiskPo = QStringLiteral("Oddeleni");
+    const lesodd_bench::TProstrediZorvanu prostredi;
     {
         TLesniCelek celek;
         celek.UrciZdroj(false, lhcgen::SlozkaDat(Sada()), false, false);
@@ -109,7 +100,6 @@ void Prochazej(benchmark::State &state, int key, Qt::KeyboardModifiers modifiers
             || ui->count(platform::ui::ScriptedInteraction::Kind::Repeated) != otazek)
             state.SkipWithError("a move asked or reported something unexpected");
     }
-    SetTheWorld(nullptr);
 }
 
 void BM_AltPgDn(benchmark::State &state)
