@@ -7,11 +7,13 @@
 //   pass and the print program): 1 s, and at most 3 times reading every row
 //   of the same tables with the Paradox engine in the same run ("x_cteni");
 //   the peak memory of the process after the walk ("rss_mb"): 500 MB;
-// - loading a compartment, editing one species line and saving: 30 ms;
-// - switching the unit's compartment through the picker's switch, the old
-//   compartment holding one edited species line (loading the new one with
-//   its entry colours, saving the old one, the owner window disabled and
-//   enabled): 30 ms, against the load and save above as the baseline.
+// - loading a compartment with its entry colours, as the data-entry program
+//   loads it, editing one species line and saving it: 30 ms;
+// - the data-entry program's Alt+PgDn from a compartment holding one edited
+//   species line, the save asked for and answered yes (saving the old
+//   compartment with its colours, loading the next one with them and
+//   redisplaying the window, which is not shown): 30 ms; the load, edit and
+//   save above is measured in the same run as its baseline ("x_ulozeni").
 
 #include "bench/CteniPorostu.h"
 #include "bench/NejvetsiPamet.h"
@@ -19,12 +21,15 @@
 #include "tools/lhcgen/LesOddSynteticke.h"
 
 #include "bench/AplikaceBenchmarku.h"
+#include "bench/GenerovanyCelek.h"
+#include "bench/ProstrediZorvanu.h"
+#include "programs/Zorvan2015/f_main.h"
 
 #include "forest/database/radky98/Oddeleni98.h"
 #include "forest/database/ovr98/Sp_ovr98.h"
 #include "forest/database/zdroje/Sp_vyhso.h"
 #include "forest/model/lesodd/E_LesOdd.h"
-#include "forest/ui/NastaveniUkladani.h"
+#include "forest/model/lesodd/E_LesOddBarvyZadani.h"
 #include "forest/ui/U_ZobrComb.h"
 #include "forest/unit/celek/E_lesCel.h"
 #include "platform/data/Table.h"
@@ -33,12 +38,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QDir>
-#include <QProcess>
-#include <QWidget>
 
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
+#include <memory>
 
 namespace {
 
@@ -47,23 +48,12 @@ constexpr int kOddeleni = lesodd_bench::OddeleniVelkehoCelku;
 /// The suite folder of the unit in the build folder.
 QString Sada()
 {
-    return QStringLiteral(SUITE_BINARY_DIR "/synteticke/celek%1").arg(kOddeleni);
+    return lesodd_bench::SlozkaCelku(QStringLiteral("celek%1").arg(kOddeleni));
 }
 
-/// Writes the unit with the generator program, so that the generation's
-/// memory stays out of this process; returns the seconds it took.
 double Generuj(const QString &Cil)
 {
-    QDir(Cil).removeRecursively();
-    QProcess lhcgen;
-    lhcgen.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    const auto start = std::chrono::steady_clock::now();
-    lhcgen.start(QStringLiteral(LHCGEN_PATH), {QStringLiteral("synteticky"), QString::number(kOddeleni), Cil});
-    if (!lhcgen.waitForFinished(600000) || lhcgen.exitCode() != 0) {
-        std::fprintf(stderr, "lhcgen failed\n");
-        std::abort();
-    }
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return lesodd_bench::GenerujCelek(Cil, kOddeleni);
 }
 
 /// The unit, written once per run.
@@ -140,55 +130,94 @@ TDrevina *AktualniDrevina(TOddeleni &Oddeleni)
     return Oddeleni.Dilec()->AktualniPorost()->AktualniPorostniSkupina()->AktualniEtaz()->AktualniDrevina();
 }
 
+/// Loads compartment `cislo` with its entry colours, edits its first species
+/// line and saves it, as the data-entry program does.
+bool UpravAUloz(TOvr98 &modul, int cislo, int vyska)
+{
+    std::unique_ptr<TOddeleni> oddeleni = NactiOddeleni98(QString::number(cislo), modul, false);
+    TDrevina *drevina = AktualniDrevina(*oddeleni);
+    drevina->SetPropertyAsInteger(QStringLiteral("VYSKA"), vyska);
+    drevina->SetBylEditovan(true);
+    NastavZpusobyZadaniZBarev(*oddeleni);
+    return UlozZmenyOddeleni_DB98(*oddeleni, modul, false);
+}
+
 void BM_UpravDrevinuAUloz(benchmark::State &state)
 {
     lesodd_bench::Priprav();
     const QString &kopie = Kopie();
     NastavMistaVyhledavani({kopie, kopie, kopie});
     TOvr98 modul;
+    // The module opens its tables and binds its columns with the first
+    // compartment, as the program does once for a session: not timed.
+    if (!UpravAUloz(modul, kOddeleni, 10))
+        state.SkipWithError("the save failed");
     int n = 0;
     for (auto _ : state) {
-        const QString cislo = QString::number(1 + (n * 37) % kOddeleni);
-        std::unique_ptr<TOddeleni> oddeleni = NactiOddeleni98(cislo, modul, true);
-        TDrevina *drevina = AktualniDrevina(*oddeleni);
-        drevina->SetPropertyAsInteger(QStringLiteral("VYSKA"), 10 + n++ % 20);
-        drevina->SetBylEditovan(true);
-        if (!UlozZmenyOddeleni_DB98(*oddeleni, modul, true))
+        ++n;
+        if (!UpravAUloz(modul, 1 + (n * 37) % kOddeleni, 10 + n % 20))
             state.SkipWithError("the save failed");
     }
 }
 BENCHMARK(BM_UpravDrevinuAUloz)->Unit(benchmark::kMillisecond)->Iterations(20);
 
-/// The data-entry program's switch between two compartments, each left with
-/// one species line edited; saving is not asked for. The argument is the
-/// unit's loading mode.
+/// The data-entry program's Alt+PgDn through its main window (not shown),
+/// from a compartment holding one edited species line, the save answered
+/// yes, after the session's first such switch. The argument is the unit's loading mode: 0 reads and writes the
+/// colours, as the program does; 1 leaves them out. The baseline, loading,
+/// editing and saving one compartment in the same mode through the same
+/// module, is measured in the same run ("ulozeni_ms", "x_ulozeni").
 void BM_ZmenaOddeleni(benchmark::State &state)
 {
     lesodd_bench::Priprav();
-    const platform::ui::ScopedInteraction ui; // a message would be a failure
     (void)AplikaceBenchmarku();
+    const platform::ui::ScopedInteraction ui; // a message would be a failure
     const QString &kopie = Kopie();
     NastavMistaVyhledavani({kopie, kopie, kopie});
-    NastaveniUkladani().PtatSeNaUkladani = false;
-    TLesniCelek celek;
-    celek.UrciZdroj(false, lhcgen::SlozkaDat(kopie), false, false);
-    celek.SetRezimNacitani(quint8(state.range(0)));
-    QWidget okno;
-    const QString cisla[] = {QStringLiteral("  7"), QStringLiteral("1500")};
-    if (!ZmenOddeleni(&okno, celek, cisla[0], true))
-        state.SkipWithError("the switch was refused");
-    int n = 0;
-    for (auto _ : state) {
-        TDrevina *drevina = AktualniDrevina(*celek.LHC().AktualniOddeleni());
-        drevina->SetPropertyAsInteger(QStringLiteral("VYSKA"), 10 + n % 20);
-        drevina->SetBylEditovan(true);
-        ZmenOddeleni(&okno, celek, cisla[++n % 2], true);
+    const lesodd_bench::TProstrediZorvanu prostredi;
+    const int rezim = int(state.range(0));
+    double zmena = 0, ulozeni = 0;
+    {
+        TLesniCelek celek;
+        celek.UrciZdroj(false, lhcgen::SlozkaDat(kopie), false, false);
+        celek.SetRezimNacitani(quint8(rezim));
+        TMainForm okno;
+        okno.NastavLesniCelek(&celek);
+        const QString prvni = QStringLiteral("  1");
+        ZmenOddeleni(&okno, celek, prvni, false);
+        int n = 0;
+        const auto upravAPrejdi = [&] {
+            TDrevina *drevina = AktualniDrevina(*celek.LHC().AktualniOddeleni());
+            drevina->SetPropertyAsInteger(QStringLiteral("VYSKA"), 10 + ++n % 20);
+            drevina->SetBylEditovan(true);
+            ui->pushAnswer(platform::ui::Answer::Yes);
+            const double t0 = CasProcesoru();
+            okno.FormKeyDown(Qt::Key_PageDown, Qt::AltModifier);
+            return CasProcesoru() - t0;
+        };
+        // The session's first save opens the writers of the tables it
+        // changes: measured apart ("prvni_ms").
+        state.counters["prvni_ms"] = upravAPrejdi() * 1000;
+        for (auto _ : state) {
+            state.PauseTiming();
+            if (celek.LHC().AktualniOddeleni()->ODD() == kOddeleni)
+                ZmenOddeleni(&okno, celek, prvni, false);
+            state.ResumeTiming();
+            zmena += upravAPrejdi();
+            state.PauseTiming();
+            const double t1 = CasProcesoru();
+            if (!UpravAUloz(celek.DejOvr98(), kOddeleni + 1 - n, 10 + n % 20))
+                state.SkipWithError("the baseline's save failed");
+            ulozeni += CasProcesoru() - t1;
+            state.ResumeTiming();
+        }
+        if (ui->count(platform::ui::ScriptedInteraction::Kind::Message) > 0)
+            state.SkipWithError("a switch reported something");
     }
-    if (celek.LHC().OddeleniMN()->PocetPrvku() != 1 || ui->count(platform::ui::ScriptedInteraction::Kind::Message) > 0)
-        state.SkipWithError("the switch did not end with one compartment and no message");
+    state.counters["zmena_ms"] = benchmark::Counter(zmena * 1000, benchmark::Counter::kAvgIterations);
+    state.counters["ulozeni_ms"] = benchmark::Counter(ulozeni * 1000, benchmark::Counter::kAvgIterations);
+    state.counters["x_ulozeni"] = zmena / ulozeni;
 }
-// Loading mode 0 reads and writes the colours, as the data-entry program
-// does; 1 leaves them out, as the baseline above does.
 BENCHMARK(BM_ZmenaOddeleni)->Unit(benchmark::kMillisecond)->Iterations(40)->Arg(0)->Arg(1);
 
 void BM_GenerujCelek(benchmark::State &state)

@@ -9,6 +9,7 @@
 //   200 MB ("rss_mb"; run it alone, --benchmark_filter=Pdf, so that the
 //   other benchmarks' peak does not count).
 
+#include "bench/GenerovanyCelek.h"
 #include "tools/lhcgen/LesOddSynteticke.h"
 
 #include "programs/Folivar15/book_zir/Uvybtisk.h"
@@ -28,37 +29,24 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QDir>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
-#include <cstdlib>
 
 namespace {
 
 using namespace platform::canvas;
 
 /// The suite folder of the unit, written once per run by the generator
-/// program, so that the generation's memory stays out of this process.
+/// program.
 const QString &Celek()
 {
     static const QString sada = [] {
-        const QString cil = QStringLiteral(SUITE_BINARY_DIR "/synteticke/knihazir%1")
-                                .arg(lesodd_bench::OddeleniVelkehoCelku);
-        QDir(cil).removeRecursively();
-        QProcess lhcgen;
-        lhcgen.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        lhcgen.start(QStringLiteral(LHCGEN_PATH),
-                     {QStringLiteral("synteticky"), QString::number(lesodd_bench::OddeleniVelkehoCelku), cil});
-        if (!lhcgen.waitForFinished(600000) || lhcgen.exitCode() != 0) {
-            std::fprintf(stderr, "lhcgen failed\n");
-            std::abort();
-        }
+        const QString cil = lesodd_bench::SlozkaCelku(QStringLiteral("knihazir%1").arg(lesodd_bench::OddeleniVelkehoCelku));
+        (void)lesodd_bench::GenerujCelek(cil, lesodd_bench::OddeleniVelkehoCelku);
         return cil;
     }();
     return sada;

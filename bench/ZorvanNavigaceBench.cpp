@@ -6,28 +6,22 @@
 // Goal: at most 30 ms per move.
 
 #include "bench/AplikaceBenchmarku.h"
+#include "bench/GenerovanyCelek.h"
+#include "bench/ProstrediZorvanu.h"
 #include "programs/Zorvan2015/f_main.h"
 #include "tools/lhcgen/GeneratorCelku.h"
 #include "tools/lhcgen/LesOddSynteticke.h"
 
 #include "forest/database/zdroje/Sp_vyhso.h"
 #include "forest/model/lesodd/E_LesOdd.h"
-#include "forest/model/lesodd/E_LesOddPrepinace.h"
-#include "forest/ui/ForestUiClasses.h"
-#include "forest/ui/NastaveniUkladani.h"
 #include "forest/ui/U_ZobrComb.h"
 #include "forest/unit/celek/E_lesCel.h"
-#include "framework/elements/Worlds.h"
 #include "platform/ui/ScopedInteraction.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QProcess>
 
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -38,15 +32,8 @@ constexpr int kOddeleni = lesodd_bench::OddeleniVelkehoCelku;
 const QString &Sada()
 {
     static const QString sada = [] {
-        const QString cil = QStringLiteral(SUITE_BINARY_DIR "/synteticke/navigace%1").arg(kOddeleni);
-        QDir(cil).removeRecursively();
-        QProcess lhcgen;
-        lhcgen.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        lhcgen.start(QStringLiteral(LHCGEN_PATH), {QStringLiteral("synteticky"), QString::number(kOddeleni), cil});
-        if (!lhcgen.waitForFinished(600000) || lhcgen.exitCode() != 0) {
-            std::fprintf(stderr, "lhcgen failed\n");
-            std::abort();
-        }
+        const QString cil = lesodd_bench::SlozkaCelku(QStringLiteral("navigace%1").arg(kOddeleni));
+        (void)lesodd_bench::GenerujCelek(cil, kOddeleni);
         return cil;
     }();
     return sada;
@@ -76,13 +63,7 @@ void Prochazej(benchmark::State &state, int key, Qt::KeyboardModifiers modifiers
     (void)AplikaceBenchmarku();
     const platform::ui::ScopedInteraction ui; // a message or question would be a failure
     NastavMistaVyhledavani({Sada(), Sada(), Sada()});
-    RegisterForestUiClasses();
-    RegisterLesOddClasses();
-    const auto svet = std::make_unique<DEDEDirar>();
-    SetTheWorld(svet.get());
-    TNastaveniUkladani &nastaveni = NastaveniUkladani();
-    nastaveni.Nacteno = true;
-    nastaveni.UkladatNaDiskPo = QStringLiteral("Oddeleni");
+    const lesodd_bench::TProstrediZorvanu prostredi;
     {
         TLesniCelek celek;
         celek.UrciZdroj(false, lhcgen::SlozkaDat(Sada()), false, false);
@@ -119,7 +100,6 @@ void Prochazej(benchmark::State &state, int key, Qt::KeyboardModifiers modifiers
             || ui->count(platform::ui::ScriptedInteraction::Kind::Repeated) != otazek)
             state.SkipWithError("a move asked or reported something unexpected");
     }
-    SetTheWorld(nullptr);
 }
 
 void BM_AltPgDn(benchmark::State &state)

@@ -29,18 +29,7 @@ CommitGroup::~CommitGroup()
 
 void CommitGroup::commit()
 {
-    std::exception_ptr first;
-    const QList<TableData *> tables = std::exchange(mTables, {});
-    for (TableData *table : tables) {
-        try {
-            table->commitDeferred();
-        } catch (...) {
-            if (!first)
-                first = std::current_exception();
-        }
-    }
-    if (first)
-        std::rethrow_exception(first);
+    TableData::commitDeferred(std::exchange(mTables, {}));
 }
 
 } // namespace platform::data

@@ -7,13 +7,15 @@ namespace platform::data {
 class Table;
 class TableData;
 
-/// Changes of a set of tables collected in memory and written table by table,
-/// each in one commit of its own: a long run of appends and posts (a whole
-/// compartment saved) costs one journalled commit per table instead of one
-/// per post. A program killed meanwhile leaves every table valid, each with
-/// its rows as they were or as they became. The tables commit in the order
-/// given, so a counter table listed first never falls behind the rows that
-/// took its numbers. Cursors read their changes at once, as without a group.
+/// Changes of a set of tables collected in memory and written at the end in
+/// one commit for the Paradox tables of each folder, one for each other
+/// table: a long run of appends and posts (a whole compartment saved) costs
+/// one journalled commit instead of one per post. A program killed meanwhile
+/// (or a power loss) leaves the tables of each commit all with their rows as
+/// they were or all as they became. The commits are made in the order of the
+/// tables given, so a counter table listed first never falls behind the rows
+/// that took its numbers. Cursors read their changes at once, as without a
+/// group.
 class CommitGroup
 {
 public:
@@ -26,9 +28,9 @@ public:
     CommitGroup(const CommitGroup &) = delete;
     CommitGroup &operator=(const CommitGroup &) = delete;
 
-    /// Commits every table in order; a table that fails keeps its files as
-    /// they were before the group, the others are still committed, and the
-    /// first failure is thrown.
+    /// Makes the commits in order; the tables of a commit that fails keep
+    /// their files as they were before the group, the other commits are still
+    /// made, and the first failure is thrown.
     void commit();
 
 private:

@@ -11,6 +11,8 @@
 #include "platform/paradox/format/TableError.h"
 #include "platform/paradox/writing/TableWriter.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
 #include <numeric>
 #include <vector>
@@ -447,14 +449,28 @@ void ParadoxBackend::setDeferredCommit(bool on)
         mWriter->setAutoCommit(!on);
 }
 
-void ParadoxBackend::commitDeferred()
+QString ParadoxBackend::jointCommitKey() const
 {
-    if (!mWriter)
-        return;
+    return QStringLiteral("paradox:") + QFileInfo(mPath).absolutePath();
+}
+
+void ParadoxBackend::commitDeferred(const QList<TableBackend *> &others)
+{
+    QList<ParadoxBackend *> changed;
+    QList<paradox::TableWriter *> writers;
+    for (TableBackend *backend : QList<TableBackend *>{this} + others) {
+        auto *paradox = dynamic_cast<ParadoxBackend *>(backend);
+        Q_ASSERT(paradox);
+        if (paradox && paradox->mWriter) {
+            changed.append(paradox);
+            writers.append(paradox->mWriter.get());
+        }
+    }
     try {
-        mWriter->commit();
+        paradox::TableWriter::commitTogether(writers);
     } catch (...) {
-        load(); // the files as they were before the collected changes
+        for (ParadoxBackend *backend : std::as_const(changed))
+            backend->load(); // the files as they were before the collected changes
         throw;
     }
 }

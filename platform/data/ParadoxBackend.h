@@ -65,7 +65,9 @@ public:
     bool restructure(const FieldDefs &fields) override;
     void updateRows(const QList<std::pair<int, QVariantList>> &rows) override;
     void setDeferredCommit(bool on) override;
-    void commitDeferred() override;
+    /// The tables of one folder commit together.
+    [[nodiscard]] QString jointCommitKey() const override;
+    void commitDeferred(const QList<TableBackend *> &others) override;
 
 private:
     /// Reads the table (again) from its files; slots become file positions.

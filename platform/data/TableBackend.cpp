@@ -22,7 +22,12 @@ void TableBackend::updateRows(const QList<std::pair<int, QVariantList>> &rows)
 
 void TableBackend::setDeferredCommit(bool) {}
 
-void TableBackend::commitDeferred() {}
+QString TableBackend::jointCommitKey() const
+{
+    return {};
+}
+
+void TableBackend::commitDeferred(const QList<TableBackend *> &) {}
 
 void TableBackend::showWarnings(const QStringList &warnings) const
 {

@@ -57,10 +57,15 @@ public:
     /// commitDeferred(), as one commit; where the storage writes every change
     /// through anyway, both do nothing.
     virtual void setDeferredCommit(bool on);
-    /// Writes the changes collected while deferred in one commit. On failure
-    /// the files keep the content they had before those changes, the table is
-    /// read from them anew (slots change) and the error is thrown.
-    virtual void commitDeferred();
+    /// Backends with the same key write their deferred changes in one commit
+    /// (commitDeferred); empty where the storage commits each table alone.
+    [[nodiscard]] virtual QString jointCommitKey() const;
+    /// Writes the changes collected while deferred, with those of `others`
+    /// (backends of this one's non-empty jointCommitKey()), in one commit. On
+    /// failure the files of every one of them keep the content they had
+    /// before those changes, the tables are read from them anew (slots
+    /// change) and the error is thrown.
+    virtual void commitDeferred(const QList<TableBackend *> &others);
 
 protected:
     /// Shows the engine's warnings about the table (values it could not read

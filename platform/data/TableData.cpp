@@ -4,6 +4,7 @@
 #include "platform/data/Values.h"
 
 #include <algorithm>
+#include <exception>
 
 namespace platform::data {
 
@@ -142,6 +143,16 @@ void TableIndex::erase(int slot, const QVariantList &row)
         mEntries.erase(it);
 }
 
+void TableIndex::replace(int slot, const QVariantList &old, const QVariantList &row)
+{
+    // Most changes leave the indexed values as they were: the entry keeps
+    // its place, and the entries after it are not moved twice.
+    if (std::all_of(mFields.cbegin(), mFields.cend(), [&](int field) { return old.value(field) == row.value(field); }))
+        return;
+    erase(slot, old);
+    insert(slot, row);
+}
+
 TableData::TableData(std::unique_ptr<TableBackend> backend)
     : mBackend(std::move(backend))
 {
@@ -191,10 +202,8 @@ void TableData::update(int slot, const QVariantList &values)
     const QVariantList old = mBackend->row(slot);
     mBackend->update(slot, values);
     const QVariantList stored = mBackend->row(slot);
-    for (const auto &index : mIndexes) {
-        index->erase(slot, old);
-        index->insert(slot, stored);
-    }
+    for (const auto &index : mIndexes)
+        index->replace(slot, old, stored);
     ++mChanges;
 }
 
@@ -238,10 +247,8 @@ void TableData::updateRows(const QList<std::pair<int, QVariantList>> &rows)
     mBackend->updateRows(rows);
     for (qsizetype i = 0; i < rows.size(); ++i) {
         const QVariantList stored = mBackend->row(rows[i].first);
-        for (const auto &index : mIndexes) {
-            index->erase(rows[i].first, old[i]);
-            index->insert(rows[i].first, stored);
-        }
+        for (const auto &index : mIndexes)
+            index->replace(rows[i].first, old[i], stored);
     }
     ++mChanges;
 }
@@ -252,18 +259,44 @@ void TableData::beginDeferred()
         mBackend->setDeferredCommit(true);
 }
 
-void TableData::commitDeferred()
+void TableData::commitDeferred(const QList<TableData *> &tables)
 {
-    if (mDeferred == 0 || --mDeferred > 0)
-        return;
-    try {
-        mBackend->commitDeferred();
-    } catch (...) {
-        mBackend->setDeferredCommit(false);
-        rebuild();
-        throw;
+    // The tables of each commit, in the order of the commits' first tables.
+    QList<QList<TableData *>> commits;
+    QHash<QString, qsizetype> commitOfKey;
+    for (TableData *table : tables) {
+        if (table->mDeferred == 0 || --table->mDeferred > 0)
+            continue;
+        const QString key = table->mBackend->jointCommitKey();
+        if (key.isEmpty() || !commitOfKey.contains(key)) {
+            if (!key.isEmpty())
+                commitOfKey.insert(key, commits.size());
+            commits.append({table});
+        } else {
+            commits[commitOfKey.value(key)].append(table);
+        }
     }
-    mBackend->setDeferredCommit(false);
+    std::exception_ptr first;
+    for (const QList<TableData *> &commit : std::as_const(commits)) {
+        QList<TableBackend *> others;
+        for (TableData *table : commit.sliced(1))
+            others.append(table->mBackend.get());
+        bool failed = false;
+        try {
+            commit.first()->mBackend->commitDeferred(others);
+        } catch (...) {
+            failed = true;
+            if (!first)
+                first = std::current_exception();
+        }
+        for (TableData *table : commit) {
+            table->mBackend->setDeferredCommit(false);
+            if (failed)
+                table->rebuild();
+        }
+    }
+    if (first)
+        std::rethrow_exception(first);
 }
 
 void TableData::mapFieldNames()

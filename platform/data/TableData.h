@@ -37,6 +37,8 @@ public:
 
     void insert(int slot, const QVariantList &row);
     void erase(int slot, const QVariantList &row);
+    /// The row of `slot` changed from `old` to `row`.
+    void replace(int slot, const QVariantList &old, const QVariantList &row);
 
 private:
     struct Entry
@@ -94,10 +96,13 @@ public:
     /// Changes collect in memory until the matching commitDeferred()
     /// (CommitGroup); nested calls commit with the outermost.
     void beginDeferred();
-    /// Writes what collected since beginDeferred() in one commit. A failure
-    /// leaves the files as they were before, the rows read from them anew
-    /// (cursors lose their row), and is thrown.
-    void commitDeferred();
+    /// Writes what collected since beginDeferred() in the tables whose
+    /// outermost call this is, in as few commits as their storage allows (one
+    /// for the Paradox tables of one folder), in the order of the tables. A
+    /// commit that fails leaves the files of its tables as they were before,
+    /// their rows read from them anew (cursors lose their row); the other
+    /// commits are still made, and the first failure is thrown.
+    static void commitDeferred(const QList<TableData *> &tables);
 
 private:
     void rebuild();

@@ -359,3 +359,34 @@ TEST(ParadoxDatabase, ACommitGroupWritesItsTablesOnlyWhenItCommitsAndCursorsSeeT
     }
     EXPECT_EQ(vSouboru(QStringLiteral("RADKY")), 52);
 }
+
+TEST(ParadoxDatabase, ACommitGroupWritesTheTablesOfAFolderInOneCommit)
+{
+    Folder folder;
+    auto citac = folder.database().createTable(QStringLiteral("CITAC"), Fields, 1);
+    auto radky = folder.database().createTable(QStringLiteral("RADKY"), Fields, 1);
+    const auto vSouboru = [&](const QString &tabulka) {
+        return platform::paradox::Table(folder.database().tablePath(tabulka)).recordCount();
+    };
+    const QString denik = folder.database().tablePath(QStringLiteral("RADKY")) + QStringLiteral(".jnl");
+    {
+        CommitGroup skupina({citac.get(), radky.get()});
+        appendRow(*citac, {1, QStringLiteral("čítač"), 0.0});
+        appendRow(*radky, {1, QStringLiteral("Řádek"), 0.5});
+        // The second table's journal cannot be written: the commit fails
+        // before either table changes, the counter's included.
+        ASSERT_TRUE(QDir().mkdir(denik));
+        EXPECT_THROW(skupina.commit(), std::exception);
+        EXPECT_EQ(vSouboru(QStringLiteral("CITAC")), 0);
+        EXPECT_EQ(vSouboru(QStringLiteral("RADKY")), 0);
+        EXPECT_EQ(citac->recordCount(), 0);
+        EXPECT_EQ(radky->recordCount(), 0);
+    }
+    ASSERT_TRUE(QDir().rmdir(denik));
+    CommitGroup skupina({citac.get(), radky.get()});
+    appendRow(*citac, {1, QStringLiteral("čítač"), 0.0});
+    appendRow(*radky, {1, QStringLiteral("Řádek"), 0.5});
+    skupina.commit();
+    EXPECT_EQ(vSouboru(QStringLiteral("CITAC")), 1);
+    EXPECT_EQ(vSouboru(QStringLiteral("RADKY")), 1);
+}

@@ -202,12 +202,12 @@ void TableWriter::Private::changed()
         commit();
 }
 
-void TableWriter::Private::commit()
+QList<FileChange> TableWriter::Private::pendingChanges()
 {
     writeBlockCounts(header, chain->counts());
     const bool secondaryChanged = std::any_of(secondary.cbegin(), secondary.cend(), [](const auto &index) { return index->hasChanges(); });
     if (!chain->isDirty() && header == writtenHeader && !indexDirty && !secondaryChanged && !(memoWriter && memoWriter->change()))
-        return;
+        return {};
 
     QList<FileChange> changes;
     FileChange table = chain->change(path, int(header.size()), checksum);
@@ -227,7 +227,11 @@ void TableWriter::Private::commit()
     }
     for (const auto &index : secondary)
         changes.append(index->update(*chain));
-    applyChanges(journalPathFor(path), changes);
+    return changes;
+}
+
+void TableWriter::Private::written()
+{
     if (memoWriter)
         memoWriter->written();
     if (primary)
@@ -237,6 +241,15 @@ void TableWriter::Private::commit()
     chain->written();
     writtenHeader = header;
     indexDirty = false;
+}
+
+void TableWriter::Private::commit()
+{
+    const QList<FileChange> changes = pendingChanges();
+    if (changes.isEmpty())
+        return;
+    applyChanges({{journalPathFor(path), changes}});
+    written();
 }
 
 } // namespace platform::paradox

@@ -19,9 +19,11 @@
 #include <csignal>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 using namespace platform::paradox;
 
@@ -29,30 +31,52 @@ namespace {
 
 constexpr int kBaseRecords = 1500;
 
-/// Commit n of the workload: every record's generation becomes n, record
+/// Change n of the workload: every record's generation becomes n, record
 /// 10000 + n is added and the record with the lowest key removed, so each
 /// commit touches every data block, splits and frees blocks and changes the
 /// index. After commit n the table holds exactly one state.
+void advance(TableWriter &writer, int generation)
+{
+    for (qint64 i = 0; i < writer.recordCount(); ++i) {
+        QList<Value> row = writer.record(i);
+        row[1] = Value(qint64(generation));
+        writer.update(i, row);
+    }
+    writer.append({Value(qint64(10000 + generation)), Value(qint64(generation)), Value(QStringLiteral("nový záznam"))});
+    writer.remove(0);
+}
+
 void workload(const QString &path, int firstGeneration)
 {
     TableWriter writer(path);
     writer.setAutoCommit(false);
     for (int generation = firstGeneration;; ++generation) {
-        for (qint64 i = 0; i < writer.recordCount(); ++i) {
-            QList<Value> row = writer.record(i);
-            row[1] = Value(qint64(generation));
-            writer.update(i, row);
-        }
-        writer.append({Value(qint64(10000 + generation)), Value(qint64(generation)), Value(QStringLiteral("nový záznam"))});
-        writer.remove(0);
+        advance(writer, generation);
         writer.commit();
     }
 }
 
-/// A table of kBaseRecords records at generation 1, as the kill test makes it.
-QString createGenerationTable(const QDir &folder)
+/// The workload on several tables of one folder, committed together.
+void jointWorkload(const QStringList &paths, int firstGeneration)
 {
-    const QString path = folder.filePath(QStringLiteral("PADY.DB"));
+    std::vector<std::unique_ptr<TableWriter>> owned;
+    QList<TableWriter *> writers;
+    for (const QString &path : paths) {
+        owned.push_back(std::make_unique<TableWriter>(path));
+        owned.back()->setAutoCommit(false);
+        writers.append(owned.back().get());
+    }
+    for (int generation = firstGeneration;; ++generation) {
+        for (TableWriter *writer : writers)
+            advance(*writer, generation);
+        TableWriter::commitTogether(writers);
+    }
+}
+
+/// A table of kBaseRecords records at generation 1, as the kill test makes it.
+QString createGenerationTable(const QDir &folder, const QString &name = QStringLiteral("PADY.DB"))
+{
+    const QString path = folder.filePath(name);
     TableWriter::create(path, {{{QStringLiteral("Kod"), FieldType::Long, 4, 0},
                                 {QStringLiteral("Generace"), FieldType::Long, 4, 0},
                                 {QStringLiteral("Text"), FieldType::Alpha, 250, 0}},
@@ -65,8 +89,8 @@ QString createGenerationTable(const QDir &folder)
     return path;
 }
 
-/// A writer process committing generation after generation from `first`.
-pid_t startWriter(const QString &path, int first)
+/// A writer process running `work`, which commits generation after generation.
+pid_t startWriter(const std::function<void()> &work)
 {
     int ready[2];
     if (pipe(ready) != 0)
@@ -77,7 +101,7 @@ pid_t startWriter(const QString &path, int first)
         const char go = 1;
         (void)!write(ready[1], &go, 1);
         try {
-            workload(path, first);
+            work();
         } catch (...) {
         }
         _exit(1); // never back into the test program
@@ -89,13 +113,18 @@ pid_t startWriter(const QString &path, int first)
     return child;
 }
 
-/// Starts a writer and kills it at a random moment from one of its commits
-/// on (the journal holds the change from then).
-void killWriterMidway(const QString &path, int first, QRandomGenerator &random)
+/// A writer process committing generation after generation from `first`.
+pid_t startWriter(const QString &path, int first)
 {
-    const pid_t child = startWriter(path, first);
+    return startWriter([=] { workload(path, first); });
+}
+
+/// Starts a writer running `work` and kills it at a random moment from one
+/// of its commits on (the journal holds the change from then).
+void killWriterMidway(const QString &journal, const std::function<void()> &work, QRandomGenerator &random)
+{
+    const pid_t child = startWriter(work);
     ASSERT_GT(child, 0);
-    const QString journal = path + QStringLiteral(".jnl");
     int status = 0;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (!journalInForce(journal) && std::chrono::steady_clock::now() < deadline) {
@@ -109,6 +138,11 @@ void killWriterMidway(const QString &path, int first, QRandomGenerator &random)
     kill(child, SIGKILL);
     waitpid(child, &status, 0);
     EXPECT_TRUE(WIFSIGNALED(status));
+}
+
+void killWriterMidway(const QString &path, int first, QRandomGenerator &random)
+{
+    killWriterMidway(path + QStringLiteral(".jnl"), [=] { workload(path, first); }, random);
 }
 
 /// The generation a reader sees without taking the folder lock; -1 and a
@@ -199,6 +233,29 @@ TEST(ParadoxCrashSafety, KilledWriterLeavesOldOrNewRecords)
     EXPECT_GT(interrupted, 5);
 }
 
+TEST(ParadoxCrashSafety, KilledJointCommitLeavesEveryTableOldOrNew)
+{
+    QTemporaryDir folder;
+    const QDir dir(folder.path());
+    const QStringList paths{createGenerationTable(dir), createGenerationTable(dir, QStringLiteral("DRUHA.DB"))};
+    QRandomGenerator random(13);
+    int generation = 1;
+    int interrupted = 0;
+    for (int round = 0; round < 200 && interrupted <= 5; ++round) {
+        killWriterMidway(paths[0] + QStringLiteral(".jnl"), [&] { jointWorkload(paths, generation + 1); }, random);
+        SCOPED_TRACE(round);
+        interrupted += journalInForce(paths[0] + QStringLiteral(".jnl")) ? 1 : 0;
+        // Undone from the second table: by its reader, or by the folder's lock.
+        const int second = round % 2 == 0 ? readGeneration(paths[1]) : checkConsistent(paths[1]);
+        const int first = checkConsistent(paths[0]);
+        EXPECT_EQ(first, second) << "the tables of one commit were left at different generations";
+        ASSERT_GE(first, generation);
+        generation = first;
+        if (HasFailure())
+            return;
+    }
+    EXPECT_GT(interrupted, 5);
+}
 
 TEST(ParadoxCrashSafety, ReadersDoNotSeeACommitOfAnotherProcessHalfDone)
 {

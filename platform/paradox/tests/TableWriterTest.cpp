@@ -439,6 +439,24 @@ TEST_F(ParadoxWriter, WritingKeepsSecondaryIndexesCurrent)
     }
 }
 
+TEST_F(ParadoxWriter, AnUpdateThatChangesNoByteWritesNothing)
+{
+    // A row posted again as it stands (a form leaves its row in edit after
+    // posting it) costs no commit: no journal is written, no file changes.
+    const QString path = createStandTable(QStringLiteral("STEJNE.DB"));
+    {
+        TableWriter writer(path);
+        for (const QList<Value> &row : standRows())
+            writer.append(row);
+    }
+    const QByteArray before = fileBytes(path);
+    TableWriter writer(path);
+    for (qint64 position = 0; position < writer.recordCount(); ++position)
+        EXPECT_EQ(writer.update(position, writer.record(position)), position);
+    EXPECT_FALSE(QFile::exists(path + QStringLiteral(".jnl")));
+    EXPECT_EQ(fileBytes(path), before);
+}
+
 TEST_F(ParadoxWriter, AddingAndWideningFieldsRewritesTheTableFamily)
 {
     struct Case

@@ -1,25 +1,20 @@
 #include "platform/paradox/writing/FileJournal.h"
 
 #include "platform/paradox/format/TableError.h"
+#include "platform/paradox/writing/DiskSync.h"
 #include "platform/paradox/writing/TableLock.h"
 
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
-
-#ifdef Q_OS_WIN
-#include <io.h>
-#include <windows.h>
-#else
-#include <cerrno>
-#include <fcntl.h>
-#include <unistd.h>
-#endif
+#include <vector>
 
 namespace platform::paradox {
 
@@ -27,6 +22,8 @@ namespace {
 
 constexpr quint32 kMagic = 0x4A585031;  // "1PXJ"
 constexpr quint32 kMoves = 0x4A585032;    // "2PXJ"
+constexpr quint32 kJoint = 0x4A585033;    // "3PXJ"
+constexpr quint32 kLink = 0x4A585034;     // "4PXJ"
 constexpr quint32 kComplete = 0x454E4F44; // "DONE"
 
 struct SavedRegion
@@ -60,59 +57,6 @@ QDataStream &operator>>(QDataStream &in, SavedFile &file)
         file.regions.append(std::move(region));
     }
     return in;
-}
-
-// Test runs set LESNISADA_NOSYNC: their folders are thrown away, so waiting
-// for the disk would only slow them down. A killed process loses nothing
-// either way; only a power loss needs the syncs.
-bool syncSkipped()
-{
-    static const bool skipped = qEnvironmentVariableIsSet("LESNISADA_NOSYNC");
-    return skipped;
-}
-
-// The usual order of a rollback journal: the journal reaches the disk
-// before the first byte of the table changes, the table before the journal
-// goes; so a power loss or system crash, not only a killed process, leaves
-// the old or the new table.
-void syncFile(QFile &file)
-{
-    bool synced = file.flush();
-    if (synced && !syncSkipped()) {
-#ifdef Q_OS_WIN
-        synced = FlushFileBuffers(reinterpret_cast<HANDLE>(_get_osfhandle(file.handle())));
-#else
-        int result = 0;
-        do
-            result = fdatasync(file.handle());
-        while (result != 0 && errno == EINTR);
-        synced = result == 0;
-#endif
-    }
-    if (!synced)
-        throw TableError(file.fileName(), QStringLiteral("cannot write to the disk: %1").arg(file.errorString()));
-}
-
-// Makes the folder's entries (a file made, moved or removed) durable.
-void syncFolder(const QDir &dir)
-{
-#ifndef Q_OS_WIN // NTFS logs its folder entries itself
-    if (syncSkipped())
-        return;
-    const int descriptor = open(QFile::encodeName(dir.absolutePath()).constData(), O_RDONLY | O_DIRECTORY);
-    if (descriptor < 0)
-        return; // a folder that cannot be opened for reading cannot be synced
-    int result = 0;
-    do
-        result = fsync(descriptor);
-    while (result != 0 && errno == EINTR);
-    const int error = result != 0 ? errno : 0;
-    close(descriptor);
-    if (result != 0 && error != EINVAL) // some file systems sync no folders
-        throw TableError(dir.absolutePath(), QStringLiteral("cannot write the folder to the disk"));
-#else
-    Q_UNUSED(dir);
-#endif
 }
 
 void removeJournal(const QString &journalPath)
@@ -204,7 +148,8 @@ void apply(const FileChange &change)
         writeAt(file, offset, bytes);
     if (change.newSize >= 0 && !file.resize(change.newSize))
         throw TableError(change.path, QStringLiteral("cannot set the file size: %1").arg(file.errorString()));
-    syncFile(file);
+    if (!file.flush())
+        throw TableError(change.path, QStringLiteral("cannot write: %1").arg(file.errorString()));
 }
 
 void moveAll(const QList<std::pair<QString, QString>> &moves)
@@ -223,9 +168,14 @@ void moveAll(const QList<std::pair<QString, QString>> &moves)
 // A journal: its kind, the length of its body, the body, and the closing
 // mark, which comes last: a journal without it was never in force. The file
 // may go on after the mark with what an earlier, longer change left there.
+// A commit of several tables keeps the old bytes of all of them in the
+// journal of the first (kJoint, with a token and the names of the others'
+// journals); each other table's journal (kLink) names that journal and its
+// token, and is in force while that journal is.
 constexpr qint64 kJournalHead = 12;
 
-void writeJournal(const QString &journalPath, quint32 magic, const std::function<void(QDataStream &)> &body)
+/// Writes a journal, not yet synced; returns whether the file was made.
+bool writeJournal(const QString &journalPath, quint32 magic, const std::function<void(QDataStream &)> &body)
 {
     QFile journal(journalPath);
     const bool made = !journal.exists();
@@ -241,9 +191,7 @@ void writeJournal(const QString &journalPath, quint32 magic, const std::function
     out << magic << length;
     if (out.status() != QDataStream::Ok || !journal.flush())
         throw TableError(journalPath, QStringLiteral("cannot write the journal: %1").arg(journal.errorString()));
-    syncFile(journal);
-    if (made)
-        syncFolder(QFileInfo(journalPath).absoluteDir());
+    return made;
 }
 
 // The change is in force no longer: the journal's kind is cleared, the file
@@ -256,9 +204,82 @@ void endJournal(const QString &journalPath)
         throw TableError(journalPath, QStringLiteral("cannot close the journal: %1").arg(journal.errorString()));
 }
 
+/// The kind of a journal complete on its own, its stream after the head;
+/// 0 for one marked done or never completed.
+quint32 completeKind(QFile &journal)
+{
+    QDataStream in(&journal);
+    quint32 magic = 0;
+    quint64 length = 0;
+    in >> magic >> length;
+    if (in.status() != QDataStream::Ok || (magic != kMagic && magic != kMoves && magic != kJoint && magic != kLink)
+        || length > quint64(journal.size()) || !journal.seek(kJournalHead + qint64(length)))
+        return 0;
+    quint32 complete = 0;
+    in >> complete;
+    return in.status() == QDataStream::Ok && complete == kComplete && journal.seek(kJournalHead) ? magic : 0;
+}
+
+/// The token of a complete journal of kind `kind` (kJoint or kLink), and
+/// for a kLink the journal it names; nothing for any other journal.
+std::optional<std::pair<quint64, QString>> tokenOf(const QString &journalPath, quint32 kind)
+{
+    QFile journal(journalPath);
+    if (!journal.open(QIODevice::ReadOnly) || completeKind(journal) != kind)
+        return std::nullopt;
+    QDataStream in(&journal);
+    quint64 token = 0;
+    QString first;
+    in >> token;
+    if (kind == kLink)
+        in >> first;
+    if (in.status() != QDataStream::Ok)
+        return std::nullopt;
+    return std::make_pair(token, QFileInfo(journalPath).dir().filePath(first));
+}
+
+/// The journal that holds the commit a table's journal is part of: the
+/// first table's for a kLink in force, the journal itself otherwise.
+QString holderOf(const QString &journalPath)
+{
+    if (const auto link = tokenOf(journalPath, kLink))
+        if (const auto joint = tokenOf(link->second, kJoint); joint && joint->first == link->first)
+            return link->second;
+    return journalPath;
+}
+
+/// The tables whose files a journal's change reaches.
+QStringList tablesOf(const QString &journalPath)
+{
+    QStringList tables{tableOfJournal(journalPath)};
+    QFile journal(journalPath);
+    if (journal.open(QIODevice::ReadOnly) && completeKind(journal) == kJoint) {
+        QDataStream in(&journal);
+        quint64 token = 0;
+        QStringList members;
+        in >> token >> members;
+        for (const QString &member : std::as_const(members))
+            tables.append(tableOfJournal(QFileInfo(journalPath).dir().filePath(member)));
+    }
+    return tables;
+}
+
+/// Locks the tables that exist exclusively, in the order of their paths, so
+/// that two commits of several tables never wait for each other.
+std::vector<std::unique_ptr<TableLock>> lockTables(QStringList tables)
+{
+    tables.sort();
+    tables.removeDuplicates();
+    std::vector<std::unique_ptr<TableLock>> locks;
+    for (const QString &table : std::as_const(tables))
+        if (QFile::exists(table))
+            locks.push_back(std::make_unique<TableLock>(table, TableLock::Mode::Exclusive));
+    return locks;
+}
+
 // Undoes or finishes the change a journal holds, and removes it. Called with
-// the table locked: an opener that waited for the lock may find the journal
-// already recovered by another.
+// the tables locked: an opener that waited for the locks may find the
+// journal already recovered by another.
 void undoJournal(const QString &journalPath)
 {
     QFile journal(journalPath);
@@ -266,26 +287,32 @@ void undoJournal(const QString &journalPath)
         return;
     QList<SavedFile> saved;
     QList<std::pair<QString, QString>> moves;
-    quint32 magic = 0;
-    quint32 complete = 0;
-    if (journalInForce(journalPath) && journal.open(QIODevice::ReadOnly)) {
+    QStringList members;
+    quint64 token = 0;
+    quint32 kind = 0;
+    if (journal.open(QIODevice::ReadOnly)) {
+        kind = completeKind(journal);
         QDataStream in(&journal);
-        quint64 length = 0;
-        in >> magic >> length;
-        if (magic == kMagic)
-            in >> saved >> complete;
-        else if (magic == kMoves)
-            in >> moves >> complete;
+        if (kind == kMagic)
+            in >> saved;
+        else if (kind == kMoves)
+            in >> moves;
+        else if (kind == kJoint)
+            in >> token >> members >> saved;
         if (in.status() != QDataStream::Ok)
-            complete = 0;
+            kind = 0;
         journal.close();
     }
-    if (complete == kComplete && magic == kMagic) {
-        restore(QFileInfo(journalPath).absoluteDir(), saved);
-    } else if (complete == kComplete && magic == kMoves) {
+    const QDir dir = QFileInfo(journalPath).absoluteDir();
+    if (kind == kMagic || kind == kJoint) {
+        restore(dir, saved);
+    } else if (kind == kMoves) {
         moveAll(moves);
-        syncFolder(QFileInfo(journalPath).absoluteDir());
+        syncFolder(dir);
     }
+    for (const QString &member : std::as_const(members))
+        if (const auto link = tokenOf(dir.filePath(member), kLink); link && link->first == token)
+            removeJournal(dir.filePath(member));
     removeJournal(journalPath);
 }
 
@@ -324,16 +351,8 @@ bool journalInForce(const QString &journalPath)
     QFile journal(journalPath);
     if (!journal.open(QIODevice::ReadOnly))
         return false;
-    QDataStream in(&journal);
-    quint32 magic = 0;
-    quint64 length = 0;
-    in >> magic >> length;
-    if (in.status() != QDataStream::Ok || (magic != kMagic && magic != kMoves)
-        || length > quint64(journal.size()) || !journal.seek(kJournalHead + qint64(length)))
-        return false;
-    quint32 complete = 0;
-    in >> complete;
-    return in.status() == QDataStream::Ok && complete == kComplete;
+    const quint32 kind = completeKind(journal);
+    return kind == kLink ? holderOf(journalPath) != journalPath : kind != 0;
 }
 
 void closeJournal(const QString &journalPath)
@@ -342,26 +361,75 @@ void closeJournal(const QString &journalPath)
         QFile::remove(journalPath);
 }
 
-void applyChanges(const QString &journalPath, const QList<FileChange> &changes)
+void applyChanges(const QList<TableChanges> &tables)
 {
-    const TableLock lock(tableOfJournal(journalPath), TableLock::Mode::Exclusive);
-    const QDir dir = QFileInfo(journalPath).absoluteDir();
+    if (tables.isEmpty())
+        return;
+    const QString &first = tables.first().journalPath;
+    const QDir dir = QFileInfo(first).absoluteDir();
+    QStringList journals;
+    for (const TableChanges &table : tables) {
+        if (QFileInfo(table.journalPath).absoluteDir() != dir)
+            throw TableError(table.journalPath, QStringLiteral("tables of different folders cannot be committed together"));
+        journals.append(table.journalPath);
+    }
+    QStringList tablePaths;
+    for (const QString &journal : std::as_const(journals))
+        tablePaths.append(tableOfJournal(journal));
+    const auto locks = lockTables(tablePaths);
     QList<SavedFile> saved;
-    for (const FileChange &change : changes)
-        saved.append(saveOldBytes(change));
-    writeJournal(journalPath, kMagic, [&](QDataStream &out) { out << saved; });
+    QStringList files;
+    for (const TableChanges &table : tables)
+        for (const FileChange &change : table.files) {
+            saved.append(saveOldBytes(change));
+            files.append(change.path);
+        }
+    // The first journal ends first: from then on the commit is in effect.
+    QStringList written;
+    const auto endJournals = [&] {
+        for (const QString &journal : std::as_const(written))
+            endJournal(journal);
+    };
     try {
-        for (const FileChange &change : changes)
-            apply(change);
-        // Files this change made need their folder entries on the disk too.
-        if (std::any_of(saved.cbegin(), saved.cend(), [](const SavedFile &file) { return file.size < 0; }))
-            syncFolder(dir);
+        bool made = false;
+        if (journals.size() == 1) {
+            made = writeJournal(first, kMagic, [&](QDataStream &out) { out << saved; });
+        } else {
+            const quint64 token = QRandomGenerator::global()->generate64();
+            QStringList members;
+            for (const QString &journal : journals.sliced(1))
+                members.append(QFileInfo(journal).fileName());
+            made = writeJournal(first, kJoint, [&](QDataStream &out) { out << token << members << saved; });
+            written.append(first);
+            for (const QString &journal : journals.sliced(1)) {
+                made = writeJournal(journal, kLink, [&](QDataStream &out) { out << token << QFileInfo(first).fileName(); })
+                       || made;
+                written.append(journal);
+            }
+        }
+        written = journals;
+        syncFiles(journals, dir, made);
     } catch (...) {
-        restore(dir, saved);
-        endJournal(journalPath);
+        // Nothing is changed yet: the journals written hold no change.
+        try {
+            endJournals();
+        } catch (const TableError &) {
+            // undone by the next opener, which restores the bytes unchanged
+        }
         throw;
     }
-    endJournal(journalPath);
+    try {
+        for (const TableChanges &table : tables)
+            for (const FileChange &change : table.files)
+                apply(change);
+        // Files this change made need their folder entries on the disk too.
+        syncFiles(files, dir, std::any_of(saved.cbegin(), saved.cend(), [](const SavedFile &file) { return file.size < 0; }));
+    } catch (...) {
+        restore(dir, saved);
+        endJournals();
+        throw;
+    }
+    endJournals();
 }
 
 void replaceFiles(const QString &journalPath, const QList<std::pair<QString, QString>> &moves)
@@ -380,9 +448,10 @@ void replaceFiles(const QString &journalPath, const QList<std::pair<QString, QSt
     for (const auto &[from, to] : moves)
         if (!QFile::exists(from))
             throw TableError(to, QStringLiteral("the new file %1 is gone; nothing replaced").arg(from));
-    writeJournal(journalPath, kMoves, [&](QDataStream &out) { out << moves; });
+    const QDir dir = QFileInfo(journalPath).absoluteDir();
+    syncFiles({journalPath}, dir, writeJournal(journalPath, kMoves, [&](QDataStream &out) { out << moves; }));
     moveAll(moves);
-    syncFolder(QFileInfo(journalPath).absoluteDir());
+    syncFolder(dir);
     removeJournal(journalPath);
 }
 
@@ -391,9 +460,11 @@ void recoverJournal(const QString &journalPath)
     const QString table = tableOfJournal(journalPath);
     if (!QFile::exists(journalPath) && restructureLeftovers(table).isEmpty())
         return;
-    std::optional<TableLock> lock;
-    if (QFile::exists(table))
-        lock.emplace(table, TableLock::Mode::Exclusive);
+    // A table's part of a commit of several tables is undone with the whole
+    // commit, from the journal that holds it.
+    const QString holder = holderOf(journalPath);
+    const auto locks = lockTables(tablesOf(holder) << table);
+    undoJournal(holder);
     undoJournal(journalPath);
     for (const QString &leftover : restructureLeftovers(table))
         if (!QFile::remove(leftover) && QFile::exists(leftover))

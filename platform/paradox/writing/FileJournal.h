@@ -14,16 +14,27 @@ struct FileChange
     qint64 newSize = -1;                          ///< truncate to this size afterwards; -1 keeps the size
 };
 
-/// Applies the changes in place so that a process killed at any moment, or
-/// a power loss, leaves either all old or all new bytes: the old bytes of
-/// every region are first saved to a rollback journal beside the files and
-/// synced to the disk, the changes are applied and synced, and the journal
-/// is marked done (the writer's next change writes over it; closeJournal()
-/// removes it). recoverJournal() undoes a change the journal shows
-/// unfinished. Holds the table's lock (TableLock) exclusively meanwhile, so
-/// that no reader of ours sees the change half made. Throws TableError
-/// (after rolling back).
-void applyChanges(const QString &journalPath, const QList<FileChange> &changes);
+/// The changes of one table in a commit: the table's journal
+/// (journalPathFor()) and the new bytes of its files.
+struct TableChanges
+{
+    QString journalPath;
+    QList<FileChange> files;
+};
+
+/// Applies the changes of one or more tables of one folder in place, as one
+/// commit, so that a process killed at any moment, or a power loss, leaves
+/// either all old or all new bytes in every table: the old bytes of every
+/// region are first saved to a rollback journal beside the files (the first
+/// table's; the other tables' journals name it) and synced to the disk, the
+/// changes are applied and synced, and the journals are marked done (the
+/// writer's next change writes over them; closeJournal() removes them). The
+/// journals take one sync and the files one where the file system allows.
+/// recoverJournal() of any of the tables undoes a commit the journals show
+/// unfinished, in all of them. Holds the tables' locks (TableLock)
+/// exclusively meanwhile, so that no reader of ours sees the change half
+/// made. Throws TableError (after rolling back).
+void applyChanges(const QList<TableChanges> &tables);
 
 /// Moves fully written new files over the old ones (each pair: from, to),
 /// all or none in effect: the list is journalled first, and a writer killed
@@ -31,7 +42,7 @@ void applyChanges(const QString &journalPath, const QList<FileChange> &changes);
 void replaceFiles(const QString &journalPath, const QList<std::pair<QString, QString>> &moves);
 
 /// Restores the old bytes from a journal a killed writer left behind and
-/// removes it, or finishes the moves of replaceFiles(); a journal that was
+/// removes it (with the journals of the commit's other tables), or finishes the moves of replaceFiles(); a journal that was
 /// never completed is only removed (nothing had been written yet). Removes
 /// the new files a restructure killed before its moves were journalled left
 /// beside the table's files. No journal and no such files: nothing to do.

@@ -240,6 +240,12 @@ qint64 TableWriter::update(qint64 position, const QList<Value> &values)
     const auto [block, slot] = d->locate(position);
     char *stored = d->chain->recordAt(block, slot);
     const QByteArray record = d->encodeRecord(values, stored);
+    if (std::memcmp(record.constData(), stored, d->recordSize) == 0) {
+        // The same bytes: the record's block stays as it is on the disk.
+        d->settle(true);
+        d->changed();
+        return position;
+    }
     if (isKeyed() && std::memcmp(record.constData(), stored, d->keyBytes) != 0) {
         const QByteArray old(stored, d->recordSize);
         d->removeAt(position);
@@ -285,6 +291,20 @@ void TableWriter::setAutoCommit(bool on)
 void TableWriter::commit()
 {
     d->commit();
+}
+
+void TableWriter::commitTogether(const QList<TableWriter *> &writers)
+{
+    QList<TableChanges> tables;
+    QList<Private *> changed;
+    for (TableWriter *writer : writers)
+        if (QList<FileChange> files = writer->d->pendingChanges(); !files.isEmpty()) {
+            tables.append({journalPathFor(writer->d->path), std::move(files)});
+            changed.append(writer->d.get());
+        }
+    applyChanges(tables);
+    for (Private *writer : std::as_const(changed))
+        writer->written();
 }
 
 void TableWriter::saveAs(const QString &path) const

@@ -106,6 +106,11 @@ public:
     void setAutoCommit(bool on);
     /// Writes the collected changes (no-op when there are none).
     void commit();
+    /// Writes the collected changes of the writers, tables of one folder, in
+    /// one commit: a writer killed at any moment, or a power loss, leaves
+    /// them all as they were or all as they became. Throws TableError; every
+    /// table is then as it was.
+    static void commitTogether(const QList<TableWriter *> &writers);
 
     /// Adds fields at the end or widens text fields (not those of the key or
     /// of a secondary index): the table, its primary and secondary indexes

@@ -62,6 +62,10 @@ struct TableWriter::Private
     void insertAt(qint64 position, const char *record);
     void removeAt(qint64 position);
     void changed();
+    /// The writes that bring the files to the changes made; none when there
+    /// are none. written() once they are applied.
+    [[nodiscard]] QList<FileChange> pendingChanges();
+    void written();
     void commit();
 };
 
