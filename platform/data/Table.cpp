@@ -10,6 +10,7 @@
 
 #include <QScopeGuard>
 
+#include <algorithm>
 #include <array>
 
 namespace platform::data {
@@ -57,6 +58,31 @@ struct Table::Private
     mutable qsizetype linkHi = 0;
     bool eof = true;
     bool bof = true;
+    // The master moved and the cursor is to stand on its first row; it goes
+    // there when it is next used. A walk that goes down its details with
+    // first() then positions each once, not once per level above it. Only a
+    // cursor without an edit to post and without an AfterScroll hook, in
+    // itself and in its details, waits: nothing it would have fired is lost.
+    mutable bool firstPending = false;
+
+    /// Whether the cursor and its open details can put off going to their
+    /// first row.
+    static bool canWait(const Table &table)
+    {
+        if (table.mState != State::Browse || table.d->hooks[size_t(Event::AfterScroll)])
+            return false;
+        return std::all_of(table.d->details.cbegin(), table.d->details.cend(),
+                           [](const Table *detail) { return !detail->mOpen || canWait(*detail); });
+    }
+
+    static void putOffFirst(const Table &table)
+    {
+        table.d->firstPending = true;
+        table.d->boundsValid = false;
+        for (const Table *detail : std::as_const(table.d->details))
+            if (detail->mOpen)
+                putOffFirst(*detail);
+    }
 
     /// The master's current values of the linked fields.
     QVariantList masterValues(const Table &master) const
@@ -131,6 +157,8 @@ Table::~Table()
 {
     setMasterSource(nullptr, QString());
     for (Table *detail : std::as_const(d->details)) {
+        if (detail->d->firstPending)
+            detail->sync(); // on the first row of this master's link, as it would stand
         detail->mMaster = nullptr;
         detail->invalidateBounds();
     }
@@ -214,8 +242,29 @@ QVariantList Table::linkKey() const
     return d->linkKey(fields(), d->masterValues(*mMaster));
 }
 
+void Table::takeUpFirst() const
+{
+    if (!d->firstPending)
+        return;
+    d->firstPending = false;
+    // A master waits no longer than its details (putOffFirst).
+    if (mMaster && mMaster->d->firstPending)
+        mMaster->sync();
+    clearPosition();
+    d->boundsValid = false;
+}
+
 void Table::sync() const
 {
+    if (d->firstPending) {
+        takeUpFirst();
+        sync();
+        if (const qsizetype p = seek(d->lo, 1); p >= 0)
+            place(p);
+        d->bof = true;
+        d->eof = d->slot < 0;
+        return;
+    }
     if (d->seenLayout != mData->layoutCount()) {
         // The rows were rewritten: slots lost their meaning, and a row the
         // cursor stood on is gone from it.
@@ -234,6 +283,8 @@ void Table::sync() const
     const TableBackend &backend = mData->backend();
     d->lo = 0;
     d->hi = d->index ? d->index->size() : backend.slotCount();
+    if (mMaster && mMaster->d->firstPending)
+        mMaster->sync(); // a detail closed while its master was put off
     if (mMaster && (!mMaster->isOpen() || (mMaster->d->slot < 0 && mMaster->mState == State::Browse))) {
         d->hi = 0;
     } else if (d->index) {
@@ -272,7 +323,7 @@ void Table::sync() const
     d->rowGone = true;
 }
 
-void Table::clearPosition()
+void Table::clearPosition() const
 {
     d->pos = -1;
     d->slot = -1;
@@ -310,6 +361,11 @@ qsizetype Table::seek(qsizetype from, int direction) const
 
 void Table::moveTo(qsizetype position)
 {
+    place(position);
+}
+
+void Table::place(qsizetype position) const
+{
     d->pos = position;
     d->slot = d->index ? d->index->slotAt(position) : int(position);
     d->row = mData->backend().row(d->slot);
@@ -333,6 +389,10 @@ void Table::masterMoved()
 {
     if (!mOpen)
         return;
+    if (Private::canWait(*this)) {
+        Private::putOffFirst(*this);
+        return;
+    }
     checkBrowseMode();
     invalidateBounds();
     first();
@@ -361,8 +421,9 @@ void Table::first()
 {
     checkBrowseMode();
     ensureOpen();
+    takeUpFirst();
+    clearPosition(); // before sync(): a row left behind need not be found again
     sync();
-    clearPosition();
     if (const qsizetype p = seek(d->lo, 1); p >= 0)
         moveTo(p);
     d->bof = true;
@@ -374,8 +435,9 @@ void Table::last()
 {
     checkBrowseMode();
     ensureOpen();
+    takeUpFirst();
+    clearPosition(); // before sync(): a row left behind need not be found again
     sync();
-    clearPosition();
     if (const qsizetype p = seek(d->hi - 1, -1); p >= 0)
         moveTo(p);
     d->eof = true;
@@ -557,6 +619,8 @@ void Table::setValue(int field, const QVariant &value)
 void Table::setIndexFieldNames(const QString &names)
 {
     checkBrowseMode();
+    if (d->firstPending && mOpen)
+        sync();
     QList<int> indexFields;
     for (const QString &name : names.split(QLatin1Char(';'), Qt::SkipEmptyParts))
         indexFields.append(field(name.trimmed()));
@@ -792,6 +856,8 @@ bool Table::gotoBookmark(const Bookmark &bookmark)
 
 void Table::setMasterSource(Table *master, const QString &masterFields)
 {
+    if (d->firstPending && mOpen)
+        sync();
     if (mMaster)
         mMaster->d->details.removeAll(this);
     mMaster = nullptr;
