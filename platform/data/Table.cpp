@@ -39,7 +39,13 @@ struct Table::Private
     mutable qsizetype hi = 0;
     mutable qsizetype pos = -1;
     mutable int slot = -1;
+    // The current row's values, decoded when first asked for where the
+    // storage reads single values cheaply (rowLoaded false until then), and
+    // its key in the index, by which a row gone from under the cursor is
+    // passed.
     mutable QVariantList row;
+    mutable bool rowLoaded = false;
+    mutable QVariantList key;
     mutable quint64 seenChange = 0;
     mutable quint64 seenLayout = 0;
     // The current row went away under the cursor (another cursor deleted it
@@ -64,6 +70,15 @@ struct Table::Private
     // cursor without an edit to post and without an AfterScroll hook, in
     // itself and in its details, waits: nothing it would have fired is lost.
     mutable bool firstPending = false;
+
+    const QVariantList &loadedRow(const Table &table) const
+    {
+        if (!rowLoaded) {
+            row = table.mData->backend().row(slot);
+            rowLoaded = true;
+        }
+        return row;
+    }
 
     /// Whether the cursor and its open details can put off going to their
     /// first row.
@@ -275,6 +290,7 @@ void Table::sync() const
         d->slot = -1;
         d->pos = d->rowGone ? 0 : -1;
         d->row.clear();
+        d->rowLoaded = false;
     }
     const bool changed = d->seenChange != mData->changeCount();
     if (!changed && d->boundsValid)
@@ -313,11 +329,16 @@ void Table::sync() const
         if (d->pos >= 0
             && (mState != State::Browse || (d->pos >= d->lo && d->pos < d->hi && accepts(d->slot)))) {
             d->row = now;
+            d->rowLoaded = true;
+            if (d->index)
+                d->key = d->index->keyAt(d->pos);
             return;
         }
     }
     // Stand where the row stood, so that the next row is the one after it.
-    d->pos = d->index ? d->index->lowerBound(d->index->keyOf(d->row)) : qsizetype(d->slot);
+    // Its key as the index held it when the cursor came to it, unless its
+    // values were decoded since (a new order keys them anew).
+    d->pos = d->index ? d->index->lowerBound(d->rowLoaded ? d->index->keyOf(d->row) : d->key) : qsizetype(d->slot);
     d->slot = -1;
     d->row.clear();
     d->rowGone = true;
@@ -328,6 +349,7 @@ void Table::clearPosition() const
     d->pos = -1;
     d->slot = -1;
     d->row.clear();
+    d->rowLoaded = false;
     d->rowGone = false;
 }
 
@@ -368,8 +390,12 @@ void Table::place(qsizetype position) const
 {
     d->pos = position;
     d->slot = d->index ? d->index->slotAt(position) : int(position);
-    d->row = mData->backend().row(d->slot);
     d->rowGone = false;
+    if (d->index)
+        d->key = d->index->keyAt(position);
+    const TableBackend &backend = mData->backend();
+    d->rowLoaded = !backend.readsValuesAlone();
+    d->row = d->rowLoaded ? backend.row(d->slot) : QVariantList();
 }
 
 void Table::setState(State state)
@@ -550,7 +576,9 @@ QVariant Table::value(int field) const
     if (mState != State::Browse)
         return d->buffer.value(field);
     sync();
-    return d->slot < 0 ? QVariant() : d->row.value(field);
+    if (d->slot < 0)
+        return {};
+    return d->rowLoaded ? d->row.value(field) : mData->backend().value(d->slot, field);
 }
 
 QVariantList Table::values() const
@@ -559,7 +587,7 @@ QVariantList Table::values() const
     if (mState != State::Browse)
         return d->buffer;
     sync();
-    return d->slot < 0 ? QVariantList(fields().size()) : d->row;
+    return d->slot < 0 ? QVariantList(fields().size()) : d->loadedRow(*this);
 }
 
 bool Table::isNull(int field) const
@@ -630,6 +658,8 @@ void Table::setIndexFieldNames(const QString &names)
     if (indexFields.size() < d->masterFields.size())
         throw DataError(QStringLiteral("%1: the index has fewer fields than the master link").arg(path()));
     const int slot = d->slot;
+    if (slot >= 0)
+        (void)d->loadedRow(*this); // its place in the new order is found by its values
     d->indexFields = indexFields;
     d->index = indexFields.isEmpty() ? nullptr : &mData->index(indexFields);
     d->rangeStart.reset();
@@ -688,7 +718,7 @@ bool Table::findKey(const QVariantList &key)
     sync();
     for (qsizetype p = std::max(d->lo, d->index->lowerBound(wanted)); p < d->hi; ++p) {
         const int slot = d->index->slotAt(p);
-        if (compareKeyPrefix(d->index->keyOf(mData->backend().row(slot)), wanted, mData->backend()) != 0)
+        if (compareKeyPrefix(d->index->keyAt(p), wanted, mData->backend()) != 0)
             return false;
         if (accepts(slot)) {
             moveTo(p);
@@ -920,7 +950,7 @@ void Table::edit()
     ensureRowNotGone("edit");
     if (d->slot < 0)
         throw DataError(QStringLiteral("%1: there is no row to edit").arg(path()));
-    d->buffer = d->row;
+    d->buffer = d->loadedRow(*this);
     setState(State::Edit);
     fire(Event::AfterEdit);
 }
@@ -959,12 +989,15 @@ void Table::post()
     d->buffer.clear();
     // Stand on the posted row where the cursor's limits still show it.
     d->row = mData->backend().row(d->slot);
+    d->rowLoaded = true;
     d->rowGone = false;
     invalidateBounds();
     sync();
     const qsizetype position = d->index ? d->index->positionOf(d->slot, d->row) : qsizetype(d->slot);
     if (position >= d->lo && position < d->hi && accepts(d->slot)) {
         d->pos = position;
+        if (d->index)
+            d->key = d->index->keyAt(position);
         d->bof = d->eof = false;
     } else {
         first();
