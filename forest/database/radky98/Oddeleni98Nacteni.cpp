@@ -70,6 +70,11 @@ public:
     TNacteni(TOvr98 &Modul, bool BezBarev)
         : mModul(Modul)
         , mBezBarev(BezBarev)
+        // Older databases have no ZvlSt.DB. One that exists is read even
+        // when the stand tables were closed since: skipping it would leave
+        // the stand row's status without its row, and the next save would
+        // write it anew. Asked once, not for every stand.
+        , mZvlSt(Modul.DB_zr98().tableExists(QStringLiteral("ZvlSt.DB")))
     {
     }
 
@@ -89,6 +94,7 @@ private:
 
     TOvr98 &mModul;
     bool mBezBarev;
+    bool mZvlSt;
 };
 
 std::unique_ptr<TOddeleni> TNacteni::Oddeleni()
@@ -172,10 +178,7 @@ void TNacteni::Kategorie(TPorost &Porost)
 /// set holds from a row is a duplicate.
 void TNacteni::ZvlastniStatuty(TPorost &Porost)
 {
-    // Older databases have no ZvlSt.DB. One that exists is read even when
-    // the stand tables were closed since: skipping it would leave the stand
-    // row's status without its row, and the next save would write it anew.
-    if (!mModul.DB_zr98().tableExists(QStringLiteral("ZvlSt.DB")))
+    if (!mZvlSt)
         return;
     try {
         Table *statuty = &T(K::Tb_ZvlSt);
