@@ -424,6 +424,14 @@ void Table::masterMoved()
     first();
 }
 
+void Table::goToFirst()
+{
+    if (Private::canWait(*this))
+        Private::putOffFirst(*this);
+    else
+        first();
+}
+
 void Table::fire(Event event)
 {
     if (const Hook &hook = d->hooks[size_t(event)])
@@ -752,7 +760,7 @@ void Table::setRange(const QVariantList &start, const QVariantList &end)
     d->rangeEnd = coerceKey(*this, d->indexFields, end);
     invalidateBounds();
     if (mOpen)
-        first();
+        goToFirst();
 }
 
 void Table::cancelRange()
@@ -762,7 +770,7 @@ void Table::cancelRange()
     d->rangeEnd.reset();
     invalidateBounds();
     if (mOpen)
-        first();
+        goToFirst();
 }
 
 void Table::setFilter(Filter filter)

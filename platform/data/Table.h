@@ -278,6 +278,9 @@ private:
     void afterMove();
     void fire(Event event);
     void masterMoved();
+    /// first(), or only its promise where nothing would fire (a range set
+    /// for every row of a master is read only when asked for).
+    void goToFirst();
     [[nodiscard]] bool accepts(int slot) const;
     [[nodiscard]] QVariantList linkKey() const;
 
