@@ -262,7 +262,6 @@ void TNacteni::Etaz(TPorostniSkupina &Skupina)
 {
     Table &etaze = T(K::TB_ETAZ);
     for (etaze.first(); !etaze.eof(); etaze.next()) {
-        mModul.HakEtaze();
         const QString oznaceni = etaze.asString(u"ETAZ");
         auto *etaz = NovyPrvek<TEtaz>(*Skupina.EtazMN(), oznaceni);
         if (!etaz) {
@@ -270,7 +269,7 @@ void TNacteni::Etaz(TPorostniSkupina &Skupina)
                    + QStringLiteral(" vyskytuje se duplicitní označení etáže.") + VazbaAId(etaze));
             continue;
         }
-        NactiEtazZRadku98(*etaz, mModul, mBezBarev);
+        NactiEtazZRadku98(*etaz, mModul, mBezBarev); // sets the proposal views on the storey
         Table &zalesneni = T(K::TB_ZAL);
         for (zalesneni.first(); !zalesneni.eof(); zalesneni.next()) {
             const QString zkratka = zalesneni.asString(u"N_Zkratka_dreviny");
