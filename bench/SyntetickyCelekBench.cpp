@@ -6,7 +6,8 @@
 //   table order, each replacing the one before (the walk of the summary
 //   pass and the print program): 1 s, and at most 3 times reading every row
 //   of the same tables with the Paradox engine in the same run ("x_cteni");
-//   the peak memory of the process after the walk ("rss_mb"): 500 MB;
+//   the peak memory of the process after the walk ("rss_mb"): 500 MB; the
+//   same with the colour columns, as the data-entry program loads;
 // - loading a compartment with its entry colours, as the data-entry program
 //   loads it, editing one species line and saving it: 30 ms;
 // - the data-entry program's Alt+PgDn from a compartment holding one edited
@@ -66,15 +67,16 @@ const QString &Celek()
     return sada;
 }
 
-/// Opens the module and loads every compartment in table order.
-int Projdi()
+/// Opens the module and loads every compartment in table order, with the
+/// colour columns unless `BezBarev`.
+int Projdi(bool BezBarev)
 {
     TOvr98 modul;
     TLHC lhc;
     int nacteno = 0;
     platform::data::Table &oddeleni = modul.OtevriTabulku(TKomponentaOvr98::TB_ODD);
     for (oddeleni.first(); !oddeleni.eof(); ++nacteno)
-        lhc.OddeleniMN()->SetNextElement(NactiOddeleniCele_DB98(modul, true).release());
+        lhc.OddeleniMN()->SetNextElement(NactiOddeleniCele_DB98(modul, BezBarev).release());
     return nacteno;
 }
 
@@ -85,7 +87,7 @@ void BM_ProchazeniCelku(benchmark::State &state)
     double pruchod = 0, cteni = 0;
     for (auto _ : state) {
         const double t0 = CasProcesoru();
-        if (Projdi() != kOddeleni)
+        if (Projdi(state.range(0) != 0) != kOddeleni)
             state.SkipWithError("not every compartment was loaded");
         pruchod += CasProcesoru() - t0;
         state.PauseTiming();
@@ -98,7 +100,9 @@ void BM_ProchazeniCelku(benchmark::State &state)
     state.counters["x_cteni"] = pruchod / cteni;
     state.counters["rss_mb"] = NejvetsiPametMB();
 }
-BENCHMARK(BM_ProchazeniCelku)->Unit(benchmark::kMillisecond)->Iterations(3);
+// 1: without the colour columns (the summary pass and the print program); 0:
+// with them, as the data-entry program loads.
+BENCHMARK(BM_ProchazeniCelku)->Unit(benchmark::kMillisecond)->Iterations(3)->Arg(1)->Arg(0);
 
 /// The part of the walk that opens the module (every stand table read).
 void BM_OtevreniModulu(benchmark::State &state)

@@ -53,6 +53,7 @@ public:
     [[nodiscard]] bool isDeleted(int slot) const override;
     [[nodiscard]] QVariantList row(int slot) const override;
     [[nodiscard]] QVariant value(int slot, int field) const override;
+    [[nodiscard]] bool readsValuesAlone() const override { return true; }
     [[nodiscard]] int primaryKeyFieldCount() const override { return mKeyFieldCount; }
     [[nodiscard]] int compareText(QStringView a, QStringView b) const override;
 

@@ -10,6 +10,7 @@
 
 #include <QScopeGuard>
 
+#include <algorithm>
 #include <array>
 
 namespace platform::data {
@@ -38,7 +39,13 @@ struct Table::Private
     mutable qsizetype hi = 0;
     mutable qsizetype pos = -1;
     mutable int slot = -1;
+    // The current row's values, decoded when first asked for where the
+    // storage reads single values cheaply (rowLoaded false until then), and
+    // its key in the index, by which a row gone from under the cursor is
+    // passed.
     mutable QVariantList row;
+    mutable bool rowLoaded = false;
+    mutable QVariantList key;
     mutable quint64 seenChange = 0;
     mutable quint64 seenLayout = 0;
     // The current row went away under the cursor (another cursor deleted it
@@ -57,6 +64,40 @@ struct Table::Private
     mutable qsizetype linkHi = 0;
     bool eof = true;
     bool bof = true;
+    // The master moved and the cursor is to stand on its first row; it goes
+    // there when it is next used. A walk that goes down its details with
+    // first() then positions each once, not once per level above it. Only a
+    // cursor without an edit to post and without an AfterScroll hook, in
+    // itself and in its details, waits: nothing it would have fired is lost.
+    mutable bool firstPending = false;
+
+    const QVariantList &loadedRow(const Table &table) const
+    {
+        if (!rowLoaded) {
+            row = table.mData->backend().row(slot);
+            rowLoaded = true;
+        }
+        return row;
+    }
+
+    /// Whether the cursor and its open details can put off going to their
+    /// first row.
+    static bool canWait(const Table &table)
+    {
+        if (table.mState != State::Browse || table.d->hooks[size_t(Event::AfterScroll)])
+            return false;
+        return std::all_of(table.d->details.cbegin(), table.d->details.cend(),
+                           [](const Table *detail) { return !detail->mOpen || canWait(*detail); });
+    }
+
+    static void putOffFirst(const Table &table)
+    {
+        table.d->firstPending = true;
+        table.d->boundsValid = false;
+        for (const Table *detail : std::as_const(table.d->details))
+            if (detail->mOpen)
+                putOffFirst(*detail);
+    }
 
     /// The master's current values of the linked fields.
     QVariantList masterValues(const Table &master) const
@@ -131,6 +172,8 @@ Table::~Table()
 {
     setMasterSource(nullptr, QString());
     for (Table *detail : std::as_const(d->details)) {
+        if (detail->d->firstPending)
+            detail->sync(); // on the first row of this master's link, as it would stand
         detail->mMaster = nullptr;
         detail->invalidateBounds();
     }
@@ -214,8 +257,29 @@ QVariantList Table::linkKey() const
     return d->linkKey(fields(), d->masterValues(*mMaster));
 }
 
+void Table::takeUpFirst() const
+{
+    if (!d->firstPending)
+        return;
+    d->firstPending = false;
+    // A master waits no longer than its details (putOffFirst).
+    if (mMaster && mMaster->d->firstPending)
+        mMaster->sync();
+    clearPosition();
+    d->boundsValid = false;
+}
+
 void Table::sync() const
 {
+    if (d->firstPending) {
+        takeUpFirst();
+        sync();
+        if (const qsizetype p = seek(d->lo, 1); p >= 0)
+            place(p);
+        d->bof = true;
+        d->eof = d->slot < 0;
+        return;
+    }
     if (d->seenLayout != mData->layoutCount()) {
         // The rows were rewritten: slots lost their meaning, and a row the
         // cursor stood on is gone from it.
@@ -226,6 +290,7 @@ void Table::sync() const
         d->slot = -1;
         d->pos = d->rowGone ? 0 : -1;
         d->row.clear();
+        d->rowLoaded = false;
     }
     const bool changed = d->seenChange != mData->changeCount();
     if (!changed && d->boundsValid)
@@ -234,6 +299,8 @@ void Table::sync() const
     const TableBackend &backend = mData->backend();
     d->lo = 0;
     d->hi = d->index ? d->index->size() : backend.slotCount();
+    if (mMaster && mMaster->d->firstPending)
+        mMaster->sync(); // a detail closed while its master was put off
     if (mMaster && (!mMaster->isOpen() || (mMaster->d->slot < 0 && mMaster->mState == State::Browse))) {
         d->hi = 0;
     } else if (d->index) {
@@ -262,21 +329,27 @@ void Table::sync() const
         if (d->pos >= 0
             && (mState != State::Browse || (d->pos >= d->lo && d->pos < d->hi && accepts(d->slot)))) {
             d->row = now;
+            d->rowLoaded = true;
+            if (d->index)
+                d->key = d->index->keyAt(d->pos);
             return;
         }
     }
     // Stand where the row stood, so that the next row is the one after it.
-    d->pos = d->index ? d->index->lowerBound(d->index->keyOf(d->row)) : qsizetype(d->slot);
+    // Its key as the index held it when the cursor came to it, unless its
+    // values were decoded since (a new order keys them anew).
+    d->pos = d->index ? d->index->lowerBound(d->rowLoaded ? d->index->keyOf(d->row) : d->key) : qsizetype(d->slot);
     d->slot = -1;
     d->row.clear();
     d->rowGone = true;
 }
 
-void Table::clearPosition()
+void Table::clearPosition() const
 {
     d->pos = -1;
     d->slot = -1;
     d->row.clear();
+    d->rowLoaded = false;
     d->rowGone = false;
 }
 
@@ -310,10 +383,19 @@ qsizetype Table::seek(qsizetype from, int direction) const
 
 void Table::moveTo(qsizetype position)
 {
+    place(position);
+}
+
+void Table::place(qsizetype position) const
+{
     d->pos = position;
     d->slot = d->index ? d->index->slotAt(position) : int(position);
-    d->row = mData->backend().row(d->slot);
     d->rowGone = false;
+    if (d->index)
+        d->key = d->index->keyAt(position);
+    const TableBackend &backend = mData->backend();
+    d->rowLoaded = !backend.readsValuesAlone();
+    d->row = d->rowLoaded ? backend.row(d->slot) : QVariantList();
 }
 
 void Table::setState(State state)
@@ -333,9 +415,21 @@ void Table::masterMoved()
 {
     if (!mOpen)
         return;
+    if (Private::canWait(*this)) {
+        Private::putOffFirst(*this);
+        return;
+    }
     checkBrowseMode();
     invalidateBounds();
     first();
+}
+
+void Table::goToFirst()
+{
+    if (Private::canWait(*this))
+        Private::putOffFirst(*this);
+    else
+        first();
 }
 
 void Table::fire(Event event)
@@ -361,8 +455,9 @@ void Table::first()
 {
     checkBrowseMode();
     ensureOpen();
+    takeUpFirst();
+    clearPosition(); // before sync(): a row left behind need not be found again
     sync();
-    clearPosition();
     if (const qsizetype p = seek(d->lo, 1); p >= 0)
         moveTo(p);
     d->bof = true;
@@ -374,8 +469,9 @@ void Table::last()
 {
     checkBrowseMode();
     ensureOpen();
+    takeUpFirst();
+    clearPosition(); // before sync(): a row left behind need not be found again
     sync();
-    clearPosition();
     if (const qsizetype p = seek(d->hi - 1, -1); p >= 0)
         moveTo(p);
     d->eof = true;
@@ -488,7 +584,9 @@ QVariant Table::value(int field) const
     if (mState != State::Browse)
         return d->buffer.value(field);
     sync();
-    return d->slot < 0 ? QVariant() : d->row.value(field);
+    if (d->slot < 0)
+        return {};
+    return d->rowLoaded ? d->row.value(field) : mData->backend().value(d->slot, field);
 }
 
 QVariantList Table::values() const
@@ -497,7 +595,7 @@ QVariantList Table::values() const
     if (mState != State::Browse)
         return d->buffer;
     sync();
-    return d->slot < 0 ? QVariantList(fields().size()) : d->row;
+    return d->slot < 0 ? QVariantList(fields().size()) : d->loadedRow(*this);
 }
 
 bool Table::isNull(int field) const
@@ -557,6 +655,8 @@ void Table::setValue(int field, const QVariant &value)
 void Table::setIndexFieldNames(const QString &names)
 {
     checkBrowseMode();
+    if (d->firstPending && mOpen)
+        sync();
     QList<int> indexFields;
     for (const QString &name : names.split(QLatin1Char(';'), Qt::SkipEmptyParts))
         indexFields.append(field(name.trimmed()));
@@ -566,6 +666,8 @@ void Table::setIndexFieldNames(const QString &names)
     if (indexFields.size() < d->masterFields.size())
         throw DataError(QStringLiteral("%1: the index has fewer fields than the master link").arg(path()));
     const int slot = d->slot;
+    if (slot >= 0)
+        (void)d->loadedRow(*this); // its place in the new order is found by its values
     d->indexFields = indexFields;
     d->index = indexFields.isEmpty() ? nullptr : &mData->index(indexFields);
     d->rangeStart.reset();
@@ -624,7 +726,7 @@ bool Table::findKey(const QVariantList &key)
     sync();
     for (qsizetype p = std::max(d->lo, d->index->lowerBound(wanted)); p < d->hi; ++p) {
         const int slot = d->index->slotAt(p);
-        if (compareKeyPrefix(d->index->keyOf(mData->backend().row(slot)), wanted, mData->backend()) != 0)
+        if (compareKeyPrefix(d->index->keyAt(p), wanted, mData->backend()) != 0)
             return false;
         if (accepts(slot)) {
             moveTo(p);
@@ -658,7 +760,7 @@ void Table::setRange(const QVariantList &start, const QVariantList &end)
     d->rangeEnd = coerceKey(*this, d->indexFields, end);
     invalidateBounds();
     if (mOpen)
-        first();
+        goToFirst();
 }
 
 void Table::cancelRange()
@@ -668,7 +770,7 @@ void Table::cancelRange()
     d->rangeEnd.reset();
     invalidateBounds();
     if (mOpen)
-        first();
+        goToFirst();
 }
 
 void Table::setFilter(Filter filter)
@@ -792,6 +894,8 @@ bool Table::gotoBookmark(const Bookmark &bookmark)
 
 void Table::setMasterSource(Table *master, const QString &masterFields)
 {
+    if (d->firstPending && mOpen)
+        sync();
     if (mMaster)
         mMaster->d->details.removeAll(this);
     mMaster = nullptr;
@@ -854,7 +958,7 @@ void Table::edit()
     ensureRowNotGone("edit");
     if (d->slot < 0)
         throw DataError(QStringLiteral("%1: there is no row to edit").arg(path()));
-    d->buffer = d->row;
+    d->buffer = d->loadedRow(*this);
     setState(State::Edit);
     fire(Event::AfterEdit);
 }
@@ -893,12 +997,15 @@ void Table::post()
     d->buffer.clear();
     // Stand on the posted row where the cursor's limits still show it.
     d->row = mData->backend().row(d->slot);
+    d->rowLoaded = true;
     d->rowGone = false;
     invalidateBounds();
     sync();
     const qsizetype position = d->index ? d->index->positionOf(d->slot, d->row) : qsizetype(d->slot);
     if (position >= d->lo && position < d->hi && accepts(d->slot)) {
         d->pos = position;
+        if (d->index)
+            d->key = d->index->keyAt(position);
         d->bof = d->eof = false;
     } else {
         first();

@@ -255,6 +255,9 @@ public:
 private:
     struct Private;
     void sync() const;
+    /// Ends a wait for the first row (see Private::firstPending) without
+    /// going there: the cursor stands on no row, its bounds to be found.
+    void takeUpFirst() const;
     void ensureOpen() const;
     void ensureWritable() const;
     void invalidateBounds() const;
@@ -265,14 +268,19 @@ private:
     /// when it does not show it.
     [[nodiscard]] qsizetype bookmarkPosition(const Bookmark &bookmark) const;
     void moveTo(qsizetype position);
+    /// Stands on the row at `position` without firing anything.
+    void place(qsizetype position) const;
     /// No current row, and no row gone from under the cursor.
-    void clearPosition();
+    void clearPosition() const;
     void ensureRowNotGone(const char *what) const;
     /// Every start and end of an edit goes through here.
     void setState(State state);
     void afterMove();
     void fire(Event event);
     void masterMoved();
+    /// first(), or only its promise where nothing would fire (a range set
+    /// for every row of a master is read only when asked for).
+    void goToFirst();
     [[nodiscard]] bool accepts(int slot) const;
     [[nodiscard]] QVariantList linkKey() const;
 

@@ -29,6 +29,9 @@ public:
     /// One value of a live row, as row(slot) holds it; a storage may read it
     /// without decoding the rest of the row (an index built over a field).
     [[nodiscard]] virtual QVariant value(int slot, int field) const { return row(slot).value(field); }
+    /// Whether value() reads one value for less than row() costs, so that a
+    /// cursor decodes only the values asked for.
+    [[nodiscard]] virtual bool readsValuesAlone() const { return false; }
     /// The number of leading fields that form the primary key; 0 without one.
     [[nodiscard]] virtual int primaryKeyFieldCount() const { return 0; }
     /// Orders two texts as the table's keys order them.

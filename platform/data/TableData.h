@@ -23,6 +23,7 @@ public:
     [[nodiscard]] const QList<int> &fields() const { return mFields; }
     [[nodiscard]] qsizetype size() const { return qsizetype(mEntries.size()); }
     [[nodiscard]] int slotAt(qsizetype position) const { return mEntries[size_t(position)].slot; }
+    [[nodiscard]] const QVariantList &keyAt(qsizetype position) const { return mEntries[size_t(position)].key; }
     /// The first position whose key is not below `prefix` (compared over the
     /// prefix's length).
     [[nodiscard]] qsizetype lowerBound(const QVariantList &prefix) const;

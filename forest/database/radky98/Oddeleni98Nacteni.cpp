@@ -49,6 +49,11 @@ public:
     TNacteni(TOvr98 &Modul, bool BezBarev)
         : mModul(Modul)
         , mBezBarev(BezBarev)
+        // Older databases have no ZvlSt.DB. One that exists is read even
+        // when the stand tables were closed since: skipping it would leave
+        // the stand row's status without its row, and the next save would
+        // write it anew. Asked once, not for every stand.
+        , mZvlSt(Modul.DB_zr98().tableExists(QStringLiteral("ZvlSt.DB")))
     {
     }
 
@@ -68,6 +73,7 @@ private:
 
     TOvr98 &mModul;
     bool mBezBarev;
+    bool mZvlSt;
 };
 
 std::unique_ptr<TOddeleni> TNacteni::Oddeleni()
@@ -151,10 +157,7 @@ void TNacteni::Kategorie(TPorost &Porost)
 /// set holds from a row is a duplicate.
 void TNacteni::ZvlastniStatuty(TPorost &Porost)
 {
-    // Older databases have no ZvlSt.DB. One that exists is read even when
-    // the stand tables were closed since: skipping it would leave the stand
-    // row's status without its row, and the next save would write it anew.
-    if (!mModul.DB_zr98().tableExists(QStringLiteral("ZvlSt.DB")))
+    if (!mZvlSt)
         return;
     try {
         Table *statuty = &T(K::Tb_ZvlSt);
@@ -234,7 +237,6 @@ void TNacteni::Etaz(TPorostniSkupina &Skupina)
 {
     Table &etaze = T(K::TB_ETAZ);
     for (etaze.first(); !etaze.eof(); etaze.next()) {
-        mModul.HakEtaze();
         const QString oznaceni = etaze.asString(u"ETAZ");
         auto *etaz = NovyPrvek<TEtaz>(*Skupina.EtazMN(), oznaceni);
         if (!etaz) {
@@ -242,7 +244,7 @@ void TNacteni::Etaz(TPorostniSkupina &Skupina)
                    + QStringLiteral(" vyskytuje se duplicitní označení etáže.") + VazbaAId(etaze));
             continue;
         }
-        NactiEtazZRadku98(*etaz, mModul, mBezBarev);
+        NactiEtazZRadku98(*etaz, mModul, mBezBarev); // sets the proposal views on the storey
         Table &zalesneni = T(K::TB_ZAL);
         for (zalesneni.first(); !zalesneni.eof(); zalesneni.next()) {
             const QString zkratka = zalesneni.asString(u"N_Zkratka_dreviny");

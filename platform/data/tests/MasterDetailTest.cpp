@@ -129,6 +129,41 @@ TEST_P(MasterDetail, ThreeLevelsFollowTheTopMaster)
     EXPECT_EQ(walk(*family.children), family.childrenOf(1));
 }
 
+TEST_P(MasterDetail, DetailsFollowEveryMoveOfTheTopMasterHoweverLateTheyAreRead)
+{
+    // Details go to their first row when they are next read; what a reader
+    // sees, and the hooks that fire, are as if they went at every move.
+    Family family(GetParam(), mFolder);
+    QList<QVariantList> grandRows;
+    for (const QVariantList &child : family.expected)
+        grandRows.append({child[1], child[1].toLongLong() * 10, QStringLiteral("g")});
+    auto grandchildren = makeTable(GetParam(), mFolder, QStringLiteral("POROST"), ChildFields, grandRows);
+    grandchildren->setIndexFieldNames(QStringLiteral("VAZBA;ID"));
+    grandchildren->setMasterSource(family.children.get(), QStringLiteral("ID"));
+    const auto firstChildOf = [&](qint64 id) { return family.childrenOf(id).value(0).value(1).toLongLong(); };
+
+    // Read from the bottom up, without the middle level in between.
+    for (const int id : {7, 3, 9}) {
+        SCOPED_TRACE(id);
+        ASSERT_TRUE(family.parents->locate(QStringLiteral("ID"), {id}));
+        EXPECT_EQ(grandchildren->asInteger(u"VAZBA"), firstChildOf(id));
+        EXPECT_TRUE(grandchildren->bof());
+        EXPECT_EQ(family.children->asInteger(u"ID"), firstChildOf(id));
+    }
+
+    int scrolled = 0;
+    grandchildren->setHook(Table::Event::AfterScroll, [&](Table &) { ++scrolled; });
+    for (const int id : {1, 2, 3})
+        family.parents->locate(QStringLiteral("ID"), {id});
+    EXPECT_EQ(scrolled, 3);
+
+    // A master that goes away leaves its detail where its last move put it.
+    family.parents->locate(QStringLiteral("ID"), {9});
+    family.parents.reset();
+    EXPECT_EQ(family.children->asInteger(u"ID"), firstChildOf(9));
+    EXPECT_EQ(family.children->recordCount(), family.expected.size());
+}
+
 TEST_P(MasterDetail, MasterRowsSharingAKeyShowTheSameDetailRowsAndRowsAddedUnderThem)
 {
     // The children lead a detail linked by their parent: master rows in a
