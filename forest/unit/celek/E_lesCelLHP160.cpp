@@ -51,7 +51,10 @@ QString VerzeDvojmistne(qint32 Verze)
 TUnivStareLHP &TLesniCelek::CtenarLHP160()
 {
     TCteniCelku &cteni = Cteni();
-    return VyrobJednou(cteni.CtenarLHP160, cteni.Ctenari.get(), DruhZdrojeLHP160, &TCtenariZdroju::VytvorUnivStareLHP);
+    // The suite's own reader unless a program installed others.
+    TCtenariZdroju vlastni;
+    return VyrobJednou(cteni.CtenarLHP160, cteni.Ctenari ? cteni.Ctenari.get() : &vlastni, DruhZdrojeLHP160,
+                       &TCtenariZdroju::VytvorUnivStareLHP);
 }
 
 QString TLesniCelek::SlozkaLHP160() const
