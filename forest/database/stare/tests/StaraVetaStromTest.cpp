@@ -351,4 +351,71 @@ TEST_F(StromStareVety, TheHeaderTakesNameAndDatesFromTheUnitCodeList)
     EXPECT_TRUE(Zpravy().isEmpty());
 }
 
+/// One line a storey: compartment/sub-compartment/stand/group, the age,
+/// the species lines (abbreviation, stock per hectare, thinning volume per
+/// hectare, damages), the planting shares and the tending, thinning and
+/// regeneration areas.
+QStringList Etaze(const QList<std::shared_ptr<TOddeleni>> &Oddeleni)
+{
+    QStringList radky;
+    for (const auto &oddeleni : Oddeleni)
+        for (TDilec *dilec : PrvkyMnoziny<TDilec>(oddeleni->DilecMN()))
+            for (TPorost *porost : PrvkyMnoziny<TPorost>(dilec->PorostMN()))
+                for (TPorostniSkupina *skupina : PrvkyMnoziny<TPorostniSkupina>(porost->PorostniSkupinaMN()))
+                    for (TEtaz *etaz : PrvkyMnoziny<TEtaz>(skupina->EtazMN())) {
+                        QStringList dreviny, zalesneni;
+                        for (TDrevina *d : PrvkyMnoziny<TDrevina>(etaz->DrevinaMN()))
+                            dreviny.append(QStringLiteral("%1 %2 %3 %4")
+                                               .arg(d->DR_ZKR().trimmed())
+                                               .arg(V(d, "DR_ZAS_HA").toInt())
+                                               .arg(V(d, "N_ObjemHaTV").toInt())
+                                               .arg(d->PoskozeniMN()->PocetPrvku()));
+                        for (TZalesneni *z : PrvkyMnoziny<TZalesneni>(etaz->ZalesneniMN()))
+                            zalesneni.append(V(z, "ZAL_DR_P").toString());
+                        radky.append(QStringLiteral("%1/%2/%3/%4 %5 [%6] [%7] %8 %9 %10")
+                                         .arg(oddeleni->ODD())
+                                         .arg(dilec->DIL(), porost->POR(), skupina->PSK().trimmed())
+                                         .arg(V(etaz, "VEK").toInt())
+                                         .arg(dreviny.join(u','), zalesneni.join(u','))
+                                         .arg(V(etaz, "PRO_P").toDouble())
+                                         .arg(V(etaz, "TV_P").toDouble())
+                                         .arg(V(etaz, "TO_P").toDouble()));
+                    }
+    return radky;
+}
+
+TEST_F(StromStareVety, TheRecordFileOfTestdataGivesItsTree)
+{
+    const QString soubor = QStringLiteral(SUITE_SOURCE_DIR "/testdata/starevety/1234.01V");
+    mCtenar.SetJmenoSouboru(soubor);
+    mCtenar.Open();
+    TLHC lhc;
+    NactiLHC_LHP(lhc, mCtenar);
+    EXPECT_EQ(V(&lhc, "LHC_KOD"), 123401);
+    EXPECT_EQ(V(&lhc, "LHC_NAZ").toString(), QStringLiteral("Ze staré věty :123401  LESY "));
+    QList<std::shared_ptr<TOddeleni>> oddeleni;
+    while (!mCtenar.Eof())
+        oddeleni.append(NactiOddeleni_LHP(mCtenar, nullptr));
+
+    EXPECT_EQ(Etaze(oddeleni), (QStringList{
+                                   "7/a/a/1 45 [SM 224 45 1,BK 80 12 0] [] 0 2 0",
+                                   "7/a/a/2 0 [] [75,25] 0.8 0 0",
+                                   "7/a/b/1 85 [BO 350 0 0] [] 0 0 1.2",
+                                   "7/b/a/1 25 [SM 160 0 0,MD 37 0 0] [] 3 0 0",
+                                   "8/a/a/1 105 [SM 225 0 2,JD 130 0 0,BK 75 0 0] [] 0 0 4",
+                                   "8/a/a/2 60 [SM 320 48 0] [] 0 1.5 0",
+                                   "8/c/a/1 15 [DB 33 0 0] [] 0.9 0 0",
+                                   "8/c/a/2 0 [] [100] 0 0 0",
+                               }));
+    TEtaz *bezVeku = EtazN(*PorostniSkupinaN(*PorostN(*DilecN(*oddeleni[0], 0), 0), 1), 0);
+    EXPECT_EQ(V(bezVeku, "PRO_NAL"), QStringLiteral("1"));
+    EXPECT_EQ(V(bezVeku, "PRO_POC"), 2);
+    TPorost *druhyMajitel = PorostN(*DilecN(*oddeleni[0], 0), 1);
+    EXPECT_EQ(V(druhyMajitel, "MAJ_DRUH"), 2);
+    EXPECT_EQ(V(druhyMajitel, "MAJ_KOD"), QStringLiteral("331000"));
+    TDrevina *smrk = DrevinaN(*EtazN(*PorostniSkupinaN(*PorostN(*DilecN(*oddeleni[1], 0), 0), 0), 0), 0);
+    EXPECT_EQ(V(PoskozeniN(*smrk, 1), "POSKOZ_R"), 30);
+    EXPECT_EQ(V(smrk, "DR_TO"), 900);
+}
+
 } // namespace
