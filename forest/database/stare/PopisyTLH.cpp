@@ -1,9 +1,11 @@
 #include "forest/database/stare/PopisyTLH.h"
 
+#include "forest/database/zdroje/Sp_vyhso.h"
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/rutiny/LesRutiny.h"
 #include "platform/text/CodePage.h"
 #include "platform/text/PathResolver.h"
+#include "platform/ui/Interaction.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,6 +16,9 @@
 namespace {
 
 constexpr int DelkaRadkuPopisu = 1 + TOwPopisText::DelkaRetezce;
+
+const QString SekceDatabaze = QStringLiteral("DATABASE");
+const QString KlicPopisu = QStringLiteral("Popisy_TLH");
 
 } // namespace
 
@@ -60,4 +65,23 @@ std::unique_ptr<TOwPopisTextMN> NactiPopisyTLH(const QStringList &Soubory, platf
         }
     }
     return popisy;
+}
+
+QStringList VyberSouboryTLH()
+{
+    const QString vqv = SouborNastaveni(QStringLiteral("vqv.ini"));
+    QString slozka = CestaVyhledavani(CtiZIni(vqv, SekceDatabaze, KlicPopisu, QStringLiteral("C:\\")));
+    if (!QFileInfo(slozka).isDir())
+        slozka = CestaVyhledavani(QStringLiteral("C:\\"));
+    const QStringList soubory = platform::ui::interaction().chooseOpenFiles(
+        QStringLiteral("Vyhledej a označ(vymodři) soubory textů v popisu porostů - TLH ."), slozka,
+        QStringLiteral("TLH (*.tlh *.TLH)"));
+    if (!soubory.isEmpty())
+        ZapisDoIni(vqv, SekceDatabaze, KlicPopisu, QFileInfo(soubory.first()).absolutePath());
+    return soubory;
+}
+
+std::unique_ptr<TOwPopisTextMN> NactiPopisyTLH(platform::ui::Progress *Prubeh)
+{
+    return NactiPopisyTLH(VyberSouboryTLH(), Prubeh);
 }

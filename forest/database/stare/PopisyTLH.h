@@ -28,7 +28,14 @@ inline constexpr int DelkaZaznamuPopisu = 801;
 /// Fills the nine lines of a description from one record of the file.
 void NactiZaznamPopisu(TOwPopisText &Popis, QByteArrayView Zaznam);
 
+/// Lets the user pick description files, starting in the folder remembered
+/// under "Popisy_TLH" of vqv.ini [DATABASE] ("C:\" by default), and
+/// remembers the folder of a confirmed choice; empty when cancelled.
+[[nodiscard]] QStringList VyberSouboryTLH();
+
 /// Every record of the files in order, each shown by its first line in the
 /// progress report; a file that cannot be read throws, naming it.
 [[nodiscard]] std::unique_ptr<TOwPopisTextMN> NactiPopisyTLH(const QStringList &Soubory,
                                                              platform::ui::Progress *Prubeh);
+/// NactiPopisyTLH of the files the user picks (VyberSouboryTLH).
+[[nodiscard]] std::unique_ptr<TOwPopisTextMN> NactiPopisyTLH(platform::ui::Progress *Prubeh);

@@ -4,8 +4,10 @@
 #include "forest/database/stare/PopisyTLH.h"
 #include "forest/database/stare/UnivStareLHPSoubor.h"
 #include "forest/database/tests/StareVety.h"
+#include "forest/database/zdroje/Sp_vyhso.h"
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/lesodd/E_LesOddPrepinace.h"
+#include "forest/model/rutiny/LesRutiny.h"
 #include "platform/dbase/Table.h"
 #include "platform/ui/ScopedInteraction.h"
 
@@ -251,6 +253,35 @@ TEST_F(StareVety, DescriptionFilesLoadEveryRecordInOrder)
     druhy.write("kus");
     druhy.close();
     EXPECT_THROW((void)NactiPopisyTLH({Cesta(QStringLiteral("DRUHY.tlh"))}, nullptr), std::runtime_error);
+}
+
+TEST_F(StareVety, TheDescriptionFilesAreChosenFromTheRememberedFolder)
+{
+    NastavMistaVyhledavani({mSlozka.path(), mSlozka.path(), mSlozka.path()});
+    const QString vqv = Cesta(QStringLiteral("vqv.ini"));
+    QDir(mSlozka.path()).mkdir(QStringLiteral("popisy"));
+    ZapisDoIni(vqv, QStringLiteral("DATABASE"), QStringLiteral("Popisy_TLH"), QStringLiteral("C:\\popisy"));
+    const QString soubor = Cesta(QStringLiteral("jinde/PLAN16.tlh"));
+    QDir(mSlozka.path()).mkdir(QStringLiteral("jinde"));
+    QFile tlh(soubor);
+    ASSERT_TRUE(tlh.open(QIODevice::WriteOnly));
+    tlh.write(ZaznamPopisu({"hlava      1a", "prvni"}));
+    tlh.close();
+
+    mUi->pushFileName(QString());
+    EXPECT_TRUE(VyberSouboryTLH().isEmpty());
+    EXPECT_EQ(CtiZIni(vqv, QStringLiteral("DATABASE"), QStringLiteral("Popisy_TLH"), {}), QStringLiteral("C:\\popisy"))
+        << "a cancelled choice remembers nothing";
+
+    mUi->pushFileName(soubor);
+    const auto popisy = NactiPopisyTLH(nullptr);
+    ASSERT_EQ(popisy->PocetPrvku(), 1);
+    EXPECT_EQ(PrvkyMnoziny<TOwPopisText>(popisy.get()).first()->Retezec(2), QStringLiteral("prvni"));
+    EXPECT_EQ(CtiZIni(vqv, QStringLiteral("DATABASE"), QStringLiteral("Popisy_TLH"), {}), Cesta(QStringLiteral("jinde")));
+    const auto volby = mUi->records();
+    ASSERT_GE(volby.size(), 2);
+    EXPECT_EQ(volby[0].text, Cesta(QStringLiteral("popisy"))) << "the chooser opens in the remembered folder";
+    EXPECT_EQ(volby[0].caption, QStringLiteral("Vyhledej a označ(vymodři) soubory textů v popisu porostů - TLH ."));
 }
 
 } // namespace
