@@ -98,6 +98,18 @@ protected:
     qsizetype mOd = 0;
 };
 
+/// Each property has the value, compared as the property's kind holds it.
+void OcekavejVlastnosti(TElement *Prvek, std::initializer_list<std::pair<const char *, QVariant>> Hodnoty)
+{
+    for (const auto &[vlastnost, hodnota] : Hodnoty) {
+        const QVariant skutecna = V(Prvek, vlastnost);
+        if (hodnota.typeId() == QMetaType::Double)
+            EXPECT_DOUBLE_EQ(skutecna.toDouble(), hodnota.toDouble()) << vlastnost;
+        else
+            EXPECT_EQ(skutecna.toString(), hodnota.toString()) << vlastnost;
+    }
+}
+
 TPorost *Porost(TOddeleni &Oddeleni, int Dilec = 0, int Porost = 0)
 {
     return PorostN(*DilecN(Oddeleni, Dilec), Porost);
@@ -117,14 +129,14 @@ TEST_F(StromStareVety, ARecordFillsEveryLevel)
 
     TPorost *porost = Porost(*oddeleni);
     EXPECT_EQ(porost->POR(), QStringLiteral("a"));
-    EXPECT_EQ(V(porost, "MAJ_DRUH"), 1);
-    EXPECT_EQ(V(porost, "MAJ_KOD"), QStringLiteral("224500"));
-    EXPECT_EQ(V(porost, "DRUH_UZIV_ST"), 1);
-    EXPECT_EQ(V(porost, "PAS_OHR"), QStringLiteral("1"));
-    EXPECT_EQ(V(porost, "KATEG_ST"), QStringLiteral("10"));
-    EXPECT_EQ(V(porost, "TER_SK_POR_ST"), QStringLiteral("3"));
-    EXPECT_EQ(V(porost, "DRUH_POZ"), QStringLiteral("10"));
-    EXPECT_EQ(V(porost, "SDR_POR"), QStringLiteral("N"));
+    OcekavejVlastnosti(porost, {{"MAJ_DRUH", 1},
+                                {"MAJ_KOD", "224500"},
+                                {"DRUH_UZIV_ST", 1},
+                                {"PAS_OHR", "1"},
+                                {"KATEG_ST", "10"},
+                                {"TER_SK_POR_ST", "3"},
+                                {"DRUH_POZ", "10"},
+                                {"SDR_POR", "N"}});
     QList<QVariant> urovne;
     for (TOrg_Uroven *u : PrvkyMnoziny<TOrg_Uroven>(porost->Org_UrovenMN()))
         urovne.append(V(u, "ORG_UROVEN"));
@@ -134,46 +146,46 @@ TEST_F(StromStareVety, ARecordFillsEveryLevel)
 
     TPorostniSkupina *skupina = PorostniSkupinaN(*porost, 0);
     EXPECT_EQ(skupina->PSK().trimmed(), QStringLiteral("1"));
-    EXPECT_DOUBLE_EQ(V(skupina, "PSK_P0").toDouble(), 2.5);
-    EXPECT_DOUBLE_EQ(V(skupina, "PSK_V").toDouble(), 2.5);
-    EXPECT_EQ(V(skupina, "LT"), QStringLiteral("3K1"));
-    EXPECT_EQ(V(skupina, "SLT"), QStringLiteral("3K"));
-    EXPECT_EQ(V(skupina, "PRIB_VZD"), 4);
-    EXPECT_EQ(V(skupina, "TER_TYP"), QStringLiteral("12"));
+    OcekavejVlastnosti(skupina, {{"PSK_P0", 2.5},
+                                 {"PSK_V", 2.5},
+                                 {"LT", "3K1"},
+                                 {"SLT", "3K"},
+                                 {"PRIB_VZD", 4},
+                                 {"TER_TYP", "12"}});
 
     TEtaz *etaz = Etaz(*oddeleni);
     EXPECT_EQ(etaz->ETAZ().trimmed(), QStringLiteral("1"));
-    EXPECT_EQ(V(etaz, "VEK"), 45);
-    EXPECT_EQ(V(etaz, "HS"), 1123);
-    EXPECT_EQ(V(etaz, "OBMYTI"), 100);
-    EXPECT_EQ(V(etaz, "OBN_DOBA"), 30);
-    EXPECT_EQ(V(etaz, "ZAKM"), 9);
-    EXPECT_EQ(V(etaz, "ZP_TEZ_ST"), 2);
-    EXPECT_EQ(V(etaz, "NALEH_ST"), 2);
-    EXPECT_EQ(V(etaz, "M_Z_ZASOBY"), 1);
-    EXPECT_EQ(V(etaz, "HOSP_TV"), QStringLiteral("V"));
-    EXPECT_DOUBLE_EQ(V(etaz, "ETAZ_PP").toDouble(), 2.5);
-    EXPECT_DOUBLE_EQ(V(etaz, "TV_P").toDouble(), 1.0);
-    EXPECT_EQ(V(etaz, "TV_NAL"), QStringLiteral("2"));
-    EXPECT_EQ(V(etaz, "TV_POC"), 1);
+    OcekavejVlastnosti(etaz, {{"VEK", 45},
+                              {"HS", 1123},
+                              {"OBMYTI", 100},
+                              {"OBN_DOBA", 30},
+                              {"ZAKM", 9},
+                              {"ZP_TEZ_ST", 2},
+                              {"NALEH_ST", 2},
+                              {"M_Z_ZASOBY", 1},
+                              {"HOSP_TV", "V"},
+                              {"ETAZ_PP", 2.5},
+                              {"TV_P", 1.0},
+                              {"TV_NAL", "2"},
+                              {"TV_POC", 1}});
 
     TDrevina *drevina = DrevinaN(*etaz, 0);
     EXPECT_EQ(drevina->DR_ZKR().trimmed(), QStringLiteral("SM"));
-    EXPECT_EQ(V(drevina, "ZAST"), 60);
-    EXPECT_EQ(V(drevina, "VYSKA"), 25);
-    EXPECT_EQ(V(drevina, "TLOUSTKA"), 30);
-    EXPECT_EQ(V(drevina, "BON_A"), 28);
     EXPECT_EQ(drevina->UlozenyGEN_KLAS(), QStringLiteral("28")) << "the site index, as the older programs did";
-    EXPECT_EQ(V(drevina, "ZAS_TAB_HA"), 300);
-    EXPECT_EQ(V(drevina, "DR_ZAS_CEL"), 600);
-    EXPECT_EQ(V(drevina, "DR_ZAS_HA"), 240);
-    EXPECT_EQ(V(drevina, "N_ProcentoTV"), 25);
-    EXPECT_EQ(V(drevina, "N_ObjemHaTV"), 60);
-    EXPECT_EQ(V(drevina, "DR_TV"), 50);
-    EXPECT_DOUBLE_EQ(V(drevina, "PLOCHA_DREVINY").toDouble(), 1.5);
-    EXPECT_EQ(V(drevina, "ZPZADZAS"), QStringLiteral("8"));
-    EXPECT_EQ(V(drevina, "ZpZadTV"), QStringLiteral("3"));
-    EXPECT_EQ(V(drevina, "ZpZadTO"), QStringLiteral("1"));
+    OcekavejVlastnosti(drevina, {{"ZAST", 60},
+                                 {"VYSKA", 25},
+                                 {"TLOUSTKA", 30},
+                                 {"BON_A", 28},
+                                 {"ZAS_TAB_HA", 300},
+                                 {"DR_ZAS_CEL", 600},
+                                 {"DR_ZAS_HA", 240},
+                                 {"N_ProcentoTV", 25},
+                                 {"N_ObjemHaTV", 60},
+                                 {"DR_TV", 50},
+                                 {"PLOCHA_DREVINY", 1.5},
+                                 {"ZPZADZAS", "8"},
+                                 {"ZpZadTV", "3"},
+                                 {"ZpZadTO", "1"}});
     EXPECT_TRUE(Zpravy().isEmpty()) << Zpravy().join(u'\n').toStdString();
 }
 
