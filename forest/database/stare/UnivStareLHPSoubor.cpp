@@ -45,13 +45,13 @@ void TUnivStareLHPSoubor::Open()
         DalsiRadekTabulky(0);
         return;
     }
-    OtevriPopisy();
     mText = std::make_unique<QFile>(mJmenoSouboru);
     if (!mText->open(QIODevice::ReadOnly)) {
         mText.reset();
         throw std::runtime_error(
             QStringLiteral("Nemohu otevřít soubor LHP160 \"%1\"").arg(mJmenoSouboru).toStdString());
     }
+    OtevriPopisy();
     Next();
 }
 

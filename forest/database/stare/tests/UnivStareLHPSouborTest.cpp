@@ -132,6 +132,7 @@ TEST_F(StareVety, AnEmptyFileHasNoRecordAndAMissingOneIsRefused)
                   QStringLiteral("Nemohu otevřít soubor LHP160 \"%1\"").arg(Cesta(QStringLiteral("NENI.160"))));
     }
     EXPECT_TRUE(mCtenar.Eof());
+    EXPECT_EQ(Zpravy().size(), 1) << "only the empty file's descriptions are said to be missing";
 }
 
 TEST_F(StareVety, TheDescriptionFileIsTheNameUpToItsFirstDotWithTwoCharactersOfTheSuffix)
