@@ -23,6 +23,12 @@ Answer Interaction::askRepeated(const QString &key, const QString &caption,
     return answer;
 }
 
+QStringList Interaction::chooseOpenFiles(const QString &caption, const QString &folder, const QString &filter)
+{
+    const QString file = chooseOpenFile(caption, folder, filter);
+    return file.isEmpty() ? QStringList() : QStringList{file};
+}
+
 std::optional<PrintSetup> Interaction::askPrintSetup(const PrintSetup &)
 {
     throw std::logic_error("the interaction service of this program has no print windows");

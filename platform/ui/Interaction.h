@@ -103,6 +103,9 @@ public:
     virtual QString chooseSaveFile(const QString &caption, const QString &folder,
                                    const QString &filter) = 0;
     virtual QString chooseFolder(const QString &caption, const QString &folder) = 0;
+    /// Several files chosen at once, in the chooser's order; empty when the
+    /// user cancelled. The base offers the chooser of one file.
+    virtual QStringList chooseOpenFiles(const QString &caption, const QString &folder, const QString &filter);
 
     /// Starts a progress report for a long operation.
     virtual std::unique_ptr<Progress> beginProgress(const QString &caption, int maximum) = 0;

@@ -47,6 +47,10 @@ public:
     {
         return mService->chooseFolder(caption, folder);
     }
+    QStringList chooseOpenFiles(const QString &caption, const QString &folder, const QString &filter) override
+    {
+        return mService->chooseOpenFiles(caption, folder, filter);
+    }
     std::unique_ptr<Progress> beginProgress(const QString &caption, int maximum) override
     {
         return mService->beginProgress(caption, maximum);

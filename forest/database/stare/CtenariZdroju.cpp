@@ -6,13 +6,13 @@
 #include "forest/database/stare/FU_DTB_LES.h"
 #include "forest/database/stare/NacitaniZIR.h"
 #include "forest/database/standard/PrenasecZeStandarduData.h"
-#include "forest/database/stare/UnivStareLHP.h"
+#include "forest/database/stare/UnivStareLHPSoubor.h"
 
 TCtenariZdroju::~TCtenariZdroju() = default;
 
 std::unique_ptr<TUnivStareLHP> TCtenariZdroju::VytvorUnivStareLHP()
 {
-    return {};
+    return std::make_unique<TUnivStareLHPSoubor>();
 }
 
 std::unique_ptr<TPrenasecZeStandarduData> TCtenariZdroju::VytvorPrenasecData(const QString &Soubor)

@@ -14,7 +14,7 @@ class Progress;
 /// The reader of the old plan record files (1234.01V: one 160-character
 /// record a line), as the forest management unit walks them. The records of
 /// one compartment are consecutive; field D7 holds the compartment number.
-/// The reader itself comes with the legacy-data subsystem.
+/// The suite's reader is TUnivStareLHPSoubor (UnivStareLHPSoubor.h).
 class TUnivStareLHP
 {
 public:

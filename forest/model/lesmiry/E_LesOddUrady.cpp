@@ -169,6 +169,14 @@ QList<TOwPopisText *> PopisyDilce(TOwPopisTextMN &popisy, qint32 odd, const QStr
 
 } // namespace
 
+QStringList TOwPopisText::RadkyPorostu() const
+{
+    QStringList radky;
+    for (int i = 2; i <= PocetRetezcu; ++i)
+        radky.append(PredponaPopisu(i) + Retezec(i));
+    return radky;
+}
+
 void TOddeleni::PrevezmiPopisyPorostu(TOwPopisTextMN *popisy)
 {
     if (!popisy)
@@ -192,8 +200,7 @@ void TOddeleni::PrevezmiPopisyPorostu(TOwPopisTextMN *popisy)
                 platform::ui::interaction().message(QStringLiteral("Pro porost ") +
                                                     TNazvyLesOdd::CeleOznaceni(*stand) +
                                                     QStringLiteral(" se vyskytuje více textů."));
-            for (int i = 2; i <= TOwPopisText::PocetRetezcu; ++i)
-                stand->POR_TEXT().append(PredponaPopisu(i) + records.first()->Retezec(i));
+            stand->POR_TEXT().append(records.first()->RadkyPorostu());
         }
     }
 }

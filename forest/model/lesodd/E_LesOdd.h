@@ -890,6 +890,9 @@ public:
     [[nodiscard]] QString Retezec(int i) const;
     /// Cut to 88 characters; an index outside 1..9 does nothing.
     void SetRetezec(int i, const QString &value);
+    /// Lines 2 to 9 as a stand's text lines take them, each after the
+    /// prefix of its line ("Popis porostu: ", "Zdravotní stav: " ...).
+    [[nodiscard]] QStringList RadkyPorostu() const;
 
 private:
     QString mRetezce[PocetRetezcu];

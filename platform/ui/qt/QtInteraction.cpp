@@ -118,6 +118,11 @@ QString QtInteraction::chooseFolder(const QString &caption, const QString &folde
     return QFileDialog::getExistingDirectory(dialogParent(), caption, folder);
 }
 
+QStringList QtInteraction::chooseOpenFiles(const QString &caption, const QString &folder, const QString &filter)
+{
+    return QFileDialog::getOpenFileNames(dialogParent(), caption, folder, filter);
+}
+
 std::unique_ptr<Progress> QtInteraction::beginProgress(const QString &caption, int maximum)
 {
     return std::make_unique<QtProgress>(caption, maximum, dialogParent());

@@ -38,6 +38,7 @@ public:
     QString chooseSaveFile(const QString &caption, const QString &folder,
                            const QString &filter) override;
     QString chooseFolder(const QString &caption, const QString &folder) override;
+    QStringList chooseOpenFiles(const QString &caption, const QString &folder, const QString &filter) override;
     std::unique_ptr<Progress> beginProgress(const QString &caption, int maximum) override;
     /// A row of the progress monitor window, created on first use.
     std::unique_ptr<Progress> beginMonitorRow(const QString &processName, int maximum) override;

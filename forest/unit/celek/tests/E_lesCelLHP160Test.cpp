@@ -1,12 +1,14 @@
 // The old record files of a unit: the index over every file, versions, the
 // walk from file to file and loads by number; the records are read by the
-// test reader, one compartment number a line.
+// test reader, one compartment number a line, and by the suite's own reader.
 
 #include "forest/unit/celek/E_lesCel.h"
 #include "forest/unit/celek/E_lesCelSeznam.h"
 #include "forest/unit/tests/CtenariZkusebni.h"
 
+#include "forest/database/tests/StareVety.h"
 #include "forest/model/lesodd/E_LesOdd.h"
+#include "forest/model/lesodd/E_LesOddPristupy.h"
 #include "forest/model/lesodd/E_LesOddPrepinace.h"
 #include "forest/model/tests/CiselnikTestTabulky.h"
 #include "platform/ui/ScopedInteraction.h"
@@ -97,6 +99,48 @@ TEST_F(ZaznamoveSoubory, EmptyFolderHasNoVersionsAndNoCompartment)
     EXPECT_EQ(Projdi(mCelek), QList<qint32>{0}) << "TLHC gets an empty compartment";
     EXPECT_TRUE(mCelek.SeznamOddeleni().JePrazdny());
     EXPECT_EQ(mCelek.JakBylNacten(), QStringLiteral("LHP160"));
+}
+
+TEST(ZaznamoveSouborySadou, TheSuitesReaderListsLoadsAndFindsCompartmentsAcrossFiles)
+{
+    platform::ui::ScopedInteraction ui;
+    RegisterLesOddClasses();
+    QTemporaryDir slozka;
+    // Each compartment two sub-compartments; compartment 5 starts in the
+    // first file and goes on in the second.
+    const auto soubor = [&](const char *Jmeno, int Od, int Do) {
+        QList<QByteArray> radky;
+        for (int cislo = Od; cislo <= Do; ++cislo)
+            for (const char *dil : {"a", "b"})
+                radky.append(StaraVeta({{2, "1"}, {3, "23"}, {4, "4"}, {7, QByteArray::number(cislo).rightJustified(3)},
+                                        {8, dil}, {10, "122"}, {16, " 1 "}, {18, "040"}, {23, "SM "}}));
+        ZapisRadky(QDir(slozka.path()).filePath(QString::fromLatin1(Jmeno)), radky);
+    };
+    soubor("1234.01V", 1, 5);
+    soubor("1234.02V", 5, 9);
+    TLesniCelek celek;
+    celek.NastavDruhZdroje(DruhZdrojeLHP160);
+    celek.SetadresarObecnychDatLHP(slozka.path());
+    celek.LHC().SetPropertyAsInteger(QStringLiteral("LHC_KOD"), 1234);
+
+    celek.NactiIndexLHP160();
+    EXPECT_EQ(celek.SeznamOddeleni().Polozky(),
+              (QStringList{"  1", "  2", "  3", "  4", "  5", "  6", "  7", "  8", "  9"}));
+    EXPECT_TRUE(celek.SeznamSouboruLHP160().contains(QStringLiteral("  5=01")));
+
+    TOddeleni *sedme = celek.NactiAPridejOddeleni(7);
+    ASSERT_NE(sedme, nullptr);
+    EXPECT_EQ(sedme->ODD(), 7);
+    ASSERT_EQ(sedme->DilecMN()->PocetPrvku(), 2);
+    EXPECT_EQ(DilecN(*sedme, 1)->DIL(), QStringLiteral("b"));
+    EXPECT_EQ(DrevinaN(*EtazN(*PorostniSkupinaN(*PorostN(*DilecN(*sedme, 0), 0), 0), 0), 0)->DR_ZKR().trimmed(),
+              QStringLiteral("SM"));
+    // Neither file has its descriptions: each is said once, whatever the
+    // files are opened for.
+    const QStringList zpravy = ui->texts({platform::ui::ScriptedInteraction::Kind::Message});
+    ASSERT_EQ(zpravy.size(), 2) << zpravy.join(u'\n').toStdString();
+    EXPECT_TRUE(zpravy[0].contains(QStringLiteral("123401.tlh")));
+    EXPECT_TRUE(zpravy[1].contains(QStringLiteral("123402.tlh")));
 }
 
 } // namespace
