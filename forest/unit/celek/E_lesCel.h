@@ -372,8 +372,9 @@ private:
     /// The stand or management-set folder of the connected 97 or 98
     /// database; empty while none is connected.
     [[nodiscard]] QString SlozkaDatabaze(bool Dez) const;
-    /// The installed readers; throws EZdrojNelzeNacist(Druh) without them.
-    [[nodiscard]] TCtenariZdroju &Ctenari(quint8 Druh) const;
+    /// The installed readers (the suite's own unless a test installed
+    /// others); throws EZdrojNelzeNacist(Druh) when none are installed.
+    [[nodiscard]] TCtenariZdroju &Ctenari(quint8 Druh);
     /// The walk's state, made on first use.
     [[nodiscard]] TCteniCelku &Cteni();
     /// A progress text through EditPrubehu.

@@ -70,11 +70,12 @@ void TLesniCelek::NastavCtenareZdroju(std::shared_ptr<TCtenariZdroju> Ctenari)
     Cteni().Ctenari = std::move(Ctenari);
 }
 
-TCtenariZdroju &TLesniCelek::Ctenari(quint8 Druh) const
+TCtenariZdroju &TLesniCelek::Ctenari(quint8 Druh)
 {
-    if (!mCteni || !mCteni->Ctenari)
+    TCteniCelku &cteni = Cteni();
+    if (!cteni.Ctenari)
         throw EZdrojNelzeNacist(Druh);
-    return *mCteni->Ctenari;
+    return *cteni.Ctenari;
 }
 
 TFU_DTB_LES &TLesniCelek::DejFormUDtbLes()
