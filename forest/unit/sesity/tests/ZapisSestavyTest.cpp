@@ -97,16 +97,19 @@ TEST_F(ZapisSestav, WithNoSetEnabledNoWorkbookIsWritten)
 TEST_F(ZapisSestav, EveryEnabledSetOfTheseLayoutsGetsItsWorkbookAndTheTotalsAreTheUnitsArea)
 {
     SpoctiVse();
-    QStringList ocekavane{"CilHSzHS.xlsx", "CilHSzLT.xlsx", "HS_LT.xlsx",   "KatParKod.xlsx", "Loupani.xlsx",
-                          "LT_LT.xlsx",    "LVS.xlsx",      "OrpFenKl.xlsx", "PLO.xlsx",      "PlVychZAs.xlsx",
-                          "plVek.xlsx",    "plZAL_DR.xlsx", "PocJPRL.xlsx",  "SkBzlJpOst.xlsx", "Trof.xlsx",
-                          "VybLHPVos.xlsx"};
+    QStringList ocekavane;
+    for (const char *vystup : {"CilHSzHS", "CilHSzLT", "Do40", "Do40Nal", "DrevHmot", "DUV_TEZB1ha", "DUV_TEZBPod80",
+                               "DUV_TEZBVse", "EtSt1", "Hol_vxyz", "HS_LT", "KatParKod", "Loupani", "LT_LT", "LVS",
+                               "MytZakm6", "Nad40", "Nad40Nal", "OrpFenKl", "PLO", "plVek", "PlVychZAs", "plZAL_DR",
+                               "PocJPRL", "porPoKtg", "Pror", "ProrNal", "SkBzlJpOst", "SKubTezDr", "Trof",
+                               "VEL_TEZB", "VicEtSt1a", "VicEtSt2a", "VicEtSt3a", "VicEtSt4a", "VybLHPVos"})
+        ocekavane.append(QString::fromLatin1(vystup) + QStringLiteral(".xlsx"));
     QStringList sesity = Sesity();
     const QStringList imise = sesity.filter(QStringLiteral("PlDrImise"));
     for (const QString &soubor : imise)
         sesity.removeOne(soubor);
     ocekavane.sort(Qt::CaseInsensitive);
-    EXPECT_EQ(sesity, ocekavane);
+    EXPECT_EQ(sesity.join(u' ').toStdString(), ocekavane.join(u' ').toStdString());
     EXPECT_EQ(mUi->count(Kind::Error), 0) << mUi->texts({Kind::Error}).join(u'\n').toStdString();
 
     // The stand groups' area as the level counts summed it.
@@ -125,6 +128,14 @@ TEST_F(ZapisSestav, EveryEnabledSetOfTheseLayoutsGetsItsWorkbookAndTheTotalsAreT
 
     const o::Worksheet &hsLt = Precti(QStringLiteral("HS_LT.xlsx"));
     EXPECT_EQ(naSetiny(hsLt.number(4, 2).value_or(-1)), naSetiny(plocha));
+
+    // The thinning list's total under its rows (from B5) is its set's sum.
+    TLesniMnozina &probirky = mCelek.Vysledek(TVysledek::ProbirkaDo40);
+    const int probirek = probirky.PocetPrvku();
+    const o::Worksheet &do40 = Precti(QStringLiteral("Do40.xlsx"));
+    EXPECT_EQ(do40.text(6 + probirek, 1), QStringLiteral("Celkem :"));
+    EXPECT_EQ(naSetiny(do40.number(6 + probirek, 7).value_or(-1)),
+              naSetiny(probirky.SumaProperty(QStringLiteral("NPlochaProb"))));
 }
 
 TEST_F(ZapisSestav, AnEnabledSetWithoutRowsGivesItsTemplateWithZeroTotals)
