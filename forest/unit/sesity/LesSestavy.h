@@ -118,6 +118,26 @@ void ZapisVicEtSt4a(TSestava &Sestava);
 void ZapisDrevHmot(TSestava &Sestava);
 void ZapisSKubTezDr(TSestava &Sestava);
 
+/// The grouped lists: anchored lists with a total after each group.
+/// Storeys by category and management set: the group sums, then the storeys.
+void ZapisSoubPoKtg(TSestava &Sestava);
+void ZapisEtKtgHS(TSestava &Sestava);
+/// Compartments by administration and district.
+void ZapisOddOrgUr(TSestava &Sestava);
+/// Storeys by the method of their stock survey.
+void ZapisZpZZasob(TSestava &Sestava);
+/// Increments by category, special status and management set.
+void ZapisPrirusty(TSestava &Sestava);
+
+// Cells placed from the anchor "Zacatek" of the anchored lists.
+void ZapisUZacatku(int Radek, int Sloupec, const QString &Text);
+void ZapisCisloUZacatku(int Radek, int Sloupec, double Hodnota);
+/// The total rule: a bottom border of weight 4 under the 14 cells of the
+/// row from the column left of the anchor.
+void CaraSouctuUZacatku(int Radek);
+/// A whole number, halves to even, as its decimal text.
+[[nodiscard]] QString ZaokrouhlenyText(double Hodnota);
+
 /// A share in percent, value × 100 / total, as a number; nothing when the
 /// total is zero, so that a share of nothing stays an empty cell.
 void ZapisPodil(int Radek, int Sloupec, double Hodnota, double Celek, bool VynechatMale = false);

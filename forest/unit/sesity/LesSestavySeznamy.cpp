@@ -12,7 +12,6 @@
 #include "forest/unit/vypocty/LesVypoc.h"
 #include "platform/office/ExcelZapis.h"
 
-#include <cmath>
 #include <span>
 #include <vector>
 
@@ -20,8 +19,6 @@ namespace {
 
 namespace o = platform::office;
 using V = TVysledek;
-
-const QString Zacatek = QStringLiteral("Zacatek");
 
 /// What a cell of a list row holds.
 enum class TDruh {
@@ -155,23 +152,15 @@ void ZapisBunku(const TCtenySloupec &sloupec, int radek, TElement &prvek)
     const TSloupecSeznamu &popis = sloupec.Popis;
     switch (popis.Druh) {
     case D::Text:
-        o::zapisVedleJmena(Zacatek, radek, popis.Sloupec,
-                           QString::fromUtf8(popis.Predpona) + sloupec.Vlastnost.Text(prvek));
+        ZapisUZacatku(radek, popis.Sloupec, QString::fromUtf8(popis.Predpona) + sloupec.Vlastnost.Text(prvek));
         return;
     case D::Cislo:
-        o::zapisCisloVedleJmena(Zacatek, radek, popis.Sloupec, sloupec.Vlastnost.Cislo(prvek));
+        ZapisCisloUZacatku(radek, popis.Sloupec, sloupec.Vlastnost.Cislo(prvek));
         return;
     case D::Zaokrouhleny:
-        o::zapisVedleJmena(Zacatek, radek, popis.Sloupec,
-                           QString::number(qint64(std::nearbyint(sloupec.Vlastnost.Cislo(prvek)))));
+        ZapisUZacatku(radek, popis.Sloupec, ZaokrouhlenyText(sloupec.Vlastnost.Cislo(prvek)));
         return;
     }
-}
-
-void CaraSouctu(int radek)
-{
-    // The 14 cells of the list from the column left of the anchor.
-    o::caraPodBunkamiUJmena(Zacatek, radek, -1, 4, 13);
 }
 
 void ZapisSeznam(TSestava &sestava, const TSeznam &seznam)
@@ -204,13 +193,13 @@ void ZapisSeznam(TSestava &sestava, const TSeznam &seznam)
     if (const TSoucetSeznamu *soucet = seznam.Soucet) {
         const int n = int(radky.size());
         for (int r = n + soucet->PrvniCara; r <= n + soucet->PosledniCara; ++r)
-            CaraSouctu(r);
+            CaraSouctuUZacatku(r);
         if (soucet->Vlozit)
             o::vlozRadekUJmena(QStringLiteral("konec"));
-        o::zapisVedleJmena(Zacatek, n + soucet->Radek, soucet->SloupecTextu, QString::fromUtf8(soucet->Text));
+        ZapisUZacatku(n + soucet->Radek, soucet->SloupecTextu, QString::fromUtf8(soucet->Text));
         for (const TCtenySloupec &sloupec : sloupce)
             if (sloupec.Popis.Secist)
-                o::zapisCisloVedleJmena(Zacatek, n + soucet->Radek, sloupec.Popis.Sloupec, sloupec.Suma);
+                ZapisCisloUZacatku(n + soucet->Radek, sloupec.Popis.Sloupec, sloupec.Suma);
     }
     vyplnPojmenovaneBunky(&sestava.Lhc, nullptr);
     if (seznam.NeuvedeneHS) {

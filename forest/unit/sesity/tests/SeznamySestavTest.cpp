@@ -1,11 +1,13 @@
 // The anchored list workbooks: rows placed from the cell "Zacatek", the
-// growing lists pushing their footnote down, and the total rows.
+// growing lists pushing their footnote down, the total rows, and the
+// grouped lists with a total after each group.
 
 #include "SestavyTestu.h"
 
 #include "forest/unit/celek/E_lesCelVysledky.h"
 
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -13,7 +15,7 @@ namespace o = platform::office;
 using V = TVysledek;
 
 /// A row given as its properties' texts.
-using TRadek = std::initializer_list<std::pair<const char *, const char *>>;
+using TRadek = std::vector<std::pair<const char *, const char *>>;
 
 class Seznamy : public Sestavy
 {
@@ -148,6 +150,81 @@ TEST_F(Seznamy, PlainStoreyListsWriteTheDesignationAndTheirColumns)
                              {"NPlochaTezby", "2"}, {"NObjemTezby", "450"}}});
     OcekavejBunky(Zapis(ZapisVEL_TEZB, "VEL_TEZB", "VEL_TEZB"),
                   {{5, 2, "9"}, {5, 7, "110"}, {5, 8, "30"}, {5, 9, "0.6"}, {5, 10, "2"}, {5, 11, "450"}});
+}
+
+TEST_F(Seznamy, StoreysByCategorySumTheirGroupsAndListThemInTheSameOrder)
+{
+    const auto etaz = [](const char *ktg, const char *hs, const char *odd, const char *plocha) {
+        return TRadek{{"NKtg", ktg}, {"NHS", hs}, {"NOdd", odd}, {"NEtaz", "1"}, {"NEtaz_PP1", plocha}};
+    };
+    Naplnit(V::EtazeDleKtgHS, {etaz("2", "41", "9", "4"), etaz("1", "43", "8", "0.5"), etaz("1", "41", "7", "1"),
+                               etaz("1", "41", "6", "2")});
+    // Three groups from the seventh row below the anchor A1; the last one unnumbered.
+    OcekavejBunky(Zapis(ZapisSoubPoKtg, "SoubPoKtg", "SoubPoKtg"),
+                  {{8, 1, "0"}, {8, 2, "Za kategorii"}, {8, 3, "1"}, {8, 4, "Hosp.soubor"}, {8, 5, "41"}, {8, 7, "3"},
+                   {9, 1, "1"}, {9, 5, "43"}, {9, 7, "0.5"}, {10, 1, ""}, {10, 3, "2"}, {10, 7, "4"}, {11, 1, "Plochy v ha."}});
+
+    // The storeys in that order from the anchor B4, each group closed by its total.
+    const o::Worksheet &list = Zapis(ZapisEtKtgHS, "EtKtgHS", "EtKtgHS");
+    OcekavejBunky(list, {{5, 3, "1"}, {5, 5, "41"}, {5, 6, "6"}, {5, 11, "2"}, {6, 6, "7"},
+                         {7, 2, "Za kategorii:"}, {7, 3, "1"}, {7, 4, "Hosp.soub.:"}, {7, 5, "41"}, {7, 11, "3"},
+                         {8, 6, "8"}, {9, 2, "Za kategorii:"}, {9, 5, "43"}, {9, 11, "0.5"},
+                         {10, 6, "9"}, {11, 3, "2"}, {11, 11, "4"}, {12, 1, ""}});
+    // Rules above and under each total; the single storeys stand between them.
+    EXPECT_FALSE(Cara(list, 5));
+    for (const int radek : {6, 7, 8, 9, 10, 11})
+        EXPECT_TRUE(Cara(list, radek)) << radek;
+}
+
+TEST_F(Seznamy, GroupedListsOfEmptySetsWriteNoGroup)
+{
+    OcekavejBunky(Zapis(ZapisEtKtgHS, "EtKtgHS", "EtKtgHS"), {{5, 1, "Plochy v ha."}, {5, 2, ""}});
+    const o::Worksheet &org = Zapis(ZapisOddOrgUr, "OddOrgUr", "OddOrgUr");
+    OcekavejBunky(org, {{5, 1, "Celkem za LHC:"}, {5, 2, ""}, {5, 5, "0"}, {6, 1, "Plochy v ha."}});
+    OcekavejBunky(Zapis(ZapisZpZZasob, "ZpZZasob", "ZpZZasob"), {{5, 1, ""}, {5, 2, ""}});
+    OcekavejBunky(Zapis(ZapisPrirusty, "Prirusty", "Prirusty"), {{5, 2, ""}, {6, 2, ""}});
+}
+
+TEST_F(Seznamy, CompartmentsCloseEachDistrictThenTheAdministrationThenTheUnit)
+{
+    const auto oddeleni = [](const char *sprava, const char *revir, const char *odd, const char *plocha) {
+        return TRadek{{"NORG_UROVEN1", sprava}, {"NORG_UROVEN2", revir}, {"NOdd", odd}, {"NPlocha", plocha}};
+    };
+    Naplnit(V::OddeleniPoOrgUrovnich,
+            {oddeleni("1", "2", "5", "0.5"), oddeleni("1", "1", "4", "1"), oddeleni("1", "1", "3", "2")});
+    const o::Worksheet &list = Zapis(ZapisOddOrgUr, "OddOrgUr", "OddOrgUr");
+    OcekavejBunky(list, {{5, 2, "1"}, {5, 3, "1"}, {5, 4, "3"}, {5, 5, "2"}, {6, 4, "4"},
+                         {7, 1, "Celkem za revír:"}, {7, 2, "1"}, {7, 3, "1"}, {7, 5, "3"},
+                         {8, 3, "2"}, {8, 4, "5"}, {9, 1, "Celkem za revír:"}, {9, 3, "2"}, {9, 5, "0.5"},
+                         {10, 1, "Celkem za správu:"}, {10, 2, "1"}, {10, 3, ""}, {10, 5, "3.5"},
+                         {11, 1, "Celkem za LHC:"}, {11, 2, ""}, {11, 5, "3.5"}, {12, 1, "Plochy v ha."}});
+    for (const int radek : {6, 7, 9, 10, 11})
+        EXPECT_TRUE(Cara(list, radek)) << radek;
+}
+
+TEST_F(Seznamy, SurveyMethodsAreSeparatedByOneEmptyRow)
+{
+    const auto etaz = [](const char *zpusob, const char *odd, const char *plocha) {
+        return TRadek{{"NM_Z_ZASOBY", zpusob}, {"NOdd", odd}, {"NPSK_P", plocha}};
+    };
+    Naplnit(V::ZpusobZjZasob, {etaz("3", "1", "4"), etaz("1", "2", "1"), etaz("1", "1", "2")});
+    const o::Worksheet &list = Zapis(ZapisZpZZasob, "ZpZZasob", "ZpZZasob");
+    OcekavejBunky(list, {{5, 2, "1"}, {5, 3, "1"}, {5, 8, "2"}, {6, 3, "2"},
+                         {7, 1, "Součet za způsob zj.zás. 1"}, {7, 8, "3"}, {8, 1, ""}, {8, 2, ""},
+                         {9, 2, "3"}, {9, 8, "4"}, {10, 1, "Součet za způsob zj.zás. 3"}, {10, 8, "4"}, {11, 1, ""}});
+    for (const int radek : {6, 7, 9, 10})
+        EXPECT_TRUE(Cara(list, radek)) << radek;
+}
+
+TEST_F(Seznamy, IncrementsOfOneRowGetItsCategoryAndUnitTotals)
+{
+    Naplnit(V::PrirustyPoHS_ZvlSt_Ktg, {{{"NKtg", "10"}, {"NHS", "45"}, {"NCBP", "12.5"}, {"NPMP", "13.5"}, {"NCPP", "7.2"}}});
+    const o::Worksheet &list = Zapis(ZapisPrirusty, "Prirusty", "Prirusty");
+    OcekavejBunky(list, {{5, 2, "10"}, {5, 4, "45"}, {5, 5, "12"}, {5, 6, "14"}, {5, 7, "7"}, {5, 8, "0"},
+                         {6, 2, "celkem za kategorii: 10"}, {6, 5, "12"}, {6, 6, "14"}, {6, 7, "7"},
+                         {7, 2, "celkem za LHC: "}, {7, 5, "12"}, {7, 7, "7"}, {8, 2, ""}});
+    for (const int radek : {5, 6, 7})
+        EXPECT_TRUE(Cara(list, radek)) << radek;
 }
 
 } // namespace

@@ -98,11 +98,13 @@ TEST_F(ZapisSestav, EveryEnabledSetOfTheseLayoutsGetsItsWorkbookAndTheTotalsAreT
 {
     SpoctiVse();
     QStringList ocekavane;
-    for (const char *vystup : {"CilHSzHS", "CilHSzLT", "Do40", "Do40Nal", "DrevHmot", "DUV_TEZB1ha", "DUV_TEZBPod80",
-                               "DUV_TEZBVse", "EtSt1", "Hol_vxyz", "HS_LT", "KatParKod", "Loupani", "LT_LT", "LVS",
-                               "MytZakm6", "Nad40", "Nad40Nal", "OrpFenKl", "PLO", "plVek", "PlVychZAs", "plZAL_DR",
-                               "PocJPRL", "porPoKtg", "Pror", "ProrNal", "SkBzlJpOst", "SKubTezDr", "Trof",
-                               "VEL_TEZB", "VicEtSt1a", "VicEtSt2a", "VicEtSt3a", "VicEtSt4a", "VybLHPVos"})
+    for (const char *vystup :
+         {"CilHSzHS", "CilHSzLT",  "Do40",     "Do40Nal",     "DrevHmot",  "DUV_TEZB1ha", "DUV_TEZBPod80",
+          "DUV_TEZBVse", "EtKtgHS", "EtSt1",   "Hol_vxyz",    "HS_LT",     "KatParKod",   "Loupani",
+          "LT_LT",    "LVS",        "MytZakm6", "Nad40",      "Nad40Nal",  "OddOrgUr",    "OrpFenKl",
+          "PLO",      "plVek",      "PlVychZAs", "plZAL_DR",  "PocJPRL",   "porPoKtg",    "Prirusty",
+          "Pror",     "ProrNal",    "SkBzlJpOst", "SKubTezDr", "SoubPoKtg", "Trof",       "VEL_TEZB",
+          "VicEtSt1a", "VicEtSt2a", "VicEtSt3a", "VicEtSt4a", "VybLHPVos", "ZpZZasob"})
         ocekavane.append(QString::fromLatin1(vystup) + QStringLiteral(".xlsx"));
     QStringList sesity = Sesity();
     const QStringList imise = sesity.filter(QStringLiteral("PlDrImise"));
@@ -136,6 +138,14 @@ TEST_F(ZapisSestav, EveryEnabledSetOfTheseLayoutsGetsItsWorkbookAndTheTotalsAreT
     EXPECT_EQ(do40.text(6 + probirek, 1), QStringLiteral("Celkem :"));
     EXPECT_EQ(naSetiny(do40.number(6 + probirek, 7).value_or(-1)),
               naSetiny(probirky.SumaProperty(QStringLiteral("NPlochaProb"))));
+
+    // The compartments' list ends with the unit's total: the forest land.
+    const o::Worksheet &org = Precti(QStringLiteral("OddOrgUr.xlsx"));
+    int celkem = 5;
+    while (celkem < 10000 && org.text(celkem, 1) != QStringLiteral("Celkem za LHC:"))
+        ++celkem;
+    EXPECT_EQ(naSetiny(org.number(celkem, 5).value_or(-1)),
+              naSetiny(mCelek.Vysledek(TVysledek::OddeleniPoOrgUrovnich).SumaProperty(QStringLiteral("NPlocha"))));
 }
 
 TEST_F(ZapisSestav, AnEnabledSetWithoutRowsGivesItsTemplateWithZeroTotals)
