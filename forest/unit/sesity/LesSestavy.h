@@ -129,6 +129,14 @@ void ZapisZpZZasob(TSestava &Sestava);
 /// Increments by category, special status and management set.
 void ZapisPrirusty(TSestava &Sestava);
 
+/// The task lists: all tending, fellings, tending up to and over age 40,
+/// cleanings.
+void ZapisUkTV(TSestava &Sestava);
+void ZapisUkolyTez(TSestava &Sestava);
+void ZapisUkTVdo40(TSestava &Sestava);
+void ZapisUkTVnad40(TSestava &Sestava);
+void ZapisUkPror(TSestava &Sestava);
+
 // Cells placed from the anchor "Zacatek" of the anchored lists.
 void ZapisUZacatku(int Radek, int Sloupec, const QString &Text);
 void ZapisCisloUZacatku(int Radek, int Sloupec, double Hodnota);

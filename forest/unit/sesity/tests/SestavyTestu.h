@@ -16,6 +16,8 @@
 
 #include <cmath>
 #include <memory>
+#include <utility>
+#include <vector>
 
 // What the workbook tests share: a cell of a written workbook as text, and
 // the fixture that writes one section from rows made by hand.
@@ -36,6 +38,9 @@ struct TOcekavanaBunka
     const char *Text;
 };
 
+/// A row given as its properties' texts.
+using TRadek = std::vector<std::pair<const char *, const char *>>;
+
 class Sestavy : public ::testing::Test
 {
 protected:
@@ -50,6 +55,18 @@ protected:
     {
         sada.SetNovyPrvekVzdy(jmeno);
         return static_cast<R &>(*sada.AktualniPrvek());
+    }
+
+    /// Adds the rows to the set of that result, each named by its position.
+    TLesniMnozina &Naplnit(TVysledek vysledek, std::initializer_list<TRadek> radky)
+    {
+        TLesniMnozina &sada = mCelek.Vysledek(vysledek);
+        for (const TRadek &radek : radky) {
+            sada.SetNovyPrvekVzdy(QString::number(sada.GetCount()));
+            for (const auto &[vlastnost, hodnota] : radek)
+                sada.AktualniPrvek()->SetPropertyAsString(QString::fromLatin1(vlastnost), QString::fromUtf8(hodnota));
+        }
+        return sada;
     }
 
     [[nodiscard]] QString Cesta(const QString &vystup) const

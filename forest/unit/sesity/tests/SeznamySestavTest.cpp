@@ -4,34 +4,14 @@
 
 #include "SestavyTestu.h"
 
-#include "forest/unit/celek/E_lesCelVysledky.h"
-
-#include <utility>
-#include <vector>
-
 namespace {
 
 namespace o = platform::office;
 using V = TVysledek;
 
-/// A row given as its properties' texts.
-using TRadek = std::vector<std::pair<const char *, const char *>>;
-
 class Seznamy : public Sestavy
 {
 protected:
-    /// Adds the rows to the set of that result, each named by its position.
-    TLesniMnozina &Naplnit(V vysledek, std::initializer_list<TRadek> radky)
-    {
-        TLesniMnozina &sada = mCelek.Vysledek(vysledek);
-        for (const TRadek &radek : radky) {
-            sada.SetNovyPrvekVzdy(QString::number(sada.GetCount()));
-            for (const auto &[vlastnost, hodnota] : radek)
-                sada.AktualniPrvek()->SetPropertyAsString(QString::fromLatin1(vlastnost), QString::fromUtf8(hodnota));
-        }
-        return sada;
-    }
-
     static bool Cara(const o::Worksheet &list, int radek)
     {
         return list.style(radek, 1).borders.bottom.style == o::LineStyle::Thick

@@ -103,7 +103,8 @@ TEST_F(ZapisSestav, EveryEnabledSetOfTheseLayoutsGetsItsWorkbookAndTheTotalsAreT
           "DUV_TEZBVse", "EtKtgHS", "EtSt1",   "Hol_vxyz",    "HS_LT",     "KatParKod",   "Loupani",
           "LT_LT",    "LVS",        "MytZakm6", "Nad40",      "Nad40Nal",  "OddOrgUr",    "OrpFenKl",
           "PLO",      "plVek",      "PlVychZAs", "plZAL_DR",  "PocJPRL",   "porPoKtg",    "Prirusty",
-          "Pror",     "ProrNal",    "SkBzlJpOst", "SKubTezDr", "SoubPoKtg", "Trof",       "VEL_TEZB",
+          "Pror",     "ProrNal",    "SkBzlJpOst", "SKubTezDr", "SoubPoKtg", "Trof",       "ukolyTez", "ukPror",
+          "ukTV",     "ukTVdo40",   "ukTVnad40", "VEL_TEZB",
           "VicEtSt1a", "VicEtSt2a", "VicEtSt3a", "VicEtSt4a", "VybLHPVos", "ZpZZasob"})
         ocekavane.append(QString::fromLatin1(vystup) + QStringLiteral(".xlsx"));
     QStringList sesity = Sesity();
@@ -138,6 +139,14 @@ TEST_F(ZapisSestav, EveryEnabledSetOfTheseLayoutsGetsItsWorkbookAndTheTotalsAreT
     EXPECT_EQ(do40.text(6 + probirek, 1), QStringLiteral("Celkem :"));
     EXPECT_EQ(naSetiny(do40.number(6 + probirek, 7).value_or(-1)),
               naSetiny(probirky.SumaProperty(QStringLiteral("NPlochaProb"))));
+
+    // The task list's last row is the unit's total of the felling areas.
+    const o::Worksheet &ukoly = Precti(QStringLiteral("ukTV.xlsx"));
+    int lhc = 7;
+    while (lhc < 10000 && ukoly.text(lhc, 1) != QStringLiteral("celkem za celé LHC : "))
+        ++lhc;
+    EXPECT_EQ(naSetiny(ukoly.number(lhc, 6).value_or(-1)),
+              naSetiny(mCelek.Vysledek(TVysledek::UkolyTV).SumaProperty(QStringLiteral("NPlochaTezby"))));
 
     // The compartments' list ends with the unit's total: the forest land.
     const o::Worksheet &org = Precti(QStringLiteral("OddOrgUr.xlsx"));
