@@ -36,8 +36,8 @@ constexpr U DoV = U::DoVypoctu;
 // clang-format off
 constexpr TOddilSestav Oddily[] = {
     /*  1 */ {V::PorostyPoKategoriich, "porPoKtg", "porPoKtg", E2, false, ZapisPorPoKtg},
-    /*  2 */ {V::SkupinyOchrPrir, "SkOchrPrir", "SkOchrPrir", E2, false, NeniPostaveno},
-    /*  3 */ {V::PlochyOchrPrir, "OchrPrSum", "OchrPrSum", E2, false, NeniPostaveno},
+    /*  2 */ {V::SkupinyOchrPrir, "SkOchrPrir", "SkOchrPrir", E2, false, ZapisSkOchrPrir},
+    /*  3 */ {V::PlochyOchrPrir, "OchrPrSum", "OchrPrSum", E2, false, ZapisOchrPrSum},
     /*  4 */ {V::EtazeDleKtgHS, "SoubPoKtg", "SoubPoKtg", E, false, ZapisSoubPoKtg},
     /*  5 */ {V::EtazeDleKtgHS, "EtKtgHS", "EtKtgHS", E, false, ZapisEtKtgHS},
     /*  6 */ {V::PlochyLesnichTypu, "HS_LT", "HS_LT", E, false, ZapisHS_LT},

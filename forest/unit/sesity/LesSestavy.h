@@ -95,6 +95,12 @@ void ZapisLoupani(TSestava &Sestava);
 /// Phenotype classes by municipality and natural forest region ("OrpFenKl").
 void ZapisOrpFenKl(TSestava &Sestava);
 
+/// The stand groups and other areas under nature protection by kind,
+/// protected area, zone and organisational unit ("SkOchrPrir").
+void ZapisSkOchrPrir(TSestava &Sestava);
+/// The areas per protected area and zone with their share of the unit ("OchrPrSum").
+void ZapisOchrPrSum(TSestava &Sestava);
+
 /// The anchored lists: one row (or two) per row of the set from the cell
 /// named "Zacatek", some growing above the cell named "konec".
 void ZapisPorPoKtg(TSestava &Sestava);

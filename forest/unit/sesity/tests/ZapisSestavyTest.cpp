@@ -101,9 +101,9 @@ TEST_F(ZapisSestav, EveryEnabledSetOfTheseLayoutsGetsItsWorkbookAndTheTotalsAreT
     for (const char *vystup :
          {"CilHSzHS", "CilHSzLT",  "Do40",     "Do40Nal",     "DrevHmot",  "DUV_TEZB1ha", "DUV_TEZBPod80",
           "DUV_TEZBVse", "EtKtgHS", "EtSt1",   "Hol_vxyz",    "HS_LT",     "KatParKod",   "Loupani",
-          "LT_LT",    "LVS",        "MytZakm6", "Nad40",      "Nad40Nal",  "OddOrgUr",    "OrpFenKl",
+          "LT_LT",    "LVS",        "MytZakm6", "Nad40",      "Nad40Nal",  "OchrPrSum",   "OddOrgUr",    "OrpFenKl",
           "PLO",      "plVek",      "PlVychZAs", "plZAL_DR",  "PocJPRL",   "porPoKtg",    "Prirusty",
-          "Pror",     "ProrNal",    "SkBzlJpOst", "SKubTezDr", "SoubPoKtg", "Trof",       "ukolyTez", "ukPror",
+          "Pror",     "ProrNal",    "SkBzlJpOst", "SkOchrPrir", "SKubTezDr", "SoubPoKtg", "Trof",       "ukolyTez", "ukPror",
           "ukTV",     "ukTVdo40",   "ukTVnad40", "VEL_TEZB",
           "VicEtSt1a", "VicEtSt2a", "VicEtSt3a", "VicEtSt4a", "VybLHPVos", "ZpZZasob"})
         ocekavane.append(QString::fromLatin1(vystup) + QStringLiteral(".xlsx"));
