@@ -35,6 +35,13 @@ void CarySouctu(int radek)
     CaraSouctuUZacatku(radek);
 }
 
+/// The rows of the set after sorting it ascending by the property's text.
+template <class R> QList<R *> SerazeneRadky(TLesniMnozina &sada, const char *klic)
+{
+    sada.SeradPodleRetezce(QString::fromLatin1(klic), true);
+    return PrvkyMnoziny<R>(sada);
+}
+
 bool JinaSkupina(const TEtazeDleKtgHS &a, const TEtazeDleKtgHS &b)
 {
     return a.mKtg != b.mKtg || a.mHS != b.mHS;
@@ -44,10 +51,8 @@ bool JinaSkupina(const TEtazeDleKtgHS &a, const TEtazeDleKtgHS &b)
 
 void ZapisSoubPoKtg(TSestava &s)
 {
-    TEtazeDleKtgHSMN &sada = *s.Vysledky.EtazeDleKtgHSMN();
     // The order stays for the storeys' list written next.
-    sada.SeradPodleRetezce(QStringLiteral("NhsNktg"), true);
-    const QList<TEtazeDleKtgHS *> radky = PrvkyMnoziny<TEtazeDleKtgHS>(sada);
+    const QList<TEtazeDleKtgHS *> radky = SerazeneRadky<TEtazeDleKtgHS>(*s.Vysledky.EtazeDleKtgHSMN(), "NhsNktg");
     double suma = 0;
     int k = 0;
     for (qsizetype i = 0; i < radky.size(); ++i) {
@@ -113,9 +118,8 @@ void ZapisEtKtgHS(TSestava &s)
 
 void ZapisOddOrgUr(TSestava &s)
 {
-    TOddeleniPoOrgUrovnichMN &sada = *s.Vysledky.OddeleniPoOrgUrovnichMN();
-    sada.SeradPodleRetezce(QStringLiteral("ORG1ORG2ODD"), true);
-    const QList<TOddeleniPoOrgUrovnich *> radky = PrvkyMnoziny<TOddeleniPoOrgUrovnich>(sada);
+    const QList<TOddeleniPoOrgUrovnich *> radky =
+        SerazeneRadky<TOddeleniPoOrgUrovnich>(*s.Vysledky.OddeleniPoOrgUrovnichMN(), "ORG1ORG2ODD");
     // The sums of the district, the administration and the unit.
     std::array<double, 3> sumy{};
     int h = 0;
@@ -159,9 +163,8 @@ void ZapisOddOrgUr(TSestava &s)
 
 void ZapisZpZZasob(TSestava &s)
 {
-    TZpusobZjZasobMN &sada = *s.Vysledky.ZpusobZjZasobMN();
-    sada.SeradPodleRetezce(QStringLiteral("M_Z_ZASOBYOddDilPorPSK"), true);
-    const QList<TZpusobZjZasob *> radky = PrvkyMnoziny<TZpusobZjZasob>(sada);
+    const QList<TZpusobZjZasob *> radky =
+        SerazeneRadky<TZpusobZjZasob>(*s.Vysledky.ZpusobZjZasobMN(), "M_Z_ZASOBYOddDilPorPSK");
     double suma = 0;
     int h = 0;
     for (qsizetype i = 0; i < radky.size(); ++i) {
@@ -187,9 +190,8 @@ void ZapisZpZZasob(TSestava &s)
 
 void ZapisPrirusty(TSestava &s)
 {
-    TPrirustyPoHS_ZvlSt_KtgMN &sada = *s.Vysledky.PrirustyPoHS_ZvlSt_KtgMN();
-    sada.SeradPodleRetezce(QStringLiteral("KtgZvlStHs"), true);
-    const QList<TPrirustyPoHS_ZvlSt_Ktg *> radky = PrvkyMnoziny<TPrirustyPoHS_ZvlSt_Ktg>(sada);
+    const QList<TPrirustyPoHS_ZvlSt_Ktg *> radky =
+        SerazeneRadky<TPrirustyPoHS_ZvlSt_Ktg>(*s.Vysledky.PrirustyPoHS_ZvlSt_KtgMN(), "KtgZvlStHs");
     // Whole numbers of CBP, PMP and CPP, of the category and of the unit.
     std::array<qint64, 3> kategorie{}, celek{};
     int h = 0;

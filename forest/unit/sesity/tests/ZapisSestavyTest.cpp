@@ -132,29 +132,27 @@ TEST_F(ZapisSestav, EveryEnabledSetOfTheseLayoutsGetsItsWorkbookAndTheTotalsAreT
     const o::Worksheet &hsLt = Precti(QStringLiteral("HS_LT.xlsx"));
     EXPECT_EQ(naSetiny(hsLt.number(4, 2).value_or(-1)), naSetiny(plocha));
 
-    // The thinning list's total under its rows (from B5) is its set's sum.
-    TLesniMnozina &probirky = mCelek.Vysledek(TVysledek::ProbirkaDo40);
-    const int probirek = probirky.PocetPrvku();
-    const o::Worksheet &do40 = Precti(QStringLiteral("Do40.xlsx"));
-    EXPECT_EQ(do40.text(6 + probirek, 1), QStringLiteral("Celkem :"));
-    EXPECT_EQ(naSetiny(do40.number(6 + probirek, 7).value_or(-1)),
-              naSetiny(probirky.SumaProperty(QStringLiteral("NPlochaProb"))));
-
-    // The task list's last row is the unit's total of the felling areas.
-    const o::Worksheet &ukoly = Precti(QStringLiteral("ukTV.xlsx"));
-    int lhc = 7;
-    while (lhc < 10000 && ukoly.text(lhc, 1) != QStringLiteral("celkem za celé LHC : "))
-        ++lhc;
-    EXPECT_EQ(naSetiny(ukoly.number(lhc, 6).value_or(-1)),
-              naSetiny(mCelek.Vysledek(TVysledek::UkolyTV).SumaProperty(QStringLiteral("NPlochaTezby"))));
-
-    // The compartments' list ends with the unit's total: the forest land.
-    const o::Worksheet &org = Precti(QStringLiteral("OddOrgUr.xlsx"));
-    int celkem = 5;
-    while (celkem < 10000 && org.text(celkem, 1) != QStringLiteral("Celkem za LHC:"))
-        ++celkem;
-    EXPECT_EQ(naSetiny(org.number(celkem, 5).value_or(-1)),
-              naSetiny(mCelek.Vysledek(TVysledek::OddeleniPoOrgUrovnich).SumaProperty(QStringLiteral("NPlocha"))));
+    // The totals of the lists are the sums of their sets: the thinning area,
+    // the tasks' felling area and the compartments' forest land.
+    const struct
+    {
+        const char *Sesit;
+        const char *Text;
+        int Sloupec;
+        TVysledek Vysledek;
+        const char *Vlastnost;
+    } soucty[] = {{"Do40.xlsx", "Celkem :", 7, TVysledek::ProbirkaDo40, "NPlochaProb"},
+                  {"ukTV.xlsx", "celkem za celé LHC : ", 6, TVysledek::UkolyTV, "NPlochaTezby"},
+                  {"OddOrgUr.xlsx", "Celkem za LHC:", 5, TVysledek::OddeleniPoOrgUrovnich, "NPlocha"}};
+    for (const auto &soucet : soucty) {
+        SCOPED_TRACE(soucet.Sesit);
+        const o::Worksheet &list = Precti(QString::fromLatin1(soucet.Sesit));
+        int radek = 1;
+        while (radek < 10000 && list.text(radek, 1) != QString::fromUtf8(soucet.Text))
+            ++radek;
+        EXPECT_EQ(naSetiny(list.number(radek, soucet.Sloupec).value_or(-1)),
+                  naSetiny(mCelek.Vysledek(soucet.Vysledek).SumaProperty(QString::fromLatin1(soucet.Vlastnost))));
+    }
 }
 
 TEST_F(ZapisSestav, AnEnabledSetWithoutRowsGivesItsTemplateWithZeroTotals)
