@@ -16,6 +16,7 @@
 #include "platform/ui/ScopedInteraction.h"
 
 #include <QDir>
+#include <QHash>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -74,6 +75,31 @@ protected:
     {
         return QDir(Vypocty()).entryList({QStringLiteral("*.xlsx")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
     }
+    static QString Soffice() { return QStandardPaths::findExecutable(QStringLiteral("soffice")); }
+
+    /// The workbooks of "vypocty" as LibreOffice converts them to CSV: the
+    /// lines of each by its name.
+    [[nodiscard]] QHash<QString, QStringList> PrevedNaCsv(const QStringList &sesity) const
+    {
+        QTemporaryDir csv;
+        const QString profil = QUrl::fromLocalFile(csv.filePath(QStringLiteral("profil"))).toString();
+        QStringList argumenty{QStringLiteral("-env:UserInstallation=") + profil, QStringLiteral("--headless"),
+                              QStringLiteral("--convert-to"), QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76"),
+                              QStringLiteral("--outdir"), csv.path()};
+        for (const QString &sesit : sesity)
+            argumenty.append(Vypocty(sesit + QStringLiteral(".xlsx")));
+        QProcess prevod;
+        prevod.start(Soffice(), argumenty);
+        prevod.waitForFinished(180000);
+        QHash<QString, QStringList> radky;
+        for (const QString &sesit : sesity) {
+            QFile soubor(csv.filePath(sesit + QStringLiteral(".csv")));
+            if (soubor.open(QIODevice::ReadOnly))
+                radky.insert(sesit, QString::fromUtf8(soubor.readAll()).remove(QChar(0xFEFF)).split(u'\n'));
+        }
+        return radky;
+    }
+
     const o::Worksheet &Precti(const QString &soubor)
     {
         mSesit = o::readWorkbook(Vypocty(soubor));
@@ -212,8 +238,7 @@ TEST_F(ZapisSestav, AMissingTemplateEndsThePassAfterItsMessage)
 
 TEST_F(ZapisSestav, AnotherProgramReadsTheWorkbooks)
 {
-    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-    if (soffice.isEmpty())
+    if (Soffice().isEmpty())
         GTEST_SKIP() << "LibreOffice (soffice) is not installed";
     mCelek.UvolniVysledky();
     mCelek.PlochyVychZasahMN()->SetProvadetVypocet(true);
@@ -223,16 +248,7 @@ TEST_F(ZapisSestav, AnotherProgramReadsTheWorkbooks)
     mCelek.ZpracujVsechnaOddeleni();
     mCelek.ZapisSestavyDoXLS(QStringLiteral(SESITY_SABLONY));
 
-    QTemporaryDir csv;
-    const QString profil = QUrl::fromLocalFile(csv.filePath(QStringLiteral("profil"))).toString();
-    QProcess prevod;
-    prevod.start(soffice, {QStringLiteral("-env:UserInstallation=") + profil, QStringLiteral("--headless"),
-                           QStringLiteral("--convert-to"), QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76"),
-                           QStringLiteral("--outdir"), csv.path(), Vypocty(QStringLiteral("PocJPRL.xlsx"))});
-    ASSERT_TRUE(prevod.waitForFinished(180000));
-    QFile soubor(csv.filePath(QStringLiteral("PocJPRL.csv")));
-    ASSERT_TRUE(soubor.open(QIODevice::ReadOnly));
-    const QStringList radky = QString::fromUtf8(soubor.readAll()).remove(QChar(0xFEFF)).split(u'\n');
+    const QStringList radky = PrevedNaCsv({QStringLiteral("PocJPRL")}).value(QStringLiteral("PocJPRL"));
     ASSERT_GE(radky.size(), 8);
 
     // Every cell the writer filled, as our reader reads it.
@@ -248,6 +264,34 @@ TEST_F(ZapisSestav, AnotherProgramReadsTheWorkbooks)
         }
     }
     EXPECT_EQ(radky[4].section(u',', 0, 0), QStringLiteral("Počet"));
+}
+
+TEST_F(ZapisSestav, AnotherProgramReadsTheListsTasksAndProtectionWorkbooksCellForCell)
+{
+    if (Soffice().isEmpty())
+        GTEST_SKIP() << "LibreOffice (soffice) is not installed";
+    SpoctiVse();
+    const QStringList sesity{QStringLiteral("EtKtgHS"), QStringLiteral("OchrPrSum"), QStringLiteral("OddOrgUr"),
+                             QStringLiteral("Pror"), QStringLiteral("SkOchrPrir"), QStringLiteral("ukTV")};
+    const QHash<QString, QStringList> csv = PrevedNaCsv(sesity);
+    for (const QString &sesit : sesity) {
+        SCOPED_TRACE(sesit.toStdString());
+        ASSERT_TRUE(csv.contains(sesit));
+        const QStringList &radky = csv[sesit];
+        const o::Worksheet &list = Precti(sesit + QStringLiteral(".xlsx"));
+        ASSERT_GE(radky.size(), list.lastRow());
+        for (int r = 1; r <= list.lastRow(); ++r) {
+            const QStringList bunky = PolozkyCsv(radky[r - 1]);
+            for (int c = 1; c <= list.lastColumn(); ++c) {
+                const QString nase = list.text(r, c);
+                const QString jejich = c - 1 < bunky.size() ? bunky[c - 1] : QString();
+                if (list.number(r, c))
+                    EXPECT_NEAR(jejich.toDouble(), *list.number(r, c), 0.006) << "row " << r << ", column " << c;
+                else
+                    EXPECT_EQ(jejich.trimmed(), nase.trimmed()) << "row " << r << ", column " << c;
+            }
+        }
+    }
 }
 
 } // namespace
