@@ -7,6 +7,8 @@
 
 #include <QDir>
 
+#include <cmath>
+
 namespace o = platform::office;
 
 TSestava::TSestava(TVysledkyCelku &Vysledky, TLHC &Lhc, QString SlozkaSablon, QString SlozkaDat)
@@ -59,4 +61,24 @@ void ZapisPodil(int Radek, int Sloupec, double Hodnota, double Celek, bool Vynec
 {
     if (Celek != 0)
         o::zapisCislo(Radek, Sloupec, VynechatMale, Hodnota * 100 / Celek);
+}
+
+void ZapisUZacatku(int Radek, int Sloupec, const QString &Text)
+{
+    o::zapisVedleJmena(QStringLiteral("Zacatek"), Radek, Sloupec, Text);
+}
+
+void ZapisCisloUZacatku(int Radek, int Sloupec, double Hodnota)
+{
+    o::zapisCisloVedleJmena(QStringLiteral("Zacatek"), Radek, Sloupec, Hodnota);
+}
+
+void CaraSouctuUZacatku(int Radek)
+{
+    o::caraPodBunkamiUJmena(QStringLiteral("Zacatek"), Radek, -1, 4, 13);
+}
+
+QString ZaokrouhlenyText(double Hodnota)
+{
+    return QString::number(qint64(std::nearbyint(Hodnota)));
 }

@@ -10,6 +10,7 @@
 // runs the sections of one table in a fixed order; each section's layout
 // writer fills sheet "List1" of the template opened for it.
 
+class TCiselNexor;
 class TLHC;
 class TVysledkyCelku;
 
@@ -34,6 +35,9 @@ public:
 
     TVysledkyCelku &Vysledky;
     TLHC &Lhc;
+    /// The unit's code lists: the management sets left out of the felling
+    /// reasons come from them; nil for none.
+    TCiselNexor *Ciselniky = nullptr;
 
     /// The template file of that name (without extension) in the template folder.
     [[nodiscard]] QString Sablona(const QString &Jmeno) const;
@@ -90,6 +94,63 @@ void ZapisPlDrImise(TSestava &Sestava);
 void ZapisLoupani(TSestava &Sestava);
 /// Phenotype classes by municipality and natural forest region ("OrpFenKl").
 void ZapisOrpFenKl(TSestava &Sestava);
+
+/// The stand groups and other areas under nature protection by kind,
+/// protected area, zone and organisational unit ("SkOchrPrir").
+void ZapisSkOchrPrir(TSestava &Sestava);
+/// The areas per protected area and zone with their share of the unit ("OchrPrSum").
+void ZapisOchrPrSum(TSestava &Sestava);
+
+/// The anchored lists: one row (or two) per row of the set from the cell
+/// named "Zacatek", some growing above the cell named "konec".
+void ZapisPorPoKtg(TSestava &Sestava);
+void ZapisPror(TSestava &Sestava);
+void ZapisProrNal(TSestava &Sestava);
+void ZapisDo40(TSestava &Sestava);
+void ZapisDo40Nal(TSestava &Sestava);
+void ZapisNad40(TSestava &Sestava);
+void ZapisNad40Nal(TSestava &Sestava);
+void ZapisVEL_TEZB(TSestava &Sestava);
+void ZapisDUV_TEZBVse(TSestava &Sestava);
+void ZapisDUV_TEZBPod80(TSestava &Sestava);
+void ZapisDUV_TEZB1ha(TSestava &Sestava);
+void ZapisMytZakm6(TSestava &Sestava);
+void ZapisHol_vxyz(TSestava &Sestava);
+void ZapisEtSt1(TSestava &Sestava);
+void ZapisVicEtSt1a(TSestava &Sestava);
+void ZapisVicEtSt2a(TSestava &Sestava);
+void ZapisVicEtSt3a(TSestava &Sestava);
+void ZapisVicEtSt4a(TSestava &Sestava);
+void ZapisDrevHmot(TSestava &Sestava);
+void ZapisSKubTezDr(TSestava &Sestava);
+
+/// The grouped lists: anchored lists with a total after each group.
+/// Storeys by category and management set: the group sums, then the storeys.
+void ZapisSoubPoKtg(TSestava &Sestava);
+void ZapisEtKtgHS(TSestava &Sestava);
+/// Compartments by administration and district.
+void ZapisOddOrgUr(TSestava &Sestava);
+/// Storeys by the method of their stock survey.
+void ZapisZpZZasob(TSestava &Sestava);
+/// Increments by category, special status and management set.
+void ZapisPrirusty(TSestava &Sestava);
+
+/// The task lists: all tending, fellings, tending up to and over age 40,
+/// cleanings.
+void ZapisUkTV(TSestava &Sestava);
+void ZapisUkolyTez(TSestava &Sestava);
+void ZapisUkTVdo40(TSestava &Sestava);
+void ZapisUkTVnad40(TSestava &Sestava);
+void ZapisUkPror(TSestava &Sestava);
+
+// Cells placed from the anchor "Zacatek" of the anchored lists.
+void ZapisUZacatku(int Radek, int Sloupec, const QString &Text);
+void ZapisCisloUZacatku(int Radek, int Sloupec, double Hodnota);
+/// The total rule: a bottom border of weight 4 under the 14 cells of the
+/// row from the column left of the anchor.
+void CaraSouctuUZacatku(int Radek);
+/// A whole number, halves to even, as its decimal text.
+[[nodiscard]] QString ZaokrouhlenyText(double Hodnota);
 
 /// A share in percent, value × 100 / total, as a number; nothing when the
 /// total is zero, so that a share of nothing stays an empty cell.

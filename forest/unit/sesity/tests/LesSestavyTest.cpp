@@ -27,57 +27,6 @@ namespace {
 
 namespace o = platform::office;
 
-class Sestavy : public ::testing::Test
-{
-protected:
-    Sestavy()
-    {
-        RegisterLesOddClasses();
-        RegisterLesVypocClasses();
-    }
-
-    /// A new row of the set, named `jmeno`.
-    template <class R> static R &Radek(TLesniMnozina &sada, const QString &jmeno)
-    {
-        sada.SetNovyPrvekVzdy(jmeno);
-        return static_cast<R &>(*sada.AktualniPrvek());
-    }
-
-    [[nodiscard]] QString Cesta(const QString &vystup) const
-    {
-        return QDir(mData.path()).filePath(QStringLiteral("vypocty/") + vystup + QStringLiteral(".xlsx"));
-    }
-
-    /// Writes the section of that template with `zapis`, saves it as
-    /// `vystup` and reads it back.
-    const o::Worksheet &Zapis(void (*zapis)(TSestava &), const char *sablona, const char *vystup)
-    {
-        mSestava.NastavOddil(QString::fromLatin1(sablona), TUlozeniSestavy::DoVypoctu);
-        mSestava.Otevri();
-        zapis(mSestava);
-        mSestava.Uloz(QString::fromLatin1(vystup));
-        return Precti(QString::fromLatin1(vystup));
-    }
-    const o::Worksheet &Precti(const QString &vystup)
-    {
-        mSesit = o::readWorkbook(Cesta(vystup));
-        return mSesit->sheet(0);
-    }
-
-    static void OcekavejBunky(const o::Worksheet &list, std::initializer_list<TOcekavanaBunka> bunky)
-    {
-        for (const TOcekavanaBunka &bunka : bunky)
-            EXPECT_EQ(Bunka(list, bunka.Radek, bunka.Sloupec), QString::fromUtf8(bunka.Text))
-                << "row " << bunka.Radek << ", column " << bunka.Sloupec;
-    }
-
-    platform::ui::ScopedInteraction mUi;
-    TLesniCelek mCelek;
-    QTemporaryDir mData;
-    TSestava mSestava{mCelek, mCelek.LHC(), QStringLiteral(SESITY_SABLONY), mData.path()};
-    std::shared_ptr<o::Workbook> mSesit;
-};
-
 TEST_F(Sestavy, HsLtPutsGroupSubtotalsOnTheGroupsLastRowAndTheSetTotalOnTheSetsLastRow)
 {
     auto &sada = *mCelek.PlochyLesnichTypuMN();

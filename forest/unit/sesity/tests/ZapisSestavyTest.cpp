@@ -16,6 +16,7 @@
 #include "platform/ui/ScopedInteraction.h"
 
 #include <QDir>
+#include <QHash>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -74,6 +75,31 @@ protected:
     {
         return QDir(Vypocty()).entryList({QStringLiteral("*.xlsx")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
     }
+    static QString Soffice() { return QStandardPaths::findExecutable(QStringLiteral("soffice")); }
+
+    /// The workbooks of "vypocty" as LibreOffice converts them to CSV: the
+    /// lines of each by its name.
+    [[nodiscard]] QHash<QString, QStringList> PrevedNaCsv(const QStringList &sesity) const
+    {
+        QTemporaryDir csv;
+        const QString profil = QUrl::fromLocalFile(csv.filePath(QStringLiteral("profil"))).toString();
+        QStringList argumenty{QStringLiteral("-env:UserInstallation=") + profil, QStringLiteral("--headless"),
+                              QStringLiteral("--convert-to"), QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76"),
+                              QStringLiteral("--outdir"), csv.path()};
+        for (const QString &sesit : sesity)
+            argumenty.append(Vypocty(sesit + QStringLiteral(".xlsx")));
+        QProcess prevod;
+        prevod.start(Soffice(), argumenty);
+        prevod.waitForFinished(180000);
+        QHash<QString, QStringList> radky;
+        for (const QString &sesit : sesity) {
+            QFile soubor(csv.filePath(sesit + QStringLiteral(".csv")));
+            if (soubor.open(QIODevice::ReadOnly))
+                radky.insert(sesit, QString::fromUtf8(soubor.readAll()).remove(QChar(0xFEFF)).split(u'\n'));
+        }
+        return radky;
+    }
+
     const o::Worksheet &Precti(const QString &soubor)
     {
         mSesit = o::readWorkbook(Vypocty(soubor));
@@ -97,16 +123,22 @@ TEST_F(ZapisSestav, WithNoSetEnabledNoWorkbookIsWritten)
 TEST_F(ZapisSestav, EveryEnabledSetOfTheseLayoutsGetsItsWorkbookAndTheTotalsAreTheUnitsArea)
 {
     SpoctiVse();
-    QStringList ocekavane{"CilHSzHS.xlsx", "CilHSzLT.xlsx", "HS_LT.xlsx",   "KatParKod.xlsx", "Loupani.xlsx",
-                          "LT_LT.xlsx",    "LVS.xlsx",      "OrpFenKl.xlsx", "PLO.xlsx",      "PlVychZAs.xlsx",
-                          "plVek.xlsx",    "plZAL_DR.xlsx", "PocJPRL.xlsx",  "SkBzlJpOst.xlsx", "Trof.xlsx",
-                          "VybLHPVos.xlsx"};
+    QStringList ocekavane;
+    for (const char *vystup :
+         {"CilHSzHS", "CilHSzLT",  "Do40",     "Do40Nal",     "DrevHmot",  "DUV_TEZB1ha", "DUV_TEZBPod80",
+          "DUV_TEZBVse", "EtKtgHS", "EtSt1",   "Hol_vxyz",    "HS_LT",     "KatParKod",   "Loupani",
+          "LT_LT",    "LVS",        "MytZakm6", "Nad40",      "Nad40Nal",  "OchrPrSum",   "OddOrgUr",    "OrpFenKl",
+          "PLO",      "plVek",      "PlVychZAs", "plZAL_DR",  "PocJPRL",   "porPoKtg",    "Prirusty",
+          "Pror",     "ProrNal",    "SkBzlJpOst", "SkOchrPrir", "SKubTezDr", "SoubPoKtg", "Trof",       "ukolyTez", "ukPror",
+          "ukTV",     "ukTVdo40",   "ukTVnad40", "VEL_TEZB",
+          "VicEtSt1a", "VicEtSt2a", "VicEtSt3a", "VicEtSt4a", "VybLHPVos", "ZpZZasob"})
+        ocekavane.append(QString::fromLatin1(vystup) + QStringLiteral(".xlsx"));
     QStringList sesity = Sesity();
     const QStringList imise = sesity.filter(QStringLiteral("PlDrImise"));
     for (const QString &soubor : imise)
         sesity.removeOne(soubor);
     ocekavane.sort(Qt::CaseInsensitive);
-    EXPECT_EQ(sesity, ocekavane);
+    EXPECT_EQ(sesity.join(u' ').toStdString(), ocekavane.join(u' ').toStdString());
     EXPECT_EQ(mUi->count(Kind::Error), 0) << mUi->texts({Kind::Error}).join(u'\n').toStdString();
 
     // The stand groups' area as the level counts summed it.
@@ -125,6 +157,28 @@ TEST_F(ZapisSestav, EveryEnabledSetOfTheseLayoutsGetsItsWorkbookAndTheTotalsAreT
 
     const o::Worksheet &hsLt = Precti(QStringLiteral("HS_LT.xlsx"));
     EXPECT_EQ(naSetiny(hsLt.number(4, 2).value_or(-1)), naSetiny(plocha));
+
+    // The totals of the lists are the sums of their sets: the thinning area,
+    // the tasks' felling area and the compartments' forest land.
+    const struct
+    {
+        const char *Sesit;
+        const char *Text;
+        int Sloupec;
+        TVysledek Vysledek;
+        const char *Vlastnost;
+    } soucty[] = {{"Do40.xlsx", "Celkem :", 7, TVysledek::ProbirkaDo40, "NPlochaProb"},
+                  {"ukTV.xlsx", "celkem za celé LHC : ", 6, TVysledek::UkolyTV, "NPlochaTezby"},
+                  {"OddOrgUr.xlsx", "Celkem za LHC:", 5, TVysledek::OddeleniPoOrgUrovnich, "NPlocha"}};
+    for (const auto &soucet : soucty) {
+        SCOPED_TRACE(soucet.Sesit);
+        const o::Worksheet &list = Precti(QString::fromLatin1(soucet.Sesit));
+        int radek = 1;
+        while (radek < 10000 && list.text(radek, 1) != QString::fromUtf8(soucet.Text))
+            ++radek;
+        EXPECT_EQ(naSetiny(list.number(radek, soucet.Sloupec).value_or(-1)),
+                  naSetiny(mCelek.Vysledek(soucet.Vysledek).SumaProperty(QString::fromLatin1(soucet.Vlastnost))));
+    }
 }
 
 TEST_F(ZapisSestav, AnEnabledSetWithoutRowsGivesItsTemplateWithZeroTotals)
@@ -184,8 +238,7 @@ TEST_F(ZapisSestav, AMissingTemplateEndsThePassAfterItsMessage)
 
 TEST_F(ZapisSestav, AnotherProgramReadsTheWorkbooks)
 {
-    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-    if (soffice.isEmpty())
+    if (Soffice().isEmpty())
         GTEST_SKIP() << "LibreOffice (soffice) is not installed";
     mCelek.UvolniVysledky();
     mCelek.PlochyVychZasahMN()->SetProvadetVypocet(true);
@@ -195,16 +248,7 @@ TEST_F(ZapisSestav, AnotherProgramReadsTheWorkbooks)
     mCelek.ZpracujVsechnaOddeleni();
     mCelek.ZapisSestavyDoXLS(QStringLiteral(SESITY_SABLONY));
 
-    QTemporaryDir csv;
-    const QString profil = QUrl::fromLocalFile(csv.filePath(QStringLiteral("profil"))).toString();
-    QProcess prevod;
-    prevod.start(soffice, {QStringLiteral("-env:UserInstallation=") + profil, QStringLiteral("--headless"),
-                           QStringLiteral("--convert-to"), QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76"),
-                           QStringLiteral("--outdir"), csv.path(), Vypocty(QStringLiteral("PocJPRL.xlsx"))});
-    ASSERT_TRUE(prevod.waitForFinished(180000));
-    QFile soubor(csv.filePath(QStringLiteral("PocJPRL.csv")));
-    ASSERT_TRUE(soubor.open(QIODevice::ReadOnly));
-    const QStringList radky = QString::fromUtf8(soubor.readAll()).remove(QChar(0xFEFF)).split(u'\n');
+    const QStringList radky = PrevedNaCsv({QStringLiteral("PocJPRL")}).value(QStringLiteral("PocJPRL"));
     ASSERT_GE(radky.size(), 8);
 
     // Every cell the writer filled, as our reader reads it.
@@ -220,6 +264,34 @@ TEST_F(ZapisSestav, AnotherProgramReadsTheWorkbooks)
         }
     }
     EXPECT_EQ(radky[4].section(u',', 0, 0), QStringLiteral("Počet"));
+}
+
+TEST_F(ZapisSestav, AnotherProgramReadsTheListsTasksAndProtectionWorkbooksCellForCell)
+{
+    if (Soffice().isEmpty())
+        GTEST_SKIP() << "LibreOffice (soffice) is not installed";
+    SpoctiVse();
+    const QStringList sesity{QStringLiteral("EtKtgHS"), QStringLiteral("OchrPrSum"), QStringLiteral("OddOrgUr"),
+                             QStringLiteral("Pror"), QStringLiteral("SkOchrPrir"), QStringLiteral("ukTV")};
+    const QHash<QString, QStringList> csv = PrevedNaCsv(sesity);
+    for (const QString &sesit : sesity) {
+        SCOPED_TRACE(sesit.toStdString());
+        ASSERT_TRUE(csv.contains(sesit));
+        const QStringList &radky = csv[sesit];
+        const o::Worksheet &list = Precti(sesit + QStringLiteral(".xlsx"));
+        ASSERT_GE(radky.size(), list.lastRow());
+        for (int r = 1; r <= list.lastRow(); ++r) {
+            const QStringList bunky = PolozkyCsv(radky[r - 1]);
+            for (int c = 1; c <= list.lastColumn(); ++c) {
+                const QString nase = list.text(r, c);
+                const QString jejich = c - 1 < bunky.size() ? bunky[c - 1] : QString();
+                if (list.number(r, c))
+                    EXPECT_NEAR(jejich.toDouble(), *list.number(r, c), 0.006) << "row " << r << ", column " << c;
+                else
+                    EXPECT_EQ(jejich.trimmed(), nase.trimmed()) << "row " << r << ", column " << c;
+            }
+        }
+    }
 }
 
 } // namespace
