@@ -367,9 +367,10 @@ public:
 
     /// The recognised-stand set, created on first use.
     [[nodiscard]] TUznanePorostyMN &UznanePorostyMN();
-    /// Hands every compartment of the stand database to the set with that
-    /// print kind; nothing for any other source.
-    void VypoctiUznanePorosty(bool TiskAB);
+    /// Hands every compartment of `Zdroj` (the stand database's walk,
+    /// OddeleniZdroje, which gives nothing for any other source) to the set
+    /// with that print kind.
+    void VypoctiUznanePorosty(bool TiskAB, const TZdrojOddeleni &Zdroj);
     /// The decree forms of the set's rows from the templates of
     /// `SlozkaSablon` into "vypocty" of the stand database's folder; each
     /// failed form is named in a message. False when any failed; nothing is

@@ -4,12 +4,13 @@
 #include "forest/unit/formulare/UznanePorosty.h"
 #include "platform/office/ExcelZapis.h"
 
-void TLesniCelek::VypoctiUznanePorosty(bool TiskAB)
+void TLesniCelek::VypoctiUznanePorosty(bool TiskAB, const TZdrojOddeleni &Zdroj)
 {
-    const TZdrojOddeleni zdroj = OddeleniZdroje();
+    if (!Zdroj)
+        return;
     TUznanePorostyMN &sada = UznanePorostyMN();
     sada.SetTiskAB(TiskAB);
-    zdroj([&sada](TLesniSlozenyPrvek &prvek) {
+    Zdroj([&sada](TLesniSlozenyPrvek &prvek) {
         sada.SetAktualniOddeleni(static_cast<TOddeleni *>(&prvek));
         sada.ZpracujOddeleni();
     });
