@@ -16,6 +16,7 @@
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/lesmiry/E_LesOddMZD.h"
 #include "forest/model/obec/LesniStringList.h"
+#include "forest/unit/formulare/UznanePorosty.h"
 #include "framework/elements/E_ClassBuilder.h"
 #include "platform/data/Database.h"
 #include "platform/text/PathResolver.h"
@@ -374,6 +375,11 @@ TCiselNexor &TLesniCelek::CiselNexor()
 TPoznNmdDto &TLesniCelek::PoznNmdDto()
 {
     return Dite<TPoznNmdDto>(mPoznNmdDto, QStringLiteral("PoznNmdDto"));
+}
+
+TUznanePorostyMN &TLesniCelek::UznanePorostyMN()
+{
+    return Dite<TUznanePorostyMN>(mUznanePorostyMN, QStringLiteral("UznanePorostyMN"));
 }
 
 TTransforDleMajiteleMN &TLesniCelek::TransforDleMajiteleMN()

@@ -25,6 +25,7 @@ class TPoznNmdDto;
 class TSeznamOddeleni;
 class TTransforDleMajiteleMN;
 class TUnivStareLHP;
+class TUznanePorostyMN;
 class tciselnik;
 struct TCteniCelku;
 
@@ -362,6 +363,25 @@ public:
     /// the pass after its message; a failed save is shown and the next
     /// section follows. Other failures are thrown.
     void ZapisSestavyDoXLS(const QString &SlozkaSablon);
+    /// Connects the stand database again and loads the first compartment
+    /// for the header values, as the workbooks need; gives its folder, empty
+    /// (nothing done) for any other source.
+    [[nodiscard]] QString PripojProSesity();
+
+    // ---- Recognised seed stands (forest/unit/formulare) -----------------------
+
+    /// The recognised-stand set, created on first use.
+    [[nodiscard]] TUznanePorostyMN &UznanePorostyMN();
+    /// Hands every compartment of `Zdroj` (the stand database's walk,
+    /// OddeleniZdroje, which gives nothing for any other source) to the set
+    /// with that print kind.
+    void VypoctiUznanePorosty(bool TiskAB, const TZdrojOddeleni &Zdroj);
+    /// The decree forms of the set's rows from the templates of
+    /// `SlozkaSablon` into "vypocty" of the stand database's folder; each
+    /// failed form is named in a message. False when any failed; nothing is
+    /// written (true) for any other source.
+    bool UznanePorosty29DoXLS(const QString &SlozkaSablon);
+    bool UznanePorosty44DoXLS(const QString &SlozkaSablon);
 
 private:
     /// Makes the child of class C on first use, named `Jmeno`.
@@ -456,6 +476,7 @@ private:
     TWeakElement mCiselnik;
     TWeakElement mCiselNexor;
     TWeakElement mPoznNmdDto;
+    TWeakElement mUznanePorostyMN;
     std::array<TWeakElement, size_t(TSeznamStandardu::Pocet)> mSeznamy;
     std::unique_ptr<TCteniCelku> mCteni;
     quint8 mRezimNacitani = 1;

@@ -119,20 +119,28 @@ void ZapisSestavy(TSestava &Sestava)
     }
 }
 
-void TLesniCelek::ZapisSestavyDoXLS(const QString &SlozkaSablon)
+QString TLesniCelek::PripojProSesity()
 {
-    platform::office::zavriVsechnySesity();
     // Without a stand database there is no data folder to write into, as
     // there are no result tables.
     const QString data = ZdrojNazev();
     if (data.isEmpty())
-        return;
+        return data;
     if (JakBylNacten() == NactenZorvan97)
         PripojZdroj97();
     else if (JakBylNacten() == NactenZorvan98)
         PripojZdroj98();
     // The header values of TLHC come with the first compartment.
     ObnovSeznamANactiPrvniOddeleni();
+    return data;
+}
+
+void TLesniCelek::ZapisSestavyDoXLS(const QString &SlozkaSablon)
+{
+    platform::office::zavriVsechnySesity();
+    const QString data = PripojProSesity();
+    if (data.isEmpty())
+        return;
     TSestava sestava(*this, LHC(), SlozkaSablon, data);
     sestava.Ciselniky = &CiselNexor();
     ZapisSestavy(sestava);

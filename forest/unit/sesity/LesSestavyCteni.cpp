@@ -41,6 +41,11 @@ double TCteniVlastnosti::Cislo(TElement &Radek) const
     return 0;
 }
 
+bool TCteniVlastnosti::JeRealne() const
+{
+    return ValueFamilyOfKind(mVlastnost->Kind) == TValueFamily::Float;
+}
+
 QList<TElement *> RadkySady(TLesniMnozina &Sada)
 {
     QList<TElement *> radky;

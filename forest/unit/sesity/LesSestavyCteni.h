@@ -21,6 +21,8 @@ public:
     [[nodiscard]] QString Text(TElement &Radek) const;
     /// Real and whole numbers; 0 for a text.
     [[nodiscard]] double Cislo(TElement &Radek) const;
+    /// Whether the property is a real number.
+    [[nodiscard]] bool JeRealne() const;
 
 private:
     const TPropInfo *mVlastnost;

@@ -13,11 +13,7 @@
 #include <exception>
 #include <functional>
 
-namespace {
-
-/// Runs `vypocet` as one computation on the progress line. An error is
-/// shown after the line is hidden.
-bool Spust(TKontextVypoctu &kontext, const QString &popisek, const std::function<bool(TBehVypoctu &)> &vypocet)
+bool SpustVypocet(TKontextVypoctu &kontext, const QString &popisek, const std::function<bool(TBehVypoctu &)> &vypocet)
 {
     TBehVypoctu beh(kontext.Edit1, kontext.Celek, popisek);
     if (beh.Odmitnut())
@@ -31,11 +27,9 @@ bool Spust(TKontextVypoctu &kontext, const QString &popisek, const std::function
     }
 }
 
-} // namespace
-
 bool Provevpoty1Click(TKontextVypoctu &kontext)
 {
-    return Spust(kontext, QStringLiteral("Proveď výpočty"), [&](TBehVypoctu &beh) {
+    return SpustVypocet(kontext, QStringLiteral("Proveď výpočty"), [&](TBehVypoctu &beh) {
         TLesniCelek &celek = kontext.Celek;
         celek.UvolniVysledky();
         beh.PredejCelku();
@@ -49,7 +43,7 @@ bool Provevpoty1Click(TKontextVypoctu &kontext)
 
 bool Provevpoty3Click(TKontextVypoctu &kontext)
 {
-    return Spust(kontext, QStringLiteral("Proveď výpočty"), [&](TBehVypoctu &beh) {
+    return SpustVypocet(kontext, QStringLiteral("Proveď výpočty"), [&](TBehVypoctu &beh) {
         beh.PredejCelku();
         if (!ProvedVypoctySeSeznamem(kontext.Celek, kontext.Zdroj, kontext.Okno, kontext.Sablony))
             return false;
@@ -60,7 +54,7 @@ bool Provevpoty3Click(TKontextVypoctu &kontext)
 
 bool PrmrnMZDVpoet1Click(TKontextVypoctu &kontext)
 {
-    return Spust(kontext, QStringLiteral("Průměrné % MZD Výpočet"), [&](TBehVypoctu &) {
+    return SpustVypocet(kontext, QStringLiteral("Průměrné % MZD Výpočet"), [&](TBehVypoctu &) {
         const QString data = kontext.Celek.ZdrojNazev();
         if (data.isEmpty())
             return false;

@@ -4,9 +4,13 @@
 
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 class TLesniCelek;
 class TLHC;
+class TBehVypoctu;
+class TDotazy;
 class TRadekPrubehu;
 
 // The computation commands of the print program's menu. Each runs over the
@@ -25,7 +29,13 @@ struct TKontextVypoctu
     QString Sablony;
     /// The window the checklist is shown over.
     QWidget *Okno = nullptr;
+    /// The questions a command asks; the dialogs over `Okno` when nil.
+    TDotazy *Dotazy = nullptr;
 };
+
+/// Runs `vypocet` as one computation on the progress line. An error is
+/// shown after the line is hidden.
+bool SpustVypocet(TKontextVypoctu &kontext, const QString &popisek, const std::function<bool(TBehVypoctu &)> &vypocet);
 
 /// "Proveď výpočty" of the reports: every summary (but the recognised seed
 /// stands) computed and its table written; the line is hidden afterwards
@@ -36,6 +46,12 @@ bool Provevpoty1Click(TKontextVypoctu &kontext);
 /// templates of `Sablony`. "Storno" computes nothing and leaves the line
 /// shown.
 bool Provevpoty3Click(TKontextVypoctu &kontext);
+/// "Proveď výpočty dle vyhl č.29/2004 sb." and "… č.44/2010 sb.": asks for
+/// the region, species and print kind, lists the recognised seed stands of
+/// the unit that qualify and writes the decree's forms from the templates of
+/// `Sablony`. A form that fails is named; the others are still written.
+bool UznanePorosty29Click(TKontextVypoctu &kontext);
+bool UznanePorosty44Click(TKontextVypoctu &kontext);
 /// "Průměrné % MZD Výpočet": the table "vypocty/MZD_Proc.db" of the average
 /// MZD shares per management set; the line stays shown.
 bool PrmrnMZDVpoet1Click(TKontextVypoctu &kontext);

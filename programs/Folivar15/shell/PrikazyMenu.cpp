@@ -72,6 +72,14 @@ constexpr TVypocetMenu Vypocty[] = {
     {"PrmrnMZDVpoet1", PrmrnMZDVpoet1Click, true},
     {"PrmrnMZDVpoet3", PrmrnMZDVpoet1Click, true},
     {"PrmrnMZDXLS1", PrmrnMZDVpoet2Click, false},
+    {"Provevpoty2", UznanePorosty29Click, true},
+    {"Provevpotydlevyhl1", UznanePorosty44Click, true},
+};
+
+/// The workbook items whose files the attached commands write.
+constexpr const char *Sesity[] = {
+    "Vypracovnposudku1", "Uznnzdrojeidentifikovanhomaterilu1", "Uznnzdrojeselektovanhomaterilu1", "Ahoj1",
+    "dostovypracovnposudkudlevyhl292004sb1", "Uznnzdrojeidentifikovanhomateriludlevyhl442010sb1",
 };
 
 /// The workbook templates lie in "sablony" beside the program.
@@ -82,20 +90,22 @@ QString SlozkaSablon()
 
 } // namespace
 
-void PripojPrikazy(TVybHkPt &ovladac, QWidget *okno)
+void PripojPrikazy(TVybHkPt &ovladac, QWidget *okno, TDotazy *dotazy)
 {
     // One progress line serves every command, so that a second start while
     // one runs is refused whichever item starts it.
     const auto edit1 = std::make_shared<TRadekPrubehu>();
     for (const TVypocetMenu &vypocet : Vypocty)
-        ovladac.NastavPrikaz(QString::fromLatin1(vypocet.Jmeno), [&ovladac, okno, edit1, vypocet] {
+        ovladac.NastavPrikaz(QString::fromLatin1(vypocet.Jmeno), [&ovladac, okno, dotazy, edit1, vypocet] {
             TLesniCelek &celek = ovladac.Celek();
             if (vypocet.ProchaziOddeleni && !celek.LzeProjitOddeleni(true))
                 return;
             TKontextVypoctu kontext{celek, vypocet.ProchaziOddeleni ? celek.OddeleniZdroje() : TZdrojOddeleni{},
-                                    *edit1, SlozkaSablon(), okno};
+                                    *edit1, SlozkaSablon(), okno, dotazy};
             (void)vypocet.Prikaz(kontext);
         });
+    for (const char *sesit : Sesity)
+        ovladac.NastavSesit(QString::fromLatin1(sesit));
     ovladac.NastavFormular(QStringLiteral("FolivardleLR1"), [okno] { return std::make_unique<TFormularKnihy>(okno); });
     ovladac.NastavFormular(QStringLiteral("PlochovtabulkadleLR1"),
                            [okno] { return std::make_unique<TFormularPlochoveTabulky>(okno); });

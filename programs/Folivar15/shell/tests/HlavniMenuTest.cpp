@@ -122,19 +122,20 @@ TEST_F(HlavniOkno, TheOptionsOfTheWindowAreWhatTheCommandsRead)
 TEST_F(HlavniOkno, ItemsWhoseCommandsComeLaterAreDisabledUntilOneIsAttached)
 {
     for (const char *jmeno : {"PrmrnMZD1", "NastavenHS1", "VychovaNeas1", "FolivardleLR1", "PlochovtabulkadleLR1",
-                              "Provevpoty1", "Provevpoty3", "PrmrnMZDVpoet1", "PrmrnMZDVpoet3", "PrmrnMZDXLS1"})
+                              "Provevpoty1", "Provevpoty3", "PrmrnMZDVpoet1", "PrmrnMZDVpoet3", "PrmrnMZDXLS1",
+                              "Provevpoty2", "Provevpotydlevyhl1"})
         EXPECT_TRUE(Akce(jmeno).isEnabled()) << jmeno;
-    for (const char *jmeno : {"FolivardleSVOL1", "SepOr1", "Provevpoty2", "Provevpotydlevyhl1",
-                              "Plochtabvetnparcel1", "Vpoet1", "Vldnnazen1", "Oddlnporevrech2", "Ahoj1"})
+    for (const char *jmeno : {"FolivardleSVOL1", "SepOr1", "Plochtabvetnparcel1", "Vpoet1", "Probrkytbyzalesnn1",
+                              "Vldnnazen1", "Oddlnporevrech2"})
         EXPECT_FALSE(Akce(jmeno).isEnabled()) << jmeno;
 
     int spusteno = 0;
-    mOkno.Ovladac().NastavPrikaz(QStringLiteral("Provevpoty2"), [&] { ++spusteno; });
+    mOkno.Ovladac().NastavPrikaz(QStringLiteral("Vpoet1"), [&] { ++spusteno; });
     mOkno.ObnovMenu();
-    ASSERT_TRUE(Akce("Provevpoty2").isEnabled());
-    Akce("Provevpoty2").trigger();
+    ASSERT_TRUE(Akce("Vpoet1").isEnabled());
+    Akce("Vpoet1").trigger();
     EXPECT_EQ(spusteno, 1);
-    EXPECT_FALSE(Akce("Provevpotydlevyhl1").isEnabled()) << "an item of the same submenu keeps its state";
+    EXPECT_FALSE(Akce("Probrkytbyzalesnn1").isEnabled()) << "an item of the same submenu keeps its state";
 }
 
 TEST_F(HlavniOkno, TheComputationItemsWriteTheResultTablesOfTheUnit)
@@ -148,16 +149,20 @@ TEST_F(HlavniOkno, TheComputationItemsWriteTheResultTablesOfTheUnit)
 }
 
 // The computations write tables, not yet the workbooks: after every one of
-// them each workbook item is still disabled and says nothing.
+// them each workbook item is still disabled and says nothing, but those of
+// the recognised-stand forms, whose commands are attached.
 TEST_F(HlavniOkno, WorkbookItemsStayDisabledWhileNoCommandWritesTheirWorkbook)
 {
+    const QStringList formulare{"Vypracovnposudku1", "Uznnzdrojeidentifikovanhomaterilu1",
+                                "Uznnzdrojeselektovanhomaterilu1", "Ahoj1", "dostovypracovnposudkudlevyhl292004sb1",
+                                "Uznnzdrojeidentifikovanhomateriludlevyhl442010sb1"};
     Akce("Provevpoty1").trigger();
     Akce("PrmrnMZDVpoet1").trigger();
     mOkno.ObnovMenu();
     ASSERT_TRUE(QDir(mVzorek.Data() + QStringLiteral("/vypocty")).exists(QStringLiteral("Pror.db")));
     for (const TPolozkaMenu &p : PolozkyMenu()) {
         if (p.Druh == TDruhPolozky::Sesit) {
-            EXPECT_FALSE(Akce(p.Jmeno).isEnabled()) << p.Jmeno;
+            EXPECT_EQ(Akce(p.Jmeno).isEnabled(), formulare.contains(QString::fromLatin1(p.Jmeno))) << p.Jmeno;
         }
     }
     Akce("Proezvky3").trigger();

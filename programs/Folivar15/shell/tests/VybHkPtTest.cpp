@@ -4,6 +4,7 @@
 
 #include "SpustenyVzorek.h"
 
+#include "programs/Folivar15/commands/DotazySkriptem.h"
 #include "programs/Folivar15/reports/Sestavy.h"
 #include "programs/Folivar15/shell/HlavniMenu.h"
 #include "programs/Folivar15/shell/PrikazyMenu.h"
@@ -220,6 +221,35 @@ TEST_F(Ovladac, TheSamplesReportsShowEveryCodeListNameTheyPrint)
     }
     EXPECT_GT(vytisteno, 20);
     EXPECT_EQ(ZnackyCiselniku(texty).join(u' ').toStdString(), "");
+}
+
+// The recognised-stand items of the sample write their forms, which the
+// workbook items then open.
+TEST_F(Ovladac, TheRecognisedStandItemsWriteTheFormsTheirWorkbookItemsOpen)
+{
+    TDotazySkriptem dotazy;
+    PripojPrikazy(mOvladac, nullptr, &dotazy);
+    const QDir vypocty(mOvladac.Celek().ZdrojNazev() + QStringLiteral("/vypocty"));
+    const struct
+    {
+        const char *Prikaz;
+        QStringList Sesity;
+    } pripady[] = {
+        {"Provevpoty2", {"posudek.xlsx", "uznani_identif.xlsx", "uznani_selekt.xlsx", "posudek_tarnek.xlsx"}},
+        {"Provevpotydlevyhl1", {"posudek10.xlsx", "uznani_identif10.xlsx"}},
+    };
+    for (const auto &p : pripady) {
+        dotazy.PridejOdpoved({.Ano = true});
+        mOvladac.Spust(*PolozkaMenu(QString::fromLatin1(p.Prikaz)));
+        EXPECT_EQ(dotazy.ZbyvajiciOdpovedi(), 0);
+        ASSERT_EQ(mVzorek.mUi->texts({Kind::Error}), QStringList()) << p.Prikaz;
+        for (const QString &sesit : p.Sesity)
+            EXPECT_TRUE(vypocty.exists(sesit)) << sesit.toStdString();
+    }
+    for (const char *polozka : {"Vypracovnposudku1", "Uznnzdrojeidentifikovanhomaterilu1",
+                                "Uznnzdrojeselektovanhomaterilu1", "Ahoj1", "dostovypracovnposudkudlevyhl292004sb1",
+                                "Uznnzdrojeidentifikovanhomateriludlevyhl442010sb1"})
+        EXPECT_TRUE(mOvladac.JePovolena(*PolozkaMenu(QString::fromLatin1(polozka)))) << polozka;
 }
 
 /// A selection form that records what it was handed and, when shown, starts

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <stdexcept>
+
+// What the form workbooks share: each is written under a guard of its own,
+// so that one that fails is named and the others are still made.
+
+/// The template of a form could not be read; its message was shown.
+class ESablonaFormulare : public std::runtime_error
+{
+public:
+    ESablonaFormulare() : std::runtime_error("šablonu nelze přečíst") {}
+};
+
+/// The file `jmeno` in "vypocty" of the data folder, whatever the folder's
+/// letter case on disk.
+[[nodiscard]] QString CestaVypoctu(const QString &slozkaDat, const QString &jmeno);
+
+/// Runs `zapis`; any failure is shown as "Sešit <jmeno> nebyl vytvořen: "
+/// with its reason, and the result is then false.
+bool ZkusFormular(const QString &jmeno, const std::function<void()> &zapis);
