@@ -252,7 +252,7 @@ protected:
 TEST_F(UznaneFormulareTest, TheFormsOfDecree29ListTheRowsBelowTheirHeaderWithTheRegion)
 {
     mSada.OmezNaKraj(0);
-    EXPECT_TRUE(UznanePorosty29DoXLS(mSada, mCelek.Lhc(), QStringLiteral(FORMULARE_SABLONY), mData.path()));
+    EXPECT_TRUE(UznanePorosty29DoXLS(mSada, mCelek.Lhc(), QStringLiteral(SESITY_SABLONY), mData.path()));
     EXPECT_EQ(mInteraction->count(Kind::Error), 0) << mInteraction->texts({Kind::Error}).join(u'\n').toStdString();
     for (const char *soubor : {"posudek.xlsx", "uznani_identif.xlsx", "uznani_selekt.xlsx", "posudek_tarnek.xlsx"})
         EXPECT_TRUE(QFile::exists(Vypocty(QString::fromLatin1(soubor)))) << soubor;
@@ -272,7 +272,7 @@ TEST_F(UznaneFormulareTest, TheFormsOfDecree29ListTheRowsBelowTheirHeaderWithThe
 
 TEST_F(UznaneFormulareTest, TheFormsOfDecree44StartOneColumnLeftOfTheirBeginningAndHaveNoRegion)
 {
-    EXPECT_TRUE(UznanePorosty44DoXLS(mSada, mCelek.Lhc(), QStringLiteral(FORMULARE_SABLONY), mData.path()));
+    EXPECT_TRUE(UznanePorosty44DoXLS(mSada, mCelek.Lhc(), QStringLiteral(SESITY_SABLONY), mData.path()));
     const o::Worksheet &posudek = Precti(QStringLiteral("posudek10.xlsx"));
     const TOcekavanaBunka bunky[] = {{6, 1, "1"}, {6, 2, "SM"}, {6, 4, "12"}, {6, 5, "a"}, {6, 6, "1"},
                                      {6, 7, " 1a"}, {8, 1, "3"}, {8, 2, "JD"}};
@@ -286,7 +286,7 @@ TEST_F(UznaneFormulareTest, TheFormsOfDecree44StartOneColumnLeftOfTheirBeginning
 TEST_F(UznaneFormulareTest, ARowsRunningNumberStaysAfterFiltering)
 {
     mSada.OmezNaDrevinu(QStringLiteral("JD"));
-    EXPECT_TRUE(UznanePorosty29DoXLS(mSada, mCelek.Lhc(), QStringLiteral(FORMULARE_SABLONY), mData.path()));
+    EXPECT_TRUE(UznanePorosty29DoXLS(mSada, mCelek.Lhc(), QStringLiteral(SESITY_SABLONY), mData.path()));
     const o::Worksheet &posudek = Precti(QStringLiteral("posudek.xlsx"));
     EXPECT_EQ(Bunka(posudek, 6, 1), QStringLiteral("JD"));
     EXPECT_EQ(Bunka(posudek, 6, 4), QStringLiteral("3"));
@@ -304,9 +304,9 @@ TEST_F(UznaneFormulareTest, TwoRunsGiveTheSameForms)
         }
         return soubory;
     };
-    ASSERT_TRUE(UznanePorosty29DoXLS(mSada, mCelek.Lhc(), QStringLiteral(FORMULARE_SABLONY), mData.path()));
+    ASSERT_TRUE(UznanePorosty29DoXLS(mSada, mCelek.Lhc(), QStringLiteral(SESITY_SABLONY), mData.path()));
     const QList<QByteArray> prvni = obsah();
-    ASSERT_TRUE(UznanePorosty29DoXLS(mSada, mCelek.Lhc(), QStringLiteral(FORMULARE_SABLONY), mData.path()));
+    ASSERT_TRUE(UznanePorosty29DoXLS(mSada, mCelek.Lhc(), QStringLiteral(SESITY_SABLONY), mData.path()));
     EXPECT_EQ(obsah(), prvni);
 }
 
@@ -314,7 +314,7 @@ TEST_F(UznaneFormulareTest, AFormThatFailsIsNamedAndTheOthersAreStillWritten)
 {
     // A folder in the second form's place: its save fails for root too.
     ASSERT_TRUE(QDir().mkpath(Vypocty(QStringLiteral("uznani_identif.xlsx"))));
-    EXPECT_FALSE(UznanePorosty29DoXLS(mSada, mCelek.Lhc(), QStringLiteral(FORMULARE_SABLONY), mData.path()));
+    EXPECT_FALSE(UznanePorosty29DoXLS(mSada, mCelek.Lhc(), QStringLiteral(SESITY_SABLONY), mData.path()));
     const QStringList chyby = mInteraction->texts({Kind::Error});
     ASSERT_EQ(chyby.size(), 1) << chyby.join(u'\n').toStdString();
     EXPECT_TRUE(chyby.first().startsWith(QStringLiteral("Sešit uznani_identif.xls nebyl vytvořen: ")))
@@ -325,7 +325,7 @@ TEST_F(UznaneFormulareTest, AFormThatFailsIsNamedAndTheOthersAreStillWritten)
     // A missing template is named by its own message and by the form's.
     QTemporaryDir sablony;
     for (const char *sablona : {"posudek10.xltx"})
-        QFile::copy(QStringLiteral(FORMULARE_SABLONY "/") + QString::fromLatin1(sablona),
+        QFile::copy(QStringLiteral(SESITY_SABLONY "/") + QString::fromLatin1(sablona),
                     sablony.filePath(QString::fromLatin1(sablona)));
     EXPECT_FALSE(UznanePorosty44DoXLS(mSada, mCelek.Lhc(), sablony.path(), mData.path()));
     EXPECT_TRUE(mInteraction->texts({Kind::Error}).last().startsWith(
@@ -338,7 +338,7 @@ TEST_F(UznaneFormulareTest, AnotherProgramReadsTheForms)
     const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
     if (soffice.isEmpty())
         GTEST_SKIP() << "LibreOffice (soffice) is not installed";
-    ASSERT_TRUE(UznanePorosty44DoXLS(mSada, mCelek.Lhc(), QStringLiteral(FORMULARE_SABLONY), mData.path()));
+    ASSERT_TRUE(UznanePorosty44DoXLS(mSada, mCelek.Lhc(), QStringLiteral(SESITY_SABLONY), mData.path()));
     QTemporaryDir csv;
     const QString profil = QUrl::fromLocalFile(csv.filePath(QStringLiteral("profil"))).toString();
     QProcess prevod;
