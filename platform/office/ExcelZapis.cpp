@@ -176,10 +176,15 @@ void ulozSesitJako(const QString &cesta)
     }
 }
 
-void ulozDoVypoctu(const QString &datovaSlozka, const QString &jmeno)
+QString cestaVeVypoctech(const QString &datovaSlozka, const QString &soubor)
 {
     const QString vypocty = text::PathResolver::matchEntry(datovaSlozka, QStringLiteral("vypocty"));
-    const QString path = QDir(datovaSlozka).filePath(vypocty + u'/' + jmeno + QStringLiteral(".xlsx"));
+    return QDir(datovaSlozka).filePath(vypocty + u'/' + soubor);
+}
+
+void ulozDoVypoctu(const QString &datovaSlozka, const QString &jmeno)
+{
+    const QString path = cestaVeVypoctech(datovaSlozka, jmeno + QStringLiteral(".xlsx"));
     try {
         ulozSesitJako(path);
     } catch (const OfficeError &) {

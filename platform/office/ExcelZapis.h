@@ -37,6 +37,9 @@ void zavriVsechnySesity();
 /// creating missing folders, through a temporary file renamed into place.
 /// Throws OfficeError "Nepodařilo se uložení do souboru " + path.
 void ulozSesitJako(const QString &cesta);
+/// The file `soubor` in "vypocty" of the data folder, whatever the letter
+/// case of that folder on disk.
+[[nodiscard]] QString cestaVeVypoctech(const QString &datovaSlozka, const QString &soubor);
 /// Saves into "vypocty/<jmeno>.xlsx" under the data folder; a failure shows
 /// "Nepodařilo se uložení do souboru " + path and leaves an older file whole.
 void ulozDoVypoctu(const QString &datovaSlozka, const QString &jmeno);

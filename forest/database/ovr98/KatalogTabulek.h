@@ -126,6 +126,16 @@ template <class K> struct TKomponentaKataloguT
     const char *MasterPole = nullptr; ///< the master's fields matched with the index ("ID")
 };
 using TKomponentaKatalogu = TKomponentaKataloguT<TKomponentaOvr98>;
+
+/// Whether a list of components names each once, in the order of its enum
+/// (the modules index the list by the component).
+template <class K, size_t N> constexpr bool KomponentyVPoradi(const TKomponentaKataloguT<K> (&Seznam)[N])
+{
+    for (size_t i = 0; i < N; ++i)
+        if (size_t(Seznam[i].Komponenta) != i)
+            return false;
+    return N == size_t(K::Pocet);
+}
 using TKomponentaKatalogu97 = TKomponentaKataloguT<TKomponentaOvr97>;
 
 /// The module's operations that upgrade tables.

@@ -215,14 +215,7 @@ constexpr TKomponentaKatalogu97 Komponenty_[] = {
     {K::TB_porKTG, "TB_porKTG", "KATEGPOR.DB"},
 };
 
-constexpr bool KomponentyVPoradi()
-{
-    for (size_t i = 0; i < std::size(Komponenty_); ++i)
-        if (size_t(Komponenty_[i].Komponenta) != i)
-            return false;
-    return std::size(Komponenty_) == size_t(K::Pocet);
-}
-static_assert(KomponentyVPoradi(), "the components are listed in the order of TKomponentaOvr97");
+static_assert(KomponentyVPoradi(Komponenty_), "the components are listed in the order of TKomponentaOvr97");
 
 using U = TUpravaOvr98;
 constexpr TKrokUpravy Kroky[] = {

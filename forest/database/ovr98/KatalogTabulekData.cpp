@@ -426,14 +426,7 @@ constexpr TKomponentaKatalogu Komponenty_[] = {
     {K::TB_PorKtg, "TB_PorKtg", "PorKtg.DB"},
 };
 
-constexpr bool KomponentyVPoradi()
-{
-    for (size_t i = 0; i < std::size(Komponenty_); ++i)
-        if (size_t(Komponenty_[i].Komponenta) != i)
-            return false;
-    return std::size(Komponenty_) == size_t(K::Pocet);
-}
-static_assert(KomponentyVPoradi(), "the components are listed in the order of TKomponentaOvr98");
+static_assert(KomponentyVPoradi(Komponenty_), "the components are listed in the order of TKomponentaOvr98");
 
 } // namespace
 

@@ -1,17 +1,8 @@
 #include "forest/unit/formulare/Formulare.h"
 
-#include "platform/text/PathResolver.h"
 #include "platform/ui/Interaction.h"
 
-#include <QDir>
-
 #include <exception>
-
-QString CestaVypoctu(const QString &slozkaDat, const QString &jmeno)
-{
-    const QString vypocty = platform::text::PathResolver::matchEntry(slozkaDat, QStringLiteral("vypocty"));
-    return QDir(slozkaDat).filePath(vypocty + u'/' + jmeno);
-}
 
 bool ZkusFormular(const QString &jmeno, const std::function<void()> &zapis)
 {

@@ -15,10 +15,6 @@ public:
     ESablonaFormulare() : std::runtime_error("šablonu nelze přečíst") {}
 };
 
-/// The file `jmeno` in "vypocty" of the data folder, whatever the folder's
-/// letter case on disk.
-[[nodiscard]] QString CestaVypoctu(const QString &slozkaDat, const QString &jmeno);
-
 /// Runs `zapis`; any failure is shown as "Sešit <jmeno> nebyl vytvořen: "
 /// with its reason, and the result is then false.
 bool ZkusFormular(const QString &jmeno, const std::function<void()> &zapis);

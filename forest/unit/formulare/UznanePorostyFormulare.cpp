@@ -95,7 +95,7 @@ void ZapisFormular(const TFormular &formular, bool prvni, TUznanePorostyMN &sada
     vyplnPojmenovaneBunky(&lhc, &sada);
     if (formular.SKrajem)
         o::zapisDoJmena(QStringLiteral("kraj"), QString::number(sada.Kraj()));
-    o::ulozSesitJako(CestaVypoctu(slozkaDat, QString::fromLatin1(formular.Sablona) + QStringLiteral(".xls")));
+    o::ulozSesitJako(o::cestaVeVypoctech(slozkaDat, QString::fromLatin1(formular.Sablona) + QStringLiteral(".xls")));
 }
 
 template <size_t N>

@@ -2,7 +2,6 @@
 
 #include "platform/office/ExcelZapis.h"
 #include "platform/office/OfficeError.h"
-#include "platform/text/PathResolver.h"
 #include "platform/ui/Interaction.h"
 
 #include <QDir>
@@ -44,8 +43,7 @@ void TSestava::Uloz(const QString &Vystup) const
         o::ulozDoVypoctu(mSlozkaDat, Vystup);
         return;
     }
-    const QString vypocty = platform::text::PathResolver::matchEntry(mSlozkaDat, QStringLiteral("vypocty"));
-    const QString cesta = QDir(mSlozkaDat).filePath(vypocty + u'/' + Vystup + QStringLiteral(".xlsx"));
+    const QString cesta = o::cestaVeVypoctech(mSlozkaDat, Vystup + QStringLiteral(".xlsx"));
     try {
         o::ulozSesitJako(cesta);
     } catch (const o::OfficeError &) {
