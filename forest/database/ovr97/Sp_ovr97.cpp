@@ -319,6 +319,21 @@ void TOvr97::NastavRozsahyNavrhu()
     OmezPohledyNavrhu<TKomponentaOvr97>(*this);
 }
 
+void TOvr97::NovyRadek(TKomponentaOvr97 Komponenta, TKomponentaOvr97 Rodic, int DruhVykonu)
+{
+    const char *citac = TabulkaKatalogu97(SouborKomponenty(Komponenta))->Citac;
+    PridejRadek(OtevriTabulku(Komponenta), OtevriTabulku(Rodic), CitacID(), QString::fromLatin1(citac), DruhVykonu);
+}
+
+QList<Table *> TOvr97::TabulkyOddeleni()
+{
+    QList<Table *> tabulky;
+    for (K komponenta : {K::TB_ID, K::TB_ODD, K::TB_DL, K::TB_Porost, K::TB_POR_POZN, K::TB_PREKRYV, K::Tb_BZL,
+                         K::TB_SK, K::TB_PS_POZN, K::TB_ETAZ, K::Tb_navrh1, K::TB_DR, K::Tb_Poskoz, K::Tb_jine, K::Tb_ost})
+        tabulky.append(&OtevriTabulku(komponenta));
+    return tabulky;
+}
+
 TCitacID &TOvr97::CitacID()
 {
     if (!d->CitacID)
@@ -385,10 +400,10 @@ std::unique_ptr<TOddeleni> TOvr97::NajdiANactiOddeleni_db(qint32 Cislo)
 TBezUdalostiOvr97::TBezUdalostiOvr97(TOvr97 &Ovr)
     : mOvr(Ovr)
 {
-    mOvr.NastavUdalosti(false);
+    mOvr.NastavUdalosti(false, true);
 }
 
 TBezUdalostiOvr97::~TBezUdalostiOvr97()
 {
-    mOvr.NastavUdalosti(true);
+    mOvr.NastavUdalosti(true, true);
 }

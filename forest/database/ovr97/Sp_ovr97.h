@@ -3,6 +3,7 @@
 #include "forest/database/ovr98/KatalogTabulek.h"
 #include "forest/database/stare/Sp_ovr.h"
 
+#include <QList>
 #include <QString>
 
 #include <memory>
@@ -93,9 +94,33 @@ public:
     /// The column maps of the readers, bound to the module's tables.
     [[nodiscard]] TMapySloupcu &MapySloupcu();
 
+    // ---- Rows ------------------------------------------------------------------
+    /// Appends a row to the component's table under the current row of
+    /// `Rodic` (VAZBA), with an ID from the table's counter (none for damage)
+    /// and the proposal kind when given; posts it and leaves it current in
+    /// edit, for the caller to fill and post.
+    void NovyRadek(TKomponentaOvr97 Komponenta, TKomponentaOvr97 Rodic, int DruhVykonu = -1);
+    /// The counter table and the tables of a compartment's rows, in the
+    /// order their changes are committed: the counters first, so that a
+    /// save killed between the commits never leaves a row whose ID the
+    /// counter has not passed.
+    [[nodiscard]] QList<platform::data::Table *> TabulkyOddeleni();
+    /// Deletes the current compartment row with every row below it (its
+    /// sub-compartments, stands with their categories, notes and
+    /// non-forest land, stand groups, storeys, proposals, species, damage,
+    /// and its other land and other areas), last rows first
+    /// (Sp_ovr97Mazani.cpp).
+    void SmazOddeleni();
+    /// Deletes every compartment with every row below it, pending edits
+    /// posted first; the counters of ID.DB stay. One commit per table.
+    void SmazVsechnaOddeleni();
+
     // ---- Table rules (Sp_ovr97Udalosti.cpp) ---------------------------------
-    /// Binds or detaches every rule of the stand tables; see TBezUdalostiOvr97.
-    void NastavUdalosti(bool Pripojit);
+    /// Binds or detaches the rules of the stand tables: all of them, or only
+    /// those of the species table and the tending and regeneration views
+    /// (their open, insert and post rules), which a save of whole
+    /// compartments goes without; see TBezUdalostiOvr97.
+    void NastavUdalosti(bool Pripojit, bool JenDrevinyANavrhy = false);
 
 private:
     struct Data;
@@ -109,8 +134,10 @@ private:
     std::unique_ptr<Data> d;
 };
 
-/// Detaches the module's table rules while it lives (a save of whole
-/// compartments); they are bound again also when an exception passes.
+/// Detaches the rules of the species table and of the tending and
+/// regeneration views while it lives (a save of whole compartments, which
+/// writes those rows itself); they are bound again also when an exception
+/// passes. The other rules (the rounding of areas, say) stay.
 class TBezUdalostiOvr97
 {
 public:

@@ -161,17 +161,17 @@ constexpr TUdalost Udalosti[] = {
     {K::TB_ETAZ, E::AfterEdit, RozsahyNavrhu},
     {K::TB_ETAZ, E::AfterPost, RozsahyNavrhu},
     {K::TB_ETAZ, E::BeforePost, PredPostemEtaze},
-    {K::TB_DR, E::AfterOpen, RozsahyNavrhu},
-    {K::TB_DR, E::BeforeInsert, PredVlozenimDreviny},
-    {K::TB_DR, E::AfterPost, PoPostuDreviny},
-    {K::TB_NAVRH, E::AfterOpen, RozsahyNavrhu},
-    {K::TB_NAVRH, E::BeforeInsert, PredVlozenimTezby},
-    {K::TB_NAVRH, E::AfterInsert, PoVlozeniVychovneTezby},
-    {K::TB_NAVRH, E::AfterPost, PoPostuNavrhu},
-    {K::TB_TEZOB, E::AfterOpen, RozsahyNavrhu},
-    {K::TB_TEZOB, E::BeforeInsert, PredVlozenimTezby},
-    {K::TB_TEZOB, E::AfterInsert, PoVlozeniObnovniTezby},
-    {K::TB_TEZOB, E::AfterPost, PoPostuNavrhu},
+    {K::TB_DR, E::AfterOpen, RozsahyNavrhu, true},
+    {K::TB_DR, E::BeforeInsert, PredVlozenimDreviny, true},
+    {K::TB_DR, E::AfterPost, PoPostuDreviny, true},
+    {K::TB_NAVRH, E::AfterOpen, RozsahyNavrhu, true},
+    {K::TB_NAVRH, E::BeforeInsert, PredVlozenimTezby, true},
+    {K::TB_NAVRH, E::AfterInsert, PoVlozeniVychovneTezby, true},
+    {K::TB_NAVRH, E::AfterPost, PoPostuNavrhu, true},
+    {K::TB_TEZOB, E::AfterOpen, RozsahyNavrhu, true},
+    {K::TB_TEZOB, E::BeforeInsert, PredVlozenimTezby, true},
+    {K::TB_TEZOB, E::AfterInsert, PoVlozeniObnovniTezby, true},
+    {K::TB_TEZOB, E::AfterPost, PoPostuNavrhu, true},
     {K::TB_ZAL, E::AfterOpen, RozsahyNavrhu},
     {K::TB_ZAL, E::BeforePost, PredPostemZalesneni},
     {K::TB_ZAL, E::AfterPost, PoPostuNavrhu},
@@ -181,7 +181,7 @@ constexpr TUdalost Udalosti[] = {
 
 } // namespace
 
-void TOvr97::NastavUdalosti(bool Pripojit)
+void TOvr97::NastavUdalosti(bool Pripojit, bool JenDrevinyANavrhy)
 {
-    NavazUdalosti(*this, std::span<const TUdalost>(Udalosti), Pripojit, false);
+    NavazUdalosti(*this, std::span<const TUdalost>(Udalosti), Pripojit, JenDrevinyANavrhy);
 }

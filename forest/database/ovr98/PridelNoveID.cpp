@@ -94,3 +94,19 @@ void PridelNoveID(TCitacID &Citac, Table &Tabulka, const QString &NazevCitace)
         platform::ui::interaction().message(QStringLiteral("Po přidání ID nejsou v tabulce \"%1\" žádné řádky.")
                                                 .arg(QFileInfo(Tabulka.path()).completeBaseName()));
 }
+
+void PridejRadek(Table &Tabulka, const Table &Rodic, TCitacID &Citac, const QString &NazevCitace, int DruhVykonu)
+{
+    Tabulka.append(); // the table's rules run
+    Tabulka.setValue(u"VAZBA", Rodic.value(u"ID"));
+    if (DruhVykonu >= 0)
+        Tabulka.setValue(u"N_Druh_vykonu", DruhVykonu);
+    // A rule that stored the new row has given it an ID from the same counter.
+    if (!NazevCitace.isEmpty() && (Tabulka.state() == Table::State::Insert || Tabulka.isNull(u"ID"))) {
+        PridelNoveID(Citac, Tabulka, NazevCitace); // posts and edits again
+        return;
+    }
+    PostIfEditing(Tabulka);
+    if (!Tabulka.isEmpty())
+        Tabulka.edit();
+}

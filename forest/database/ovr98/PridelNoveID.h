@@ -56,3 +56,10 @@ private:
 /// again, otherwise the user is told "Po přidání ID nejsou v tabulce "<name>"
 /// žádné řádky.". Errors of the table layer propagate.
 void PridelNoveID(TCitacID &Citac, platform::data::Table &Tabulka, const QString &NazevCitace);
+
+/// Appends a row to `Tabulka` under the current row of `Rodic` (VAZBA takes
+/// its ID; N_Druh_vykonu the kind when it is not negative), gives it an ID
+/// from the counter `NazevCitace` unless that is empty or a table rule that
+/// stored the row gave it one, posts it and leaves it current in edit.
+void PridejRadek(platform::data::Table &Tabulka, const platform::data::Table &Rodic, TCitacID &Citac,
+                 const QString &NazevCitace, int DruhVykonu = -1);

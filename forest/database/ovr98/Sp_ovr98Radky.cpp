@@ -258,21 +258,8 @@ TMapySloupcu &TOvr98::MapySloupcu()
 
 void TOvr98::NovyRadek(TKomponentaOvr98 Komponenta, TKomponentaOvr98 Rodic, int DruhVykonu)
 {
-    Table &tabulka = *Tabulka(Komponenta);
-    const Table &rodic = *Tabulka(Rodic);
-    tabulka.append(); // the table's rules run
-    tabulka.setValue(u"VAZBA", rodic.value(u"ID"));
-    if (DruhVykonu >= 0)
-        tabulka.setValue(u"N_Druh_vykonu", DruhVykonu);
-    // A rule that stored the new row has given it an ID from the same counter.
     const char *citac = TabulkaKatalogu(QLatin1String(::Komponenta(Komponenta).Soubor))->Citac;
-    if (citac && (tabulka.state() == Table::State::Insert || tabulka.isNull(u"ID"))) {
-        PridelNoveID(CitacID(), tabulka, QString::fromLatin1(citac)); // posts and edits again
-        return;
-    }
-    PostIfEditing(tabulka);
-    if (!tabulka.isEmpty())
-        tabulka.edit();
+    PridejRadek(*Tabulka(Komponenta), *Tabulka(Rodic), CitacID(), QString::fromLatin1(citac), DruhVykonu);
 }
 
 void TOvr98::NoveOddeleni()

@@ -207,6 +207,11 @@ QVariant BezMezerUprava(const QVariant &Hodnota)
     return BezMezer(Hodnota.toString());
 }
 
+QVariant Orezano(const QVariant &Hodnota)
+{
+    return Hodnota.toString().trimmed();
+}
+
 // ---------------------------------------------------------------------------
 
 struct TVazanaMapa::Sloupec

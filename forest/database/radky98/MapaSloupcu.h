@@ -156,6 +156,8 @@ void NastavVlastnost(TElement &Prvek, const TPropInfo &Vlastnost, const QVariant
 [[nodiscard]] QVariant CisloZCislic(const QVariant &Hodnota);
 /// A text without blanks (BezMezer).
 [[nodiscard]] QVariant BezMezerUprava(const QVariant &Hodnota);
+/// A text without blanks at either end.
+[[nodiscard]] QVariant Orezano(const QVariant &Hodnota);
 
 /// A map bound to one table of the module and one element class.
 class TVazanaMapa

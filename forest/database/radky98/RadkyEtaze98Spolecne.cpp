@@ -26,12 +26,6 @@ TPromenneRadku98 &PromenneRadku98()
     return platform::ui::SessionState::instance().slot<TPromenneRadku98>();
 }
 
-/// A text without blanks at either end.
-QVariant Orezano(const QVariant &Hodnota)
-{
-    return Hodnota.toString().trimmed();
-}
-
 constexpr TSloupecMapy ProrezavkaEtaze[] = {
     {"N_Plocha", "PRO_P", CtePise, 0, Zaokrouhleno6},
     {"N_Nalehavost", "PRO_NAL", CtePise, 0, nullptr, Orezano},

@@ -4,6 +4,7 @@
 
 #include "forest/database/radky98/Oddeleni98.h"
 #include "forest/database/tests/ModulSRadky.h"
+#include "forest/database/tests/PorovnaniStromu.h"
 #include "forest/database/tests/RadkyOvr98.h"
 
 #include "forest/database/ovr98/Sp_ovr98.h"
@@ -104,58 +105,6 @@ TOddeleni &PostavOddeleni(TLHC &Lhc)
     Nastav(*zalesneni, "ZAL_P_st", QStringLiteral("0,3"));
     Nastav(etaz, "ZAL_DRUH", QStringLiteral("2"));
     return odd;
-}
-
-/// Differences of two trees: every stored published property, the marks,
-/// and the children of their sets in order (the property descriptors apart).
-void Porovnej(TEntity &A, TEntity &B, const QString &Cesta, QStringList &Rozdily)
-{
-    if (A.ClassName() != B.ClassName()) {
-        Rozdily.append(Cesta + QStringLiteral(": class"));
-        return;
-    }
-    const TElementClass &trida = A.ClassType();
-    for (int i = 0; i < trida.PropCount(); ++i) {
-        const TPropInfo &vlastnost = trida.Property(i);
-        // Z_Porostu marks the status the load found in the stand row.
-        if (vlastnost.Kind == TTypeKind::tkClass || !vlastnost.IsStoredFor(A) || vlastnost.Name == u"Z_Porostu")
-            continue;
-        const QString a = PropValueToString(&A, vlastnost);
-        const QString b = PropValueToString(&B, vlastnost);
-        if (a != b)
-            Rozdily.append(Cesta + u'.' + vlastnost.Name + QStringLiteral(": ") + a + QStringLiteral(" / ") + b);
-    }
-    auto *a = dynamic_cast<TObecnyLesniPrvek *>(&A);
-    auto *b = dynamic_cast<TObecnyLesniPrvek *>(&B);
-    if (a && b && (a->RId() != b->RId() || a->Vazba() != b->Vazba()))
-        Rozdily.append(Cesta + QStringLiteral(": RId/Vazba"));
-    const auto mnoziny = [](TEntity &prvek) {
-        QMap<QString, TLesniMnozina *> vysledek;
-        for (int i = 0; i < prvek.GetCount(); ++i)
-            // The telephone numbers are compared as CISLO_TEL_XML, which
-            // reads "0" for none and stores a number 0 when read back.
-            if (auto *mnozina = dynamic_cast<TLesniMnozina *>(prvek.GetElement(i));
-                mnozina && !dynamic_cast<TVlastnostiMN *>(mnozina) && !dynamic_cast<TNasobny_VlastnikMN *>(mnozina)
-                && mnozina->GetCount() > 0)
-                vysledek.insert(mnozina->GetName(), mnozina);
-        return vysledek;
-    };
-    const QMap<QString, TLesniMnozina *> mnozinyA = mnoziny(A);
-    const QMap<QString, TLesniMnozina *> mnozinyB = mnoziny(B);
-    if (mnozinyA.keys() != mnozinyB.keys())
-        Rozdily.append(Cesta + QStringLiteral(": sets ") + mnozinyA.keys().join(u',') + QStringLiteral(" / ")
-                       + mnozinyB.keys().join(u','));
-    for (auto it = mnozinyA.cbegin(); it != mnozinyA.cend(); ++it) {
-        TLesniMnozina *druha = mnozinyB.value(it.key());
-        if (!druha || druha->GetCount() != it.value()->GetCount())
-            continue;
-        for (int i = 0; i < druha->GetCount(); ++i) {
-            auto *prvekA = dynamic_cast<TEntity *>(it.value()->GetElement(i));
-            auto *prvekB = dynamic_cast<TEntity *>(druha->GetElement(i));
-            if (prvekA && prvekB)
-                Porovnej(*prvekA, *prvekB, Cesta + u'/' + prvekA->GetName(), Rozdily);
-        }
-    }
 }
 
 /// A hash of every file of a folder, by name.
