@@ -120,7 +120,7 @@ constexpr TSloupecMapy SloupceDreviny[] = {
     {"GEN_KLAS", "GEN_KLAS"},
     {"VYB_STR", "VYB_STR"},
     {"PUVOD_DR", "DR_PUVOD"},
-    {"IMISE", "IMISE"},
+    {"IMISE", "IMISE", CtePise, 0, nullptr, ImiseDoTabulky},
     {"PROC_SOUS", "PROC_SOUS"},
     {"DR_KVAL", "DR_KVAL"},
     {"BON_R", "BON_R"},

@@ -207,6 +207,11 @@ QVariant BezMezerUprava(const QVariant &Hodnota)
     return BezMezer(Hodnota.toString());
 }
 
+QVariant ImiseDoTabulky(const QVariant &Hodnota)
+{
+    return Hodnota.toString() == QLatin1String("0/1") ? QVariant(QStringLiteral("01")) : Hodnota;
+}
+
 QVariant Orezano(const QVariant &Hodnota)
 {
     return Hodnota.toString().trimmed();

@@ -156,6 +156,9 @@ void NastavVlastnost(TElement &Prvek, const TPropInfo &Vlastnost, const QVariant
 [[nodiscard]] QVariant CisloZCislic(const QVariant &Hodnota);
 /// A text without blanks (BezMezer).
 [[nodiscard]] QVariant BezMezerUprava(const QVariant &Hodnota);
+/// The immission zone as the stand tables hold it: "0/1" as "01" (the
+/// species takes "01" back as "0/1").
+[[nodiscard]] QVariant ImiseDoTabulky(const QVariant &Hodnota);
 /// A text without blanks at either end.
 [[nodiscard]] QVariant Orezano(const QVariant &Hodnota);
 

@@ -29,12 +29,6 @@ namespace {
 
 constexpr unsigned SLP = VydaniSLPZelvory;
 
-/// IMISE "0/1" is stored as "01" (the setter takes "01" back as "0/1").
-QVariant ImiseDoTabulky(const QVariant &Hodnota)
-{
-    return Hodnota.toString() == QLatin1String("0/1") ? QVariant(QStringLiteral("01")) : Hodnota;
-}
-
 // The volumes (stock per hectare and in total, the rounding remainder) are
 // written by the volume block below; the reader takes them as stored.
 constexpr TSloupecMapy SloupceDreviny[] = {

@@ -71,7 +71,7 @@ TPorost &PostavPorost(TDilec &Dilec, const char *Por, const char *Kategorie, boo
                          {"DR_TO", "12"}, {"BON_A", "3"}, {"DR_PUVOD", "A"}});
     }
     TDrevina &prvni = *PrvkyMnoziny<TDrevina>(etaz.DrevinaMN()).at(0);
-    Nastav(prvni, {{"PROC_SOUS", "100"}});
+    Nastav(prvni, {{"PROC_SOUS", "100"}, {"IMISE", "0/1"}});
     Nastav(*PrvkyMnoziny<TDrevina>(etaz.DrevinaMN()).at(1), {{"PROC_SOUS", "0"}});
     for (const char *druh : {"3", "5", "3"}) {
         auto *poskozeni = new TPoskozeni;
