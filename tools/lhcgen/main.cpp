@@ -4,11 +4,15 @@
 //   lhcgen synteticky POČET SLOŽKA  the synthetic unit of POČET compartments
 //   lhcgen standard SLOŽKA          the sample unit as data-standard files
 //                                   (testdata/standard)
+//   lhcgen vzorek97 SLOŽKA          the sample unit, as the stand tables
+//                                   hold it, in the older ("97") tables
+//   lhcgen synteticky97 POČET SLOŽKA  the synthetic unit in the older tables
 //
 // The unit is written beside SLOŽKA and put in its place when complete; a
 // README.md of the old folder stays. The same arguments give the same bytes.
 
 #include "tools/lhcgen/GeneratorCelku.h"
+#include "tools/lhcgen/GeneratorCelku97.h"
 #include "tools/lhcgen/StandardSady.h"
 
 #include "platform/ui/Interaction.h"
@@ -18,6 +22,7 @@
 #include <QTextStream>
 
 #include <exception>
+#include <functional>
 
 namespace {
 
@@ -71,13 +76,17 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
-    lhcgen::TObsahCelku celek;
+    // Built inside the error handling below: the older tables' sample writes
+    // and reads the stand tables first.
+    std::function<lhcgen::TObsahCelku()> obsah;
     QString cil;
-    if (args.size() == 3 && args.at(1) == u"vzorek") {
-        celek = lhcgen::Vzorek();
+    const bool starsi = args.size() > 1 && args.at(1).endsWith(u"97");
+    const QString prikaz = starsi ? args.at(1).chopped(2) : args.value(1);
+    if (args.size() == 3 && prikaz == u"vzorek") {
+        obsah = starsi ? &lhcgen::VzorekZeStandTabulek : &lhcgen::Vzorek;
         cil = args.at(2);
-    } else if (args.size() == 4 && args.at(1) == u"synteticky" && args.at(2).toInt() > 0) {
-        celek = lhcgen::SyntetickyCelek(args.at(2).toInt());
+    } else if (args.size() == 4 && prikaz == u"synteticky" && args.at(2).toInt() > 0) {
+        obsah = [n = args.at(2).toInt()] { return lhcgen::SyntetickyCelek(n); };
         cil = args.at(3);
     } else if (args.size() == 3 && args.at(1) == u"standard") {
         try {
@@ -89,15 +98,16 @@ int main(int argc, char *argv[])
         }
         return 0;
     } else {
-        err << "použití: lhcgen vzorek SLOŽKA | lhcgen synteticky POČET SLOŽKA | lhcgen standard SLOŽKA\n";
+        err << "použití: lhcgen vzorek[97] SLOŽKA | lhcgen synteticky[97] POČET SLOŽKA | lhcgen standard SLOŽKA\n";
         return 2;
     }
     cil = QDir::cleanPath(cil);
     const QString novy = cil + QStringLiteral(".new");
     try {
         QDir(novy).removeRecursively();
+        const lhcgen::TObsahCelku celek = obsah();
         TPrubehTerminalu prubeh(celek.PocetOddeleni);
-        lhcgen::GenerujSadu(novy, celek, &prubeh);
+        (starsi ? lhcgen::GenerujSadu97 : lhcgen::GenerujSadu)(novy, celek, &prubeh);
         Nahrad(novy, cil);
     } catch (const std::exception &chyba) {
         err << "lhcgen: " << QString::fromUtf8(chyba.what()) << '\n';
