@@ -1,14 +1,28 @@
 #pragma once
 
+#include "forest/model/obec/ELesObec.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <string>
 
-class TEntity;
+// Element trees in the round trips of the stand tables: built, and a saved
+// compartment compared property by property with the one loaded back.
 
-// Two element trees compared property by property, for the round trips of
-// the stand tables: a saved compartment against the one loaded back.
+/// A new element of the set under that name.
+template <class E> E &Novy(TLesniMnozina *Mnozina, const QString &Jmeno)
+{
+    Mnozina->SetNovyPrvek(Jmeno);
+    return *static_cast<E *>(Mnozina->AktualniPrvek());
+}
+
+/// Texts as one text, so that a failed comparison shows them.
+inline std::string S(const QStringList &Texty)
+{
+    return Texty.join(u'\n').toStdString();
+}
 
 struct TPorovnaniStromu
 {

@@ -57,28 +57,35 @@ QMap<QString, TEntity *> PozemkyOddeleni(TOddeleni &Oddeleni)
     return pozemky;
 }
 
-class Generator97 : public testing::Test
+/// A suite folder of the older tables written into a temporary folder.
+class TSada97
 {
-protected:
-    Generator97() { RegisterLesOddClasses(); }
+public:
+    explicit TSada97(const lhcgen::TObsahCelku &Celek)
+    {
+        RegisterLesOddClasses();
+        lhcgen::GenerujSadu97(Sada(), Celek);
+    }
+    [[nodiscard]] QString Sada() const { return mKoren.filePath(QStringLiteral("sada")); }
+    /// The files of the data folder and of DEZ.
+    [[nodiscard]] QList<QMap<QString, QByteArray>> Otisky() const
+    {
+        return {OtiskySlozky(lhcgen::SlozkaDat(Sada())), OtiskySlozky(lhcgen::SlozkaDez(Sada()))};
+    }
 
-    QTemporaryDir mSlozka;
+private:
+    QTemporaryDir mKoren;
 };
 
-TEST_F(Generator97, WritingTwiceGivesTheSameBytes)
+TEST(Generator97, WritingTwiceGivesTheSameBytes)
 {
-    const QString prvni = mSlozka.filePath(QStringLiteral("prvni"));
-    const QString druhy = mSlozka.filePath(QStringLiteral("druhy"));
-    lhcgen::GenerujSadu97(prvni, lhcgen::SyntetickyCelek(3));
-    lhcgen::GenerujSadu97(druhy, lhcgen::SyntetickyCelek(3));
-    EXPECT_EQ(OtiskySlozky(lhcgen::SlozkaDat(prvni)), OtiskySlozky(lhcgen::SlozkaDat(druhy)));
-    EXPECT_EQ(OtiskySlozky(lhcgen::SlozkaDez(prvni)), OtiskySlozky(lhcgen::SlozkaDez(druhy)));
+    EXPECT_EQ(TSada97(lhcgen::SyntetickyCelek(3)).Otisky(), TSada97(lhcgen::SyntetickyCelek(3)).Otisky());
 }
 
-TEST_F(Generator97, TheSampleLoadsFromTheOlderTablesAsFromTheStandTables)
+TEST(Generator97, TheSampleLoadsFromTheOlderTablesAsFromTheStandTables)
 {
-    const QString sada = mSlozka.filePath(QStringLiteral("vzorek97"));
-    lhcgen::GenerujSadu97(sada, lhcgen::VzorekZeStandTabulek());
+    const TSada97 sada97(lhcgen::VzorekZeStandTabulek());
+    const QString sada = sada97.Sada();
 
     const platform::ui::ScopedInteraction ui;
     std::vector<std::unique_ptr<TOddeleni>> vzorek;

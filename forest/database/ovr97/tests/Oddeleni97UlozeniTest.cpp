@@ -26,17 +26,6 @@ using K = TKomponentaOvr97;
 
 namespace {
 
-std::string S(const QStringList &Texty)
-{
-    return Texty.join(u'\n').toStdString();
-}
-
-template <class E> E &Novy(TLesniMnozina *Mnozina, const QString &Jmeno)
-{
-    Mnozina->SetNovyPrvek(Jmeno);
-    return *static_cast<E *>(Mnozina->AktualniPrvek());
-}
-
 void Nastav(TElement &Prvek, std::initializer_list<std::pair<const char *, const char *>> Hodnoty)
 {
     for (const auto &[vlastnost, hodnota] : Hodnoty)

@@ -31,18 +31,6 @@ using K = TKomponentaOvr98;
 
 namespace {
 
-/// Texts compared as one text, so that a failure shows them.
-std::string S(const QStringList &Texty)
-{
-    return Texty.join(u'\n').toStdString();
-}
-
-template <class E> E &Novy(TLesniMnozina *Mnozina, const QString &Jmeno)
-{
-    Mnozina->SetNovyPrvek(Jmeno);
-    return *static_cast<E *>(Mnozina->AktualniPrvek());
-}
-
 void Nastav(TElement &Prvek, const char *Vlastnost, const QString &Hodnota)
 {
     ASSERT_TRUE(SetPropValueByName(&Prvek, QString::fromLatin1(Vlastnost), Hodnota)) << Vlastnost;
