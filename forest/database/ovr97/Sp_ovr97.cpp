@@ -66,10 +66,11 @@ struct TPrevzataTabulka
     K Komponenta;
 };
 using T = TCiselnikTab;
-constexpr std::array<TPrevzataTabulka, 36> PrevzateTabulky{{
+constexpr std::array<TPrevzataTabulka, 38> PrevzateTabulky{{
     {T::tb_nal, K::Tb_Nal},           {T::tb_tvar, K::Tb_tvar},          {T::tb_HZ, K::TB_HZ},
     {T::tb_ZJZ, K::TB_ZJZ},           {T::tb_ZVL_Stat, K::Tb_Zvl_Stat},  {T::tb_Druh_vla, K::Tb_DRUH_VLA},
-    {T::Tb_PaOh, K::Tb_paoh},         {T::tb_LeOb98, K::Tb_leob},        {T::tb_sdr_por, K::Tb_sdr_por},
+    {T::Tb_PaOh, K::Tb_paoh},         {T::tb_LeOb98, K::Tb_leob},        {T::tb_LeOb99, K::Tb_leob},
+    {T::tb_imise99, K::tb_imise},     {T::tb_sdr_por, K::Tb_sdr_por},
     {T::tb_Druh_poz, K::Tb_druh_poz}, {T::tb_Pot_vla, K::Tb_pot_vla},    {T::Tb_LT, K::Tb_LT},
     {T::Tb_SLT, K::Tb_SLT},           {T::tb_TeTy1, K::Tb_tety1},        {T::tb_LDU, K::TB_LDU},
     {T::tb_Kval_P, K::Tb_kval_p},     {T::tb_Duv_tezb, K::Tb_duv_tezb},  {T::tb_Druh_Zal, K::Tb_druh_zal},

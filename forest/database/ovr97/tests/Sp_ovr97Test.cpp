@@ -7,6 +7,7 @@
 
 #include "forest/database/ovr98/Kfindtab.h"
 #include "forest/database/ovr98/Sp_ovr98.h"
+#include "forest/model/ciselniky/Ciselnik.h"
 #include "platform/data/Database.h"
 #include "platform/data/Table.h"
 #include "platform/text/IniFile.h"
@@ -199,4 +200,22 @@ TEST_F(Ovr97, MissingOrganisationalUnitListsAreMadeAndOfferedForFilling)
                            QStringLiteral("Zapiš čiselník revírů")}));
     EXPECT_TRUE(dez.exists(QStringLiteral("ORGUR1.DB")));
     EXPECT_TRUE(ovr.Tabulka(K::TB_OrgUr2)->hasField(u"POPIS"));
+}
+
+TEST_F(Ovr97, TheCodeListHolderTakesTheModulesTablesForBothEditionsOfAListAndGivesThemBack)
+{
+    TOvr97 ovr;
+    tciselnik ciselnik;
+    ovr.PriradTabulkyCiselniku(ciselnik);
+    using T = TCiselnikTab;
+    for (const auto &[drzitel, soubor] : {std::pair{T::tb_LeOb98, "CIS_LEOB.DB"}, std::pair{T::tb_LeOb99, "CIS_LEOB.DB"},
+                                          std::pair{T::tb_imise98, "IMISE.DB"}, std::pair{T::tb_imise99, "IMISE.DB"},
+                                          std::pair{T::Tb_PorKtg1, "KATEGPOR.DB"}, std::pair{T::tb_OLH, "OLH.DB"}}) {
+        platform::data::Table *tabulka = ciselnik.Tabulka(drzitel);
+        ASSERT_NE(tabulka, nullptr) << soubor;
+        EXPECT_TRUE(tabulka->path().endsWith(QString::fromLatin1(soubor), Qt::CaseInsensitive)) << soubor;
+    }
+    ovr.UvolniTabulkyCiselniku(ciselnik);
+    ciselnik.NastavSlozkuCiselniku(mSlozky.Cesta(u"nic"));
+    EXPECT_EQ(ciselnik.Tabulka(T::tb_imise99), nullptr);
 }
