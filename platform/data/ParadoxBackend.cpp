@@ -270,6 +270,7 @@ void ParadoxBackend::load()
     mRows.assign(size_t(mTable->recordCount()), std::nullopt);
     mRecent.fill({-1, QVariantList()});
     mDeleted.assign(mRows.size(), false);
+    mDeletedCount = 0;
     mSlotsArePositions = true;
 }
 
@@ -332,7 +333,7 @@ qint64 ParadoxBackend::position(int slot)
     if (mDeleted[size_t(slot)])
         throw DataError(QStringLiteral("%1: the row was deleted").arg(mPath));
     if (mKeyFieldCount == 0) // rows without a key keep their order, appended ones at the end
-        return std::count(mDeleted.begin(), mDeleted.begin() + slot, false);
+        return mDeletedCount == 0 ? slot : std::count(mDeleted.begin(), mDeleted.begin() + slot, false);
     const QVariantList &values = *mRows[size_t(slot)];
     QList<paradox::Value> key;
     for (int i = 0; i < mKeyFieldCount; ++i)
@@ -375,6 +376,7 @@ void ParadoxBackend::remove(int slot)
     w.remove(position(slot));
     mRows[size_t(slot)].reset();
     mDeleted[size_t(slot)] = true;
+    ++mDeletedCount;
 }
 
 void ParadoxBackend::empty()
@@ -393,6 +395,7 @@ void ParadoxBackend::empty()
     w.setAutoCommit(!mDeferred);
     mRows.clear();
     mDeleted.clear();
+    mDeletedCount = 0;
 }
 
 bool ParadoxBackend::restructure(const FieldDefs &fields)

@@ -94,6 +94,10 @@ private:
     /// was deleted.
     mutable std::vector<std::optional<QVariantList>> mRows;
     std::vector<bool> mDeleted;
+    /// How many slots are deleted: without any, a slot of an unkeyed table
+    /// is its file position, found without counting (saves that append
+    /// and update many rows).
+    qsizetype mDeletedCount = 0;
     /// Rows decoded last while mRows is empty, by slot modulo their number.
     mutable std::array<std::pair<int, QVariantList>, 64> mRecent;
     /// No change since the table was read: slots are file positions.

@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <tuple>
 
 using namespace platform::data;
 using namespace platform::data::test;
@@ -82,6 +83,36 @@ TEST(ParadoxDatabase, KeyedTableIsCreatedGrowsEmptiesAndIsDeleted)
     EXPECT_THROW(folder.database().deleteTable(QStringLiteral("NENI")), DataError); // no such table
     folder.database().deleteTable(QStringLiteral("LOKALITY.db"));
     EXPECT_EQ(entries(folder.path()), (QStringList{QStringLiteral("LOKALITY.TXT"), QStringLiteral("LOKALITY2.DB")}));
+}
+
+TEST(ParadoxDatabase, AnUnkeyedTableUpdatesTheRightRowBeforeAndAfterADeletion)
+{
+    Folder folder;
+    const QString path = QDir(folder.path()).filePath(QStringLiteral("Radky.DB"));
+    {
+        auto table = folder.database().createTable(QStringLiteral("Radky"), Fields);
+        for (int id : {1, 2, 3, 4})
+            appendRow(*table, {id, QStringLiteral("r%1").arg(id), 0.0});
+        // Edited before and after an earlier row is deleted: the file keeps
+        // each value on its own row.
+        for (const auto &[id, area, drop] : {std::tuple{3, 3.5, false}, std::tuple{1, 0.0, true},
+                                                 std::tuple{4, 4.5, false}}) {
+            ASSERT_TRUE(table->locate(QStringLiteral("ID"), {id}));
+            if (drop) {
+                table->remove();
+                continue;
+            }
+            table->edit();
+            table->setValue(u"VYMERA", area);
+            table->post();
+        }
+    }
+    const platform::paradox::Table file(path);
+    ASSERT_EQ(file.recordCount(), 3);
+    QStringList rows;
+    for (int i = 0; i < 3; ++i)
+        rows.append(file.value(i, 1).as<QString>() + u'=' + QString::number(file.value(i, 2).as<double>()));
+    EXPECT_EQ(rows, (QStringList{"r2=0", "r3=3.5", "r4=4.5"}));
 }
 
 TEST(ParadoxDatabase, FolderOfTheOriginalEngineOpensReadOnlyWithAWarning)
