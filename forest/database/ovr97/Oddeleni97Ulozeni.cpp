@@ -79,8 +79,8 @@ private:
         });
     }
     /// A side row whose failure is told and passed over: its row goes again.
-    template <class E> void Vedlejsi(E &Prvek, K Komponenta, K Rodic, const TMapaSloupcu &Mapa, const char *Chyba,
-                                     const std::function<void()> &Dalsi = {})
+    void Vedlejsi(TObecnyLesniPrvek &Prvek, K Komponenta, K Rodic, const TMapaSloupcu &Mapa, const char *Chyba,
+                  const std::function<void()> &Dalsi = {})
     {
         Table &tabulka = Novy(Komponenta, Rodic);
         try {
@@ -102,8 +102,9 @@ private:
     /// its kind.
     void Navrh(TEtaz &Etaz, TDruhNavrhu Druh, const QString &Zkratka, const TMapaSloupcu &MapaEtaze,
                TDrevina *Drevina, const TMapaSloupcu *MapaDreviny);
-    /// The rows appended so far deleted again (the compartment row and
-    /// every row below it), so that the tables keep what they had.
+    /// What a writer left unposted dropped and the rows appended so far
+    /// deleted again (the compartment row, when it got its ID, and every
+    /// row below it), so that the tables keep what they had.
     void Odvolej(qint64 IdOddeleni);
 
     TOvr97 &mModul;
@@ -131,8 +132,7 @@ bool TUlozeni97::Uloz(TOddeleni &Oddeleni)
             Dilec(*dilec);
     } catch (const std::exception &chyba) {
         const QString tabulka = QString::fromLatin1(Komponenta(mTabulka).Soubor);
-        if (id >= 0)
-            Odvolej(id);
+        Odvolej(id);
         platform::ui::interaction().message(QStringLiteral("Oddělení %1 nebylo uloženo, chyba v tabulce %2: %3")
                                                 .arg(cislo, tabulka, QString::fromUtf8(chyba.what())));
         return false;
@@ -150,7 +150,7 @@ void TUlozeni97::Odvolej(qint64 IdOddeleni)
         for (Table *tabulka : mModul.TabulkyOddeleni())
             if (tabulka != &T(K::TB_ID) && tabulka->state() != Table::State::Browse)
                 tabulka->cancel();
-        if (T(K::TB_ODD).locate(QStringLiteral("ID"), {IdOddeleni}))
+        if (IdOddeleni >= 0 && T(K::TB_ODD).locate(QStringLiteral("ID"), {IdOddeleni}))
             mModul.SmazOddeleni();
     } catch (const std::exception &chyba) {
         platform::ui::interaction().error(QStringLiteral("Rozepsané oddělení nelze z tabulek odstranit: %1")
