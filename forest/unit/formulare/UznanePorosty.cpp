@@ -18,14 +18,6 @@ namespace {
 
 using lesvypoc::Jednotka;
 
-/// A published property of a forest class, found once by name: the property
-/// tables are fixed once the classes are registered.
-#define LES_POLE(T, jmeno)                                                                                             \
-    ([]() -> const TCteniVlastnosti & {                                                                                \
-        static const TCteniVlastnosti p(T::StaticClass(), jmeno);                                                      \
-        return p;                                                                                                      \
-    }())
-
 /// The altitude zone: the group's LVS when not 0, else the first character
 /// of its forest type.
 QString VyskovePasmo(TPorostniSkupina &skupina)
