@@ -252,6 +252,48 @@ TEST_F(Ovladac, TheRecognisedStandItemsWriteTheFormsTheirWorkbookItemsOpen)
         EXPECT_TRUE(mOvladac.JePovolena(*PolozkaMenu(QString::fromLatin1(polozka)))) << polozka;
 }
 
+// The care-plan and subsidy items of the sample write their workbooks and
+// then say so on the line; a subsidy without a parcel table says that the
+// parcel numbers are left out.
+TEST_F(Ovladac, TheCarePlanAndSubsidyItemsWriteTheirWorkbooks)
+{
+    TDotazySkriptem dotazy;
+    PripojPrikazy(mOvladac, nullptr, &dotazy);
+    const QDir vypocty(mOvladac.Celek().ZdrojNazev() + QStringLiteral("/vypocty"));
+    const struct
+    {
+        const char *Prikaz;
+        QStringList Sesity;
+    } pripady[] = {
+        {"Vpoet1", {"PlanPece.xlsx"}},
+        {"Probrkytbyzalesnn1", {"PlanPece.xlsx"}},
+        {"DsledndleVyhl602008sb1", {"PlanPeceVyhl.xlsx"}},
+        {"Dlevyhl602008sbuprdleJMkraje1", {"PlanPeceVyh11.xlsx"}},
+        {"Vldnnazen1",
+         {"Zachov_HS.xlsx", "MZD_Lesoenvi1.xlsx", "MZD_Lesoenvi2.xlsx", "MZD_Lesoenvi3.xlsx", "MZD_Lesoenvi4.xlsx",
+          "MZD_LesoenviVse.xlsx"}},
+    };
+    for (const auto &p : pripady) {
+        for (const QString &sesit : p.Sesity)
+            QFile::remove(vypocty.filePath(sesit));
+        const bool dotace = QByteArray(p.Prikaz) == "Vldnnazen1";
+        if (dotace) {
+            dotazy.PridejCislo(QStringLiteral("5"));
+            mVzorek.mUi->pushFileName({});
+        }
+        mOvladac.Spust(*PolozkaMenu(QString::fromLatin1(p.Prikaz)));
+        EXPECT_EQ(dotazy.ZbyvajiciOdpovedi(), 0);
+        ASSERT_EQ(mVzorek.mUi->texts({Kind::Error}), QStringList()) << p.Prikaz;
+        for (const QString &sesit : p.Sesity)
+            EXPECT_TRUE(vypocty.exists(sesit)) << p.Prikaz << " " << sesit.toStdString();
+        if (dotace) {
+            EXPECT_TRUE(mVzorek.mUi->texts({Kind::Message})
+                            .contains(QStringLiteral("Tabulka \"NicSeNevybralo\" neexistuje.  Čísla parcel nebudou doplněna")))
+                << mVzorek.mUi->texts({Kind::Message}).join(u'\n').toStdString();
+        }
+    }
+}
+
 /// A selection form that records what it was handed and, when shown, starts
 /// a job on both printers, as a print command does.
 class TZkusebniFormular : public TVyberovyFormular
