@@ -189,4 +189,21 @@ TEST_F(PlanPeceTest, TheRegionalPlanListsTheNonStockedLandAndPagesItOneRowAtATim
     }
 }
 
+TEST_F(PlanPeceTest, AnotherProgramReadsAPlanWithItsMergedCells)
+{
+    if (Soffice().isEmpty())
+        GTEST_SKIP() << "LibreOffice (soffice) is not installed";
+    (void)Plan(TPlanPece::DleVyhlaskyKraje, [](TPorost &p) {
+        TPorostniSkupina &s = PridejSkupinu(p, {"1a", 2.5, "5S1"});
+        Etaz(s, "1", {"SM", "BK"});
+        Etaz(s, "2", {});
+    });
+    const QStringList radky =
+        PrevedNaCsv({mData.filePath(QStringLiteral("vypocty/PlanPeceVyh11.xlsx"))}).value(QStringLiteral("PlanPeceVyh11"));
+    ASSERT_GE(radky.size(), 5);
+    EXPECT_TRUE(radky[0].contains(QStringLiteral("Porostní skupina"))) << radky[0].toStdString();
+    EXPECT_TRUE(radky[2].startsWith(QStringLiteral(",,1,1.00,245,SM,50,0,,Bez zásahu."))) << radky[2].toStdString();
+    EXPECT_TRUE(radky[3].startsWith(QStringLiteral(",,,,,BK,50,"))) << radky[3].toStdString();
+}
+
 } // namespace
