@@ -111,6 +111,9 @@ void TUznanePorostyMN::ZpracujOddeleni()
     TOddeleni *odd = AktualniOddeleni();
     if (!mProvadetVypocet || !odd)
         return;
+    // Counted once: counting the rows for every new one would take a time
+    // growing with the square of a large unit's lines.
+    int pocet = PocetPrvku();
     for (TDilec *dilec : PrvkyMnoziny<TDilec>(odd->DilecMN()))
         for (TPorost *porost : PrvkyMnoziny<TPorost>(dilec->PorostMN()))
             for (TPorostniSkupina *skupina : PrvkyMnoziny<TPorostniSkupina>(porost->PorostniSkupinaMN()))
@@ -133,7 +136,7 @@ void TUznanePorostyMN::ZpracujOddeleni()
                         r->mBonita = qint32(LES_POLE(TDrevina, "BON_A").Cislo(*drevina));
                         r->mZakm = qint32(LES_POLE(TEtaz, "ZAKM").Cislo(*etaz));
                         r->mZast = qint32(LES_POLE(TDrevina, "ZAST").Cislo(*drevina));
-                        r->mPoradoveCisloPorostu = PocetPrvku();
+                        r->mPoradoveCisloPorostu = ++pocet;
                         r->mNoveOznaceniPorSkupiny = LES_POLE(TPorostniSkupina, "CeleOznaceniKratce").Text(*skupina);
                         r->mOddeleni = odd->ODD();
                         r->mDilec = dilec->DIL();
