@@ -37,24 +37,32 @@ TZdrojOddeleni SyntetickyZdroj(TLHC &lhc, int oddeleni)
     };
 }
 
+/// What each benchmark works in: the classes, a scripted interaction, a
+/// data folder and the unit with its walk.
+struct TProstredi
+{
+    explicit TProstredi(int oddeleni) : Zdroj(SyntetickyZdroj(Lhc, oddeleni)) {}
+    bool Pripraveno = (Priprav(), true);
+    platform::ui::ScopedInteraction Interakce;
+    QTemporaryDir Slozka;
+    TLHC Lhc;
+    TZdrojOddeleni Zdroj;
+};
+
 void BM_UznanePorosty_VypocetAFormulare(benchmark::State &state)
 {
-    Priprav();
-    platform::ui::ScopedInteraction interakce;
-    QTemporaryDir slozka;
-    TLHC lhc;
-    const TZdrojOddeleni zdroj = SyntetickyZdroj(lhc, int(state.range(0)));
+    TProstredi p(int(state.range(0)));
     TUznanePorostyMN sada;
     sada.SetProvadetVypocet(true);
     sada.SetTiskAB(false);
     for (auto _ : state) {
         sada.FreeAll();
-        zdroj([&sada](TLesniSlozenyPrvek &odd) {
+        p.Zdroj([&sada](TLesniSlozenyPrvek &odd) {
             sada.SetAktualniOddeleni(static_cast<TOddeleni *>(&odd));
             sada.ZpracujOddeleni();
         });
         sada.SetAktualniOddeleni(nullptr);
-        if (!UznanePorosty44DoXLS(sada, lhc, QStringLiteral(FOREST_UNIT_SABLONY), slozka.path()))
+        if (!UznanePorosty44DoXLS(sada, p.Lhc, QStringLiteral(FOREST_UNIT_SABLONY), p.Slozka.path()))
             state.SkipWithError("a form was not written");
     }
     state.SetItemsProcessed(state.iterations() * state.range(0) * DrevinNaOddeleni);
@@ -68,14 +76,10 @@ BENCHMARK(BM_UznanePorosty_VypocetAFormulare)
 
 void BM_PlanPece(benchmark::State &state)
 {
-    Priprav();
-    platform::ui::ScopedInteraction interakce;
-    QTemporaryDir slozka;
-    TLHC lhc;
-    const TZdrojOddeleni zdroj = SyntetickyZdroj(lhc, int(state.range(0)));
+    TProstredi p(int(state.range(0)));
     for (auto _ : state)
-        if (!PlanPeceDoXLS(TPlanPece::DleVyhlaskyKraje, zdroj, QStringLiteral(FOREST_UNIT_SABLONY), slozka.path(),
-                           nullptr))
+        if (!PlanPeceDoXLS(TPlanPece::DleVyhlaskyKraje, p.Zdroj, QStringLiteral(FOREST_UNIT_SABLONY),
+                           p.Slozka.path(), nullptr))
             state.SkipWithError("the plan was not written");
     state.SetItemsProcessed(state.iterations() * state.range(0));
     state.counters["maxrss_mb"] = NejvetsiPametMB();
