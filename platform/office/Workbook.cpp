@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <ranges>
 
 namespace platform::office {
 
@@ -280,6 +281,17 @@ void Worksheet::setRowHeight(int row, double height)
     rowForWrite(row).height = float(height);
 }
 
+/// The merges of a list ordered by first row that may meet rows first..last
+/// (those spanning at most `span` more rows): a superset, in order.
+template <class V> auto mergesNear(V &merges, int span, int first, int last)
+{
+    const auto begin = std::lower_bound(merges.begin(), merges.end(), first - span,
+                                        [](const CellRange &m, int row) { return m.first.row < row; });
+    const auto end =
+        std::upper_bound(begin, merges.end(), last, [](int row, const CellRange &m) { return row < m.first.row; });
+    return std::pair{begin, end};
+}
+
 void Worksheet::renumberFrom(std::size_t from, int delta)
 {
     for (std::size_t i = from; i < mRows.size(); ++i)
@@ -290,15 +302,21 @@ void Worksheet::shiftMergesAndBreaks(int at, int delta)
 {
     std::vector<CellRange> merges;
     merges.reserve(mMerges.size());
+    mMergeSpan = 0;
     for (CellRange range : mMerges) {
         const auto rows = shiftedRows(range.first.row, range.last.row, at, delta);
         if (!rows)
             continue;
         range.first.row = rows->first;
         range.last.row = rows->second;
-        if (range.first != range.last)
+        if (range.first != range.last) {
             merges.push_back(range);
+            mMergeSpan = std::max(mMergeSpan, range.last.row - range.first.row);
+        }
     }
+    const auto byFirstRow = [](const CellRange &a, const CellRange &b) { return a.first.row < b.first.row; };
+    if (!std::is_sorted(merges.begin(), merges.end(), byFirstRow))
+        std::stable_sort(merges.begin(), merges.end(), byFirstRow);
     mMerges = std::move(merges);
 
     std::vector<int> breaks;
@@ -380,16 +398,30 @@ void Worksheet::deleteRange(const CellRange &range)
                     c.column = std::uint16_t(c.column - width);
         }
     }
-    std::erase_if(mMerges, [&](const CellRange &m) { return m.intersects(range); });
+    eraseMergesMeeting(range);
+}
+
+void Worksheet::eraseMergesMeeting(const CellRange &range)
+{
+    const auto [begin, end] = mergesNear(mMerges, mMergeSpan, range.first.row, range.last.row);
+    mMerges.erase(std::remove_if(begin, end, [&](const CellRange &m) { return m.intersects(range); }), end);
+}
+
+void Worksheet::addMerge(const CellRange &range)
+{
+    const auto at = std::upper_bound(mMerges.begin(), mMerges.end(), range.first.row,
+                                     [](int row, const CellRange &m) { return row < m.first.row; });
+    mMerges.insert(at, range);
+    mMergeSpan = std::max(mMergeSpan, range.last.row - range.first.row);
 }
 
 void Worksheet::merge(const CellRange &range)
 {
     checkAddress(range.first.row, range.first.column);
     checkAddress(range.last.row, range.last.column);
-    std::erase_if(mMerges, [&](const CellRange &m) { return m.intersects(range); });
+    eraseMergesMeeting(range);
     if (range.first != range.last)
-        mMerges.push_back(range);
+        addMerge(range);
 }
 
 void Worksheet::addRowBreak(int row)
@@ -415,7 +447,8 @@ RangeCopy Worksheet::copy(const CellRange &range, bool wholeRows) const
         for (const Cell &c : r->cells)
             if (c.column >= range.first.column && c.column <= range.last.column)
                 result.cells.push_back({{int(r->number) - range.first.row, c.column - range.first.column}, c});
-    for (const CellRange &m : mMerges)
+    const auto [near, nearEnd] = mergesNear(mMerges, mMergeSpan, range.first.row, range.last.row);
+    for (const CellRange &m : std::ranges::subrange(near, nearEnd))
         if (range.contains(m.first.row, m.first.column) && range.contains(m.last.row, m.last.column))
             result.merges.push_back({{m.first.row - range.first.row, m.first.column - range.first.column},
                                      {m.last.row - range.first.row, m.last.column - range.first.column}});
@@ -471,9 +504,9 @@ void Worksheet::paste(const RangeCopy &copy, int row, int column)
     for (const auto &[address, c] : cells)
         putCell(address.row, c);
 
-    std::erase_if(mMerges, [&](const CellRange &m) { return m.intersects(target); });
+    eraseMergesMeeting(target);
     for (const CellRange &m : copy.merges)
-        mMerges.push_back({{row + m.first.row, column + m.first.column}, {row + m.last.row, column + m.last.column}});
+        addMerge({{row + m.first.row, column + m.first.column}, {row + m.last.row, column + m.last.column}});
     if (copy.wholeRows)
         for (std::size_t i = 0; i < copy.heights.size(); ++i)
             if (copy.heights[i] >= 0 || findRow(row + int(i)))

@@ -188,11 +188,17 @@ private:
     /// Shifts the row numbers of rows from `from` on (an index into mRows).
     void renumberFrom(std::size_t from, int delta);
     void shiftMergesAndBreaks(int at, int delta);
+    // Merges are kept ordered by their first row, so that those meeting a
+    // band of rows are found without looking at every merge of a long sheet.
+    void eraseMergesMeeting(const CellRange &range);
+    void addMerge(const CellRange &range);
 
     Workbook *mBook;
     QString mName;
     std::vector<Row> mRows;
     std::vector<CellRange> mMerges;
+    /// The most rows any merge spans, less one.
+    int mMergeSpan = 0;
     std::vector<int> mRowBreaks;
     std::vector<ColumnInfo> mColumns;
     double mDefaultRowHeight = 12.75;

@@ -113,7 +113,12 @@ private:
 std::string sheetXml(const Worksheet &sheet, SharedStrings &strings)
 {
     std::string out;
-    out.reserve(64 + sheet.rows().size() * 64);
+    std::size_t cells = 0;
+    for (const Row &row : sheet.rows())
+        cells += row.cells.size();
+    // About what a row and a styled cell take, so that a long sheet is
+    // written without the text being moved as it grows.
+    out.reserve(1024 + sheet.rows().size() * 64 + cells * 40);
     out += kXmlHeader;
     out += "<worksheet xmlns=\"";
     out += kMainNamespace;
@@ -365,7 +370,9 @@ QByteArray workbookBytes(const Workbook &book, bool asTemplate)
         members.append({QStringLiteral("xl/worksheets/sheet%1.xml").arg(i), bytesOf(sheetXml(book.sheet(i - 1), strings))});
     members.append({QStringLiteral("xl/styles.xml"), bytesOf(stylesXml(book))});
     members.append({QStringLiteral("xl/sharedStrings.xml"), bytesOf(strings.xml())});
-    return writeZip(members);
+    // The fastest compression: a long sheet's XML repeats itself so much
+    // that the stronger levels save little and take several times as long.
+    return writeZip(members, 1);
 }
 
 void saveWorkbook(const Workbook &book, const QString &path, bool asTemplate)

@@ -36,6 +36,8 @@ struct TOperaceLesOdd
     OPERACE_POLE(TEtaz, ETAZ_PSMenit)
     OPERACE_POLE(TEtaz, PODIL_ET)
     OPERACE_POLE(TEtaz, VEK)
+    OPERACE_POLE(TEtaz, HS)
+    OPERACE_POLE(TEtaz, POC_OBNOVY)
     OPERACE_POLE(TEtaz, ZAKM)
     OPERACE_POLE(TEtaz, EtVedle)
     OPERACE_POLE(TEtaz, PRO_P)

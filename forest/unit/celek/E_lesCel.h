@@ -26,6 +26,7 @@ class TSeznamOddeleni;
 class TTransforDleMajiteleMN;
 class TUnivStareLHP;
 class TUznanePorostyMN;
+enum class TPlanPece;
 class tciselnik;
 struct TCteniCelku;
 
@@ -382,6 +383,22 @@ public:
     /// written (true) for any other source.
     bool UznanePorosty29DoXLS(const QString &SlozkaSablon);
     bool UznanePorosty44DoXLS(const QString &SlozkaSablon);
+
+    // ---- Subsidies and care plans (forest/unit/formulare) ---------------------
+
+    /// The subsidy workbooks of the government decree from the templates of
+    /// `SlozkaSablon` into "vypocty" of the stand database's folder, ages
+    /// taken `Roky` years ahead. Asks for the GIS parcel table first; without
+    /// one the workbooks get no parcel numbers. Each failed workbook is named
+    /// in a message; false when any failed. The older database gives its
+    /// message and nothing is written (true), as for any other source.
+    bool NarizeniVladyDoXLS(qint32 Roky, const QString &SlozkaSablon);
+    /// The care plan `Plan` from its template in `SlozkaSablon` into
+    /// "vypocty" of the stand database's folder. The older database's plan
+    /// is saved without data rows after the message "Pro Zorvan97-Paradox
+    /// nelze provést". False, after a message naming it, when it failed;
+    /// nothing is written (true) for any other source.
+    bool PlanPeceDoXLS(TPlanPece Plan, const QString &SlozkaSablon);
 
 private:
     /// Makes the child of class C on first use, named `Jmeno`.

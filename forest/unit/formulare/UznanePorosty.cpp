@@ -18,14 +18,6 @@ namespace {
 
 using lesvypoc::Jednotka;
 
-/// A published property of a forest class, found once by name: the property
-/// tables are fixed once the classes are registered.
-#define LES_POLE(T, jmeno)                                                                                             \
-    ([]() -> const TCteniVlastnosti & {                                                                                \
-        static const TCteniVlastnosti p(T::StaticClass(), jmeno);                                                      \
-        return p;                                                                                                      \
-    }())
-
 /// The altitude zone: the group's LVS when not 0, else the first character
 /// of its forest type.
 QString VyskovePasmo(TPorostniSkupina &skupina)
@@ -119,6 +111,9 @@ void TUznanePorostyMN::ZpracujOddeleni()
     TOddeleni *odd = AktualniOddeleni();
     if (!mProvadetVypocet || !odd)
         return;
+    // Counted once: counting the rows for every new one would take a time
+    // growing with the square of a large unit's lines.
+    int pocet = PocetPrvku();
     for (TDilec *dilec : PrvkyMnoziny<TDilec>(odd->DilecMN()))
         for (TPorost *porost : PrvkyMnoziny<TPorost>(dilec->PorostMN()))
             for (TPorostniSkupina *skupina : PrvkyMnoziny<TPorostniSkupina>(porost->PorostniSkupinaMN()))
@@ -141,7 +136,7 @@ void TUznanePorostyMN::ZpracujOddeleni()
                         r->mBonita = qint32(LES_POLE(TDrevina, "BON_A").Cislo(*drevina));
                         r->mZakm = qint32(LES_POLE(TEtaz, "ZAKM").Cislo(*etaz));
                         r->mZast = qint32(LES_POLE(TDrevina, "ZAST").Cislo(*drevina));
-                        r->mPoradoveCisloPorostu = PocetPrvku();
+                        r->mPoradoveCisloPorostu = ++pocet;
                         r->mNoveOznaceniPorSkupiny = LES_POLE(TPorostniSkupina, "CeleOznaceniKratce").Text(*skupina);
                         r->mOddeleni = odd->ODD();
                         r->mDilec = dilec->DIL();

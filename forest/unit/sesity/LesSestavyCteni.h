@@ -28,6 +28,14 @@ private:
     const TPropInfo *mVlastnost;
 };
 
+/// A published property of a forest class, found once by name: the property
+/// tables are fixed once the classes are registered.
+#define LES_POLE(T, jmeno)                                                                                             \
+    ([]() -> const TCteniVlastnosti & {                                                                                \
+        static const TCteniVlastnosti p(T::StaticClass(), jmeno);                                                      \
+        return p;                                                                                                      \
+    }())
+
 /// The rows of the set, in its order.
 [[nodiscard]] QList<TElement *> RadkySady(TLesniMnozina &Sada);
 

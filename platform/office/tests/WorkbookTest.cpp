@@ -46,6 +46,31 @@ TEST(Workbook, TemplateReadsWithNamesMergesBreaksAndHeights)
     EXPECT_TRUE(sheet.pageSetup().landscape);
 }
 
+// Merges made out of row order, and a tall one far above a band, are still
+// found by a merge, a copy and a paste that meet them.
+TEST(Workbook, MergesAreFoundWhateverTheOrderAndHeightTheyWereMadeIn)
+{
+    const auto book = plochy();
+    Worksheet &sheet = book->sheet(0);
+    sheet.merge(CellRange::between(60, 2, 60, 3));
+    sheet.merge(CellRange::between(40, 1, 90, 1)); // tall: meets rows 40 to 90
+    sheet.merge(CellRange::between(50, 2, 51, 3));
+    sheet.merge(CellRange::between(70, 5, 70, 6));
+
+    const RangeCopy kopie = sheet.copy(CellRange::between(45, 1, 95, 6), true);
+    EXPECT_EQ(kopie.merges, (std::vector<CellRange>{{{5, 1}, {6, 2}}, {{15, 1}, {15, 2}}, {{25, 4}, {25, 5}}}))
+        << "the tall merge starts above the band and is not copied";
+
+    sheet.merge(CellRange::between(85, 1, 85, 2)); // meets only the tall one
+    sheet.paste(sheet.copy(CellRange::between(1, 1, 1, 4), false), 70, 3); // meets the one at 70
+    EXPECT_EQ(sheet.merges(), (std::vector<CellRange>{{{1, 1}, {1, 4}},
+                                                      {{8, 3}, {9, 4}},
+                                                      {{50, 2}, {51, 3}},
+                                                      {{60, 2}, {60, 3}},
+                                                      {{70, 3}, {70, 6}},
+                                                      {{85, 1}, {85, 2}}}));
+}
+
 TEST(Workbook, DeletedRowsShiftEverythingBelowOnce)
 {
     const auto book = plochy();

@@ -11,6 +11,7 @@ class TLesniCelek;
 class TLHC;
 class TBehVypoctu;
 class TDotazy;
+enum class TPlanPece;
 class TRadekPrubehu;
 
 // The computation commands of the print program's menu. Each runs over the
@@ -52,6 +53,13 @@ bool Provevpoty3Click(TKontextVypoctu &kontext);
 /// `Sablony`. A form that fails is named; the others are still written.
 bool UznanePorosty29Click(TKontextVypoctu &kontext);
 bool UznanePorosty44Click(TKontextVypoctu &kontext);
+/// "Vládní nařízení č.": asks for the years since the plan came into force
+/// and the GIS parcel table, then writes the subsidy workbooks; the line
+/// says "Dotace provedeny v excelu" when every one was written.
+bool VladniNarizeniClick(TKontextVypoctu &kontext);
+/// The care plans of "Plán péče": the plan's workbook, after which the line
+/// says that the plan was made (only when it was).
+bool PlanPeceClick(TKontextVypoctu &kontext, TPlanPece plan);
 /// "Průměrné % MZD Výpočet": the table "vypocty/MZD_Proc.db" of the average
 /// MZD shares per management set; the line stays shown.
 bool PrmrnMZDVpoet1Click(TKontextVypoctu &kontext);

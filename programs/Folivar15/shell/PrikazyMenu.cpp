@@ -8,6 +8,7 @@
 #include "programs/Folivar15/shell/VyberovyFormular.h"
 
 #include "forest/unit/celek/E_lesCel.h"
+#include "forest/unit/formulare/PlanPece.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -74,6 +75,14 @@ constexpr TVypocetMenu Vypocty[] = {
     {"PrmrnMZDXLS1", PrmrnMZDVpoet2Click, false},
     {"Provevpoty2", UznanePorosty29Click, true},
     {"Provevpotydlevyhl1", UznanePorosty44Click, true},
+    {"Vldnnazen1", VladniNarizeniClick, true},
+    // The older database's care plan is saved empty after its own message.
+    {"Vpoet1", [](TKontextVypoctu &k) { return PlanPeceClick(k, TPlanPece::JenProbirky); }, false},
+    {"Probrkytbyzalesnn1", [](TKontextVypoctu &k) { return PlanPeceClick(k, TPlanPece::ProbirkyTezbyZalesneni); },
+     false},
+    {"DsledndleVyhl602008sb1", [](TKontextVypoctu &k) { return PlanPeceClick(k, TPlanPece::DleVyhlasky); }, false},
+    {"Dlevyhl602008sbuprdleJMkraje1",
+     [](TKontextVypoctu &k) { return PlanPeceClick(k, TPlanPece::DleVyhlaskyKraje); }, false},
 };
 
 /// The workbook items whose files the attached commands write.

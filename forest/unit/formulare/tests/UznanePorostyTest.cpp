@@ -11,10 +11,7 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QUrl>
 
 namespace {
 
@@ -335,20 +332,10 @@ TEST_F(UznaneFormulareTest, AFormThatFailsIsNamedAndTheOthersAreStillWritten)
 
 TEST_F(UznaneFormulareTest, AnotherProgramReadsTheForms)
 {
-    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-    if (soffice.isEmpty())
+    if (Soffice().isEmpty())
         GTEST_SKIP() << "LibreOffice (soffice) is not installed";
     ASSERT_TRUE(UznanePorosty44DoXLS(mSada, mCelek.Lhc(), QStringLiteral(SESITY_SABLONY), mData.path()));
-    QTemporaryDir csv;
-    const QString profil = QUrl::fromLocalFile(csv.filePath(QStringLiteral("profil"))).toString();
-    QProcess prevod;
-    prevod.start(soffice, {QStringLiteral("-env:UserInstallation=") + profil, QStringLiteral("--headless"),
-                           QStringLiteral("--convert-to"), QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76"),
-                           QStringLiteral("--outdir"), csv.path(), Vypocty(QStringLiteral("posudek10.xlsx"))});
-    ASSERT_TRUE(prevod.waitForFinished(180000));
-    QFile soubor(csv.filePath(QStringLiteral("posudek10.csv")));
-    ASSERT_TRUE(soubor.open(QIODevice::ReadOnly));
-    const QStringList radky = QString::fromUtf8(soubor.readAll()).remove(QChar(0xFEFF)).split(u'\n');
+    const QStringList radky = PrevedNaCsv({Vypocty(QStringLiteral("posudek10.xlsx"))}).value(QStringLiteral("posudek10"));
     ASSERT_GE(radky.size(), 8);
     EXPECT_TRUE(radky[5].startsWith(QStringLiteral("1,SM,,12,a,1, 1a,,16,5,26,80,"))) << radky[5].toStdString();
     EXPECT_TRUE(radky[7].startsWith(QStringLiteral("3,JD,"))) << radky[7].toStdString();

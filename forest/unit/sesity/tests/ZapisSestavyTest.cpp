@@ -18,10 +18,7 @@
 #include <QDir>
 #include <QHash>
 #include <QFile>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -75,29 +72,14 @@ protected:
     {
         return QDir(Vypocty()).entryList({QStringLiteral("*.xlsx")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
     }
-    static QString Soffice() { return QStandardPaths::findExecutable(QStringLiteral("soffice")); }
-
     /// The workbooks of "vypocty" as LibreOffice converts them to CSV: the
     /// lines of each by its name.
     [[nodiscard]] QHash<QString, QStringList> PrevedNaCsv(const QStringList &sesity) const
     {
-        QTemporaryDir csv;
-        const QString profil = QUrl::fromLocalFile(csv.filePath(QStringLiteral("profil"))).toString();
-        QStringList argumenty{QStringLiteral("-env:UserInstallation=") + profil, QStringLiteral("--headless"),
-                              QStringLiteral("--convert-to"), QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76"),
-                              QStringLiteral("--outdir"), csv.path()};
+        QStringList cesty;
         for (const QString &sesit : sesity)
-            argumenty.append(Vypocty(sesit + QStringLiteral(".xlsx")));
-        QProcess prevod;
-        prevod.start(Soffice(), argumenty);
-        prevod.waitForFinished(180000);
-        QHash<QString, QStringList> radky;
-        for (const QString &sesit : sesity) {
-            QFile soubor(csv.filePath(sesit + QStringLiteral(".csv")));
-            if (soubor.open(QIODevice::ReadOnly))
-                radky.insert(sesit, QString::fromUtf8(soubor.readAll()).remove(QChar(0xFEFF)).split(u'\n'));
-        }
-        return radky;
+            cesty.append(Vypocty(sesit + QStringLiteral(".xlsx")));
+        return ::PrevedNaCsv(cesty);
     }
 
     const o::Worksheet &Precti(const QString &soubor)

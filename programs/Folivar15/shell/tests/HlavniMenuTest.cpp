@@ -123,19 +123,19 @@ TEST_F(HlavniOkno, ItemsWhoseCommandsComeLaterAreDisabledUntilOneIsAttached)
 {
     for (const char *jmeno : {"PrmrnMZD1", "NastavenHS1", "VychovaNeas1", "FolivardleLR1", "PlochovtabulkadleLR1",
                               "Provevpoty1", "Provevpoty3", "PrmrnMZDVpoet1", "PrmrnMZDVpoet3", "PrmrnMZDXLS1",
-                              "Provevpoty2", "Provevpotydlevyhl1"})
+                              "Provevpoty2", "Provevpotydlevyhl1", "Vpoet1", "Probrkytbyzalesnn1",
+                              "DsledndleVyhl602008sb1", "Dlevyhl602008sbuprdleJMkraje1", "Vldnnazen1"})
         EXPECT_TRUE(Akce(jmeno).isEnabled()) << jmeno;
-    for (const char *jmeno : {"FolivardleSVOL1", "SepOr1", "Plochtabvetnparcel1", "Vpoet1", "Probrkytbyzalesnn1",
-                              "Vldnnazen1", "Oddlnporevrech2"})
+    for (const char *jmeno : {"FolivardleSVOL1", "SepOr1", "Plochtabvetnparcel1", "Oddlnporevrech2"})
         EXPECT_FALSE(Akce(jmeno).isEnabled()) << jmeno;
 
     int spusteno = 0;
-    mOkno.Ovladac().NastavPrikaz(QStringLiteral("Vpoet1"), [&] { ++spusteno; });
+    mOkno.Ovladac().NastavPrikaz(QStringLiteral("SepOr1"), [&] { ++spusteno; });
     mOkno.ObnovMenu();
-    ASSERT_TRUE(Akce("Vpoet1").isEnabled());
-    Akce("Vpoet1").trigger();
+    ASSERT_TRUE(Akce("SepOr1").isEnabled());
+    Akce("SepOr1").trigger();
     EXPECT_EQ(spusteno, 1);
-    EXPECT_FALSE(Akce("Probrkytbyzalesnn1").isEnabled()) << "an item of the same submenu keeps its state";
+    EXPECT_FALSE(Akce("FolivardleSVOL1").isEnabled()) << "an item of the same menu keeps its state";
 }
 
 TEST_F(HlavniOkno, TheComputationItemsWriteTheResultTablesOfTheUnit)

@@ -25,6 +25,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 using Kind = platform::ui::ScriptedInteraction::Kind;
@@ -78,6 +80,33 @@ protected:
                             if (drevina->GetPropertyAsInteger(QStringLiteral("DR_ZAS_CEL")) > 0)
                                 return drevina;
         return nullptr;
+    }
+
+    /// A command item and the workbooks it writes into "vypocty".
+    struct TPrikazSesitu
+    {
+        const char *Prikaz;
+        QStringList Sesity;
+    };
+    /// Attaches the commands, then runs each item after `odpovedi` scripted
+    /// its questions: every item answers them all, shows no error and
+    /// writes its workbooks afresh.
+    void SpustPrikazySesitu(std::initializer_list<TPrikazSesitu> pripady,
+                            const std::function<void(TDotazySkriptem &, const TPrikazSesitu &)> &odpovedi)
+    {
+        TDotazySkriptem dotazy;
+        PripojPrikazy(mOvladac, nullptr, &dotazy);
+        const QDir vypocty(mOvladac.Celek().ZdrojNazev() + QStringLiteral("/vypocty"));
+        for (const TPrikazSesitu &p : pripady) {
+            for (const QString &sesit : p.Sesity)
+                QFile::remove(vypocty.filePath(sesit));
+            odpovedi(dotazy, p);
+            mOvladac.Spust(*PolozkaMenu(QString::fromLatin1(p.Prikaz)));
+            EXPECT_EQ(dotazy.ZbyvajiciOdpovedi(), 0) << p.Prikaz;
+            ASSERT_EQ(mVzorek.mUi->texts({Kind::Error}), QStringList()) << p.Prikaz;
+            for (const QString &sesit : p.Sesity)
+                EXPECT_TRUE(vypocty.exists(sesit)) << p.Prikaz << " " << sesit.toStdString();
+        }
     }
 
     TSpustenyVzorek mVzorek;
@@ -227,29 +256,41 @@ TEST_F(Ovladac, TheSamplesReportsShowEveryCodeListNameTheyPrint)
 // workbook items then open.
 TEST_F(Ovladac, TheRecognisedStandItemsWriteTheFormsTheirWorkbookItemsOpen)
 {
-    TDotazySkriptem dotazy;
-    PripojPrikazy(mOvladac, nullptr, &dotazy);
-    const QDir vypocty(mOvladac.Celek().ZdrojNazev() + QStringLiteral("/vypocty"));
-    const struct
-    {
-        const char *Prikaz;
-        QStringList Sesity;
-    } pripady[] = {
-        {"Provevpoty2", {"posudek.xlsx", "uznani_identif.xlsx", "uznani_selekt.xlsx", "posudek_tarnek.xlsx"}},
-        {"Provevpotydlevyhl1", {"posudek10.xlsx", "uznani_identif10.xlsx"}},
-    };
-    for (const auto &p : pripady) {
-        dotazy.PridejOdpoved({.Ano = true});
-        mOvladac.Spust(*PolozkaMenu(QString::fromLatin1(p.Prikaz)));
-        EXPECT_EQ(dotazy.ZbyvajiciOdpovedi(), 0);
-        ASSERT_EQ(mVzorek.mUi->texts({Kind::Error}), QStringList()) << p.Prikaz;
-        for (const QString &sesit : p.Sesity)
-            EXPECT_TRUE(vypocty.exists(sesit)) << sesit.toStdString();
-    }
+    SpustPrikazySesitu(
+        {
+            {"Provevpoty2", {"posudek.xlsx", "uznani_identif.xlsx", "uznani_selekt.xlsx", "posudek_tarnek.xlsx"}},
+            {"Provevpotydlevyhl1", {"posudek10.xlsx", "uznani_identif10.xlsx"}},
+        },
+        [](TDotazySkriptem &dotazy, const TPrikazSesitu &) { dotazy.PridejOdpoved({.Ano = true}); });
     for (const char *polozka : {"Vypracovnposudku1", "Uznnzdrojeidentifikovanhomaterilu1",
                                 "Uznnzdrojeselektovanhomaterilu1", "Ahoj1", "dostovypracovnposudkudlevyhl292004sb1",
                                 "Uznnzdrojeidentifikovanhomateriludlevyhl442010sb1"})
         EXPECT_TRUE(mOvladac.JePovolena(*PolozkaMenu(QString::fromLatin1(polozka)))) << polozka;
+}
+
+// The care-plan and subsidy items of the sample write their workbooks; a
+// subsidy without a parcel table says that the parcel numbers are left out.
+TEST_F(Ovladac, TheCarePlanAndSubsidyItemsWriteTheirWorkbooks)
+{
+    SpustPrikazySesitu(
+        {
+            {"Vpoet1", {"PlanPece.xlsx"}},
+            {"Probrkytbyzalesnn1", {"PlanPece.xlsx"}},
+            {"DsledndleVyhl602008sb1", {"PlanPeceVyhl.xlsx"}},
+            {"Dlevyhl602008sbuprdleJMkraje1", {"PlanPeceVyh11.xlsx"}},
+            {"Vldnnazen1",
+             {"Zachov_HS.xlsx", "MZD_Lesoenvi1.xlsx", "MZD_Lesoenvi2.xlsx", "MZD_Lesoenvi3.xlsx", "MZD_Lesoenvi4.xlsx",
+              "MZD_LesoenviVse.xlsx"}},
+        },
+        [this](TDotazySkriptem &dotazy, const TPrikazSesitu &p) {
+            if (QByteArray(p.Prikaz) == "Vldnnazen1") {
+                dotazy.PridejCislo(QStringLiteral("5"));
+                mVzorek.mUi->pushFileName({});
+            }
+        });
+    EXPECT_TRUE(mVzorek.mUi->texts({Kind::Message})
+                    .contains(QStringLiteral("Tabulka \"NicSeNevybralo\" neexistuje.  Čísla parcel nebudou doplněna")))
+        << mVzorek.mUi->texts({Kind::Message}).join(u'\n').toStdString();
 }
 
 /// A selection form that records what it was handed and, when shown, starts
