@@ -104,8 +104,10 @@ void TFDilPorPsk::NastavRezimPorostu()
 void TFDilPorPsk::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
         mHotovo = false;
+        EdDilKam->setFocus();
+    }
 }
 
 bool TFDilPorPsk::eventFilter(QObject *watched, QEvent *event)

@@ -10,7 +10,7 @@ class TLesniCelek;
 /// "Kopirování porostní skupiny": copies the unit's current stand group (or,
 /// in stand mode, the current stand) to the place typed into the target
 /// row. The opener fills both rows, locks the source row, chooses the mode
-/// and shows the dialog modally; it closes with Hotovo() once the copy is
+/// and shows the dialog modally, which starts in the target sub-compartment; it closes with Hotovo() once the copy is
 /// inserted, and stays open after a refusal.
 class TFDilPorPsk : public QDialog
 {

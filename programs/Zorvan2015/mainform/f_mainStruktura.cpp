@@ -58,7 +58,6 @@ void TMainForm::OtevriKopii(bool porost)
         odkud[i]->setReadOnly(true);
         kam[i]->setText(hodnoty[i]);
     }
-    dialog.EdDilKam->setFocus();
     dialog.exec();
     if (dialog.Hotovo())
         ZobrazAktualniPrvky();
