@@ -223,6 +223,9 @@ public:
     void Upr1Click();
     /// "První znak PSK dle Hoval": the mark in the stand group's internal note.
     void PrvnznakPSKdleHoval1Click();
+    /// "Vygeneruj data pro Hoval": the park's inventory table chosen and
+    /// built into the unit from the current compartment on.
+    void VygenerujdataproHoval1Click();
     /// "Zálohuj": the data folder packed into a chosen folder.
     void ButZalohClick();
     // --- rows of the set grids (f_mainRadky.cpp) ---

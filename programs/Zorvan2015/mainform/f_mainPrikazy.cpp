@@ -65,7 +65,7 @@ constexpr TPolozka PolozkyAkce[] = {
     {"Upr1", "Uprav ID v ODDELENI.DB", &TMainForm::Upr1Click},
     {"Vloporostdodlce1", "Vlož porost do dílce", &TMainForm::Vloporostdodlce1Click},
     {"PrvnznakPSKdleHoval1", "První znak PSK dle Hoval", &TMainForm::PrvnznakPSKdleHoval1Click},
-    {"VygenerujdataproHoval1", "Vygeneruj data pro Hoval", nullptr},
+    {"VygenerujdataproHoval1", "Vygeneruj data pro Hoval", &TMainForm::VygenerujdataproHoval1Click},
 };
 
 constexpr TPolozka PolozkyCisDEZ[] = {

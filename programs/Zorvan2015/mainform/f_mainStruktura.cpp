@@ -1,7 +1,7 @@
 // The stand-structure commands: the copy dialog for a stand group or a
 // stand, inserting a stand into a sub-compartment, saving the compartment
-// on demand, the links repair, the park's stand-group mark and the backup
-// of the data folder.
+// on demand, the links repair, the park's stand-group mark, the park's
+// inventory import and the backup of the data folder.
 
 #include "programs/Zorvan2015/mainform/f_main.h"
 
@@ -12,6 +12,8 @@
 #include "forest/ui/U_ZobrazJednoPole.h"
 #include "forest/unit/celek/E_lesCel.h"
 #include "platform/ui/Interaction.h"
+#include "forest/database/zdroje/Sp_vyhso.h"
+#include "programs/Zorvan2015/core/ImportHoval.h"
 #include "programs/Zorvan2015/core/VlozeniPorostu.h"
 #include "programs/Zorvan2015/core/Zaloha.h"
 #include "programs/Zorvan2015/dialogs/DilPorPsk.h"
@@ -118,4 +120,18 @@ void TMainForm::ButZalohClick()
         return;
     move(308, 12);
     Zalohuj(*LesniCelek_, QCoreApplication::applicationDirPath());
+}
+
+void TMainForm::VygenerujdataproHoval1Click()
+{
+    if (!LesniCelek_)
+        return;
+    // The table's place is the planner's choice.
+    const QString tabulka =
+        VyhledejSoubor(LesniCelek_->ZdrojNazev(), QStringLiteral("Vyhledej tabulku dat pro Hoval."),
+                       QStringLiteral("*.dbf"), 0);
+    if (tabulka == NicSeNevybralo)
+        return;
+    VygenerujDataProHoval(*LesniCelek_, NactiTabulkuHoval(CestaVyhledavani(tabulka)));
+    ZobrazAktualniPrvky();
 }

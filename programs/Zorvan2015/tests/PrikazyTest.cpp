@@ -109,7 +109,8 @@ TEST_F(MainWindowCommands, BindsItsCommandsAndKeepsThoseOfLaterWorkDisabled)
               (QStringList{U("Výpočet zastoupení, zakmenění"), U("Výpočet bonit"),
                            U("Určení kategorie porostu , zvl.statutu a ochr. přírody"),
                            U("Určení hospodářského souboru"), U("Návrh hospodářských opatření"),
-                           U("Uprav ID v ODDELENI.DB"), U("Vlož porost do dílce"), U("První znak PSK dle Hoval")}));
+                           U("Uprav ID v ODDELENI.DB"), U("Vlož porost do dílce"), U("První znak PSK dle Hoval"),
+                           U("Vygeneruj data pro Hoval")}));
     EXPECT_EQ(Povolene(*mCisDEZ), QStringList{U("Meze bezlesí, jiných a ost. ")});
 }
 
