@@ -6,6 +6,7 @@
 // - the copy of a stand group of 5 storeys to a new designation in its
 //   stand; goal: at most 30 ms.
 
+#include "bench/AplikaceBenchmarku.h"
 #include "bench/GenerovanyCelek.h"
 #include "programs/Zorvan2015/core/KopieDilPorPsk.h"
 #include "programs/Zorvan2015/core/Zaloha.h"
@@ -13,6 +14,7 @@
 #include "tools/lhcgen/GeneratorCelku.h"
 #include "tools/lhcgen/LesOddSynteticke.h"
 
+#include "forest/database/zdroje/Sp_vyhso.h"
 #include "forest/model/lesodd/E_LesOddPrepinace.h"
 #include "forest/model/lesodd/E_LesOddPristupy.h"
 #include "forest/unit/celek/E_lesCel.h"
@@ -56,20 +58,24 @@ BENCHMARK(BM_CteniSlozkyDat)->Unit(benchmark::kSecond)->Iterations(2);
 void BM_ZalohaSlozkyDat(benchmark::State &state)
 {
     lesodd_bench::Priprav();
+    (void)AplikaceBenchmarku();
     RegisterLesOddClasses();
     platform::ui::ScopedInteraction ui;
+    NastavMistaVyhledavani({Sada(), Sada(), Sada()});
     TLesniCelek celek;
-    celek.UrciZdroj(false, lhcgen::SlozkaDat(Sada()), false, false);
+    celek.UrciZdroj(false, lhcgen::SlozkaDat(Sada()), true, true);
     celek.PripojZdroj();
     QTemporaryDir cil;
     for (auto _ : state) {
         ui->pushFileName(cil.path());
-        if (!Zalohuj(celek, cil.path()))
-            state.SkipWithError("the backup failed");
+        if (!Zalohuj(celek, cil.path())) {
+            const QStringList zpravy = ui->texts({platform::ui::ScriptedInteraction::Kind::Message});
+            state.SkipWithError(zpravy.join(u'|').toStdString().c_str());
+        }
     }
     state.counters["MB"] = double(QFileInfo(cil.filePath(ZalohaDat)).size()) / 1e6;
 }
-BENCHMARK(BM_ZalohaSlozkyDat)->Unit(benchmark::kSecond)->Iterations(2);
+BENCHMARK(BM_ZalohaSlozkyDat)->Unit(benchmark::kSecond)->Iterations(2)->MeasureProcessCPUTime()->UseRealTime();
 
 /// A stand group of five storeys of five species lines each, copied within
 /// its stand; the copy is freed outside the measured time.
