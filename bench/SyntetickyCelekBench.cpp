@@ -24,7 +24,7 @@
 #include "bench/AplikaceBenchmarku.h"
 #include "bench/GenerovanyCelek.h"
 #include "bench/ProstrediZorvanu.h"
-#include "programs/Zorvan2015/f_main.h"
+#include "programs/Zorvan2015/mainform/f_main.h"
 
 #include "forest/database/radky98/Oddeleni98.h"
 #include "forest/database/ovr98/Sp_ovr98.h"

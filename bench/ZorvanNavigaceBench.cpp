@@ -8,7 +8,7 @@
 #include "bench/AplikaceBenchmarku.h"
 #include "bench/GenerovanyCelek.h"
 #include "bench/ProstrediZorvanu.h"
-#include "programs/Zorvan2015/f_main.h"
+#include "programs/Zorvan2015/mainform/f_main.h"
 #include "tools/lhcgen/GeneratorCelku.h"
 #include "tools/lhcgen/LesOddSynteticke.h"
 

@@ -3,7 +3,7 @@
 // with its redraw stays within 30 ms.
 
 #include "bench/AplikaceBenchmarku.h"
-#include "programs/Zorvan2015/f_main.h"
+#include "programs/Zorvan2015/mainform/f_main.h"
 #include "programs/Zorvan2015/tests/CelekVPameti.h"
 
 #include "forest/database/zdroje/Sp_vyhso.h"

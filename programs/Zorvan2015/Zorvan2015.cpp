@@ -3,7 +3,7 @@
 #include "framework/elements/Worlds.h"
 #include "platform/ui/qt/Application.h"
 #include "platform/ui/Interaction.h"
-#include "programs/Zorvan2015/f_mainPole.h"
+#include "programs/Zorvan2015/mainform/f_mainPole.h"
 #include "programs/Zorvan2015/t_Main.h"
 
 #include <QWidget>

@@ -1,7 +1,7 @@
 #include "programs/Zorvan2015/tests/CiselnikyOkna.h"
 
 #include "forest/model/tests/CiselnikTestTabulky.h"
-#include "programs/Zorvan2015/f_mainPole.h"
+#include "programs/Zorvan2015/mainform/f_mainPole.h"
 
 #include <QDir>
 #include <QFileInfo>

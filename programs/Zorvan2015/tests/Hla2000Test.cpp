@@ -1,4 +1,4 @@
-#include "programs/Zorvan2015/Hla2000.h"
+#include "programs/Zorvan2015/dialogs/Hla2000.h"
 
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/lesodd/E_LesOddPrepinace.h"

@@ -1,7 +1,7 @@
 // The main window's frame, its settings of the monitor, the full redisplay
 // of a unit in memory in each edition and the proportional resize.
 
-#include "programs/Zorvan2015/f_main.h"
+#include "programs/Zorvan2015/mainform/f_main.h"
 #include "programs/Zorvan2015/tests/CelekVPameti.h"
 #include "programs/Zorvan2015/tests/CiselnikyOkna.h"
 

@@ -9,7 +9,7 @@
 //
 // and over the same compartment held in memory only, whose saves fail.
 
-#include "programs/Zorvan2015/f_main.h"
+#include "programs/Zorvan2015/mainform/f_main.h"
 
 #include "forest/database/radky98/Oddeleni98.h"
 #include "forest/database/ovr98/Sp_ovr98.h"

@@ -2,14 +2,14 @@
 // unit: the data folder is chosen through the scripted service, which
 // answers every question.
 
-#include "programs/Zorvan2015/f_main.h"
+#include "programs/Zorvan2015/mainform/f_main.h"
 #include "programs/Zorvan2015/tests/OknoNaVzorku.h"
 
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/obec/ELesObecVlastnosti.h"
 #include "forest/unit/celek/E_lesCel.h"
 #include "platform/text/IniFile.h"
-#include "programs/Zorvan2015/Sdileni.h"
+#include "programs/Zorvan2015/core/Sdileni.h"
 
 #include <QFile>
 #include <QTemporaryDir>

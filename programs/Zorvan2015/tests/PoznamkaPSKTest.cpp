@@ -1,6 +1,6 @@
-#include "programs/Zorvan2015/PoznamkaPSK.h"
-#include "programs/Zorvan2015/SpPskTxt.h"
-#include "programs/Zorvan2015/f_main.h"
+#include "programs/Zorvan2015/dialogs/PoznamkaPSK.h"
+#include "programs/Zorvan2015/dialogs/SpPskTxt.h"
+#include "programs/Zorvan2015/mainform/f_main.h"
 
 #include "forest/model/ciselniky/LesCisOr.h"
 #include "forest/model/lesodd/E_LesOdd.h"

@@ -2,7 +2,7 @@
 // of its set with every column's value, in its cells and on the screen, on
 // a copy of the sample unit.
 
-#include "programs/Zorvan2015/f_main.h"
+#include "programs/Zorvan2015/mainform/f_main.h"
 #include "programs/Zorvan2015/tests/OknoNaVzorku.h"
 
 #include "forest/model/lesodd/E_LesOdd.h"

@@ -1,4 +1,4 @@
-#include "programs/Zorvan2015/f_main.h"
+#include "programs/Zorvan2015/mainform/f_main.h"
 
 #include "programs/Zorvan2015/tests/CelekVPameti.h"
 #include "programs/Zorvan2015/tests/CiselnikyOkna.h"
@@ -100,14 +100,17 @@ protected:
 
 TEST_F(MainWindowCommands, BindsItsCommandsAndKeepsThoseOfLaterWorkDisabled)
 {
-    for (const char *jmeno : {"ButAkce", "ButPror", "ButTV", "ButTO", "ButZales", "Button9", "Button8", "ButCisDEZ"})
+    for (const char *jmeno : {"ButAkce", "ButPror", "ButTV", "ButTO", "ButZales", "Button9", "Button8", "ButCisDEZ",
+                              "ButUlOdd", "ButZaloh", "ButKopPor", "ButKopPSK"})
         EXPECT_TRUE(Tlacitko(jmeno)->isEnabled()) << jmeno;
-    for (const char *jmeno : {"ButUlOdd", "ButZaloh", "ButNacPlochy", "ButCoJeNov"})
+    for (const char *jmeno : {"ButNacPlochy", "ButCoJeNov"})
         EXPECT_FALSE(Tlacitko(jmeno)->isEnabled()) << jmeno;
     EXPECT_EQ(Povolene(*mAkce),
               (QStringList{U("Výpočet zastoupení, zakmenění"), U("Výpočet bonit"),
                            U("Určení kategorie porostu , zvl.statutu a ochr. přírody"),
-                           U("Určení hospodářského souboru"), U("Návrh hospodářských opatření")}));
+                           U("Určení hospodářského souboru"), U("Návrh hospodářských opatření"),
+                           U("Uprav ID v ODDELENI.DB"), U("Vlož porost do dílce"), U("První znak PSK dle Hoval"),
+                           U("Vygeneruj data pro Hoval")}));
     EXPECT_EQ(Povolene(*mCisDEZ), QStringList{U("Meze bezlesí, jiných a ost. ")});
 }
 

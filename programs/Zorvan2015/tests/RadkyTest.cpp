@@ -3,7 +3,7 @@
 // question, dropped when left empty, and the damage grid opened over the
 // species grid.
 
-#include "programs/Zorvan2015/f_main.h"
+#include "programs/Zorvan2015/mainform/f_main.h"
 #include "programs/Zorvan2015/tests/CelekVPameti.h"
 
 #include "forest/database/zdroje/Sp_vyhso.h"

@@ -1,6 +1,6 @@
 // The shared-use lock of the data folder and the editing options of vqv.ini.
 
-#include "programs/Zorvan2015/Sdileni.h"
+#include "programs/Zorvan2015/core/Sdileni.h"
 
 #include "forest/database/zdroje/Sp_vyhso.h"
 #include "forest/model/lesodd/E_LesOddPrepinace.h"

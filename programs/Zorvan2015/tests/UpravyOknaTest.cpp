@@ -1,7 +1,7 @@
 // What the planner types in the main window reaches the unit before any
 // control acts on it, on a copy of the sample unit (compartments 1 to 5).
 
-#include "programs/Zorvan2015/f_main.h"
+#include "programs/Zorvan2015/mainform/f_main.h"
 #include "programs/Zorvan2015/tests/OknoNaVzorku.h"
 
 #include "forest/database/ovr98/Sp_ovr98.h"

@@ -2,7 +2,7 @@
 // (compartments 1 to 5), loaded with its colours as the data-entry program
 // loads it; questions answered through the scripted service.
 
-#include "programs/Zorvan2015/Urovne.h"
+#include "programs/Zorvan2015/core/Urovne.h"
 
 #include "forest/database/tests/KopieVzorku.h"
 #include "framework/utils/Conversions.h"

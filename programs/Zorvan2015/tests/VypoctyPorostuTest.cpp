@@ -1,4 +1,4 @@
-#include "programs/Zorvan2015/VypoctyPorostu.h"
+#include "programs/Zorvan2015/core/VypoctyPorostu.h"
 
 #include "forest/model/obec/ELesObecPomocne.h"
 #include "forest/model/tests/E_LesOddOperaceTestPrvky.h"

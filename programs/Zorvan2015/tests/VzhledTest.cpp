@@ -1,7 +1,7 @@
 // The main window on a planner's screen: it grows with the screen in its
 // proportions, and every caption of the sample's first redisplay can be read.
 
-#include "programs/Zorvan2015/f_main.h"
+#include "programs/Zorvan2015/mainform/f_main.h"
 #include "programs/Zorvan2015/tests/OknoNaVzorku.h"
 
 #include "platform/ui/qt/tests/CaptionFit.h"

@@ -2,7 +2,7 @@
 // writes: only the user's edits count; what the load derived is written
 // with the next real save, on the sample unit and on a synthetic one.
 
-#include "programs/Zorvan2015/f_main.h"
+#include "programs/Zorvan2015/mainform/f_main.h"
 #include "programs/Zorvan2015/tests/OknoNaVzorku.h"
 
 #include "forest/database/zdroje/Sp_vyhso.h"

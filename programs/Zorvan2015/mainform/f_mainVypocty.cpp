@@ -1,9 +1,9 @@
-#include "programs/Zorvan2015/f_main.h"
+#include "programs/Zorvan2015/mainform/f_main.h"
 
 #include "forest/model/obec/ELesObec.h"
 #include "forest/ui/U_ZobrazJednoPole.h"
 #include "forest/unit/celek/E_lesCel.h"
-#include "programs/Zorvan2015/VypoctyPorostu.h"
+#include "programs/Zorvan2015/core/VypoctyPorostu.h"
 
 void TMainForm::ProvedVypocet(const QStringList &akce)
 {

@@ -1,4 +1,4 @@
-#include "programs/Zorvan2015/Urovne.h"
+#include "programs/Zorvan2015/core/Urovne.h"
 
 #include "forest/database/radky98/RadkyPorostu98.h"
 #include "forest/database/ovr98/Sp_ovr98.h"

@@ -1,4 +1,4 @@
-#include "programs/Zorvan2015/f_main.h"
+#include "programs/Zorvan2015/mainform/f_main.h"
 
 #include "forest/database/radky98/Oddeleni98.h"
 #include "forest/model/lesodd/E_LesOdd.h"

@@ -1,7 +1,7 @@
 // The level buttons, Ctrl+Delete in the designation fields and the
 // compartment field's renumbering, over the level operations of Urovne.
 
-#include "programs/Zorvan2015/f_main.h"
+#include "programs/Zorvan2015/mainform/f_main.h"
 
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/rutiny/LesRutiny.h"
@@ -10,7 +10,7 @@
 #include "forest/ui/U_ZobrazStringGrid.h"
 #include "forest/unit/celek/E_lesCel.h"
 #include "forest/unit/celek/E_lesCelSeznam.h"
-#include "programs/Zorvan2015/Urovne.h"
+#include "programs/Zorvan2015/core/Urovne.h"
 
 #include <QAbstractButton>
 #include <QApplication>

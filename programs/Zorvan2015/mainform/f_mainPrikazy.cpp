@@ -1,4 +1,4 @@
-#include "programs/Zorvan2015/f_main.h"
+#include "programs/Zorvan2015/mainform/f_main.h"
 
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/ui/TS_OznBZ.h"
@@ -29,9 +29,9 @@ struct TPrikaz
 /// LHC" and "NMD,DTO" are bound by the code of their dialogs; "Nexor-les"
 /// and "Svět" wait for the model explorer.
 constexpr TPrikaz Tlacitka[] = {
-    {"ButUlOdd", nullptr},
+    {"ButUlOdd", &TMainForm::ButUlOddClick},
     {"ButAkce", &TMainForm::ButAkceClick},
-    {"ButZaloh", nullptr},
+    {"ButZaloh", &TMainForm::ButZalohClick},
     {"ButPror", &TMainForm::ButProrClick},
     {"ButTV", &TMainForm::ButTVClick},
     {"ButTO", &TMainForm::ButTOClick},
@@ -41,8 +41,8 @@ constexpr TPrikaz Tlacitka[] = {
     {"Button8", &TMainForm::Button8Click},
     {"ButNexor", nullptr},
     {"ButSvet", nullptr},
-    {"ButKopPor", nullptr},
-    {"ButKopPSK", nullptr},
+    {"ButKopPor", &TMainForm::ButKopPorClick},
+    {"ButKopPSK", &TMainForm::ButKopPSKClick},
     {"ButCisDEZ", &TMainForm::ButCisDEZClick},
     {"ButCoJeNov", nullptr},
 };
@@ -62,10 +62,10 @@ constexpr TPolozka PolozkyAkce[] = {
      &TMainForm::Urenkategorieporostuvetnpekryvu1Click},
     {"Urenhospodskhosouboru1", "Určení hospodářského souboru", &TMainForm::Urenhospodskhosouboru1Click},
     {"Nvrhhospodskchopaten1", "Návrh hospodářských opatření", &TMainForm::Nvrhhospodskchopaten1Click},
-    {"Upr1", "Uprav ID v ODDELENI.DB", nullptr},
-    {"Vloporostdodlce1", "Vlož porost do dílce", nullptr},
-    {"PrvnznakPSKdleHoval1", "První znak PSK dle Hoval", nullptr},
-    {"VygenerujdataproHoval1", "Vygeneruj data pro Hoval", nullptr},
+    {"Upr1", "Uprav ID v ODDELENI.DB", &TMainForm::Upr1Click},
+    {"Vloporostdodlce1", "Vlož porost do dílce", &TMainForm::Vloporostdodlce1Click},
+    {"PrvnznakPSKdleHoval1", "První znak PSK dle Hoval", &TMainForm::PrvnznakPSKdleHoval1Click},
+    {"VygenerujdataproHoval1", "Vygeneruj data pro Hoval", &TMainForm::VygenerujdataproHoval1Click},
 };
 
 constexpr TPolozka PolozkyCisDEZ[] = {

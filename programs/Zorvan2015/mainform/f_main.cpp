@@ -1,6 +1,6 @@
-#include "programs/Zorvan2015/f_main.h"
+#include "programs/Zorvan2015/mainform/f_main.h"
 
-#include "programs/Zorvan2015/f_mainZobraz.h"
+#include "programs/Zorvan2015/mainform/f_mainZobraz.h"
 
 #include "forest/database/zdroje/Sp_vyhso.h"
 #include "forest/model/rutiny/LesRutiny.h"

@@ -1,8 +1,8 @@
-#include "programs/Zorvan2015/f_mainZobraz.h"
+#include "programs/Zorvan2015/mainform/f_mainZobraz.h"
 
-#include "programs/Zorvan2015/RozestupPopisku.h"
-#include "programs/Zorvan2015/f_main.h"
-#include "programs/Zorvan2015/f_mainPole.h"
+#include "programs/Zorvan2015/mainform/RozestupPopisku.h"
+#include "programs/Zorvan2015/mainform/f_main.h"
+#include "programs/Zorvan2015/mainform/f_mainPole.h"
 
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/lesodd/E_LesOddPrepinace.h"

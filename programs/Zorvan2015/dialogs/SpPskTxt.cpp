@@ -1,4 +1,4 @@
-#include "programs/Zorvan2015/SpPskTxt.h"
+#include "programs/Zorvan2015/dialogs/SpPskTxt.h"
 
 #include "forest/model/ciselniky/LesCisOr.h"
 #include "forest/ui/U_Zobraz.h"

@@ -2,7 +2,7 @@
 // shared-use lock, the upgrades of the stand database, the code lists and
 // the return to the last position.
 
-#include "programs/Zorvan2015/f_main.h"
+#include "programs/Zorvan2015/mainform/f_main.h"
 
 #include "forest/database/ciselniky/CiselnikyDB98.h"
 #include "forest/database/ovr98/Sp_ovr98.h"
@@ -24,8 +24,8 @@
 #include "platform/text/IniFile.h"
 #include "platform/text/PathResolver.h"
 #include "platform/ui/Interaction.h"
-#include "programs/Zorvan2015/Sdileni.h"
-#include "programs/Zorvan2015/Urovne.h"
+#include "programs/Zorvan2015/core/Sdileni.h"
+#include "programs/Zorvan2015/core/Urovne.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -2,7 +2,7 @@
 // options and the last position are written and the shared-use lock given
 // back only once the edits are safe.
 
-#include "programs/Zorvan2015/f_main.h"
+#include "programs/Zorvan2015/mainform/f_main.h"
 
 #include "forest/database/zdroje/Sp_vyhso.h"
 #include "forest/model/lesodd/E_LesOdd.h"
@@ -13,8 +13,8 @@
 #include "platform/data/ErrorText.h"
 #include "platform/text/IniFile.h"
 #include "platform/ui/Interaction.h"
-#include "programs/Zorvan2015/Hla2000.h"
-#include "programs/Zorvan2015/Sdileni.h"
+#include "programs/Zorvan2015/dialogs/Hla2000.h"
+#include "programs/Zorvan2015/core/Sdileni.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>

@@ -1,8 +1,8 @@
-#include "programs/Zorvan2015/f_main.h"
+#include "programs/Zorvan2015/mainform/f_main.h"
 
 #include "forest/ui/U_Zobraz.h"
 #include "forest/ui/U_ZobrazJednoPole.h"
-#include "programs/Zorvan2015/PoznamkaPSK.h"
+#include "programs/Zorvan2015/dialogs/PoznamkaPSK.h"
 
 #include <QFocusEvent>
 #include <QPushButton>

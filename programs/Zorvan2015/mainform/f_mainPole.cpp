@@ -1,5 +1,5 @@
-#include "programs/Zorvan2015/f_main.h"
-#include "programs/Zorvan2015/f_mainPole.h"
+#include "programs/Zorvan2015/mainform/f_main.h"
+#include "programs/Zorvan2015/mainform/f_mainPole.h"
 
 #include "forest/database/zdroje/Sp_vyhso.h"
 #include "forest/model/lesodd/E_LesOddPrepinace.h"

@@ -1,4 +1,4 @@
-#include "programs/Zorvan2015/Sdileni.h"
+#include "programs/Zorvan2015/core/Sdileni.h"
 
 #include "forest/database/zdroje/Sp_vyhso.h"
 #include "framework/tools/SmallDialogs.h"

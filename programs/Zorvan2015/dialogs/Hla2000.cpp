@@ -1,4 +1,4 @@
-#include "programs/Zorvan2015/Hla2000.h"
+#include "programs/Zorvan2015/dialogs/Hla2000.h"
 
 #include "forest/database/zdroje/Sp_vyhso.h"
 #include "forest/model/lesodd/E_LesOdd.h"

@@ -1,6 +1,6 @@
-#include "programs/Zorvan2015/f_main.h"
+#include "programs/Zorvan2015/mainform/f_main.h"
 
-#include "programs/Zorvan2015/RozestupPopisku.h"
+#include "programs/Zorvan2015/mainform/RozestupPopisku.h"
 
 #include "forest/ui/U_ZobrazCombo.h"
 #include "forest/ui/U_ZobrazGrid.h"

@@ -1,4 +1,4 @@
-#include "programs/Zorvan2015/VypoctyPorostu.h"
+#include "programs/Zorvan2015/core/VypoctyPorostu.h"
 
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/lesodd/E_LesOddEtazOperace.h"

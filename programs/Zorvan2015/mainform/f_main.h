@@ -209,6 +209,25 @@ public:
     void Button8Click();
     /// "Meze bezlesí, jiných a ost. ": the numbering limits dialog.
     void Mezebezlesjinchaost1Click();
+    // --- stand-structure commands (f_mainStruktura.cpp) ---
+    /// "Kop" of the stand-group and of the stand row: the copy dialog,
+    /// filled from the current elements, after the picker's change
+    /// handling; a finished copy is shown.
+    void ButKopPSKClick();
+    void ButKopPorClick();
+    /// "Vlož porost do dílce": a new stand in front of the current one.
+    void Vloporostdodlce1Click();
+    /// "Ulož oddělení": saves the current compartment and says so.
+    void ButUlOddClick();
+    /// "Uprav ID v ODDELENI.DB": the compartments' links to the header row.
+    void Upr1Click();
+    /// "První znak PSK dle Hoval": the mark in the stand group's internal note.
+    void PrvnznakPSKdleHoval1Click();
+    /// "Vygeneruj data pro Hoval": the park's inventory table chosen and
+    /// built into the unit from the current compartment on.
+    void VygenerujdataproHoval1Click();
+    /// "Zálohuj": the data folder packed into a chosen folder.
+    void ButZalohClick();
     // --- rows of the set grids (f_mainRadky.cpp) ---
     /// The set grids whose rows come and go with the planner's keys.
     enum class TMrizkaRadku { Drevina, Poskozeni, Zalesneni, Kategorie1, ZvlSt, CISLO_TEL };
@@ -354,6 +373,10 @@ private:
     /// A proposal button: toggles the intervention, redisplays, and unless
     /// it cancelled focuses the field `pole`.
     void PrepniZasah(TZasah zasah, const QString &pole);
+
+    // --- stand-structure state (f_mainStruktura.cpp) ---
+    /// The copy dialog for the current stand (`porost`) or stand group.
+    void OtevriKopii(bool porost);
 
     // --- note state (f_mainPoznamka.cpp) ---
     QPointer<QWidget> mPripojeneNMD_DTO;

@@ -1,4 +1,4 @@
-#include "programs/Zorvan2015/f_mainPole.h"
+#include "programs/Zorvan2015/mainform/f_mainPole.h"
 
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/obec/ELesObecVlastnosti.h"

@@ -1,4 +1,4 @@
-#include "programs/Zorvan2015/PoznamkaPSK.h"
+#include "programs/Zorvan2015/dialogs/PoznamkaPSK.h"
 
 #include "forest/model/ciselniky/LesCisOr.h"
 #include "forest/model/lesodd/E_LesOdd.h"
@@ -10,7 +10,7 @@
 #include "forest/ui/U_ZobrazBunka.h"
 #include "forest/ui/U_ZobrazCombo.h"
 #include "forest/unit/celek/E_lesCel.h"
-#include "programs/Zorvan2015/SpPskTxt.h"
+#include "programs/Zorvan2015/dialogs/SpPskTxt.h"
 
 #include <QComboBox>
 #include <QLabel>

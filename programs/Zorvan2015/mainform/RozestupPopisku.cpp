@@ -1,4 +1,4 @@
-#include "programs/Zorvan2015/RozestupPopisku.h"
+#include "programs/Zorvan2015/mainform/RozestupPopisku.h"
 
 #include <QLabel>
 #include <QMap>
