@@ -14,7 +14,9 @@
 //   species line, the save asked for and answered yes (saving the old
 //   compartment with its colours, loading the next one with them and
 //   redisplaying the window, which is not shown): 30 ms; the load, edit and
-//   save above is measured in the same run as its baseline ("x_ulozeni").
+//   save above is measured in the same run as its baseline ("x_ulozeni");
+// - the data-entry program's start-up, the data folder chosen in its
+//   chooser, to its main window with the first compartment shown: 0.5 s.
 
 #include "bench/CteniPorostu.h"
 #include "bench/NejvetsiPamet.h"
@@ -223,6 +225,44 @@ void BM_ZmenaOddeleni(benchmark::State &state)
     state.counters["x_ulozeni"] = zmena / ulozeni;
 }
 BENCHMARK(BM_ZmenaOddeleni)->Unit(benchmark::kMillisecond)->Iterations(40)->Arg(0)->Arg(1);
+
+/// The data-entry program's start-up: its main window made, the data folder
+/// answered in the chooser, the unit opened and the compartment it starts on
+/// loaded and shown (the window itself is not put on a screen).
+void BM_StartZorvanu(benchmark::State &state)
+{
+    lesodd_bench::Priprav();
+    (void)AplikaceBenchmarku();
+    const QString &kopie = Kopie();
+    NastavMistaVyhledavani({kopie, kopie, kopie});
+    // The program reads the code lists of its suite folder, which is the
+    // unit's here, not the folder of the benchmark.
+    qputenv("LESNISADA_SUITE_DIR", kopie.toLocal8Bit());
+    double start = 0;
+    std::string chyba;
+    for (auto _ : state) {
+        const lesodd_bench::TProstrediZorvanu prostredi;
+        const platform::ui::ScopedInteraction ui;
+        ui->pushFileName(lhcgen::SlozkaDat(kopie));
+        const double t0 = CasProcesoru();
+        TMainForm okno;
+        okno.FormShow();
+        start += CasProcesoru() - t0;
+        if (!okno.LesniCelek() || !okno.LesniCelek()->LHC().AktualniOddeleni()) {
+            chyba = ("no compartment was shown: "
+                     + ui->texts({platform::ui::ScriptedInteraction::Kind::Message,
+                                  platform::ui::ScriptedInteraction::Kind::Warning,
+                                  platform::ui::ScriptedInteraction::Kind::Error})
+                           .join(u'\n'))
+                        .toStdString();
+            state.SkipWithError(chyba.c_str());
+        }
+    }
+    qunsetenv("LESNISADA_SUITE_DIR");
+    state.counters["start_ms"] = benchmark::Counter(start * 1000, benchmark::Counter::kAvgIterations);
+    state.counters["rss_mb"] = NejvetsiPametMB();
+}
+BENCHMARK(BM_StartZorvanu)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_GenerujCelek(benchmark::State &state)
 {

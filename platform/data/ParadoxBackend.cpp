@@ -299,7 +299,7 @@ QVariantList ParadoxBackend::row(int slot) const
 
 QVariant ParadoxBackend::value(int slot, int field) const
 {
-    // A row not decoded yet stands at its file position (see mRows).
+    // A row not written here stands at its position in mTable (see mRows).
     if (const std::optional<QVariantList> &cached = mRows[size_t(slot)])
         return cached->value(field);
     const QVariant decoded = toVariant(mTable->value(slot, field));
@@ -319,9 +319,6 @@ paradox::TableWriter &ParadoxBackend::writer()
         throw DataError(QStringLiteral("%1: %2").arg(mPath, mReadOnlyReason));
     mSlotsArePositions = false;
     if (!mWriter) {
-        for (int slot = 0; slot < slotCount(); ++slot)
-            if (!mRows[size_t(slot)] && !mDeleted[size_t(slot)])
-                mRows[size_t(slot)] = row(slot);
         mWriter = std::make_unique<paradox::TableWriter>(mPath, paradox::WriteOptions{mPasswords});
         mWriter->setAutoCommit(!mDeferred);
     }
@@ -334,10 +331,13 @@ qint64 ParadoxBackend::position(int slot)
         throw DataError(QStringLiteral("%1: the row was deleted").arg(mPath));
     if (mKeyFieldCount == 0) // rows without a key keep their order, appended ones at the end
         return mDeletedCount == 0 ? slot : std::count(mDeleted.begin(), mDeleted.begin() + slot, false);
-    const QVariantList &values = *mRows[size_t(slot)];
     QList<paradox::Value> key;
-    for (int i = 0; i < mKeyFieldCount; ++i)
-        key.append(toValue(mFields[i], values[i]));
+    if (const std::optional<QVariantList> &values = mRows[size_t(slot)])
+        for (int i = 0; i < mKeyFieldCount; ++i)
+            key.append(toValue(mFields[i], (*values)[i]));
+    else
+        for (int i = 0; i < mKeyFieldCount; ++i)
+            key.append(mTable->value(slot, i)); // unchanged since the table was read
     const std::optional<qint64> found = writer().findKey(key);
     if (!found)
         throw DataError(QStringLiteral("%1: the row is no longer in the file").arg(mPath));

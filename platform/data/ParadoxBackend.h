@@ -22,9 +22,9 @@ class NewRows;
 /// A Paradox table through our Paradox engine. Keys order by the collation
 /// of the table's language driver, as the primary index does. Every change is
 /// written through to the files (with the engine's journal) before the call
-/// returns. Rows are decoded when asked for until the first change; from then
-/// on they are kept decoded, since nothing else writes the folder while we
-/// hold its lock.
+/// returns. Rows are decoded when asked for; a row this backend wrote is kept
+/// decoded, and the others are read from the files as they were read, since
+/// nothing else writes the folder while we hold its lock.
 class ParadoxBackend : public TableBackend
 {
 public:
@@ -73,8 +73,8 @@ public:
 private:
     /// Reads the table (again) from its files; slots become file positions.
     void load();
-    /// The writer, opened on the first change once every row is decoded
-    /// (file positions move with changes, slots do not).
+    /// The writer, opened on the first change (file positions move with
+    /// changes, slots do not).
     paradox::TableWriter &writer();
     /// Where the row of `slot` stands in the file now.
     [[nodiscard]] qint64 position(int slot);
@@ -89,16 +89,16 @@ private:
     bool mDeferred = false;
     FieldDefs mFields;
     int mKeyFieldCount = 0;
-    /// Decoded rows by slot, filled when the writer opens; before that they
-    /// are empty and a slot is the row's file position. Then an empty slot
-    /// was deleted.
-    mutable std::vector<std::optional<QVariantList>> mRows;
+    /// The rows written here, decoded, by slot. An empty slot below the
+    /// record count of mTable holds the row at that position of mTable, as
+    /// it was read, unless mDeleted says it is gone.
+    std::vector<std::optional<QVariantList>> mRows;
     std::vector<bool> mDeleted;
     /// How many slots are deleted: without any, a slot of an unkeyed table
     /// is its file position, found without counting (saves that append
     /// and update many rows).
     qsizetype mDeletedCount = 0;
-    /// Rows decoded last while mRows is empty, by slot modulo their number.
+    /// Rows decoded last from mTable, by slot modulo their number.
     mutable std::array<std::pair<int, QVariantList>, 64> mRecent;
     /// No change since the table was read: slots are file positions.
     bool mSlotsArePositions = true;

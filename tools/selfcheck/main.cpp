@@ -66,7 +66,8 @@ void checkSample(const QString &folder)
 }
 
 /// Opens the unit of the suite folder with the stand database module and
-/// loads every compartment in table order.
+/// loads every compartment in table order, without the entry colours, which
+/// only the data-entry program shows.
 void checkUnit(const QString &folder)
 {
     RegisterLesOddClasses();
@@ -83,7 +84,7 @@ void checkUnit(const QString &folder)
     platform::data::Table &oddeleni = modul.OtevriTabulku(TKomponentaOvr98::TB_ODD);
     int nacteno = 0;
     for (oddeleni.first(); !oddeleni.eof(); ++nacteno) {
-        const std::unique_ptr<TOddeleni> odd = NactiOddeleniCele_DB98(modul, false);
+        const std::unique_ptr<TOddeleni> odd = NactiOddeleniCele_DB98(modul, true);
         int porostu = 0, skupin = 0, etazi = 0, drevin = 0;
         for (TDilec *dilec : PrvkyMnoziny<TDilec>(odd->DilecMN()))
             for (TPorost *porost : PrvkyMnoziny<TPorost>(dilec->PorostMN())) {

@@ -583,10 +583,17 @@ TEST_F(CursorCases, WritesThroughHooksAndOtherCursorsLeaveTheRowsAPlainScanExpec
     for (const WriteCase &c : writeCases()) {
         QList<QVariantList> expectedRows = mSorted;
         const QStringList expected = c.expect(expectedRows);
-        for (Kind kind : {Kind::Memory, Kind::Dbase, Kind::Paradox}) {
-            SCOPED_TRACE(std::string(c.name) + " on " + kindName(kind));
+        // The last run writes into a Paradox table opened anew from its
+        // files, whose rows are not decoded before its first change.
+        for (const auto &[kind, reopened] : {std::pair{Kind::Memory, false}, std::pair{Kind::Dbase, false},
+                                             std::pair{Kind::Paradox, false}, std::pair{Kind::Paradox, true}}) {
+            SCOPED_TRACE(std::string(c.name) + " on " + kindName(kind) + (reopened ? " opened anew" : ""));
             const QString name = QStringLiteral("w%1").arg(++number);
             auto table = makeTable(kind, mFolder, name, fields, mRows, 3);
+            if (reopened) {
+                table.reset();
+                table = mFolder.database().openTable(name);
+            }
             table->setIndexFieldNames(QStringLiteral("F0;F1;F2"));
             EXPECT_EQ(c.run(*table).join(u" | ").toStdString(), expected.join(u" | ").toStdString());
             EXPECT_EQ(table->state(), Table::State::Browse);

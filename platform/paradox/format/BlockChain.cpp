@@ -86,8 +86,10 @@ void BlockChain::relink(int block)
         return;
     const int next = block + 1 < mBlocks.size() ? mBlocks[block + 1].number : 0;
     const int previous = block > 0 ? mBlocks[block - 1].number : 0;
-    char *bytes = mBlocks[block].bytes.data();
-    if (qFromLittleEndian<quint16>(bytes) != next || qFromLittleEndian<quint16>(bytes + 2) != previous) {
+    // Read without detaching: a block that keeps its links is not copied.
+    const char *stored = std::as_const(mBlocks)[block].bytes.constData();
+    if (qFromLittleEndian<quint16>(stored) != next || qFromLittleEndian<quint16>(stored + 2) != previous) {
+        char *bytes = mBlocks[block].bytes.data();
         qToLittleEndian<quint16>(quint16(next), bytes);
         qToLittleEndian<quint16>(quint16(previous), bytes + 2);
         mDirty.insert(mBlocks[block].number);

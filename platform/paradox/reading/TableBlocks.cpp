@@ -28,7 +28,9 @@ qint64 TableWriter::Private::keyPosition(const QByteArray &sortKey, bool *exists
     *exists = false;
     if (records() == 0)
         return 0;
-    const auto compare = [&](int block, int slot) { return SortKeys::compare(keys->ofStored(chain->recordAt(block, slot)), sortKey); };
+    const auto compare = [&](int block, int slot) {
+        return SortKeys::compare(keys->ofStored(std::as_const(*chain).recordAt(block, slot)), sortKey);
+    };
     const QList<DataBlock> &blocks = chain->blocks();
     // Appending in key order is the common case: check the end first.
     const int lastBlock = int(blocks.size()) - 1;
@@ -65,7 +67,7 @@ MemoWriter &TableWriter::Private::memos() const
         QList<MemoWriter::Piece> used;
         for (qsizetype b = 0; b < chain->blocks().size(); ++b)
             for (int slot = 0; slot < chain->blocks()[b].count; ++slot)
-                used += piecesOf(chain->recordAt(int(b), slot));
+                used += piecesOf(std::as_const(*chain).recordAt(int(b), slot));
         const QString existing = companionFile(path, QStringLiteral("MB"));
         memoWriter = std::make_unique<MemoWriter>(existing.isEmpty() ? swapExtension(path, QStringLiteral("MB")) : existing,
                                                   checksum, used);

@@ -44,7 +44,7 @@ void TableWriter::restructure(const QString &path, const QList<Field> &fields, c
     QList<PrimaryIndexWriter::BlockEntry> entries;
     for (qint64 position = 0; position < records; ++position) {
         const auto [block, slot] = o.locate(position);
-        const char *from = o.chain->recordAt(block, slot);
+        const char *from = std::as_const(*o.chain).recordAt(block, slot);
         const int number = int(position / capacity) + 1;
         char *blockStart = clear.data() + qint64(number - 1) * blockSize;
         char *to = blockStart + kBlockHeaderSize + (position % capacity) * recordSize;

@@ -73,11 +73,15 @@ TableWriter::TableWriter(const QString &path, const WriteOptions &options)
             d->indexDirty = true;
         }
     }
+    // The blocks share the bytes `source` holds for the writer's life: a
+    // block is copied only when it is first changed (a write detaches it).
     QList<DataBlock> blocks;
     for (int number : order) {
         const int count = d->source->block(number).recordCount;
-        if (count > 0)
-            blocks.append({number, count, d->source->blockBytes(number).toByteArray()});
+        if (count > 0) {
+            const QByteArrayView bytes = d->source->blockBytes(number);
+            blocks.append({number, count, QByteArray::fromRawData(bytes.data(), bytes.size())});
+        }
     }
     d->chain = std::make_unique<BlockChain>(h.recordSize, h.blockSize);
     if (blocks.size() != h.fileBlocks) {
@@ -114,7 +118,7 @@ qint64 TableWriter::recordCount() const { return d->records(); }
 QList<Value> TableWriter::record(qint64 position) const
 {
     const auto [block, slot] = d->locate(position);
-    const char *bytes = d->chain->recordAt(block, slot);
+    const char *bytes = std::as_const(*d->chain).recordAt(block, slot);
     QList<Value> values;
     int offset = 0;
     for (const Field &field : fields()) {
@@ -276,7 +280,7 @@ qint64 TableWriter::update(qint64 position, const QList<Value> &values)
 void TableWriter::remove(qint64 position)
 {
     const auto [block, slot] = d->locate(position);
-    const QList<MemoWriter::Piece> pieces = d->piecesOf(d->chain->recordAt(block, slot));
+    const QList<MemoWriter::Piece> pieces = d->piecesOf(std::as_const(*d->chain).recordAt(block, slot));
     for (const MemoWriter::Piece &piece : pieces)
         d->memos().release(piece);
     d->removeAt(position);

@@ -23,7 +23,7 @@ struct LanguageDriver;
 struct TableWriter::Private
 {
     QString path;
-    std::unique_ptr<ParadoxFile> source; // parsed header and fields
+    std::unique_ptr<ParadoxFile> source; // parsed header and fields; the bytes of the blocks not changed yet
     QByteArray header;        // current header bytes
     QByteArray writtenHeader; // as on disk
     int codePage = 0;
