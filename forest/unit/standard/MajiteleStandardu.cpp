@@ -47,6 +47,9 @@ QList<TKatastryDleMajitelu::TRadek> TKatastryDleMajitelu::Radky() const
 {
     QList<TRadek> radky;
     for (const auto &[majitel, druhy] : mMajitele) {
+        // An element without an owner gives no owner's line either.
+        if (majitel == Nic)
+            continue;
         for (const auto &[druh, katastry] : druhy) {
             if (druh == Nic)
                 continue;

@@ -21,7 +21,7 @@ public:
     /// Groups the element and everything below it.
     void Pridej(TElement &Prvek);
     /// One (owner, kind, cadastre) per cadastral group whose own name and
-    /// whose kind's name are not "___", in group order.
+    /// whose owner's and kind's names are not "___", in group order.
     struct TRadek
     {
         QString Majitel, Druh, Katastr;

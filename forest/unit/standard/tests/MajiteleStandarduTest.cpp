@@ -22,7 +22,8 @@ TEST(MajiteleStandardu, OneLinePerOwnerKindAndCadastreWithAKnownKindAndCadastre)
         int Druh;
         QList<int> Katastry;
     };
-    for (const Porost &p : {Porost{"1", "22", 1, {700, 800}}, Porost{"2", "35", 2, {700}}, Porost{"3", "22", 1, {900, 700}}}) {
+    for (const Porost &p : {Porost{"1", "22", 1, {700, 800}}, Porost{"2", "35", 2, {700}}, Porost{"3", "22", 1, {900, 700}},
+                            Porost{"4", "", 1, {700}}}) {
         TPorost &porost = PridejPorost(dilec, QString::fromLatin1(p.Por), QStringLiteral("16"), QStringLiteral("10"));
         porost.SetPropertyAsString(QStringLiteral("MAJ_KOD"), QString::fromLatin1(p.Majitel));
         porost.SetPropertyAsInteger(QStringLiteral("MAJ_DRUH"), p.Druh);
@@ -32,7 +33,7 @@ TEST(MajiteleStandardu, OneLinePerOwnerKindAndCadastreWithAKnownKindAndCadastre)
     }
     TKatastryDleMajitelu souhrn;
     souhrn.Pridej(oddeleni);
-    EXPECT_EQ(souhrn.PocetRadku(), 4) << "stands and sets, without a cadastre, give no line";
+    EXPECT_EQ(souhrn.PocetRadku(), 4) << "stands and sets, without a cadastre, and groups without an owner give no line";
 
     QStringList chybejici;
     const QByteArray text = MajiteleProStandard(
