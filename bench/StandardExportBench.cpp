@@ -5,10 +5,8 @@
 // compartment in the same run (counter "x_pruchod"): the export walks the
 // compartments once for all its files, the owners and the line counts.
 
-#include "tools/lhcgen/GeneratorCelku.h"
-#include "tools/lhcgen/LesOddSynteticke.h"
+#include "bench/VelkyCelek.h"
 
-#include "forest/database/zdroje/Sp_vyhso.h"
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/unit/celek/E_lesCel.h"
 #include "platform/text/IniFile.h"
@@ -16,7 +14,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QDir>
-#include <QTemporaryDir>
 
 #include <chrono>
 
@@ -24,19 +21,13 @@ namespace {
 
 const QString Polozky = QStringLiteral(SUITE_SOURCE_DIR "/testdata/standardexport/zorvan.ini");
 
-/// The synthetic unit as the generator writes it, in a suite folder of its
-/// own, with the export list in its DEZ.INI.
-struct TVelkyCelek
+/// The synthetic unit with the export list in its DEZ.INI.
+struct TCelekSExportem
 {
-    TVelkyCelek()
+    TCelekSExportem()
     {
-        lesodd_bench::Priprav();
-        const QString sada = mKoren.filePath(QStringLiteral("sada"));
-        lhcgen::GenerujSadu(sada, lhcgen::SyntetickyCelek(lesodd_bench::OddeleniVelkehoCelku));
-        NastavMistaVyhledavani({sada, sada, sada});
-        mData = lhcgen::SlozkaDat(sada);
         TLesniCelek celek;
-        celek.UrciZdroj(false, mData, true, true);
+        celek.UrciZdroj(false, mCelek.Data(), true, true);
         celek.PripojZdroj();
         const platform::text::IniFile polozky(Polozky);
         platform::text::IniFile dez(QDir(celek.DEZNazev()).filePath(QStringLiteral("DEZ.INI")));
@@ -44,16 +35,15 @@ struct TVelkyCelek
         for (const QString &polozka : polozky.readSection(sekce))
             dez.writeString(sekce, polozka, QStringLiteral("ANO"));
     }
-    [[nodiscard]] const QString &Data() const { return mData; }
+    [[nodiscard]] const QString &Data() const { return mCelek.Data(); }
 
 private:
-    QTemporaryDir mKoren;
-    QString mData;
+    lesodd_bench::TVelkyCelek mCelek;
 };
 
-TVelkyCelek &Celek()
+TCelekSExportem &Celek()
 {
-    static TVelkyCelek celek;
+    static TCelekSExportem celek;
     return celek;
 }
 
@@ -64,7 +54,7 @@ double Sekundy(std::chrono::steady_clock::time_point Od)
 
 void BM_Export2000(benchmark::State &state)
 {
-    TVelkyCelek &velky = Celek();
+    TCelekSExportem &velky = Celek();
     double pruchod = 0, export_ = 0;
     int oddeleni = 0;
     for (auto _ : state) {

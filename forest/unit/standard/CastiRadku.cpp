@@ -2,8 +2,10 @@
 
 #include "forest/unit/standard/CastiRadku.h"
 
+#include "forest/database/radky98/MapaSloupcu.h"
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/rutiny/LesRutiny.h"
+#include "framework/utils/Conversions.h"
 #include "platform/text/CodePage.h"
 
 #include <span>
@@ -26,7 +28,9 @@ enum class TForma {
 /// The set a joined column is read from.
 enum class TMnozina { Zadna, OrgUroven, Kategorie, Zalesneni, Poskozeni };
 
-struct TSloupec
+} // namespace
+
+struct TSloupecCasti
 {
     const char *Jmeno;
     TForma Forma;
@@ -35,6 +39,9 @@ struct TSloupec
     TMnozina Mnozina = TMnozina::Zadna;
 };
 
+namespace {
+
+using TSloupec = TSloupecCasti;
 using F = TForma;
 using M = TMnozina;
 
@@ -129,6 +136,7 @@ std::span<const TSloupec> Sloupce(TCastRadku Cast)
     case TCastRadku::JPCela: return SloupceJPCela;
     case TCastRadku::OST: return SloupceOST;
     case TCastRadku::CP: return SloupceCP;
+    case TCastRadku::Pocet: break;
     }
     return {};
 }
@@ -150,25 +158,33 @@ QByteArray Text1250(const QString &Text)
     return platform::text::encode(1250, Text);
 }
 
-/// A property the element's class lacks gives an empty text.
-QString Vlastnost(TElement &Prvek, const QString &Jmeno)
+/// The property of a simple column as its kind gives it; an invalid value
+/// for a property the class lacks.
+QVariant Vlastnost(TElement &Prvek, const TPropInfo *Info)
 {
-    return Prvek.HasProperty(Jmeno) ? Prvek.GetPropertyAsString(Jmeno) : QString();
+    return Info ? HodnotaVlastnosti(Prvek, *Info) : QVariant();
 }
 
-QByteArray Hodnota(const TSloupec &Sloupec, TElement &Prvek)
+QByteArray Cislo(const QVariant &Hodnota)
+{
+    switch (Hodnota.typeId()) {
+    case QMetaType::LongLong: return QByteArray::number(Hodnota.toLongLong());
+    case QMetaType::Double: return QByteArray::number(qRound64(Hodnota.toDouble()));
+    case QMetaType::QString: return QByteArray::number(StrToIntOrZero(Hodnota.toString()));
+    default: return {};
+    }
+}
+
+QByteArray Hodnota(const TSloupec &Sloupec, TElement &Prvek, const TPropInfo *Info)
 {
     const QString vlastnost = QString::fromLatin1(Sloupec.Vlastnost ? Sloupec.Vlastnost : Sloupec.Jmeno);
     switch (Sloupec.Forma) {
-    case F::Cislo: {
-        const QString text = Vlastnost(Prvek, vlastnost);
-        return text.isEmpty() ? QByteArray() : QByteArray::number(Prvek.GetPropertyAsInteger(vlastnost));
-    }
-    case F::Text: return Text1250(Vlastnost(Prvek, vlastnost));
-    case F::Text852: return Cp1250NaLatin2ProFST(Vlastnost(Prvek, vlastnost));
-    case F::Plocha: return PlochaProStandard(TextNaReal(Vlastnost(Prvek, vlastnost)));
-    case F::Plocha8: return PlochaProStandard(TextNaReal(Vlastnost(Prvek, vlastnost)), 8);
-    case F::BezMezer: return Text1250(BezMezer(Vlastnost(Prvek, vlastnost)));
+    case F::Cislo: return Cislo(Vlastnost(Prvek, Info));
+    case F::Text: return Text1250(Vlastnost(Prvek, Info).toString());
+    case F::Text852: return Cp1250NaLatin2ProFST(Vlastnost(Prvek, Info).toString());
+    case F::Plocha: return PlochaProStandard(Vlastnost(Prvek, Info).toDouble());
+    case F::Plocha8: return PlochaProStandard(Vlastnost(Prvek, Info).toDouble(), 8);
+    case F::BezMezer: return Text1250(BezMezer(Vlastnost(Prvek, Info).toString()));
     case F::Spojene:
         return Text1250(static_cast<TLesniMnozina *>(Mnozina(Sloupec.Mnozina, Prvek))
                             ->SpojHodnotyProperty(vlastnost, QStringLiteral("&")));
@@ -176,10 +192,10 @@ QByteArray Hodnota(const TSloupec &Sloupec, TElement &Prvek)
         return Cp1250NaLatin2ProFST(static_cast<TPorost &>(Prvek).POR_TEXT().join(u' '));
     case F::ZalDruh: {
         TElement *radek = static_cast<TEtaz &>(Prvek).ZalesneniMN()->AktualniPrvek();
-        return radek ? Text1250(Vlastnost(*radek, QStringLiteral("ZAL_DRUH"))) : QByteArray();
+        return radek && radek->HasProperty(vlastnost) ? Text1250(radek->GetPropertyAsString(vlastnost)) : QByteArray();
     }
     case F::ZalP:
-        return PlochaProStandard(static_cast<TEtaz &>(Prvek).ZalesneniMN()->SumaProperty(QStringLiteral("ZAL_P")));
+        return PlochaProStandard(static_cast<TEtaz &>(Prvek).ZalesneniMN()->SumaProperty(vlastnost));
     }
     return {};
 }
@@ -190,6 +206,20 @@ bool ZeZalesneni(const TSloupec &Sloupec)
     return Sloupec.Forma == F::ZalDruh || Sloupec.Forma == F::ZalP || Sloupec.Mnozina == M::Zalesneni;
 }
 
+/// Whether the column reads a property of the element itself.
+bool ZVlastnosti(const TSloupec &Sloupec)
+{
+    switch (Sloupec.Forma) {
+    case F::Spojene:
+    case F::PorText:
+    case F::ZalDruh:
+    case F::ZalP:
+        return false;
+    default:
+        return true;
+    }
+}
+
 } // namespace
 
 QByteArray PlochaProStandard(double Hodnota, int Presnost)
@@ -197,22 +227,59 @@ QByteArray PlochaProStandard(double Hodnota, int Presnost)
     return CisloNaTextSTeckou(Hodnota, TFloatFormat::ffFixed, Presnost, 2).toLatin1();
 }
 
-void CastRadku(TCastRadku Cast, TElement &Prvek, const QSet<QString> &Sloupce, THodnotyRadku &Hodnoty)
+TCastiRadku::TCastiRadku(const QStringList &Sloupce)
 {
-    const bool bezZalesneni =
-        Cast == TCastRadku::ETAZ && static_cast<TEtaz &>(Prvek).ZalesneniMN()->PocetPrvku() == 0;
-    for (const TSloupec &sloupec : ::Sloupce(Cast)) {
-        const QString jmeno = QString::fromLatin1(sloupec.Jmeno);
-        if (Sloupce.contains(jmeno))
-            Hodnoty.insert(jmeno, bezZalesneni && ZeZalesneni(sloupec) ? QByteArray() : Hodnota(sloupec, Prvek));
+    QStringList sloty;
+    for (const QString &sloupec : Sloupce) {
+        const QString jmeno = sloupec.toUpper();
+        qsizetype slot = sloty.indexOf(jmeno);
+        if (slot < 0) {
+            slot = sloty.size();
+            sloty.append(jmeno);
+        }
+        mPoradi.push_back(int(slot));
+    }
+    mHodnoty.resize(size_t(sloty.size()));
+    for (size_t cast = 0; cast < mCasti.size(); ++cast) {
+        for (const TSloupec &sloupec : ::Sloupce(TCastRadku(cast))) {
+            const qsizetype slot = sloty.indexOf(QString::fromLatin1(sloupec.Jmeno));
+            if (slot >= 0)
+                mCasti[cast].push_back({&sloupec, int(slot)});
+        }
     }
 }
 
-void PrazdnaCastRadku(TCastRadku Cast, const QSet<QString> &Sloupce, THodnotyRadku &Hodnoty)
+void TCastiRadku::Nastav(TCastRadku Cast, TElement &Prvek)
 {
-    for (const TSloupec &sloupec : ::Sloupce(Cast)) {
-        const QString jmeno = QString::fromLatin1(sloupec.Jmeno);
-        if (Sloupce.contains(jmeno))
-            Hodnoty.insert(jmeno, {});
+    const bool bezZalesneni =
+        Cast == TCastRadku::ETAZ && static_cast<TEtaz &>(Prvek).ZalesneniMN()->PocetPrvku() == 0;
+    const TElementClass &trida = Prvek.ClassType();
+    for (TPolozka &polozka : mCasti[size_t(Cast)]) {
+        const TSloupec &sloupec = *polozka.Sloupec;
+        if (ZVlastnosti(sloupec) && polozka.Trida != &trida) {
+            // Resolved once per class: the elements of a level share it.
+            const int index =
+                trida.IndexOfProperty(QString::fromLatin1(sloupec.Vlastnost ? sloupec.Vlastnost : sloupec.Jmeno));
+            polozka.Trida = &trida;
+            polozka.Vlastnost = index < 0 ? nullptr : &trida.Property(index);
+        }
+        mHodnoty[size_t(polozka.Slot)] =
+            bezZalesneni && ZeZalesneni(sloupec) ? QByteArray() : Hodnota(sloupec, Prvek, polozka.Vlastnost);
     }
+}
+
+void TCastiRadku::Vyprazdni(TCastRadku Cast)
+{
+    for (const TPolozka &polozka : mCasti[size_t(Cast)])
+        mHodnoty[size_t(polozka.Slot)].clear();
+}
+
+void TCastiRadku::Radek(QByteArray &Do) const
+{
+    for (size_t i = 0; i < mPoradi.size(); ++i) {
+        if (i > 0)
+            Do += '@';
+        Do += mHodnoty[size_t(mPoradi[i])];
+    }
+    Do += "\r\n";
 }

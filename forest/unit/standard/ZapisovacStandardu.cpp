@@ -42,17 +42,15 @@ QStringList SloupceSouboru(const QStringList &SeznamDruhu, const QStringList &Se
 TZapisovacStandardu::TZapisovacStandardu(TDruhSouboru Druh, QStringList Sloupce, TLHC &Lhc, const QString &Slozka)
     : mDruh(Druh)
     , mSloupce(std::move(Sloupce))
+    , mCasti(mSloupce)
     , mLhc(Lhc)
     , mCesta(QDir(Slozka).filePath(JmenoSouboru(Druh)))
     , mTelo(std::make_unique<QTemporaryFile>(mCesta + QStringLiteral(".XXXXXX")))
 {
-    for (const QString &sloupec : std::as_const(mSloupce))
-        mKlice.append(sloupec.toUpper());
-    mVybrane = QSet<QString>(mKlice.cbegin(), mKlice.cend());
     if (!mTelo->open())
         throw EZapisStandardu(JmenoSouboru(Druh), mTelo->errorString());
     // The unit's columns lead every line of every kind.
-    CastRadku(TCastRadku::LHC, mLhc, mVybrane, mHodnoty);
+    mCasti.Nastav(TCastRadku::LHC, mLhc);
 }
 
 TZapisovacStandardu::~TZapisovacStandardu() = default;
@@ -66,12 +64,7 @@ void TZapisovacStandardu::Zapis(const QByteArray &Text)
 void TZapisovacStandardu::Radek()
 {
     mRadek.clear();
-    for (const QString &sloupec : std::as_const(mKlice)) {
-        mRadek += mHodnoty.value(sloupec);
-        mRadek += '@';
-    }
-    mRadek.chop(1);
-    mRadek += "\r\n";
+    mCasti.Radek(mRadek);
     Zapis(mRadek);
     ++mPocetRadku;
 }
@@ -82,17 +75,36 @@ void TZapisovacStandardu::Zapis(TOddeleni &Oddeleni)
         return;
     if (JeParcelni(mDruh))
         ZajistiCastiParcel(Oddeleni);
-    CastRadku(TCastRadku::ODD, Oddeleni, mVybrane, mHodnoty);
+    mCasti.Nastav(TCastRadku::ODD, Oddeleni);
     for (TDilec *dilec : PrvkyMnoziny<TDilec>(Oddeleni.DilecMN())) {
-        CastRadku(TCastRadku::DIL, *dilec, mVybrane, mHodnoty);
+        mCasti.Nastav(TCastRadku::DIL, *dilec);
         for (TPorost *porost : PrvkyMnoziny<TPorost>(dilec->PorostMN()))
             Porost(*porost);
     }
 }
 
+template <class E> void TZapisovacStandardu::Prvky(TEntity *Mnozina, TCastRadku Cast, bool SParcelami)
+{
+    for (E *prvek : PrvkyMnoziny<E>(Mnozina)) {
+        mCasti.Nastav(Cast, *prvek);
+        if (SParcelami)
+            Parcely(*prvek);
+        else
+            Radek();
+    }
+}
+
+template <class E> void TZapisovacStandardu::Parcely(E &Prvek)
+{
+    for (TCastParcely *cast : PrvkyMnoziny<TCastParcely>(Prvek.CastParcelyMN())) {
+        mCasti.Nastav(TCastRadku::CP, *cast);
+        Radek();
+    }
+}
+
 void TZapisovacStandardu::Porost(TPorost &Porost)
 {
-    CastRadku(TCastRadku::POR, Porost, mVybrane, mHodnoty);
+    mCasti.Nastav(TCastRadku::POR, Porost);
     switch (mDruh) {
     case TDruhSouboru::PP:
     case TDruhSouboru::CPP:
@@ -100,51 +112,28 @@ void TZapisovacStandardu::Porost(TPorost &Porost)
             Skupina(*skupina);
         break;
     case TDruhSouboru::BZL:
-        for (TBezlesi *bezlesi : PrvkyMnoziny<TBezlesi>(Porost.BezlesiMN())) {
-            CastRadku(TCastRadku::BZL, *bezlesi, mVybrane, mHodnoty);
-            Radek();
-        }
+        Prvky<TBezlesi>(Porost.BezlesiMN(), TCastRadku::BZL, false);
         break;
     case TDruhSouboru::JP:
-        for (TJinyPozemek *jiny : PrvkyMnoziny<TJinyPozemek>(Porost.JinyPozemekMN())) {
-            CastRadku(TCastRadku::JPCela, *jiny, mVybrane, mHodnoty);
-            Radek();
-        }
+        Prvky<TJinyPozemek>(Porost.JinyPozemekMN(), TCastRadku::JPCela, false);
         break;
     case TDruhSouboru::OST:
-        for (TOstatni *ostatni : PrvkyMnoziny<TOstatni>(Porost.OstatniMN())) {
-            CastRadku(TCastRadku::OST, *ostatni, mVybrane, mHodnoty);
-            Radek();
-        }
+        Prvky<TOstatni>(Porost.OstatniMN(), TCastRadku::OST, false);
         break;
     case TDruhSouboru::CPB:
-        for (TBezlesi *bezlesi : PrvkyMnoziny<TBezlesi>(Porost.BezlesiMN())) {
-            CastRadku(TCastRadku::BZL, *bezlesi, mVybrane, mHodnoty);
-            Parcely(*bezlesi);
-        }
+        Prvky<TBezlesi>(Porost.BezlesiMN(), TCastRadku::BZL, true);
         break;
     case TDruhSouboru::CPJ:
-        for (TJinyPozemek *jiny : PrvkyMnoziny<TJinyPozemek>(Porost.JinyPozemekMN())) {
-            CastRadku(TCastRadku::JP, *jiny, mVybrane, mHodnoty);
-            Parcely(*jiny);
-        }
+        Prvky<TJinyPozemek>(Porost.JinyPozemekMN(), TCastRadku::JP, true);
         break;
     case TDruhSouboru::LHC:
         break;
     }
 }
 
-template <class E> void TZapisovacStandardu::Parcely(E &Prvek)
-{
-    for (TCastParcely *cast : PrvkyMnoziny<TCastParcely>(Prvek.CastParcelyMN())) {
-        CastRadku(TCastRadku::CP, *cast, mVybrane, mHodnoty);
-        Radek();
-    }
-}
-
 void TZapisovacStandardu::Skupina(TPorostniSkupina &Skupina)
 {
-    CastRadku(TCastRadku::PSK, Skupina, mVybrane, mHodnoty);
+    mCasti.Nastav(TCastRadku::PSK, Skupina);
     if (mDruh == TDruhSouboru::CPP) {
         Parcely(Skupina);
         return;
@@ -153,15 +142,15 @@ void TZapisovacStandardu::Skupina(TPorostniSkupina &Skupina)
         // The shares are made whole before anything of the storey is written.
         DoplnNuloveZastoupeni(*etaz->DrevinaMN());
         DoplnNuloveProcento(*etaz->ZalesneniMN());
-        CastRadku(TCastRadku::ETAZ, *etaz, mVybrane, mHodnoty);
+        mCasti.Nastav(TCastRadku::ETAZ, *etaz);
         const QList<TDrevina *> dreviny = PrvkyMnoziny<TDrevina>(etaz->DrevinaMN());
         if (dreviny.isEmpty()) {
             // A storey without species lines still gives its line.
-            PrazdnaCastRadku(TCastRadku::DREV, mVybrane, mHodnoty);
+            mCasti.Vyprazdni(TCastRadku::DREV);
             Radek();
         }
         for (TDrevina *drevina : dreviny) {
-            CastRadku(TCastRadku::DREV, *drevina, mVybrane, mHodnoty);
+            mCasti.Nastav(TCastRadku::DREV, *drevina);
             Radek();
         }
     }

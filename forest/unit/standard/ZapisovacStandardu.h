@@ -7,6 +7,7 @@
 #include <memory>
 
 class QTemporaryFile;
+class TEntity;
 class TLHC;
 class TOddeleni;
 class TPorost;
@@ -51,17 +52,18 @@ private:
     void Radek();
     void Porost(TPorost &Porost);
     void Skupina(TPorostniSkupina &Skupina);
+    /// A line for each element of the set, or one for each of its parcel parts.
+    template <class E> void Prvky(TEntity *Mnozina, TCastRadku Cast, bool SParcelami);
     template <class E> void Parcely(E &Prvek);
     void Zapis(const QByteArray &Text);
 
     TDruhSouboru mDruh;
-    /// The header's names as the item list writes them, and upper-cased.
-    QStringList mSloupce, mKlice;
-    QSet<QString> mVybrane;
+    /// The header's names as the item list writes them.
+    QStringList mSloupce;
+    TCastiRadku mCasti;
     TLHC &mLhc;
     QString mCesta;
     std::unique_ptr<QTemporaryFile> mTelo;
-    THodnotyRadku mHodnoty;
     QByteArray mRadek;
     qint64 mPocetRadku = 0;
 };

@@ -3,6 +3,7 @@
 // through the readers of the files, and the exports that must not succeed.
 
 #include "forest/unit/celek/E_lesCel.h"
+#include "forest/unit/celek/tests/PopisyOddeleni.h"
 
 #include "forest/database/tests/KopieVzorku.h"
 #include "forest/database/tests/SlozkyOvr97.h"
@@ -12,7 +13,6 @@
 #include "forest/unit/tests/StareTabulkyVzorku.h"
 #include "platform/text/IniFile.h"
 #include "platform/ui/ScopedInteraction.h"
-#include "tools/lhcgen/StandardSady.h"
 
 #include <gtest/gtest.h>
 
@@ -32,23 +32,6 @@ QByteArray Obsah(const QString &Cesta)
     QFile soubor(Cesta);
     EXPECT_TRUE(soubor.open(QIODevice::ReadOnly)) << Cesta.toStdString();
     return soubor.readAll();
-}
-
-/// Every compartment of a whole walk, as the columns of the data-standard
-/// files see it, by its number.
-QMap<qint32, QStringList> Projdi(TLesniCelek &Celek)
-{
-    QMap<qint32, QStringList> oddeleni;
-    Celek.ObnovSeznamANactiPrvniOddeleni();
-    for (int krok = 0; krok < 100; ++krok) {
-        if (TOddeleni *aktualni = Celek.LHC().AktualniOddeleni())
-            oddeleni.insert(aktualni->ODD(), lhcgen::PopisPodleStandardu(*aktualni));
-        if (Celek.JeKonecOddeleni())
-            return oddeleni;
-        Celek.NactiDalsiOddeleni(false);
-    }
-    ADD_FAILURE() << "the walk does not end";
-    return oddeleni;
 }
 
 /// The four exports, each with the folder of its expected files.
@@ -150,14 +133,14 @@ TEST_F(ExportStandardu, TheFilesReadBackAsTheUnitTheyCameFrom)
 {
     TLesniCelek puvodni;
     puvodni.UrciZdroj(false, mKopie.Data(), false, false);
-    const QMap<qint32, QStringList> ocekavane = Projdi(puvodni);
+    const QMap<qint32, QStringList> ocekavane = PopisyOddeleni(puvodni);
     ASSERT_FALSE(ocekavane.isEmpty());
 
     ASSERT_TRUE(mCelek.ExportDoStandardu98());
     TLesniCelek nacteny;
     nacteny.ZjistiZdroj(false, Ishul().path(), false, false);
     EXPECT_EQ(nacteny.DruhZdroje(), DruhZdrojeStandard98);
-    EXPECT_EQ(Projdi(nacteny), ocekavane);
+    EXPECT_EQ(PopisyOddeleni(nacteny), ocekavane);
     EXPECT_EQ(nacteny.LHC().GetPropertyAsInteger(QStringLiteral("LHC_KOD")), 512007);
 }
 
