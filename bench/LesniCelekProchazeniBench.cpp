@@ -16,6 +16,7 @@
 //   sums add at most 25 % to loading (counter "navic_pct").
 
 #include "bench/CteniPorostu.h"
+#include "bench/VelkyCelek.h"
 #include "tools/lhcgen/GeneratorCelku.h"
 #include "tools/lhcgen/LesOddSynteticke.h"
 
@@ -43,33 +44,15 @@ double RezidentniMB()
     return cisla.size() > 1 ? cisla[1].toDouble() * 4096 / (1024 * 1024) : 0;
 }
 
-/// The synthetic unit as the generator writes it, in a suite folder of its own.
-struct TVelkyCelek
+lesodd_bench::TVelkyCelek &Celek()
 {
-    TVelkyCelek()
-    {
-        lesodd_bench::Priprav();
-        const QString sada = mKoren.filePath(QStringLiteral("sada"));
-        lhcgen::GenerujSadu(sada, lhcgen::SyntetickyCelek(lesodd_bench::OddeleniVelkehoCelku));
-        NastavMistaVyhledavani({sada, sada, sada});
-        mData = lhcgen::SlozkaDat(sada);
-    }
-    [[nodiscard]] const QString &Data() const { return mData; }
-
-private:
-    QTemporaryDir mKoren;
-    QString mData;
-};
-
-TVelkyCelek &Celek()
-{
-    static TVelkyCelek celek;
+    static lesodd_bench::TVelkyCelek celek;
     return celek;
 }
 
 void BM_ProchazeniCelku98(benchmark::State &state)
 {
-    TVelkyCelek &velky = Celek();
+    lesodd_bench::TVelkyCelek &velky = Celek();
     double rust = 0, pruchod = 0, cteni = 0;
     for (auto _ : state) {
         const double c0 = CasProcesoru();

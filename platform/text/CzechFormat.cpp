@@ -95,7 +95,9 @@ QString formatWith(double value, int decimals, QChar point, bool thousands)
         for (qsizetype i = whole.size() - 3; i > 0; i -= 3)
             whole.insert(i, u' ');
     }
-    const bool isZero = !digits.contains(QRegularExpression(QStringLiteral("[1-9]")));
+    // A plain scan: a pattern compiled on every call made formatting numbers
+    // in bulk (the data-standard files) cost tens of microseconds each.
+    const bool isZero = std::none_of(digits.cbegin(), digits.cend(), [](QChar c) { return c >= u'1' && c <= u'9'; });
     QString result = (value < 0 && !isZero) ? u'-' + whole : whole;
     if (!fraction.isEmpty())
         result += point + fraction;

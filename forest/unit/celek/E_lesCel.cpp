@@ -317,10 +317,14 @@ QString TLesniCelek::DEZNazev()
     return SlozkaDatabaze(true);
 }
 
+bool TLesniCelek::StandardProZIR() const
+{
+    return JeZirIni(mAdrStandardIniFile);
+}
+
 QString TLesniCelek::AdresarIshulu() const
 {
-    return QDir(mAdresarStandardu)
-        .filePath(JeZirIni(mAdrStandardIniFile) ? QStringLiteral("ISHULLCR") : QStringLiteral("ISHUL"));
+    return QDir(mAdresarStandardu).filePath(StandardProZIR() ? QStringLiteral("ISHULLCR") : QStringLiteral("ISHUL"));
 }
 
 QString TLesniCelek::AdresarTabulky_TBSepMaj()

@@ -10,6 +10,7 @@
 #include <optional>
 #include <stdexcept>
 
+enum class TSadaStandardu;
 class TCiselNexor;
 class TCtenariZdroju;
 class TFU_DTB_LES;
@@ -166,6 +167,8 @@ public:
     [[nodiscard]] QString ZdrojNazev();
     /// The management-set folder (DEZ) of that database; empty while none.
     [[nodiscard]] QString DEZNazev();
+    /// Whether AdrStandardIniFile is the state forest's ZIR.INI (in capitals).
+    [[nodiscard]] bool StandardProZIR() const;
     /// AdresarStandardu with "ISHULLCR" when AdrStandardIniFile names
     /// "ZIR.INI" in capitals, else with "ISHUL".
     [[nodiscard]] QString AdresarIshulu() const;
@@ -316,6 +319,28 @@ public:
     /// Throws the header writer's error.
     void UlozLHC();
 
+    // ---- Export to the data standard (E_lesCelExport.cpp) -------------------------
+    // Each connects its source (the older stand tables for 97 and 98-from-97,
+    // the stand database otherwise), creates AdresarIshulu and writes the
+    // set's code lists, MAJ.FST (not for ZIR.INI), the unit's code lists, the
+    // data files and KATALOG.FST, which lists only the files of this run.
+    // Every file is written whole through a temporary file or not at all.
+    // The data files' columns are the items of each kind's list that the
+    // export list holds, in the kind list's order; every line gives its
+    // values in that order. True only for a complete export; false, after
+    // the message, for a unit without maximum felling (ETAT_TO -1), with
+    // nothing written. A file that cannot be written stops the export with
+    // EZapisStandardu naming it (no catalogue is written); errors of the
+    // compartment loads reach the caller. The unit's tree and modules are
+    // changed: the caller replaces the unit afterwards.
+
+    bool ExportDoStandardu97();
+    bool ExportDoStandardu98Z97();
+    /// The same export under its other name.
+    bool ExportDoStandardu97Do98() { return ExportDoStandardu98Z97(); }
+    bool ExportDoStandardu98();
+    bool ExportDoStandardu2000();
+
     // ---- Compartments for the summaries (E_lesCelDB98.cpp) ---------------------
     // Each compartment handed over is the current one of TLHC; the next load
     // frees it and the last one goes when the walk ends, however it ends. A
@@ -403,6 +428,10 @@ public:
 private:
     /// Makes the child of class C on first use, named `Jmeno`.
     template <class C> C &Dite(TWeakElement &Clen, const QString &Jmeno = {});
+    bool ExportDoStandardu(TSadaStandardu Sada);
+    /// Every compartment of the connected source once, each the current one
+    /// of TLHC during its call.
+    void ProjdiOddeleniProExport(const std::function<void(TOddeleni &)> &Zpracuj);
     /// Frees the held stand database modules, unbinding the code lists first.
     void UvolniOvr98();
     void UvolniOvr97();

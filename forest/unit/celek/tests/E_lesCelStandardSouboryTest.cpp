@@ -3,6 +3,8 @@
 // sample unit, and the files merge by compartment number.
 
 #include "forest/unit/celek/E_lesCel.h"
+#include "forest/unit/celek/tests/PopisyOddeleni.h"
+#include "tools/lhcgen/StandardSady.h"
 #include "forest/unit/celek/E_lesCelSeznam.h"
 
 #include "forest/database/standard/PrevodyStandardu.h"
@@ -12,7 +14,6 @@
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/lesodd/E_LesOddPrepinace.h"
 #include "platform/ui/ScopedInteraction.h"
-#include "tools/lhcgen/StandardSady.h"
 
 #include <gtest/gtest.h>
 
@@ -24,23 +25,6 @@ using Kind = platform::ui::ScriptedInteraction::Kind;
 namespace {
 
 const QString SlozkaStandardu = QStringLiteral(SUITE_SOURCE_DIR "/testdata/standard");
-
-/// Every compartment of a whole walk, as the columns of the data-standard
-/// files see it, by its number.
-QMap<qint32, QStringList> Projdi(TLesniCelek &Celek)
-{
-    QMap<qint32, QStringList> oddeleni;
-    Celek.ObnovSeznamANactiPrvniOddeleni();
-    for (int krok = 0; krok < 100; ++krok) {
-        if (TOddeleni *aktualni = Celek.LHC().AktualniOddeleni())
-            oddeleni.insert(aktualni->ODD(), lhcgen::PopisPodleStandardu(*aktualni));
-        if (Celek.JeKonecOddeleni())
-            return oddeleni;
-        Celek.NactiDalsiOddeleni(false);
-    }
-    ADD_FAILURE() << "the walk does not end";
-    return oddeleni;
-}
 
 class SouboryStandarduNaDisku : public ::testing::Test
 {
@@ -76,14 +60,14 @@ TEST_F(SouboryStandarduNaDisku, TheSampleFolderOpensAsTheSampleUnit)
 {
     mCelek.ZjistiZdroj(false, SlozkaStandardu, false, false);
     ASSERT_EQ(mCelek.DruhZdroje(), DruhZdrojeStandard97);
-    const QMap<qint32, QStringList> zeStandardu = Projdi(mCelek);
+    const QMap<qint32, QStringList> zeStandardu = PopisyOddeleni(mCelek);
     EXPECT_EQ(zeStandardu.keys(), (QList<qint32>{1, 2, 3, 4, 5}));
 
     TKopieVzorku kopie;
     TLesniCelek celek98;
     celek98.UrciZdroj(false, kopie.Data(), false, false);
     ASSERT_EQ(celek98.DruhZdroje(), DruhZdrojeZorvan98);
-    const QMap<qint32, QStringList> zTabulek = Projdi(celek98);
+    const QMap<qint32, QStringList> zTabulek = PopisyOddeleni(celek98);
     for (auto i = zTabulek.cbegin(); i != zTabulek.cend(); ++i)
         EXPECT_EQ(zeStandardu.value(i.key()).join(u'\n').toStdString(), i.value().join(u'\n').toStdString())
             << "compartment " << i.key();
@@ -98,7 +82,7 @@ TEST_F(SouboryStandarduNaDisku, TheFilesMergeByCompartmentAndEachStartsAtItsFirs
     Otevri();
     // The walk from compartment 1 still reads the non-forest plots of 2
     // and 4, although BZL.FST holds no line of 1.
-    const QMap<qint32, QStringList> oddeleni = Projdi(mCelek);
+    const QMap<qint32, QStringList> oddeleni = PopisyOddeleni(mCelek);
     EXPECT_EQ(mCelek.SeznamOddeleni().Polozky(), (QStringList{"  1", "  2", "  3", "  4"}));
     EXPECT_EQ(oddeleni.keys(), (QList<qint32>{1, 2, 3, 4}));
     EXPECT_TRUE(oddeleni.value(2).join(u'\n').contains(QStringLiteral("BZL ODD=2 DIL=A POR=1 BZL=5")));
@@ -114,7 +98,7 @@ TEST_F(SouboryStandarduNaDisku, ACompartmentTwiceInAFileIsFoundAtItsFirstStartAn
 {
     Napis("PP.FST", "ODD@DIL@POR@PSK", {"1@A@1@1a", "2@A@1@2a", "1@B@7@1a"});
     Otevri();
-    EXPECT_EQ(Projdi(mCelek).keys(), (QList<qint32>{1, 2}));
+    EXPECT_EQ(PopisyOddeleni(mCelek).keys(), (QList<qint32>{1, 2}));
     EXPECT_EQ(mCelek.SeznamOddeleni().Polozky(), (QStringList{"  1", "  2"}));
     TOddeleni *prvni = mCelek.NactiAPridejOddeleni(1);
     ASSERT_NE(prvni, nullptr);
@@ -122,7 +106,7 @@ TEST_F(SouboryStandarduNaDisku, ACompartmentTwiceInAFileIsFoundAtItsFirstStartAn
     EXPECT_EQ(prvni->DilecMN()->PocetPrvku(), 1) << "only the lines of its first start";
     EXPECT_EQ(prvni->Dilec()->DIL(), QStringLiteral("A"));
     EXPECT_EQ(mCelek.NejmensiCisloOddeleniStd(), 2);
-    EXPECT_EQ(Projdi(mCelek).keys(), (QList<qint32>{1, 2})) << "a second walk indexes the file again";
+    EXPECT_EQ(PopisyOddeleni(mCelek).keys(), (QList<qint32>{1, 2})) << "a second walk indexes the file again";
 }
 
 TEST_F(SouboryStandarduNaDisku, The1998GenerationReadsItsHeaderLineCodeListsAndOwners)
@@ -156,7 +140,7 @@ TEST_F(SouboryStandarduNaDisku, BlanksAndLeadingZerosOfOddNameTheSameCompartment
 {
     Napis("PP.FST", "ODD@DIL@POR@PSK", {"1@A@1@1a", " 012@A@1@1a", "12@A@2@1a"});
     Otevri();
-    EXPECT_EQ(Projdi(mCelek).keys(), (QList<qint32>{1, 12}));
+    EXPECT_EQ(PopisyOddeleni(mCelek).keys(), (QList<qint32>{1, 12}));
     EXPECT_EQ(mCelek.SeznamOddeleni().Polozky(), (QStringList{"  1", " 12"}));
     TOddeleni *oddeleni = mCelek.NactiAPridejOddeleni(12);
     ASSERT_NE(oddeleni, nullptr);

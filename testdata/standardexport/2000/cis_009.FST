@@ -1,0 +1,9 @@
+GEN_KLAS
+2
+KOD
+POPIS
+@
+3
+A@v์bุrov์
+B@bุงn์
+C@nevhodn์

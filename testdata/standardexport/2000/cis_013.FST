@@ -1,0 +1,7 @@
+IMISE
+1
+POPIS
+@
+2
+bez poçkozen¡
+slab‚ poçkozen¡

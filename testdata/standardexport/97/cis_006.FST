@@ -1,0 +1,6 @@
+
+2
+K¢d
+Druh vlastnictv¡
+@
+0

@@ -1,0 +1,6 @@
+
+2
+K¢d
+Genetick  klasifikace
+@
+0

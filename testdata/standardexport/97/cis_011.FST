@@ -1,0 +1,6 @@
+
+2
+K¢d
+Hospod ýskì zp…sob
+@
+0

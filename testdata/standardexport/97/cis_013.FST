@@ -1,0 +1,6 @@
+
+2
+K¢d
+Stupeå poçkozen¡ dýeviny imisemi
+@
+0

@@ -1,0 +1,6 @@
+
+2
+K¢d
+SubKategorie
+@
+0

@@ -1,0 +1,6 @@
+
+2
+K¢d
+Zp…sob zjiçtØn¡ plochy
+@
+0

@@ -1,0 +1,6 @@
+
+2
+K¢d
+N zev lesn¡ oblasti
+@
+0

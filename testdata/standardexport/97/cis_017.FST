@@ -1,0 +1,6 @@
+
+2
+K¢d
+Org n st tn¡ spr vy les… - Oké
+@
+0

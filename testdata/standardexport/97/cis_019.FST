@@ -1,0 +1,6 @@
+
+2
+K¢d
+Nal‚havost hospod ýsk‚ho z sahu
+@
+0

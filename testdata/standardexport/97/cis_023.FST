@@ -1,0 +1,6 @@
+
+2
+K¢d
+Druh poçkozen¡ dýeviny
+@
+0

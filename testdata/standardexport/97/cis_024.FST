@@ -1,0 +1,6 @@
+
+2
+K¢d
+N zev soboru lesn¡ch typ…
+@
+0

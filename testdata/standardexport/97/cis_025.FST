@@ -1,0 +1,6 @@
+
+2
+K¢d
+Charakter,sklon v %
+@
+0

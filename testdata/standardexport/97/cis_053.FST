@@ -1,0 +1,7 @@
+
+3
+LHC_KOD
+KOD
+POPIS
+@
+0

@@ -1,0 +1,7 @@
+
+3
+LHC_KOD
+KOD
+JMENO
+@
+0

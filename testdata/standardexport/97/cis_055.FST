@@ -1,0 +1,6 @@
+
+2
+K¢d
+N zev katastr ln¡ho £zem¡
+@
+0

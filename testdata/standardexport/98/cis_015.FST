@@ -1,0 +1,9 @@
+KVAL_P
+2
+KOD
+POPIS
+@
+3
+1@nadpr…mØrn 
+2@pr…mØrn 
+3@podpr…mØrn 

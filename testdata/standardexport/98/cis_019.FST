@@ -1,0 +1,9 @@
+NALEHAVOST
+2
+KOD
+POPIS
+@
+3
+1@nal‚hav‚
+2@odlo§iteln‚
+3@vìhledov‚

@@ -1,0 +1,8 @@
+ORG_UR1
+3
+LHC_KOD
+KOD
+POPIS
+@
+1
+512007@1@LZ Horn¡ Ves

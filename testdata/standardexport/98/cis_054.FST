@@ -1,0 +1,8 @@
+OLH
+3
+LHC_KOD
+JMENO
+CIS_LIC
+@
+1
+512007@Ing. Petr Dvoý k@L-1234/2019

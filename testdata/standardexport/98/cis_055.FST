@@ -1,0 +1,8 @@
+KATASTRY
+2
+KOD
+POPIS
+@
+2
+600011@Horn¡ Ves
+600029@Doln¡ Ves

@@ -1,0 +1,6 @@
+DRUH_POZ
+2
+KOD
+POPIS
+@
+0

@@ -1,0 +1,6 @@
+DRUH_VLAST
+2
+KOD
+POPIS
+@
+0

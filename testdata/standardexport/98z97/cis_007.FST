@@ -1,0 +1,6 @@
+DRUH_ZAL
+2
+KOD
+POPIS
+@
+0

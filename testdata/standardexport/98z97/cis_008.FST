@@ -1,0 +1,6 @@
+DUV_TEZBY
+2
+KOD
+POPIS
+@
+0

@@ -1,0 +1,6 @@
+GEN_KLAS
+2
+KOD
+POPIS
+@
+0

@@ -1,0 +1,6 @@
+HOSP_TV
+2
+KOD
+POPIS
+@
+0

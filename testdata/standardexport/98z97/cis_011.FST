@@ -1,0 +1,6 @@
+HOSP_ZP
+2
+KOD
+POPIS
+@
+0

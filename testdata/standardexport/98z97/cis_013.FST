@@ -1,0 +1,5 @@
+IMISE
+1
+POPIS
+@
+0

@@ -1,0 +1,6 @@
+KVAL_P
+2
+KOD
+POPIS
+@
+0

@@ -1,0 +1,6 @@
+LES_OBL
+2
+KOD
+POPIS
+@
+0

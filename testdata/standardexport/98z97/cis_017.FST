@@ -1,0 +1,6 @@
+LES_URADY
+2
+KOD
+POPIS
+@
+0

@@ -1,0 +1,6 @@
+NALEHAVOST
+2
+KOD
+POPIS
+@
+0

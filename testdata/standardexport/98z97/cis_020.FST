@@ -1,0 +1,6 @@
+PASMA_OHR
+2
+KOD
+POPIS
+@
+0

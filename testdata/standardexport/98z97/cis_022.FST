@@ -1,0 +1,6 @@
+PUVOD_DR
+2
+KOD
+POPIS
+@
+0

@@ -1,0 +1,6 @@
+SKODY
+2
+KOD
+POPIS
+@
+0

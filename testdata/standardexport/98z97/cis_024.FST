@@ -1,0 +1,6 @@
+SLT
+2
+KOD
+POPIS
+@
+0

@@ -1,0 +1,5 @@
+TER_TYPY
+1
+KOD
+@
+0

@@ -1,0 +1,6 @@
+ZVL_STATUT
+2
+KOD
+POPIS
+@
+0

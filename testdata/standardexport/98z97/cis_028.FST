@@ -1,0 +1,6 @@
+DRUH_BZL
+2
+KOD
+POPIS
+@
+0

@@ -1,0 +1,6 @@
+DRUH_JP
+2
+KOD
+POPIS
+@
+0

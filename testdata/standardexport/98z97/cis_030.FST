@@ -1,0 +1,6 @@
+ZPUS_TEZBY
+2
+KOD
+POPIS
+@
+0

@@ -1,0 +1,7 @@
+ORG_UR2
+3
+LHC_KOD
+KOD
+POPIS
+@
+0

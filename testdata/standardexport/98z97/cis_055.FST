@@ -1,0 +1,6 @@
+KATASTRY
+2
+KOD
+POPIS
+@
+0
