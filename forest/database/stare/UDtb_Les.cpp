@@ -2,6 +2,7 @@
 
 #include "forest/model/rutiny/LesRutiny.h"
 #include "platform/data/DataError.h"
+#include "platform/data/Database.h"
 #include "platform/data/ErrorText.h"
 #include "platform/data/Table.h"
 #include "platform/text/IniFile.h"

@@ -103,8 +103,8 @@ public:
     /// apostrophes of the values are doubled.
     [[nodiscard]] QStringList VybCarka();
     /// Writes TBKoIDC1.DB with the storey and species keys of the current
-    /// unit into the work folder's database.
-    void tabulkaDrevinychRad1(platform::data::Database &Prace);
+    /// unit into the work folder and opens it.
+    [[nodiscard]] std::unique_ptr<platform::data::Table> tabulkaDrevinychRad1();
 
 private:
     void Ukaz(const QString &Text) const;
@@ -117,6 +117,8 @@ private:
     std::unique_ptr<platform::data::RemoteDatabase> mOrac;
     std::unique_ptr<platform::data::RemoteDatabase> mNova;
     std::unique_ptr<platform::data::Table> mSeznam;
+    /// The work folder's tables, once the key table is made.
+    std::unique_ptr<platform::data::Database> mPrace;
     bool mVazby = false;
     platform::ui::Progress *mEditPrubehu = nullptr;
 };

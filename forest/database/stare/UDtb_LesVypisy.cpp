@@ -60,7 +60,7 @@ QStringList TDtbLesIDC::VybCarka()
     return radky;
 }
 
-void TDtbLesIDC::tabulkaDrevinychRad1(platform::data::Database &Prace)
+std::unique_ptr<platform::data::Table> TDtbLesIDC::tabulkaDrevinychRad1()
 {
     using platform::data::FieldType;
     Ukaz(QStringLiteral("V proceduře tabulkaDrevinychRad1"));
@@ -94,5 +94,9 @@ void TDtbLesIDC::tabulkaDrevinychRad1(platform::data::Database &Prace)
                                          {QStringLiteral("ETAZ"), FieldType::String, 3},
                                          {QStringLiteral("DR_ZKR"), FieldType::String, 3},
                                          {QStringLiteral("ID"), FieldType::Float}};
-    Prace.replaceTable(QStringLiteral("TBKoIDC1.DB"), pole, int(pole.size()), radky);
+    // A work table: in the user's own work folder, never the program's.
+    if (!mPrace)
+        mPrace = std::make_unique<platform::data::Database>(QStringLiteral("PRACE"), mNastaveni.PracovniSlozka);
+    mPrace->replaceTable(QStringLiteral("TBKoIDC1.DB"), pole, int(pole.size()), radky);
+    return mPrace->openTable(QStringLiteral("TBKoIDC1.DB"));
 }

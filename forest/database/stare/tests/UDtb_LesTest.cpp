@@ -1,14 +1,15 @@
 #include "forest/database/stare/UDtb_Les.h"
 #include "forest/database/tests/DatabazeIDC.h"
 #include "platform/data/DataError.h"
-#include "platform/data/Database.h"
 #include "platform/data/Table.h"
+#include "platform/text/IniFile.h"
 #include "platform/ui/ScriptedInteraction.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 // The IDC operations on two SQLite files standing for LHP_ORAC and LHP_NOVA.
@@ -297,9 +298,8 @@ TEST_F(DatabazeIDC, TheKeyTableNumbersSpeciesRowsAndGivesAStoreyWithoutSpeciesOn
     ProvedVDatabaziIDC(mOrac, QStringLiteral("UPDATE DREVINA SET rowid = rowid + 100000 WHERE LHC_KOD_ID = 5 AND "
                                              "ODD = 1 AND PSK = '1' AND ETAZ = '1'"));
     const auto form = Form(1234, 5);
-    platform::data::Database prace(QStringLiteral("prace"), mSlozka.path());
-    form->tabulkaDrevinychRad1(prace);
-    const auto tabulka = prace.openTable(QStringLiteral("TBKoIDC1"));
+    const auto tabulka = form->tabulkaDrevinychRad1();
+    EXPECT_EQ(QFileInfo(tabulka->path()).dir(), QDir(mSlozka.path()));
     ASSERT_EQ(tabulka->recordCount(), 2 * 50 + 1);
     QList<double> id;
     int bezDreviny = 0;
@@ -331,4 +331,29 @@ TEST_F(DatabazeIDC, StandGroupsWithAnApostropheAreListedWithTheApostrophesDouble
     EXPECT_EQ(form->VybCarka(),
               (QStringList{"or( LHC_KOD=123456 and ODD=1 and DIL='A' and POR='1' and PSK='a''b' )",
                            "or( LHC_KOD=123456 and ODD=2 and DIL='A' and POR='1' and PSK='a''b' )"}));
+}
+
+TEST(NastaveniIDC, EachDatabaseHasItsSectionAndTheLoginOffersLHPUnlessOneIsNamed)
+{
+    const QTemporaryDir slozka;
+    platform::text::IniFile vqv(QDir(slozka.path()).filePath(QStringLiteral("vqv.ini")));
+    vqv.writeString(QStringLiteral("LHP_ORAC"), QStringLiteral("Driver"), QStringLiteral("QODBC"));
+    vqv.writeString(QStringLiteral("LHP_ORAC"), QStringLiteral("Database"), QStringLiteral("IDC"));
+    vqv.writeString(QStringLiteral("LHP_NOVA"), QStringLiteral("Driver"), QStringLiteral("QSQLITE"));
+    vqv.writeString(QStringLiteral("LHP_NOVA"), QStringLiteral("User"), QStringLiteral("kopie"));
+    const TNastaveniIDC nastaveni = NactiNastaveniIDC(vqv, slozka.path());
+    struct Pripad
+    {
+        const platform::data::RemoteSettings &Databaze;
+        QString Ovladac;
+        QString Jmeno;
+        QString Uzivatel;
+    };
+    for (const Pripad &pripad : {Pripad{nastaveni.Orac, "QODBC", "IDC", "LHP"},
+                                 Pripad{nastaveni.Nova, "QSQLITE", "", "kopie"}}) {
+        EXPECT_EQ(pripad.Databaze.driver, pripad.Ovladac);
+        EXPECT_EQ(pripad.Databaze.databaseName, pripad.Jmeno);
+        EXPECT_EQ(pripad.Databaze.user, pripad.Uzivatel);
+    }
+    EXPECT_EQ(nastaveni.PracovniSlozka, slozka.path());
 }
