@@ -35,7 +35,7 @@ private:
 } // namespace
 
 TFU_DTB_LESOkno::TFU_DTB_LESOkno(TDtbLesIDC &Form, QWidget *parent)
-    : QWidget(parent)
+    : QDialog(parent)
     , mForm(Form)
     , mZadejLHC([this](const TKlicLHC_IDC &Predvyplneno) { return TFVybLHCID::Zadej(Predvyplneno, this); })
     , mSeznam(new QTableView(this))
@@ -112,7 +112,7 @@ void TFU_DTB_LESOkno::NastavVybery(TOtevriVybery Otevri)
 
 void TFU_DTB_LESOkno::showEvent(QShowEvent *event)
 {
-    QWidget::showEvent(event);
+    QDialog::showEvent(event);
     mForm.NastavEditPrubehu(mPrubeh.get());
     ZobrazJenLHC();
 }
@@ -191,4 +191,10 @@ void TFU_DTB_LESOkno::Vybery()
     const std::optional<TKlicLHC_IDC> klic = mForm.AktualniLHC();
     if (klic && mOtevriVybery)
         mOtevriVybery(*klic, mForm.SeznamLHC()->asString(u"LHC_NAZ"));
+}
+
+void UkazSeznamLHC(TDtbLesIDC &Form)
+{
+    TFU_DTB_LESOkno okno(Form);
+    okno.exec();
 }

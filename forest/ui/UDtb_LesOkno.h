@@ -2,7 +2,7 @@
 
 #include "forest/database/stare/UDtb_Les.h"
 
-#include <QWidget>
+#include <QDialog>
 
 #include <functional>
 #include <memory>
@@ -21,7 +21,7 @@ class TableModel;
 /// whole-unit commands and the progress line. Showing it logs in and opens
 /// the list. While a command runs the commands are disabled, so that none
 /// starts inside another.
-class TFU_DTB_LESOkno : public QWidget
+class TFU_DTB_LESOkno : public QDialog
 {
 public:
     /// The form must outlive the window.
@@ -65,3 +65,7 @@ private:
     std::unique_ptr<platform::ui::Progress> mPrubeh;
     bool mBezi = false;
 };
+
+/// The window as the unit's VyberLHC shows it (TUkazSeznamLHC): modal, until
+/// the user closes it.
+void UkazSeznamLHC(TDtbLesIDC &Form);

@@ -35,8 +35,9 @@ TNastaveniIDC NactiNastaveniIDC(const platform::text::IniFile &Ini, const QStrin
             PracovniSlozka};
 }
 
-TDtbLesIDC::TDtbLesIDC(TNastaveniIDC Nastaveni)
+TDtbLesIDC::TDtbLesIDC(TNastaveniIDC Nastaveni, TUkazSeznamLHC UkazSeznam)
     : mNastaveni(std::move(Nastaveni))
+    , mUkazSeznam(std::move(UkazSeznam))
     , mOrac(std::make_unique<platform::data::RemoteDatabase>(QStringLiteral("LHP_ORAC"), mNastaveni.Orac))
     , mNova(std::make_unique<platform::data::RemoteDatabase>(QStringLiteral("LHP_NOVA"), mNastaveni.Nova))
 {
@@ -87,6 +88,8 @@ std::optional<TKlicLHC_IDC> TDtbLesIDC::VyberLHC()
 {
     if (!Databaze() && !OtevriLHC())
         return std::nullopt;
+    if (mUkazSeznam)
+        mUkazSeznam(*this);
     return AktualniLHC();
 }
 

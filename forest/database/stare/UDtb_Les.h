@@ -35,6 +35,12 @@ struct TNastaveniIDC
 /// variant: the pair entered, nothing on "Storno".
 using TZadejLHC = std::function<std::optional<TKlicLHC_IDC>(const TKlicLHC_IDC &Predvyplneno)>;
 
+class TDtbLesIDC;
+
+/// Shows the window "Seznam LHC" of the form modally, for the user to move
+/// its list to a unit.
+using TUkazSeznamLHC = std::function<void(TDtbLesIDC &Form)>;
+
 /// The IDC database as the conversion program keeps it: the login, the unit
 /// list (ordered by code and variant, standing on a current unit), the data
 /// tables with or without the link to the current unit, and the whole-unit
@@ -44,11 +50,13 @@ using TZadejLHC = std::function<std::optional<TKlicLHC_IDC>(const TKlicLHC_IDC &
 class TDtbLesIDC final : public TFU_DTB_LES
 {
 public:
-    explicit TDtbLesIDC(TNastaveniIDC Nastaveni);
+    /// `UkazSeznam` is the window of VyberLHC; without one the list is not shown.
+    explicit TDtbLesIDC(TNastaveniIDC Nastaveni, TUkazSeznamLHC UkazSeznam = {});
     ~TDtbLesIDC() override;
 
-    /// Runs OtevriLHC; the unit the list stands on (the window "Seznam LHC"
-    /// moves it), nothing when the login failed or the list is empty.
+    /// Runs OtevriLHC and shows the window "Seznam LHC" where the user picks
+    /// a unit; the unit the list stands on then, nothing when the login
+    /// failed or the list is empty.
     [[nodiscard]] std::optional<TKlicLHC_IDC> VyberLHC() override;
     [[nodiscard]] platform::data::RemoteDatabase *OtevriLHC() override;
     [[nodiscard]] platform::data::RemoteDatabase *Databaze() override;
@@ -114,6 +122,7 @@ private:
                                                            platform::data::RemoteDatabase &Cil);
 
     TNastaveniIDC mNastaveni;
+    TUkazSeznamLHC mUkazSeznam;
     std::unique_ptr<platform::data::RemoteDatabase> mOrac;
     std::unique_ptr<platform::data::RemoteDatabase> mNova;
     std::unique_ptr<platform::data::Table> mSeznam;

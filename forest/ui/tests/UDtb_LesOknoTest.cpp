@@ -4,7 +4,9 @@
 
 #include "platform/ui/ScopedInteraction.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QTimer>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -27,10 +29,9 @@ protected:
         VlozJednotkuIDC(soubor, 1234, 1, QStringLiteral("Prvni"), 1);
         VlozJednotkuIDC(soubor, 123456, 0, QStringLiteral("Druhy"), 1, QStringLiteral("a'b"));
         ProvedVDatabaziIDC(soubor, QStringLiteral("UPDATE POROST_SKUP SET PSK_TEXT = 'it''s' WHERE PSK = 'a''b'"));
-        TNastaveniIDC nastaveni;
-        nastaveni.Orac = {QStringLiteral("QSQLITE"), {}, -1, soubor, {}, QStringLiteral("LHP")};
-        nastaveni.Nova = nastaveni.Orac;
-        mForm = std::make_unique<TDtbLesIDC>(nastaveni);
+        mNastaveni.Orac = {QStringLiteral("QSQLITE"), {}, -1, soubor, {}, QStringLiteral("LHP")};
+        mNastaveni.Nova = mNastaveni.Orac;
+        mForm = std::make_unique<TDtbLesIDC>(mNastaveni);
         mOkno = std::make_unique<TFU_DTB_LESOkno>(*mForm);
         mUi->pushLogin(platform::ui::Login{QStringLiteral("LHP"), QStringLiteral("heslo")});
         mOkno->show();
@@ -43,6 +44,7 @@ protected:
 
     platform::ui::ScopedInteraction mUi;
     QTemporaryDir mSlozka;
+    TNastaveniIDC mNastaveni;
     std::unique_ptr<TDtbLesIDC> mForm;
     std::unique_ptr<TFU_DTB_LESOkno> mOkno;
 };
@@ -99,6 +101,19 @@ TEST_F(SeznamLHCOkno, TheApostropheListTogglesWithTheUnitList)
         EXPECT_FALSE(radky->isVisible());
         EXPECT_TRUE(seznam->isVisible());
     }
+}
+
+TEST_F(SeznamLHCOkno, TheUnitPickedInTheModalWindowIsTheUnitOfTheSource)
+{
+    TDtbLesIDC form(mNastaveni, UkazSeznamLHC);
+    mUi->pushLogin(platform::ui::Login{QStringLiteral("LHP"), QStringLiteral("heslo")});
+    QTimer::singleShot(0, [] {
+        auto *okno = dynamic_cast<TFU_DTB_LESOkno *>(QApplication::activeModalWidget());
+        ASSERT_NE(okno, nullptr);
+        okno->findChild<QTableView *>(QStringLiteral("GU_LHC"))->selectRow(1);
+        okno->accept();
+    });
+    EXPECT_EQ(form.VyberLHC(), (TKlicLHC_IDC{123456, 0}));
 }
 
 TEST(ZadejLHC, TakesTheCodeAndVariantOnlyAsWholeNumbers)

@@ -151,6 +151,10 @@ TEST_F(DatabazeIDC, TheListLandsOnTheFirstUnitAtOrAfterThePairOrOnTheLast)
         EXPECT_EQ(form->AktualniLHC(), pripad.Nalezeny) << pripad.Hledany.LHC_KOD << "/" << pripad.Hledany.LHC_KOD_ID;
     }
     EXPECT_EQ(form->VyberLHC(), (TKlicLHC_IDC{2000, 0}));
+
+    TDtbLesIDC sOknem(Nastaveni(), [](TDtbLesIDC &Form) { Form.NastavLHC(1234, 4); });
+    mUi->pushLogin(Login{QStringLiteral("LHP"), Heslo});
+    EXPECT_EQ(sOknem.VyberLHC(), (TKlicLHC_IDC{1234, 5})) << "the unit the user picked in the window";
 }
 
 TEST_F(DatabazeIDC, DeletingAUnitIsOneTransactionThatLeavesParcelsAndOtherUnits)
