@@ -73,6 +73,7 @@ struct RemoteDatabase::Private
     RemoteSettings settings;
     QString connection = QUuid::createUuid().toString(QUuid::WithoutBraces);
     std::optional<ui::Login> login;
+    bool inTransaction = false;
 
     [[nodiscard]] QSqlDatabase database() const { return QSqlDatabase::database(connection, false); }
 
@@ -128,19 +129,63 @@ struct RemoteDatabase::Private
         return parts.join(separator);
     }
 
-    QSqlQuery run(const QString &statement, const QVariantList &bound) const
+    [[nodiscard]] QSqlQuery prepared(const QString &statement) const
     {
         QSqlQuery query(database());
         query.setForwardOnly(true);
         if (!query.prepare(statement))
             throw DataError(describe(query.lastError()));
-        for (const QVariant &value : bound)
-            query.addBindValue(value);
-        if (!query.exec())
-            throw DataError(describe(query.lastError()));
         return query;
     }
+
+    void exec(QSqlQuery &query, const QVariantList &bound) const
+    {
+        for (qsizetype i = 0; i < bound.size(); ++i)
+            query.bindValue(int(i), bound[i]);
+        if (!query.exec())
+            throw DataError(describe(query.lastError()));
+    }
+
+    QSqlQuery run(const QString &statement, const QVariantList &bound) const
+    {
+        QSqlQuery query = prepared(statement);
+        exec(query, bound);
+        return query;
+    }
+
+    [[nodiscard]] QString fieldIdentifier(const QString &column) const
+    {
+        return database().driver()->escapeIdentifier(column, QSqlDriver::FieldName);
+    }
+
+    /// " WHERE a = ? AND b = ?" over checked columns, or nothing.
+    [[nodiscard]] QString whereClause(const QString &name, const QString &table, const ColumnValues &where,
+                                      QVariantList &bound) const
+    {
+        if (where.isEmpty())
+            return {};
+        return QStringLiteral(" WHERE ") + columnList(name, table, where, QStringLiteral(" AND "), bound);
+    }
 };
+
+struct RemoteInsert::Private
+{
+    const RemoteDatabase::Private *database = nullptr;
+    QSqlQuery query;
+};
+
+RemoteInsert::RemoteInsert()
+    : d(std::make_unique<Private>())
+{
+}
+
+RemoteInsert::~RemoteInsert() = default;
+
+int RemoteInsert::insert(const QVariantList &values)
+{
+    d->database->exec(d->query, values);
+    return d->query.numRowsAffected();
+}
 
 RemoteDatabase::RemoteDatabase(QString name, RemoteSettings settings)
     : d(std::make_unique<Private>())
@@ -184,6 +229,7 @@ bool RemoteDatabase::open()
 
 void RemoteDatabase::close()
 {
+    d->inTransaction = false;
     if (QSqlDatabase::contains(d->connection))
         QSqlDatabase::database(d->connection, false).close();
 }
@@ -208,13 +254,20 @@ QStringList RemoteDatabase::columns(const QString &table) const
     return names;
 }
 
-std::unique_ptr<Table> RemoteDatabase::select(const QString &table, const ColumnValues &where)
+std::unique_ptr<Table> RemoteDatabase::select(const QString &table, const ColumnValues &where,
+                                              const QStringList &orderBy)
 {
     const QString checked = d->checkedTable(mName, table);
     QVariantList bound;
-    QString statement = QStringLiteral("SELECT * FROM ") + d->tableIdentifier(checked);
-    if (!where.isEmpty())
-        statement += QStringLiteral(" WHERE ") + d->columnList(mName, checked, where, QStringLiteral(" AND "), bound);
+    QString statement =
+        QStringLiteral("SELECT * FROM ") + d->tableIdentifier(checked) + d->whereClause(mName, checked, where, bound);
+    if (!orderBy.isEmpty()) {
+        const QSqlRecord columns = d->database().record(checked);
+        QStringList order;
+        for (const QString &column : orderBy)
+            order.append(d->fieldIdentifier(d->checkedColumn(mName, columns, checked, column)));
+        statement += QStringLiteral(" ORDER BY ") + order.join(QStringLiteral(", "));
+    }
     QSqlQuery query = d->run(statement, bound);
 
     const QSqlRecord record = query.record();
@@ -231,25 +284,25 @@ std::unique_ptr<Table> RemoteDatabase::select(const QString &table, const Column
     return std::make_unique<Table>(std::move(data));
 }
 
-int RemoteDatabase::insert(const QString &table, const ColumnValues &values)
+int RemoteDatabase::count(const QString &table, const ColumnValues &where)
 {
     const QString checked = d->checkedTable(mName, table);
-    if (values.isEmpty())
-        throw DataError(QStringLiteral("%1: a row to add into %2 has no values").arg(mName, checked));
     QVariantList bound;
-    const QSqlRecord columns = d->database().record(checked);
-    QStringList names;
-    QStringList marks;
+    QSqlQuery query = d->run(QStringLiteral("SELECT COUNT(*) FROM ") + d->tableIdentifier(checked)
+                                 + d->whereClause(mName, checked, where, bound),
+                             bound);
+    return query.next() ? query.value(0).toInt() : 0;
+}
+
+int RemoteDatabase::insert(const QString &table, const ColumnValues &values)
+{
+    QStringList columns;
+    QVariantList bound;
     for (const ColumnValue &value : values) {
-        names.append(d->database().driver()->escapeIdentifier(d->checkedColumn(mName, columns, checked, value.column),
-                                                              QSqlDriver::FieldName));
-        marks.append(QStringLiteral("?"));
+        columns.append(value.column);
         bound.append(value.value);
     }
-    const QString statement = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                  .arg(d->tableIdentifier(checked), names.join(QStringLiteral(", ")),
-                                       marks.join(QStringLiteral(", ")));
-    return d->run(statement, bound).numRowsAffected();
+    return prepareInsert(table, columns)->insert(bound);
 }
 
 int RemoteDatabase::update(const QString &table, const ColumnValues &values, const ColumnValues &where)
@@ -260,8 +313,7 @@ int RemoteDatabase::update(const QString &table, const ColumnValues &values, con
     QVariantList bound;
     QString statement = QStringLiteral("UPDATE %1 SET ").arg(d->tableIdentifier(checked))
                         + d->columnList(mName, checked, values, QStringLiteral(", "), bound);
-    if (!where.isEmpty())
-        statement += QStringLiteral(" WHERE ") + d->columnList(mName, checked, where, QStringLiteral(" AND "), bound);
+    statement += d->whereClause(mName, checked, where, bound);
     return d->run(statement, bound).numRowsAffected();
 }
 
@@ -269,10 +321,63 @@ int RemoteDatabase::remove(const QString &table, const ColumnValues &where)
 {
     const QString checked = d->checkedTable(mName, table);
     QVariantList bound;
-    QString statement = QStringLiteral("DELETE FROM ") + d->tableIdentifier(checked);
-    if (!where.isEmpty())
-        statement += QStringLiteral(" WHERE ") + d->columnList(mName, checked, where, QStringLiteral(" AND "), bound);
+    const QString statement =
+        QStringLiteral("DELETE FROM ") + d->tableIdentifier(checked) + d->whereClause(mName, checked, where, bound);
     return d->run(statement, bound).numRowsAffected();
+}
+
+std::unique_ptr<RemoteInsert> RemoteDatabase::prepareInsert(const QString &table, const QStringList &columns)
+{
+    const QString checked = d->checkedTable(mName, table);
+    if (columns.isEmpty())
+        throw DataError(QStringLiteral("%1: a row to add into %2 has no values").arg(mName, checked));
+    const QSqlRecord record = d->database().record(checked);
+    QStringList names;
+    for (const QString &column : columns)
+        names.append(d->fieldIdentifier(d->checkedColumn(mName, record, checked, column)));
+    const QString statement = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                  .arg(d->tableIdentifier(checked), names.join(QStringLiteral(", ")),
+                                       QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
+    std::unique_ptr<RemoteInsert> insert(new RemoteInsert);
+    insert->d->database = d.get();
+    insert->d->query = d->prepared(statement);
+    return insert;
+}
+
+void RemoteDatabase::transaction()
+{
+    d->requireOpen(mName);
+    if (d->inTransaction)
+        return;
+    QSqlDatabase db = d->database();
+    if (!db.transaction())
+        throw DataError(d->describe(db.lastError()));
+    d->inTransaction = true;
+}
+
+void RemoteDatabase::commit()
+{
+    if (!d->inTransaction)
+        return;
+    QSqlDatabase db = d->database();
+    if (!db.commit())
+        throw DataError(d->describe(db.lastError()));
+    d->inTransaction = false;
+}
+
+void RemoteDatabase::rollback()
+{
+    if (!d->inTransaction)
+        return;
+    d->inTransaction = false;
+    QSqlDatabase db = d->database();
+    if (!db.rollback())
+        throw DataError(d->describe(db.lastError()));
+}
+
+bool RemoteDatabase::inTransaction() const
+{
+    return d->inTransaction;
 }
 
 } // namespace platform::data

@@ -15,6 +15,7 @@ class IniFile;
 namespace platform::data {
 
 class Table;
+class RemoteInsert;
 
 /// Where a remote database is: the QtSql driver ("QODBC" or a locally built
 /// Oracle driver in the field, "QMYSQL", "QSQLITE"), the host and the
@@ -73,8 +74,12 @@ public:
     [[nodiscard]] QStringList columns(const QString &table) const;
 
     /// All columns of the rows where every given column equals its value,
-    /// in the order the database returns them, as an in-memory table.
-    [[nodiscard]] std::unique_ptr<Table> select(const QString &table, const ColumnValues &where = {});
+    /// ordered by the `orderBy` columns (in the order the database returns
+    /// them without), as an in-memory table.
+    [[nodiscard]] std::unique_ptr<Table> select(const QString &table, const ColumnValues &where = {},
+                                                const QStringList &orderBy = {});
+    /// The number of rows where every given column equals its value.
+    [[nodiscard]] int count(const QString &table, const ColumnValues &where = {});
     /// Adds one row; returns the number of rows added.
     int insert(const QString &table, const ColumnValues &values);
     /// Sets columns of the rows where every `where` column equals its value;
@@ -82,11 +87,42 @@ public:
     int update(const QString &table, const ColumnValues &values, const ColumnValues &where);
     /// Deletes the rows where every `where` column equals its value.
     int remove(const QString &table, const ColumnValues &where);
+    /// An insert into these columns of the table, prepared once for many rows.
+    [[nodiscard]] std::unique_ptr<RemoteInsert> prepareInsert(const QString &table, const QStringList &columns);
+
+    /// Statements run in an explicit transaction from transaction() until
+    /// commit() or rollback(); without one each statement stands alone.
+    /// Throws DataError when the database refuses.
+    void transaction();
+    void commit();
+    void rollback();
+    [[nodiscard]] bool inTransaction() const;
 
 private:
+    friend class RemoteInsert;
     struct Private;
     std::unique_ptr<Private> d;
     QString mName;
+};
+
+/// A prepared insert of RemoteDatabase::prepareInsert; valid while its
+/// database stays connected.
+class RemoteInsert
+{
+public:
+    ~RemoteInsert();
+    RemoteInsert(const RemoteInsert &) = delete;
+    RemoteInsert &operator=(const RemoteInsert &) = delete;
+
+    /// Adds one row, its values in the order of the prepared columns. Throws
+    /// DataError when the database refuses it; returns the number of rows added.
+    int insert(const QVariantList &values);
+
+private:
+    friend class RemoteDatabase;
+    RemoteInsert();
+    struct Private;
+    std::unique_ptr<Private> d;
 };
 
 } // namespace platform::data

@@ -6,7 +6,10 @@
 #include "forest/database/stare/FU_DTB_LES.h"
 #include "forest/database/stare/NacitaniZIR.h"
 #include "forest/database/standard/PrenasecZeStandarduData.h"
+#include "forest/database/stare/UDtb_Les.h"
 #include "forest/database/stare/UnivStareLHPSoubor.h"
+#include "platform/text/IniFile.h"
+#include "platform/text/Places.h"
 
 TCtenariZdroju::~TCtenariZdroju() = default;
 
@@ -32,7 +35,9 @@ std::unique_ptr<TImportStandardPP_FST> TCtenariZdroju::VytvorImport()
 
 std::unique_ptr<TFU_DTB_LES> TCtenariZdroju::VytvorFormUDtbLes()
 {
-    return {};
+    const platform::text::Places mista = platform::text::Places::forApplication();
+    const platform::text::IniFile vqv(mista.settingsFile(QStringLiteral("vqv.ini")));
+    return std::make_unique<TDtbLesIDC>(NactiNastaveniIDC(vqv, mista.workFolder()));
 }
 
 std::unique_ptr<TNacitaniZIR> TCtenariZdroju::VytvorFormOraZIR()

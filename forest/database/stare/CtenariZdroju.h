@@ -32,7 +32,7 @@ public:
     [[nodiscard]] virtual std::unique_ptr<TPrenasecZeStandardu> VytvorPrenasecCiselnik(const QString &Soubor);
     /// An importer of data-standard lines, unbound.
     [[nodiscard]] virtual std::unique_ptr<TImportStandardPP_FST> VytvorImport();
-    /// The IDC form.
+    /// The IDC form over the databases of [LHP_ORAC] and [LHP_NOVA] in vqv.ini.
     [[nodiscard]] virtual std::unique_ptr<TFU_DTB_LES> VytvorFormUDtbLes();
     /// The loader of the state-forest database.
     [[nodiscard]] virtual std::unique_ptr<TNacitaniZIR> VytvorFormOraZIR();

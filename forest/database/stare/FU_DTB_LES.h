@@ -22,6 +22,8 @@ struct TKlicLHC_IDC
 {
     qint32 LHC_KOD = 0;
     qint32 LHC_KOD_ID = 0;
+
+    friend bool operator==(const TKlicLHC_IDC &, const TKlicLHC_IDC &) = default;
 };
 
 /// The IDC Oracle database ("Seznam LHC") as the forest management unit

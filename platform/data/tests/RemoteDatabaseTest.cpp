@@ -113,3 +113,35 @@ TEST_F(Remote, StatementsTakeCheckedNamesAndBoundValues)
     EXPECT_THROW((void)database.select(QStringLiteral("T_NIC")), DataError);
     EXPECT_EQ(database.tables(), QStringList{QStringLiteral("T_ODD")});
 }
+
+TEST_F(Remote, TransactionsKeepStatementsUntilCommitAndDropThemOnRollback)
+{
+    RemoteDatabase database(QStringLiteral("ZIR_ORAC"), mSettings);
+    mUi->pushLogin(Login{QStringLiteral("lesnik"), QString()});
+    ASSERT_TRUE(database.open());
+    EXPECT_EQ(database.count(QStringLiteral("T_ODD")), 3);
+    EXPECT_EQ(database.count(QStringLiteral("T_ODD"), {{"LHC_ID", 7}}), 2);
+
+    database.transaction();
+    EXPECT_TRUE(database.inTransaction());
+    EXPECT_EQ(database.remove(QStringLiteral("T_ODD"), {{"LHC_ID", 7}}), 2);
+    database.rollback();
+    EXPECT_FALSE(database.inTransaction());
+    EXPECT_EQ(database.count(QStringLiteral("T_ODD"), {{"LHC_ID", 7}}), 2);
+
+    database.transaction();
+    const auto insert = database.prepareInsert(QStringLiteral("t_odd"), {"NAZEV", "LHC_ID", "ODD"});
+    for (int odd = 10; odd < 13; ++odd)
+        EXPECT_EQ(insert->insert({QStringLiteral("a'b"), 9, odd}), 1);
+    EXPECT_THROW((void)database.prepareInsert(QStringLiteral("T_ODD"), {"ODD); DROP TABLE T_ODD; --"}), DataError);
+    database.commit();
+    database.close();
+    ASSERT_TRUE(database.open());
+
+    const auto rows = database.select(QStringLiteral("T_ODD"), {{"LHC_ID", 9}}, {"ODD"});
+    ASSERT_EQ(rows->recordCount(), 3);
+    rows->last();
+    EXPECT_EQ(rows->asInteger(u"ODD"), 12);
+    EXPECT_EQ(rows->asString(u"NAZEV"), QStringLiteral("a'b"));
+    EXPECT_THROW((void)database.select(QStringLiteral("T_ODD"), {}, {"ODD DESC"}), DataError);
+}
