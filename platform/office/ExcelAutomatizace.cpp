@@ -37,9 +37,9 @@ void pozicePojmenovaneBunky(const Workbook &sesit, const QString &jmeno, int &ra
     sloupec = target ? target->second.column : 0;
 }
 
-void vlozRadekListu(Worksheet &list, int radek)
+void vlozRadekListu(Worksheet &list, int radek, int pocet)
 {
-    list.insertRows(radek, 1);
+    list.insertRows(radek, pocet);
 }
 
 void smazRadekListu(Worksheet &list, int radek)

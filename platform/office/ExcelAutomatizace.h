@@ -41,7 +41,7 @@ void zavriSesit(ExcelAplikace &aplikace, const std::shared_ptr<Workbook> &sesit)
 /// (0, 0) for a name the workbook lacks or one that names no cell.
 void pozicePojmenovaneBunky(const Workbook &sesit, const QString &jmeno, int &radek, int &sloupec);
 
-void vlozRadekListu(Worksheet &list, int radek);
+void vlozRadekListu(Worksheet &list, int radek, int pocet = 1);
 void smazRadekListu(Worksheet &list, int radek);
 /// Copies a range (or whole rows) to the application's clipboard.
 void kopirujOblast(ExcelAplikace &aplikace, const Worksheet &list, int radek1, int sloupec1, int radek2, int sloupec2);

@@ -240,10 +240,10 @@ void zapisCisloVedleJmena(const QString &jmeno, int posunRadku, int posunSloupce
     zapisCislo(at.row + posunRadku, at.column + posunSloupce, false, hodnota);
 }
 
-void vlozRadekUJmena(const QString &jmeno)
+void vlozRadekUJmena(const QString &jmeno, int pocet)
 {
     const CellAddress at = poziceJmena(jmeno);
-    vlozRadekListu(menenyList(), at.row);
+    vlozRadekListu(menenyList(), at.row, pocet);
 }
 
 void smazRadekUJmena(const QString &jmeno)

@@ -58,7 +58,9 @@ void zapisVedleJmena(const QString &jmeno, int posunRadku, int posunSloupce, con
 void zapisCisloVedleJmena(const QString &jmeno, int posunRadku, int posunSloupce, double hodnota);
 
 // Rows, ranges and page layout of sheet "List1".
-void vlozRadekUJmena(const QString &jmeno);
+/// Inserts `pocet` empty rows at the row of the named cell, which moves
+/// down with everything below it.
+void vlozRadekUJmena(const QString &jmeno, int pocet = 1);
 void smazRadekUJmena(const QString &jmeno);
 /// Deletes rows prvni..posledni; `bezici` (the next free row) moves up by their count.
 void smazRadkyListu(int prvni, int posledni, int &bezici);

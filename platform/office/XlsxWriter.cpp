@@ -6,7 +6,9 @@
 #include "platform/office/ZipArchive.h"
 
 #include <charconv>
+#include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace platform::office {
 
@@ -112,13 +114,13 @@ private:
 
 std::string sheetXml(const Worksheet &sheet, SharedStrings &strings)
 {
-    std::string out;
+    // Reserved for the rows and cells at once: growing a sheet of many
+    // thousand rows step by step copies it over and over.
     std::size_t cells = 0;
     for (const Row &row : sheet.rows())
         cells += row.cells.size();
-    // About what a row and a styled cell take, so that a long sheet is
-    // written without the text being moved as it grows.
-    out.reserve(1024 + sheet.rows().size() * 64 + cells * 40);
+    std::string out;
+    out.reserve(1024 + sheet.rows().size() * 48 + cells * 40 + sheet.merges().size() * 32);
     out += kXmlHeader;
     out += "<worksheet xmlns=\"";
     out += kMainNamespace;
@@ -278,10 +280,9 @@ std::string sheetXml(const Worksheet &sheet, SharedStrings &strings)
     return out;
 }
 
-QByteArray bytesOf(std::string &&text)
-{
-    return QByteArray(text.data(), qsizetype(text.size()));
-}
+/// Deflating at the fastest level: a sheet of many thousand rows takes a
+/// fifth of the time of the default level for a quarter more bytes.
+constexpr int kCompressionLevel = 1;
 
 } // namespace
 
@@ -360,19 +361,25 @@ QByteArray workbookBytes(const Workbook &book, bool asTemplate)
     rels += "\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/sharedStrings\" Target=\"sharedStrings.xml\"/>"
             "</Relationships>";
 
+    // The members refer to the texts without a copy; the texts stay here,
+    // reserved so that none moves, until the archive is written.
+    std::vector<std::string> texts;
+    texts.reserve(std::size_t(sheets) + 6);
     ZipMembers members;
-    members.append({QStringLiteral("[Content_Types].xml"), bytesOf(std::move(types))});
-    members.append({QStringLiteral("_rels/.rels"), bytesOf(std::move(rootRels))});
-    members.append({QStringLiteral("xl/workbook.xml"), bytesOf(std::move(workbook))});
-    members.append({QStringLiteral("xl/_rels/workbook.xml.rels"), bytesOf(std::move(rels))});
+    const auto add = [&texts, &members](const QString &name, std::string &&text) {
+        const std::string &kept = texts.emplace_back(std::move(text));
+        members.append({name, QByteArray::fromRawData(kept.data(), qsizetype(kept.size()))});
+    };
+    add(QStringLiteral("[Content_Types].xml"), std::move(types));
+    add(QStringLiteral("_rels/.rels"), std::move(rootRels));
+    add(QStringLiteral("xl/workbook.xml"), std::move(workbook));
+    add(QStringLiteral("xl/_rels/workbook.xml.rels"), std::move(rels));
     SharedStrings strings(book);
     for (int i = 1; i <= sheets; ++i)
-        members.append({QStringLiteral("xl/worksheets/sheet%1.xml").arg(i), bytesOf(sheetXml(book.sheet(i - 1), strings))});
-    members.append({QStringLiteral("xl/styles.xml"), bytesOf(stylesXml(book))});
-    members.append({QStringLiteral("xl/sharedStrings.xml"), bytesOf(strings.xml())});
-    // The fastest compression: a long sheet's XML repeats itself so much
-    // that the stronger levels save little and take several times as long.
-    return writeZip(members, 1);
+        add(QStringLiteral("xl/worksheets/sheet%1.xml").arg(i), sheetXml(book.sheet(i - 1), strings));
+    add(QStringLiteral("xl/styles.xml"), stylesXml(book));
+    add(QStringLiteral("xl/sharedStrings.xml"), strings.xml());
+    return writeZip(members, kCompressionLevel);
 }
 
 void saveWorkbook(const Workbook &book, const QString &path, bool asTemplate)

@@ -229,30 +229,26 @@ void TLesniMnozina::Serad(const QString &prop, bool ascending, bool byNumber)
                                             QStringLiteral(" není properta \"") + prop + u'"');
         return;
     }
-    // Insertion from the last child to the first into a sorted list, with
-    // the keys computed once; the tie rule is the one the stored sets were
-    // sorted by. Only elements of the set's class move: other children (the
-    // descriptor set) would be refused on re-adding and lost. An element
-    // that every sorted one exceeds goes first by the same key the search
-    // uses (raw bytes put "á" after "b").
+    // The children leave from the last to the first and are sorted stably
+    // in that order, with the keys computed once: equal keys come out last
+    // first, the tie rule the stored sets were sorted by. Only elements of
+    // the set's class move: other children (the descriptor set) would be
+    // refused on re-adding and lost. Texts compare by the raw bytes of
+    // their search key ("á" goes with "a", before "b").
     std::vector<TRazeny> sorted;
     for (int i = GetLastIndex(); i >= 0; --i) {
         TElement *child = GetElement(i);
         if (!child || !mTridaPrvku || !child->InheritsFrom(*mTridaPrvku))
             continue;
-        const QString value = child->GetPropertyAsString(prop);
-        TRazeny item{child, KlicRazeni(value), child->GetPropertyAsInteger(prop)};
-        const int b = BinarniHledani(int(sorted.size()), [&](int j) {
-            return byNumber ? sorted[size_t(j)].cislo > item.cislo : sorted[size_t(j)].klic > item.klic;
-        });
-        qsizetype at = b + 1;
-        if (b == 0) {
-            const bool smaller = byNumber ? item.cislo < sorted.front().cislo : item.klic < sorted.front().klic;
-            at = smaller ? 0 : 1;
-        }
-        sorted.insert(sorted.begin() + at, item);
-        SetElementToRemove(child);
+        if (byNumber)
+            sorted.push_back({child, {}, child->GetPropertyAsInteger(prop)});
+        else
+            sorted.push_back({child, KlicRazeni(child->GetPropertyAsString(prop)), 0});
+        RemoveElementAt(i);
     }
+    std::stable_sort(sorted.begin(), sorted.end(), [byNumber](const TRazeny &a, const TRazeny &b) {
+        return byNumber ? a.cislo < b.cislo : a.klic < b.klic;
+    });
     if (ascending) {
         for (const TRazeny &item : sorted)
             SetNextElement(item.element);

@@ -180,9 +180,10 @@ void ZapisSeznam(TSestava &sestava, const TSeznam &seznam)
     if (seznam.Nadpis.Text)
         o::zapisText(seznam.Nadpis.Radek, seznam.Nadpis.Sloupec, QString::fromUtf8(seznam.Nadpis.Text));
     const int radkuNaPrvek = seznam.DvaRadky ? 2 : 1;
+    // One inserted row per element, all in one block before the writing.
+    if (seznam.Vkladat)
+        o::vlozRadekUJmena(QStringLiteral("konec"), int(radky.size()));
     for (qsizetype i = 0; i < radky.size(); ++i) {
-        if (seznam.Vkladat)
-            o::vlozRadekUJmena(QStringLiteral("konec"));
         const int radek = seznam.PrvniRadek + radkuNaPrvek * int(i);
         for (TCtenySloupec &sloupec : sloupce) {
             ZapisBunku(sloupec, radek + sloupec.Popis.Radek, *radky[i]);

@@ -15,9 +15,9 @@ namespace {
 
 namespace o = platform::office;
 
-void VlozRadek()
+void VlozRadky(int pocet)
 {
-    o::vlozRadekUJmena(QStringLiteral("konec"));
+    o::vlozRadekUJmena(QStringLiteral("konec"), pocet);
 }
 
 /// The storey's designation from column `sloupec` on.
@@ -61,7 +61,7 @@ void ZapisSoubPoKtg(TSestava &s)
         const bool posledni = i + 1 == radky.size();
         if (!posledni && !JinaSkupina(radek, *radky[i + 1]))
             continue;
-        VlozRadek();
+        VlozRadky(1);
         const int r = k + 7;
         if (!posledni)
             ZapisUZacatku(r, 0, QString::number(k));
@@ -79,11 +79,16 @@ void ZapisSoubPoKtg(TSestava &s)
 void ZapisEtKtgHS(TSestava &s)
 {
     const QList<TEtazeDleKtgHS *> radky = PrvkyMnoziny<TEtazeDleKtgHS>(*s.Vysledky.EtazeDleKtgHSMN());
+    // The rows the list takes go in as one block before it is written: two
+    // per storey and per group total, but one for the last total.
+    int skupin = radky.isEmpty() ? 0 : 1;
+    for (qsizetype i = 1; i < radky.size(); ++i)
+        skupin += JinaSkupina(*radky[i], *radky[i - 1]) ? 1 : 0;
+    VlozRadky(2 * int(radky.size()) + 2 * skupin - (skupin > 0 ? 1 : 0));
     int h = 0;
     double suma = 0;
     const auto zapisSoucet = [&h, &suma](const TEtazeDleKtgHS &skupina) {
         CaraSouctuUZacatku(h);
-        VlozRadek();
         ZapisUZacatku(h + 1, 0, QStringLiteral("Za kategorii:"));
         ZapisUZacatku(h + 1, 1, skupina.mKtg);
         ZapisUZacatku(h + 1, 2, QStringLiteral("Hosp.soub.:"));
@@ -96,11 +101,9 @@ void ZapisEtKtgHS(TSestava &s)
     // A set without rows has no group to close.
     const TEtazeDleKtgHS *skupina = radky.isEmpty() ? nullptr : radky.front();
     for (const TEtazeDleKtgHS *radek : radky) {
-        VlozRadek();
         if (JinaSkupina(*radek, *skupina)) {
             zapisSoucet(*skupina);
             skupina = radek;
-            VlozRadek();
         }
         const int r = h + 1;
         ZapisUZacatku(r, 1, radek->mKtg);
@@ -108,7 +111,6 @@ void ZapisEtKtgHS(TSestava &s)
         ZapisOznaceni(r, 4, *radek);
         ZapisCisloUZacatku(r, 9, radek->mEtaz_PP1);
         suma += radek->mEtaz_PP1;
-        VlozRadek();
         ++h;
     }
     if (skupina)
@@ -125,7 +127,7 @@ void ZapisOddOrgUr(TSestava &s)
     int h = 0;
     const auto zapisSoucet = [&h, &sumy](int uroven, const char *text, const QList<int> &kody) {
         CaraSouctuUZacatku(h);
-        VlozRadek();
+        VlozRadky(1);
         ++h;
         ZapisUZacatku(h, -1, QString::fromUtf8(text));
         for (int i = 0; i < kody.size(); ++i)
@@ -144,7 +146,7 @@ void ZapisOddOrgUr(TSestava &s)
                 zapisSoucet(1, "Celkem za správu:", {sprava});
             sprava = radek->mORG_UROVEN1;
             revir = radek->mORG_UROVEN2;
-            VlozRadek();
+            VlozRadky(1);
             ++h;
             ZapisUZacatku(h, 0, QString::number(sprava));
             ZapisUZacatku(h, 1, QString::number(revir));

@@ -53,6 +53,16 @@ TEST_F(ExcelZapisTest, RowsInsertedAtANameAndDeletedMoveEverythingBelow)
     EXPECT_DOUBLE_EQ(list().rowHeight(3), 20);
 }
 
+TEST_F(ExcelZapisTest, ABlockOfRowsInsertedAtANameMovesItByTheirCount)
+{
+    vlozRadekUJmena(QStringLiteral("celkem"), 3);
+    EXPECT_EQ(pozice(QStringLiteral("celkem")), (CellAddress{9, 1}));
+    EXPECT_EQ(list().text(9, 1), QStringLiteral("Celkem"));
+    EXPECT_EQ(pozice(QStringLiteral("radek")), (CellAddress{5, 1}));
+    vlozRadekUJmena(QStringLiteral("celkem"), 0);
+    EXPECT_EQ(pozice(QStringLiteral("celkem")), (CellAddress{9, 1}));
+}
+
 TEST_F(ExcelZapisTest, SmallNumbersAreSkippedOnlyWhenAsked)
 {
     zapisText(10, 2, QStringLiteral("šablona"));

@@ -257,6 +257,60 @@ TEST_F(LesniMnozinaTest, SortingOrdersAndKeepsTiesAsStored)
     EXPECT_EQ(Zpravy().last(), "V prvcích množiny TTestMN není properta \"NEEXISTUJE\"");
 }
 
+TEST_F(LesniMnozinaTest, SortingPutsEqualKeysInReverseOfTheirOrderBefore)
+{
+    // Equal keys come out last-first in an ascending sort (first-last in a
+    // descending one): the order the stored sets were sorted to.
+    struct Case
+    {
+        QStringList hodnoty;
+        bool podleCisla;
+        QString vzestupne; ///< names of the elements after an ascending sort
+        QString sestupne;  ///< after a descending sort of the same set
+    };
+    const Case cases[] = {
+        {{}, false, "", ""},
+        {{"x"}, false, "1", "1"},
+        {{"b", "a", "b", "a", "c"}, false, "4,2,3,1,5", "5,1,3,2,4"},
+        // Diacritics and surrounding blanks do not count; case does.
+        {{"á", "a", " a "}, false, "3,2,1", "1,2,3"},
+        {{"a", "B", "b"}, false, "2,1,3", "3,1,2"},
+        {{"10", "9", "10"}, false, "3,1,2", "2,1,3"},
+        {{"10", "2", "33", "2", "-1"}, true, "5,4,2,1,3", "3,1,2,4,5"},
+        {{"7", "7", "7", "7"}, true, "4,3,2,1", "1,2,3,4"},
+    };
+    const auto jmena = [](TTestMN &set) {
+        QStringList names;
+        for (int i = 0; i < set.GetCount(); ++i)
+            names.append(set.GetElement(i)->GetName().mid(4));
+        return names.join(u',');
+    };
+    for (const Case &c : cases) {
+        for (const bool ascending : {true, false}) {
+            TTestMN set;
+            for (const QString &hodnota : c.hodnoty)
+                Pridej(set, QString::number(set.GetCount() + 1), hodnota, hodnota.toInt());
+            if (c.podleCisla)
+                set.SeradPodleCisla("CISLO", ascending);
+            else
+                set.SeradPodleRetezce("HODNOTA", ascending);
+            EXPECT_EQ(jmena(set), ascending ? c.vzestupne : c.sestupne) << c.hodnoty.join(u'|').toStdString();
+        }
+    }
+}
+
+TEST_F(LesniMnozinaTest, SortingLeavesChildrenOfOtherClassesInFront)
+{
+    Napln({"b", "a"});
+    auto *pomocne = new TTestMN("POM");
+    mSet.PridejPomocneDite(pomocne);
+    Napln({"c", "a"});
+    mSet.SeradPodleRetezce("HODNOTA", true);
+    ASSERT_EQ(mSet.GetCount(), 5);
+    EXPECT_EQ(mSet.GetElement(0), pomocne);
+    EXPECT_EQ(mSet.SpojHodnotyProperty("HODNOTA", ","), "a,a,b,c");
+}
+
 TEST_F(LesniMnozinaTest, FillingALargeSetByNameStaysFast)
 {
     // Quadratic scanning would take seconds here under the sanitizers.

@@ -149,7 +149,9 @@ TEST_F(Seznamy, StoreysByCategorySumTheirGroupsAndListThemInTheSameOrder)
     OcekavejBunky(list, {{5, 3, "1"}, {5, 5, "41"}, {5, 6, "6"}, {5, 11, "2"}, {6, 6, "7"},
                          {7, 2, "Za kategorii:"}, {7, 3, "1"}, {7, 4, "Hosp.soub.:"}, {7, 5, "41"}, {7, 11, "3"},
                          {8, 6, "8"}, {9, 2, "Za kategorii:"}, {9, 5, "43"}, {9, 11, "0.5"},
-                         {10, 6, "9"}, {11, 3, "2"}, {11, 11, "4"}, {12, 1, ""}});
+                         {10, 6, "9"}, {11, 3, "2"}, {11, 11, "4"}, {12, 1, ""}, {17, 1, ""},
+                         // Two rows per storey and per total, one more for the last.
+                         {18, 1, "Plochy v ha."}});
     // Rules above and under each total; the single storeys stand between them.
     EXPECT_FALSE(Cara(list, 5));
     for (const int radek : {6, 7, 8, 9, 10, 11})
