@@ -1,6 +1,7 @@
 #include "forest/database/radky98/MapaSloupcu.h"
 
 #include "forest/database/ovr98/KatalogTabulek.h"
+#include "forest/model/obec/DeskriptoryPodleJmen.h"
 #include "forest/model/obec/ELesObec.h"
 #include "forest/model/obec/ELesObecVlastnosti.h"
 #include "forest/model/rutiny/LesRutiny.h"
@@ -233,7 +234,6 @@ struct TVazanaMapa::Barva
 {
     const char *Jmeno = nullptr;
     int Pole = -1;
-    QString Vlastnost;
     unsigned Priznaky = 0;
 };
 
@@ -254,11 +254,19 @@ TVazanaMapa::TVazanaMapa(const TMapaSloupcu &Mapa, Table &Tabulka, const TElemen
         mSloupce[mPocetSloupcuMapy++] = {s.Sloupec, Tabulka.fieldIndex(QString::fromLatin1(s.Sloupec)), &vlastnost,
                                          s.Priznaky, s.PriCteni, s.PriZapisu};
     }
+    QStringList ctene, psane;
     for (const TBarvaMapy &b : Mapa.Barvy) {
-        if (PlatiVeVydani(b.Vydani, Vydani))
-            mBarvy[mPocetBarev++] = {b.Sloupec, Tabulka.fieldIndex(QString::fromLatin1(b.Sloupec)),
-                                     QString::fromLatin1(b.Vlastnost), b.Priznaky};
+        if (!PlatiVeVydani(b.Vydani, Vydani))
+            continue;
+        Barva &barva = mBarvy[mPocetBarev++];
+        barva = {b.Sloupec, Tabulka.fieldIndex(QString::fromLatin1(b.Sloupec)), b.Priznaky};
+        if (barva.Pole >= 0 && (b.Priznaky & Cte))
+            ctene.append(QString::fromLatin1(b.Vlastnost));
+        if (barva.Pole >= 0 && (b.Priznaky & Pise))
+            psane.append(QString::fromLatin1(b.Vlastnost));
     }
+    mCteneBarvy = std::make_unique<TDeskriptoryPodleJmen>(ctene);
+    mPsaneBarvy = std::make_unique<TDeskriptoryPodleJmen>(psane);
 }
 
 TVazanaMapa::~TVazanaMapa() = default;
@@ -299,10 +307,17 @@ void TVazanaMapa::CtiBarvy(TObecnyLesniPrvek &Prvek) const
 {
     Chybi(Cte, true);
     ZajistiVlastnosti(&Prvek);
+    TVlastnostiMN *deskriptory = VlastnostiPrvku(&Prvek);
+    if (!deskriptory)
+        return;
+    const QList<TVlastnosti *> &nalezene = mCteneBarvy->Najdi(*deskriptory);
+    qsizetype k = 0;
     for (int i = 0; i < mPocetBarev; ++i) {
         const Barva &b = mBarvy[i];
-        if (b.Pole >= 0 && (b.Priznaky & Cte))
-            NastavBarvuProperty(&Prvek, b.Vlastnost, CisloNaBarvu(qint32(mTabulka.asInteger(b.Pole)), cl3DLight));
+        if (b.Pole < 0 || !(b.Priznaky & Cte))
+            continue;
+        if (TVlastnosti *deskriptor = nalezene[k++])
+            deskriptor->SetUklBarva(CisloNaBarvu(qint32(mTabulka.asInteger(b.Pole)), cl3DLight));
     }
 }
 
@@ -327,10 +342,15 @@ void TVazanaMapa::Zapis(TObecnyLesniPrvek &Prvek) const
 void TVazanaMapa::ZapisBarvy(TObecnyLesniPrvek &Prvek) const
 {
     Chybi(Pise, true);
+    TVlastnostiMN *deskriptory = VlastnostiPrvku(&Prvek);
+    const QList<TVlastnosti *> *nalezene = deskriptory ? &mPsaneBarvy->Najdi(*deskriptory) : nullptr;
+    qsizetype k = 0;
     for (int i = 0; i < mPocetBarev; ++i) {
         const Barva &b = mBarvy[i];
-        if (b.Pole >= 0 && (b.Priznaky & Pise))
-            mTabulka.setValue(b.Pole, qint64(BarvaNaCislo(BarvaProperty(&Prvek, b.Vlastnost))));
+        if (b.Pole < 0 || !(b.Priznaky & Pise))
+            continue;
+        const TVlastnosti *deskriptor = nalezene ? (*nalezene)[k++] : nullptr;
+        mTabulka.setValue(b.Pole, qint64(BarvaNaCislo(deskriptor ? deskriptor->UklBarva() : cl3DLight)));
     }
 }
 

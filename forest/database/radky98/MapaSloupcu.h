@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <tuple>
 
+class TDeskriptoryPodleJmen;
 class TElement;
 class TElementClass;
 class TObecnyLesniPrvek;
@@ -200,6 +201,10 @@ private:
     std::unique_ptr<Barva[]> mBarvy;
     int mPocetSloupcuMapy = 0;
     int mPocetBarev = 0;
+    /// The descriptors of the colour columns the table has, those read and
+    /// those written, bound by position once per descriptor layout.
+    std::unique_ptr<TDeskriptoryPodleJmen> mCteneBarvy;
+    std::unique_ptr<TDeskriptoryPodleJmen> mPsaneBarvy;
 };
 
 /// The maps of one module bound to its tables, each on first use.

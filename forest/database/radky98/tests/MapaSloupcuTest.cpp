@@ -142,6 +142,38 @@ TEST(MapaSloupcu, WritesTheElementAndItsColoursIntoTheEditedRow)
     EXPECT_EQ(tabulka->asInteger(u"TER_TYP_br"), -1); // no such descriptor
 }
 
+TEST(MapaSloupcu, ColoursGoToTheirOwnDescriptorsWhateverEachElementsDescriptorsAre)
+{
+    // One bound map over elements whose descriptor sets differ: a set without
+    // the descriptor of PSK, whose later descriptors move up a place, then a
+    // whole one again.
+    const auto tabulka = Tabulka();
+    TMapySloupcu mapy(0);
+    TPorostniSkupina uplna, bezPsk, dalsi;
+    const TVazanaMapa &mapa = mapy.Mapa(Mapa, *tabulka, uplna);
+    ZajistiVlastnosti(&bezPsk);
+    VlastnostiPrvku(&bezPsk)->FreeElement(VlastnostiPrvku(&bezPsk)->FindElementByName(QStringLiteral("VLAS PSK")));
+    for (TPorostniSkupina *skupina : {&uplna, &bezPsk, &dalsi})
+        mapa.CtiBarvy(*skupina);
+    for (TPorostniSkupina *skupina : {&uplna, &dalsi}) {
+        EXPECT_EQ(BarvaProperty(skupina, QStringLiteral("PSK")), clAqua);
+        EXPECT_EQ(BarvaProperty(skupina, QStringLiteral("PSK_P")), clInfoBk);
+    }
+    EXPECT_EQ(BarvaProperty(&bezPsk, QStringLiteral("PSK")), cl3DLight);
+    EXPECT_EQ(BarvaProperty(&bezPsk, QStringLiteral("PSK_P")), clInfoBk);
+    EXPECT_EQ(BarvaProperty(&bezPsk, QStringLiteral("PSK_V")), cl3DLight);
+
+    NastavBarvuProperty(&bezPsk, QStringLiteral("PSK_P"), clYellow);
+    NastavBarvuProperty(&dalsi, QStringLiteral("PSK"), clWhite);
+    const std::pair<TPorostniSkupina *, int> cisla[] = {{&uplna, 5}, {&bezPsk, -1}, {&dalsi, 1}};
+    for (const auto &[skupina, cislo] : cisla) {
+        tabulka->edit();
+        mapa.ZapisBarvy(*skupina);
+        EXPECT_EQ(tabulka->asInteger(u"PSK_br"), cislo);
+        tabulka->cancel();
+    }
+}
+
 TEST(MapaSloupcu, AValueThatDoesNotFitNamesItsColumnAndLeavesTheRowAsStored)
 {
     struct Pripad

@@ -1,3 +1,4 @@
+#include "forest/model/obec/DeskriptoryPodleJmen.h"
 #include "forest/model/obec/ELesObecVlastnosti.h"
 #include "forest/model/tests/LesniTestPrvky.h"
 
@@ -76,6 +77,41 @@ TEST_F(VlastnostiTest, ColoursOfAnElementsCells)
     element.VynulujBarvy();
     EXPECT_EQ(BarvaProperty(&element, "HODNOTA"), clInfoBk);
     EXPECT_FALSE(MaModrouBarvu(&element));
+}
+
+TEST_F(VlastnostiTest, DescriptorsByPositionAreThoseFoundByName)
+{
+    // Each list against elements of the same layout (positions taken once)
+    // and of another one (a descriptor gone, so later ones move up): the
+    // descriptors and the set's cursor are those the searches by name give.
+    const QList<QStringList> seznamy = {
+        {}, {"HODNOTA"}, {"cislo", "NENI"}, {"NENI", "CISLO", "HODNOTA"}, {"RId", "NENI"},
+    };
+    for (const QStringList &seznam : seznamy) {
+        TDeskriptoryPodleJmen poPozici(seznam);
+        for (const bool bezHodnoty : {false, false, true, true, false}) {
+            TTestPrvek hledany, vazany;
+            for (TTestPrvek *prvek : {&hledany, &vazany}) {
+                ZajistiVlastnosti(prvek);
+                if (bezHodnoty)
+                    VlastnostiPrvku(prvek)->FreeElementAt(0);
+                NastavBarvuProperty(prvek, "CISLO", clAqua); // a cursor before
+            }
+            QStringList podleJmena;
+            for (const QString &jmeno : seznam) {
+                (void)BarvaProperty(&hledany, jmeno);
+                const TElement *d = VlastnostiPrvku(&hledany)->AktualniPrvek();
+                podleJmena.append(d ? d->GetName() : QStringLiteral("-"));
+            }
+            QStringList podlePozice;
+            for (const TVlastnosti *d : poPozici.Najdi(*VlastnostiPrvku(&vazany)))
+                podlePozice.append(d ? d->GetName() : QStringLiteral("-"));
+            EXPECT_EQ(podlePozice, podleJmena) << seznam.join(u',').toStdString() << bezHodnoty;
+            TVlastnostiMN &h = *VlastnostiPrvku(&hledany), &v = *VlastnostiPrvku(&vazany);
+            EXPECT_EQ(v.JmenoAktualnihoPrvku(), h.JmenoAktualnihoPrvku());
+            EXPECT_EQ(v.JmenoStarehoPrvku(), h.JmenoStarehoPrvku());
+        }
+    }
 }
 
 TEST_F(VlastnostiTest, ColumnsOfAClass)
