@@ -292,7 +292,7 @@ void TOldMainTool::LoadPlugins()
 {
     PostTextMessage(MainToolMessage::PluginsInitialising, QStringLiteral("Inicializace Plug - Ins"), nullptr);
     const QString folder = GetProgramFolder();
-    const QString list = QDir(folder).filePath(platform::text::PathResolver::matchEntry(folder, QStringLiteral("Plugin.NEX")));
+    const QString list = platform::text::PathResolver::entryPath(folder, QStringLiteral("Plugin.NEX"));
     if (QFileInfo::exists(list)) {
         try {
             std::unique_ptr<TElement> loaded = LoadElementFile(list);

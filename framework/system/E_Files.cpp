@@ -145,7 +145,7 @@ void TFileElement::SetName(const QString &value)
         return;
     const QString folder = current.absolutePath();
     // Never onto another entry, not even one that differs only in case.
-    const QFileInfo other(QDir(folder).filePath(platform::text::PathResolver::matchEntry(folder, value)));
+    const QFileInfo other(platform::text::PathResolver::entryPath(folder, value));
     if (other.exists() || other.isSymLink())
         return;
     if (!QDir().rename(current.filePath(), QDir(folder).filePath(value)))

@@ -76,7 +76,7 @@ QString Database::tablePath(const QString &tableName) const
     const QString name = withSuffix(tableName);
     if (QFileInfo(name).isAbsolute())
         return name;
-    return QDir(mFolder).filePath(text::PathResolver::matchEntry(mFolder, name));
+    return text::PathResolver::entryPath(mFolder, name);
 }
 
 bool Database::tableExists(const QString &tableName) const

@@ -178,8 +178,7 @@ void ulozSesitJako(const QString &cesta)
 
 QString cestaVeVypoctech(const QString &datovaSlozka, const QString &soubor)
 {
-    const QString vypocty = text::PathResolver::matchEntry(datovaSlozka, QStringLiteral("vypocty"));
-    return QDir(datovaSlozka).filePath(vypocty + u'/' + soubor);
+    return QDir(text::PathResolver::entryPath(datovaSlozka, QStringLiteral("vypocty"))).filePath(soubor);
 }
 
 void ulozDoVypoctu(const QString &datovaSlozka, const QString &jmeno)

@@ -42,6 +42,11 @@ QString PathResolver::matchEntry(const QString &folder, const QString &name)
     return name;
 }
 
+QString PathResolver::entryPath(const QString &folder, const QString &name)
+{
+    return QDir(folder).filePath(matchEntry(folder, name));
+}
+
 QString PathResolver::resolve(const QString &path, const QString &base) const
 {
     QString rest = path;
@@ -67,7 +72,7 @@ QString PathResolver::resolve(const QString &path, const QString &base) const
             result = QFileInfo(result).path();
             continue;
         }
-        result = QDir(result).filePath(matchEntry(result, part));
+        result = entryPath(result, part);
     }
     return QDir::cleanPath(result);
 }

@@ -36,6 +36,9 @@ public:
     /// case; `name` itself when nothing matches. An exact match wins.
     [[nodiscard]] static QString matchEntry(const QString &folder, const QString &name);
 
+    /// The path of `name` inside `folder`, matched as matchEntry does.
+    [[nodiscard]] static QString entryPath(const QString &folder, const QString &name);
+
 private:
     QString mRoot;
     QHash<QChar, QString> mDrives;

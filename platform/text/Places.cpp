@@ -47,7 +47,7 @@ QString Places::settingsFolder() const
 QString Places::settingsFile(const QString &fileName) const
 {
     const QString folder = settingsFolder();
-    return QDir(folder).filePath(PathResolver::matchEntry(folder, fileName));
+    return PathResolver::entryPath(folder, fileName);
 }
 
 QString Places::workFolder() const

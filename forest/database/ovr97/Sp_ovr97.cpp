@@ -13,6 +13,7 @@
 #include "platform/data/Table.h"
 #include "platform/data/TableModel.h"
 #include "platform/text/IniFile.h"
+#include "platform/text/PathResolver.h"
 #include "platform/ui/Interaction.h"
 
 #include <QFileInfo>
@@ -89,7 +90,7 @@ QString SlozkaCiselniku()
 {
     if (QFileInfo(CestaVyhledavani(QStringLiteral("C:\\ZUV\\CISELNIK"))).isDir())
         return CestaVyhledavani(QStringLiteral("C:\\ZORVAN97\\CISELNIK"));
-    return SouborVeSlozce(MistaVyhledavani().SlozkaSady, QStringLiteral("CISELNIK"));
+    return platform::text::PathResolver::entryPath(MistaVyhledavani().SlozkaSady, QStringLiteral("CISELNIK"));
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "platform/data/Table.h"
 #include "platform/data/TableModel.h"
 #include "platform/text/IniFile.h"
+#include "platform/text/PathResolver.h"
 #include "platform/ui/Interaction.h"
 #include "platform/ui/SessionState.h"
 
@@ -223,8 +224,8 @@ void TOvr98::Vytvor(const QString &SlozkaDat)
     d->DB_ph98 = std::make_unique<Database>(QStringLiteral("DB_DEZ98"), d->SlozkaDez, &relace);
 
     NactiDezIni();
-    const QString ciselnik = SouborVeSlozce(MistaVyhledavani().SlozkaSady, QStringLiteral("CISELNIK"));
-    if (!QFileInfo(SouborVeSlozce(ciselnik, QStringLiteral("ZVL_STBzOchr.DB"))).isFile())
+    const QString ciselnik = platform::text::PathResolver::entryPath(MistaVyhledavani().SlozkaSady, QStringLiteral("CISELNIK"));
+    if (!QFileInfo(platform::text::PathResolver::entryPath(ciselnik, QStringLiteral("ZVL_STBzOchr.DB"))).isFile())
         PrepinaceModelu().CiselnikZvlStBezOchrPrir = false;
     try {
         TMelDRVyhlZTabulky mzd(*d->DB_ph98);
@@ -242,7 +243,7 @@ void TOvr98::Vytvor(const QString &SlozkaDat)
 
     OtevriOrganizacniUroven(K::TB_OrgUr1, QStringLiteral("Zapiš čiselník správ( lesních závodů )."));
     OtevriOrganizacniUroven(K::TB_OrgUr2, QStringLiteral("Zapiš čiselník revírů"));
-    if (QFileInfo(SouborVeSlozce(ciselnik, QStringLiteral("ORGUR3.DB"))).isFile())
+    if (QFileInfo(platform::text::PathResolver::entryPath(ciselnik, QStringLiteral("ORGUR3.DB"))).isFile())
         (void)OtevriNepovinne(K::Tb_OrgUr3);
     OtevriCiselniky();
     OtevriTabulkySpravy();
@@ -261,7 +262,7 @@ void TOvr98::Vytvor(const QString &SlozkaDat)
 
 void TOvr98::NactiDezIni()
 {
-    const IniFile dez(SouborVeSlozce(d->SlozkaDez, QStringLiteral("dez.ini")));
+    const IniFile dez(platform::text::PathResolver::entryPath(d->SlozkaDez, QStringLiteral("dez.ini")));
     const auto ano = [&](const char *klic, const char *vychozi) {
         return JeAnoDezIni(dez.readString(kSekceDez, QString::fromLatin1(klic), QString::fromLatin1(vychozi)));
     };

@@ -107,7 +107,7 @@ QString PrevezmiMezeOznaceniBZ(const QString &Bezlesi, const QString &Jine, cons
 QString SouborMeziOznaceniBZ()
 {
     const QString slozka = GetWindowsFolder();
-    return QDir(slozka).filePath(platform::text::PathResolver::matchEntry(slozka, QStringLiteral("TERMARVIK.INI")));
+    return platform::text::PathResolver::entryPath(slozka, QStringLiteral("TERMARVIK.INI"));
 }
 
 void NactiMezeOznaceniBZ(const QString &Soubor)

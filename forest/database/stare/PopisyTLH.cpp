@@ -30,7 +30,7 @@ QString SouborPopisuTLH(const QString &SouborLHP)
     const QString popis = tecka < 0 ? jmeno + QStringLiteral(".tlh")
                                     : jmeno.left(tecka) + jmeno.mid(tecka + 1, 2) + QStringLiteral(".tlh");
     const QString slozka = soubor.path();
-    return QDir(slozka).filePath(platform::text::PathResolver::matchEntry(slozka, popis));
+    return platform::text::PathResolver::entryPath(slozka, popis);
 }
 
 void NactiZaznamPopisu(TOwPopisText &Popis, QByteArrayView Zaznam)

@@ -462,7 +462,7 @@ void TNacitani::Poskozeni(TDrevina &Drevina)
 void NactiZCiselnikuLHC(TLHC &LHC, const QString &Kod)
 {
     const QString sada = MistaVyhledavani().SlozkaSady;
-    const QString slozka = QDir(sada).filePath(platform::text::PathResolver::matchEntry(sada, QStringLiteral("CISELNIK")));
+    const QString slozka = platform::text::PathResolver::entryPath(sada, QStringLiteral("CISELNIK"));
     platform::data::Database ciselnik(QStringLiteral("ciselnik"), slozka, nullptr,
                                       platform::data::Database::Access::ReadOnly);
     const std::unique_ptr<platform::data::Table> tabulka = ciselnik.openTable(QStringLiteral("SEZLHC00.DB"));

@@ -154,7 +154,7 @@ void Zapamatuj(TZdrojeMN &Zdroje, const QString &Cesta)
 {
     if (Cesta.isEmpty())
         return;
-    const QString tabulkaLHC = SouborVeSlozce(Cesta, QStringLiteral("LHC.DB"));
+    const QString tabulkaLHC = platform::text::PathResolver::entryPath(Cesta, QStringLiteral("LHC.DB"));
     if (!QFileInfo(tabulkaLHC).isFile())
         return;
     qint32 kod = 0;
@@ -213,12 +213,7 @@ QString CestaVyhledavani(const QString &Cesta)
 
 QString SouborNastaveni(const QString &Jmeno)
 {
-    return SouborVeSlozce(MistaVyhledavani().SlozkaNastaveni, Jmeno);
-}
-
-QString SouborVeSlozce(const QString &Slozka, const QString &Jmeno)
-{
-    return QDir(Slozka).filePath(PathResolver::matchEntry(Slozka, Jmeno));
+    return platform::text::PathResolver::entryPath(MistaVyhledavani().SlozkaNastaveni, Jmeno);
 }
 
 QString CestaZNastaveni(const QString &Hodnota)
@@ -234,7 +229,7 @@ QString SlozkaDatZNastaveni(const QString &Hodnota)
 
 QString SlozkaDEZ(const QString &SlozkaDat)
 {
-    return SouborVeSlozce(QFileInfo(QDir::cleanPath(SlozkaDat)).absolutePath(), QStringLiteral("DEZ"));
+    return platform::text::PathResolver::entryPath(QFileInfo(QDir::cleanPath(SlozkaDat)).absolutePath(), QStringLiteral("DEZ"));
 }
 
 // ---------------------------------------------------------------------------

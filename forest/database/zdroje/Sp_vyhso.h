@@ -38,8 +38,6 @@ void NastavMistaVyhledavani(const TMistaVyhledavani &Mista);
 /// A settings file of the program ("vqv.ini", "ZdrojeAdr.NEX") in the
 /// settings folder of MistaVyhledavani, in whatever letter case it exists.
 [[nodiscard]] QString SouborNastaveni(const QString &Jmeno);
-/// `Jmeno` in `Slozka` as it exists on disk, in any letter case.
-[[nodiscard]] QString SouborVeSlozce(const QString &Slozka, const QString &Jmeno);
 /// A folder as a settings value gives it: without "PATH=" (or any text up
 /// to the first "=") of the original's database parameter.
 [[nodiscard]] QString CestaZNastaveni(const QString &Hodnota);

@@ -55,7 +55,7 @@ bool ZkopirujSouboryAdresare(const QString &Zdroj, const QString &Cil)
     for (const QString &soubor : soubory) {
         // A file of that name in another letter case is the one overwritten,
         // not left beside the copy as a stale twin.
-        const QString cil = QDir(Cil).filePath(PathResolver::matchEntry(Cil, soubor));
+        const QString cil = PathResolver::entryPath(Cil, soubor);
         if (!ZkopirujSoubor(zdroj.filePath(soubor), cil))
             chyby.append(soubor);
     }
@@ -67,7 +67,7 @@ bool ZkopirujSouboryAdresare(const QString &Zdroj, const QString &Cil)
 
 void VytvorNovyZdroj(const QString &Adresar)
 {
-    if (QFileInfo(QDir(Adresar).filePath(PathResolver::matchEntry(Adresar, QStringLiteral("oddeleni.db")))).isFile()) {
+    if (QFileInfo(PathResolver::entryPath(Adresar, QStringLiteral("oddeleni.db"))).isFile()) {
         const platform::ui::Answer odpoved =
             TdotazF1(QStringLiteral("Dotaz na přepsání zdroje"),
                      {QStringLiteral("Adresář ") + Adresar + QStringLiteral(" už obsahuje .DB soubory."),
@@ -80,7 +80,7 @@ void VytvorNovyZdroj(const QString &Adresar)
 
     // The management-set folder is the sibling "DEZ" of the data folder.
     const QString rodic = QFileInfo(QDir::cleanPath(Adresar)).path();
-    const QString dez = QDir(rodic).filePath(PathResolver::matchEntry(rodic, QStringLiteral("DEZ")));
+    const QString dez = PathResolver::entryPath(rodic, QStringLiteral("DEZ"));
     if (!QFileInfo(dez).isDir()) {
         const QString vzor =
             VyhledejAdresarProsty(SlozkaSablony(QStringLiteral("PRAZDDATA\\DEZ")),

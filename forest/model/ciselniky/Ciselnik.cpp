@@ -200,7 +200,7 @@ QString tciselnik::SlozkaCiselniku() const
     if (!mSlozka.isEmpty())
         return mSlozka;
     const QString app = GetAppFolder();
-    return QDir(app).filePath(platform::text::PathResolver::matchEntry(app, QStringLiteral("ciselnik")));
+    return platform::text::PathResolver::entryPath(app, QStringLiteral("ciselnik"));
 }
 
 void tciselnik::NastavSlozkuCiselniku(const QString &folder)

@@ -46,7 +46,7 @@ std::unique_ptr<platform::data::Table> NactiTextovyZdroj(const QString &folder, 
                                                          const QString &name)
 {
     const QString path = folder.isEmpty() ? file
-                                          : QDir(folder).filePath(platform::text::PathResolver::matchEntry(folder, file));
+                                          : platform::text::PathResolver::entryPath(folder, file);
     QFile input(path);
     if (!input.open(QIODevice::ReadOnly))
         throw platform::data::DataError(QStringLiteral("%1: %2").arg(path, input.errorString()));

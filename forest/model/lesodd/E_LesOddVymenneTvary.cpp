@@ -69,7 +69,7 @@ std::optional<qint32> CisloZTabulky(const QString &lookupTable, const QString &k
 {
     try {
         const QString app = GetAppFolder();
-        const QString folder = QDir(app).filePath(platform::text::PathResolver::matchEntry(app, QStringLiteral("ciselnik")));
+        const QString folder = platform::text::PathResolver::entryPath(app, QStringLiteral("ciselnik"));
         platform::data::Database database(QStringLiteral("ciselnik"), folder);
         if (!database.tableExists(lookupTable))
             return std::nullopt;

@@ -23,7 +23,7 @@ constexpr double Pi = 3.1415926535897932385;
 /// read.
 std::optional<QStringList> NactiRadky(const QString &Slozka, const QString &Jmeno)
 {
-    const QString cesta = QDir(Slozka).filePath(PathResolver::matchEntry(Slozka, Jmeno));
+    const QString cesta = PathResolver::entryPath(Slozka, Jmeno);
     QFile soubor(cesta);
     if (!soubor.open(QIODevice::ReadOnly)) {
         platform::ui::interaction().warning(QStringLiteral("Tabulky objemů ULT: soubor \"%1\" nelze číst.").arg(cesta));

@@ -27,11 +27,6 @@
 
 using platform::text::PathResolver;
 
-QString VeSlozce(const QString &Slozka, const QString &Jmeno)
-{
-    return QDir(Slozka).filePath(PathResolver::matchEntry(Slozka, Jmeno));
-}
-
 namespace {
 
 /// What the unit calls a source it cannot read yet.
@@ -362,7 +357,7 @@ tciselnik &TLesniCelek::Ciselnik()
     // The lists no module binds are opened from the suite's code-list folder,
     // which the stand database module reads too, not from beside the program.
     if (const QString sada = MistaVyhledavani().SlozkaSady; !sada.isEmpty())
-        ciselnik.NastavSlozkuCiselniku(VeSlozce(sada, QStringLiteral("CISELNIK")));
+        ciselnik.NastavSlozkuCiselniku(platform::text::PathResolver::entryPath(sada, QStringLiteral("CISELNIK")));
     return ciselnik;
 }
 
@@ -371,8 +366,8 @@ TCiselNexor &TLesniCelek::CiselNexor()
     if (TElement *nexor = mCiselNexor.Get())
         return static_cast<TCiselNexor &>(*nexor);
     TCiselNexor &nexor = Dite<TCiselNexor>(mCiselNexor, QStringLiteral("CiselNexor"));
-    const QString ciselnik = VeSlozce(MistaVyhledavani().SlozkaSady, QStringLiteral("CISELNIK"));
-    nexor.NactiTypyRozhodnuti(VeSlozce(ciselnik, QStringLiteral("CisDokum.DB")));
+    const QString ciselnik = platform::text::PathResolver::entryPath(MistaVyhledavani().SlozkaSady, QStringLiteral("CISELNIK"));
+    nexor.NactiTypyRozhodnuti(platform::text::PathResolver::entryPath(ciselnik, QStringLiteral("CisDokum.DB")));
     return nexor;
 }
 
@@ -401,7 +396,7 @@ TObsahDezIni &TLesniCelek::ObsahDezIni()
     if (!mObsahDezIni) {
         auto obsah = std::make_unique<TObsahDezIni>();
         const QString dez = DEZNazev();
-        obsah->NactiZIni(dez.isEmpty() ? QString() : VeSlozce(dez, QStringLiteral("DEZ.ini")));
+        obsah->NactiZIni(dez.isEmpty() ? QString() : platform::text::PathResolver::entryPath(dez, QStringLiteral("DEZ.ini")));
         mObsahDezIni = std::move(obsah);
     }
     return *mObsahDezIni;
@@ -426,7 +421,7 @@ TLesniStringListElement *TLesniCelek::SeznamStandardu(TSeznamStandardu Seznam)
         if (QFileInfo(univExp).isFile())
             soubor = univExp;
         else if (!JeZirIni(mAdrStandardIniFile.toUpper()))
-            soubor = VeSlozce(DEZNazev(), QStringLiteral("DEZ.INI"));
+            soubor = platform::text::PathResolver::entryPath(DEZNazev(), QStringLiteral("DEZ.INI"));
     }
     TLesniStringListElement *seznam = NactiSekciIni(soubor, QString::fromLatin1(popis.Sekce));
     seznam->SetName(QString::fromLatin1(popis.Jmeno));

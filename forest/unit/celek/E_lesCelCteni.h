@@ -24,8 +24,6 @@ class TOddeleni;
 class TPrenasecZeStandarduData;
 class TUnivStareLHP;
 
-/// `Jmeno` in `Slozka` as it exists on disk, in any letter case.
-[[nodiscard]] QString VeSlozce(const QString &Slozka, const QString &Jmeno);
 
 /// `Clen`, made by the installed readers on first use; throws
 /// EZdrojNelzeNacist(Druh) when there are none or they cannot make it.

@@ -71,7 +71,7 @@ QString TLesniCelek::SouborLHP160(const QString &Verze) const
 {
     const QString slozka = SlozkaLHP160();
     const QString jmeno = QStringLiteral("%1.%2V").arg(LHCKod()).arg(Verze);
-    return QDir(slozka).filePath(PathResolver::matchEntry(slozka, jmeno));
+    return PathResolver::entryPath(slozka, jmeno);
 }
 
 qint32 TLesniCelek::LHCKod() const

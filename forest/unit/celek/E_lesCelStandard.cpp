@@ -51,7 +51,7 @@ quint8 TLesniCelek::DruhStandardu98()
 
 QString TLesniCelek::SouborStandardu(const QString &Jmeno) const
 {
-    return VeSlozce(CestaVyhledavani(mAdresarStandardu), Jmeno);
+    return platform::text::PathResolver::entryPath(CestaVyhledavani(mAdresarStandardu), Jmeno);
 }
 
 bool TLesniCelek::OverAdresarStandardu()

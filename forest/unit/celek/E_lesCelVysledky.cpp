@@ -318,7 +318,7 @@ void TVysledkyCelku::ZpracujVsechnaOddeleni(const TZdrojOddeleni &zdroj)
 QString VytvorSlozkuVypoctu(const QString &slozkaDat)
 {
     const QString vypocty =
-        QDir(slozkaDat).filePath(platform::text::PathResolver::matchEntry(slozkaDat, QStringLiteral("vypocty")));
+        platform::text::PathResolver::entryPath(slozkaDat, QStringLiteral("vypocty"));
     if (!QDir().mkpath(vypocty))
         throw EVysledkyNeulozeny(vypocty, QStringLiteral("složku nelze vytvořit"));
     return vypocty;

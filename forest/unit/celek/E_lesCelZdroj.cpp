@@ -31,7 +31,7 @@ const QString kSekce = QStringLiteral("DATABASE");
 /// when there is none.
 QString Soubor(const QString &Slozka, const QString &Jmeno)
 {
-    const QString cesta = QDir(Slozka).filePath(PathResolver::matchEntry(Slozka, Jmeno));
+    const QString cesta = PathResolver::entryPath(Slozka, Jmeno);
     return QFileInfo(cesta).isFile() ? cesta : QString();
 }
 
@@ -118,7 +118,7 @@ void TLesniCelek::ZjistiZdroj(bool NovyAdresar, const QString &Adresar, bool Zap
 
     // Data-standard files: the generation by JP.FST's columns and the catalogue.
     if (!Soubor(cesta, QStringLiteral("PP.FST")).isEmpty()) {
-        const QString jp = QDir(cesta).filePath(PathResolver::matchEntry(cesta, QStringLiteral("JP.FST")));
+        const QString jp = PathResolver::entryPath(cesta, QStringLiteral("JP.FST"));
         if (NactiHlavickuStandardu(jp).Sloupce.contains(QLatin1String("POR"))) {
             QString katalog;
             QFile soubor(Soubor(cesta, QStringLiteral("KATALOG.FST")));

@@ -207,7 +207,7 @@ void TFVybPT::Priprav()
 {
     const QString dez = mCelek.DEZNazev();
     const platform::text::IniFile ini(
-        QDir(dez).filePath(platform::text::PathResolver::matchEntry(dez, QStringLiteral("DEZ.ini"))));
+        platform::text::PathResolver::entryPath(dez, QStringLiteral("DEZ.ini")));
     mJazyk = JazykZTextu(ini.readString(QStringLiteral("Hosp_Kniha"), QStringLiteral("Jazyk"), QStringLiteral("CESKY")));
     // The box shows the mode the outputs use.
     RezimStranPlochoveTabulky() = 4;
@@ -242,8 +242,7 @@ QString TFVybPT::SlozkaDat() const
 
 QString TFVybPT::SlozkaXls() const
 {
-    const QString slozka = QDir(SlozkaDat()).filePath(
-        platform::text::PathResolver::matchEntry(SlozkaDat(), QStringLiteral("XLS")));
+    const QString slozka = platform::text::PathResolver::entryPath(SlozkaDat(), QStringLiteral("XLS"));
     QDir().mkpath(slozka);
     return slozka;
 }

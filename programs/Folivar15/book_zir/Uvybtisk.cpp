@@ -114,7 +114,7 @@ QString TVybTisk::SouborDezIni()
 {
     // The management-set database's folder, its "PATH=".
     const QString slozka = ZajistiCelek().DejOvr98().DB_ph98().folder();
-    return QDir(slozka).filePath(platform::text::PathResolver::matchEntry(slozka, QStringLiteral("DEZ.ini")));
+    return platform::text::PathResolver::entryPath(slozka, QStringLiteral("DEZ.ini"));
 }
 
 void TVybTisk::NactiDezIni()

@@ -4,6 +4,7 @@
 #include "forest/unit/celek/E_lesCel.h"
 #include "forest/unit/vypocty/Mzdproc.h"
 #include "platform/data/ErrorText.h"
+#include "platform/text/PathResolver.h"
 #include "platform/ui/Interaction.h"
 #include "programs/Folivar15/commands/RadekPrubehu.h"
 #include "programs/Folivar15/commands/SlozkaVypoctu.h"
@@ -61,7 +62,7 @@ bool PrmrnMZDVpoet1Click(TKontextVypoctu &kontext)
         const QString vypocty = SlozkaVypoctu(data);
         QDir().mkpath(vypocty);
         TF_MZD mzd;
-        mzd.SetTb_MZD(SouborVypoctu(vypocty, QStringLiteral("MZD_Proc.db")));
+        mzd.SetTb_MZD(platform::text::PathResolver::entryPath(vypocty, QStringLiteral("MZD_Proc.db")));
         mzd.VypoctiMZDProc(kontext.Zdroj, kontext.Edit1.Prubeh());
         return true;
     });
@@ -72,5 +73,5 @@ bool PrmrnMZDVpoet2Click(TKontextVypoctu &kontext)
     const QString data = kontext.Celek.ZdrojNazev();
     if (data.isEmpty())
         return false;
-    return ProcMZDDoXLS(SouborVypoctu(kontext.Sablony, QStringLiteral("ProcMZD.xltx")), data, kontext.Celek.LHC());
+    return ProcMZDDoXLS(platform::text::PathResolver::entryPath(kontext.Sablony, QStringLiteral("ProcMZD.xltx")), data, kontext.Celek.LHC());
 }

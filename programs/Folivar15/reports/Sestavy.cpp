@@ -17,7 +17,6 @@
 #include "platform/text/PathResolver.h"
 #include "platform/ui/Interaction.h"
 
-#include <QDir>
 
 using platform::canvas::BandReport;
 using platform::canvas::ReportRows;
@@ -201,8 +200,8 @@ std::optional<TStrankySestavy> TSestavy::Stranky(const TPrikazSestavy &prikaz)
                 throw std::runtime_error("databáze DB_DEZ98 není otevřena");
             t = mZdroj.DEZ98->openTable(tabulka);
         } else {
-            const QString vypocty = platform::text::PathResolver::matchEntry(mZdroj.Data, QStringLiteral("vypocty"));
-            platform::data::Database databaze(QStringLiteral("vypocty"), QDir(mZdroj.Data).filePath(vypocty),
+            platform::data::Database databaze(QStringLiteral("vypocty"),
+                                              platform::text::PathResolver::entryPath(mZdroj.Data, QStringLiteral("vypocty")),
                                               nullptr, platform::data::Database::Access::ReadOnly);
             t = databaze.openTable(tabulka);
         }

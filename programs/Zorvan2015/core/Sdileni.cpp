@@ -32,7 +32,7 @@ QString RazitkoSdileni(const QDateTime &Cas, const QString &Jmeno)
 QString SouborSdileniDat(const QString &SlozkaDat)
 {
     const QString slozka = CestaVyhledavani(SlozkaDat);
-    return QDir(slozka).filePath(platform::text::PathResolver::matchEntry(slozka, QStringLiteral("Sdileni.ini")));
+    return platform::text::PathResolver::entryPath(slozka, QStringLiteral("Sdileni.ini"));
 }
 
 QString PrihlasenyNaDatech(const QString &SlozkaDat)

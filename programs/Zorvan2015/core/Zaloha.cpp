@@ -7,6 +7,7 @@
 #include "platform/office/ZipFolder.h"
 #include "platform/paradox/writing/FolderLock.h"
 #include "platform/text/IniFile.h"
+#include "platform/text/PathResolver.h"
 #include "platform/ui/Interaction.h"
 
 #include <QDir>
@@ -38,7 +39,7 @@ bool Zalohuj(TLesniCelek &Celek, const QString &SlozkaProgramu)
         Zprava(QStringLiteral("Zálohování nebude provedeno."));
         return false;
     }
-    const QString dezIni = VeSlozce(dez, QStringLiteral("DEZ.INI"));
+    const QString dezIni = platform::text::PathResolver::entryPath(dez, QStringLiteral("DEZ.INI"));
     const QString start = platform::text::IniFile(dezIni).readString(Sekce, Klic, SlozkaProgramu);
     const QString vybrano = VyhledejSouborVAdresari(start, QStringLiteral("Najdi adresář do kterého se bude zálohovat."),
                                                     QStringLiteral("*.zip"), 1);

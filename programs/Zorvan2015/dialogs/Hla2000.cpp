@@ -13,6 +13,7 @@
 #include "forest/unit/celek/E_lesCelCteni.h"
 #include "framework/tools/SmallDialogs.h"
 #include "platform/text/IniFile.h"
+#include "platform/text/PathResolver.h"
 #include "platform/ui/Interaction.h"
 #include "platform/ui/qt/FixedPlace.h"
 
@@ -401,7 +402,7 @@ void TFHla2000::Obnov()
 QString TFHla2000::SouborDezIni()
 {
     const QString dez = mCelek.DEZNazev();
-    return dez.isEmpty() ? QString() : VeSlozce(dez, QStringLiteral("DEZ.ini"));
+    return dez.isEmpty() ? QString() : platform::text::PathResolver::entryPath(dez, QStringLiteral("DEZ.ini"));
 }
 
 void TFHla2000::ButNajP0110Click()

@@ -55,7 +55,7 @@ void NactiCiselnik(TComboBoxMuj &combo, const QString &tabulka, const QString &p
 /// A file of the management-set folder in whatever letter case it exists.
 QString VeSlozceSady(const QString &slozkaSady, const QString &soubor)
 {
-    return QDir(slozkaSady).filePath(platform::text::PathResolver::matchEntry(slozkaSady, soubor));
+    return platform::text::PathResolver::entryPath(slozkaSady, soubor);
 }
 
 /// The empty sets the grids show until the first redisplay binds the real

@@ -39,12 +39,6 @@ namespace {
 
 const QString PravidlaKurzoru = QStringLiteral("PohKurz.NXL");
 
-/// The file of that name in the folder, in whatever letter case it exists.
-QString VeSlozce(const QString &Slozka, const QString &Jmeno)
-{
-    return QDir(Slozka).filePath(platform::text::PathResolver::matchEntry(Slozka, Jmeno));
-}
-
 /// Runs a rule script that exists; without one the grids take their
 /// default moves.
 void SpustPravidla(const QString &Soubor)
@@ -177,7 +171,7 @@ bool TMainForm::VytvorLesniCelek()
     celek->ObnovSeznamOddeleni();
     const QString dez = celek->DEZNazev();
     if (!dez.isEmpty()) {
-        const QString pravidlaDez = VeSlozce(dez, PravidlaKurzoru);
+        const QString pravidlaDez = platform::text::PathResolver::entryPath(dez, PravidlaKurzoru);
         if (QFileInfo::exists(pravidlaDez)) {
             if (DEDEDirar *svet = TheWorld()) {
                 TObjectModel *model = svet->GetObjectModel();
@@ -214,7 +208,7 @@ bool TMainForm::VytvorLesniCelek()
 QString TMainForm::SouborPozice()
 {
     const QString dez = LesniCelek_ ? LesniCelek_->DEZNazev() : QString();
-    return dez.isEmpty() ? QString() : VeSlozce(dez, QStringLiteral("DEZ.INI"));
+    return dez.isEmpty() ? QString() : platform::text::PathResolver::entryPath(dez, QStringLiteral("DEZ.INI"));
 }
 
 void TMainForm::VratSeNaPozici()

@@ -3,6 +3,7 @@
 // the groups 1a, of two storeys, and 2a): the copy dialog, the save on
 // demand and the backup of the data folder.
 
+#include "platform/text/PathResolver.h"
 #include "programs/Zorvan2015/dialogs/DilPorPsk.h"
 #include "programs/Zorvan2015/mainform/f_main.h"
 #include "programs/Zorvan2015/tests/OknoNaVzorku.h"
@@ -204,7 +205,7 @@ TEST_F(StrukturaOkna, TheBackupHoldsEveryFileOfTheDataFolderWithTheSameBytes)
     mUi->pushFileName(slozka);
     Klikni("ButZaloh");
     EXPECT_EQ(Zpravy(), (QStringList{slozka, U("Zálohování provedeno.")}));
-    const QString dezIni = VeSlozce(mOkno->LesniCelek()->DEZNazev(), QStringLiteral("DEZ.INI"));
+    const QString dezIni = platform::text::PathResolver::entryPath(mOkno->LesniCelek()->DEZNazev(), QStringLiteral("DEZ.INI"));
     EXPECT_EQ(platform::text::IniFile(dezIni).readString(QStringLiteral("DATABASE"),
                                                          QStringLiteral("AdresarProZalohovani"), QString()),
               slozka);
@@ -246,7 +247,7 @@ TEST_F(StrukturaOkna, ACancelledBackupWritesNothingAndKeepsTheRememberedFolder)
     ASSERT_TRUE(soubor.open(QIODevice::ReadOnly));
     const QByteArray prvni = soubor.readAll();
     soubor.close();
-    const QString dezIni = VeSlozce(mOkno->LesniCelek()->DEZNazev(), QStringLiteral("DEZ.INI"));
+    const QString dezIni = platform::text::PathResolver::entryPath(mOkno->LesniCelek()->DEZNazev(), QStringLiteral("DEZ.INI"));
     QFile dez(dezIni);
     ASSERT_TRUE(dez.open(QIODevice::ReadOnly));
     const QByteArray nastaveni = dez.readAll();

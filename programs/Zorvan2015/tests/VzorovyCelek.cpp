@@ -4,6 +4,7 @@
 #include "forest/model/lesodd/E_LesOddPrepinace.h"
 #include "forest/ui/ForestUiClasses.h"
 #include "forest/unit/celek/E_lesCelCteni.h"
+#include "platform/text/PathResolver.h"
 
 #include <QApplication>
 #include <QTest>
@@ -22,7 +23,7 @@ VzorovyCelek::VzorovyCelek()
 
 QString VzorovyCelek::DezIni()
 {
-    return VeSlozce(mCelek.DEZNazev(), QStringLiteral("DEZ.ini"));
+    return platform::text::PathResolver::entryPath(mCelek.DEZNazev(), QStringLiteral("DEZ.ini"));
 }
 
 void NaDialogu(const std::function<void(QDialog &)> &akce)
