@@ -1,5 +1,7 @@
 #include "forest/unit/formulare/ParcelyDlePorSkupin.h"
 
+#include "forest/database/zdroje/Sp_vyhso.h"
+#include "forest/model/rutiny/LesRutiny.h"
 #include "forest/unit/vypocty/LesVypocVlastnosti.h"
 #include "framework/elements/E_Class.h"
 #include "framework/elements/E_ClassBuilder.h"
@@ -180,4 +182,18 @@ void RegisterParcelyDlePorSkupinClasses()
         RegisterElementClass(TParcelyDlePorSkupin::StaticClass());
         RegisterElementClass(TParcelyDlePorSkupinMN::StaticClass());
     });
+}
+
+QString VyberTabulkuPrekryvuParcel()
+{
+    const QString vqv = SouborNastaveni(QStringLiteral("vqv.ini"));
+    const QString sekce = QStringLiteral("DATABASE");
+    const QString klic = QStringLiteral("PrekryvParcel");
+    const QString tabulka = QStringLiteral("P0333.DBF");
+    const QString slozka = VyhledejAdresarProsty(CtiZIni(vqv, sekce, klic, QStringLiteral("C:\\")),
+                                                 QStringLiteral("Vyhledej databázi prekryvu parcel ."), tabulka, 1);
+    if (slozka.isEmpty() || slozka == NicSeNevybralo)
+        return {};
+    ZapisDoIni(vqv, sekce, klic, slozka);
+    return SouborVeSlozce(slozka, tabulka);
 }

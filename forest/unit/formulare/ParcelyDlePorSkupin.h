@@ -54,3 +54,9 @@ public:
 };
 
 void RegisterParcelyDlePorSkupinClasses();
+
+/// Asks for the folder of the overlay table, starting in the one remembered
+/// under "PrekryvParcel" of vqv.ini [DATABASE] ("C:\\" by default), and
+/// remembers the folder chosen; the path of "P0333.DBF" in it, empty when
+/// cancelled.
+[[nodiscard]] QString VyberTabulkuPrekryvuParcel();

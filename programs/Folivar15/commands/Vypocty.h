@@ -60,6 +60,10 @@ bool VladniNarizeniClick(TKontextVypoctu &kontext);
 /// The care plans of "Plán péče": the plan's workbook, after which the line
 /// says that the plan was made (only when it was).
 bool PlanPeceClick(TKontextVypoctu &kontext, TPlanPece plan);
+/// "Ploch.tab.vč. parcel": asks for the GIS parcel table and writes the area
+/// table with parcels from the book's template "sablonyKnih/PlochTab.xlt";
+/// a table that does not exist is named in a message.
+bool PlochtabvetnparcelClick(TKontextVypoctu &kontext);
 /// "Průměrné % MZD Výpočet": the table "vypocty/MZD_Proc.db" of the average
 /// MZD shares per management set; the line stays shown.
 bool PrmrnMZDVpoet1Click(TKontextVypoctu &kontext);

@@ -83,6 +83,7 @@ constexpr TVypocetMenu Vypocty[] = {
     {"DsledndleVyhl602008sb1", [](TKontextVypoctu &k) { return PlanPeceClick(k, TPlanPece::DleVyhlasky); }, false},
     {"Dlevyhl602008sbuprdleJMkraje1",
      [](TKontextVypoctu &k) { return PlanPeceClick(k, TPlanPece::DleVyhlaskyKraje); }, false},
+    {"Plochtabvetnparcel1", PlochtabvetnparcelClick, false},
 };
 
 /// The workbook items whose files the attached commands write.

@@ -3,9 +3,13 @@
 
 #include "forest/unit/formulare/ParcelyDlePorSkupin.h"
 
+#include "forest/database/zdroje/Sp_vyhso.h"
+#include "forest/model/rutiny/LesRutiny.h"
+
 #include "platform/dbase/Table.h"
 #include "platform/ui/ScopedInteraction.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -121,6 +125,28 @@ TEST_F(ParcelyTest, PartsOfOneParcelInOneStandMergeAndSliversAreLeftOut)
     };
     for (const auto &p : pripady)
         EXPECT_EQ(Slouceno(Prekryv(p.Radky)), p.Slouceno) << p.Popis;
+}
+
+TEST_F(ParcelyTest, TheOverlayTableIsChosenFromTheRememberedFolder)
+{
+    platform::ui::ScopedInteraction ui;
+    NastavMistaVyhledavani({mSlozka.path(), mSlozka.path(), mSlozka.path()});
+    const QString vqv = mSlozka.filePath(QStringLiteral("vqv.ini"));
+    const auto zapamatovano = [&] { return CtiZIni(vqv, QStringLiteral("DATABASE"), QStringLiteral("PrekryvParcel"), {}); };
+
+    ui->pushFileName({});
+    EXPECT_TRUE(VyberTabulkuPrekryvuParcel().isEmpty());
+    EXPECT_TRUE(zapamatovano().isEmpty()) << "a cancelled choice remembers nothing";
+
+    const QString slozka = mSlozka.filePath(QStringLiteral("gis"));
+    ASSERT_TRUE(QDir().mkpath(slozka));
+    ui->pushFileName(slozka);
+    EXPECT_EQ(VyberTabulkuPrekryvuParcel(), slozka + QStringLiteral("/P0333.DBF"));
+    EXPECT_EQ(zapamatovano(), slozka);
+
+    ui->pushFileName({});
+    (void)VyberTabulkuPrekryvuParcel();
+    EXPECT_EQ(ui->records().last().text, slozka) << "the next choice starts in the folder chosen";
 }
 
 } // namespace

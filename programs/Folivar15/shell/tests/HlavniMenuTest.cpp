@@ -124,9 +124,9 @@ TEST_F(HlavniOkno, ItemsWhoseCommandsComeLaterAreDisabledUntilOneIsAttached)
     for (const char *jmeno : {"PrmrnMZD1", "NastavenHS1", "VychovaNeas1", "FolivardleLR1", "PlochovtabulkadleLR1",
                               "Provevpoty1", "Provevpoty3", "PrmrnMZDVpoet1", "PrmrnMZDVpoet3", "PrmrnMZDXLS1",
                               "Provevpoty2", "Provevpotydlevyhl1", "Vpoet1", "Probrkytbyzalesnn1",
-                              "DsledndleVyhl602008sb1", "Dlevyhl602008sbuprdleJMkraje1", "Vldnnazen1"})
+                              "DsledndleVyhl602008sb1", "Dlevyhl602008sbuprdleJMkraje1", "Vldnnazen1", "Plochtabvetnparcel1"})
         EXPECT_TRUE(Akce(jmeno).isEnabled()) << jmeno;
-    for (const char *jmeno : {"FolivardleSVOL1", "SepOr1", "Plochtabvetnparcel1", "Oddlnporevrech2"})
+    for (const char *jmeno : {"FolivardleSVOL1", "SepOr1", "Oddlnporevrech2"})
         EXPECT_FALSE(Akce(jmeno).isEnabled()) << jmeno;
 
     int spusteno = 0;

@@ -20,6 +20,7 @@
 #include "platform/canvas/Printers_f.h"
 #include "platform/canvas/RecordingCanvas.h"
 #include "platform/canvas/RecordingPrinterSystem.h"
+#include "platform/dbase/Table.h"
 #include "platform/text/IniFile.h"
 
 #include <QDir>
@@ -291,6 +292,25 @@ TEST_F(Ovladac, TheCarePlanAndSubsidyItemsWriteTheirWorkbooks)
     EXPECT_TRUE(mVzorek.mUi->texts({Kind::Message})
                     .contains(QStringLiteral("Tabulka \"NicSeNevybralo\" neexistuje.  Čísla parcel nebudou doplněna")))
         << mVzorek.mUi->texts({Kind::Message}).join(u'\n').toStdString();
+}
+
+// The area table with parcels asks for the folder of the GIS parcel table:
+// a folder without it is named, one with it gives the workbook.
+TEST_F(Ovladac, TheAreaTableWithParcelsWritesItsWorkbookFromTheChosenTable)
+{
+    const QString gis = mVzorek.Data() + QStringLiteral("/gis");
+    ASSERT_TRUE(QDir().mkpath(gis));
+    const auto slozkaGis = [&](TDotazySkriptem &, const TPrikazSesitu &) { mVzorek.mUi->pushFileName(gis); };
+    SpustPrikazySesitu({{"Plochtabvetnparcel1", {}}}, slozkaGis);
+    EXPECT_TRUE(mVzorek.mUi->texts({Kind::Message})
+                    .contains(QStringLiteral("Vybraná tabulka \"") + gis + QStringLiteral("/P0333.DBF\" neexistuje.")))
+        << mVzorek.mUi->texts({Kind::Message}).join(u'\n').toStdString();
+
+    (void)platform::dbase::Table::create(gis + QStringLiteral("/P0333.DBF"),
+                                         {{"ODDELENI", 'N', 4}, {"DILEC", 'C', 1}, {"POROST", 'C', 1},
+                                          {"PLOCHA", 'N', 8, 4}, {"KU_KOD", 'N', 6}, {"PARCIS", 'C', 5}},
+                                         {{1, "a", "1", 0.5, 600001, "123"}});
+    SpustPrikazySesitu({{"Plochtabvetnparcel1", {"PlochTab.xlsx"}}}, slozkaGis);
 }
 
 /// A selection form that records what it was handed and, when shown, starts
