@@ -6,6 +6,7 @@
 #include "framework/elements/E_Class.h"
 #include "framework/elements/E_ClassBuilder.h"
 #include "platform/dbase/Table.h"
+#include "platform/text/PathResolver.h"
 
 #include <QStringBuilder>
 
@@ -195,5 +196,5 @@ QString VyberTabulkuPrekryvuParcel()
     if (slozka.isEmpty() || slozka == NicSeNevybralo)
         return {};
     ZapisDoIni(vqv, sekce, klic, slozka);
-    return SouborVeSlozce(slozka, tabulka);
+    return platform::text::PathResolver::entryPath(slozka, tabulka);
 }
