@@ -134,6 +134,17 @@ void ZapisRadek(Table &Tabulka, const std::function<void()> &Zapis)
     }
 }
 
+namespace {
+
+QString CtiText(const Table &Tabulka, int Pole)
+{
+    if (Tabulka.fields()[Pole].type == FieldType::Date)
+        return platform::text::formatDate(Tabulka.asDate(Pole));
+    return Tabulka.asString(Pole);
+}
+
+} // namespace
+
 QVariant CtiSloupecProVlastnost(const Table &Tabulka, int Pole, const TPropInfo &Vlastnost)
 {
     switch (Rodina(Vlastnost)) {
@@ -142,9 +153,7 @@ QVariant CtiSloupecProVlastnost(const Table &Tabulka, int Pole, const TPropInfo 
     case TValueFamily::Float:
         return Tabulka.asFloat(Pole);
     default:
-        if (Tabulka.fields()[Pole].type == FieldType::Date)
-            return platform::text::formatDate(Tabulka.asDate(Pole));
-        return Tabulka.asString(Pole);
+        return CtiText(Tabulka, Pole);
     }
 }
 
@@ -225,6 +234,7 @@ struct TVazanaMapa::Sloupec
     const char *Jmeno = nullptr;
     int Pole = -1; ///< -1: the table lacks it
     const TPropInfo *Vlastnost = nullptr;
+    TValueFamily Rodina = TValueFamily::None;
     unsigned Priznaky = 0;
     TUpravaHodnoty PriCteni = nullptr;
     TUpravaHodnoty PriZapisu = nullptr;
@@ -251,7 +261,8 @@ TVazanaMapa::TVazanaMapa(const TMapaSloupcu &Mapa, Table &Tabulka, const TElemen
         if (((s.Priznaky & Cte) && !vlastnost.HasWrite()) || ((s.Priznaky & Pise) && !vlastnost.HasRead())
             || Rodina(vlastnost) == TValueFamily::Element || Rodina(vlastnost) == TValueFamily::None)
             throw std::logic_error(std::string("the property ") + s.Vlastnost + " cannot be copied that way");
-        mSloupce[mPocetSloupcuMapy++] = {s.Sloupec, Tabulka.fieldIndex(QString::fromLatin1(s.Sloupec)), &vlastnost,
+        mSloupce[mPocetSloupcuMapy++] = {s.Sloupec, Tabulka.fieldIndex(QString::fromLatin1(s.Sloupec)),
+                                         &vlastnost, Rodina(vlastnost),
                                          s.Priznaky, s.PriCteni, s.PriZapisu};
     }
     QStringList ctene, psane;
@@ -296,10 +307,23 @@ void TVazanaMapa::Cti(TObecnyLesniPrvek &Prvek) const
         const Sloupec &s = mSloupce[i];
         if (s.Pole < 0 || !(s.Priznaky & Cte))
             continue;
-        QVariant hodnota = CtiSloupecProVlastnost(mTabulka, s.Pole, *s.Vlastnost);
-        if (s.PriCteni)
-            hodnota = s.PriCteni(hodnota);
-        NastavVlastnost(Prvek, *s.Vlastnost, hodnota);
+        if (s.PriCteni) {
+            NastavVlastnost(Prvek, *s.Vlastnost, s.PriCteni(CtiSloupecProVlastnost(mTabulka, s.Pole, *s.Vlastnost)));
+            continue;
+        }
+        // Typed straight into the setter: no value wrapped on the way, the
+        // most frequent read of a whole-unit walk.
+        switch (s.Rodina) {
+        case TValueFamily::Ordinal:
+            s.Vlastnost->WriteOrd(Prvek, qint32(mTabulka.asInteger(s.Pole)));
+            break;
+        case TValueFamily::Float:
+            s.Vlastnost->WriteFloat(Prvek, mTabulka.asFloat(s.Pole));
+            break;
+        default:
+            s.Vlastnost->WriteText(Prvek, CtiText(mTabulka, s.Pole));
+            break;
+        }
     }
 }
 

@@ -8,6 +8,7 @@
 #include "forest/database/ovr98/KatalogTabulek.h"
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/obec/ELesObecVlastnosti.h"
+#include "platform/data/DataError.h"
 #include "platform/data/Table.h"
 
 #include <gtest/gtest.h>
@@ -216,4 +217,63 @@ TEST(MapaSloupcu, AValueThatDoesNotFitNamesItsColumnAndLeavesTheRowAsStored)
     EXPECT_TRUE(tabulka->isNull(u"PRIB_VZD"));
     ZrusZmenyRadku(*tabulka);
     EXPECT_EQ(tabulka->state(), Table::State::Edit);
+}
+
+TEST(MapaSloupcu, EachColumnKindReadsIntoEachPropertyKindAsTheTableLayerConverts)
+{
+    // Expected values as the properties read back as text; nullptr: reading
+    // fails with the table layer's error and the property keeps its value.
+    struct Pripad
+    {
+        FieldType Druh;
+        QVariant Hodnota;
+        const char *DoCelehoCisla;
+        const char *DoRealnehoCisla;
+        const char *DoTextu;
+    };
+    const Pripad pripady[] = {
+        {FieldType::Integer, 12, "12", "12", "12"},
+        {FieldType::Integer, -3, "-3", "-3", "-3"},
+        {FieldType::Float, 2.5, "2", "2,5", "2.5"}, // a half rounds to even
+        {FieldType::Float, 3.7, "4", "3,7", "3.7"},
+        {FieldType::String, QStringLiteral(" 12"), "12", "12", " 12"},
+        {FieldType::String, QStringLiteral("1,5"), nullptr, "1,5", "1,5"},
+        {FieldType::String, QStringLiteral("x"), nullptr, nullptr, "x"},
+        {FieldType::Date, QDate(2024, 3, 5), "0", "0", "5.3.2024"},
+        {FieldType::Boolean, true, "1", "1", "true"},
+        {FieldType::Integer, QVariant(), "0", "0", ""},
+        {FieldType::Float, QVariant(), "0", "0", ""},
+        {FieldType::String, QVariant(), "0", "0", ""},
+        {FieldType::Date, QVariant(), "0", "0", ""},
+        {FieldType::Boolean, QVariant(), "0", "0", ""},
+    };
+    static constexpr TSloupecMapy DoCelehoCisla[] = {{"H", "PRIB_VZD", Cte}};
+    static constexpr TSloupecMapy DoRealnehoCisla[] = {{"H", "PSK_V", Cte}};
+    static constexpr TSloupecMapy DoTextu[] = {{"H", "RSO", Cte}};
+    static constexpr TMapaSloupcu Mapy[] = {{DoCelehoCisla, {}}, {DoRealnehoCisla, {}}, {DoTextu, {}}};
+    for (const Pripad &p : pripady) {
+        SCOPED_TRACE(p.Hodnota.toString().toStdString() + " as " + std::to_string(int(p.Druh)));
+        auto tabulka = Table::createInMemory(QStringLiteral("PS.DB"), {{QStringLiteral("H"), p.Druh, 12}});
+        tabulka->append();
+        tabulka->setValue(0, p.Hodnota);
+        tabulka->post();
+        TMapySloupcu mapy(0);
+        const std::tuple<const TMapaSloupcu &, const char *, const char *> cile[] = {
+            {Mapy[0], "PRIB_VZD", p.DoCelehoCisla},
+            {Mapy[1], "PSK_V", p.DoRealnehoCisla},
+            {Mapy[2], "RSO", p.DoTextu},
+        };
+        for (const auto &[mapaSloupcu, vlastnost, ocekavano] : cile) {
+            TPorostniSkupina skupina;
+            Zapis(skupina, vlastnost, QStringLiteral("9"));
+            const TVazanaMapa &mapa = mapy.Mapa(mapaSloupcu, *tabulka, skupina);
+            if (!ocekavano) {
+                EXPECT_THROW(mapa.Cti(skupina), platform::data::DataError) << vlastnost;
+                EXPECT_EQ(Cti(skupina, vlastnost), QStringLiteral("9")) << vlastnost;
+                continue;
+            }
+            mapa.Cti(skupina);
+            EXPECT_EQ(Cti(skupina, vlastnost), QString::fromUtf8(ocekavano)) << vlastnost;
+        }
+    }
 }
