@@ -12,4 +12,5 @@ $SUDO apt-get install -y -qq --no-install-recommends \
   libgtest-dev libgmock-dev libbenchmark-dev \
   pxlib-dev fonts-liberation2 \
   libzip-dev libpugixml-dev \
-  libreoffice-calc-nogui libreoffice-writer-nogui >/dev/null
+  libreoffice-calc-nogui libreoffice-writer-nogui \
+  unzip python3 >/dev/null
