@@ -15,8 +15,8 @@
 
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/obec/ELesObecVlastnosti.h"
-#include "forest/ui/ForestUiClasses.h"
-#include "forest/ui/U_ZobrazGrid.h"
+#include "forest/ui/nastroje/ForestUiClasses.h"
+#include "forest/ui/zobraz/U_ZobrazGrid.h"
 #include "framework/elements/E_Class.h"
 
 #include <QApplication>

@@ -14,9 +14,9 @@
 
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/obec/ELesObecVlastnosti.h"
-#include "forest/ui/EKursor.h"
-#include "forest/ui/ForestUiClasses.h"
-#include "forest/ui/U_ZobrazGrid.h"
+#include "forest/ui/kursor/EKursor.h"
+#include "forest/ui/nastroje/ForestUiClasses.h"
+#include "forest/ui/zobraz/U_ZobrazGrid.h"
 #include "forest/unit/celek/E_lesCel.h"
 #include "framework/elements/Worlds.h"
 #include "platform/text/CodePage.h"

@@ -2,7 +2,7 @@
 
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/obec/ELesObecVlastnosti.h"
-#include "forest/ui/U_ZobrazGrid.h"
+#include "forest/ui/zobraz/U_ZobrazGrid.h"
 
 #include <QApplication>
 #include <QTest>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "forest/model/lesodd/E_LesOddPrepinace.h"
-#include "forest/ui/ForestUiClasses.h"
-#include "forest/ui/NastaveniUkladani.h"
+#include "forest/ui/nastroje/ForestUiClasses.h"
+#include "forest/ui/nastroje/NastaveniUkladani.h"
 #include "framework/elements/Worlds.h"
 
 #include <memory>

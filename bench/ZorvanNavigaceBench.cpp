@@ -14,7 +14,7 @@
 
 #include "forest/database/zdroje/Sp_vyhso.h"
 #include "forest/model/lesodd/E_LesOdd.h"
-#include "forest/ui/U_ZobrComb.h"
+#include "forest/ui/zobraz/U_ZobrComb.h"
 #include "forest/unit/celek/E_lesCel.h"
 #include "platform/ui/ScopedInteraction.h"
 

@@ -9,7 +9,7 @@
 #include "forest/database/zdroje/Sp_vyhso.h"
 #include "forest/model/lesodd/E_LesOddPrepinace.h"
 #include "forest/model/prezcele/LHCPrezCele.h"
-#include "forest/ui/ForestUiClasses.h"
+#include "forest/ui/nastroje/ForestUiClasses.h"
 #include "framework/elements/Worlds.h"
 #include "platform/ui/ScopedInteraction.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "forest/ui/T_maintl.h"
+#include "forest/ui/nastroje/T_maintl.h"
 
 /// The main tool of the data-entry program: its main window is TMainForm;
 /// it keeps no options element.

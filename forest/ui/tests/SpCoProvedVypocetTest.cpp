@@ -1,4 +1,4 @@
-#include "forest/ui/SpCoProvedVypocet.h"
+#include "forest/ui/nastroje/SpCoProvedVypocet.h"
 
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/unit/celek/E_lesCel.h"

@@ -1,4 +1,4 @@
-#include "forest/ui/TS_OznBZ.h"
+#include "forest/ui/okna/TS_OznBZ.h"
 
 #include "platform/text/IniFile.h"
 #include "platform/ui/ScopedInteraction.h"

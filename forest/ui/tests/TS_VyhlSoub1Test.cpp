@@ -1,4 +1,4 @@
-#include "forest/ui/TS_VyhlSoub1.h"
+#include "forest/ui/okna/TS_VyhlSoub1.h"
 
 #include "forest/database/zdroje/Sp_vyhsoZdroje.h"
 #include "forest/database/tests/TabulkaLHC.h"

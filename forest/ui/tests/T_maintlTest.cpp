@@ -1,8 +1,8 @@
-#include "forest/ui/T_maintl.h"
+#include "forest/ui/nastroje/T_maintl.h"
 
 #include "forest/model/tests/LesniTestPrvky.h"
-#include "forest/ui/ForestUiClasses.h"
-#include "forest/ui/Stopky.h"
+#include "forest/ui/nastroje/ForestUiClasses.h"
+#include "forest/ui/kursor/Stopky.h"
 #include "framework/elements/E_ClassBuilder.h"
 #include "framework/devices/E_TextDevices.h"
 #include "framework/elements/E_type.h"

@@ -1,7 +1,7 @@
 // A plug-in of the suite for the main tool's tests. It brings nothing: the
 // tests see that it was loaded and started from the main tool's report.
 
-#include "forest/ui/PlugIn.h"
+#include "forest/ui/nastroje/PlugIn.h"
 
 #include <QObject>
 

@@ -1,6 +1,6 @@
 #include "forest/database/tests/DatabazeIDC.h"
-#include "forest/ui/TFVybLHCID.h"
-#include "forest/ui/UDtb_LesOkno.h"
+#include "forest/ui/okna/TFVybLHCID.h"
+#include "forest/ui/okna/UDtb_LesOkno.h"
 
 #include "platform/ui/ScopedInteraction.h"
 

@@ -2,7 +2,7 @@
 // a compartment 10 beside its 1 to 5, loaded as the data-entry program
 // loads (with the colours), answers given through the scripted service.
 
-#include "forest/ui/U_ZobrComb.h"
+#include "forest/ui/zobraz/U_ZobrComb.h"
 
 #include "forest/database/radky98/Oddeleni98.h"
 #include "forest/database/ovr98/Sp_ovr98.h"
@@ -11,7 +11,7 @@
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/lesodd/E_LesOddPrepinace.h"
 #include "forest/model/obec/ELesObecVlastnosti.h"
-#include "forest/ui/NastaveniUkladani.h"
+#include "forest/ui/nastroje/NastaveniUkladani.h"
 #include "forest/unit/celek/E_lesCel.h"
 #include "forest/unit/tests/VzorovyCelek.h"
 #include "platform/text/IniFile.h"

@@ -1,9 +1,9 @@
-#include "forest/ui/U_ZobrazCombo.h"
+#include "forest/ui/zobraz/U_ZobrazCombo.h"
 
 #include "forest/database/zdroje/Sp_vyhso.h"
 #include "forest/model/tests/CiselnikTestTabulky.h"
-#include "forest/ui/U_ZobrazGrid.h"
-#include "forest/ui/U_ZobrazJednoPole.h"
+#include "forest/ui/zobraz/U_ZobrazGrid.h"
+#include "forest/ui/zobraz/U_ZobrazJednoPole.h"
 #include "forest/ui/tests/ZobrazTest.h"
 #include "platform/data/DataError.h"
 #include "platform/data/Table.h"

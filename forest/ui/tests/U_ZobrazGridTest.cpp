@@ -1,7 +1,7 @@
-#include "forest/ui/U_ZobrazGrid.h"
+#include "forest/ui/zobraz/U_ZobrazGrid.h"
 
 #include "forest/model/obec/ELesObecVlastnosti.h"
-#include "forest/ui/EKursor.h"
+#include "forest/ui/kursor/EKursor.h"
 #include "forest/ui/tests/ZobrazTest.h"
 #include "platform/canvas/RecordingCanvas.h"
 #include "platform/canvas/U_ZobrazText.h"

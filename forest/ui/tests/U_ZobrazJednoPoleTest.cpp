@@ -1,4 +1,4 @@
-#include "forest/ui/U_ZobrazJednoPole.h"
+#include "forest/ui/zobraz/U_ZobrazJednoPole.h"
 
 #include "forest/ui/tests/ZobrazTest.h"
 #include "platform/canvas/RecordingCanvas.h"

@@ -1,8 +1,8 @@
 #include "forest/ui/tests/ZobrazTest.h"
 
 #include "forest/model/obec/ELesObecVlastnosti.h"
-#include "forest/ui/ForestUiClasses.h"
-#include "forest/ui/U_ZobrazGrid.h"
+#include "forest/ui/nastroje/ForestUiClasses.h"
+#include "forest/ui/zobraz/U_ZobrazGrid.h"
 
 #include <QApplication>
 #include <QTest>

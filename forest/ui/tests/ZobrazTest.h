@@ -1,7 +1,7 @@
 #pragma once
 
 #include "forest/model/tests/LesniTestPrvky.h"
-#include "forest/ui/U_Zobraz.h"
+#include "forest/ui/zobraz/U_Zobraz.h"
 #include "framework/elements/Worlds.h"
 
 #include <QWidget>

@@ -1,6 +1,6 @@
 #include "programs/Folivar15/commands/Vypocty.h"
 
-#include "forest/ui/SpCoProvedVypocet.h"
+#include "forest/ui/nastroje/SpCoProvedVypocet.h"
 #include "forest/unit/celek/E_lesCel.h"
 #include "forest/unit/vypocty/Mzdproc.h"
 #include "platform/data/ErrorText.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "forest/ui/T_maintl.h"
+#include "forest/ui/nastroje/T_maintl.h"
 
 /// The main tool of the print program: its main window is TFVybHkPt; it
 /// keeps no options element.

@@ -3,7 +3,7 @@
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/lesodd/E_LesOddPristupy.h"
 #include "forest/model/rutiny/LesRutiny.h"
-#include "forest/ui/U_ZobrComb.h"
+#include "forest/ui/zobraz/U_ZobrComb.h"
 #include "forest/unit/celek/E_lesCel.h"
 #include "forest/unit/celek/E_lesCelSeznam.h"
 #include "platform/ui/Interaction.h"

@@ -1,7 +1,7 @@
 #include "programs/Zorvan2015/dialogs/DilPorPsk.h"
 
 #include "forest/model/rutiny/LesRutiny.h"
-#include "forest/ui/U_Zobraz.h"
+#include "forest/ui/zobraz/U_Zobraz.h"
 #include "programs/Zorvan2015/core/KopieDilPorPsk.h"
 #include "platform/ui/qt/FixedPlace.h"
 

@@ -7,8 +7,8 @@
 #include "forest/model/obec/ELesObecVlastnosti.h"
 #include "forest/model/prezcele/LHCPrezCele.h"
 #include "forest/model/rutiny/LesRutiny.h"
-#include "forest/ui/U_ZobrazBunka.h"
-#include "forest/ui/U_ZobrazCombo.h"
+#include "forest/ui/zobraz/U_ZobrazBunka.h"
+#include "forest/ui/zobraz/U_ZobrazCombo.h"
 #include "forest/unit/celek/E_lesCel.h"
 #include "programs/Zorvan2015/dialogs/SpPskTxt.h"
 

@@ -1,8 +1,8 @@
 #include "programs/Zorvan2015/dialogs/SpPskTxt.h"
 
 #include "forest/model/ciselniky/LesCisOr.h"
-#include "forest/ui/U_Zobraz.h"
-#include "forest/ui/U_ZobrazCombo.h"
+#include "forest/ui/zobraz/U_Zobraz.h"
+#include "forest/ui/zobraz/U_ZobrazCombo.h"
 #include "forest/unit/celek/E_lesCel.h"
 #include "platform/ui/Interaction.h"
 #include "platform/ui/qt/FixedPlace.h"

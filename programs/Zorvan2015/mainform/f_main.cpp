@@ -4,7 +4,7 @@
 
 #include "forest/database/zdroje/Sp_vyhso.h"
 #include "forest/model/rutiny/LesRutiny.h"
-#include "forest/ui/U_ZobrazStringGrid.h"
+#include "forest/ui/zobraz/U_ZobrazStringGrid.h"
 #include "platform/text/IniFile.h"
 #include "platform/text/Rounding.h"
 #include "platform/ui/qt/WindowFont.h"

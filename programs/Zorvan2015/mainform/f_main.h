@@ -1,6 +1,6 @@
 #pragma once
 
-#include "forest/ui/U_Zobraz.h"
+#include "forest/ui/zobraz/U_Zobraz.h"
 #include "framework/elements/ElementsHandles.h"
 
 #include <QPointer>

@@ -2,9 +2,9 @@
 
 #include "programs/Zorvan2015/mainform/RozestupPopisku.h"
 
-#include "forest/ui/U_ZobrazCombo.h"
-#include "forest/ui/U_ZobrazGrid.h"
-#include "forest/ui/U_ZobrazJednoPole.h"
+#include "forest/ui/zobraz/U_ZobrazCombo.h"
+#include "forest/ui/zobraz/U_ZobrazGrid.h"
+#include "forest/ui/zobraz/U_ZobrazJednoPole.h"
 #include "platform/text/Rounding.h"
 
 #include <QAbstractButton>

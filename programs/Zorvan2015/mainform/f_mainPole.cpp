@@ -5,11 +5,11 @@
 #include "forest/model/lesodd/E_LesOddPrepinace.h"
 #include "forest/model/obec/ELesObec.h"
 #include "forest/model/obec/ELesObecVlastnosti.h"
-#include "forest/ui/U_Zobraz.h"
-#include "forest/ui/U_ZobrComb.h"
-#include "forest/ui/U_ZobrazCombo.h"
-#include "forest/ui/U_ZobrazGrid.h"
-#include "forest/ui/U_ZobrazJednoPole.h"
+#include "forest/ui/zobraz/U_Zobraz.h"
+#include "forest/ui/zobraz/U_ZobrComb.h"
+#include "forest/ui/zobraz/U_ZobrazCombo.h"
+#include "forest/ui/zobraz/U_ZobrazGrid.h"
+#include "forest/ui/zobraz/U_ZobrazJednoPole.h"
 #include "platform/text/PathResolver.h"
 
 #include <QDir>

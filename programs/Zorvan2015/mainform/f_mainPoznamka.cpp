@@ -1,7 +1,7 @@
 #include "programs/Zorvan2015/mainform/f_main.h"
 
-#include "forest/ui/U_Zobraz.h"
-#include "forest/ui/U_ZobrazJednoPole.h"
+#include "forest/ui/zobraz/U_Zobraz.h"
+#include "forest/ui/zobraz/U_ZobrazJednoPole.h"
 #include "programs/Zorvan2015/dialogs/PoznamkaPSK.h"
 
 #include <QFocusEvent>

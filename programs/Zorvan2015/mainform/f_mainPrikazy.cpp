@@ -1,11 +1,11 @@
 #include "programs/Zorvan2015/mainform/f_main.h"
 
 #include "forest/model/lesodd/E_LesOdd.h"
-#include "forest/ui/TS_OznBZ.h"
-#include "forest/ui/U_Zobraz.h"
-#include "forest/ui/U_ZobrazBunka.h"
-#include "forest/ui/U_ZobrazGrid.h"
-#include "forest/ui/U_ZobrazJednoPole.h"
+#include "forest/ui/okna/TS_OznBZ.h"
+#include "forest/ui/zobraz/U_Zobraz.h"
+#include "forest/ui/zobraz/U_ZobrazBunka.h"
+#include "forest/ui/zobraz/U_ZobrazGrid.h"
+#include "forest/ui/zobraz/U_ZobrazJednoPole.h"
 #include "forest/unit/celek/E_lesCel.h"
 #include "platform/ui/Interaction.h"
 

@@ -2,8 +2,8 @@
 
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/prezcele/LHCPrezCele.h"
-#include "forest/ui/U_Zobraz.h"
-#include "forest/ui/U_ZobrazGrid.h"
+#include "forest/ui/zobraz/U_Zobraz.h"
+#include "forest/ui/zobraz/U_ZobrazGrid.h"
 #include "forest/unit/celek/E_lesCel.h"
 #include "framework/tools/SmallDialogs.h"
 #include "platform/ui/Interaction.h"

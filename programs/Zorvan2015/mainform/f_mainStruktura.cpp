@@ -9,7 +9,7 @@
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/lesodd/E_LesOddBarvyZadani.h"
 #include "forest/model/lesodd/E_LesOddPristupy.h"
-#include "forest/ui/U_ZobrazJednoPole.h"
+#include "forest/ui/zobraz/U_ZobrazJednoPole.h"
 #include "forest/unit/celek/E_lesCel.h"
 #include "platform/ui/Interaction.h"
 #include "forest/database/zdroje/Sp_vyhso.h"

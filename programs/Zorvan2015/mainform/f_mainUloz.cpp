@@ -7,7 +7,7 @@
 #include "forest/database/zdroje/Sp_vyhso.h"
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/lesodd/E_LesOddBarvyZadani.h"
-#include "forest/ui/NastaveniUkladani.h"
+#include "forest/ui/nastroje/NastaveniUkladani.h"
 #include "forest/unit/celek/E_lesCel.h"
 #include "framework/tools/SmallDialogs.h"
 #include "platform/data/ErrorText.h"

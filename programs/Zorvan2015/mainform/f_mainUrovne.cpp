@@ -5,9 +5,9 @@
 
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/rutiny/LesRutiny.h"
-#include "forest/ui/U_ZobrComb.h"
-#include "forest/ui/U_ZobrazJednoPole.h"
-#include "forest/ui/U_ZobrazStringGrid.h"
+#include "forest/ui/zobraz/U_ZobrComb.h"
+#include "forest/ui/zobraz/U_ZobrazJednoPole.h"
+#include "forest/ui/zobraz/U_ZobrazStringGrid.h"
 #include "forest/unit/celek/E_lesCel.h"
 #include "forest/unit/celek/E_lesCelSeznam.h"
 #include "programs/Zorvan2015/core/Urovne.h"

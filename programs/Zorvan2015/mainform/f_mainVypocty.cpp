@@ -1,7 +1,7 @@
 #include "programs/Zorvan2015/mainform/f_main.h"
 
 #include "forest/model/obec/ELesObec.h"
-#include "forest/ui/U_ZobrazJednoPole.h"
+#include "forest/ui/zobraz/U_ZobrazJednoPole.h"
 #include "forest/unit/celek/E_lesCel.h"
 #include "programs/Zorvan2015/core/VypoctyPorostu.h"
 

@@ -8,7 +8,7 @@
 #include "forest/model/lesmiry/E_LesOddKategorie.h"
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/lesodd/E_LesOddPrepinace.h"
-#include "forest/ui/NastaveniUkladani.h"
+#include "forest/ui/nastroje/NastaveniUkladani.h"
 #include "forest/unit/celek/E_lesCel.h"
 #include "forest/unit/celek/E_lesCelSeznam.h"
 #include "platform/dbase/DbaseError.h"

@@ -5,8 +5,8 @@
 #include "forest/database/zdroje/Sp_vyhso.h"
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/obec/ELesObecVlastnosti.h"
-#include "forest/ui/ForestUiClasses.h"
-#include "forest/ui/U_ZobrazJednoPole.h"
+#include "forest/ui/nastroje/ForestUiClasses.h"
+#include "forest/ui/zobraz/U_ZobrazJednoPole.h"
 #include "forest/unit/celek/E_lesCel.h"
 #include "platform/text/IniFile.h"
 

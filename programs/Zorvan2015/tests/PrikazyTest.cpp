@@ -8,10 +8,10 @@
 #include "forest/model/obec/ELesObecPomocne.h"
 #include "forest/model/obec/ELesObecVlastnosti.h"
 #include "forest/model/tests/LesniTestPrvky.h"
-#include "forest/ui/ForestUiClasses.h"
-#include "forest/ui/U_Zobraz.h"
-#include "forest/ui/U_ZobrazGrid.h"
-#include "forest/ui/U_ZobrazJednoPole.h"
+#include "forest/ui/nastroje/ForestUiClasses.h"
+#include "forest/ui/zobraz/U_Zobraz.h"
+#include "forest/ui/zobraz/U_ZobrazGrid.h"
+#include "forest/ui/zobraz/U_ZobrazJednoPole.h"
 #include "framework/elements/Worlds.h"
 
 #include <QAction>

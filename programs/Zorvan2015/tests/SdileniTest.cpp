@@ -4,7 +4,7 @@
 
 #include "forest/database/zdroje/Sp_vyhso.h"
 #include "forest/model/lesodd/E_LesOddPrepinace.h"
-#include "forest/ui/NastaveniUkladani.h"
+#include "forest/ui/nastroje/NastaveniUkladani.h"
 #include "platform/text/IniFile.h"
 #include "platform/ui/ScopedInteraction.h"
 

@@ -10,8 +10,8 @@
 #include "programs/Zorvan2015/tests/VzorovyCelek.h"
 
 #include "forest/model/lesodd/E_LesOdd.h"
-#include "forest/ui/NastaveniUkladani.h"
-#include "forest/ui/U_ZobrComb.h"
+#include "forest/ui/nastroje/NastaveniUkladani.h"
+#include "forest/ui/zobraz/U_ZobrComb.h"
 #include "forest/unit/celek/E_lesCel.h"
 #include "forest/unit/celek/E_lesCelCteni.h"
 #include "platform/text/IniFile.h"

@@ -7,7 +7,7 @@
 #include "forest/database/ovr98/Sp_ovr98.h"
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/lesodd/E_LesOddOperacePole.h"
-#include "forest/ui/U_ZobrazJednoPole.h"
+#include "forest/ui/zobraz/U_ZobrazJednoPole.h"
 #include "forest/unit/celek/E_lesCel.h"
 #include "platform/data/Table.h"
 #include "platform/text/IniFile.h"

@@ -2,7 +2,7 @@
 
 #include "forest/model/ciselniky/LesCisOr.h"
 #include "forest/model/lesodd/E_LesOddPrepinace.h"
-#include "forest/ui/ForestUiClasses.h"
+#include "forest/ui/nastroje/ForestUiClasses.h"
 #include "forest/unit/celek/E_lesCelCteni.h"
 #include "platform/text/PathResolver.h"
 

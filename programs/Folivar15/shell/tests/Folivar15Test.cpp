@@ -6,7 +6,7 @@
 
 #include "programs/Folivar15/shell/Folivar15.h"
 
-#include "forest/ui/T_maintl.h"
+#include "forest/ui/nastroje/T_maintl.h"
 #include "framework/elements/Worlds.h"
 #include "platform/text/IniFile.h"
 

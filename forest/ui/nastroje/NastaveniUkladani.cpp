@@ -1,4 +1,4 @@
-#include "forest/ui/NastaveniUkladani.h"
+#include "forest/ui/nastroje/NastaveniUkladani.h"
 
 #include "forest/database/zdroje/Sp_vyhso.h"
 #include "forest/model/lesodd/E_LesOddPrepinace.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "forest/ui/U_ZobrazStringGrid.h"
+#include "forest/ui/zobraz/U_ZobrazStringGrid.h"
 #include "framework/elements/Elements.h"
 
 #include <memory>

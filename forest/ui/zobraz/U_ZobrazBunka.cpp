@@ -1,4 +1,4 @@
-#include "forest/ui/U_ZobrazBunka.h"
+#include "forest/ui/zobraz/U_ZobrazBunka.h"
 
 #include "forest/model/obec/ELesObecVlastnosti.h"
 #include "forest/model/rutiny/LesRutiny.h"

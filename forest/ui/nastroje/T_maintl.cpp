@@ -1,9 +1,9 @@
-#include "forest/ui/T_maintl.h"
+#include "forest/ui/nastroje/T_maintl.h"
 
 #include "forest/database/zdroje/Sp_vyhso.h"
-#include "forest/ui/PlugIn.h"
-#include "forest/ui/ForestUiClasses.h"
-#include "forest/ui/SpustProgram.h"
+#include "forest/ui/nastroje/PlugIn.h"
+#include "forest/ui/nastroje/ForestUiClasses.h"
+#include "forest/ui/nastroje/SpustProgram.h"
 #include "framework/utils/AppPaths.h"
 #include "framework/elements/E_Class.h"
 #include "framework/elements/E_ClassBuilder.h"

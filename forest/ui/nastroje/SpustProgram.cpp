@@ -1,4 +1,4 @@
-#include "forest/ui/SpustProgram.h"
+#include "forest/ui/nastroje/SpustProgram.h"
 
 #include <QFileInfo>
 #include <QProcess>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "forest/ui/U_ZobrazGrid.h"
-#include "forest/ui/U_ZobrazJednoPole.h"
+#include "forest/ui/zobraz/U_ZobrazGrid.h"
+#include "forest/ui/zobraz/U_ZobrazJednoPole.h"
 #include "framework/elements/ElementsHandles.h"
 
 #include <QComboBox>

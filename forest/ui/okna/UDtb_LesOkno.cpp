@@ -1,6 +1,6 @@
-#include "forest/ui/UDtb_LesOkno.h"
+#include "forest/ui/okna/UDtb_LesOkno.h"
 
-#include "forest/ui/TFVybLHCID.h"
+#include "forest/ui/okna/TFVybLHCID.h"
 #include "platform/data/ErrorText.h"
 #include "platform/data/Table.h"
 #include "platform/data/TableModel.h"

@@ -1,4 +1,4 @@
-#include "forest/ui/U_Zobraz.h"
+#include "forest/ui/zobraz/U_Zobraz.h"
 
 #include "framework/elements/Worlds.h"
 #include "platform/ui/Interaction.h"

@@ -1,4 +1,4 @@
-#include "forest/ui/U_ZobrazStringGrid.h"
+#include "forest/ui/zobraz/U_ZobrazStringGrid.h"
 
 #include "platform/canvas/Canvas.h"
 #include "platform/canvas/FontFace.h"

@@ -1,10 +1,10 @@
-#include "forest/ui/ForestUiClasses.h"
+#include "forest/ui/nastroje/ForestUiClasses.h"
 
 #include "forest/model/obec/ForestBaseClasses.h"
-#include "forest/ui/EKursorTridy.h"
-#include "forest/ui/T_maintl.h"
-#include "forest/ui/U_ZobrazGrid.h"
-#include "forest/ui/U_ZobrazJednoPole.h"
+#include "forest/ui/kursor/EKursorTridy.h"
+#include "forest/ui/nastroje/T_maintl.h"
+#include "forest/ui/zobraz/U_ZobrazGrid.h"
+#include "forest/ui/zobraz/U_ZobrazJednoPole.h"
 #include "framework/elements/E_Class.h"
 #include "script/ScriptClasses.h"
 

@@ -1,4 +1,4 @@
-#include "forest/ui/EKursorTridy.h"
+#include "forest/ui/kursor/EKursorTridy.h"
 
 #include "forest/model/prezcele/LHCPrezCele.h"
 #include "framework/elements/E_Class.h"

@@ -1,4 +1,4 @@
-#include "forest/ui/TFVybLHCID.h"
+#include "forest/ui/okna/TFVybLHCID.h"
 
 #include "platform/ui/Interaction.h"
 

@@ -1,9 +1,9 @@
-#include "forest/ui/U_ZobrComb.h"
+#include "forest/ui/zobraz/U_ZobrComb.h"
 
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/lesodd/E_LesOddBarvyZadani.h"
-#include "forest/ui/NastaveniUkladani.h"
-#include "forest/ui/U_Zobraz.h"
+#include "forest/ui/nastroje/NastaveniUkladani.h"
+#include "forest/ui/zobraz/U_Zobraz.h"
 #include "forest/unit/celek/E_lesCel.h"
 #include "forest/unit/celek/E_lesCelSeznam.h"
 #include "framework/tools/SmallDialogs.h"

@@ -1,4 +1,4 @@
-#include "forest/ui/Stopky.h"
+#include "forest/ui/kursor/Stopky.h"
 
 #include "forest/model/rutiny/LesRutiny.h"
 #include "platform/ui/SessionState.h"

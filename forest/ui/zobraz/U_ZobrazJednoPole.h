@@ -1,7 +1,7 @@
 #pragma once
 
 #include "forest/model/obec/ELesObecVlastnosti.h"
-#include "forest/ui/U_ZobrazStringGrid.h"
+#include "forest/ui/zobraz/U_ZobrazStringGrid.h"
 #include "framework/elements/Elements.h"
 
 #include <memory>

@@ -1,4 +1,4 @@
-#include "forest/ui/SpCoProvedVypocet.h"
+#include "forest/ui/nastroje/SpCoProvedVypocet.h"
 
 #include "forest/unit/celek/E_lesCel.h"
 #include "forest/unit/vypocty/LesVypoc.h"
