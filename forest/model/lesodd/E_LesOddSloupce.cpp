@@ -82,14 +82,31 @@ void Pridej(TVlastnostiMN *set, TSeznam names)
         set->SetNovyPrvek(QString::fromLatin1(name));
 }
 
+/// The full names of the descriptors of a list (and of the protection codes
+/// when `sOchranou`), made once: every element of a class takes the same,
+/// and shares their texts.
+template <const auto &Names, bool sOchranou>
+const QList<QString> &JmenaDeskriptoru(const QString &predpona)
+{
+    static const QList<QString> jmena = [&predpona] {
+        QList<QString> result;
+        for (const TSeznam seznam : {TSeznam(Names), sOchranou ? TSeznam(Ochrana) : TSeznam()})
+            for (const char *name : seznam)
+                result.append(predpona + u' ' + QLatin1StringView(name));
+        return result;
+    }();
+    return jmena;
+}
+
 /// The descriptors of the list (and of the protection codes when
 /// `sOchranou`). A second call keeps the existing set and its colours (as
 /// the base creation does) and completes it.
-void VytvorSeznam(TObecnyLesniPrvek &element, TSeznam names, bool sOchranou = false)
+template <const auto &Names, bool sOchranou = false>
+void VytvorSeznam(TObecnyLesniPrvek &element)
 {
     if (TVlastnostiMN *set = VlastnostiPrvku(&element)) {
         platform::ui::interaction().message(QStringLiteral("Pozor, Vlastnosti už jsou vytvořené"));
-        Pridej(set, names);
+        Pridej(set, Names);
         if (sOchranou)
             Pridej(set, Ochrana);
         return;
@@ -99,10 +116,7 @@ void VytvorSeznam(TObecnyLesniPrvek &element, TSeznam names, bool sOchranou = fa
     element.PridejPomocneDite(set);
     // The names are the set's first: each element is made without looking
     // for one of its name, as SetNovyPrvek would make it.
-    const QString predpona = set->PredponaName() + u' ';
-    for (const TSeznam seznam : {names, sOchranou ? TSeznam(Ochrana) : TSeznam()})
-        for (const char *name : seznam)
-            set->SetNovyPrvekVzdy(predpona + QLatin1StringView(name));
+    set->PridejNovePrvky(JmenaDeskriptoru<Names, sOchranou>(set->PredponaName()));
 }
 
 } // namespace
@@ -117,15 +131,15 @@ void TLesniPlosnyPrvek::DoplnVlastnostiOchrany()
     Pridej(set, Ochrana);
 }
 
-void TDrevina::VytvorVlastnosti() { VytvorSeznam(*this, Drevina); }
-void TEtaz::VytvorVlastnosti() { VytvorSeznam(*this, Etaz); }
-void TPorostniSkupina::VytvorVlastnosti() { VytvorSeznam(*this, Skupina, true); }
-void TPorost::VytvorVlastnosti() { VytvorSeznam(*this, Porost); }
-void TDilec::VytvorVlastnosti() { VytvorSeznam(*this, Dilec); }
-void TKategorie1::VytvorVlastnosti() { VytvorSeznam(*this, Kategorie); }
-void TZvlSt::VytvorVlastnosti() { VytvorSeznam(*this, ZvlSt); }
-void TZalesneni::VytvorVlastnosti() { VytvorSeznam(*this, Zalesneni); }
-void TPoskozeni::VytvorVlastnosti() { VytvorSeznam(*this, Poskozeni); }
-void TBezlesi::VytvorVlastnosti() { VytvorSeznam(*this, Bezlesi, true); }
-void TJinyPozemek::VytvorVlastnosti() { VytvorSeznam(*this, JinyPozemek, true); }
-void TOstatni::VytvorVlastnosti() { VytvorSeznam(*this, Ostatni, true); }
+void TDrevina::VytvorVlastnosti() { VytvorSeznam<Drevina>(*this); }
+void TEtaz::VytvorVlastnosti() { VytvorSeznam<Etaz>(*this); }
+void TPorostniSkupina::VytvorVlastnosti() { VytvorSeznam<Skupina, true>(*this); }
+void TPorost::VytvorVlastnosti() { VytvorSeznam<Porost>(*this); }
+void TDilec::VytvorVlastnosti() { VytvorSeznam<Dilec>(*this); }
+void TKategorie1::VytvorVlastnosti() { VytvorSeznam<Kategorie>(*this); }
+void TZvlSt::VytvorVlastnosti() { VytvorSeznam<ZvlSt>(*this); }
+void TZalesneni::VytvorVlastnosti() { VytvorSeznam<Zalesneni>(*this); }
+void TPoskozeni::VytvorVlastnosti() { VytvorSeznam<Poskozeni>(*this); }
+void TBezlesi::VytvorVlastnosti() { VytvorSeznam<Bezlesi, true>(*this); }
+void TJinyPozemek::VytvorVlastnosti() { VytvorSeznam<JinyPozemek, true>(*this); }
+void TOstatni::VytvorVlastnosti() { VytvorSeznam<Ostatni, true>(*this); }

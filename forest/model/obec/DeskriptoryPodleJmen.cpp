@@ -17,7 +17,13 @@ bool TDeskriptoryPodleJmen::Odpovida(TVlastnostiMN &set) const
         return false;
     for (int i = 0; i < set.GetCount(); ++i) {
         const TElement *child = set.GetElement(i);
-        if (!child || child->GetName() != mRozlozeni[i])
+        if (!child)
+            return false;
+        // Sets made from one list share their names' texts: most compare
+        // by where the text is.
+        const QString name = child->GetName();
+        const QString &expected = mRozlozeni[i];
+        if (name.size() != expected.size() || (name.constData() != expected.constData() && name != expected))
             return false;
     }
     return true;

@@ -186,6 +186,10 @@ public:
     virtual void SetNovyPrvek(const QString &name);
     /// Always creates a new element of that short name.
     virtual void SetNovyPrvekVzdy(const QString &name);
+    /// New elements of these full names, as SetNovyPrvekVzdy one after
+    /// another leaves the set (the last one current), without making each
+    /// current on the way.
+    void PridejNovePrvky(const QList<QString> &fullNames);
     /// Selects the element of that short name, creating it when missing.
     virtual void SetNovyNeboAktualniPrvek(const QString &name);
     /// Number of children of the element class.

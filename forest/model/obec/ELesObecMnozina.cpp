@@ -16,12 +16,35 @@ namespace {
 const QString PrvekNeni = QStringLiteral("PrvekNeni");
 const QString Vzdy = QStringLiteral("Vzdy");
 
-/// The index key of a name: its case-folded form, so that the look-up
-/// matches FindElementByName's comparison without regard to case.
-QString KlicJmena(const QString &name)
+/// A name as the set's index keys it, hashed and compared without regard to
+/// case as FindElementByName compares. A name in plain ASCII (all the names
+/// the programs give) is kept as it is and hashed by its lower-case form, so
+/// that neither a look-up nor an entry folds or copies it; any other name is
+/// folded first. Both hash the folded characters, so the two agree.
+struct TKlicJmena
 {
-    return name.toCaseFolded();
-}
+    explicit TKlicJmena(const QString &name) : Text(name), Hash(14695981039346656037ull)
+    {
+        const auto ascii = [](QChar c) { return c.unicode() < 0x80; };
+        if (!std::all_of(Text.cbegin(), Text.cend(), ascii))
+            Text = Text.toCaseFolded();
+        for (const QChar c : std::as_const(Text)) {
+            const char16_t u = c.unicode();
+            Hash = (Hash ^ (u >= u'A' && u <= u'Z' ? u + (u'a' - u'A') : u)) * 1099511628211ull;
+        }
+    }
+    QString Text;
+    std::size_t Hash;
+    friend bool operator==(const TKlicJmena &a, const TKlicJmena &b)
+    {
+        return a.Hash == b.Hash && QString::compare(a.Text, b.Text, Qt::CaseInsensitive) == 0;
+    }
+};
+
+struct THashJmena
+{
+    [[nodiscard]] std::size_t operator()(const TKlicJmena &klic) const noexcept { return klic.Hash; }
+};
 
 /// In a set with children the first becomes current; then the same in every
 /// forest element below.
@@ -52,7 +75,7 @@ class TLesniMnozina::TIndexJmen
 public:
     void Pridej(TElement *element)
     {
-        std::vector<TWeakElement> &entries = mPodleJmena[TKlicTextu(KlicJmena(element->GetName()))];
+        std::vector<TWeakElement> &entries = mPodleJmena[TKlicJmena(element->GetName())];
         for (const TWeakElement &entry : entries) {
             if (entry.Get() == element)
                 return;
@@ -64,7 +87,7 @@ public:
     /// The child of that name with the lowest index; nil when none.
     TElement *Najdi(TLesniMnozina &set, const QString &name)
     {
-        const auto it = mPodleJmena.find(TKlicTextu(KlicJmena(name)));
+        const auto it = mPodleJmena.find(TKlicJmena(name));
         if (it == mPodleJmena.end())
             return nullptr;
         std::vector<TWeakElement> &entries = it->second;
@@ -93,7 +116,7 @@ public:
     [[nodiscard]] bool Prerostly(int children) const { return mZaznamu > 2 * children + 64; }
 
 private:
-    std::unordered_map<TKlicTextu, std::vector<TWeakElement>, THashTextu> mPodleJmena;
+    std::unordered_map<TKlicJmena, std::vector<TWeakElement>, THashJmena> mPodleJmena;
     qsizetype mZaznamu = 0;
 };
 
@@ -234,6 +257,32 @@ void TLesniMnozina::SetNovyPrvekVzdy(const QString &name)
     // and a list set built this way would grow in quadratic time.
     if (TElement *element = VytvorPrvek(name))
         SetNextElement(element);
+}
+
+void TLesniMnozina::PridejNovePrvky(const QList<QString> &fullNames)
+{
+    if (mNechavatJenJedenPrvek) {
+        for (const QString &name : fullNames)
+            SetNovyPrvekVzdy(name);
+        return;
+    }
+    // Making each current would give every one a handle and its short name
+    // only for the next to replace them.
+    TElement *last = nullptr;
+    for (const QString &name : fullNames) {
+        TElement *element = VytvorPrvek(name);
+        if (!element)
+            return;
+        if (!element->GetName().startsWith(mPredponaName))
+            element->SetName(mPredponaName + u' ' + element->GetName());
+        TObecnyLesniPrvek::SetNextElement(element);
+        Zaindexuj(element);
+        last = element;
+    }
+    if (last) {
+        mAktualniPrvek = last;
+        SetAktualniPrvek(last);
+    }
 }
 
 void TLesniMnozina::SetNovyNeboAktualniPrvek(const QString &name)

@@ -50,7 +50,7 @@ TVlastnosti *Deskriptor(TObecnyLesniPrvek *element, const QString &propName)
     TVlastnostiMN *set = VlastnostiPrvku(element);
     if (!set)
         return nullptr;
-    set->SetJmenoAktualnihoPrvku(propName.toUpper());
+    set->SetJmenoAktualnihoPrvku(propName);
     return static_cast<TVlastnosti *>(set->AktualniPrvek());
 }
 

@@ -24,6 +24,9 @@ struct Table::Private
     int codePage = 0;
     const LanguageDriver *driver = nullptr;
     QList<const char *> records;
+    // Where each field starts in a record, so that one value is found
+    // without adding up the sizes before it.
+    QList<int> offsets;
     // Data block number -> position of its first record and record count.
     QHash<int, std::pair<qint64, int>> blocks;
     mutable std::unique_ptr<MemoFile> memo;
@@ -126,6 +129,11 @@ Table::Table(TableSnapshot snapshot, int fallbackCodePage)
     if (!platform::text::isSupported(d->codePage))
         d->file->fail(QStringLiteral("code page %1 is not supported").arg(d->codePage), 0x6A);
 
+    int offset = 0;
+    for (const Field &f : d->file->fields()) {
+        d->offsets.append(offset);
+        offset += f.size;
+    }
     d->records.reserve(h.recordCount);
     for (int number : d->file->chain()) {
         const ParadoxFile::Block block = d->file->block(number);
@@ -170,10 +178,7 @@ Value Table::value(qint64 position, int field) const
     const QList<Field> &all = fields();
     if (field < 0 || field >= all.size())
         throw TableError(path(), QStringLiteral("field %1 does not exist").arg(field));
-    int offset = 0;
-    for (int i = 0; i < field; ++i)
-        offset += all[i].size;
-    return d->fieldValue(position, all[field], record + offset);
+    return d->fieldValue(position, all[field], record + d->offsets[field]);
 }
 
 QList<Value> Table::record(qint64 position) const

@@ -69,6 +69,38 @@ TEST_F(LesniMnozinaTest, ShortNameLookupIgnoresCaseAndFollowsRenames)
     EXPECT_EQ(set.FindElementByName("DIL CD"), nullptr);
 }
 
+TEST_F(LesniMnozinaTest, LookupIgnoresCaseOfLettersBeyondAscii)
+{
+    TTestMN set("DIL");
+    TTestPrvek *rez = Pridej(set, "DIL ŘEZ");
+    TTestPrvek *kelvin = Pridej(set, "DIL \u212A");
+    TTestPrvek *plain = Pridej(set, "DIL K1");
+    const std::pair<const char *, TTestPrvek *> cases[] = {
+        {"dil řez", rez}, {"DIL řEZ", rez}, {"Dil Řez", rez}, {"dil rez", nullptr},
+        // The Kelvin sign folds to a plain k: both spellings find the first.
+        {"dil k", kelvin}, {"DIL K", kelvin}, {"dil k1", plain}, {"DIL \u212A1", plain},
+    };
+    for (const auto &[name, expected] : cases)
+        EXPECT_EQ(set.FindElementByName(QString::fromUtf8(name)), expected) << name;
+}
+
+TEST_F(LesniMnozinaTest, AddingManyLeavesTheSetAsAddingOneByOne)
+{
+    const QList<QString> names = {"ODD 1", "2", "ODD 3"};
+    TTestMN one;
+    for (const QString &name : names)
+        one.SetNovyPrvekVzdy(name);
+    TTestMN many;
+    many.PridejNovePrvky(names);
+    ASSERT_EQ(many.GetCount(), one.GetCount());
+    for (int i = 0; i < one.GetCount(); ++i)
+        EXPECT_EQ(many.GetElement(i)->GetName(), one.GetElement(i)->GetName());
+    EXPECT_EQ(many.AktualniPrvek(), many.GetElement(2));
+    EXPECT_EQ(many.JmenoAktualnihoPrvku(), one.JmenoAktualnihoPrvku());
+    EXPECT_EQ(many.JmenoStarehoPrvku(), one.JmenoStarehoPrvku());
+    EXPECT_EQ(many.FindElementByName("odd 2"), many.GetElement(1));
+}
+
 TEST_F(LesniMnozinaTest, EqualNamesFindTheFirstInIndexOrder)
 {
     TTestPrvek *first = Pridej(mSet, "A");
