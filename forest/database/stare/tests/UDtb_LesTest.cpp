@@ -297,7 +297,8 @@ TEST_F(DatabazeIDC, EmptyingAsksFirstAndKeepsTheUnitListAndCadastralGroups)
 
 TEST_F(DatabazeIDC, TheKeyTableNumbersSpeciesRowsAndGivesAStoreyWithoutSpeciesOneRow)
 {
-    ProvedVDatabaziIDC(mOrac, QStringLiteral("INSERT INTO ETAZ VALUES (1234, 5, 2, 20, 'A', '1', '2', '3', 1, 5)"));
+    ProvedVDatabaziIDC(mOrac, QStringLiteral("INSERT INTO ETAZ (LHC_KOD, LHC_KOD_ID, ODD, ODD_ID, DIL, POR, PSK, ETAZ, ETAZ_PS, VEK) "
+                                              "VALUES (1234, 5, 2, 20, 'A', '1', '2', '3', 1, 5)"));
     // The species of one storey come last, after the other storeys' rows.
     ProvedVDatabaziIDC(mOrac, QStringLiteral("UPDATE DREVINA SET rowid = rowid + 100000 WHERE LHC_KOD_ID = 5 AND "
                                              "ODD = 1 AND PSK = '1' AND ETAZ = '1'"));
