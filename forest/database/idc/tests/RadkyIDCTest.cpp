@@ -221,3 +221,105 @@ TEST_F(RadkyIDC, TheSampleUnitReadBackEqualsWhatWasWrittenButTheDocumentedChange
     EXPECT_EQ(S(jine), S({}));
     EXPECT_GT(urovni, 0);
 }
+
+TEST_F(RadkyIDC, TheWriterFillsOwnersLevelsCodesAndDamageByTheirRules)
+{
+    ProvedVDatabaziIDC(mSoubor, QStringLiteral("INSERT INTO TER_TYPY VALUES (0, 'bez')"));
+    TMaleOddeleni prvni(1, QStringLiteral("a'b"));
+    prvni.Porost->SetPropertyAsString(QStringLiteral("MAJ_KOD"), QStringLiteral("7"));
+    prvni.Porost->SetPropertyAsString(QStringLiteral("SDR_POR"), QStringLiteral("  "));
+    prvni.Skupina->SetPropertyAsString(QStringLiteral("TER_TYP"), QStringLiteral(" "));
+    prvni.Skupina->SetPropertyAsInteger(QStringLiteral("KVAL_P"), 0);
+    TBezlesi &bezlesi = Novy<TBezlesi>(prvni.Porost->BezlesiMN(), QStringLiteral("5"));
+    bezlesi.SetPropertyAsInteger(QStringLiteral("BZL"), 5);
+    prvni.Poskozeni(QStringLiteral("3"), 3, 150, 1);
+    prvni.Poskozeni(QStringLiteral("5"), 5, 10, 5);
+    prvni.Poskozeni(QStringLiteral("7"), 7, 10, 7);
+    prvni.Poskozeni(QStringLiteral("3b"), 3, 20, 1);
+    TMaleOddeleni druhe(2);
+    druhe.Porost->SetPropertyAsString(QStringLiteral("MAJ_KOD"), QStringLiteral("7"));
+    druhe.Porost->SetPropertyAsString(QStringLiteral("SDR_POR"), QStringLiteral("A"));
+    druhe.Skupina->SetPropertyAsString(QStringLiteral("TER_TYP"), QStringLiteral(" 9"));
+    TNazvyLesOdd::SetOrgUroven(*druhe.Porost, 1, QStringLiteral("12"));
+    TMaleOddeleni treti(3);
+    treti.Porost->SetPropertyAsString(QStringLiteral("MAJ_KOD"), QStringLiteral("8"));
+    treti.Skupina->SetPropertyAsString(QStringLiteral("TER_TYP"), QStringLiteral("5"));
+    ProvedVDatabaziIDC(mSoubor, QStringLiteral("INSERT INTO TER_TYPY VALUES (5, 'svah')"));
+
+    TZapisIDC zapis = Zapis();
+    for (TMaleOddeleni *o : {&prvni, &druhe, &treti})
+        zapis.UlozOddeleni_IDC(*o->Oddeleni);
+    EXPECT_EQ(zapis.Zaver(), QStringLiteral("Operace provedena"));
+
+    // An owner is added once per code, with no name yet.
+    EXPECT_EQ(Sloupec("MAJETEK", "MAJ_KOD"), QStringList({"7", "8"}));
+    EXPECT_EQ(Sloupec("MAJETEK", "MAJ_NAZ"), QStringList({"nevyplněn", "nevyplněn"}));
+    // A blank SDR_POR is written "N", and the stand keeps it.
+    EXPECT_EQ(Sloupec("POROST", "SDR_POR"), QStringList({"N", "A", "N"}));
+    EXPECT_EQ(prvni.Porost->GetPropertyAsString(QStringLiteral("SDR_POR")), QStringLiteral("N"));
+    // The levels the stand has, NULL for the others.
+    EXPECT_EQ(Sloupec("POROST", "OR_UR1_KOD"), QStringList({"NULL", "12", "NULL"}));
+    EXPECT_EQ(Sloupec("POROST", "OR_UR2_KOD"), QStringList({"NULL", "NULL", "NULL"}));
+    // An empty terrain type is looked up as 0; one the code list lacks is NULL.
+    EXPECT_EQ(Sloupec("POROST_SKUP", "TER_TYP"), QStringList({"0", "NULL", "5"}));
+    // A quality of 0 is NULL for a stand group but 0 for land.
+    EXPECT_EQ(Sloupec("POROST_SKUP", "KVAL_P"), QStringList({"NULL", "NULL", "NULL"}));
+    EXPECT_EQ(Sloupec("BEZLESI", "KVAL_P"), QStringList({"0"}));
+    EXPECT_EQ(Sloupec("BEZLESI", "DIL"), QStringList({"a'b"}));
+
+    // Damage: the extent at most 99, also on the element; the kind that
+    // equals the state is 98, then 99; a repeated kind is dropped.
+    EXPECT_EQ(Sloupec("SKODY", "POSKOZ_D", {{"ODD", 1}}), QStringList({"3", "98", "99"}));
+    EXPECT_EQ(Sloupec("SKODY", "POSKOZ_R", {{"ODD", 1}}), QStringList({"99", "10", "10"}));
+    const QList<TPoskozeni *> zbyle = PrvkyMnoziny<TPoskozeni>(prvni.Drevina->PoskozeniMN());
+    ASSERT_EQ(zbyle.size(), 3);
+    EXPECT_EQ(zbyle[0]->GetPropertyAsInteger(QStringLiteral("POSKOZ_R")), 99);
+
+    // Designations with an apostrophe come back as they were.
+    const std::vector<std::unique_ptr<TOddeleni>> nactene = Nactene();
+    ASSERT_EQ(nactene.size(), 3u);
+    const QList<TDilec *> dilce = PrvkyMnoziny<TDilec>(nactene[0]->DilecMN());
+    ASSERT_EQ(dilce.size(), 1);
+    EXPECT_EQ(dilce[0]->DIL(), QStringLiteral("a'b"));
+    const QList<TPorost *> porosty = PrvkyMnoziny<TPorost>(dilce[0]->PorostMN());
+    ASSERT_EQ(porosty.size(), 1);
+    EXPECT_EQ(TNazvyLesOdd::ORG_UROVEN(*porosty[0]), QStringLiteral("0$0$0"));
+}
+
+TEST_F(RadkyIDC, RefusedRowsAreLoggedCountedAndTheRestIsWritten)
+{
+    ProvedVDatabaziIDC(mSoubor, QStringLiteral("CREATE TRIGGER chyba BEFORE INSERT ON BEZLESI "
+                                               "BEGIN SELECT RAISE(ABORT, 'bezlesí odmítnuto'); END"));
+    TMaleOddeleni oddeleni(1);
+    for (const char *bzl : {"5", "6"})
+        Novy<TBezlesi>(oddeleni.Porost->BezlesiMN(), QString::fromLatin1(bzl));
+    TZapisIDC zapis = Zapis();
+    zapis.UlozOddeleni_IDC(*oddeleni.Oddeleni);
+
+    EXPECT_EQ(zapis.PocetChyb(), 2);
+    EXPECT_EQ(zapis.Zaver(), QStringLiteral("2 statements failed, see %1").arg(zapis.Log().Soubor()));
+    EXPECT_EQ(Sloupec("POROST", "POR"), QStringList({"1"}));
+    EXPECT_EQ(Sloupec("DREVINA", "ODD"), QStringList({"1"}));
+    EXPECT_EQ(Sloupec("BEZLESI", "ODD"), QStringList());
+    const QString log = Log();
+    EXPECT_EQ(log.count(QStringLiteral("\n****\n")), 2);
+    EXPECT_TRUE(log.contains(QStringLiteral("INSERT INTO"))) << log.toStdString();
+    EXPECT_FALSE(log.contains(Heslo));
+}
+
+TEST_F(RadkyIDC, AFailingLookUpRollsItsCompartmentBackAndEndsTheRun)
+{
+    TMaleOddeleni prvni(1), druhe(2), treti(3), ctvrte(4);
+    TZapisIDC zapis = Zapis();
+    zapis.UlozOddeleni_IDC(*prvni.Oddeleni);
+    zapis.UlozOddeleni_IDC(*druhe.Oddeleni);
+    // The code list goes away between two compartments.
+    ProvedVDatabaziIDC(mSoubor, QStringLiteral("ALTER TABLE TER_TYPY RENAME TO TER_TYPY_PRYC"));
+    EXPECT_THROW(zapis.UlozOddeleni_IDC(*treti.Oddeleni), DataError);
+    EXPECT_TRUE(zapis.Zaver().startsWith(QStringLiteral("Oddělení 3 nebylo uloženo: "))) << zapis.Zaver().toStdString();
+    EXPECT_THROW(zapis.UlozOddeleni_IDC(*ctvrte.Oddeleni), DataError);
+    EXPECT_FALSE(mDb->inTransaction());
+    for (const char *tabulka : {"POROST", "PS_V_KU", "DREVINA"})
+        EXPECT_EQ(Sloupec(tabulka, "ODD"), QStringList({"1", "2"})) << tabulka;
+    EXPECT_EQ(Sloupec("POROST_SKUP", "ODD"), QStringList({"1", "2"}));
+}
