@@ -100,7 +100,6 @@ std::unique_ptr<TOddeleni> TCteniIDC::NactiOddeleni_IDC(Table &Porosty, platform
         if (oddeleni->ODD() != 0 && (odd != oddeleni->ODD() || Porosty.asInteger(u"ODD_ID") != oddId))
             break;
         ZobrazPrubeh(QStringLiteral("před načtením porostu "), mPrubeh);
-        oddeleni->SetName(Porosty.asString(u"ODD"));
         oddeleni->SetODD(qint32(odd));
         oddId = Porosty.asInteger(u"ODD_ID");
         oddeleni->SetPropertyAsInteger(QStringLiteral("ODD_ID"), qint32(oddId));
