@@ -35,7 +35,9 @@ void Aplikace()
     lesodd_bench::Priprav();
 }
 
-/// An IDC database in a SQLite file, connected.
+/// An IDC database in a SQLite file in memory-backed storage where there is
+/// some, so that the figures measure the statements and not the disk's
+/// flushes, connected.
 struct TDatabaze
 {
     explicit TDatabaze(const platform::ui::ScopedInteraction &Ui)
@@ -45,7 +47,8 @@ struct TDatabaze
         if (!Db.open())
             std::abort();
     }
-    QTemporaryDir Slozka;
+    QTemporaryDir Slozka{QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm/idc-bench-XXXXXX")
+                                                                   : QDir::tempPath() + QStringLiteral("/idc-bench-XXXXXX")};
     QString Soubor = QDir(Slozka.path()).filePath(QStringLiteral("idc.sqlite"));
     platform::data::RemoteDatabase Db{QStringLiteral("LHP_ORAC"),
                                       {QStringLiteral("QSQLITE"), {}, -1, Soubor, {}, QStringLiteral("LHP")}};
@@ -102,6 +105,8 @@ void BM_NactiOddeleni_IDC(benchmark::State &state)
         state.SkipWithError("a row was refused");
     int drevin = 0;
     for (auto _ : state) {
+        // As the unit list's window reads: in the transaction it keeps open while browsing.
+        databaze.Db.transaction();
         TCteniIDC cteni(databaze.Db);
         TLHC lhc;
         cteni.NactiLHC_IDC(lhc, Klic);
@@ -114,6 +119,7 @@ void BM_NactiOddeleni_IDC(benchmark::State &state)
             odd.reset(); // the tree's release is not the read's
             state.ResumeTiming();
         }
+        databaze.Db.commit();
         if (oddeleni != state.range(0))
             state.SkipWithError("compartments missing");
         state.PauseTiming();

@@ -141,24 +141,30 @@ void TCteniIDC::NactiPorost(TPorost &Porost, const Table &Radek, const QVariantL
         NactiPorostniSkupinu(skupina, KlicRadku(Radky, idc::POROST_SKUP, 0));
         ZobrazPrubeh(QStringLiteral("načtena porostní skupina ") + Oznaceni(skupina), mPrubeh);
     });
-    ProKazdyRadek(*mVybery->Kategorie, Klic, [&](const Table &Radky) {
-        ZobrazPrubeh(QStringLiteral("Před načtením kategorie "), mPrubeh);
-        TKategorie1 &kategorie = Prvek<TKategorie1>(Porost.Kategorie1MN(), Radky.asString(u"KATEGORIE"));
-        PrectiSloupce(kategorie, idc::PREKRYV, Radky);
-        ZobrazPrubeh(QStringLiteral("načtena kategorie ") + Oznaceni(kategorie), mPrubeh);
-    });
-    ProKazdyRadek(*mVybery->Bezlesi, Klic, [&](const Table &Radky) {
-        ZobrazPrubeh(QStringLiteral("Před načtením bezlesi "), mPrubeh);
-        TBezlesi &bezlesi = Prvek<TBezlesi>(Porost.BezlesiMN(), Radky.asString(u"BZL"));
-        PrectiSloupce(bezlesi, idc::BEZLESI, Radky);
-        ZobrazPrubeh(QStringLiteral("načteno bezlesí ") + Oznaceni(bezlesi), mPrubeh);
-    });
-    ProKazdyRadek(*mVybery->JinePozemky, Klic, [&](const Table &Radky) {
-        ZobrazPrubeh(QStringLiteral("Před načtením jiných pozemků "), mPrubeh);
-        TJinyPozemek &jiny = Prvek<TJinyPozemek>(Porost.JinyPozemekMN(), Radky.asString(u"JP"));
-        PrectiSloupce(jiny, idc::JINE_POZ, Radky);
-        ZobrazPrubeh(QStringLiteral("načten jiný pozemek ") + Oznaceni(jiny), mPrubeh);
-    });
+    // Categories, non-forest and other land: a row, an element.
+    struct TVedlejsi
+    {
+        RemoteSelect &Vyber;
+        TLesniMnozina *Mnozina;
+        const char16_t *Jmeno;
+        const TTabulkaIDC &Tabulka;
+        QString Pred, Po;
+    };
+    const TVedlejsi vedlejsi[]{
+        {*mVybery->Kategorie, Porost.Kategorie1MN(), u"KATEGORIE", idc::PREKRYV,
+         QStringLiteral("Před načtením kategorie "), QStringLiteral("načtena kategorie ")},
+        {*mVybery->Bezlesi, Porost.BezlesiMN(), u"BZL", idc::BEZLESI, QStringLiteral("Před načtením bezlesi "),
+         QStringLiteral("načteno bezlesí ")},
+        {*mVybery->JinePozemky, Porost.JinyPozemekMN(), u"JP", idc::JINE_POZ,
+         QStringLiteral("Před načtením jiných pozemků "), QStringLiteral("načten jiný pozemek ")},
+    };
+    for (const TVedlejsi &v : vedlejsi)
+        ProKazdyRadek(v.Vyber, Klic, [&](const Table &Radky) {
+            ZobrazPrubeh(v.Pred, mPrubeh);
+            TElement &prvek = Prvek<TElement>(v.Mnozina, Radky.asString(v.Jmeno));
+            PrectiSloupce(prvek, v.Tabulka, Radky);
+            ZobrazPrubeh(v.Po + Oznaceni(prvek), mPrubeh);
+        });
 }
 
 void TCteniIDC::NactiPorostniSkupinu(TPorostniSkupina &Skupina, const QVariantList &Klic)
