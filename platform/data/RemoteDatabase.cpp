@@ -60,6 +60,23 @@ FieldType fieldType(const QMetaType &type)
     }
 }
 
+/// The rows a run query gives, as an in-memory table named `table`.
+std::unique_ptr<Table> tableOf(QSqlQuery &query, const QString &table)
+{
+    const QSqlRecord record = query.record();
+    FieldDefs fields;
+    for (int i = 0; i < record.count(); ++i)
+        fields.append({record.fieldName(i), fieldType(record.field(i).metaType())});
+    auto data = std::make_shared<TableData>(std::make_unique<MemoryBackend>(table, fields));
+    while (query.next()) {
+        QVariantList row;
+        for (int i = 0; i < record.count(); ++i)
+            row.append(query.isNull(i) ? QVariant() : query.value(i));
+        data->append(row);
+    }
+    return std::make_unique<Table>(std::move(data));
+}
+
 /// The tables and views a user of the database works with (no system tables).
 QStringList userTables(const QSqlDatabase &db)
 {
@@ -158,6 +175,18 @@ struct RemoteDatabase::Private
         return database().driver()->escapeIdentifier(column, QSqlDriver::FieldName);
     }
 
+    /// " ORDER BY a, b" over checked columns, or nothing.
+    [[nodiscard]] QString orderClause(const QString &name, const QString &table, const QStringList &orderBy) const
+    {
+        if (orderBy.isEmpty())
+            return {};
+        const QSqlRecord columns = database().record(table);
+        QStringList order;
+        for (const QString &column : orderBy)
+            order.append(fieldIdentifier(checkedColumn(name, columns, table, column)));
+        return QStringLiteral(" ORDER BY ") + order.join(QStringLiteral(", "));
+    }
+
     /// " WHERE a = ? AND b = ?" over checked columns, or nothing.
     [[nodiscard]] QString whereClause(const QString &name, const QString &table, const ColumnValues &where,
                                       QVariantList &bound) const
@@ -174,6 +203,13 @@ struct RemoteInsert::Private
     QSqlQuery query;
 };
 
+struct RemoteSelect::Private
+{
+    const RemoteDatabase::Private *database = nullptr;
+    QSqlQuery query;
+    QString table;
+};
+
 RemoteInsert::RemoteInsert()
     : d(std::make_unique<Private>())
 {
@@ -185,6 +221,39 @@ int RemoteInsert::insert(const QVariantList &values)
 {
     d->database->exec(d->query, values);
     return d->query.numRowsAffected();
+}
+
+QString RemoteInsert::statement() const
+{
+    return d->query.lastQuery();
+}
+
+RemoteSelect::RemoteSelect()
+    : d(std::make_unique<Private>())
+{
+}
+
+RemoteSelect::~RemoteSelect() = default;
+
+std::unique_ptr<Table> RemoteSelect::rows(const QVariantList &values)
+{
+    d->database->exec(d->query, values);
+    std::unique_ptr<Table> table = tableOf(d->query, d->table);
+    d->query.finish();
+    return table;
+}
+
+int RemoteSelect::count(const QVariantList &values)
+{
+    d->database->exec(d->query, values);
+    const int count = d->query.next() ? d->query.value(0).toInt() : 0;
+    d->query.finish();
+    return count;
+}
+
+QString RemoteSelect::statement() const
+{
+    return d->query.lastQuery();
 }
 
 RemoteDatabase::RemoteDatabase(QString name, RemoteSettings settings)
@@ -261,27 +330,9 @@ std::unique_ptr<Table> RemoteDatabase::select(const QString &table, const Column
     QVariantList bound;
     QString statement =
         QStringLiteral("SELECT * FROM ") + d->tableIdentifier(checked) + d->whereClause(mName, checked, where, bound);
-    if (!orderBy.isEmpty()) {
-        const QSqlRecord columns = d->database().record(checked);
-        QStringList order;
-        for (const QString &column : orderBy)
-            order.append(d->fieldIdentifier(d->checkedColumn(mName, columns, checked, column)));
-        statement += QStringLiteral(" ORDER BY ") + order.join(QStringLiteral(", "));
-    }
+    statement += d->orderClause(mName, checked, orderBy);
     QSqlQuery query = d->run(statement, bound);
-
-    const QSqlRecord record = query.record();
-    FieldDefs fields;
-    for (int i = 0; i < record.count(); ++i)
-        fields.append({record.fieldName(i), fieldType(record.field(i).metaType())});
-    auto data = std::make_shared<TableData>(std::make_unique<MemoryBackend>(checked, fields));
-    while (query.next()) {
-        QVariantList row;
-        for (int i = 0; i < record.count(); ++i)
-            row.append(query.isNull(i) ? QVariant() : query.value(i));
-        data->append(row);
-    }
-    return std::make_unique<Table>(std::move(data));
+    return tableOf(query, checked);
 }
 
 int RemoteDatabase::count(const QString &table, const ColumnValues &where)
@@ -342,6 +393,34 @@ std::unique_ptr<RemoteInsert> RemoteDatabase::prepareInsert(const QString &table
     insert->d->database = d.get();
     insert->d->query = d->prepared(statement);
     return insert;
+}
+
+std::unique_ptr<RemoteSelect> RemoteDatabase::prepareSelect(const QString &table, const QStringList &where,
+                                                            const QStringList &orderBy)
+{
+    return prepareRows(QStringLiteral("SELECT * FROM "), table, where, orderBy);
+}
+
+std::unique_ptr<RemoteSelect> RemoteDatabase::prepareCount(const QString &table, const QStringList &where)
+{
+    return prepareRows(QStringLiteral("SELECT COUNT(*) FROM "), table, where, {});
+}
+
+std::unique_ptr<RemoteSelect> RemoteDatabase::prepareRows(const QString &head, const QString &table,
+                                                          const QStringList &where, const QStringList &orderBy)
+{
+    const QString checked = d->checkedTable(mName, table);
+    ColumnValues placeholders;
+    for (const QString &column : where)
+        placeholders.append({column, QVariant()});
+    QVariantList unused;
+    std::unique_ptr<RemoteSelect> select(new RemoteSelect);
+    select->d->database = d.get();
+    select->d->table = checked;
+    select->d->query = d->prepared(head + d->tableIdentifier(checked)
+                                   + d->whereClause(mName, checked, placeholders, unused)
+                                   + d->orderClause(mName, checked, orderBy));
+    return select;
 }
 
 void RemoteDatabase::transaction()

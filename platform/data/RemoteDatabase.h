@@ -16,6 +16,7 @@ namespace platform::data {
 
 class Table;
 class RemoteInsert;
+class RemoteSelect;
 
 /// Where a remote database is: the QtSql driver ("QODBC" or a locally built
 /// Oracle driver in the field, "QMYSQL", "QSQLITE"), the host and the
@@ -89,6 +90,13 @@ public:
     int remove(const QString &table, const ColumnValues &where);
     /// An insert into these columns of the table, prepared once for many rows.
     [[nodiscard]] std::unique_ptr<RemoteInsert> prepareInsert(const QString &table, const QStringList &columns);
+    /// A selection of all columns of the rows where every `where` column
+    /// equals a value given per run, ordered by the `orderBy` columns,
+    /// prepared once for many runs.
+    [[nodiscard]] std::unique_ptr<RemoteSelect> prepareSelect(const QString &table, const QStringList &where,
+                                                              const QStringList &orderBy = {});
+    /// The same counting the rows (RemoteSelect::count).
+    [[nodiscard]] std::unique_ptr<RemoteSelect> prepareCount(const QString &table, const QStringList &where);
 
     /// Statements run in an explicit transaction from transaction() until
     /// commit() or rollback(); without one each statement stands alone.
@@ -100,6 +108,9 @@ public:
 
 private:
     friend class RemoteInsert;
+    friend class RemoteSelect;
+    [[nodiscard]] std::unique_ptr<RemoteSelect> prepareRows(const QString &head, const QString &table,
+                                                            const QStringList &where, const QStringList &orderBy);
     struct Private;
     std::unique_ptr<Private> d;
     QString mName;
@@ -117,10 +128,35 @@ public:
     /// Adds one row, its values in the order of the prepared columns. Throws
     /// DataError when the database refuses it; returns the number of rows added.
     int insert(const QVariantList &values);
+    /// The statement with its placeholders, for a log of failed rows.
+    [[nodiscard]] QString statement() const;
 
 private:
     friend class RemoteDatabase;
     RemoteInsert();
+    struct Private;
+    std::unique_ptr<Private> d;
+};
+
+/// A prepared selection of RemoteDatabase::prepareSelect or prepareCount;
+/// valid while its database stays connected.
+class RemoteSelect
+{
+public:
+    ~RemoteSelect();
+    RemoteSelect(const RemoteSelect &) = delete;
+    RemoteSelect &operator=(const RemoteSelect &) = delete;
+
+    /// The rows for these values of the prepared columns, as an in-memory
+    /// table. Throws DataError when the database refuses.
+    [[nodiscard]] std::unique_ptr<Table> rows(const QVariantList &values);
+    /// The number of rows of a prepared count for these values.
+    [[nodiscard]] int count(const QVariantList &values);
+    [[nodiscard]] QString statement() const;
+
+private:
+    friend class RemoteDatabase;
+    RemoteSelect();
     struct Private;
     std::unique_ptr<Private> d;
 };

@@ -1,5 +1,9 @@
 #include "forest/database/stare/UDtb_Les.h"
 
+#include "forest/database/idc/CteniIDC.h"
+#include "forest/database/idc/ZapisIDC.h"
+#include "forest/model/lesodd/E_LesOdd.h"
+
 #include "forest/model/rutiny/LesRutiny.h"
 #include "platform/data/DataError.h"
 #include "platform/data/Database.h"
@@ -93,14 +97,26 @@ std::optional<TKlicLHC_IDC> TDtbLesIDC::VyberLHC()
     return AktualniLHC();
 }
 
-void TDtbLesIDC::NactiLHC_IDC(TLHC &, const TKlicLHC_IDC &)
+TCteniIDC &TDtbLesIDC::Cteni()
 {
-    throw platform::data::DataError(QStringLiteral("Jednotky z databáze IDC tento program zatím nenačítá."));
+    if (!mCteni)
+        mCteni = std::make_unique<TCteniIDC>(*mOrac);
+    return *mCteni;
 }
 
-std::unique_ptr<TOddeleni> TDtbLesIDC::NactiOddeleni_IDC(platform::data::Table &, platform::ui::Progress *)
+void TDtbLesIDC::NactiLHC_IDC(TLHC &LHC, const TKlicLHC_IDC &Klic)
 {
-    throw platform::data::DataError(QStringLiteral("Jednotky z databáze IDC tento program zatím nenačítá."));
+    Cteni().NactiLHC_IDC(LHC, Klic);
+}
+
+std::unique_ptr<TOddeleni> TDtbLesIDC::NactiOddeleni_IDC(platform::data::Table &Porosty, platform::ui::Progress *Prubeh)
+{
+    return Cteni().NactiOddeleni_IDC(Porosty, Prubeh);
+}
+
+std::unique_ptr<TZapisIDC> TDtbLesIDC::ZapisIDC(const TKlicLHC_IDC &Klic)
+{
+    return std::make_unique<TZapisIDC>(*mOrac, Klic, mNastaveni.PracovniSlozka, mEditPrubehu);
 }
 
 std::optional<TKlicLHC_IDC> TDtbLesIDC::AktualniLHC() const
@@ -143,6 +159,7 @@ void TDtbLesIDC::ZavriTabulky()
         mOrac->commit();
     }
     mSeznam.reset();
+    mCteni.reset();
     mOrac->close();
     Ukaz(QStringLiteral("Tabulky zavřeny"));
 }

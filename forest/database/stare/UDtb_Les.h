@@ -36,6 +36,8 @@ struct TNastaveniIDC
 using TZadejLHC = std::function<std::optional<TKlicLHC_IDC>(const TKlicLHC_IDC &Predvyplneno)>;
 
 class TDtbLesIDC;
+class TCteniIDC;
+class TZapisIDC;
 
 /// Shows the window "Seznam LHC" of the form modally, for the user to move
 /// its list to a unit.
@@ -60,11 +62,15 @@ public:
     [[nodiscard]] std::optional<TKlicLHC_IDC> VyberLHC() override;
     [[nodiscard]] platform::data::RemoteDatabase *OtevriLHC() override;
     [[nodiscard]] platform::data::RemoteDatabase *Databaze() override;
-    /// The IDC row readers are not part of this program yet: both throw
-    /// DataError saying so.
+    /// The unit header and the compartments read through selections
+    /// prepared once while the database stays connected (TCteniIDC).
     void NactiLHC_IDC(TLHC &LHC, const TKlicLHC_IDC &Klic) override;
     [[nodiscard]] std::unique_ptr<TOddeleni> NactiOddeleni_IDC(platform::data::Table &Porosty,
                                                               platform::ui::Progress *Prubeh) override;
+
+    /// A run of writing the unit `Klic` into LHP_DATABASE (logged in), its
+    /// failed rows logged in the work folder, progress in the edit.
+    [[nodiscard]] std::unique_ptr<TZapisIDC> ZapisIDC(const TKlicLHC_IDC &Klic);
 
     [[nodiscard]] platform::data::RemoteDatabase &LHP_DATABASE() { return *mOrac; }
     [[nodiscard]] platform::data::RemoteDatabase &NOVA_DATABASE() { return *mNova; }
@@ -116,6 +122,7 @@ public:
 
 private:
     void Ukaz(const QString &Text) const;
+    [[nodiscard]] TCteniIDC &Cteni();
     /// Asks for a pair until `Obsazena` says it is free (the message starts
     /// with `Nelze`); nothing on "Storno".
     [[nodiscard]] std::optional<TKlicLHC_IDC> ZadejVolnyPar(const TZadejLHC &Zadej, const QString &Nelze,
@@ -126,6 +133,8 @@ private:
     std::unique_ptr<platform::data::RemoteDatabase> mOrac;
     std::unique_ptr<platform::data::RemoteDatabase> mNova;
     std::unique_ptr<platform::data::Table> mSeznam;
+    /// The readers' selections, while LHP_DATABASE stays connected.
+    std::unique_ptr<TCteniIDC> mCteni;
     /// The work folder's tables, once the key table is made.
     std::unique_ptr<platform::data::Database> mPrace;
     bool mVazby = false;

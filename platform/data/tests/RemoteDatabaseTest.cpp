@@ -145,3 +145,28 @@ TEST_F(Remote, TransactionsKeepStatementsUntilCommitAndDropThemOnRollback)
     EXPECT_EQ(rows->asString(u"NAZEV"), QStringLiteral("a'b"));
     EXPECT_THROW((void)database.select(QStringLiteral("T_ODD"), {}, {"ODD DESC"}), DataError);
 }
+
+TEST_F(Remote, PreparedSelectionsRunAgainWithOtherValues)
+{
+    RemoteDatabase database(QStringLiteral("ZIR_ORAC"), mSettings);
+    mUi->pushLogin(Login{QStringLiteral("lesnik"), QString()});
+    ASSERT_TRUE(database.open());
+    const auto rows = database.prepareSelect(QStringLiteral("t_odd"), {"LHC_ID"}, {"ODD"});
+    const auto count = database.prepareCount(QStringLiteral("T_ODD"), {"LHC_ID", "NAZEV"});
+    struct Pripad
+    {
+        int lhc;
+        QStringList nazvy;
+    };
+    for (const Pripad &pripad : {Pripad{7, {"první", "druhé"}}, Pripad{8, {"jiný celek"}}, Pripad{9, {}}}) {
+        const auto table = rows->rows({pripad.lhc});
+        QStringList nazvy;
+        for (table->first(); !table->eof(); table->next())
+            nazvy.append(table->asString(u"NAZEV"));
+        EXPECT_EQ(nazvy, pripad.nazvy) << pripad.lhc;
+    }
+    EXPECT_EQ(count->count({7, QStringLiteral("druhé")}), 1);
+    EXPECT_EQ(count->count({7, QStringLiteral("x' OR '1'='1")}), 0);
+    EXPECT_THROW((void)database.prepareSelect(QStringLiteral("T_ODD"), {"ODD = 1 OR 1"}), DataError);
+    EXPECT_TRUE(rows->statement().startsWith(QStringLiteral("SELECT * FROM")));
+}

@@ -1,5 +1,7 @@
 #include "forest/database/stare/UDtb_Les.h"
 #include "forest/database/tests/DatabazeIDC.h"
+#include "forest/model/lesodd/E_LesOdd.h"
+#include "forest/model/lesodd/E_LesOddPrepinace.h"
 #include "platform/data/DataError.h"
 #include "platform/data/Table.h"
 #include "platform/text/IniFile.h"
@@ -297,7 +299,8 @@ TEST_F(DatabazeIDC, EmptyingAsksFirstAndKeepsTheUnitListAndCadastralGroups)
 
 TEST_F(DatabazeIDC, TheKeyTableNumbersSpeciesRowsAndGivesAStoreyWithoutSpeciesOneRow)
 {
-    ProvedVDatabaziIDC(mOrac, QStringLiteral("INSERT INTO ETAZ VALUES (1234, 5, 2, 20, 'A', '1', '2', '3', 1, 5)"));
+    ProvedVDatabaziIDC(mOrac, QStringLiteral("INSERT INTO ETAZ (LHC_KOD, LHC_KOD_ID, ODD, ODD_ID, DIL, POR, PSK, ETAZ, ETAZ_PS, VEK) "
+                                              "VALUES (1234, 5, 2, 20, 'A', '1', '2', '3', 1, 5)"));
     // The species of one storey come last, after the other storeys' rows.
     ProvedVDatabaziIDC(mOrac, QStringLiteral("UPDATE DREVINA SET rowid = rowid + 100000 WHERE LHC_KOD_ID = 5 AND "
                                              "ODD = 1 AND PSK = '1' AND ETAZ = '1'"));
@@ -360,4 +363,34 @@ TEST(NastaveniIDC, EachDatabaseHasItsSectionAndTheLoginOffersLHPUnlessOneIsNamed
         EXPECT_EQ(pripad.Databaze.user, pripad.Uzivatel);
     }
     EXPECT_EQ(nastaveni.PracovniSlozka, slozka.path());
+}
+
+TEST_F(DatabazeIDC, TheFormReadsTheUnitAndItsCompartmentsAlsoAfterReconnecting)
+{
+    RegisterLesOddClasses();
+    std::unique_ptr<TDtbLesIDC> form = Form(1234, 1);
+    for (int pripojeni = 0; pripojeni < 2; ++pripojeni) {
+        if (pripojeni == 1) {
+            // The selections prepared on the first connection are gone with it.
+            form->ZavriTabulky();
+            ASSERT_NE(form->OtevriLHC(), nullptr);
+        }
+        TLHC lhc;
+        form->NactiLHC_IDC(lhc, {1234, 1});
+        EXPECT_EQ(lhc.GetPropertyAsString(QStringLiteral("LHC_NAZ")), QStringLiteral("Prvni"));
+        EXPECT_EQ(lhc.GetPropertyAsInteger(QStringLiteral("ETAT_TV")), 150);
+        const auto porosty = form->LHP_DATABASE().select(QStringLiteral("POROST"), {{"LHC_KOD", 1234}, {"LHC_KOD_ID", 1}},
+                                                         {"ODD", "ODD_ID", "DIL", "POR"});
+        QStringList oddeleni;
+        for (porosty->first(); !porosty->eof();) {
+            const std::unique_ptr<TOddeleni> odd = form->NactiOddeleni_IDC(*porosty, mPrubeh.get());
+            TPorost *porost = PrvkyMnoziny<TDilec>(odd->DilecMN()).at(0)->AktualniPorost();
+            const QList<TPorostniSkupina *> skupiny = PrvkyMnoziny<TPorostniSkupina>(porost->PorostniSkupinaMN());
+            oddeleni.append(QStringLiteral("%1: %2 skupin, první %3")
+                                .arg(odd->ODD())
+                                .arg(skupiny.size())
+                                .arg(skupiny.at(0)->GetPropertyAsString(QStringLiteral("PSK"))));
+        }
+        EXPECT_EQ(oddeleni, (QStringList{"1: 5 skupin, první a'b", "2: 5 skupin, první a'b", "3: 5 skupin, první a'b"}));
+    }
 }
