@@ -4,6 +4,8 @@
 #include "platform/data/TableModel.h"
 #include "platform/ui/Interaction.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -269,6 +271,10 @@ void TFEditorTabulek::NastavJenProCteni(bool ano)
 {
     for (TMrizkaTabulky *mrizka : mMrizky)
         mrizka->NastavJenProCteni(ano);
+    // The pickers and commands above the grids write into the tables too.
+    for (QWidget *ovladac : mHorni->findChildren<QWidget *>())
+        if (qobject_cast<QComboBox *>(ovladac) || qobject_cast<QAbstractButton *>(ovladac))
+            ovladac->setEnabled(!ano);
 }
 
 void TFEditorTabulek::UlozRozepsane()

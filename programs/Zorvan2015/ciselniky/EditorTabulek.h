@@ -88,6 +88,7 @@ public:
     [[nodiscard]] QTabWidget *Stranky() const { return mStranky; }
     /// Where the opener puts its labels, pickers and buttons, above the grids.
     [[nodiscard]] QWidget *Horni() const { return mHorni; }
+    /// Read-only grids, and the pickers and buttons above them disabled.
     void NastavJenProCteni(bool ano);
 
     /// Stores each table's pending row; errors are ignored.

@@ -328,7 +328,6 @@ std::unique_ptr<TFEditorTabulek> VytvorKategPor(TLesniCelek &celek, QWidget *par
     for (const TTlacitko &t : tlacitka) {
         auto *tlacitko = new QPushButton(QString::fromUtf8(t.Titulek), &horni);
         tlacitko->setObjectName(QString::fromLatin1(t.Jmeno));
-        tlacitko->setEnabled(!zamceno);
         QObject::connect(tlacitko, &QPushButton::clicked, &mrizka, [akce = t.Akce, &mrizka] {
             ZachytChybu(akce);
             mrizka.Obnov();

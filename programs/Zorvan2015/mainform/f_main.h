@@ -217,6 +217,10 @@ public:
     void selnkOLH1Click();
     void selnkkatastr1Click();
     void selnksprvarevr1Click();
+    /// "Seznam kategorií porostů": the stand categories table KATEGPOR.
+    void se1Click();
+    /// "Ktg, zvlst a ochr. prir.": the per-stand category and protection tables.
+    void ktgzvlstaochrprir1Click();
     // --- stand-structure commands (f_mainStruktura.cpp) ---
     /// "Kop" of the stand-group and of the stand row: the copy dialog,
     /// filled from the current elements, after the picker's change

@@ -3,6 +3,9 @@
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/unit/celek/E_lesCel.h"
 #include "programs/Zorvan2015/ciselniky/CiselnikySpravy.h"
+#include "programs/Zorvan2015/ciselniky/EditorTabulek.h"
+#include "programs/Zorvan2015/ciselniky/KategPor.h"
+#include "programs/Zorvan2015/ciselniky/TabulkyPorostu.h"
 
 namespace {
 
@@ -40,4 +43,20 @@ void TMainForm::selnkkatastr1Click()
 void TMainForm::selnksprvarevr1Click()
 {
     UpravCiselnik(*this, TCiselnikSpravy::OrgUr);
+}
+
+void TMainForm::se1Click()
+{
+    if (!LesniCelek_)
+        return;
+    VytvorKategPor(*LesniCelek_, this)->exec();
+    ZobrazAktualniPrvky();
+}
+
+void TMainForm::ktgzvlstaochrprir1Click()
+{
+    if (!LesniCelek_)
+        return;
+    VytvorTabulkyPorostu(*LesniCelek_, this)->exec();
+    ZobrazAktualniPrvky();
 }

@@ -71,7 +71,7 @@ constexpr TPolozka PolozkyAkce[] = {
 constexpr TPolozka PolozkyCisDEZ[] = {
     {"selnkyhospsoubor1", "Číselníky hosp.souborů", nullptr},
     {"MZDdleLTaHS1", "MZD dle LT a HS", nullptr},
-    {"se1", "Seznam kategorií porostů", nullptr},
+    {"se1", "Seznam kategorií porostů", &TMainForm::se1Click},
     {"selnkmajetk1", "Číselník majetků", &TMainForm::selnkmajetk1Click},
     {"selnkOLH1", "Číselník OLH", &TMainForm::selnkOLH1Click},
     {"selnkkatastr1", "Číselník katastrů", &TMainForm::selnkkatastr1Click},
@@ -80,7 +80,7 @@ constexpr TPolozka PolozkyCisDEZ[] = {
     {"Probrky1", "Probírky", nullptr},
     {"PLTdleLT1", "PLT dle  LT", nullptr},
     {"Sml1", "Smluv.chr.území", nullptr},
-    {"ktgzvlstaochrprir1", "Ktg, zvlst a ochr. prir.", nullptr},
+    {"ktgzvlstaochrprir1", "Ktg, zvlst a ochr. prir.", &TMainForm::ktgzvlstaochrprir1Click},
 };
 
 QAction *NajdiPolozku(const QMenu &menu, const TPolozka &polozka)
