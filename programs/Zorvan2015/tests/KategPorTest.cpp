@@ -48,6 +48,23 @@ TEST(OchranaPrirody, SpecialStatusAndProtectionKindMapToEachOther)
 
 namespace {
 
+/// A KATEGPOR table of an older layout: the key, the category and one
+/// whole-number column.
+std::unique_ptr<Table> StaraKategPor(platform::data::Database &databaze, const QString &soubor,
+                                     const QString &posledni)
+{
+    using platform::data::FieldDef;
+    using platform::data::FieldType;
+    return databaze.createTable(soubor,
+                                {FieldDef{QStringLiteral("ODD"), FieldType::Integer, 0, 0},
+                                 FieldDef{QStringLiteral("DIL"), FieldType::String, 1, 0},
+                                 FieldDef{QStringLiteral("POR"), FieldType::String, 1, 0},
+                                 FieldDef{QStringLiteral("ID"), FieldType::Integer, 0, 0},
+                                 FieldDef{QStringLiteral("KATEGORIE"), FieldType::String, 3, 0},
+                                 FieldDef{posledni, FieldType::Integer, 0, 0}},
+                                4);
+}
+
 class KategPor : public VzorovyCelek
 {
 protected:
@@ -213,15 +230,7 @@ TEST_F(KategPor, AnotherKategporIsAppendedOnlyWhenTheUserAgreesToLoseItsExtraCol
     const QString slozka = mKopie.Sada();
     {
         platform::data::Database jina(QStringLiteral("JINA"), slozka);
-        const std::unique_ptr<Table> t = jina.createTable(
-            QStringLiteral("KATEGJIN.DB"),
-            {platform::data::FieldDef{QStringLiteral("ODD"), platform::data::FieldType::Integer, 0, 0},
-             platform::data::FieldDef{QStringLiteral("DIL"), platform::data::FieldType::String, 1, 0},
-             platform::data::FieldDef{QStringLiteral("POR"), platform::data::FieldType::String, 1, 0},
-             platform::data::FieldDef{QStringLiteral("ID"), platform::data::FieldType::Integer, 0, 0},
-             platform::data::FieldDef{QStringLiteral("KATEGORIE"), platform::data::FieldType::String, 3, 0},
-             platform::data::FieldDef{QStringLiteral("NAVIC"), platform::data::FieldType::Integer, 0, 0}},
-            4);
+        const std::unique_ptr<Table> t = StaraKategPor(jina, QStringLiteral("KATEGJIN.DB"), QStringLiteral("NAVIC"));
         t->append();
         t->setValue(u"ODD", 1);
         t->setValue(u"DIL", QStringLiteral("a"));
@@ -264,15 +273,7 @@ TEST(KategPorStara, AnOldTableGetsTheFourProtectionColumnsOnce)
     TKopieVzorku kopie;
     const QString dez = platform::text::PathResolver::entryPath(QFileInfo(kopie.Data()).absolutePath(), "DEZ");
     platform::data::Database databaze(QStringLiteral("DEZ"), dez);
-    (void)databaze.createTable(
-        QStringLiteral("KATEGPOR.DB"),
-        {platform::data::FieldDef{QStringLiteral("ODD"), platform::data::FieldType::Integer, 0, 0},
-         platform::data::FieldDef{QStringLiteral("DIL"), platform::data::FieldType::String, 1, 0},
-         platform::data::FieldDef{QStringLiteral("POR"), platform::data::FieldType::String, 1, 0},
-         platform::data::FieldDef{QStringLiteral("ID"), platform::data::FieldType::Integer, 0, 0},
-         platform::data::FieldDef{QStringLiteral("KATEGORIE"), platform::data::FieldType::String, 3, 0},
-         platform::data::FieldDef{QStringLiteral("ORG_UROVEN2"), platform::data::FieldType::Integer, 0, 0}},
-        4);
+    (void)StaraKategPor(databaze, QStringLiteral("KATEGPOR.DB"), QStringLiteral("ORG_UROVEN2"));
     DoplnSloupceKategPor(databaze);
     QStringList sloupce;
     {
