@@ -9,8 +9,10 @@
 
 #include <QGridLayout>
 #include <QLabel>
+#include <QPushButton>
 
 #include <memory>
+#include <vector>
 
 using platform::data::Table;
 
@@ -133,6 +135,8 @@ void VytvorVyberyOchrany(QWidget &rodic, TLesniCelek &celek,
                          const std::function<void(TComboBoxCiselnikProTabulku &, const TVyberOchrany &)> &nastav)
 {
     auto *mrizka = new QGridLayout;
+    // The eight pickers of the national code lists, which the buttons sort.
+    std::vector<TComboBoxCiselnikProTabulku *> ciselniky;
     int poradi = 0;
     for (const TVyberOchrany &vyber : Vybery) {
         const int radek = poradi / 3;
@@ -153,6 +157,34 @@ void VytvorVyberyOchrany(QWidget &rodic, TLesniCelek &celek,
             schu ? QStringLiteral("SCHU_KOD") : QStringLiteral("KOD"));
         nastav(*combo, vyber);
         mrizka->addWidget(combo, radek, sloupec + 1);
+        if (!schu)
+            ciselniky.push_back(combo);
     }
+    auto *nadpis = new QLabel(&rodic);
+    nadpis->setObjectName(QStringLiteral("LabCis"));
+    struct TTrideni
+    {
+        const char *Jmeno;
+        const char *Titulek;
+        int Zpusob; ///< of TComboBoxMuj::SeradPolozky: by the whole name, or by the code
+        const char *Nadpis;
+    };
+    constexpr TTrideni Trideni[] = {
+        {"ButAbec", "Setřídit číselníky abecedně", 2, "Číselníky tříděné abecedně"},
+        {"ButDleCisla", "Setřídit číselníky dle čísla", 0, "Číselníky tříděné dle čísla"},
+    };
+    int radek = 3;
+    for (const TTrideni &t : Trideni) {
+        auto *tlacitko = new QPushButton(QString::fromUtf8(t.Titulek), &rodic);
+        tlacitko->setObjectName(QString::fromLatin1(t.Jmeno));
+        QObject::connect(tlacitko, &QPushButton::clicked, nadpis, [ciselniky, nadpis, t] {
+            for (TComboBoxCiselnikProTabulku *combo : ciselniky)
+                combo->SeradPolozky(t.Zpusob, true);
+            nadpis->setText(QString::fromUtf8(t.Nadpis));
+        });
+        mrizka->addWidget(tlacitko, radek, 0, 1, 2);
+        ++radek;
+    }
+    mrizka->addWidget(nadpis, 3, 2, 1, 2);
     rodic.layout()->addItem(mrizka);
 }

@@ -44,7 +44,9 @@ struct TVyberOchrany
 [[nodiscard]] std::span<const TVyberOchrany> VyberyOchrany();
 
 /// Makes the nine pickers in three rows of `rodic`'s layout, each after its
-/// label and filled with its areas (the name shown, the code stored);
-/// `nastav` gives each picker the table and columns it writes into.
+/// label and filled with its areas (the name shown, the code stored), and
+/// below them the buttons that sort the eight national lists by name or by
+/// code with the heading LabCis saying how; `nastav` gives each picker the
+/// table and columns it writes into.
 void VytvorVyberyOchrany(QWidget &rodic, TLesniCelek &celek,
                          const std::function<void(TComboBoxCiselnikProTabulku &, const TVyberOchrany &)> &nastav);

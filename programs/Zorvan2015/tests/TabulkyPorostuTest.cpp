@@ -11,6 +11,8 @@
 #include "forest/ui/zobraz/U_ZobrazCombo.h"
 #include "platform/data/Table.h"
 
+#include <QLabel>
+#include <QPushButton>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
@@ -107,4 +109,17 @@ TEST_F(TabulkyPorostu, LockedCodeListsMakeTheGridsAndPickersReadOnly)
     for (const TMrizkaTabulky *mrizka : okno->Mrizky())
         EXPECT_TRUE(mrizka->JenProCteni()) << mrizka->objectName().toStdString();
     EXPECT_FALSE(okno->findChild<TComboBoxCiselnikProTabulku *>(QStringLiteral("CobEVLKat"))->isEnabled());
+}
+
+TEST_F(TabulkyPorostu, TheSortButtonsSayHowTheListsAreSorted)
+{
+    const auto okno = VytvorTabulkyPorostu(mCelek);
+    auto *nadpis = okno->findChild<QLabel *>(QStringLiteral("LabCis"));
+    ASSERT_NE(nadpis, nullptr);
+    okno->findChild<QPushButton *>(QStringLiteral("ButAbec"))->click();
+    EXPECT_EQ(nadpis->text(), QString::fromUtf8("Číselníky tříděné abecedně"));
+    okno->findChild<QPushButton *>(QStringLiteral("ButDleCisla"))->click();
+    EXPECT_EQ(nadpis->text(), QString::fromUtf8("Číselníky tříděné dle čísla"));
+    EXPECT_EQ(*okno->findChild<TComboBoxCiselnikProTabulku *>(QStringLiteral("CobNPKat"))->JinySloupec(),
+              QStringList{"3"});
 }
