@@ -1,5 +1,6 @@
 #include "programs/Zorvan2015/ciselniky/EditorTabulek.h"
 
+#include "platform/data/ErrorText.h"
 #include "platform/data/Table.h"
 #include "platform/data/TableModel.h"
 #include "platform/ui/Interaction.h"
@@ -132,7 +133,7 @@ void TMrizkaTabulky::PridejRadek()
     } catch (const std::exception &chyba) {
         if (mTabulka.state() != Table::State::Browse)
             mTabulka.cancel();
-        platform::ui::interaction().error(QString::fromUtf8(chyba.what()));
+        platform::ui::interaction().error(platform::data::errorText(chyba));
     }
     Obnov();
 }
@@ -148,7 +149,7 @@ bool TMrizkaTabulky::SmazRadek()
         mTabulka.remove();
         smazano = true;
     } catch (const std::exception &chyba) {
-        platform::ui::interaction().error(QString::fromUtf8(chyba.what()));
+        platform::ui::interaction().error(platform::data::errorText(chyba));
     }
     Obnov();
     return smazano;

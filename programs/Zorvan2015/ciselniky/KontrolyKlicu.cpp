@@ -1,13 +1,11 @@
 #include "programs/Zorvan2015/ciselniky/KontrolyKlicu.h"
 
 #include "forest/database/ovr98/Sp_ovr98.h"
-#include "platform/data/DataError.h"
 #include "platform/data/Table.h"
 
 #include <cmath>
 #include <memory>
 
-using platform::data::DataError;
 using platform::data::Table;
 using K = TKomponentaOvr98;
 
@@ -110,17 +108,17 @@ void KontrolaPredUlozenim(Table &tabulka, TOvr98 &ovr, const TKlicCiselniku &kli
             tabulka.setValue(sloupec, DalsiVolnyKlic(tabulka, sloupec));
             return;
         }
-        throw DataError(QStringLiteral("Kolonka %1 musí být vyplněna.").arg(sloupec));
+        throw EOdmitnutyRadek(QStringLiteral("Kolonka %1 musí být vyplněna.").arg(sloupec));
     }
     const QString hodnota = tabulka.asString(sloupec);
     if (KlicJeJinde(tabulka, sloupec, hodnota))
-        throw DataError(QStringLiteral("Číslo %1 už v číselníku je.").arg(hodnota.trimmed()));
+        throw EOdmitnutyRadek(QStringLiteral("Číslo %1 už v číselníku je.").arg(hodnota.trimmed()));
     const QString puvodni = UlozenyKlic(tabulka, sloupec);
     if (puvodni.isEmpty() || StejnyKlic(puvodni, hodnota))
         return;
     const QString uzivatel = KdoPouzivaKlic(ovr, klic.Uzivatele, puvodni);
     if (!uzivatel.isEmpty())
-        throw DataError(QStringLiteral("Číslo %1 nelze změnit, používá ho %2.").arg(puvodni.trimmed(), uzivatel));
+        throw EOdmitnutyRadek(QStringLiteral("Číslo %1 nelze změnit, používá ho %2.").arg(puvodni.trimmed(), uzivatel));
 }
 
 void KontrolaPredSmazanim(Table &tabulka, TOvr98 &ovr, const TKlicCiselniku &klic)
@@ -131,7 +129,7 @@ void KontrolaPredSmazanim(Table &tabulka, TOvr98 &ovr, const TKlicCiselniku &kli
     const QString hodnota = tabulka.asString(sloupec);
     const QString uzivatel = KdoPouzivaKlic(ovr, klic.Uzivatele, hodnota);
     if (!uzivatel.isEmpty())
-        throw DataError(QStringLiteral("Číslo %1 nelze smazat, používá ho %2.").arg(hodnota.trimmed(), uzivatel));
+        throw EOdmitnutyRadek(QStringLiteral("Číslo %1 nelze smazat, používá ho %2.").arg(hodnota.trimmed(), uzivatel));
 }
 
 } // namespace

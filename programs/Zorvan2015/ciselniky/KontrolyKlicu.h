@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <span>
+#include <stdexcept>
 
 class TOvr98;
 
@@ -16,6 +17,13 @@ class Table;
 // filled (a new row takes the next free number), no two rows share it, and
 // a key in use is neither deleted nor changed. A refusal is an exception
 // with the message the user sees; the row is not written.
+
+/// A row refused by the checks; its text is the whole message.
+class EOdmitnutyRadek : public std::runtime_error
+{
+public:
+    explicit EOdmitnutyRadek(const QString &zprava) : std::runtime_error(zprava.toStdString()) {}
+};
 
 /// A column of a stand table that holds keys of a code list.
 struct TUzivatelKlice

@@ -206,6 +206,23 @@ TEST_F(KategPor, ARowWhoseKeyIsTakenIsStoredUnderTheNextFreeId)
     EXPECT_FALSE(Na(3, "a", "1", 1));
 }
 
+TEST_F(KategPor, ARowThatFindsNoFreeIdUpToAHundredIsRefusedAndTheRowStays)
+{
+    const std::unique_ptr<Table> plna = mTabulka.newCursor();
+    for (int id = 0; id <= 100; ++id) {
+        plna->append();
+        plna->setValue(u"ODD", 9);
+        plna->setValue(u"ID", id);
+        plna->post();
+    }
+    mMrizka.Obnov();
+    EXPECT_FALSE(Zapis(Radek(0, "", "", 1), "ODD", 9));
+    ASSERT_EQ(mUi->count(Kind::Error), 1);
+    EXPECT_TRUE(mUi->texts({Kind::Error}).first().startsWith(u"Při práci s tabulkou dat nastala chyba.\n"));
+    EXPECT_TRUE(Na(0, "", "", 1));
+    EXPECT_EQ(mTabulka.recordCount(), 5 + 101);
+}
+
 TEST_F(KategPor, ConvertingTwiceAddsNoCategoryTwiceAndKeepsACompoundCategoryWhole)
 {
     ASSERT_TRUE(Zapis(Radek(2, "a", "", 1), "KATEGORIE", QStringLiteral("1/3")));
