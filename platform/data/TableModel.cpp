@@ -1,5 +1,6 @@
 #include "platform/data/TableModel.h"
 
+#include "platform/data/ErrorText.h"
 #include "platform/data/Table.h"
 
 #include <exception>
@@ -68,7 +69,7 @@ bool TableModel::setData(const QModelIndex &index, const QVariant &value, int ro
         mTable.setValue(index.column(), value);
         mTable.post();
     } catch (const std::exception &error) {
-        mLastError = QString::fromUtf8(error.what());
+        mLastError = errorText(error);
         if (mTable.state() != Table::State::Browse)
             mTable.cancel();
         return false;

@@ -22,7 +22,7 @@ public:
     [[nodiscard]] Qt::ItemFlags flags(const QModelIndex &index) const override;
     bool setData(const QModelIndex &index, const QVariant &value, int role) override;
 
-    /// The message of the last refused edit.
+    /// The message of the last refused edit, as the user is told it.
     [[nodiscard]] const QString &lastError() const { return mLastError; }
 
 private:

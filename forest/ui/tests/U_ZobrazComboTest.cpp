@@ -161,6 +161,26 @@ TEST_F(CodeListCombo, TheWrongFillingForTheModeIsReported)
                  std::exception);
 }
 
+TEST_F(CodeListCombo, SortingKeepsEachItemsStoredValueAndSortsByItAsTheCode)
+{
+    const QString tabulka = Ciselnik(
+        {{12, QStringLiteral("Buk")}, {3, QStringLiteral("Jedle")}, {7, QStringLiteral("Smrk")}});
+    mCombo->NastavZpPrevodu(PrevodJinySloupec);
+    mCombo->NactiZTabulkyIJinySloupec(tabulka, QStringLiteral("POPIS"), QStringLiteral("KOD"));
+    mCombo->SeradPolozky(2, false);
+    QStringList polozky;
+    for (int i = 0; i < mCombo->count(); ++i)
+        polozky.append(mCombo->itemText(i));
+    EXPECT_EQ(polozky, (QStringList{"Smrk", "Jedle", "Buk"}));
+    EXPECT_EQ(*mCombo->JinySloupec(), (QStringList{"7", "3", "12"}));
+    Vyber(*mCombo, 2);
+    EXPECT_EQ(mPrvek->mHodnota, QStringLiteral("12")) << "the chosen item's own value";
+
+    mCombo->SeradPolozky(0, true);
+    EXPECT_EQ(*mCombo->JinySloupec(), (QStringList{"3", "7", "12"}));
+    EXPECT_EQ(mCombo->itemText(2), QStringLiteral("Buk"));
+}
+
 TEST_F(CodeListCombo, SortingByCodeOrdersCodesAsNumbers)
 {
     const QStringList polozky{"10 - Buk", "9 - Dub", "2 - Jasan", "Javor"};

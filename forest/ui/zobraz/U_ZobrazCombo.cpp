@@ -141,7 +141,9 @@ void TComboBoxMuj::SeradPolozky(int mode, bool vzestupne)
         auto *prvek = new TPrvekNaTrideni;
         prvek->SetPuvIndex(i);
         prvek->SetPuvStr(itemText(i));
-        prvek->SetStrTrid(KlicTrideni(mode, itemText(i)));
+        // With a column of stored values the code is that column's value.
+        const bool kodZJinehoSloupce = mode == 0 && mJinySloupec && i < mJinySloupec->size();
+        prvek->SetStrTrid(KlicTrideni(mode, kodZJinehoSloupce ? mJinySloupec->at(i) : itemText(i)));
         removeItem(i);
         const int pozice = set.NajdiPoziciRetezce(vlastnost, prvek->StrTrid());
         int kam = pozice + 1;
@@ -152,8 +154,16 @@ void TComboBoxMuj::SeradPolozky(int mode, bool vzestupne)
         set.InsertElement(kam, prvek);
     }
     const QList<TPrvekNaTrideni *> prvky = PrvkyMnoziny<TPrvekNaTrideni>(set);
-    for (qsizetype i = 0; i < prvky.size(); ++i)
-        addItem(prvky.at(vzestupne ? i : prvky.size() - 1 - i)->PuvStr());
+    QStringList jine;
+    for (qsizetype i = 0; i < prvky.size(); ++i) {
+        const TPrvekNaTrideni *prvek = prvky.at(vzestupne ? i : prvky.size() - 1 - i);
+        addItem(prvek->PuvStr());
+        if (mJinySloupec)
+            jine.append(mJinySloupec->value(prvek->PuvIndex()));
+    }
+    // The stored values move with their items.
+    if (mJinySloupec)
+        *mJinySloupec = jine;
 }
 
 QString TComboBoxMuj::UkladanaHodnota(const QString &bezVyberu) const

@@ -56,9 +56,10 @@ public:
     /// another; a failure is reported with the step it reached and the
     /// combo keeps what was filled.
     void NactiZTabulkyIJinySloupec(const QString &tabulka, const QString &sloupec, const QString &jinySloupec);
-    /// Sorts the items by mode: 0 by their code as a number, 1 by the text
-    /// after the first "-", 2 by the whole item; letters compared without
-    /// diacritics.
+    /// Sorts the items by mode: 0 by their code as a number (the other
+    /// column's value in modes 3 and 4), 1 by the text after the first "-",
+    /// 2 by the whole item; letters compared without diacritics. The other
+    /// column's values move with their items.
     void SeradPolozky(int mode, bool vzestupne);
 
     /// What the last drop-down found in modes 3 and 4 (-1, empty when nothing).

@@ -50,7 +50,9 @@ TEST(TableModel, ARefusedEditChangesNothing)
     TableModel model(*table);
     // Wider than the field: the cursor refuses it.
     EXPECT_FALSE(model.setData(model.index(0, 0), QStringLiteral("abc"), Qt::EditRole));
-    EXPECT_FALSE(model.lastError().isEmpty());
+    // Told as the user is told the table layer's errors.
+    EXPECT_TRUE(model.lastError().startsWith(u"Při práci s tabulkou dat nastala chyba.\n"))
+        << model.lastError().toStdString();
     EXPECT_EQ(table->state(), Table::State::Browse);
     EXPECT_EQ(model.data(model.index(0, 0), Qt::DisplayRole).toString(), QStringLiteral("a"));
 }

@@ -209,6 +209,18 @@ public:
     void Button8Click();
     /// "Meze bezlesí, jiných a ost. ": the numbering limits dialog.
     void Mezebezlesjinchaost1Click();
+    // --- code-list editors of the management-set folder (f_mainCiselniky.cpp) ---
+    /// "Číselník majetků", "Číselník OLH", "Číselník katastrů", "Číselník
+    /// správ a revírů": the editor shown modally; the combos of the window
+    /// are filled again from the lists and the window shown afresh.
+    void selnkmajetk1Click();
+    void selnkOLH1Click();
+    void selnkkatastr1Click();
+    void selnksprvarevr1Click();
+    /// "Seznam kategorií porostů": the stand categories table KATEGPOR.
+    void se1Click();
+    /// "Ktg, zvlst a ochr. prir.": the per-stand category and protection tables.
+    void ktgzvlstaochrprir1Click();
     // --- stand-structure commands (f_mainStruktura.cpp) ---
     /// "Kop" of the stand-group and of the stand row: the copy dialog,
     /// filled from the current elements, after the picker's change

@@ -71,16 +71,16 @@ constexpr TPolozka PolozkyAkce[] = {
 constexpr TPolozka PolozkyCisDEZ[] = {
     {"selnkyhospsoubor1", "Číselníky hosp.souborů", nullptr},
     {"MZDdleLTaHS1", "MZD dle LT a HS", nullptr},
-    {"se1", "Seznam kategorií porostů", nullptr},
-    {"selnkmajetk1", "Číselník majetků", nullptr},
-    {"selnkOLH1", "Číselník OLH", nullptr},
-    {"selnkkatastr1", "Číselník katastrů", nullptr},
-    {"selnksprvarevr1", "Číselník správ a revírů", nullptr},
+    {"se1", "Seznam kategorií porostů", &TMainForm::se1Click},
+    {"selnkmajetk1", "Číselník majetků", &TMainForm::selnkmajetk1Click},
+    {"selnkOLH1", "Číselník OLH", &TMainForm::selnkOLH1Click},
+    {"selnkkatastr1", "Číselník katastrů", &TMainForm::selnkkatastr1Click},
+    {"selnksprvarevr1", "Číselník správ a revírů", &TMainForm::selnksprvarevr1Click},
     {"Mezebezlesjinchaost1", "Meze bezlesí, jiných a ost. ", &TMainForm::Mezebezlesjinchaost1Click},
     {"Probrky1", "Probírky", nullptr},
     {"PLTdleLT1", "PLT dle  LT", nullptr},
     {"Sml1", "Smluv.chr.území", nullptr},
-    {"ktgzvlstaochrprir1", "Ktg, zvlst a ochr. prir.", nullptr},
+    {"ktgzvlstaochrprir1", "Ktg, zvlst a ochr. prir.", &TMainForm::ktgzvlstaochrprir1Click},
 };
 
 QAction *NajdiPolozku(const QMenu &menu, const TPolozka &polozka)

@@ -111,7 +111,10 @@ TEST_F(MainWindowCommands, BindsItsCommandsAndKeepsThoseOfLaterWorkDisabled)
                            U("Určení hospodářského souboru"), U("Návrh hospodářských opatření"),
                            U("Uprav ID v ODDELENI.DB"), U("Vlož porost do dílce"), U("První znak PSK dle Hoval"),
                            U("Vygeneruj data pro Hoval")}));
-    EXPECT_EQ(Povolene(*mCisDEZ), QStringList{U("Meze bezlesí, jiných a ost. ")});
+    EXPECT_EQ(Povolene(*mCisDEZ),
+              (QStringList{U("Seznam kategorií porostů"), U("Číselník majetků"), U("Číselník OLH"),
+                           U("Číselník katastrů"), U("Číselník správ a revírů"), U("Meze bezlesí, jiných a ost. "),
+                           U("Ktg, zvlst a ochr. prir.")}));
 }
 
 TEST_F(MainWindowCommands, MenusOpenJustBelowTheirButtons)
