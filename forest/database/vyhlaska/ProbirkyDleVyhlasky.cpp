@@ -1,5 +1,6 @@
 #include "forest/database/vyhlaska/ProbirkyDleVyhlasky.h"
 
+#include "forest/database/ovr98/Sp_ovr98.h"
 #include "forest/database/vyhlaska/ProbirkyDleVyhlaskyData.h"
 #include "forest/model/tabulky/Dreviny97.h"
 #include "platform/data/Database.h"
@@ -169,4 +170,20 @@ void ZapisTabulkuProbir(platform::data::Database &Databaze, const QList<TRadekPr
         hodnoty.append(radek);
     }
     Databaze.replaceTable(kTabulka, PoleTabulkyProbir(), 0, hodnoty);
+}
+
+void ZapisTabulkuProbir(TOvr98 &Modul, const QList<TRadekProbir> &Radky)
+{
+    const platform::data::Table *kurzor = Modul.Tabulka(TKomponentaOvr98::Tb_probir);
+    const bool otevrena = kurzor && kurzor->isOpen();
+    Modul.UvolniTabulku(TKomponentaOvr98::Tb_probir);
+    try {
+        ZapisTabulkuProbir(Modul.DB_ph98(), Radky);
+    } catch (...) {
+        if (otevrena)
+            Modul.OtevriTabulku(TKomponentaOvr98::Tb_probir);
+        throw;
+    }
+    if (otevrena)
+        Modul.OtevriTabulku(TKomponentaOvr98::Tb_probir);
 }

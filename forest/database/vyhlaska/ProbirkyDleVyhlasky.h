@@ -7,6 +7,8 @@
 
 #include <array>
 
+class TOvr98;
+
 namespace platform::data {
 class Database;
 }
@@ -49,3 +51,8 @@ bool VytvorTabulkuProbir(platform::data::Database &Databaze);
 /// beside the old one and moved in when complete, so a failure leaves the
 /// old table as it was. Refused (DataError) while a cursor has it open.
 void ZapisTabulkuProbir(platform::data::Database &Databaze, const QList<TRadekProbir> &Radky);
+
+/// The same for the module's management-set folder: the module lets go of
+/// its cursor of the table (Tb_probir) for the write and, when it was open,
+/// opens a new one after it, also when the write fails.
+void ZapisTabulkuProbir(TOvr98 &Modul, const QList<TRadekProbir> &Radky);

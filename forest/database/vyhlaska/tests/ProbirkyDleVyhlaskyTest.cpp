@@ -217,6 +217,16 @@ TEST_F(TabulkaProbir, AWrittenContentReplacesTheOldOneAndTheCodeListsReadItInOrd
     EXPECT_EQ(procento(9, 60), 12);  // JD, age 60, stocking 9
     EXPECT_EQ(procento(19, 40), 27); // BK, age 40, full stocking
     EXPECT_EQ(procento(3, 55), 4);   // SM in R, age 55, stocking 8
+
+    // A new content is read in place of the rows read before.
+    ovr.OtevriTabulku(TKomponentaOvr98::Tb_probir);
+    ZapisTabulkuProbir(ovr, RadkyProbirDleVyhlasky(O::LoupaneDle84));
+    EXPECT_TRUE(ovr.Tabulka(TKomponentaOvr98::Tb_probir)->isOpen()) << "the module's cursor is open again";
+    NactiProbirkyZnovu(ciselniky, ovr);
+    ASSERT_EQ(ciselniky.ProbirkaDezMN()->GetCount(), 42);
+    EXPECT_EQ(dynamic_cast<TProbirkaDez *>(ciselniky.ProbirkaDezMN()->GetElement(41))->mPodminka,
+              "((ZAKM=7)and(POSKOZ_R26>69))");
+    EXPECT_TRUE(mUi->records().isEmpty());
 }
 
 TEST_F(TabulkaProbir, AFailedWriteLeavesTheOldTable)
