@@ -209,6 +209,10 @@ public:
     void Button8Click();
     /// "Meze bezlesí, jiných a ost. ": the numbering limits dialog.
     void Mezebezlesjinchaost1Click();
+    /// "MZD dle LT a HS": the soil-improving species by management set and forest type.
+    void MZDdleLTaHS1Click();
+    /// "Probírky": the management set's thinning table and options.
+    void Probrky1Click();
     // --- stand-structure commands (f_mainStruktura.cpp) ---
     /// "Kop" of the stand-group and of the stand row: the copy dialog,
     /// filled from the current elements, after the picker's change

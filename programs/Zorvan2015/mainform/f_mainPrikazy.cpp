@@ -8,6 +8,8 @@
 #include "forest/ui/zobraz/U_ZobrazJednoPole.h"
 #include "forest/unit/celek/E_lesCel.h"
 #include "platform/ui/Interaction.h"
+#include "programs/Zorvan2015/vyhlaska/SP_MzdHs.h"
+#include "programs/Zorvan2015/vyhlaska/SP_Probir.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -70,14 +72,14 @@ constexpr TPolozka PolozkyAkce[] = {
 
 constexpr TPolozka PolozkyCisDEZ[] = {
     {"selnkyhospsoubor1", "Číselníky hosp.souborů", nullptr},
-    {"MZDdleLTaHS1", "MZD dle LT a HS", nullptr},
+    {"MZDdleLTaHS1", "MZD dle LT a HS", &TMainForm::MZDdleLTaHS1Click},
     {"se1", "Seznam kategorií porostů", nullptr},
     {"selnkmajetk1", "Číselník majetků", nullptr},
     {"selnkOLH1", "Číselník OLH", nullptr},
     {"selnkkatastr1", "Číselník katastrů", nullptr},
     {"selnksprvarevr1", "Číselník správ a revírů", nullptr},
     {"Mezebezlesjinchaost1", "Meze bezlesí, jiných a ost. ", &TMainForm::Mezebezlesjinchaost1Click},
-    {"Probrky1", "Probírky", nullptr},
+    {"Probrky1", "Probírky", &TMainForm::Probrky1Click},
     {"PLTdleLT1", "PLT dle  LT", nullptr},
     {"Sml1", "Smluv.chr.území", nullptr},
     {"ktgzvlstaochrprir1", "Ktg, zvlst a ochr. prir.", nullptr},
@@ -191,4 +193,16 @@ void TMainForm::Mezebezlesjinchaost1Click()
 {
     TS_OznBZ meze(this);
     meze.exec();
+}
+
+void TMainForm::MZDdleLTaHS1Click()
+{
+    if (LesniCelek_)
+        OtevriMzdHs(*LesniCelek_, this);
+}
+
+void TMainForm::Probrky1Click()
+{
+    if (LesniCelek_)
+        OtevriProbirky(*LesniCelek_, this);
 }
