@@ -111,7 +111,8 @@ TEST_F(MainWindowCommands, BindsItsCommandsAndKeepsThoseOfLaterWorkDisabled)
                            U("Určení hospodářského souboru"), U("Návrh hospodářských opatření"),
                            U("Uprav ID v ODDELENI.DB"), U("Vlož porost do dílce"), U("První znak PSK dle Hoval"),
                            U("Vygeneruj data pro Hoval")}));
-    EXPECT_EQ(Povolene(*mCisDEZ), QStringList{U("Meze bezlesí, jiných a ost. ")});
+    EXPECT_EQ(Povolene(*mCisDEZ),
+              (QStringList{U("MZD dle LT a HS"), U("Meze bezlesí, jiných a ost. "), U("Probírky")}));
 }
 
 TEST_F(MainWindowCommands, MenusOpenJustBelowTheirButtons)

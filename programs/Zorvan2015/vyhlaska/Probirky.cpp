@@ -79,7 +79,9 @@ void TProbirky::Zavri(bool ZTabulky, bool SetritPrimesi)
     TPrepinaceModelu &prepinace = PrepinaceModelu();
     prepinace.probirky_Z_Tabulky = ZTabulky;
     prepinace.ZasetrovatHodnotnePrimesy = SetritPrimesi;
-    NactiProbirkyZnovu(mCiselniky, mModul);
+    // A table that cannot be opened leaves the rows read before.
+    if (Tabulka())
+        NactiProbirkyZnovu(mCiselniky, mModul);
     if (mDezIni.isEmpty())
         return;
     try {
