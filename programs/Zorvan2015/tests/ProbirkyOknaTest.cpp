@@ -88,3 +88,33 @@ TEST_F(ProbirkyVOkne, TheProposalTakesTheDecreesPercentagesAndAChangeMadeInTheGr
     EXPECT_EQ(Navrh("BK", 40, 10), 33);
     EXPECT_EQ(Navrh("JD", 60, 9), 12);
 }
+
+TEST_F(ProbirkyVOkne, PeeledStandsTakeTheLaterRowsAndARowForAlwaysWinsOverTheRowsBefore)
+{
+    OtevriAktivni();
+    ASSERT_NE(Lhc().AktualniEtazKdyzJe(), nullptr);
+    VDialogu([&](TFSP_Probir &dialog) {
+        mUi->pushAnswer(platform::ui::Answer::Yes);
+        dialog.findChild<QPushButton *>(QStringLiteral("Button5"))->click();
+        dialog.Ch_probZTab->setChecked(true);
+    });
+    const QList<TRadekProbir> radky = RadkyProbirDleVyhlasky(TObsahProbirDleVyhlasky::LoupaneDle84);
+    const int loupany = radky[38].procTV[6]; // BK peeled at full stocking, age 40
+    ASSERT_NE(loupany, 27) << "the fixture must tell the two rows apart";
+    EXPECT_EQ(Navrh("BK", 40, 10), 27);
+
+    TEtaz *etaz = Lhc().AktualniEtazKdyzJe();
+    auto *buk = dynamic_cast<TDrevina *>(etaz->DrevinaMN()->GetElement(0));
+    auto *loupani = new TPoskozeni;
+    buk->PoskozeniMN()->SetNextElement(loupani);
+    loupani->SetPOSKOZ_D(26);
+    loupani->SetPropertyAsInteger(QStringLiteral("POSKOZ_R"), 70);
+    EXPECT_EQ(Navrh("BK", 40, 10), loupany);
+
+    // The last row, made to apply always, decides whatever the stocking.
+    VDialogu([](TFSP_Probir &dialog) {
+        QAbstractItemModel &model = *dialog.DBGrid1->model();
+        EXPECT_TRUE(model.setData(model.index(41, 1), QStringLiteral(" vzdy "), Qt::EditRole));
+    });
+    EXPECT_EQ(Navrh("BK", 40, 9), radky[41].procTV[6]);
+}
