@@ -59,8 +59,10 @@ TFSP_Probir::TFSP_Probir(TProbirky &Rizeni, QWidget *parent)
     auto *panel = new QWidget(this);
     panel->setFixedHeight(140);
     auto *svisle = new QVBoxLayout(panel);
+    // The running program takes the table when the dialog closes, not only
+    // at the next start: the label says so.
     svisle->addWidget(
-        new QLabel(QStringLiteral("Jsou uvedená procenta probírek. Změny se projeví po znovuspuštění programu."), panel));
+        new QLabel(QStringLiteral("Jsou uvedená procenta probírek. Změny se projeví po zavření tohoto okna."), panel));
     Ch_probZTab = new QCheckBox(QStringLiteral("Používat  probírky z horní tabulky"), panel);
     Ch_probZTab->setObjectName(QStringLiteral("Ch_probZTab"));
     Ch_probZTab->setChecked(PrepinaceModelu().probirky_Z_Tabulky);
