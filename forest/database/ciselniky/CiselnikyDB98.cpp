@@ -320,8 +320,7 @@ void NactiCiselnikyDB98(TCiselNexor &Ciselniky, TOvr98 &Modul)
         NepovinnyCiselnik(QStringLiteral("ORGUR3.DB"), Modul,
                           [&] { NactiOrgUr(*Ciselniky.OrgUr3MN(), Modul, K::Tb_OrgUr3); });
     if (JePrazdna(Ciselniky.ProbirkaDezMN()))
-        NepovinnyCiselnik(QStringLiteral("Probir.DB"), Modul,
-                          [&] { NactiProbirky(*Ciselniky.ProbirkaDezMN(), Modul); });
+        NactiProbirkyZnovu(Ciselniky, Modul);
     if (JePrazdna(Ciselniky.HovalRSHMN()) && Modul.DB_ph98().tableExists(QStringLiteral("HovalRSH.DB"))) {
         TCteniTabulky cteni(Modul, K::Tb_HovalRSH);
         Ciselniky.HovalRSHMN()->NactiRadkyZTabulky(cteni.Tabulka());
@@ -348,4 +347,13 @@ QString NahradMezery(const QString &Text, const QString &Oddelovac)
 QString NahradZnak(QChar Znak, const QString &Text, const QString &Nahrada)
 {
     return QString(Text).replace(Znak, Nahrada);
+}
+
+void NactiProbirkyZnovu(TCiselNexor &Ciselniky, TOvr98 &Modul)
+{
+    TProbirkaDezMN *probirky = Ciselniky.ProbirkaDezMN();
+    if (!probirky)
+        return;
+    probirky->Vyprazdni();
+    NepovinnyCiselnik(QStringLiteral("Probir.DB"), Modul, [&] { NactiProbirky(*probirky, Modul); });
 }

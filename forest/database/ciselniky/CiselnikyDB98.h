@@ -27,6 +27,12 @@ class tciselnik;
 /// open stays open, one it held closed is closed again.
 void NactiCiselnikyDB98(TCiselNexor &Ciselniky, TOvr98 &Modul);
 
+/// Reads the thinning percentages of Probir.DB anew into the code-list
+/// container, in place of the rows read before (none when the table is
+/// missing), so that the next thinning proposal uses the table as it is now.
+/// A failure goes to the protocol, as at the first reading.
+void NactiProbirkyZnovu(TCiselNexor &Ciselniky, TOvr98 &Modul);
+
 /// Binds the module's code-list and management-set tables to the holder's
 /// table properties, in place of whatever the holder held, so that its
 /// look-ups read the module's tables. A table the module has not opened yet

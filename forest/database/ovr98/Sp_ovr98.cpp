@@ -370,6 +370,14 @@ Table &TOvr98::OtevriTabulku(TKomponentaOvr98 Komponenta)
                         SouborKomponenty(Komponenta));
 }
 
+void TOvr98::UvolniTabulku(TKomponentaOvr98 Komponenta)
+{
+    std::unique_ptr<Table> &kurzor = d->Kurzory[size_t(Komponenta)];
+    if (kurzor)
+        kurzor->close(); // a row being edited is posted first
+    kurzor.reset();
+}
+
 Table &TOvr98::OtevriNutne(TKomponentaOvr98 Komponenta)
 {
     try {

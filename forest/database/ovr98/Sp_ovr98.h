@@ -135,6 +135,10 @@ public:
     /// and master link. Throws the table layer's error when the table cannot
     /// be opened.
     platform::data::Table &OtevriTabulku(TKomponentaOvr98 Komponenta);
+    /// Closes a component's cursor and lets go of it, so that its table may
+    /// be replaced or deleted; OtevriTabulku makes it anew. Only for a
+    /// component without master or details (a management-set table).
+    void UvolniTabulku(TKomponentaOvr98 Komponenta);
 
     [[nodiscard]] TKSekvenFind &Hledac(THledacOvr98 Hledac) const;
 

@@ -221,6 +221,11 @@ public:
     void se1Click();
     /// "Ktg, zvlst a ochr. prir.": the per-stand category and protection tables.
     void ktgzvlstaochrprir1Click();
+    // --- decree tables of the management set ---
+    /// "MZD dle LT a HS": the soil-improving species by management set and forest type.
+    void MZDdleLTaHS1Click();
+    /// "Probírky": the management set's thinning table and options.
+    void Probrky1Click();
     // --- stand-structure commands (f_mainStruktura.cpp) ---
     /// "Kop" of the stand-group and of the stand row: the copy dialog,
     /// filled from the current elements, after the picker's change

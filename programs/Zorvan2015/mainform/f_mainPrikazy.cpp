@@ -8,6 +8,8 @@
 #include "forest/ui/zobraz/U_ZobrazJednoPole.h"
 #include "forest/unit/celek/E_lesCel.h"
 #include "platform/ui/Interaction.h"
+#include "programs/Zorvan2015/vyhlaska/SP_MzdHs.h"
+#include "programs/Zorvan2015/vyhlaska/SP_Probir.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -70,14 +72,14 @@ constexpr TPolozka PolozkyAkce[] = {
 
 constexpr TPolozka PolozkyCisDEZ[] = {
     {"selnkyhospsoubor1", "Číselníky hosp.souborů", nullptr},
-    {"MZDdleLTaHS1", "MZD dle LT a HS", nullptr},
+    {"MZDdleLTaHS1", "MZD dle LT a HS", &TMainForm::MZDdleLTaHS1Click},
     {"se1", "Seznam kategorií porostů", &TMainForm::se1Click},
     {"selnkmajetk1", "Číselník majetků", &TMainForm::selnkmajetk1Click},
     {"selnkOLH1", "Číselník OLH", &TMainForm::selnkOLH1Click},
     {"selnkkatastr1", "Číselník katastrů", &TMainForm::selnkkatastr1Click},
     {"selnksprvarevr1", "Číselník správ a revírů", &TMainForm::selnksprvarevr1Click},
     {"Mezebezlesjinchaost1", "Meze bezlesí, jiných a ost. ", &TMainForm::Mezebezlesjinchaost1Click},
-    {"Probrky1", "Probírky", nullptr},
+    {"Probrky1", "Probírky", &TMainForm::Probrky1Click},
     {"PLTdleLT1", "PLT dle  LT", nullptr},
     {"Sml1", "Smluv.chr.území", nullptr},
     {"ktgzvlstaochrprir1", "Ktg, zvlst a ochr. prir.", &TMainForm::ktgzvlstaochrprir1Click},
@@ -191,4 +193,16 @@ void TMainForm::Mezebezlesjinchaost1Click()
 {
     TS_OznBZ meze(this);
     meze.exec();
+}
+
+void TMainForm::MZDdleLTaHS1Click()
+{
+    if (LesniCelek_)
+        OtevriMzdHs(*LesniCelek_, this);
+}
+
+void TMainForm::Probrky1Click()
+{
+    if (LesniCelek_)
+        OtevriProbirky(*LesniCelek_, this);
 }

@@ -112,9 +112,9 @@ TEST_F(MainWindowCommands, BindsItsCommandsAndKeepsThoseOfLaterWorkDisabled)
                            U("Uprav ID v ODDELENI.DB"), U("Vlož porost do dílce"), U("První znak PSK dle Hoval"),
                            U("Vygeneruj data pro Hoval")}));
     EXPECT_EQ(Povolene(*mCisDEZ),
-              (QStringList{U("Seznam kategorií porostů"), U("Číselník majetků"), U("Číselník OLH"),
-                           U("Číselník katastrů"), U("Číselník správ a revírů"), U("Meze bezlesí, jiných a ost. "),
-                           U("Ktg, zvlst a ochr. prir.")}));
+              (QStringList{U("MZD dle LT a HS"), U("Seznam kategorií porostů"), U("Číselník majetků"),
+                           U("Číselník OLH"), U("Číselník katastrů"), U("Číselník správ a revírů"),
+                           U("Meze bezlesí, jiných a ost. "), U("Probírky"), U("Ktg, zvlst a ochr. prir.")}));
 }
 
 TEST_F(MainWindowCommands, MenusOpenJustBelowTheirButtons)
