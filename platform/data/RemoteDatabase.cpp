@@ -60,6 +60,23 @@ FieldType fieldType(const QMetaType &type)
     }
 }
 
+/// The rows of an executed selection of `table` as an in-memory table.
+std::unique_ptr<Table> rowsAsTable(QSqlQuery &query, const QString &table)
+{
+    const QSqlRecord record = query.record();
+    FieldDefs fields;
+    for (int i = 0; i < record.count(); ++i)
+        fields.append({record.fieldName(i), fieldType(record.field(i).metaType())});
+    auto data = std::make_shared<TableData>(std::make_unique<MemoryBackend>(table, fields));
+    while (query.next()) {
+        QVariantList row;
+        for (int i = 0; i < record.count(); ++i)
+            row.append(query.isNull(i) ? QVariant() : query.value(i));
+        data->append(row);
+    }
+    return std::make_unique<Table>(std::move(data));
+}
+
 /// The tables and views a user of the database works with (no system tables).
 QStringList userTables(const QSqlDatabase &db)
 {
@@ -187,6 +204,26 @@ int RemoteInsert::insert(const QVariantList &values)
     return d->query.numRowsAffected();
 }
 
+struct RemoteSelect::Private
+{
+    const RemoteDatabase::Private *database = nullptr;
+    QSqlQuery query;
+    QString table;
+};
+
+RemoteSelect::RemoteSelect()
+    : d(std::make_unique<Private>())
+{
+}
+
+RemoteSelect::~RemoteSelect() = default;
+
+std::unique_ptr<Table> RemoteSelect::select(const QVariantList &values)
+{
+    d->database->exec(d->query, values);
+    return rowsAsTable(d->query, d->table);
+}
+
 RemoteDatabase::RemoteDatabase(QString name, RemoteSettings settings)
     : d(std::make_unique<Private>())
     , mName(std::move(name))
@@ -225,6 +262,11 @@ bool RemoteDatabase::open()
         throw DataError(problem);
     }
     return true;
+}
+
+void RemoteDatabase::setLogin(const ui::Login &login)
+{
+    d->login = login;
 }
 
 void RemoteDatabase::close()
@@ -269,19 +311,7 @@ std::unique_ptr<Table> RemoteDatabase::select(const QString &table, const Column
         statement += QStringLiteral(" ORDER BY ") + order.join(QStringLiteral(", "));
     }
     QSqlQuery query = d->run(statement, bound);
-
-    const QSqlRecord record = query.record();
-    FieldDefs fields;
-    for (int i = 0; i < record.count(); ++i)
-        fields.append({record.fieldName(i), fieldType(record.field(i).metaType())});
-    auto data = std::make_shared<TableData>(std::make_unique<MemoryBackend>(checked, fields));
-    while (query.next()) {
-        QVariantList row;
-        for (int i = 0; i < record.count(); ++i)
-            row.append(query.isNull(i) ? QVariant() : query.value(i));
-        data->append(row);
-    }
-    return std::make_unique<Table>(std::move(data));
+    return rowsAsTable(query, checked);
 }
 
 int RemoteDatabase::count(const QString &table, const ColumnValues &where)
@@ -342,6 +372,21 @@ std::unique_ptr<RemoteInsert> RemoteDatabase::prepareInsert(const QString &table
     insert->d->database = d.get();
     insert->d->query = d->prepared(statement);
     return insert;
+}
+
+std::unique_ptr<RemoteSelect> RemoteDatabase::prepareSelect(const QString &table, const QStringList &where)
+{
+    const QString checked = d->checkedTable(mName, table);
+    ColumnValues columns;
+    for (const QString &column : where)
+        columns.append({column, QVariant()});
+    QVariantList unused;
+    std::unique_ptr<RemoteSelect> select(new RemoteSelect);
+    select->d->database = d.get();
+    select->d->table = checked;
+    select->d->query = d->prepared(QStringLiteral("SELECT * FROM ") + d->tableIdentifier(checked)
+                                   + d->whereClause(mName, checked, columns, unused));
+    return select;
 }
 
 void RemoteDatabase::transaction()

@@ -12,10 +12,15 @@ namespace platform::text {
 class IniFile;
 }
 
+namespace platform::ui {
+struct Login;
+}
+
 namespace platform::data {
 
 class Table;
 class RemoteInsert;
+class RemoteSelect;
 
 /// Where a remote database is: the QtSql driver ("QODBC" or a locally built
 /// Oracle driver in the field, "QMYSQL", "QSQLITE"), the host and the
@@ -64,6 +69,10 @@ public:
     /// DataError when the driver is missing or the database refuses (a
     /// refused login is forgotten, so the next opening asks again).
     bool open();
+    /// The login the next opening uses instead of asking: one a setting
+    /// holds. Kept in memory only; a refused one is forgotten like an
+    /// entered one.
+    void setLogin(const ui::Login &login);
     void close();
     [[nodiscard]] bool isOpen() const;
 
@@ -89,6 +98,9 @@ public:
     int remove(const QString &table, const ColumnValues &where);
     /// An insert into these columns of the table, prepared once for many rows.
     [[nodiscard]] std::unique_ptr<RemoteInsert> prepareInsert(const QString &table, const QStringList &columns);
+    /// A selection of all columns of the rows where every `where` column
+    /// equals its value, prepared once and run with many sets of values.
+    [[nodiscard]] std::unique_ptr<RemoteSelect> prepareSelect(const QString &table, const QStringList &where);
 
     /// Statements run in an explicit transaction from transaction() until
     /// commit() or rollback(); without one each statement stands alone.
@@ -100,6 +112,7 @@ public:
 
 private:
     friend class RemoteInsert;
+    friend class RemoteSelect;
     struct Private;
     std::unique_ptr<Private> d;
     QString mName;
@@ -121,6 +134,26 @@ public:
 private:
     friend class RemoteDatabase;
     RemoteInsert();
+    struct Private;
+    std::unique_ptr<Private> d;
+};
+
+/// A prepared selection of RemoteDatabase::prepareSelect; valid while its
+/// database stays connected.
+class RemoteSelect
+{
+public:
+    ~RemoteSelect();
+    RemoteSelect(const RemoteSelect &) = delete;
+    RemoteSelect &operator=(const RemoteSelect &) = delete;
+
+    /// The rows whose `where` columns equal these values, in their order, as
+    /// an in-memory table. Throws DataError when the database refuses.
+    [[nodiscard]] std::unique_ptr<Table> select(const QVariantList &values);
+
+private:
+    friend class RemoteDatabase;
+    RemoteSelect();
     struct Private;
     std::unique_ptr<Private> d;
 };

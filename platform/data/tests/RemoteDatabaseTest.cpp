@@ -145,3 +145,31 @@ TEST_F(Remote, TransactionsKeepStatementsUntilCommitAndDropThemOnRollback)
     EXPECT_EQ(rows->asString(u"NAZEV"), QStringLiteral("a'b"));
     EXPECT_THROW((void)database.select(QStringLiteral("T_ODD"), {}, {"ODD DESC"}), DataError);
 }
+
+TEST_F(Remote, PreparedSelectionRunsAgainWithEachSetOfValues)
+{
+    RemoteDatabase database(QStringLiteral("ZIR_ORAC"), mSettings);
+    // A login a setting holds: nothing is asked.
+    database.setLogin(Login{QStringLiteral("lesnik"), QStringLiteral("heslo")});
+    ASSERT_TRUE(database.open());
+    EXPECT_TRUE(mUi->records().isEmpty());
+
+    const auto select = database.prepareSelect(QStringLiteral("t_odd"), {"lhc_id", "ODD"});
+    struct Case
+    {
+        int lhcId, odd;
+        QStringList names;
+    };
+    for (const Case &c : {Case{7, 2, {"druhé"}}, Case{8, 1, {"jiný celek"}}, Case{7, 9, {}}, Case{7, 1, {"první"}}}) {
+        const auto rows = select->select({c.lhcId, c.odd});
+        QStringList names;
+        for (rows->first(); !rows->eof(); rows->next())
+            names.append(rows->asString(u"NAZEV"));
+        EXPECT_EQ(names, c.names) << c.lhcId << "/" << c.odd;
+    }
+    // A value holding a quote is a value, not statement text.
+    const auto byName = database.prepareSelect(QStringLiteral("T_ODD"), {"NAZEV"});
+    EXPECT_EQ(byName->select({QStringLiteral("x' OR '1'='1")})->recordCount(), 0);
+    EXPECT_THROW((void)database.prepareSelect(QStringLiteral("T_ODD"), {"ODD = 1 OR 1"}), DataError);
+    EXPECT_THROW((void)database.prepareSelect(QStringLiteral("T_NIC"), {}), DataError);
+}
