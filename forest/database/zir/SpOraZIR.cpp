@@ -73,7 +73,7 @@ void TOraZIR::NactiLHCzZIR(TLHC &LHC, qint32 LHC_KOD, qint32 LHC_ID)
 
 std::unique_ptr<TOddeleni> TOraZIR::NactiOddeleniZLCR(platform::data::Table &Oddeleni)
 {
-    SetLhcIdZIR(Oddeleni.asString(u"LHC_ID"));
+    SetLhcIdZIR(QString::number(Oddeleni.asInteger(u"LHC_ID")));
     return Cteni().NactiOddeleniZLCR(Oddeleni);
 }
 
