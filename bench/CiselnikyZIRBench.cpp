@@ -1,6 +1,7 @@
 // The state-forest code-list look-ups as a grid of stands asks them: one
 // code 1,000 times after its first answer (goal: at most 1 ms), against the
 // first answer itself, which asks the database (SQLite file).
+#include "forest/database/tests/AplikaceSql.h"
 #include "forest/database/tests/DatabazeIDC.h"
 #include "forest/database/tests/DatabazeZIR.h"
 #include "forest/database/zir/SpOraZIR.h"
@@ -9,7 +10,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -19,11 +19,7 @@ struct TProstredi
 {
     TProstredi()
     {
-        static int argc = 1;
-        static char name[] = "bench";
-        static char *argv[] = {name, nullptr};
-        if (!QCoreApplication::instance())
-            static QCoreApplication aplikace(argc, argv);
+        ZajistiAplikaciSql();
         soubor = QDir(slozka.path()).filePath(QStringLiteral("zir.sqlite"));
         VytvorDatabaziZIR(soubor);
         ProvedVDatabaziIDC(soubor, QStringLiteral("INSERT INTO C_054 VALUES (7, 12, 'Jan Novák')"));

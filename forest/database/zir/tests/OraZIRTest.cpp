@@ -4,6 +4,7 @@
 #include "forest/database/zir/SpOraZIR.h"
 
 #include "forest/database/radky98/Oddeleni98.h"
+#include "forest/database/tests/AplikaceSql.h"
 #include "forest/database/tests/DatabazeIDC.h"
 #include "forest/database/tests/DatabazeZIR.h"
 #include "forest/database/tests/ModulSRadky.h"
@@ -18,7 +19,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSqlDatabase>
@@ -42,15 +42,7 @@ QString Hodnota(TElement &Prvek, const char *Vlastnost)
 class OraZIR : public ModulSRadky
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        // QtSql loads its drivers through the application object.
-        static int argc = 1;
-        static char name[] = "forest_database_zir_tests";
-        static char *argv[] = {name, nullptr};
-        if (!QCoreApplication::instance())
-            static QCoreApplication app(argc, argv);
-    }
+    static void SetUpTestSuite() { ZajistiAplikaciSql(); }
 
     void SetUp() override
     {
@@ -211,8 +203,8 @@ TEST_F(OraZIR, SettingsGiveTheConnectionAndThePasswordsWithTheirDefaults)
 
 /// Compartment 12 of a unit whose LHC_KOD_ID is 0: one stand with one
 /// organisation level, a blank special status and SDR_POR, a category, a
-/// group with a storey of one species whose damage extent is 120, an
-/// afforestation line, non-forest and other land.
+/// group with a storey of one species with two damage lines of one code
+/// (the first of extent 120), an afforestation line, non-forest and other land.
 TOddeleni &PostavOddeleni(TLHC &Lhc)
 {
     Lhc.SetPropertyAsInteger(QStringLiteral("LHC_KOD"), 1234);
@@ -241,6 +233,8 @@ TOddeleni &PostavOddeleni(TLHC &Lhc)
     TPoskozeni &poskozeni = Novy<TPoskozeni>(drevina.PoskozeniMN(), QStringLiteral("11"));
     poskozeni.SetPOSKOZ_D(11);
     Nastav(poskozeni, "POSKOZ_R", QStringLiteral("120"));
+    drevina.PoskozeniMN()->SetNovyPrvekVzdy(QStringLiteral("11"));
+    static_cast<TPoskozeni *>(drevina.PoskozeniMN()->AktualniPrvek())->SetPOSKOZ_D(11);
     auto *zalesneni = new TZalesneni;
     etaz.ZalesneniMN()->SetNextElement(zalesneni);
     Nastav(*zalesneni, "ZAL_DR", QStringLiteral("JD"));
@@ -282,12 +276,10 @@ TEST_F(OraZIR, AUnitWithoutIdentifierIsExportedWithLhcId0AndTheFixedValues)
     EXPECT_EQ(S(Radky("T_DREVIN", {"PSK", "ETAZ", "DR_ZKR", "ZAST", "ZDR_REP", "DR_PMP", "HK"})),
               S({"PSK= 1a ETAZ= 1  DR_ZKR=SM ZAST=100 ZDR_REP= DR_PMP=NULL HK=0"}));
     EXPECT_EQ(S(Radky("T_POSKOZ", {"DR_ZKR", "POSKOZ_D", "POSKOZ_R"})), S({"DR_ZKR=SM POSKOZ_D=11 POSKOZ_R=99"}));
-    TPoskozeni &poskozeni =
-        *PrvkyMnoziny<TPoskozeni>(PrvkyMnoziny<TDrevina>(porost.AktualniPorostniSkupina()->AktualniEtaz()->DrevinaMN())
-                                      .first()
-                                      ->PoskozeniMN())
-             .first();
-    EXPECT_EQ(Hodnota(poskozeni, "POSKOZ_R"), QStringLiteral("99")) << "the element keeps 99";
+    const QList<TPoskozeni *> poskozeni = PrvkyMnoziny<TPoskozeni>(
+        PrvkyMnoziny<TDrevina>(porost.AktualniPorostniSkupina()->AktualniEtaz()->DrevinaMN()).first()->PoskozeniMN());
+    ASSERT_EQ(poskozeni.size(), 1) << "the repeated damage line is freed";
+    EXPECT_EQ(Hodnota(*poskozeni.first(), "POSKOZ_R"), QStringLiteral("99")) << "the element keeps 99";
     EXPECT_EQ(S(Radky("T_ZAL_DR", {"ETAZ", "ZAL_DR"})), S({"ETAZ= 1  ZAL_DR=JD"}));
     EXPECT_EQ(S(Radky("T_BZL", {"MAJ_KOD", "BZL", "KVAL_P"})), S({"MAJ_KOD=200005 BZL=5 KVAL_P=0"}));
     EXPECT_EQ(S(Radky("T_JP", {"MAJ_KOD", "JP"})), S({"MAJ_KOD=200005 JP=6"}));
