@@ -295,7 +295,7 @@ TEST_F(OraZIR, ARefusedRowIsLoggedAndCountedAndTheOtherRowsAreCommitted)
     zir.UlozOddeleni_ZIR(odd);
     EXPECT_EQ(zir.PocetChyb(), 1);
     EXPECT_EQ(Radky("T_JP", {"JP"}).size(), 0);
-    EXPECT_EQ(Radky("T_BZL", {"BZL"}).size(), 1) << "written after... and before the refused row";
+    EXPECT_EQ(Radky("T_BZL", {"BZL"}).size(), 1) << "the compartment's other rows are committed";
     EXPECT_EQ(Radky("T_DREVIN", {"DR_ZKR"}).size(), 1);
 
     QFile log(zir.SouborChyb());
