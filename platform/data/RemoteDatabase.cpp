@@ -296,6 +296,11 @@ bool RemoteDatabase::open()
     return true;
 }
 
+void RemoteDatabase::setLogin(const ui::Login &login)
+{
+    d->login = login;
+}
+
 void RemoteDatabase::close()
 {
     d->inTransaction = false;

@@ -12,6 +12,10 @@ namespace platform::text {
 class IniFile;
 }
 
+namespace platform::ui {
+struct Login;
+}
+
 namespace platform::data {
 
 class Table;
@@ -65,6 +69,10 @@ public:
     /// DataError when the driver is missing or the database refuses (a
     /// refused login is forgotten, so the next opening asks again).
     bool open();
+    /// The login the next opening uses instead of asking: one a setting
+    /// holds. Kept in memory only; a refused one is forgotten like an
+    /// entered one.
+    void setLogin(const ui::Login &login);
     void close();
     [[nodiscard]] bool isOpen() const;
 

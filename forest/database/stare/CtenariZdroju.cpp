@@ -8,6 +8,7 @@
 #include "forest/database/standard/PrenasecZeStandarduData.h"
 #include "forest/database/stare/UDtb_Les.h"
 #include "forest/database/stare/UnivStareLHPSoubor.h"
+#include "forest/database/zir/SpOraZIR.h"
 #include "platform/text/IniFile.h"
 #include "platform/text/Places.h"
 
@@ -42,7 +43,9 @@ std::unique_ptr<TFU_DTB_LES> TCtenariZdroju::VytvorFormUDtbLes()
 
 std::unique_ptr<TNacitaniZIR> TCtenariZdroju::VytvorFormOraZIR()
 {
-    return {};
+    const platform::text::Places mista = platform::text::Places::forApplication();
+    const platform::text::IniFile vqv(mista.settingsFile(QStringLiteral("vqv.ini")));
+    return std::make_unique<TOraZIR>(NactiNastaveniZIR(vqv, mista.workFolder()));
 }
 
 std::unique_ptr<TOvr> TCtenariZdroju::VytvorOvr97()

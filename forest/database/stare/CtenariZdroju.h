@@ -34,7 +34,7 @@ public:
     [[nodiscard]] virtual std::unique_ptr<TImportStandardPP_FST> VytvorImport();
     /// The IDC form over the databases of [LHP_ORAC] and [LHP_NOVA] in vqv.ini.
     [[nodiscard]] virtual std::unique_ptr<TFU_DTB_LES> VytvorFormUDtbLes();
-    /// The loader of the state-forest database.
+    /// The state-forest module over the section [ZIR_ORAC] of vqv.ini.
     [[nodiscard]] virtual std::unique_ptr<TNacitaniZIR> VytvorFormOraZIR();
     /// The module of the older stand database on the data folder of vqv.ini
     /// (TOvr97); throws EOtevreniOvr97 when it cannot be opened.

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+class TFOraZIR;
 class TLHC;
 class TOddeleni;
 
@@ -31,4 +32,8 @@ public:
     /// T_ODD has no row of it.
     [[nodiscard]] virtual std::unique_ptr<TOddeleni> NajdiANactiOddeleniZIR(qint32 LHC_KOD, qint32 LHC_ID,
                                                                            qint32 ODD) = 0;
+    /// The state-forest code lists for the code-list container of a unit
+    /// loaded from here, so that its elements show the database's names;
+    /// they live as long as the loader.
+    [[nodiscard]] virtual std::shared_ptr<TFOraZIR> Ciselniky() = 0;
 };

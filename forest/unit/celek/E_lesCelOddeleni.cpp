@@ -273,6 +273,8 @@ void TLesniCelek::NactiPrvniOddeleniZIR()
     const qint32 kod = lhc.GetPropertyAsInteger(QStringLiteral("LHC_KOD"));
     const qint32 id = lhc.GetPropertyAsInteger(QStringLiteral("LHC_KOD_ID"));
     zir.NactiLHCzZIR(lhc, kod, id);
+    // The unit's elements name codes from the database's own code lists.
+    CiselNexor().SetCiselnikyZIR(zir.Ciselniky());
     platform::data::RemoteDatabase &db = zir.Databaze();
     if (!db.isOpen() && !db.open())
         return;
@@ -392,8 +394,10 @@ std::unique_ptr<TOddeleni> TLesniCelek::NactiOddeleni(qint32 Cislo)
         }
         case DruhZdrojeZIR: {
             TLHC &lhc = LHC();
-            return DejFormOraZIR().NajdiANactiOddeleniZIR(lhc.GetPropertyAsInteger(QStringLiteral("LHC_KOD")),
-                                                         lhc.GetPropertyAsInteger(QStringLiteral("LHC_KOD_ID")), Cislo);
+            TNacitaniZIR &zir = DejFormOraZIR();
+            CiselNexor().SetCiselnikyZIR(zir.Ciselniky());
+            return zir.NajdiANactiOddeleniZIR(lhc.GetPropertyAsInteger(QStringLiteral("LHC_KOD")),
+                                              lhc.GetPropertyAsInteger(QStringLiteral("LHC_KOD_ID")), Cislo);
         }
         default:
             return {};

@@ -170,3 +170,12 @@ TEST_F(Remote, PreparedSelectionsRunAgainWithOtherValues)
     EXPECT_THROW((void)database.prepareSelect(QStringLiteral("T_ODD"), {"ODD = 1 OR 1"}), DataError);
     EXPECT_TRUE(rows->statement().startsWith(QStringLiteral("SELECT * FROM")));
 }
+
+TEST_F(Remote, LoginFromSettingsAsksNothing)
+{
+    RemoteDatabase database(QStringLiteral("ZIR_ORAC"), mSettings);
+    database.setLogin(Login{QStringLiteral("lesnik"), QStringLiteral("heslo")});
+    ASSERT_TRUE(database.open());
+    EXPECT_TRUE(mUi->records().isEmpty());
+    EXPECT_THROW((void)database.prepareSelect(QStringLiteral("T_NIC"), {}), DataError);
+}

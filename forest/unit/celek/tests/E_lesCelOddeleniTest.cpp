@@ -9,7 +9,9 @@
 
 #include "forest/database/stare/FU_DTB_LES.h"
 #include "forest/database/stare/NacitaniZIR.h"
+#include "forest/model/ciselniky/LesCiselNexor.h"
 #include "forest/model/lesodd/E_LesOdd.h"
+#include "forest/model/lesodd/FOraZIR.h"
 #include "forest/model/lesodd/E_LesOddPrepinace.h"
 #include "forest/model/rutiny/LesRutiny.h"
 #include "platform/data/RemoteDatabase.h"
@@ -167,8 +169,20 @@ public:
         radky->first();
         return radky->eof() ? nullptr : OddeleniZRadku(*radky);
     }
+    std::shared_ptr<TFOraZIR> Ciselniky() override { return mCiselniky; }
+
+    /// Names of the state-forest code lists: the code in brackets.
+    class TCiselnikyZkusebni : public TFOraZIR
+    {
+    public:
+        QString JmenoOLH(const QString &Kod) override { return "[" + Kod + "]"; }
+        QString NazevMajitele(const QString &Kod, const QString &) override { return "[" + Kod + "]"; }
+        QString PopisOrgUrovne(const QString &, const QString &Kod) override { return "[" + Kod + "]"; }
+        QString PopisKatastru(const QString &Klic) override { return "[" + Klic + "]"; }
+    };
 
     platform::data::RemoteDatabase mDatabaze;
+    std::shared_ptr<TFOraZIR> mCiselniky = std::make_shared<TCiselnikyZkusebni>();
 };
 
 class TCtenariOracle : public TCtenariZdroju
@@ -262,6 +276,7 @@ TEST_F(OracleZdroje, StateForestListsCompartmentsOtherThanZeroAndStartsWithTheLo
     EXPECT_EQ(celek.SeznamOddeleni().Polozky(), (QStringList{"  2", " 14"}));
     EXPECT_EQ(Projdi(celek), QList<qint32>{2});
     EXPECT_EQ(celek.LHC().GetPropertyAsString(QStringLiteral("LHC_NAZ")), QStringLiteral("ZIR"));
+    EXPECT_NE(celek.CiselNexor().CiselnikyZIR(), nullptr) << "names come from the database's code lists";
     TOddeleni *ctrnacte = celek.NactiAPridejOddeleni(14);
     ASSERT_NE(ctrnacte, nullptr);
     EXPECT_EQ(celek.LHC().AktualniOddeleni()->ODD(), 14);
