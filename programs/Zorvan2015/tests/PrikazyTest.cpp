@@ -101,7 +101,7 @@ protected:
 TEST_F(MainWindowCommands, BindsItsCommandsAndKeepsThoseOfLaterWorkDisabled)
 {
     for (const char *jmeno : {"ButAkce", "ButPror", "ButTV", "ButTO", "ButZales", "Button9", "Button8", "ButCisDEZ",
-                              "ButUlOdd", "ButZaloh", "ButKopPor", "ButKopPSK"})
+                              "ButUlOdd", "ButZaloh", "ButKopPor", "ButKopPSK", "ButBezl"})
         EXPECT_TRUE(Tlacitko(jmeno)->isEnabled()) << jmeno;
     for (const char *jmeno : {"ButNacPlochy", "ButCoJeNov"})
         EXPECT_FALSE(Tlacitko(jmeno)->isEnabled()) << jmeno;
@@ -111,7 +111,8 @@ TEST_F(MainWindowCommands, BindsItsCommandsAndKeepsThoseOfLaterWorkDisabled)
                            U("Určení hospodářského souboru"), U("Návrh hospodářských opatření"),
                            U("Uprav ID v ODDELENI.DB"), U("Vlož porost do dílce"), U("První znak PSK dle Hoval"),
                            U("Vygeneruj data pro Hoval")}));
-    EXPECT_EQ(Povolene(*mCisDEZ), QStringList{U("Meze bezlesí, jiných a ost. ")});
+    EXPECT_EQ(Povolene(*mCisDEZ),
+              (QStringList{U("Meze bezlesí, jiných a ost. "), U("PLT dle  LT"), U("Smluv.chr.území")}));
 }
 
 TEST_F(MainWindowCommands, MenusOpenJustBelowTheirButtons)
