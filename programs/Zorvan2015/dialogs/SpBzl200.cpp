@@ -131,6 +131,22 @@ TVlastnostiSloupcu *PopisSloupce(TStringGridMuj &mrizka, const QString &property
     return nullptr;
 }
 
+/// The columns in the order of the table: the model publishes the plots'
+/// properties in another order (the number, then its use and kind).
+void SeradSloupce(TStringGridMuj &mrizka, std::span<const TSloupecOkna> sloupce)
+{
+    TVlastnostiSloupcuMN *popisy = mrizka.VlastnostiSloupcu();
+    QList<TElement *> poradi;
+    for (const TSloupecOkna &sloupec : sloupce)
+        poradi.append(PopisSloupce(mrizka, Latin(sloupec.Property)));
+    for (int i = 0; i < popisy->GetCount(); ++i)
+        if (!poradi.contains(popisy->GetElement(i)))
+            poradi.append(popisy->GetElement(i));
+    for (int i = 0; i < int(poradi.size()); ++i)
+        popisy->PutElement(i, poradi[i]);
+    mrizka.NastavSloupce();
+}
+
 } // namespace
 
 struct TFBzl2000::TMrizkaPloch
@@ -176,6 +192,7 @@ TFBzl2000::TFBzl2000(TLesniCelek &celek, QWidget *parent) : QDialog(parent), mCe
         mrizka->SetObLesMN(prazdna.get());
         mrizka->VytvorSloupce();
         NastavSloupceMrizky(*mrizka, p.Sloupce);
+        SeradSloupce(*mrizka, p.Sloupce);
         auto *combo = new TComboBoxCiselnikProGrid(panel);
         combo->setObjectName(Latin(p.Combo));
         combo->resize(combo->width(), 19);

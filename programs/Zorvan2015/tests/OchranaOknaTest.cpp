@@ -11,6 +11,8 @@
 #include "programs/Zorvan2015/tests/VzorovyCelek.h"
 
 #include "forest/database/tests/RadkyOvr98.h"
+#include "forest/database/ovr98/Sp_ovr98.h"
+#include "forest/model/lesmiry/E_LesOddOdvozene.h"
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/ui/nastroje/NastaveniUkladani.h"
 #include "forest/ui/zobraz/U_ZobrComb.h"
@@ -115,7 +117,7 @@ protected:
 TEST_F(OchranaOkna, ACodeAddedToAStandGroupInTheDialogIsSavedAndReadBack)
 {
     TPorostniSkupina &skupina = *VyberPorost("1").AktualniPorostniSkupina();
-    ASSERT_EQ(skupina.PSK(), QStringLiteral("1a"));
+    ASSERT_EQ(skupina.PSK().trimmed(), QStringLiteral("1a"));
     NaDialogu([](QDialog &okno) {
         auto &dialog = dynamic_cast<TFOchrPrir &>(okno);
         EXPECT_EQ(dialog.windowTitle(), U("Ochrana přírody"));
@@ -181,9 +183,8 @@ TEST_F(OchranaOkna, EnteringTheProtectionFieldOpensTheDialogAndWithoutAGroupNoth
     EXPECT_TRUE(otevreno);
 
     TPorost &porost = VyberPorost("1");
-    porost.PorostniSkupinaMN()->SetAktualniPrvek(nullptr);
-    if (Lhc().AktualniPorostniSkupinaKdyzJe())
-        return; // the set keeps a current group
+    porost.PorostniSkupinaMN()->FreeAll();
+    ASSERT_EQ(Lhc().AktualniPorostniSkupinaKdyzJe(), nullptr);
     mOkno->StGrm1OCHR_PRIREnter();
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
@@ -191,8 +192,8 @@ TEST_F(OchranaOkna, EnteringTheProtectionFieldOpensTheDialogAndWithoutAGroupNoth
 TEST_F(OchranaOkna, PlotsAddedChangedAndDeletedInTheDialogAreExactlyTheRowsSavedAndTheAreasFollow)
 {
     VyberPorost("2");
-    const double bezlesiPred = Lhc().AktualniOddeleni()->GetPropertyAsFloat(QStringLiteral("PlochaBezlesi"));
-    const double pudaPred = Lhc().AktualniOddeleni()->GetPropertyAsFloat(QStringLiteral("PlochaPUPFL"));
+    const double bezlesiPred = PlochaBezlesi(*Lhc().AktualniOddeleni());
+    const double pudaPred = PlochaPUPFL(*Lhc().AktualniOddeleni());
     EXPECT_DOUBLE_EQ(bezlesiPred, 0.25);
     NaDialogu([this](QDialog &okno) {
         auto &dialog = dynamic_cast<TFBzl2000 &>(okno);
@@ -226,8 +227,8 @@ TEST_F(OchranaOkna, PlotsAddedChangedAndDeletedInTheDialogAreExactlyTheRowsSaved
     EXPECT_EQ(Radky(data, "OST_POZ.DB", {"VAZBA", "OST"}), (QStringList{"VAZBA=2 OST=3", "VAZBA=8 OST=3"}));
     const std::unique_ptr<TLesniCelek> znovu = Znovu();
     TOddeleni *oddeleni = znovu->LHC().AktualniOddeleni();
-    EXPECT_NEAR(oddeleni->GetPropertyAsFloat(QStringLiteral("PlochaBezlesi")), 0.9, 1e-9);
-    EXPECT_NEAR(oddeleni->GetPropertyAsFloat(QStringLiteral("PlochaPUPFL")), pudaPred + 0.65, 1e-9);
+    EXPECT_NEAR(PlochaBezlesi(*oddeleni), 0.9, 1e-9);
+    EXPECT_NEAR(PlochaPUPFL(*oddeleni), pudaPred + 0.65, 1e-9);
 }
 
 TEST_F(OchranaOkna, TheEmptyNonForestGridGetsAProvisionalPlotThatLeavingRemoves)
