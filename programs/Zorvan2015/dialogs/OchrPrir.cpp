@@ -6,6 +6,7 @@
 #include "forest/ui/zobraz/U_ZobrazJednoPole.h"
 #include "forest/unit/celek/E_lesCel.h"
 #include "platform/text/PathResolver.h"
+#include "platform/ui/qt/WindowFont.h"
 #include "programs/Zorvan2015/dialogs/PoleDialogu.h"
 #include "programs/Zorvan2015/mainform/f_mainPole.h"
 #include "forest/database/zdroje/Sp_vyhso.h"
@@ -88,10 +89,11 @@ TFOchrPrir::TFOchrPrir(TLesniCelek &celek, TLesniPlosnyPrvek &prvek, const QStri
     , mOchrana(prvek)
 {
     setObjectName(QStringLiteral("FOchrPrir"));
+    setFont(platform::ui::windowFont(QStringLiteral("MS Sans Serif"), 8));
     setWindowTitle(QStringLiteral("Ochrana přírody"));
     resize(650, 430);
     mMisto = std::make_unique<TPoleMista>(this, 22);
-    VytvorPopisekDialogu(this, QStringLiteral("LOzn"), QStringLiteral("Označení"), 130, 8);
+    VytvorPopisekDialogu(this, QStringLiteral("LOzn"), QStringLiteral("Označení"), 130, 10);
     mOzn = VytvorPoleDialogu(this, QStringLiteral("StGrmOzn"), QStringLiteral("Ozn"), 130, 22, 80);
     VytvorKody(tabulkaSCHU);
     VytvorMrizky();
@@ -200,7 +202,7 @@ void TFOchrPrir::Obnov()
                                      : QStringLiteral("Třídit číselniky abecedně"));
     mMisto->Navaz(mCelek.LHC());
     TLesniPlosnyPrvek &prvek = mOchrana.Prvek();
-    NavazPole(mOzn, &prvek);
+    NavazPole(mOzn, &prvek, true);
     for (TStringGridMujJednoPole *pole : mKody)
         NavazPole(pole, &prvek);
     for (const TMrizkaKodu &m : mMrizky)

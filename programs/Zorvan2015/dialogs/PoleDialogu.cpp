@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int VyskaPopisku = 14;
+constexpr int VyskaPopisku = 12;
 
 /// A location field with its caption above its left edge.
 TStringGridMujJednoPole *PoleSPopiskem(QWidget *rodic, const char *jmeno, const char *property, const char *popisek,
@@ -45,11 +45,11 @@ QLabel *VytvorPopisekDialogu(QWidget *rodic, const QString &jmeno, const QString
     return popisek;
 }
 
-void NavazPole(TStringGridMujJednoPole *pole, TObecnyLesniPrvek *prvek)
+void NavazPole(TStringGridMujJednoPole *pole, TObecnyLesniPrvek *prvek, bool jenCist)
 {
     pole->SetPrvek(prvek);
     // Also reads the property again.
-    pole->SetPouzeCteni(false);
+    pole->SetPouzeCteni(jenCist);
     pole->viewport()->update();
 }
 
@@ -73,6 +73,6 @@ void TPoleMista::Navaz(TLHC &lhc) const
     TStringGridMujJednoPole *pole[] = {ODD, DIL, POR};
     for (std::size_t i = 0; i < std::size(prvky); ++i) {
         ZajistiVlastnosti(prvky[i]);
-        NavazPole(pole[i], prvky[i]);
+        NavazPole(pole[i], prvky[i], true);
     }
 }

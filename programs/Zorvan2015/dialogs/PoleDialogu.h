@@ -18,8 +18,9 @@ TStringGridMujJednoPole *VytvorPoleDialogu(QWidget *rodic, const QString &jmeno,
                                            int top, int sirka, int pocetZnaku = 0, QChar typ = u' ');
 QLabel *VytvorPopisekDialogu(QWidget *rodic, const QString &jmeno, const QString &text, int left, int top);
 
-/// The field shows the element's property (none: empty) and can be edited.
-void NavazPole(TStringGridMujJednoPole *pole, TObecnyLesniPrvek *prvek);
+/// The field shows the element's property (none: empty); it can be edited
+/// unless `jenCist`.
+void NavazPole(TStringGridMujJednoPole *pole, TObecnyLesniPrvek *prvek, bool jenCist = false);
 /// The grid shows the set's rows again and can be edited.
 void NavazMrizku(TStringGridMuj *mrizka, TLesniMnozina *mnozina);
 
@@ -29,9 +30,9 @@ void NavazMrizku(TStringGridMuj *mrizka, TLesniMnozina *mnozina);
 struct TPoleMista
 {
     TPoleMista(QWidget *rodic, int top);
-    /// Binds the fields to the unit's current compartment (the first one
-    /// when none is current), sub-compartment and stand, each made when
-    /// missing and given its property descriptors.
+    /// Binds the fields, which only show, to the unit's current compartment
+    /// (the first one when none is current), sub-compartment and stand,
+    /// each made when missing and given its property descriptors.
     void Navaz(TLHC &lhc) const;
 
     TStringGridMujJednoPole *ODD;

@@ -7,6 +7,7 @@
 #include "forest/unit/celek/E_lesCel.h"
 #include "framework/tools/SmallDialogs.h"
 #include "platform/ui/Interaction.h"
+#include "platform/ui/qt/WindowFont.h"
 #include "programs/Zorvan2015/dialogs/OchrPrir.h"
 #include "programs/Zorvan2015/dialogs/PoleDialogu.h"
 #include "programs/Zorvan2015/mainform/f_mainPole.h"
@@ -164,6 +165,7 @@ struct TFBzl2000::TMrizkaPloch
 TFBzl2000::TFBzl2000(TLesniCelek &celek, QWidget *parent) : QDialog(parent), mCelek(celek)
 {
     setObjectName(QStringLiteral("FBzl2000"));
+    setFont(platform::ui::windowFont(QStringLiteral("MS Sans Serif"), 8));
     setWindowTitle(QStringLiteral("Bezlesí, jiné pozemky, ostatní "));
     resize(941, 401);
     auto *rozvrh = new QVBoxLayout(this);

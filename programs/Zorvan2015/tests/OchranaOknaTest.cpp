@@ -32,6 +32,8 @@
 #include <QTableView>
 #include <QTest>
 
+#include <string_view>
+
 using Kind = platform::ui::ScriptedInteraction::Kind;
 using TDruh = TOchranaPrirody::TDruh;
 
@@ -121,6 +123,14 @@ TEST_F(OchranaOkna, ACodeAddedToAStandGroupInTheDialogIsSavedAndReadBack)
     NaDialogu([](QDialog &okno) {
         auto &dialog = dynamic_cast<TFOchrPrir &>(okno);
         EXPECT_EQ(dialog.windowTitle(), U("Ochrana přírody"));
+        // Where the group lies is only shown; its codes are edited.
+        for (const char *jmeno : {"StGrm1ODD", "stGrm1DIL", "StGrm1POR", "StGrmOzn", "StGrmPO_KOD"}) {
+            auto *pole = dialog.findChild<TStringGridMujJednoPole *>(QString::fromLatin1(jmeno));
+            ASSERT_NE(pole, nullptr) << jmeno;
+            EXPECT_EQ(pole->PouzeCteni(), jmeno != std::string_view("StGrmPO_KOD")) << jmeno;
+        }
+        EXPECT_EQ(dialog.findChild<TStringGridMujJednoPole *>(QStringLiteral("StGrmOzn"))->StringProperty().trimmed(),
+                  QStringLiteral("1a"));
         NapisDoPole(dialog, "StGrmPO_KOD", QStringLiteral("1"));
         TStringGridMuj &evl = *dialog.Mrizka(TDruh::EVL);
         evl.setFocus(Qt::TabFocusReason);
