@@ -1,5 +1,6 @@
 #include "programs/Zorvan2015/dialogs/OchrPrir.h"
 
+#include "forest/database/zdroje/Sp_vyhso.h"
 #include "forest/model/lesodd/E_LesOddPrepinace.h"
 #include "forest/ui/zobraz/U_ZobrazCombo.h"
 #include "forest/ui/zobraz/U_ZobrazGrid.h"
@@ -9,7 +10,6 @@
 #include "platform/ui/qt/WindowFont.h"
 #include "programs/Zorvan2015/dialogs/PoleDialogu.h"
 #include "programs/Zorvan2015/mainform/f_mainPole.h"
-#include "forest/database/zdroje/Sp_vyhso.h"
 
 #include <QApplication>
 #include <QLabel>
