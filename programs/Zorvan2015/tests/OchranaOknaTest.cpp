@@ -211,7 +211,7 @@ TEST_F(OchranaOkna, PlotsAddedChangedAndDeletedInTheDialogAreExactlyTheRowsSaved
         TStringGridMuj &bezlesi = *dialog.Mrizka(TDruhPlochy::Bezlesi);
         ASSERT_EQ(bezlesi.RowCount(), 2);
         NapisDoBunky(bezlesi, "BZL_P_st", 1, QStringLiteral("0.5"));
-        Stiskni(Qt::Key_Down);
+        QTest::keyClick(bezlesi.InplaceEditor(), Qt::Key_Down);
         ASSERT_EQ(bezlesi.RowCount(), 3) << "a provisional plot below";
         NapisDoBunky(bezlesi, "BZL", 2, QStringLiteral("5"));
         NapisDoBunky(bezlesi, "BZL_P_st", 2, QStringLiteral("0.4"));
@@ -219,7 +219,7 @@ TEST_F(OchranaOkna, PlotsAddedChangedAndDeletedInTheDialogAreExactlyTheRowsSaved
         jine.setFocus(Qt::TabFocusReason);
         jine.FocusCell(0, 1);
         mUi->pushAnswer(platform::ui::Answer::Yes);
-        Stiskni(Qt::Key_Delete, Qt::ControlModifier);
+        QTest::keyClick(&jine, Qt::Key_Delete, Qt::ControlModifier);
         EXPECT_EQ(mUi->captions({Kind::Repeated}).last(), U("Ověření příkazu"));
         EXPECT_TRUE(mUi->texts({Kind::Repeated}).last().startsWith(U("Mám opravdu smazat řádek jiného pozemku ?")));
         EXPECT_EQ(jine.RowCount(), 1);
@@ -283,6 +283,34 @@ TEST_F(OchranaOkna, ClickingTheProtectionCellOpensTheDialogForThatRowsPlot)
     bezlesi.FocusCell(bezlesi.NajdiSloupec(QStringLiteral("OCHR_PRIR_BZL")), 2);
     EXPECT_EQ(oznaceni.trimmed(), QStringLiteral("7"));
     EXPECT_EQ(porost.BezlesiMN()->AktualniPrvek(), druhy);
+}
+
+TEST_F(OchranaOkna, ADoubleClickOnTheKindClearsAnUnlistedKindAndOpensTheListBesideTheCell)
+{
+    TPorost &porost = VyberPorost("2");
+    TBezlesi *plocha = PrvkyMnoziny<TBezlesi>(porost.BezlesiMN()).first();
+    const QString druh = QStringLiteral("BZL_DRUH");
+    TFBzl2000 dialog(*mOkno->LesniCelek());
+    dialog.show();
+    TStringGridMuj &bezlesi = *dialog.Mrizka(TDruhPlochy::Bezlesi);
+    TComboBoxCiselnikProGrid &combo = *dialog.Combo(TDruhPlochy::Bezlesi);
+    const int sloupec = bezlesi.NajdiSloupec(druh);
+    const struct
+    {
+        const char *Kod;
+        const char *Zustane;
+    } pripady[] = {{"1", "1"}, {"99", ""}};
+    for (const auto &p : pripady) {
+        plocha->SetPropertyAsString(druh, QString::fromLatin1(p.Kod));
+        dialog.Zobraz();
+        bezlesi.FocusCell(sloupec, 1);
+        bezlesi.OnDblClick(sloupec, 1);
+        EXPECT_EQ(plocha->GetPropertyAsString(druh).trimmed(), QString::fromLatin1(p.Zustane)) << p.Kod;
+        EXPECT_EQ(combo.x(), bezlesi.x() + bezlesi.SirkaSloupcu(sloupec + 1)) << "at the cell's right edge";
+        EXPECT_GT(combo.count(), 0) << "the kinds of the code list";
+        combo.hidePopup();
+        combo.hide();
+    }
 }
 
 TEST_F(OchranaOkna, TheParkEditionShowsTheRegimeColumnAfterTheUseInTwoGrids)
