@@ -16,6 +16,9 @@ struct TPrepinaceModelu
     bool MZD999 = false;
     bool DoplnujTextyZKategPor = false;
     bool MzdNeexportovatMezeru = false;
+    /// The nature-protection code lists are ordered by their names, else by
+    /// their codes (vqv.ini "triditAbecedneCiselnikyOchrPrir").
+    bool TriditAbecedneCiselnikyOchrPrir = true;
     QString RezimKatastru;
     /// The thinning percentage spares valuable admixtures (DEZ.INI "ZasetrovatHodnotnePrimesy").
     bool ZasetrovatHodnotnePrimesy = false;

@@ -175,6 +175,7 @@ TMainForm::TMainForm(QWidget *parent) : QWidget(parent)
     for (QPushButton *tlacitko : findChildren<QPushButton *>())
         connect(tlacitko, &QAbstractButton::pressed, this, [this, tlacitko] { OpustEditovanePole(tlacitko); });
     PripojPoznamku();
+    PripojOchranu();
     PripojUrovne();
     PripojUkladani();
     PripojPrikazy();
@@ -206,8 +207,6 @@ void TMainForm::VytvorRam()
     odkor->hide();
     Ovladac<QLabel>(QStringLiteral("LZadnaSkupina"))->hide();
     VytvorTlacitka(TlacitkaPanelu, Panel1_);
-    // The non-forest dialog comes with a later version of the window.
-    Ovladac<QPushButton>(QStringLiteral("ButBezl"))->setEnabled(false);
 
     PopupMenu1_ = VytvorMenu("PopupMenu1", PolozkyAkce, this);
     PopupCisDEZ_ = VytvorMenu("PopupCisDEZ", PolozkyCisDEZ, this);

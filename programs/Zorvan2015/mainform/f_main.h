@@ -226,6 +226,19 @@ public:
     void MZDdleLTaHS1Click();
     /// "Probírky": the management set's thinning table and options.
     void Probrky1Click();
+    // --- nature protection and unstocked plots (f_mainOchrana.cpp) ---
+    /// Connects entering the stand group's protection field to its dialog;
+    /// a control not made yet is left out (a later call connects it).
+    void PripojOchranu();
+    /// The nature-protection dialog for the current stand group (nothing
+    /// without one); the group counts as edited when its summary text
+    /// OCHR_PRIR changed.
+    void StGrm1OCHR_PRIREnter();
+    /// "Bezlesí,jiné,ost": the unstocked plots of the current stand.
+    void ButBezlClick();
+    /// "PLT dle  LT" and "Smluv.chr.území": the two tables of the module.
+    void PLTdleLT1Click();
+    void Sml1Click();
     // --- stand-structure commands (f_mainStruktura.cpp) ---
     /// "Kop" of the stand-group and of the stand row: the copy dialog,
     /// filled from the current elements, after the picker's change
@@ -400,4 +413,7 @@ private:
     QPointer<QWidget> mPripojenePSK_TEXT;
     /// The prompt's dialog is open: focus coming back does not ask again.
     bool mPoznamkaBezi = false;
+
+    // --- nature-protection state (f_mainOchrana.cpp) ---
+    QPointer<QWidget> mPripojeneOCHR_PRIR;
 };

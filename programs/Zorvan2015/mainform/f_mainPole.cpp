@@ -33,25 +33,6 @@ QString Text(const char *utf8)
     return QString::fromUtf8(utf8);
 }
 
-/// Items from one column, or with `hodnoty` also the stored values from
-/// another (which reports its own failure and keeps what it read). A code
-/// list that cannot be read is reported and leaves its combo empty: the
-/// window is still built whole.
-void NactiCiselnik(TComboBoxMuj &combo, const QString &tabulka, const QString &polozky, const QString &hodnoty)
-{
-    const QString cesta = CestaCiselniku(tabulka);
-    if (!hodnoty.isEmpty()) {
-        combo.NactiZTabulkyIJinySloupec(cesta, polozky, hodnoty);
-        return;
-    }
-    try {
-        combo.NactiZTabulky(cesta, polozky);
-    } catch (const std::exception &chyba) {
-        combo.clear();
-        HlasChybuUdalosti(chyba);
-    }
-}
-
 /// A file of the management-set folder in whatever letter case it exists.
 QString VeSlozceSady(const QString &slozkaSady, const QString &soubor)
 {
@@ -262,7 +243,7 @@ private:
                             mSirokouhly ? radek.HeightSirokouhly : radek.Height);
         mrizka->SetObLesMN(mMnoziny->Pridej(radek.PrazdnaMnozina()));
         mrizka->VytvorSloupce();
-        NastavSloupce(*mrizka, radek.Sloupce);
+        NastavSloupceMrizky(*mrizka, radek.Sloupce);
         mrizka->SetPrizpusobitVyskuRadku(radek.PrizpusobitVyskuRadku);
         if (popisek) {
             UmistiPod(mrizka, popisek);
@@ -273,32 +254,6 @@ private:
         if (radek.Skryta)
             mrizka->hide();
         VytvorNasledujici(jmeno);
-    }
-
-    /// Every descriptor hidden, then the table's columns as it gives them.
-    static void NastavSloupce(TStringGridMuj &mrizka, std::span<const TSloupecOkna> sloupce)
-    {
-        const QList<TVlastnostiSloupcu *> popisy = PrvkyMnoziny<TVlastnostiSloupcu>(mrizka.VlastnostiSloupcu());
-        for (TVlastnostiSloupcu *popis : popisy)
-            NastavViditelnost(popis, false);
-        for (const TSloupecOkna &sloupec : sloupce) {
-            const QString property = Text(sloupec.Property);
-            TVlastnostiSloupcu *popis = nullptr;
-            for (TVlastnostiSloupcu *kandidat : popisy)
-                if (PropertaSloupce(kandidat).compare(property, Qt::CaseInsensitive) == 0)
-                    popis = kandidat;
-            if (!popis)
-                throw std::logic_error("grid " + mrizka.objectName().toStdString() + " has no column "
-                                       + property.toStdString());
-            NastavViditelnost(popis, sloupec.Viditelny);
-            NastavSirkuSloupce(popis, sloupec.Sirka);
-            NastavNadpisSloupce(popis, Text(sloupec.Nadpis));
-            NastavZarovnani(popis, sloupec.Zarovnani);
-            NastavPocetZnaku(popis, sloupec.PocetZnaku);
-            NastavTypPolozky(popis, QChar(sloupec.TypPolozky));
-            NastavDesMista(popis, sloupec.DesMista);
-        }
-        mrizka.NastavSloupce();
     }
 
     void VytvorComboMrizky(const TComboMrizky &radek)
@@ -486,6 +441,46 @@ TChybaVytvoreniOkna::TChybaVytvoreniOkna(QString krok, const std::exception &pri
 QString TChybaVytvoreniOkna::Zprava() const
 {
     return QStringLiteral("Pozor chyba toto číslo potřebuji=") + mKrok;
+}
+
+void NactiCiselnik(TComboBoxMuj &combo, const QString &tabulka, const QString &polozky, const QString &hodnoty)
+{
+    const QString cesta = CestaCiselniku(tabulka);
+    if (!hodnoty.isEmpty()) {
+        combo.NactiZTabulkyIJinySloupec(cesta, polozky, hodnoty);
+        return;
+    }
+    try {
+        combo.NactiZTabulky(cesta, polozky);
+    } catch (const std::exception &chyba) {
+        combo.clear();
+        HlasChybuUdalosti(chyba);
+    }
+}
+
+void NastavSloupceMrizky(TStringGridMuj &mrizka, std::span<const TSloupecOkna> sloupce)
+{
+    const QList<TVlastnostiSloupcu *> popisy = PrvkyMnoziny<TVlastnostiSloupcu>(mrizka.VlastnostiSloupcu());
+    for (TVlastnostiSloupcu *popis : popisy)
+        NastavViditelnost(popis, false);
+    for (const TSloupecOkna &sloupec : sloupce) {
+        const QString property = Text(sloupec.Property);
+        TVlastnostiSloupcu *popis = nullptr;
+        for (TVlastnostiSloupcu *kandidat : popisy)
+            if (PropertaSloupce(kandidat).compare(property, Qt::CaseInsensitive) == 0)
+                popis = kandidat;
+        if (!popis)
+            throw std::logic_error("grid " + mrizka.objectName().toStdString() + " has no column "
+                                   + property.toStdString());
+        NastavViditelnost(popis, sloupec.Viditelny);
+        NastavSirkuSloupce(popis, sloupec.Sirka);
+        NastavNadpisSloupce(popis, Text(sloupec.Nadpis));
+        NastavZarovnani(popis, sloupec.Zarovnani);
+        NastavPocetZnaku(popis, sloupec.PocetZnaku);
+        NastavTypPolozky(popis, QChar(sloupec.TypPolozky));
+        NastavDesMista(popis, sloupec.DesMista);
+    }
+    mrizka.NastavSloupce();
 }
 
 QString CestaCiselniku(const QString &tabulka)

@@ -5,7 +5,9 @@
 #include <span>
 #include <stdexcept>
 
+class TComboBoxMuj;
 class TLesniMnozina;
+class TStringGridMuj;
 
 // The layout of the level fields of the main window as data: one row per
 // one-cell field, set grid, grid column and code-list combo, in the order the
@@ -133,3 +135,15 @@ private:
 /// program folder, each part matched without regard to letter case; any
 /// other name is taken as a path of this machine.
 [[nodiscard]] QString CestaCiselniku(const QString &tabulka);
+
+/// Fills a code-list combo from a table ("\ciselnik\..." as CestaCiselniku
+/// finds it): the items from one column, or with `hodnoty` also the stored
+/// values from another (which reports its own failure and keeps what it
+/// read). A code list that cannot be read is reported and leaves its combo
+/// empty: the window is still built whole.
+void NactiCiselnik(TComboBoxMuj &combo, const QString &tabulka, const QString &polozky, const QString &hodnoty);
+
+/// Every column descriptor of the grid hidden, then the table's columns as
+/// it gives them, in the order of the element class's properties; a
+/// property the class lacks throws std::logic_error.
+void NastavSloupceMrizky(TStringGridMuj &mrizka, std::span<const TSloupecOkna> sloupce);

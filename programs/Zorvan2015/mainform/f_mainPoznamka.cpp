@@ -3,39 +3,9 @@
 #include "forest/ui/zobraz/U_Zobraz.h"
 #include "forest/ui/zobraz/U_ZobrazJednoPole.h"
 #include "programs/Zorvan2015/dialogs/PoznamkaPSK.h"
+#include "programs/Zorvan2015/mainform/VstupDoOvladace.h"
 
-#include <QFocusEvent>
 #include <QPushButton>
-#include <QTimer>
-
-#include <functional>
-
-namespace {
-
-/// Runs an action when the user (or a cursor rule) moves the focus into a
-/// control; a window that is only activated again, as when a dialog
-/// closes, does not count as entering.
-class TVstupDoOvladace : public QObject
-{
-public:
-    TVstupDoOvladace(QObject *rodic, std::function<void()> akce) : QObject(rodic), mAkce(std::move(akce)) {}
-
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::FocusIn) {
-            const Qt::FocusReason duvod = static_cast<QFocusEvent *>(event)->reason();
-            // After the control's own entry handling.
-            if (duvod != Qt::ActiveWindowFocusReason && duvod != Qt::PopupFocusReason)
-                QTimer::singleShot(0, this, [this] { ZachytChybu(mAkce); });
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> mAkce;
-};
-
-} // namespace
 
 void TMainForm::PripojPoznamku()
 {

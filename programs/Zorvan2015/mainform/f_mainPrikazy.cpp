@@ -46,6 +46,7 @@ constexpr TPrikaz Tlacitka[] = {
     {"ButKopPor", &TMainForm::ButKopPorClick},
     {"ButKopPSK", &TMainForm::ButKopPSKClick},
     {"ButCisDEZ", &TMainForm::ButCisDEZClick},
+    {"ButBezl", &TMainForm::ButBezlClick},
     {"ButCoJeNov", nullptr},
 };
 
@@ -80,8 +81,8 @@ constexpr TPolozka PolozkyCisDEZ[] = {
     {"selnksprvarevr1", "Číselník správ a revírů", &TMainForm::selnksprvarevr1Click},
     {"Mezebezlesjinchaost1", "Meze bezlesí, jiných a ost. ", &TMainForm::Mezebezlesjinchaost1Click},
     {"Probrky1", "Probírky", &TMainForm::Probrky1Click},
-    {"PLTdleLT1", "PLT dle  LT", nullptr},
-    {"Sml1", "Smluv.chr.území", nullptr},
+    {"PLTdleLT1", "PLT dle  LT", &TMainForm::PLTdleLT1Click},
+    {"Sml1", "Smluv.chr.území", &TMainForm::Sml1Click},
     {"ktgzvlstaochrprir1", "Ktg, zvlst a ochr. prir.", &TMainForm::ktgzvlstaochrprir1Click},
 };
 

@@ -110,7 +110,7 @@ TEST_F(MainFormTest, TheFrameHasItsCommandBarUnitButtonsNoticesAndPopupMenus)
         EXPECT_EQ(tlacitko->text(), QString::fromUtf8(t.popisek));
         EXPECT_EQ(tlacitko->geometry(), t.misto) << t.jmeno;
     }
-    EXPECT_FALSE(okno.Ovladac<QPushButton>(QStringLiteral("ButBezl"))->isEnabled());
+    EXPECT_TRUE(okno.Ovladac<QPushButton>(QStringLiteral("ButBezl"))->isEnabled());
     for (const char *jmeno : {"ButPrOdd", "ButPrDil", "ButPrPor", "ButKopPor", "ButPrPSK", "ButKopPSK", "ButPrEtaz"})
         EXPECT_EQ(okno.Ovladac<QPushButton>(QString::fromLatin1(jmeno))->size(), QSize(22, 20)) << jmeno;
     EXPECT_TRUE(okno.Ovladac<QLabel>(QStringLiteral("LFileVersion"))->text().startsWith(u"Verze:"));

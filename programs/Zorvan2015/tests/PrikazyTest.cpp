@@ -101,7 +101,7 @@ protected:
 TEST_F(MainWindowCommands, BindsItsCommandsAndKeepsThoseOfLaterWorkDisabled)
 {
     for (const char *jmeno : {"ButAkce", "ButPror", "ButTV", "ButTO", "ButZales", "Button9", "Button8", "ButCisDEZ",
-                              "ButUlOdd", "ButZaloh", "ButKopPor", "ButKopPSK"})
+                              "ButUlOdd", "ButZaloh", "ButKopPor", "ButKopPSK", "ButBezl"})
         EXPECT_TRUE(Tlacitko(jmeno)->isEnabled()) << jmeno;
     for (const char *jmeno : {"ButNacPlochy", "ButCoJeNov"})
         EXPECT_FALSE(Tlacitko(jmeno)->isEnabled()) << jmeno;
@@ -114,7 +114,8 @@ TEST_F(MainWindowCommands, BindsItsCommandsAndKeepsThoseOfLaterWorkDisabled)
     EXPECT_EQ(Povolene(*mCisDEZ),
               (QStringList{U("MZD dle LT a HS"), U("Seznam kategorií porostů"), U("Číselník majetků"),
                            U("Číselník OLH"), U("Číselník katastrů"), U("Číselník správ a revírů"),
-                           U("Meze bezlesí, jiných a ost. "), U("Probírky"), U("Ktg, zvlst a ochr. prir.")}));
+                           U("Meze bezlesí, jiných a ost. "), U("Probírky"), U("PLT dle  LT"), U("Smluv.chr.území"),
+                           U("Ktg, zvlst a ochr. prir.")}));
 }
 
 TEST_F(MainWindowCommands, MenusOpenJustBelowTheirButtons)

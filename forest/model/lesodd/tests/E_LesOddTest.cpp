@@ -257,6 +257,7 @@ TEST_F(LesOddTest, SwitchStartValuesAndRegisteredClasses)
     EXPECT_FALSE(s.MZD999);
     EXPECT_FALSE(s.DoplnujTextyZKategPor);
     EXPECT_FALSE(s.MzdNeexportovatMezeru);
+    EXPECT_TRUE(s.TriditAbecedneCiselnikyOchrPrir);
     EXPECT_TRUE(s.RezimKatastru.isEmpty());
     EXPECT_TRUE(s.OznamovatNulovouPlochu);
 
