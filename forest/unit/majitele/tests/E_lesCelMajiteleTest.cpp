@@ -7,8 +7,12 @@
 #include "forest/unit/majitele/Majitel.h"
 #include "forest/unit/majitele/PripojeniMajitele.h"
 #include "forest/unit/tests/CtenariZkusebni.h"
-#include "forest/unit/tests/VzorovyCelek.h"
+#include "forest/unit/majitele/tests/PorostyMajitelu.h"
 
+#include "forest/database/ovr98/Sp_ovr98.h"
+#include "forest/database/radky98/Oddeleni98.h"
+#include "forest/database/tests/RadkyOvr98.h"
+#include "forest/database/tests/SlozkyOvr98.h"
 #include "forest/database/zdroje/Sp_vyhso.h"
 #include "forest/model/ciselniky/LesCisOr.h"
 #include "forest/model/ciselniky/LesCiselNexor.h"
@@ -34,27 +38,42 @@ using platform::data::FieldDef;
 using platform::data::FieldType;
 using platform::ui::ScriptedInteraction;
 
-/// An owner as a stand carries it.
-struct TVlastnikVzoru
-{
-    int Druh;
-    const char *Kod;
-    const char *OLH = "";
-};
-
 /// Stand `Por` of sub-compartment "A" with that owner and stand groups.
 void Porost(TOddeleni &Oddeleni, const char *Por, const TVlastnikVzoru &Vlastnik,
             std::initializer_list<const char *> Skupiny = {})
 {
     TDilec *dilec = Oddeleni.DilecJmenem(QStringLiteral("A"));
-    TPorost &porost = PridejPorost(dilec ? *dilec : PridejDilec(Oddeleni, QStringLiteral("A")), QString::fromLatin1(Por),
-                                   QStringLiteral("16"), QStringLiteral("10a"));
-    Nastav(porost, "MAJ_DRUH", QString::number(Vlastnik.Druh));
-    Nastav(porost, "MAJ_KOD", QString::fromLatin1(Vlastnik.Kod));
-    Nastav(porost, "OLH_98", QString::fromLatin1(Vlastnik.OLH));
-    for (const char *psk : Skupiny)
-        PridejSkupinu(porost, {psk, 1.0, "4K9"});
-    porost.SetBylEditovan(false);
+    (void)PorostMajitele(dilec ? *dilec : PridejDilec(Oddeleni, QStringLiteral("A")), Por, Vlastnik, Skupiny);
+}
+
+/// An owner-stand query: the rows of one owner's compartments.
+std::unique_ptr<platform::data::Table> DotazMajitele(int Druh, const char *Kod,
+                                                     std::initializer_list<const char *> Oddeleni)
+{
+    auto dotaz = platform::data::Table::createInMemory(
+        QStringLiteral("Dotaz"), {FieldDef{QStringLiteral("MAJ_DRUH"), FieldType::Integer},
+                                  FieldDef{QStringLiteral("MAJ_KOD"), FieldType::String, 10},
+                                  FieldDef{QStringLiteral("ODD"), FieldType::String, 5}});
+    dotaz->open();
+    for (const char *odd : Oddeleni) {
+        dotaz->append();
+        dotaz->setValue(u"MAJ_DRUH", Druh);
+        dotaz->setValue(u"MAJ_KOD", QString::fromLatin1(Kod));
+        dotaz->setValue(u"ODD", QString::fromLatin1(odd));
+        dotaz->post();
+    }
+    return dotaz;
+}
+
+/// The stands of the owner TLHC holds, as compartment, sub-compartment and stand.
+QStringList PorostyAktualnihoMajitele(TLHC &LHC)
+{
+    QStringList porosty;
+    for (TOddeleni *o : PrvkyMnoziny<TOddeleni>(AktualniMajitel(LHC)->OddeleniMN()))
+        for (TDilec *d : PrvkyMnoziny<TDilec>(o->DilecMN()))
+            for (TPorost *p : PrvkyMnoziny<TPorost>(d->PorostMN()))
+                porosty.append(QString::number(o->ODD()) + d->DIL() + p->POR());
+    return porosty;
 }
 
 using TStavitel = std::function<void(TOddeleni &)>;
@@ -219,53 +238,22 @@ TEST_F(MajiteleCelku, AnOwnersCompartmentsHoldOnlyItsStandsAndReplaceTheOwnerBef
         Porost(o, "1", {1, "22"}, {"1"});
         Porost(o, "2", {2, "5"}, {"1"});
     });
-    const auto dotaz = platform::data::Table::createInMemory(
-        QStringLiteral("Dotaz"), {FieldDef{QStringLiteral("MAJ_DRUH"), FieldType::Integer},
-                                  FieldDef{QStringLiteral("MAJ_KOD"), FieldType::String, 10},
-                                  FieldDef{QStringLiteral("ODD"), FieldType::String, 5}});
-    dotaz->open();
-    const auto radky = [&](int Druh, const char *Kod, std::initializer_list<const char *> Oddeleni) {
-        while (!dotaz->isEmpty()) {
-            dotaz->first();
-            dotaz->remove();
-        }
-        for (const char *odd : Oddeleni) {
-            dotaz->append();
-            dotaz->setValue(u"MAJ_DRUH", Druh);
-            dotaz->setValue(u"MAJ_KOD", QString::fromLatin1(Kod));
-            dotaz->setValue(u"ODD", QString::fromLatin1(odd));
-            dotaz->post();
-        }
-    };
     TLHC &lhc = mCelek.LHC();
-    const auto porosty = [&] {
-        QStringList porosty;
-        for (TOddeleni *o : PrvkyMnoziny<TOddeleni>(AktualniMajitel(lhc)->OddeleniMN()))
-            for (TDilec *d : PrvkyMnoziny<TDilec>(o->DilecMN()))
-                for (TPorost *p : PrvkyMnoziny<TPorost>(d->PorostMN()))
-                    porosty.append(QString::number(o->ODD()) + d->DIL() + p->POR());
-        return porosty;
-    };
-
-    radky(1, "22", {"1", "7", "2"});
-    mCelek.NactiOddeleniMajitelu(*dotaz);
+    mCelek.NactiOddeleniMajitelu(*DotazMajitele(1, "22", {"1", "7", "2"}));
     EXPECT_EQ(MajitelMN(lhc).JmenoAktualnihoPrvku(), QStringLiteral("100022"));
-    EXPECT_EQ(porosty(), (QStringList{QStringLiteral("1A1"), QStringLiteral("2A1")}));
+    EXPECT_EQ(PorostyAktualnihoMajitele(lhc), (QStringList{QStringLiteral("1A1"), QStringLiteral("2A1")}));
     EXPECT_EQ(mUi->texts({ScriptedInteraction::Kind::Message}),
               QStringList{QStringLiteral("Nemohu načíst oddělení \"7\". Po dokončení výpočtu stiskni tlačítko \"Obnov "
                                          "seznam majitelů\" a zopakuj výpočet.")});
-    TPorostniSkupina *skupina = PrvkyMnoziny<TPorostniSkupina>(
-        PrvkyMnoziny<TPorost>(PrvkyMnoziny<TDilec>(PrvkyMnoziny<TOddeleni>(AktualniMajitel(lhc)->OddeleniMN())[0]
-                                                        ->DilecMN())[0]
-                                  ->PorostMN())[0]
-            ->PorostniSkupinaMN())[0];
-    EXPECT_TRUE(skupina->GetPropertyAsBoolean(QStringLiteral("PouzivatPlochuJakoVymeru")));
+    TOddeleni *prvni = PrvkyMnoziny<TOddeleni>(AktualniMajitel(lhc)->OddeleniMN()).value(0);
+    ASSERT_NE(prvni, nullptr);
+    TPorost *porost = PrvkyMnoziny<TPorost>(PrvkyMnoziny<TDilec>(prvni->DilecMN()).value(0)->PorostMN()).value(0);
+    EXPECT_TRUE(porost->AktualniPorostniSkupina()->GetPropertyAsBoolean(QStringLiteral("PouzivatPlochuJakoVymeru")));
 
-    radky(2, "5", {"2"});
-    mCelek.NactiOddeleniMajitelu(*dotaz);
+    mCelek.NactiOddeleniMajitelu(*DotazMajitele(2, "5", {"2"}));
     EXPECT_EQ(PrvkyMnoziny<TMajitel>(MajitelMN(lhc)).size(), 1);
     EXPECT_EQ(MajitelMN(lhc).JmenoAktualnihoPrvku(), QStringLiteral("200005"));
-    EXPECT_EQ(porosty(), QStringList{QStringLiteral("2A2")});
+    EXPECT_EQ(PorostyAktualnihoMajitele(lhc), QStringList{QStringLiteral("2A2")});
 }
 
 /// TBSepMaj.DB in the folder under that name, without a column ICO.
@@ -397,6 +385,64 @@ TEST_F(MajiteleCelku, TheReturnTableIsLinkedWithItsIndexOrNotAtAll)
     mUi->pushFileName({});
     mCelek.PripojTabulkuNavratu();
     EXPECT_EQ(mCelek.PripojeniMajitele(), nullptr) << "a cancelled chooser ends with no link";
+}
+
+
+/// The unit on a stand database of compartments 1 and 2, whose owners
+/// table names owner 1/22 only.
+class MajiteleCelku98 : public ::testing::Test
+{
+protected:
+    MajiteleCelku98()
+    {
+        RegisterLesOddClasses();
+        TRadkyOvr98(mSlozky.Data()).Pridej(QStringLiteral("LHC.DB"), {{u"ID", 1}});
+        TRadkyOvr98(mSlozky.Dez())
+            .Pridej(QStringLiteral("MAJETKY.DB"), {{u"MAJ_KOD", 22}, {u"MAJ_DRUH", 1}, {u"MAJ_NAZ", "Obec Lhota"}});
+        {
+            TOvr98 ovr;
+            TLHC lhc;
+            for (const int cislo : {1, 2}) {
+                auto *oddeleni = new TOddeleni;
+                lhc.OddeleniMN()->SetNextElement(oddeleni);
+                oddeleni->SetODD(cislo);
+                Porost(*oddeleni, "1", {1, "22"}, {"1"});
+                if (cislo == 1)
+                    Porost(*oddeleni, "2", {2, "5"}, {"1"});
+                EXPECT_TRUE(UlozOddeleni_DB98(*oddeleni, ovr, true));
+            }
+        }
+        mCelek.UrciZdroj(false, mSlozky.Data(), false, false);
+    }
+
+    platform::ui::ScopedInteraction mUi; // first: the session state outlives the module
+    TSlozkyOvr98 mSlozky;
+    int mPrirazeno = 0;
+    TLesniCelek mCelek;
+};
+
+TEST_F(MajiteleCelku98, NewOwnersAreNamedFromTheOwnersTable)
+{
+    mCelek.VytvorSeznamMajitelu();
+    TmajetkyMN &majetky = *mCelek.CiselNexor().MajetkyMN();
+    Tmajetky *lhota = majetky.NajdiMajitele(QStringLiteral("1"), QStringLiteral("22"));
+    Tmajetky *neznamy = majetky.NajdiMajitele(QStringLiteral("2"), QStringLiteral("5"));
+    ASSERT_TRUE(lhota && neznamy);
+    EXPECT_EQ(lhota->mMAJ_NAZ_C, QStringLiteral("Obec Lhota"));
+    EXPECT_EQ(lhota->MajPoPorostech()->GetCount(), 2);
+    EXPECT_TRUE(neznamy->mMAJ_NAZ_C.contains(QStringLiteral("*zz"))) << "the look-up's marker for a missing code";
+    const QStringList zpravy = mUi->texts({platform::ui::ScriptedInteraction::Kind::Message});
+    EXPECT_TRUE(zpravy.filter(QStringLiteral("TBSepMaj"), Qt::CaseInsensitive).isEmpty())
+        << "a stand database without TBSepMaj.DB says nothing of it: " << zpravy.join(u'\n').toStdString();
+}
+
+TEST_F(MajiteleCelku98, AnOwnersCompartmentsComeFromTheStandDatabaseWhileItIsHeld)
+{
+    mCelek.NastavOvr97(new TOvrMajitelu(mPrirazeno, {1, 2}, [](TOddeleni &o) { Porost(o, "9", {1, "22"}); },
+                                        QStringLiteral("/data/zdroj97")));
+    (void)mCelek.DejOvr98();
+    mCelek.NactiOddeleniMajitelu(*DotazMajitele(1, "22", {"1", "2"}));
+    EXPECT_EQ(PorostyAktualnihoMajitele(mCelek.LHC()), (QStringList{QStringLiteral("1A1"), QStringLiteral("2A1")}));
 }
 
 } // namespace

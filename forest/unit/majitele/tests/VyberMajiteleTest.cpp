@@ -6,33 +6,13 @@
 #include "forest/model/ciselniky/LesCisOr.h"
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/lesodd/E_LesOddPrepinace.h"
-#include "forest/unit/tests/VzorovyCelek.h"
+#include "forest/unit/majitele/tests/PorostyMajitelu.h"
 #include "platform/data/Table.h"
 #include "platform/ui/ScopedInteraction.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-/// An owner as a stand carries it.
-struct TVlastnikVzoru
-{
-    int Druh;
-    const char *Kod;
-    const char *OLH = "";
-};
-
-TPorost &Porost(TDilec &Dilec, const char *Por, const TVlastnikVzoru &Vlastnik,
-                std::initializer_list<const char *> Skupiny = {})
-{
-    TPorost &porost = PridejPorost(Dilec, QString::fromLatin1(Por), QStringLiteral("16"), QStringLiteral("10a"));
-    Nastav(porost, "MAJ_DRUH", QString::number(Vlastnik.Druh));
-    Nastav(porost, "MAJ_KOD", QString::fromLatin1(Vlastnik.Kod));
-    Nastav(porost, "OLH_98", QString::fromLatin1(Vlastnik.OLH));
-    for (const char *psk : Skupiny)
-        PridejSkupinu(porost, {psk, 1.0, "4K9"});
-    return porost;
-}
 
 class VyberMajitelu : public ::testing::Test
 {
@@ -71,10 +51,10 @@ protected:
 TEST_F(VyberMajitelu, EachOwnerOnceWithItsStandsOnceUnlessRowsAreByStandGroup)
 {
     TDilec &dilec = PridejDilec(mOddeleni, QStringLiteral("A"));
-    Porost(dilec, "1", {1, "22", "705"}, {"1a", "2", "3"});
-    Porost(dilec, "2", {2, "5", "706"});
+    PorostMajitele(dilec, "1", {1, "22", "705"}, {"1a", "2", "3"});
+    PorostMajitele(dilec, "2", {2, "5", "706"});
     // The owner is found without the blanks; its row keeps the code as written.
-    Porost(PridejDilec(mOddeleni, QStringLiteral("B")), "1", {1, " 22"});
+    PorostMajitele(PridejDilec(mOddeleni, QStringLiteral("B")), "1", {1, " 22"});
 
     struct
     {
@@ -106,7 +86,7 @@ TEST_F(VyberMajitelu, EachOwnerOnceWithItsStandsOnceUnlessRowsAreByStandGroup)
 
 TEST_F(VyberMajitelu, OwnersAndRowsAlreadyListedCountAsMet)
 {
-    Porost(PridejDilec(mOddeleni, QStringLiteral("A")), "1", {1, "22", "705"});
+    PorostMajitele(PridejDilec(mOddeleni, QStringLiteral("A")), "1", {1, "22", "705"});
     TVyberMajiteleOr prvni;
     prvni.SetMajetkyMN(&mMajetky);
     Spust(prvni);
@@ -121,8 +101,8 @@ TEST_F(VyberMajitelu, OwnersAndRowsAlreadyListedCountAsMet)
 TEST_F(VyberMajitelu, AStandWithGroupsKeepsItsOwner)
 {
     TDilec &dilec = PridejDilec(mOddeleni, QStringLiteral("A"));
-    TPorost &seSkupinou = Porost(dilec, "1", {1, "22"}, {"1"});
-    TPorost &bezSkupin = Porost(dilec, "2", {2, "5"});
+    TPorost &seSkupinou = PorostMajitele(dilec, "1", {1, "22"}, {"1"});
+    TPorost &bezSkupin = PorostMajitele(dilec, "2", {2, "5"});
     bezSkupin.BezlesiMN()->SetNovyPrvek(QStringLiteral("1"));
     seSkupinou.BezlesiMN()->SetNovyPrvek(QStringLiteral("1"));
     TPresunMajiteleZBezlesiDoPorostu presun;
@@ -134,10 +114,10 @@ TEST_F(VyberMajitelu, AStandWithGroupsKeepsItsOwner)
 TEST_F(VyberMajitelu, OnlyTheOwnersStandsStayAndEmptySubCompartmentsGo)
 {
     TDilec &a = PridejDilec(mOddeleni, QStringLiteral("A"));
-    Porost(a, "1", {1, " 22"});
-    Porost(a, "2", {2, "22"});
-    Porost(a, "3", {1, "2 2"});
-    Porost(PridejDilec(mOddeleni, QStringLiteral("B")), "1", {1, "23"});
+    PorostMajitele(a, "1", {1, " 22"});
+    PorostMajitele(a, "2", {2, "22"});
+    PorostMajitele(a, "3", {1, "2 2"});
+    PorostMajitele(PridejDilec(mOddeleni, QStringLiteral("B")), "1", {1, "23"});
 
     PonechJenPorostyMajitele(1, QStringLiteral("22 "), mOddeleni);
 
@@ -167,8 +147,8 @@ TEST_F(VyberMajitelu, OwnerTablesGetEachKeyOnce)
     majitele->open();
     porosty->open();
     TDilec &dilec = PridejDilec(mOddeleni, QStringLiteral("A"));
-    TPorost &porost = Porost(dilec, "1", {1, "22"});
-    Porost(dilec, "2", {1, "22"});
+    TPorost &porost = PorostMajitele(dilec, "1", {1, "22"});
+    PorostMajitele(dilec, "2", {1, "22"});
     porost.JinyPozemekMN()->SetNovyPrvek(QStringLiteral("3"));
     porost.AktualniJinyPozemek()->SetJP(3);
     porost.AktualniJinyPozemek()->SetKU_KOD(600);
