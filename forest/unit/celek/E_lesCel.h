@@ -429,7 +429,8 @@ public:
     /// ODD) the one owner of TLHC, in place of the one held before, and loads
     /// each row's compartment into it, stripped to that owner's stands; a
     /// compartment the database lacks is named in a message and passed over.
-    /// Every area element then uses its area as its acreage.
+    /// Every area element then uses its area as its acreage. An empty query
+    /// changes nothing.
     void NactiOddeleniMajitelu(platform::data::Table &Dotaz);
     /// Asks for the return table (the chooser again after one that cannot
     /// be opened) and links it with the column mappings of dez.ini, its

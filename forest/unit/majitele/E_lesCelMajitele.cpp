@@ -117,6 +117,8 @@ void TLesniCelek::NactiTabulkuSeparatu()
 void TLesniCelek::NactiOddeleniMajitelu(platform::data::Table &Dotaz)
 {
     Dotaz.first();
+    if (Dotaz.eof())
+        return; // no owner to load
     TLHC &lhc = LHC();
     MajitelMN(lhc).SetNovyPrvekVzdy(
         MajitelKlic(TextNaCislo(Dotaz.asString(u"MAJ_DRUH")), TextNaCislo(Dotaz.asString(u"MAJ_KOD"))));

@@ -254,6 +254,9 @@ TEST_F(MajiteleCelku, AnOwnersCompartmentsHoldOnlyItsStandsAndReplaceTheOwnerBef
     EXPECT_EQ(PrvkyMnoziny<TMajitel>(MajitelMN(lhc)).size(), 1);
     EXPECT_EQ(MajitelMN(lhc).JmenoAktualnihoPrvku(), QStringLiteral("200005"));
     EXPECT_EQ(PorostyAktualnihoMajitele(lhc), QStringList{QStringLiteral("2A2")});
+
+    mCelek.NactiOddeleniMajitelu(*DotazMajitele(1, "22", {}));
+    EXPECT_EQ(MajitelMN(lhc).JmenoAktualnihoPrvku(), QStringLiteral("200005")) << "an empty query changes nothing";
 }
 
 /// TBSepMaj.DB in the folder under that name, without a column ICO.
