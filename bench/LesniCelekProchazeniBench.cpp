@@ -14,6 +14,10 @@
 //   their fifty tables written into "vypocty": goal 2 s, "rust_MB" as above;
 // - loading alone, and the area sums (TSumarLHC) over the walk: goal, the
 //   sums add at most 25 % to loading (counter "navic_pct").
+//
+// The owners of the unit collected with their stands (VytvorSeznamMajitelu),
+// against one walk of the unit in the same run: goal, at most 1.5 times the
+// walk (counter "x_pruchod", processor times).
 
 #include "bench/CteniPorostu.h"
 #include "bench/VelkyCelek.h"
@@ -21,6 +25,8 @@
 #include "tools/lhcgen/LesOddSynteticke.h"
 
 #include "forest/database/zdroje/Sp_vyhso.h"
+#include "forest/model/ciselniky/LesCisOr.h"
+#include "forest/model/ciselniky/LesCiselNexor.h"
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/unit/celek/E_lesCel.h"
 #include "programs/Folivar15/areatables/E_leslhc.h"
@@ -160,6 +166,35 @@ void BM_SumarCelku98(benchmark::State &state)
     state.counters["navic_pct"] = (sumar - nacteni) / nacteni * 100;
 }
 BENCHMARK(BM_SumarCelku98)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+/// One walk of the unit and the owners collected over another walk,
+/// alternately in each iteration, each on a unit of its own.
+void BM_MajiteleCelku98(benchmark::State &state)
+{
+    double pruchod = 0, majitele = 0;
+    int pocetMajitelu = 0;
+    for (auto _ : state) {
+        {
+            TPripojenyCelek pripojeny;
+            const double c0 = CasProcesoru();
+            pripojeny.celek.ObnovSeznamANactiPrvniOddeleni();
+            while (!pripojeny.celek.JeKonecOddeleni())
+                pripojeny.celek.NactiDalsiOddeleni(false);
+            pruchod += CasProcesoru() - c0;
+        }
+        TPripojenyCelek pripojeny;
+        const double c1 = CasProcesoru();
+        pripojeny.celek.VytvorSeznamMajitelu();
+        majitele += CasProcesoru() - c1;
+        pocetMajitelu = pripojeny.celek.CiselNexor().MajetkyMN()->GetCount();
+    }
+    const double n = double(state.iterations());
+    state.counters["pruchod_ms"] = pruchod * 1000 / n;
+    state.counters["majitele_ms"] = majitele * 1000 / n;
+    state.counters["x_pruchod"] = majitele / pruchod;
+    state.counters["majitelu"] = pocetMajitelu;
+}
+BENCHMARK(BM_MajiteleCelku98)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

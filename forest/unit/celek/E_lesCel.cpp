@@ -329,7 +329,7 @@ QString TLesniCelek::AdresarTabulky_TBSepMaj()
     if (zdroj.isEmpty()
         || (druh != DruhZdrojeZorvan97 && druh != DruhZdrojeZorvan98 && druh != DruhZdrojeExport2000))
         return {};
-    return QDir(zdroj).filePath(QStringLiteral("TBSepMaj.DB"));
+    return platform::text::PathResolver::entryPath(zdroj, QStringLiteral("TBSepMaj.DB"));
 }
 
 qint32 TLesniCelek::stareOddeleni() const

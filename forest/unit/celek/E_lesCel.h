@@ -23,6 +23,7 @@ class TOvr;
 class TOvr98;
 class TPrenasecZeStandarduData;
 class TPoznNmdDto;
+class TPripojeniMajitele;
 class TSeznamOddeleni;
 class TTransforDleMajiteleMN;
 class TUnivStareLHP;
@@ -409,6 +410,42 @@ public:
     bool UznanePorosty29DoXLS(const QString &SlozkaSablon);
     bool UznanePorosty44DoXLS(const QString &SlozkaSablon);
 
+    // ---- Owners of the unit (forest/unit/majitele) ----------------------------
+
+    /// Walks the unit and rebuilds the owners list of CiselNexor, sorted by
+    /// the number of MAJ_KOD_C: the owners of the list before are merged
+    /// into the new one (two of one kind and code with different forest
+    /// managers give "Více OLH"), then every stand adds its owner and its
+    /// rows (one per stand group for the old record files, else one per
+    /// stand). The owner details of TBSepMaj.DB are read after, for the
+    /// sources that have the table. Leaves TLHC with the walk's last
+    /// compartment.
+    void VytvorSeznamMajitelu();
+    /// Copies the owner details of TBSepMaj.DB (the columns the table has)
+    /// into the owners of the list by MAJ_DRUH and MAJ_KOD; nothing, silently,
+    /// when the table cannot be opened.
+    void NactiTabulkuSeparatu();
+    /// Makes the owner of the query's first row (columns MAJ_DRUH, MAJ_KOD,
+    /// ODD) the one owner of TLHC, in place of the one held before, and loads
+    /// each row's compartment into it, stripped to that owner's stands; a
+    /// compartment the database lacks is named in a message and passed over.
+    /// Every area element then uses its area as its acreage. An empty query
+    /// changes nothing.
+    void NactiOddeleniMajitelu(platform::data::Table &Dotaz);
+    /// Asks for the return table (the chooser again after one that cannot
+    /// be opened) and links it with the column mappings of dez.ini, its
+    /// index built from the "index:" entries; no link when the chooser is
+    /// cancelled or the index cannot be built.
+    void PripojTabulkuNavratu();
+    /// The return table chosen: the chosen folder's "navrat.DBF" as it
+    /// exists there in any letter case, remembered under [DATABASE] NAVRAT
+    /// of vqv.ini; empty when cancelled.
+    [[nodiscard]] QString VyberTabulkuNavratu();
+    /// The return-table link; nil when there is none. The dialog that asked
+    /// for it frees it and sets nil.
+    [[nodiscard]] TPripojeniMajitele *PripojeniMajitele() const;
+    void SetPripojeniMajitele(TPripojeniMajitele *Pripojeni);
+
     // ---- Subsidies and care plans (forest/unit/formulare) ---------------------
 
     /// The subsidy workbooks of the government decree from the templates of
@@ -523,6 +560,7 @@ private:
     TWeakElement mCiselNexor;
     TWeakElement mPoznNmdDto;
     TWeakElement mUznanePorostyMN;
+    TWeakElement mPripojeniMajitele;
     std::array<TWeakElement, size_t(TSeznamStandardu::Pocet)> mSeznamy;
     std::unique_ptr<TCteniCelku> mCteni;
     quint8 mRezimNacitani = 1;
