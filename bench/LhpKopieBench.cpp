@@ -1,0 +1,62 @@
+// Copying a unit of 2,000 compartments (about 100,000 species rows, 168,000
+// data rows) into another LHP database in a SQLite file with the row copy
+// of the maintenance in its bulk mode: one prepared insert per table, every
+// value bound, a commit every 100 rows.
+#include "forest/database/lhp/KopieLHC.h"
+#include "forest/database/tests/DatabazeIDC.h"
+#include "platform/data/RemoteDatabase.h"
+#include "platform/ui/ScopedInteraction.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+void KopieJednotkyLHP(benchmark::State &state)
+{
+    static int argc = 1;
+    static char name[] = "bench";
+    static char *argv[] = {name, nullptr};
+    static QCoreApplication aplikace(argc, argv);
+    const platform::ui::ScopedInteraction ui;
+    const QTemporaryDir slozka;
+    const QString zdroj = QDir(slozka.path()).filePath(QStringLiteral("zdroj.sqlite"));
+    const QString cil = QDir(slozka.path()).filePath(QStringLiteral("cil.sqlite"));
+    VytvorDatabaziIDC(zdroj);
+    VlozJednotkuIDC(zdroj, 1234, 1, QStringLiteral("Velky"), int(state.range(0)));
+    auto databaze = [&](const QString &Soubor) {
+        auto db = std::make_unique<platform::data::RemoteDatabase>(
+            QStringLiteral("LHP"),
+            platform::data::RemoteSettings{QStringLiteral("QSQLITE"), {}, -1, Soubor, {}, QStringLiteral("LHP")});
+        ui->pushLogin(platform::ui::Login{QStringLiteral("LHP"), QString()});
+        db->open();
+        return db;
+    };
+    const auto zdrojova = databaze(zdroj);
+    const platform::data::ColumnValues jednotka{{QStringLiteral("LHC_KOD"), 1234}, {QStringLiteral("LHC_KOD_ID"), 1}};
+    int zapsano = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QFile::remove(cil);
+        VytvorDatabaziIDC(cil);
+        const auto cilova = databaze(cil);
+        state.ResumeTiming();
+        TKopieLHC kopie(TRezimKopieLHC::CeleLHC, *cilova, {"1234", "2", ""});
+        for (const QString &tabulka : TabulkyLHP())
+            kopie.KopirujTabulkuLHC(tabulka, *zdrojova, jednotka);
+        if (kopie.Chybnych() > 0)
+            state.SkipWithError("rows were refused");
+        zapsano = kopie.Zapsano();
+    }
+    state.counters["radky"] = double(zapsano);
+}
+
+} // namespace
+
+BENCHMARK(KopieJednotkyLHP)->Arg(2000)->Unit(benchmark::kSecond)->Iterations(2);
+
+BENCHMARK_MAIN();
