@@ -1,5 +1,7 @@
 #include "forest/ui/okna/UDtb_LesOkno.h"
 
+#include "forest/ui/lhp/UDtbVybOkno.h"
+#include "forest/ui/okna/PrubehVEditu.h"
 #include "forest/ui/okna/TFVybLHCID.h"
 #include "platform/data/ErrorText.h"
 #include "platform/data/Table.h"
@@ -15,24 +17,6 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
-
-namespace {
-
-/// The window's progress edit as the progress report of the operations.
-class TPrubehVEditu final : public platform::ui::Progress
-{
-public:
-    explicit TPrubehVEditu(QLineEdit &Edit) : mEdit(Edit) {}
-    void setMaximum(int) override {}
-    void setValue(int) override {}
-    void setText(const QString &text) override { mEdit.setText(text); }
-    [[nodiscard]] bool cancelRequested() const override { return false; }
-
-private:
-    QLineEdit &mEdit;
-};
-
-} // namespace
 
 TFU_DTB_LESOkno::TFU_DTB_LESOkno(TDtbLesIDC &Form, QWidget *parent)
     : QDialog(parent)
@@ -89,7 +73,9 @@ TFU_DTB_LESOkno::TFU_DTB_LESOkno(TDtbLesIDC &Form, QWidget *parent)
     // The window does not offer the unlinking.
     mPrikazy->findChild<QPushButton *>(QStringLiteral("Button1"))->hide();
     mVybery = mPrikazy->findChild<QPushButton *>(QStringLiteral("ButLHCVybery"));
-    mVybery->setEnabled(false);
+    NastavVybery([this](const TKlicLHC_IDC &Klic, const QString &Nazev) {
+        (void)OtevriVyberyLHC(mForm.LHP_DATABASE(), {Klic.LHC_KOD, Klic.LHC_KOD_ID, Nazev}, this);
+    });
 
     auto *rozvrzeni = new QVBoxLayout(this);
     rozvrzeni->addWidget(mPrikazy);

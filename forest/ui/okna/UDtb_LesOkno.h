@@ -30,8 +30,8 @@ public:
 
     /// The dialog "Zadej LHC" of the copy and the renumbering (TFVybLHCID unless replaced).
     void NastavZadaniLHC(TZadejLHC Zadej) { mZadejLHC = std::move(Zadej); }
-    /// Opens the selection window of a unit for "LHC výběry"; without one the
-    /// button stays disabled.
+    /// Opens the selection window of a unit for "LHC výběry" (the window
+    /// "Výběry" unless replaced); without one the button is disabled.
     using TOtevriVybery = std::function<void(const TKlicLHC_IDC &Klic, const QString &Nazev)>;
     void NastavVybery(TOtevriVybery Otevri);
 
