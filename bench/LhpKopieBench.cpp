@@ -1,15 +1,15 @@
 // Copying a unit of 2,000 compartments (about 100,000 species rows, 168,000
 // data rows) into another LHP database in a SQLite file with the row copy
 // of the maintenance in its bulk mode: one prepared insert per table, every
-// value bound, a commit every 100 rows.
+// value bound, a commit every 100 rows. The commits bound the time: the
+// figures are of the disk's syncs as much as of the copy.
+#include "bench/JednotkaIDC.h"
 #include "forest/database/lhp/KopieLHC.h"
-#include "forest/database/tests/DatabazeIDC.h"
 #include "platform/data/RemoteDatabase.h"
 #include "platform/ui/ScopedInteraction.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -18,16 +18,10 @@ namespace {
 
 void KopieJednotkyLHP(benchmark::State &state)
 {
-    static int argc = 1;
-    static char name[] = "bench";
-    static char *argv[] = {name, nullptr};
-    static QCoreApplication aplikace(argc, argv);
     const platform::ui::ScopedInteraction ui;
     const QTemporaryDir slozka;
-    const QString zdroj = QDir(slozka.path()).filePath(QStringLiteral("zdroj.sqlite"));
+    const QString zdroj = JednotkaIDC(slozka, QStringLiteral("zdroj.sqlite"), int(state.range(0)));
     const QString cil = QDir(slozka.path()).filePath(QStringLiteral("cil.sqlite"));
-    VytvorDatabaziIDC(zdroj);
-    VlozJednotkuIDC(zdroj, 1234, 1, QStringLiteral("Velky"), int(state.range(0)));
     auto databaze = [&](const QString &Soubor) {
         auto db = std::make_unique<platform::data::RemoteDatabase>(
             QStringLiteral("LHP"),
@@ -43,6 +37,8 @@ void KopieJednotkyLHP(benchmark::State &state)
         state.PauseTiming();
         QFile::remove(cil);
         VytvorDatabaziIDC(cil);
+        if (state.range(1) != 0)
+            ProvedVDatabaziIDC(cil, QStringLiteral("PRAGMA journal_mode=WAL"));
         const auto cilova = databaze(cil);
         state.ResumeTiming();
         TKopieLHC kopie(TRezimKopieLHC::CeleLHC, *cilova, {"1234", "2", ""});
@@ -57,6 +53,8 @@ void KopieJednotkyLHP(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(KopieJednotkyLHP)->Arg(2000)->Unit(benchmark::kSecond)->Iterations(2);
+// The second argument: 0 the target keeps SQLite's rollback journal, where
+// every commit waits for several writes to reach the disk; 1 a write-ahead log.
+BENCHMARK(KopieJednotkyLHP)->Args({2000, 0})->Args({2000, 1})->Unit(benchmark::kSecond)->Iterations(2);
 
 BENCHMARK_MAIN();

@@ -39,26 +39,6 @@ const QList<std::pair<QString, QString>> &Tabulky()
     return tabulky;
 }
 
-/// Runs `Prace` on a connection of its own to the SQLite file.
-void SeSouborem(const QString &Soubor, const std::function<void(QSqlDatabase &)> &Prace)
-{
-    const QString spojeni = QUuid::createUuid().toString();
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), spojeni);
-        db.setDatabaseName(Soubor);
-        if (!db.open())
-            throw std::runtime_error(db.lastError().text().toStdString());
-        Prace(db);
-    }
-    QSqlDatabase::removeDatabase(spojeni);
-}
-
-void Proved(QSqlQuery &Dotaz)
-{
-    if (!Dotaz.exec())
-        throw std::runtime_error(Dotaz.lastError().text().toStdString());
-}
-
 /// Inserts rows into one table, the statement prepared once.
 class Vkladani
 {
@@ -71,9 +51,7 @@ public:
     }
     void operator()(const QVariantList &Hodnoty)
     {
-        for (qsizetype i = 0; i < Hodnoty.size(); ++i)
-            mDotaz.bindValue(int(i), Hodnoty[i]);
-        Proved(mDotaz);
+        ProvedSQLite(mDotaz, Hodnoty);
     }
 
 private:
@@ -82,13 +60,34 @@ private:
 
 } // namespace
 
+void SeSouboremSQLite(const QString &Soubor, const std::function<void(QSqlDatabase &)> &Prace)
+{
+    const QString spojeni = QUuid::createUuid().toString();
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), spojeni);
+        db.setDatabaseName(Soubor);
+        if (!db.open())
+            throw std::runtime_error(db.lastError().text().toStdString());
+        Prace(db);
+    }
+    QSqlDatabase::removeDatabase(spojeni);
+}
+
+void ProvedSQLite(QSqlQuery &Dotaz, const QVariantList &Hodnoty)
+{
+    for (qsizetype i = 0; i < Hodnoty.size(); ++i)
+        Dotaz.bindValue(int(i), Hodnoty[i]);
+    if (!Dotaz.exec())
+        throw std::runtime_error(Dotaz.lastError().text().toStdString());
+}
+
 void VytvorDatabaziIDC(const QString &Soubor)
 {
-    SeSouborem(Soubor, [](QSqlDatabase &db) {
+    SeSouboremSQLite(Soubor, [](QSqlDatabase &db) {
         for (const auto &[tabulka, sloupce] : Tabulky()) {
             QSqlQuery dotaz(db);
             dotaz.prepare(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2)").arg(tabulka, sloupce));
-            Proved(dotaz);
+            ProvedSQLite(dotaz);
         }
     });
 }
@@ -96,7 +95,7 @@ void VytvorDatabaziIDC(const QString &Soubor)
 void VlozJednotkuIDC(const QString &Soubor, qint32 Kod, qint32 Varianta, const QString &Nazev, int Oddeleni,
                      const QString &PrvniPSK)
 {
-    SeSouborem(Soubor, [&](QSqlDatabase &db) {
+    SeSouboremSQLite(Soubor, [&](QSqlDatabase &db) {
         db.transaction();
         Vkladani lhc(db, "LHC", 10), majetek(db, "MAJETEK", 5), porost(db, "POROST", 10), prekryv(db, "PREKRYV", 8),
             skupina(db, "POROST_SKUP", 9), kuSkupiny(db, "PS_V_KU", 8), etaz(db, "ETAZ", 10), drevina(db, "DREVINA", 11),
@@ -134,12 +133,12 @@ void VlozJednotkuIDC(const QString &Soubor, qint32 Kod, qint32 Varianta, const Q
 int RadkuJednotky(const QString &Soubor, const QString &Tabulka, qint32 Kod, qint32 Varianta)
 {
     int radku = 0;
-    SeSouborem(Soubor, [&](QSqlDatabase &db) {
+    SeSouboremSQLite(Soubor, [&](QSqlDatabase &db) {
         QSqlQuery dotaz(db);
         dotaz.prepare(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE LHC_KOD = ? AND LHC_KOD_ID = ?").arg(Tabulka));
         dotaz.addBindValue(Kod);
         dotaz.addBindValue(Varianta);
-        Proved(dotaz);
+        ProvedSQLite(dotaz);
         dotaz.next();
         radku = dotaz.value(0).toInt();
     });
@@ -148,9 +147,9 @@ int RadkuJednotky(const QString &Soubor, const QString &Tabulka, qint32 Kod, qin
 
 void ProvedVDatabaziIDC(const QString &Soubor, const QString &Prikaz)
 {
-    SeSouborem(Soubor, [&](QSqlDatabase &db) {
+    SeSouboremSQLite(Soubor, [&](QSqlDatabase &db) {
         QSqlQuery dotaz(db);
         dotaz.prepare(Prikaz);
-        Proved(dotaz);
+        ProvedSQLite(dotaz);
     });
 }

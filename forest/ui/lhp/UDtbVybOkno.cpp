@@ -3,18 +3,16 @@
 #include "forest/database/lhp/SpojeniLHC.h"
 #include "forest/ui/lhp/UUkonTrans.h"
 #include "forest/ui/lhp/UVyODDID.h"
+#include "forest/ui/okna/MrizkaTabulky.h"
 #include "forest/ui/okna/PrubehVEditu.h"
 #include "forest/ui/okna/TFVybLHCID.h"
 #include "platform/data/ErrorText.h"
 #include "platform/data/RemoteDatabase.h"
-#include "platform/data/Table.h"
-#include "platform/data/TableModel.h"
 #include "platform/ui/Interaction.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -51,6 +49,7 @@ TFDtbVyb::TFDtbVyb(const TVytvorLogiku &Vytvor, QWidget *parent)
     , mVyber(new QTableView(this))
     , mLog(new QPlainTextEdit(this))
     , mMazano(new QLabel(QStringLiteral("Mazáno"), this))
+    , mMrizka(std::make_unique<TMrizkaTabulky>(*mVyber))
 {
     setObjectName(QStringLiteral("FDtbVyb"));
     mPrubeh = std::make_unique<TPrubehVEditu>(*mInfoEdit);
@@ -157,11 +156,7 @@ TFDtbVyb::TFDtbVyb(const TVytvorLogiku &Vytvor, QWidget *parent)
         Obnov();
 }
 
-TFDtbVyb::~TFDtbVyb()
-{
-    mKontrola.reset();
-    mVyber->setModel(nullptr);
-}
+TFDtbVyb::~TFDtbVyb() = default;
 
 void TFDtbVyb::showEvent(QShowEvent *event)
 {
@@ -181,11 +176,7 @@ void TFDtbVyb::closeEvent(QCloseEvent *event)
 void TFDtbVyb::Proved(const std::function<void()> &Prikaz)
 {
     // The command may replace the selection under the grid: the grid lets it go first.
-    QItemSelectionModel *stary = mVyber->selectionModel();
-    mVyber->setModel(nullptr);
-    delete stary;
-    mModel.reset();
-    mKurzor.reset();
+    mMrizka->Uvolni();
     try {
         Prikaz();
     } catch (const std::exception &chyba) {
@@ -204,28 +195,7 @@ void TFDtbVyb::Obnov()
     findChild<QLabel *>(QStringLiteral("LODD_ID"))->setText(mLogika->LODD_ID());
     mMazano->setVisible(mLogika->Mazano());
 
-    platform::data::Table *vyber = mLogika->Vyber();
-    if (!vyber)
-        return;
-    // A cursor of the grid's own, so that painting does not move the selected row.
-    mKurzor = vyber->newCursor();
-    mModel = std::make_unique<platform::data::TableModel>(*mKurzor);
-    QItemSelectionModel *stary = mVyber->selectionModel();
-    mVyber->setModel(mModel.get());
-    delete stary;
-    if (!vyber->isEmpty() && vyber->recordNumber() > 0)
-        mVyber->selectRow(vyber->recordNumber() - 1);
-    connect(mVyber->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex &Radek) { VybranRadek(Radek.row()); });
-}
-
-void TFDtbVyb::VybranRadek(int Radek)
-{
-    platform::data::Table *vyber = mLogika->Vyber();
-    if (!vyber || Radek < 0)
-        return;
-    vyber->first();
-    vyber->moveBy(Radek);
+    mMrizka->Zobraz(mLogika->Vyber());
 }
 
 void TFDtbVyb::OtevriKontrolu()

@@ -14,11 +14,11 @@ class QPlainTextEdit;
 class QPushButton;
 class QTableView;
 
+class TMrizkaTabulky;
+
 namespace platform::data {
 class RemoteDatabase;
-class Table;
-class TableModel;
-} // namespace platform::data
+}
 
 /// The window "Výběry" of one unit of the LHP database (TFDtbVyb): the
 /// selections in a grid, the copy, move and delete commands, the
@@ -58,7 +58,6 @@ private:
     /// Runs a command; tells its error, then shows the new state.
     void Proved(const std::function<void()> &Prikaz);
     void OtevriKontrolu();
-    void VybranRadek(int Radek);
 
     std::unique_ptr<platform::ui::Progress> mPrubeh;
     std::unique_ptr<TDtbVyb> mLogika;
@@ -68,8 +67,7 @@ private:
     QTableView *mVyber;
     QPlainTextEdit *mLog;
     QLabel *mMazano;
-    std::unique_ptr<platform::data::Table> mKurzor;
-    std::unique_ptr<platform::data::TableModel> mModel;
+    std::unique_ptr<TMrizkaTabulky> mMrizka;
     bool mZobrazeno = false;
 };
 

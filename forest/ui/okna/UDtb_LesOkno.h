@@ -12,10 +12,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QTableView;
 
-namespace platform::data {
-class Table;
-class TableModel;
-} // namespace platform::data
+class TMrizkaTabulky;
 
 /// The window "Seznam LHC": the units of the IDC database in a grid, the
 /// whole-unit commands and the progress line. Showing it logs in and opens
@@ -43,10 +40,6 @@ private:
     void Proved(const std::function<void()> &Prikaz);
     /// Shows the list as the form now holds it, on its current unit.
     void ObnovSeznam();
-    /// Shows the model in the grid, the previous one gone.
-    void NastavModel(std::unique_ptr<platform::data::TableModel> Model);
-    /// Moves the form's list to the row chosen in the grid.
-    void VybranRadek(int Radek);
     void ZobrazJenLHC();
     void VybCarka();
     void Vybery();
@@ -60,9 +53,8 @@ private:
     QLineEdit *mEdit1;
     QWidget *mPrikazy;
     QPushButton *mVybery = nullptr;
-    std::unique_ptr<platform::data::Table> mKurzor;
-    std::unique_ptr<platform::data::TableModel> mModel;
     std::unique_ptr<platform::ui::Progress> mPrubeh;
+    std::unique_ptr<TMrizkaTabulky> mMrizka;
     bool mBezi = false;
 };
 

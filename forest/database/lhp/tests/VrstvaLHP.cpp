@@ -1,5 +1,7 @@
 #include "forest/database/lhp/tests/VrstvaLHP.h"
 
+#include "forest/database/tests/DatabazeIDC.h"
+
 #include "platform/data/Database.h"
 #include "platform/data/Table.h"
 
@@ -9,10 +11,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStringList>
-#include <QUuid>
 
-#include <functional>
-#include <stdexcept>
 
 namespace {
 
@@ -53,27 +52,6 @@ const QList<TTabulkaLHP> &Tabulky()
     return tabulky;
 }
 
-void SeSouborem(const QString &Soubor, const std::function<void(QSqlDatabase &)> &Prace)
-{
-    const QString spojeni = QUuid::createUuid().toString();
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), spojeni);
-        db.setDatabaseName(Soubor);
-        if (!db.open())
-            throw std::runtime_error(db.lastError().text().toStdString());
-        Prace(db);
-    }
-    QSqlDatabase::removeDatabase(spojeni);
-}
-
-void Proved(QSqlQuery &Dotaz, const QVariantList &Hodnoty = {})
-{
-    for (qsizetype i = 0; i < Hodnoty.size(); ++i)
-        Dotaz.bindValue(int(i), Hodnoty[i]);
-    if (!Dotaz.exec())
-        throw std::runtime_error(Dotaz.lastError().text().toStdString());
-}
-
 /// The column names of a column list "A INTEGER, B TEXT".
 QStringList JmenaSloupcu(const QString &Sloupce)
 {
@@ -87,11 +65,11 @@ QStringList JmenaSloupcu(const QString &Sloupce)
 
 void VytvorVrstvuLHP(const QString &Soubor)
 {
-    SeSouborem(Soubor, [](QSqlDatabase &db) {
+    SeSouboremSQLite(Soubor, [](QSqlDatabase &db) {
         for (const TTabulkaLHP &tabulka : Tabulky()) {
             QSqlQuery dotaz(db);
             dotaz.prepare(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2)").arg(tabulka.Jmeno, tabulka.Sloupce));
-            Proved(dotaz);
+            ProvedSQLite(dotaz);
         }
     });
 }
@@ -122,11 +100,11 @@ void VlozJednotkuDoLHP(const QString &Soubor, const QString &SlozkaDat, qint32 K
     ctiUroven(QStringLiteral("ETAZ"), QStringLiteral("PS"), QStringLiteral("ETAZ"));
     ctiUroven(QStringLiteral("DREVINA"), QStringLiteral("ETAZ"), QStringLiteral("DR_ZKR"));
 
-    SeSouborem(Soubor, [&](QSqlDatabase &db) {
+    SeSouboremSQLite(Soubor, [&](QSqlDatabase &db) {
         db.transaction();
         QSqlQuery lhc(db);
         lhc.prepare(QStringLiteral("INSERT INTO LHC VALUES (?, ?, ?, ?)"));
-        Proved(lhc, {Kod, Varianta, Nazev, QDate(2020, 1, 1)});
+        ProvedSQLite(lhc, {Kod, Varianta, Nazev, QDate(2020, 1, 1)});
         for (const TTabulkaLHP &tabulka : Tabulky()) {
             if (tabulka.Zdroj.isEmpty())
                 continue;
@@ -151,7 +129,7 @@ void VlozJednotkuDoLHP(const QString &Soubor, const QString &SlozkaDat, qint32 K
                     else
                         hodnoty.append(QVariant());
                 }
-                Proved(vloz, hodnoty);
+                ProvedSQLite(vloz, hodnoty);
             }
         }
         db.commit();
@@ -160,17 +138,17 @@ void VlozJednotkuDoLHP(const QString &Soubor, const QString &SlozkaDat, qint32 K
 
 void ProvedVLHP(const QString &Soubor, const QString &Prikaz, const QVariantList &Hodnoty)
 {
-    SeSouborem(Soubor, [&](QSqlDatabase &db) {
+    SeSouboremSQLite(Soubor, [&](QSqlDatabase &db) {
         QSqlQuery dotaz(db);
         dotaz.prepare(Prikaz);
-        Proved(dotaz, Hodnoty);
+        ProvedSQLite(dotaz, Hodnoty);
     });
 }
 
 QList<QVariantList> RadkyJednotkyLHP(const QString &Soubor, const QString &Tabulka, qint32 Kod, qint32 Varianta)
 {
     QList<QVariantList> radky;
-    SeSouborem(Soubor, [&](QSqlDatabase &db) {
+    SeSouboremSQLite(Soubor, [&](QSqlDatabase &db) {
         QStringList sloupce;
         const QSqlRecord zaznam = db.record(Tabulka);
         for (int i = 2; i < zaznam.count(); ++i)
@@ -178,7 +156,7 @@ QList<QVariantList> RadkyJednotkyLHP(const QString &Soubor, const QString &Tabul
         QSqlQuery dotaz(db);
         dotaz.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE LHC_KOD = ? AND LHC_KOD_ID = ? ORDER BY %1")
                           .arg(sloupce.join(u','), Tabulka));
-        Proved(dotaz, {Kod, Varianta});
+        ProvedSQLite(dotaz, {Kod, Varianta});
         while (dotaz.next()) {
             QVariantList radek;
             for (int i = 0; i < sloupce.size(); ++i)
