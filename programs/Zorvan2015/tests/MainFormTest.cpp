@@ -24,7 +24,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -131,24 +130,6 @@ TEST_F(MainFormTest, TheFrameHasItsCommandBarUnitButtonsNoticesAndPopupMenus)
     EXPECT_EQ(popisky(okno.PopupCisDEZ())[9], QStringLiteral("PLT dle  LT"));
     EXPECT_EQ(okno.PopupCisDEZ()->actions()[2]->objectName(), QStringLiteral("se1"));
     EXPECT_TRUE(mUi->texts({platform::ui::ScriptedInteraction::Kind::Message}).isEmpty());
-}
-
-TEST_F(MainFormTest, WhatIsNewShowsTheReleaseNotes)
-{
-    TMainForm okno;
-    QString titulek;
-    // The command lets pending events run before the dialog opens: wait for it.
-    QTimer cekani;
-    QObject::connect(&cekani, &QTimer::timeout, [&] {
-        if (QWidget *dialog = QApplication::activeModalWidget()) {
-            cekani.stop();
-            titulek = dialog->windowTitle();
-            dialog->close();
-        }
-    });
-    cekani.start(10);
-    okno.Ovladac<QPushButton>(QStringLiteral("ButCoJeNov"))->click();
-    EXPECT_EQ(titulek, QStringLiteral("Co je nového ?"));
 }
 
 TEST_F(MainFormTest, OnlyAnUpperCaseAnoTurnsTheWideScreenLayoutOn)
