@@ -1,13 +1,12 @@
 // Copying a unit of 2,000 compartments (about 100,000 species rows, 168,000
 // data rows) between two IDC databases in SQLite files, each table through
 // one prepared statement with a commit every 100 rows.
+#include "bench/JednotkaIDC.h"
 #include "forest/database/stare/UDtb_Les.h"
-#include "forest/database/tests/DatabazeIDC.h"
 #include "platform/ui/ScopedInteraction.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -16,16 +15,10 @@ namespace {
 
 void KopieJednotky(benchmark::State &state)
 {
-    static int argc = 1;
-    static char name[] = "bench";
-    static char *argv[] = {name, nullptr};
-    static QCoreApplication aplikace(argc, argv);
     const platform::ui::ScopedInteraction ui;
     const QTemporaryDir slozka;
-    const QString orac = QDir(slozka.path()).filePath(QStringLiteral("orac.sqlite"));
+    const QString orac = JednotkaIDC(slozka, QStringLiteral("orac.sqlite"), int(state.range(0)));
     const QString nova = QDir(slozka.path()).filePath(QStringLiteral("nova.sqlite"));
-    VytvorDatabaziIDC(orac);
-    VlozJednotkuIDC(orac, 1234, 1, QStringLiteral("Velky"), int(state.range(0)));
     TNastaveniIDC nastaveni;
     nastaveni.Orac = {QStringLiteral("QSQLITE"), {}, -1, orac, {}, QStringLiteral("LHP")};
     nastaveni.Nova = {QStringLiteral("QSQLITE"), {}, -1, nova, {}, QStringLiteral("LHP")};

@@ -88,11 +88,17 @@ QStringList userTables(const QSqlDatabase &db)
 struct RemoteDatabase::Private
 {
     RemoteSettings settings;
-    QString connection = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    QString connection;
+    /// Whether this database added its connection to QtSql's registry.
+    bool registered = false;
     std::optional<ui::Login> login;
     bool inTransaction = false;
 
-    [[nodiscard]] QSqlDatabase database() const { return QSqlDatabase::database(connection, false); }
+    /// The connection, or an invalid one while another database holds its name.
+    [[nodiscard]] QSqlDatabase database() const
+    {
+        return registered ? QSqlDatabase::database(connection, false) : QSqlDatabase();
+    }
 
     [[nodiscard]] QString describe(const QSqlError &error) const
     {
@@ -256,17 +262,29 @@ QString RemoteSelect::statement() const
     return d->query.lastQuery();
 }
 
-RemoteDatabase::RemoteDatabase(QString name, RemoteSettings settings)
+RemoteDatabase::RemoteDatabase(QString name, RemoteSettings settings, const QString &connection)
     : d(std::make_unique<Private>())
     , mName(std::move(name))
 {
     d->settings = std::move(settings);
+    d->connection = connection.isEmpty() ? QUuid::createUuid().toString(QUuid::WithoutBraces) : connection;
 }
 
 RemoteDatabase::~RemoteDatabase()
 {
     close();
-    QSqlDatabase::removeDatabase(d->connection);
+    if (d->registered)
+        QSqlDatabase::removeDatabase(d->connection);
+}
+
+const RemoteSettings &RemoteDatabase::settings() const
+{
+    return d->settings;
+}
+
+void RemoteDatabase::useLoginOf(const RemoteDatabase &other)
+{
+    d->login = other.d->login;
 }
 
 bool RemoteDatabase::open()
@@ -276,14 +294,17 @@ bool RemoteDatabase::open()
     const RemoteSettings &settings = d->settings;
     if (!QSqlDatabase::isDriverAvailable(settings.driver))
         throw DataError(QStringLiteral("%1: the database driver \"%2\" is not available").arg(mName, settings.driver));
+    if (!d->registered && QSqlDatabase::contains(d->connection))
+        throw DataError(QStringLiteral("%1: the connection %2 is already open").arg(mName, d->connection));
     if (!d->login) {
         d->login = ui::interaction().askLogin(mName, settings.user);
         if (!d->login)
             return false;
     }
-    QSqlDatabase db = QSqlDatabase::contains(d->connection)
-                          ? QSqlDatabase::database(d->connection, false)
-                          : QSqlDatabase::addDatabase(settings.driver, d->connection);
+    if (!d->registered)
+        QSqlDatabase::addDatabase(settings.driver, d->connection);
+    d->registered = true;
+    QSqlDatabase db = d->database();
     db.setHostName(settings.host);
     db.setPort(settings.port);
     db.setDatabaseName(settings.databaseName);
@@ -304,13 +325,13 @@ void RemoteDatabase::setLogin(const ui::Login &login)
 void RemoteDatabase::close()
 {
     d->inTransaction = false;
-    if (QSqlDatabase::contains(d->connection))
-        QSqlDatabase::database(d->connection, false).close();
+    if (d->registered)
+        d->database().close();
 }
 
 bool RemoteDatabase::isOpen() const
 {
-    return QSqlDatabase::contains(d->connection) && d->database().isOpen();
+    return d->database().isOpen();
 }
 
 QStringList RemoteDatabase::tables() const

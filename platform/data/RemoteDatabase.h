@@ -58,16 +58,24 @@ class RemoteDatabase
 {
 public:
     /// `name` names the connection ("ZIR_ORAC") and the login question.
-    RemoteDatabase(QString name, RemoteSettings settings);
+    /// `connection` is the QtSql connection's name when it must be one the
+    /// program holds only once at a time ("ORAC410I1"); empty gives a name of
+    /// its own.
+    RemoteDatabase(QString name, RemoteSettings settings, const QString &connection = {});
     ~RemoteDatabase();
     RemoteDatabase(const RemoteDatabase &) = delete;
     RemoteDatabase &operator=(const RemoteDatabase &) = delete;
 
     [[nodiscard]] const QString &name() const { return mName; }
+    [[nodiscard]] const RemoteSettings &settings() const;
+    /// Connects with the login `other` was given, without asking; the login
+    /// stays in memory only.
+    void useLoginOf(const RemoteDatabase &other);
 
     /// Opens the connection; false when the user cancelled the login. Throws
-    /// DataError when the driver is missing or the database refuses (a
-    /// refused login is forgotten, so the next opening asks again).
+    /// DataError when the driver is missing, another database holds the
+    /// connection's name, or the database refuses (a refused login is
+    /// forgotten, so the next opening asks again).
     bool open();
     /// The login the next opening uses instead of asking: one a setting
     /// holds. Kept in memory only; a refused one is forgotten like an

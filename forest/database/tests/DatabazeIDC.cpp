@@ -79,26 +79,6 @@ const QStringList &Indexy()
     return indexy;
 }
 
-/// Runs `Prace` on a connection of its own to the SQLite file.
-void SeSouborem(const QString &Soubor, const std::function<void(QSqlDatabase &)> &Prace)
-{
-    const QString spojeni = QUuid::createUuid().toString();
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), spojeni);
-        db.setDatabaseName(Soubor);
-        if (!db.open())
-            throw std::runtime_error(db.lastError().text().toStdString());
-        Prace(db);
-    }
-    QSqlDatabase::removeDatabase(spojeni);
-}
-
-void Proved(QSqlQuery &Dotaz)
-{
-    if (!Dotaz.exec())
-        throw std::runtime_error(Dotaz.lastError().text().toStdString());
-}
-
 /// Inserts rows into one table, the statement prepared once.
 class Vkladani
 {
@@ -113,9 +93,7 @@ public:
     }
     void operator()(const QVariantList &Hodnoty)
     {
-        for (qsizetype i = 0; i < Hodnoty.size(); ++i)
-            mDotaz.bindValue(int(i), Hodnoty[i]);
-        Proved(mDotaz);
+        ProvedSQLite(mDotaz, Hodnoty);
     }
 
 private:
@@ -124,16 +102,37 @@ private:
 
 } // namespace
 
+void SeSouboremSQLite(const QString &Soubor, const std::function<void(QSqlDatabase &)> &Prace)
+{
+    const QString spojeni = QUuid::createUuid().toString();
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), spojeni);
+        db.setDatabaseName(Soubor);
+        if (!db.open())
+            throw std::runtime_error(db.lastError().text().toStdString());
+        Prace(db);
+    }
+    QSqlDatabase::removeDatabase(spojeni);
+}
+
+void ProvedSQLite(QSqlQuery &Dotaz, const QVariantList &Hodnoty)
+{
+    for (qsizetype i = 0; i < Hodnoty.size(); ++i)
+        Dotaz.bindValue(int(i), Hodnoty[i]);
+    if (!Dotaz.exec())
+        throw std::runtime_error(Dotaz.lastError().text().toStdString());
+}
+
 void VytvorDatabaziIDC(const QString &Soubor)
 {
-    SeSouborem(Soubor, [](QSqlDatabase &db) {
+    SeSouboremSQLite(Soubor, [](QSqlDatabase &db) {
         QStringList prikazy;
         for (const auto &[tabulka, sloupce] : Tabulky())
             prikazy.append(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2)").arg(tabulka, sloupce));
         for (const QString &prikaz : prikazy + Indexy()) {
             QSqlQuery dotaz(db);
             dotaz.prepare(prikaz);
-            Proved(dotaz);
+            ProvedSQLite(dotaz);
         }
     });
 }
@@ -141,7 +140,7 @@ void VytvorDatabaziIDC(const QString &Soubor)
 void VlozJednotkuIDC(const QString &Soubor, qint32 Kod, qint32 Varianta, const QString &Nazev, int Oddeleni,
                      const QString &PrvniPSK)
 {
-    SeSouborem(Soubor, [&](QSqlDatabase &db) {
+    SeSouboremSQLite(Soubor, [&](QSqlDatabase &db) {
         db.transaction();
         const QString jednotka = QStringLiteral("LHC_KOD, LHC_KOD_ID");
         const QString porost = jednotka + QStringLiteral(", ODD, ODD_ID, DIL, POR");
@@ -190,12 +189,12 @@ void VlozJednotkuIDC(const QString &Soubor, qint32 Kod, qint32 Varianta, const Q
 int RadkuJednotky(const QString &Soubor, const QString &Tabulka, qint32 Kod, qint32 Varianta)
 {
     int radku = 0;
-    SeSouborem(Soubor, [&](QSqlDatabase &db) {
+    SeSouboremSQLite(Soubor, [&](QSqlDatabase &db) {
         QSqlQuery dotaz(db);
         dotaz.prepare(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE LHC_KOD = ? AND LHC_KOD_ID = ?").arg(Tabulka));
         dotaz.addBindValue(Kod);
         dotaz.addBindValue(Varianta);
-        Proved(dotaz);
+        ProvedSQLite(dotaz);
         dotaz.next();
         radku = dotaz.value(0).toInt();
     });
@@ -204,9 +203,9 @@ int RadkuJednotky(const QString &Soubor, const QString &Tabulka, qint32 Kod, qin
 
 void ProvedVDatabaziIDC(const QString &Soubor, const QString &Prikaz)
 {
-    SeSouborem(Soubor, [&](QSqlDatabase &db) {
+    SeSouboremSQLite(Soubor, [&](QSqlDatabase &db) {
         QSqlQuery dotaz(db);
         dotaz.prepare(Prikaz);
-        Proved(dotaz);
+        ProvedSQLite(dotaz);
     });
 }

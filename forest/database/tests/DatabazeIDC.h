@@ -1,7 +1,19 @@
 #pragma once
 
 #include <QString>
+#include <QVariantList>
 #include <QtGlobal>
+
+#include <functional>
+
+class QSqlDatabase;
+class QSqlQuery;
+
+/// Runs `Prace` on a connection of its own to the SQLite file.
+void SeSouboremSQLite(const QString &Soubor, const std::function<void(QSqlDatabase &)> &Prace);
+
+/// Runs the prepared statement with these values bound; throws the database's error.
+void ProvedSQLite(QSqlQuery &Dotaz, const QVariantList &Hodnoty = {});
 
 /// The tables of the IDC database with the columns its statements name, in a
 /// SQLite file (created when missing), for the tests and benchmarks of the

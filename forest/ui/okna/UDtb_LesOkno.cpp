@@ -1,38 +1,21 @@
 #include "forest/ui/okna/UDtb_LesOkno.h"
 
+#include "forest/ui/lhp/UDtbVybOkno.h"
+#include "forest/ui/okna/MrizkaTabulky.h"
+#include "forest/ui/okna/PrubehVEditu.h"
 #include "forest/ui/okna/TFVybLHCID.h"
 #include "platform/data/ErrorText.h"
 #include "platform/data/Table.h"
-#include "platform/data/TableModel.h"
 #include "platform/ui/Interaction.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
-
-namespace {
-
-/// The window's progress edit as the progress report of the operations.
-class TPrubehVEditu final : public platform::ui::Progress
-{
-public:
-    explicit TPrubehVEditu(QLineEdit &Edit) : mEdit(Edit) {}
-    void setMaximum(int) override {}
-    void setValue(int) override {}
-    void setText(const QString &text) override { mEdit.setText(text); }
-    [[nodiscard]] bool cancelRequested() const override { return false; }
-
-private:
-    QLineEdit &mEdit;
-};
-
-} // namespace
 
 TFU_DTB_LESOkno::TFU_DTB_LESOkno(TDtbLesIDC &Form, QWidget *parent)
     : QDialog(parent)
@@ -44,6 +27,7 @@ TFU_DTB_LESOkno::TFU_DTB_LESOkno(TDtbLesIDC &Form, QWidget *parent)
     , mEdit1(new QLineEdit(this))
     , mPrikazy(new QWidget(this))
     , mPrubeh(std::make_unique<TPrubehVEditu>(*mEdit1))
+    , mMrizka(std::make_unique<TMrizkaTabulky>(*mSeznam))
 {
     setWindowTitle(QStringLiteral("Seznam LHC"));
     mSeznam->setObjectName(QStringLiteral("GU_LHC"));
@@ -89,7 +73,9 @@ TFU_DTB_LESOkno::TFU_DTB_LESOkno(TDtbLesIDC &Form, QWidget *parent)
     // The window does not offer the unlinking.
     mPrikazy->findChild<QPushButton *>(QStringLiteral("Button1"))->hide();
     mVybery = mPrikazy->findChild<QPushButton *>(QStringLiteral("ButLHCVybery"));
-    mVybery->setEnabled(false);
+    NastavVybery([this](const TKlicLHC_IDC &Klic, const QString &Nazev) {
+        (void)OtevriVyberyLHC(mForm.LHP_DATABASE(), {Klic.LHC_KOD, Klic.LHC_KOD_ID, Nazev}, this);
+    });
 
     auto *rozvrzeni = new QVBoxLayout(this);
     rozvrzeni->addWidget(mPrikazy);
@@ -124,8 +110,7 @@ void TFU_DTB_LESOkno::Proved(const std::function<void()> &Prikaz)
     mBezi = true;
     mPrikazy->setEnabled(false);
     // The command may replace the list under the grid: the grid lets it go first.
-    NastavModel(nullptr);
-    mKurzor.reset();
+    mMrizka->Uvolni();
     try {
         Prikaz();
     } catch (const std::exception &chyba) {
@@ -138,34 +123,7 @@ void TFU_DTB_LESOkno::Proved(const std::function<void()> &Prikaz)
 
 void TFU_DTB_LESOkno::ObnovSeznam()
 {
-    platform::data::Table *seznam = mForm.SeznamLHC();
-    if (!seznam)
-        return;
-    // A cursor of the grid's own, so that painting does not move the current unit.
-    mKurzor = seznam->newCursor();
-    NastavModel(std::make_unique<platform::data::TableModel>(*mKurzor));
-    if (seznam->recordNumber() > 0)
-        mSeznam->selectRow(seznam->recordNumber() - 1);
-    connect(mSeznam->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex &Radek) { VybranRadek(Radek.row()); });
-}
-
-void TFU_DTB_LESOkno::NastavModel(std::unique_ptr<platform::data::TableModel> Model)
-{
-    // The view leaves its old selection model to whoever replaces the model.
-    QItemSelectionModel *stary = mSeznam->selectionModel();
-    mSeznam->setModel(Model.get());
-    delete stary;
-    mModel = std::move(Model);
-}
-
-void TFU_DTB_LESOkno::VybranRadek(int Radek)
-{
-    platform::data::Table *seznam = mForm.SeznamLHC();
-    if (!seznam || Radek < 0)
-        return;
-    seznam->first();
-    seznam->moveBy(Radek);
+    mMrizka->Zobraz(mForm.SeznamLHC());
 }
 
 void TFU_DTB_LESOkno::ZobrazJenLHC()

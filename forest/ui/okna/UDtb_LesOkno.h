@@ -12,10 +12,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QTableView;
 
-namespace platform::data {
-class Table;
-class TableModel;
-} // namespace platform::data
+class TMrizkaTabulky;
 
 /// The window "Seznam LHC": the units of the IDC database in a grid, the
 /// whole-unit commands and the progress line. Showing it logs in and opens
@@ -30,8 +27,8 @@ public:
 
     /// The dialog "Zadej LHC" of the copy and the renumbering (TFVybLHCID unless replaced).
     void NastavZadaniLHC(TZadejLHC Zadej) { mZadejLHC = std::move(Zadej); }
-    /// Opens the selection window of a unit for "LHC výběry"; without one the
-    /// button stays disabled.
+    /// Opens the selection window of a unit for "LHC výběry" (the window
+    /// "Výběry" unless replaced); without one the button is disabled.
     using TOtevriVybery = std::function<void(const TKlicLHC_IDC &Klic, const QString &Nazev)>;
     void NastavVybery(TOtevriVybery Otevri);
 
@@ -43,10 +40,6 @@ private:
     void Proved(const std::function<void()> &Prikaz);
     /// Shows the list as the form now holds it, on its current unit.
     void ObnovSeznam();
-    /// Shows the model in the grid, the previous one gone.
-    void NastavModel(std::unique_ptr<platform::data::TableModel> Model);
-    /// Moves the form's list to the row chosen in the grid.
-    void VybranRadek(int Radek);
     void ZobrazJenLHC();
     void VybCarka();
     void Vybery();
@@ -60,9 +53,8 @@ private:
     QLineEdit *mEdit1;
     QWidget *mPrikazy;
     QPushButton *mVybery = nullptr;
-    std::unique_ptr<platform::data::Table> mKurzor;
-    std::unique_ptr<platform::data::TableModel> mModel;
     std::unique_ptr<platform::ui::Progress> mPrubeh;
+    std::unique_ptr<TMrizkaTabulky> mMrizka;
     bool mBezi = false;
 };
 

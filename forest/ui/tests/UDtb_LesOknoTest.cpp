@@ -1,4 +1,5 @@
 #include "forest/database/tests/DatabazeIDC.h"
+#include "forest/ui/lhp/UDtbVybOkno.h"
 #include "forest/ui/okna/TFVybLHCID.h"
 #include "forest/ui/okna/UDtb_LesOkno.h"
 
@@ -6,6 +7,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QTimer>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -40,6 +42,15 @@ protected:
     [[nodiscard]] QPushButton *Tlacitko(const char *Jmeno) const
     {
         return mOkno->findChild<QPushButton *>(QString::fromLatin1(Jmeno));
+    }
+
+    /// The windows "Výběry" the list opened.
+    [[nodiscard]] QList<TFDtbVyb *> OknaVyberu() const
+    {
+        QList<TFDtbVyb *> okna;
+        for (QWidget *okno : mOkno->findChildren<QWidget *>(QStringLiteral("FDtbVyb"), Qt::FindDirectChildrenOnly))
+            okna.append(dynamic_cast<TFDtbVyb *>(okno));
+        return okna;
     }
 
     platform::ui::ScopedInteraction mUi;
@@ -140,4 +151,50 @@ TEST(ZadejLHC, TakesTheCodeAndVariantOnlyAsWholeNumbers)
         EXPECT_EQ(dialog.isVisible(), !pripad.Zadano) << "a wrong value is corrected in the open dialog";
         EXPECT_EQ(ui->texts({platform::ui::ScriptedInteraction::Kind::Message}).value(0), pripad.Zprava);
     }
+}
+
+TEST_F(SeznamLHCOkno, TheSelectionsOfAUnitOpenInAWindowOfTheirOwnOnlyOnce)
+{
+    ASSERT_TRUE(Tlacitko("ButLHCVybery")->isEnabled());
+    mOkno->findChild<QTableView *>(QStringLiteral("GU_LHC"))->selectRow(0);
+    Tlacitko("ButLHCVybery")->click();
+    ASSERT_EQ(OknaVyberu().size(), 1);
+    TFDtbVyb *vybery = OknaVyberu().first();
+    ASSERT_NE(vybery, nullptr);
+    EXPECT_EQ(vybery->windowTitle(), QStringLiteral("Výběry 1234-1 Prvni"));
+    EXPECT_EQ(vybery->findChild<QTableView *>(QStringLiteral("DBVyber"))->model()->rowCount(), 1);
+    EXPECT_EQ(mUi->count(platform::ui::ScriptedInteraction::Kind::Login), 1); // the list's login serves
+
+    // A second window of the unit cannot have its connection.
+    Tlacitko("ButLHCVybery")->click();
+    EXPECT_EQ(OknaVyberu().size(), 1);
+    EXPECT_EQ(mUi->texts({platform::ui::ScriptedInteraction::Kind::Message}),
+              QStringList{"Nelze připojit databázi. Pravděpodobně se snažíš otevří podruhé stejný LHC."});
+
+    // Only looked at: closing commits without a question, and the unit opens again.
+    vybery->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(OknaVyberu().isEmpty());
+    Tlacitko("ButLHCVybery")->click();
+    EXPECT_EQ(OknaVyberu().size(), 1);
+}
+
+TEST_F(SeznamLHCOkno, TheCheckWindowShowsTheDestinationWithoutTheCommandsThatChangeIt)
+{
+    Tlacitko("ButLHCVybery")->click();
+    ASSERT_EQ(OknaVyberu().size(), 1);
+    TFDtbVyb *vybery = OknaVyberu().first();
+    ASSERT_NE(vybery, nullptr);
+    vybery->NastavZadaniLHC([](const TKlicLHC_IDC &) { return TKlicLHC_IDC{123456, 0}; });
+    vybery->findChild<QPushButton *>(QStringLiteral("ButDestinLHC"))->click();
+    TFDtbVyb *kontrola = vybery->KontrolniOkno();
+    ASSERT_NE(kontrola, nullptr);
+    EXPECT_EQ(kontrola->windowTitle(), QStringLiteral("Kontrola 123456-0 Druhy"));
+    EXPECT_EQ(vybery->findChild<QLabel *>(QStringLiteral("LLHC_NAZcopy"))->text(), QStringLiteral("Druhy"));
+    QStringList viditelna;
+    for (const QPushButton *tlacitko : kontrola->findChildren<QPushButton *>())
+        if (tlacitko->isVisible())
+            viditelna.append(tlacitko->objectName());
+    EXPECT_EQ(viditelna, (QStringList{"ButODD", "ButPOR", "ButPSK", "Button1", "Button2"}));
+    EXPECT_EQ(kontrola->findChild<QTableView *>(QStringLiteral("DBVyber"))->model()->rowCount(), 1);
 }

@@ -179,3 +179,30 @@ TEST_F(Remote, LoginFromSettingsAsksNothing)
     EXPECT_TRUE(mUi->records().isEmpty());
     EXPECT_THROW((void)database.prepareSelect(QStringLiteral("T_NIC"), {}), DataError);
 }
+
+TEST_F(Remote, ANamedConnectionIsHeldByOneDatabaseAtATimeAndTakesAnotherLogin)
+{
+    RemoteDatabase first(QStringLiteral("LHP"), mSettings);
+    mUi->pushLogin(Login{QStringLiteral("lesnik"), QStringLiteral("heslo")});
+    ASSERT_TRUE(first.open());
+
+    const QString name = QStringLiteral("ORAC410I1");
+    {
+        RemoteDatabase window(QStringLiteral("LHP"), first.settings(), name);
+        window.useLoginOf(first);
+        ASSERT_TRUE(window.open()); // no login is asked
+        EXPECT_EQ(window.count(QStringLiteral("T_ODD")), 3);
+        window.close();
+
+        RemoteDatabase second(QStringLiteral("LHP"), first.settings(), name);
+        second.useLoginOf(first);
+        EXPECT_THROW(second.open(), DataError);
+        EXPECT_FALSE(second.isOpen());
+        EXPECT_THROW((void)second.tables(), DataError);
+        ASSERT_TRUE(window.open()); // the refused one took nothing from it
+    }
+    RemoteDatabase later(QStringLiteral("LHP"), first.settings(), name);
+    later.useLoginOf(first);
+    EXPECT_TRUE(later.open());
+    EXPECT_EQ(mUi->records().size(), 1);
+}

@@ -203,6 +203,8 @@ public:
     void ButAkceClick();
     /// Opens the "Číselníky DEZ" menu just below its button.
     void ButCisDEZClick();
+    /// "Co je nového": the release notes.
+    void ButCoJeNovClick();
     /// "POK": the volume text of the current species line.
     void Button9Click();
     /// "Barva": toggles the hand-entry colour of the field left last.

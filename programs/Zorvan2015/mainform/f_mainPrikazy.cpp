@@ -1,6 +1,7 @@
 #include "programs/Zorvan2015/mainform/f_main.h"
 
 #include "forest/model/lesodd/E_LesOdd.h"
+#include "forest/ui/lhp/TFSpCoJeNov.h"
 #include "forest/ui/okna/TS_OznBZ.h"
 #include "forest/ui/zobraz/U_Zobraz.h"
 #include "forest/ui/zobraz/U_ZobrazBunka.h"
@@ -47,7 +48,7 @@ constexpr TPrikaz Tlacitka[] = {
     {"ButKopPSK", &TMainForm::ButKopPSKClick},
     {"ButCisDEZ", &TMainForm::ButCisDEZClick},
     {"ButBezl", &TMainForm::ButBezlClick},
-    {"ButCoJeNov", nullptr},
+    {"ButCoJeNov", &TMainForm::ButCoJeNovClick},
 };
 
 /// A menu item, found by its component name or else by its caption.
@@ -164,6 +165,11 @@ void TMainForm::ButCisDEZClick()
 {
     // Shifted left: the button sits at the window's right edge.
     OtevriMenu(*this, "ButCisDEZ", "PopupCisDEZ", QPoint(-100, 0));
+}
+
+void TMainForm::ButCoJeNovClick()
+{
+    TFSpCoJeNov::Ukaz(this);
 }
 
 void TMainForm::Button9Click()
