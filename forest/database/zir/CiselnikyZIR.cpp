@@ -70,7 +70,7 @@ QString TCiselnikyZIR::Hledej(const QString &Tabulka, const QStringList &Sloupce
     std::unique_ptr<platform::data::RemoteSelect> &vyber = mVybery[Tabulka];
     if (!vyber)
         vyber = mDatabaze.prepareSelect(Tabulka, Sloupce);
-    const auto radky = vyber->select(Hodnoty);
+    const auto radky = vyber->rows(Hodnoty);
     radky->first();
     const QString odpoved = radky->eof() ? Pomlckami(Kod) : radky->asString(Vysledek);
     mOdpovedi.insert(vKlici, odpoved);

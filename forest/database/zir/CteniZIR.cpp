@@ -289,7 +289,7 @@ std::unique_ptr<Table> TCteniZIR::Vyber(const QString &Tabulka, const QStringLis
     std::unique_ptr<platform::data::RemoteSelect> &vyber = mVybery[Tabulka];
     if (!vyber)
         vyber = mDatabaze.prepareSelect(Tabulka, Klice);
-    return vyber->select(Hodnoty);
+    return vyber->rows(Hodnoty);
 }
 
 void TCteniZIR::NactiLHCzZIR(TLHC &LHC, qint32 LHC_KOD, qint32 LHC_ID)
