@@ -99,7 +99,8 @@ bool tMarvikNacti::Vyhledej(const TDruhTabulky &Druh, qint32 ODD, bool ZobrazitV
         }
         if (chyba == 0) {
             // Only a table without a fault is remembered.
-            nastaveni.writeString(Sekce, Klic, kandidat);
+            if (ulozena != kandidat)
+                nastaveni.writeString(Sekce, Klic, kandidat);
             AdresarMarviku = kandidat;
             return true;
         }

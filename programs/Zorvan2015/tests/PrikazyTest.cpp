@@ -101,9 +101,9 @@ protected:
 TEST_F(MainWindowCommands, BindsItsCommandsAndKeepsThoseOfLaterWorkDisabled)
 {
     for (const char *jmeno : {"ButAkce", "ButPror", "ButTV", "ButTO", "ButZales", "Button9", "Button8", "ButCisDEZ",
-                              "ButUlOdd", "ButZaloh", "ButKopPor", "ButKopPSK"})
+                              "ButUlOdd", "ButZaloh", "ButKopPor", "ButKopPSK", "ButNacPlochy"})
         EXPECT_TRUE(Tlacitko(jmeno)->isEnabled()) << jmeno;
-    for (const char *jmeno : {"ButNacPlochy", "ButCoJeNov"})
+    for (const char *jmeno : {"ButCoJeNov"})
         EXPECT_FALSE(Tlacitko(jmeno)->isEnabled()) << jmeno;
     EXPECT_EQ(Povolene(*mAkce),
               (QStringList{U("Výpočet zastoupení, zakmenění"), U("Výpočet bonit"),
