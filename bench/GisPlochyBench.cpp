@@ -1,15 +1,16 @@
 // The GIS area import over the large synthetic unit (2,000 compartments):
-// every compartment loaded, its stand groups' areas transferred from an area
-// table P0110 of every group of the unit (one finder for the whole walk, as
-// the conversion program runs it) and saved, against the same walk that
-// loads and saves them alone, the same groups marked edited. Goal: the import
-// walk at most 1.5 times the plain one (counter "x_bez_prenosu", processor
-// times measured in the same run).
+// every compartment loaded, the areas of its stand groups and plots reset
+// and transferred from an area table P0110 of every group of the unit (one
+// finder for the whole walk, as the conversion program runs it) and saved,
+// against the same walk that loads and saves them alone, the same elements
+// marked edited. Goal: the import walk at most 1.5 times the plain one
+// (counter "x_bez_prenosu", processor times measured in the same run).
 
 #include "bench/CteniPorostu.h"
 #include "bench/VelkyCelek.h"
 
 #include "forest/database/gis/LesMarvik.h"
+#include "forest/database/gis/tests/MapaP0110.h"
 #include "forest/database/gis/NactiPlochy.h"
 #include "forest/database/zdroje/Sp_vyhso.h"
 #include "forest/model/lesodd/E_LesOdd.h"
@@ -27,29 +28,18 @@
 
 namespace {
 
-const char *const MapaP0110 = R"([PolozkyVyberu_P0110_skupina]
-1=ODDELENI=ODD
-2=DILEC=DIL
-3=POROST=POR
-4=POROSTNISKUPINA=PSK
-[podminkypolozekVyberu_P0110_skupina]
-1=ODD=ODDELENI
-2=DIL=DILEC
-3=POR=POROST
-4=PSK=SKUPINA
-[plnenePolozkyVObjektech_P0110_skupina]
-1=POROSTNISKUPINA=Plocha
-[naplneniPolozek_P0110_skupina]
-1=Plocha=SUM:PLOCHA
-)";
-
-QList<TPorostniSkupina *> Skupiny(TOddeleni &Oddeleni)
+/// The stand groups and plots of the compartment: what the import fills.
+QList<TLesniPlosnyPrvek *> Plosne(TOddeleni &Oddeleni)
 {
-    QList<TPorostniSkupina *> skupiny;
+    QList<TLesniPlosnyPrvek *> prvky;
     for (TDilec *d : PrvkyMnoziny<TDilec>(Oddeleni.DilecMN()))
-        for (TPorost *p : PrvkyMnoziny<TPorost>(d->PorostMN()))
-            skupiny.append(PrvkyMnoziny<TPorostniSkupina>(p->PorostniSkupinaMN()));
-    return skupiny;
+        for (TPorost *p : PrvkyMnoziny<TPorost>(d->PorostMN())) {
+            prvky.append(PrvkyMnoziny<TLesniPlosnyPrvek>(p->PorostniSkupinaMN()));
+            prvky.append(PrvkyMnoziny<TLesniPlosnyPrvek>(p->BezlesiMN()));
+            prvky.append(PrvkyMnoziny<TLesniPlosnyPrvek>(p->JinyPozemekMN()));
+            prvky.append(PrvkyMnoziny<TLesniPlosnyPrvek>(p->OstatniMN()));
+        }
+    return prvky;
 }
 
 /// Walks every compartment of the unit: `zpracuj` on each, then its save.
@@ -123,8 +113,8 @@ void BM_NacteniPlochCelku(benchmark::State &state)
     for (auto _ : state) {
         const double c0 = CasProcesoru();
         const bool jen = Projdi(celek.Celek.Data(), [](TOddeleni &oddeleni) {
-            for (TPorostniSkupina *skupina : Skupiny(oddeleni))
-                skupina->SetBylEditovan(true);
+            for (TLesniPlosnyPrvek *prvek : Plosne(oddeleni))
+                prvek->SetBylEditovan(true);
         });
         const double c1 = CasProcesoru();
         tMarvikNacti hledac;

@@ -3,10 +3,7 @@
 #include "forest/database/gis/TabulkaPloch.h"
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/rutiny/LesRutiny.h"
-#include "framework/elements/E_Class.h"
 #include "framework/elements/E_ClassBuilder.h"
-
-#include <mutex>
 
 namespace {
 const char *const Jednotka = "KontrolaPloch";
@@ -151,13 +148,4 @@ void ObnovKontroluPloch(TSumNactP0110Mn &Kontrola, const TRadkyPloch &Mapa, TOdd
         if (!nalezen)
             sber.Pridej(radek, NeniVDatech);
     }
-}
-
-void RegisterKontrolaPlochClasses()
-{
-    static std::once_flag once;
-    std::call_once(once, [] {
-        RegisterElementClass(TSumNactP0110::StaticClass());
-        RegisterElementClass(TSumNactP0110Mn::StaticClass());
-    });
 }

@@ -44,6 +44,3 @@ inline const QString NeniVDatech = QStringLiteral("NENI!!!");
 /// compared without blanks, letter case included); a row that matches none
 /// adds a line "NENI!!!", in which later rows of its designation count.
 void ObnovKontroluPloch(TSumNactP0110Mn &Kontrola, const TRadkyPloch &Mapa, TOddeleni &Oddeleni, int Uroven);
-
-/// Registers the two classes, so that stored element files holding them load.
-void RegisterKontrolaPlochClasses();

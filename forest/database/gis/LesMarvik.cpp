@@ -33,6 +33,18 @@ QString SlozkaNaDisku(const QString &Ulozena)
 
 QString Text(qint32 Cislo) { return QString::number(Cislo); }
 
+/// The table in the folder: the dBase file of that name, else a Paradox
+/// table of its stem when only that one exists.
+QString Soubor(const QString &Slozka, const QString &Jmeno)
+{
+    using platform::text::PathResolver;
+    const QString dbase = PathResolver::entryPath(Slozka, Jmeno);
+    if (QFileInfo(dbase).isFile())
+        return dbase;
+    const QString paradox = PathResolver::entryPath(Slozka, QFileInfo(Jmeno).completeBaseName() + QStringLiteral(".db"));
+    return QFileInfo(paradox).isFile() ? paradox : dbase;
+}
+
 } // namespace
 
 /// What differs between the searches for P0110 and P0135.
@@ -74,7 +86,7 @@ bool tMarvikNacti::Vyhledej(const TDruhTabulky &Druh, qint32 ODD, bool ZobrazitV
         } else {
             slozka = SlozkaNaDisku(ulozena);
         }
-        const QString kandidat = platform::text::PathResolver::entryPath(slozka, Druh.Soubor);
+        const QString kandidat = Soubor(slozka, Druh.Soubor);
         int chyba = 0;
         try {
             Tabulka = this->Tabulka(kandidat);
@@ -187,7 +199,7 @@ void tMarvikNacti::VyhledejQ_P0110BzlJineOstPoKatastrech(const QString &ODD, con
     mQ_PoKatastrech = {};
     try {
         const QString slozka = Predpona(CestaVyhledavani(AdresarMarviku));
-        const auto tabulka = Tabulka(platform::text::PathResolver::entryPath(slozka, QStringLiteral("P0110.dbf")));
+        const auto tabulka = Tabulka(Soubor(slozka, QStringLiteral("P0110.dbf")));
         const QList<int> sloupce{tabulka->Sloupec(QStringLiteral("ODDELENI")), tabulka->Sloupec(QStringLiteral("DILEC")),
                                  tabulka->Sloupec(QStringLiteral("POROST")), tabulka->Sloupec(QStringLiteral("SKUPINA"))};
         if (sloupce.contains(-1))

@@ -7,6 +7,7 @@
 #include "programs/Zorvan2015/tests/VzorovyCelek.h"
 
 #include "forest/database/gis/KontrolaPloch.h"
+#include "forest/database/gis/tests/MapaP0110.h"
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/ui/nastroje/NastaveniUkladani.h"
 #include "forest/ui/okna/TFSP_KonNactiPl.h"
@@ -27,36 +28,6 @@
 using Kind = platform::ui::ScriptedInteraction::Kind;
 
 namespace {
-
-/// Stand groups, non-forest land, other land and other areas by designation,
-/// their areas summed from PLOCHA.
-const char *const MapaP0110 = R"([PolozkyVyberu_P0110_skupina]
-1=ODDELENI=ODD
-2=DILEC=DIL
-3=POROST=POR
-4=POROSTNISKUPINA=PSK
-5=BEZLESI=BZL
-6=JINYPOZEMEK=JP
-7=OSTATNI=OP
-[podminkypolozekVyberu_P0110_skupina]
-1=ODD=ODDELENI
-2=DIL=DILEC
-3=POR=POROST
-4=PSK=SKUPINA
-5=BZL=SKUPINA
-6=JP=SKUPINA
-7=OP=SKUPINA
-[plnenePolozkyVObjektech_P0110_skupina]
-1=POROSTNISKUPINA=Plocha
-2=BEZLESI=Plocha
-3=JINYPOZEMEK=Plocha
-4=OSTATNI=Plocha
-[naplneniPolozek_P0110_skupina]
-1=Plocha=SUM:PLOCHA
-2=Plocha=SUM:PLOCHA
-3=Plocha=SUM:PLOCHA
-4=Plocha=SUM:PLOCHA
-)";
 
 /// An areal element of a compartment: its designation and area.
 struct TPlocha

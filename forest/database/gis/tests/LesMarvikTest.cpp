@@ -4,6 +4,7 @@
 #include "forest/database/gis/LesMarvik.h"
 
 #include "forest/database/zdroje/Sp_vyhso.h"
+#include "platform/data/Database.h"
 #include "platform/dbase/Table.h"
 #include "platform/text/IniFile.h"
 #include "platform/ui/ScopedInteraction.h"
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 namespace {
@@ -188,4 +190,24 @@ TEST_F(LesMarvik, TheListQueriesReadTheRememberedTable)
     mHledac.AdresarMarviku = Cesta(QStringLiteral("nikde/P0110.DBF"));
     mHledac.vyhledejQ_P0110ODD();
     EXPECT_EQ(mUi->texts({Kind::Message}), QStringList{QStringLiteral("Nemohu otevřít tabulku P0110ODD")});
+}
+
+TEST_F(LesMarvik, AParadoxTableStandsInWhenTheFolderHasNoDbaseOne)
+{
+    using platform::data::FieldType;
+    {
+        platform::data::Database slozka(QStringLiteral("GIS"), Cesta(QStringLiteral("gis")));
+        slozka.replaceTable(QStringLiteral("P0110"),
+                            {{QStringLiteral("ODDELENI"), FieldType::Integer, 0, 0},
+                             {QStringLiteral("DILEC"), FieldType::String, 1, 0},
+                             {QStringLiteral("POROST"), FieldType::String, 1, 0},
+                             {QStringLiteral("SKUPINA"), FieldType::String, 10, 0},
+                             {QStringLiteral("CISLO"), FieldType::Integer, 0, 0},
+                             {QStringLiteral("VYMERA"), FieldType::Float, 0, 0}},
+                            0, {{12, "A", "a", "1", 1, 2.5}, {13, "A", "a", "1", 2, 1.0}});
+    }
+    Zapamatuj(QStringLiteral("C:\\gis\\P0110.dbf"));
+    ASSERT_TRUE(mHledac.VyhledejP0110(12, {}, {}, {}, false, 0));
+    EXPECT_EQ(Skupiny(mHledac.Q_P0110()), QStringList{QStringLiteral("Aa1")});
+    EXPECT_EQ(QFileInfo(mHledac.AdresarMarviku).suffix().toLower(), QStringLiteral("db"));
 }
