@@ -1,5 +1,6 @@
 #include "forest/database/prvky/ForestDatabaseClasses.h"
 
+#include "forest/database/gis/KontrolaPloch.h"
 #include "forest/database/prvky/ELHEvidence.h"
 #include "forest/database/prvky/EOddBlok.h"
 #include "forest/database/prvky/ERozhod.h"
@@ -29,6 +30,8 @@ void RegisterForestDatabaseClasses()
                  &TOddDilPorSkABlokMapyMN::StaticClass(),
                  &TRadekLHEvidence::StaticClass(),
                  &TRadekLHEvidenceMN::StaticClass(),
+                 &TSumNactP0110::StaticClass(),
+                 &TSumNactP0110Mn::StaticClass(),
              })
             RegisterElementClass(*cls);
     });

@@ -260,6 +260,11 @@ public:
     void VygenerujdataproHoval1Click();
     /// "Zálohuj": the data folder packed into a chosen folder.
     void ButZalohClick();
+    // --- GIS area import (f_mainPlochy.cpp) ---
+    /// "Načtení ploch": the areas of the current compartment loaded from the
+    /// GIS area table at the level of the settings, after the check grid;
+    /// then the full redisplay.
+    void ButNacPlochyClick();
     // --- rows of the set grids (f_mainRadky.cpp) ---
     /// The set grids whose rows come and go with the planner's keys.
     enum class TMrizkaRadku { Drevina, Poskozeni, Zalesneni, Kategorie1, ZvlSt, CISLO_TEL };

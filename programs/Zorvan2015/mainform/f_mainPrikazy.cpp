@@ -39,7 +39,7 @@ constexpr TPrikaz Tlacitka[] = {
     {"ButTV", &TMainForm::ButTVClick},
     {"ButTO", &TMainForm::ButTOClick},
     {"ButZales", &TMainForm::ButZalesClick},
-    {"ButNacPlochy", nullptr},
+    {"ButNacPlochy", &TMainForm::ButNacPlochyClick},
     {"Button9", &TMainForm::Button9Click},
     {"Button8", &TMainForm::Button8Click},
     {"ButNexor", nullptr},

@@ -101,9 +101,9 @@ protected:
 TEST_F(MainWindowCommands, BindsItsCommandsAndKeepsThoseOfLaterWorkDisabled)
 {
     for (const char *jmeno : {"ButAkce", "ButPror", "ButTV", "ButTO", "ButZales", "Button9", "Button8", "ButCisDEZ",
-                              "ButUlOdd", "ButZaloh", "ButKopPor", "ButKopPSK", "ButBezl", "ButCoJeNov"})
+                              "ButUlOdd", "ButZaloh", "ButKopPor", "ButKopPSK", "ButBezl", "ButCoJeNov",
+                              "ButNacPlochy"})
         EXPECT_TRUE(Tlacitko(jmeno)->isEnabled()) << jmeno;
-    EXPECT_FALSE(Tlacitko("ButNacPlochy")->isEnabled());
     EXPECT_EQ(Povolene(*mAkce),
               (QStringList{U("Výpočet zastoupení, zakmenění"), U("Výpočet bonit"),
                            U("Určení kategorie porostu , zvl.statutu a ochr. přírody"),
