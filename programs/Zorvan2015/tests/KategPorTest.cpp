@@ -23,7 +23,7 @@ using Kind = platform::ui::ScriptedInteraction::Kind;
 using platform::data::Table;
 using platform::ui::Answer;
 
-TEST(OchranaPrirody, SpecialStatusAndProtectionKindMapToEachOther)
+TEST(MapovaniOchrany, SpecialStatusAndProtectionKindMapToEachOther)
 {
     const struct
     {
