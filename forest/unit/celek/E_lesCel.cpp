@@ -19,6 +19,7 @@
 #include "forest/unit/formulare/UznanePorosty.h"
 #include "framework/elements/E_ClassBuilder.h"
 #include "platform/data/Database.h"
+#include "platform/data/Table.h"
 #include "platform/text/PathResolver.h"
 #include "platform/ui/Interaction.h"
 
@@ -447,13 +448,49 @@ TLesniStringListElement *TLesniCelek::GetSeznamExportStandard()
 
 // ---- Writing back -------------------------------------------------------------
 
+namespace {
+
+/// The walk reads on from where the compartment table stands, and the save
+/// moves that table to the compartment it writes (and a commit may rewrite
+/// it): the walk's place, a row by its ID or the end, is put back after it.
+class TMistoPruchodu
+{
+public:
+    explicit TMistoPruchodu(platform::data::Table *Oddeleni)
+        : mOddeleni(Oddeleni && Oddeleni->isOpen() ? Oddeleni : nullptr)
+    {
+        if (mOddeleni && !mOddeleni->eof())
+            mId = mOddeleni->value(u"ID");
+    }
+    ~TMistoPruchodu()
+    {
+        if (!mOddeleni || !mOddeleni->isOpen() || mOddeleni->state() != platform::data::Table::State::Browse)
+            return;
+        if (mId.isNull() || !mOddeleni->locate(QStringLiteral("ID"), {mId})) {
+            mOddeleni->last();
+            mOddeleni->next();
+        }
+    }
+    TMistoPruchodu(const TMistoPruchodu &) = delete;
+    TMistoPruchodu &operator=(const TMistoPruchodu &) = delete;
+
+private:
+    platform::data::Table *mOddeleni;
+    QVariant mId;
+};
+
+} // namespace
+
 bool TLesniCelek::UlozOddeleni(TOddeleni &Oddeleni)
 {
     // The change save deletes the rows of removed elements before it writes
     // anything, and answers false when any step failed: a failed write is
     // never reported as saved.
-    return DruhZdroje() == DruhZdrojeZorvan98
-           && UlozZmenyOddeleni_DB98(Oddeleni, DejOvr98(), mRezimNacitani != 0, EditPrubehu());
+    if (DruhZdroje() != DruhZdrojeZorvan98)
+        return false;
+    TOvr98 &ovr = DejOvr98();
+    const TMistoPruchodu misto(ovr.Tabulka(TKomponentaOvr98::TB_ODD));
+    return UlozZmenyOddeleni_DB98(Oddeleni, ovr, mRezimNacitani != 0, EditPrubehu());
 }
 
 bool TLesniCelek::SmazOddeleni(TOddeleni &Oddeleni)

@@ -85,6 +85,32 @@ TEST_F(Celek98, TheListFollowsTheNumbersAndTheWalkVisitsEveryCompartmentOnce)
     EXPECT_EQ(mCelek.LHC().AktualniOddeleni(), sedme);
 }
 
+TEST_F(Celek98, AWalkThatSavesEachCompartmentVisitsEveryCompartmentOnce)
+{
+    // The save finds the compartment's row in the same table the walk reads
+    // on from: with or without an edit to write, the walk goes on after it.
+    for (const bool upravit : {false, true}) {
+        SCOPED_TRACE(upravit ? "edited" : "unedited");
+        mCelek.ObnovSeznamANactiPrvniOddeleni();
+        QList<qint32> cisla;
+        for (;;) {
+            TOddeleni &oddeleni = *mCelek.LHC().AktualniOddeleni();
+            cisla.append(oddeleni.ODD());
+            if (upravit) {
+                TPorost &porost = *oddeleni.Dilec()->AktualniPorost();
+                porost.SetLES_OBL(QStringLiteral("17"));
+                porost.SetBylEditovan(true);
+            }
+            EXPECT_TRUE(mCelek.UlozOddeleni(oddeleni));
+            if (mCelek.JeKonecOddeleni() || cisla.size() > 10)
+                break;
+            mCelek.NactiDalsiOddeleni(false);
+        }
+        EXPECT_EQ(cisla, (QList<qint32>{1, 7, 12, 1000}));
+    }
+    EXPECT_EQ(mUi->texts({Kind::Message}), QStringList());
+}
+
 TEST_F(Celek98, ALoadThatGivesStandsTheirManagerLeavesTheStoredRowsAsTheyAre)
 {
     PridejMajitele22(mCelek, QStringLiteral("705"));
