@@ -1,10 +1,12 @@
 // The GIS area import over the large synthetic unit (2,000 compartments):
 // every compartment loaded, the areas of its stand groups and plots reset
 // and transferred from an area table P0110 of every group of the unit (one
-// finder for the whole walk, as the conversion program runs it) and saved,
-// against the same walk that loads and saves them alone, the same elements
-// marked edited. Goal: the import walk at most 1.5 times the plain one
-// (counter "x_bez_prenosu", processor times measured in the same run).
+// finder and one read of the mapping file for the whole walk, as the
+// conversion program runs it) and saved, against the same walk that loads
+// and saves them alone, the same elements given a new area (a save of
+// unchanged values writes nothing and would be no baseline). Goal: the
+// import walk at most 1.5 times the plain one (counter "x_bez_prenosu",
+// processor times measured in the same run).
 
 #include "bench/CteniPorostu.h"
 #include "bench/VelkyCelek.h"
@@ -113,14 +115,17 @@ void BM_NacteniPlochCelku(benchmark::State &state)
     for (auto _ : state) {
         const double c0 = CasProcesoru();
         const bool jen = Projdi(celek.Celek.Data(), [](TOddeleni &oddeleni) {
-            for (TLesniPlosnyPrvek *prvek : Plosne(oddeleni))
+            for (TLesniPlosnyPrvek *prvek : Plosne(oddeleni)) {
+                prvek->SetPlocha(prvek->Plocha() + 0.01);
                 prvek->SetBylEditovan(true);
+            }
         });
         const double c1 = CasProcesoru();
         tMarvikNacti hledac;
+        TNacitaniPlochP0110 nacitani(hledac);
         bool prenesene = true;
         const bool sPrenosem = Projdi(celek.Celek.Data(), [&](TOddeleni &oddeleni) {
-            prenesene = NactiPlochyOddeleniZP0110(hledac, oddeleni, 0, nullptr) && prenesene;
+            prenesene = nacitani.Oddeleni(oddeleni, 0, nullptr) && prenesene;
         });
         const double c2 = CasProcesoru();
         if (!jen || !sPrenosem || !prenesene)

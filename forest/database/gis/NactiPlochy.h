@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 // The GIS area import of one compartment: the areas of its stand groups and
 // plots loaded from the area table P0110 through the mapping file
@@ -10,6 +11,7 @@
 
 class TOddeleni;
 class TSumNactP0110Mn;
+class TTabulkuDoOdd;
 class tMarvikNacti;
 
 /// Shows the check list to the planner (the window of forest/ui); returns
@@ -23,3 +25,20 @@ using TZobrazKontroluPloch = std::function<void(TSumNactP0110Mn &)>;
 /// when the areas were transferred.
 bool NactiPlochyOddeleniZP0110(tMarvikNacti &Hledac, TOddeleni &Oddeleni, int Uroven,
                                const TZobrazKontroluPloch &ZobrazKontrolu);
+
+/// The same over a walk of the unit: one finder for every compartment, the
+/// mapping file read once (again after a faulty read, which is reported).
+class TNacitaniPlochP0110
+{
+public:
+    explicit TNacitaniPlochP0110(tMarvikNacti &Hledac);
+    ~TNacitaniPlochP0110();
+    TNacitaniPlochP0110(const TNacitaniPlochP0110 &) = delete;
+    TNacitaniPlochP0110 &operator=(const TNacitaniPlochP0110 &) = delete;
+
+    bool Oddeleni(TOddeleni &Oddeleni, int Uroven, const TZobrazKontroluPloch &ZobrazKontrolu);
+
+private:
+    tMarvikNacti &mHledac;
+    std::unique_ptr<TTabulkuDoOdd> mMapa;
+};

@@ -452,21 +452,27 @@ namespace {
 
 /// The walk reads on from where the compartment table stands, and the save
 /// moves that table to the compartment it writes (and a commit may rewrite
-/// it): the walk's place, a row by its ID or the end, is put back after it.
+/// it): the walk's place, a row by its key or the end, is put back after it.
 class TMistoPruchodu
 {
 public:
     explicit TMistoPruchodu(platform::data::Table *Oddeleni)
         : mOddeleni(Oddeleni && Oddeleni->isOpen() ? Oddeleni : nullptr)
     {
-        if (mOddeleni && !mOddeleni->eof())
-            mId = mOddeleni->value(u"ID");
+        if (!mOddeleni || mOddeleni->eof())
+            return;
+        mPodleIndexu = !mOddeleni->indexFieldNames().isEmpty();
+        for (const QString &pole : mPodleIndexu ? mOddeleni->indexFieldNames() : QStringList{QStringLiteral("ID")})
+            mKlic.append(mOddeleni->value(pole));
     }
     ~TMistoPruchodu()
     {
         if (!mOddeleni || !mOddeleni->isOpen() || mOddeleni->state() != platform::data::Table::State::Browse)
             return;
-        if (mId.isNull() || !mOddeleni->locate(QStringLiteral("ID"), {mId})) {
+        // By the key, a row the save deleted gives way to the one after it.
+        if (mPodleIndexu)
+            mOddeleni->findNearest(mKlic);
+        else if (mKlic.isEmpty() || !mOddeleni->locate(QStringLiteral("ID"), mKlic)) {
             mOddeleni->last();
             mOddeleni->next();
         }
@@ -476,7 +482,8 @@ public:
 
 private:
     platform::data::Table *mOddeleni;
-    QVariant mId;
+    QVariantList mKlic;
+    bool mPodleIndexu = false;
 };
 
 } // namespace
