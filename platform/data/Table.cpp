@@ -867,8 +867,7 @@ qsizetype Table::bookmarkPosition(const Bookmark &bookmark) const
         || bookmark.mSlot >= backend.slotCount() || backend.isDeleted(bookmark.mSlot))
         return -1;
     sync();
-    const qsizetype position = d->index ? d->index->positionOf(bookmark.mSlot, backend.row(bookmark.mSlot))
-                                        : qsizetype(bookmark.mSlot);
+    const qsizetype position = d->index ? d->index->positionOfSlot(bookmark.mSlot) : qsizetype(bookmark.mSlot);
     if (position < d->lo || position >= d->hi || !accepts(bookmark.mSlot))
         return -1;
     return position;

@@ -114,9 +114,9 @@ qsizetype TableIndex::upperBound(const QVariantList &prefix, qsizetype from) con
     return std::partition_point(first, last, notAbove) - mEntries.begin();
 }
 
-std::vector<TableIndex::Entry>::const_iterator TableIndex::find(int slot, const QVariantList &row) const
+std::vector<TableIndex::Entry>::const_iterator TableIndex::find(int slot, QVariantList key) const
 {
-    const Entry probe = entry(keyOf(row), slot);
+    const Entry probe = entry(std::move(key), slot);
     const auto it = std::lower_bound(mEntries.begin(), mEntries.end(), probe,
                                      [this](const Entry &a, const Entry &b) { return less(a, b); });
     return it != mEntries.end() && it->slot == slot ? it : mEntries.end();
@@ -124,7 +124,17 @@ std::vector<TableIndex::Entry>::const_iterator TableIndex::find(int slot, const 
 
 qsizetype TableIndex::positionOf(int slot, const QVariantList &row) const
 {
-    const auto it = find(slot, row);
+    const auto it = find(slot, keyOf(row));
+    return it == mEntries.end() ? -1 : it - mEntries.begin();
+}
+
+qsizetype TableIndex::positionOfSlot(int slot) const
+{
+    QVariantList key;
+    key.reserve(mFields.size());
+    for (int field : mFields)
+        key.append(mBackend.value(slot, field));
+    const auto it = find(slot, std::move(key));
     return it == mEntries.end() ? -1 : it - mEntries.begin();
 }
 
@@ -138,7 +148,7 @@ void TableIndex::insert(int slot, const QVariantList &row)
 
 void TableIndex::erase(int slot, const QVariantList &row)
 {
-    const auto it = find(slot, row);
+    const auto it = find(slot, keyOf(row));
     if (it != mEntries.end())
         mEntries.erase(it);
 }

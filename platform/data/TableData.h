@@ -34,6 +34,9 @@ public:
     [[nodiscard]] qsizetype upperBound(const QVariantList &prefix, qsizetype from = 0) const;
     /// Where the row of `slot` with these values stands; -1 when absent.
     [[nodiscard]] qsizetype positionOf(int slot, const QVariantList &row) const;
+    /// The same for a live row of the storage, reading only its indexed
+    /// values: a cursor going back to a bookmark decodes no whole row.
+    [[nodiscard]] qsizetype positionOfSlot(int slot) const;
     [[nodiscard]] QVariantList keyOf(const QVariantList &row) const;
 
     void insert(int slot, const QVariantList &row);
@@ -56,7 +59,8 @@ private:
     /// Orders an entry's key against a key or prefix over the prefix's length.
     [[nodiscard]] int compare(const Entry &entry, const Entry &prefix) const;
     [[nodiscard]] bool less(const Entry &a, const Entry &b) const;
-    [[nodiscard]] std::vector<Entry>::const_iterator find(int slot, const QVariantList &row) const;
+    /// The entry of `slot` with this key; end() when absent.
+    [[nodiscard]] std::vector<Entry>::const_iterator find(int slot, QVariantList key) const;
 
     QList<int> mFields;
     const TableBackend &mBackend;
