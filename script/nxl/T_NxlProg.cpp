@@ -455,6 +455,13 @@ void TParametr::SetArgument(TOperator *argument)
         ReplaceElement(mArgument, argument);
 }
 
+void TParametr::SetVarArgument(TVariable *variable)
+{
+    if (variable != mVariable)
+        ReplaceElement(mVariable, variable);
+    SetArgument(new TNxlConst(new TPointerElement(variable)));
+}
+
 /// One argument, evaluated in the caller's activation.
 struct TNxlProc::TBound
 {
@@ -649,6 +656,13 @@ TNameEntity *TCaller::GetArguments()
 void TCaller::AddArgument(TOperator *argument, int varIndex)
 {
     GetArguments()->SetNextElement(new TParametr(argument, varIndex));
+}
+
+void TCaller::AddVarArgument(TVariable *variable, int varIndex)
+{
+    auto *parameter = new TParametr(nullptr, varIndex);
+    parameter->SetVarArgument(variable);
+    GetArguments()->SetNextElement(parameter);
 }
 
 NEXOR_IMPLEMENT_CLASS(TProcCaller, TCaller, "T_NxlProg")

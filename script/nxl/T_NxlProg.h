@@ -14,6 +14,7 @@
 // keeps its own base, so procedures may call themselves.
 
 class TNxlStack;
+class TVariable;
 
 /// The descriptor of one declared variable (variables are addressed by index).
 class TVarInfo : public TElement
@@ -203,9 +204,13 @@ public:
     void SetArgument(TOperator *argument);
     [[nodiscard]] qint32 VarIndex() const { return mVarIndex; }
     void SetVarIndex(qint32 value) { mVarIndex = value; }
+    /// A VAR argument: keeps the caller's variable node as a child and
+    /// makes the argument a constant Pointer to it.
+    void SetVarArgument(TVariable *variable);
 
 private:
     TOperator *mArgument = nullptr;
+    TVariable *mVariable = nullptr;
     qint32 mVarIndex = 0;
 };
 
@@ -309,6 +314,8 @@ public:
     [[nodiscard]] TNameEntity *GetArguments();
     /// Appends an argument for the callee's variable `varIndex`.
     void AddArgument(TOperator *argument, int varIndex);
+    /// Appends a VAR argument: the caller's variable for the callee's `varIndex`.
+    void AddVarArgument(TVariable *variable, int varIndex);
 
 private:
     TNameEntity *mArguments = nullptr;

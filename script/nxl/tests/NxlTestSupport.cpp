@@ -68,8 +68,39 @@ NxlTest::NxlTest()
     for (const char *name : {"a", "b", "c"})
         AddChild<TTestElement>(*mTri, QString::fromLatin1(name))->SetNumber(++number);
     AddChild<TOwnerEntity>(*mModel, QStringLiteral("Prazdna"));
+    NewProgram();
+}
+
+void NxlTest::NewProgram()
+{
     mProgram = std::make_unique<TNxlProgram>();
     mProgram->SetScriptName(QStringLiteral("test.nxl"));
+}
+
+QString NxlTest::Globals() const
+{
+    QStringList values;
+    TNxlStack *stack = mProgram->GetStack();
+    for (int i = TNxlProgram::ActiveElement + 1; i < stack->GetCount(); ++i)
+        values.append(Shown(TExprValue::FromElement(stack->GetElement(i))));
+    return values.join(u',');
+}
+
+QString Shown(const TExprValue &value)
+{
+    switch (value.Typ()) {
+    case TType::_Boolean:
+        return value.Bool() ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+    case TType::_Integer:
+    case TType::_Byte:
+        return QString::number(value.Int());
+    case TType::_Float:
+        return QString::number(value.Num(), 'g', 17);
+    case TType::_Pointer:
+        return value.Ptr() ? value.Ptr()->GetName() : QStringLiteral("nil");
+    default:
+        return value.AsText();
+    }
 }
 
 NxlTest::~NxlTest()
@@ -84,9 +115,27 @@ TNxlBlock *NxlTest::NewBlock(TNxlBlock *block)
     return block;
 }
 
-TNormalVariable *NxlTest::Global(TType kind, const QString &typeName)
+int NxlTest::Global(TType kind, const QString &typeName)
 {
-    return new TNormalVariable(mProgram.get(), Declare(*mProgram, kind, typeName));
+    return Declare(*mProgram, kind, typeName);
+}
+
+TNormalVariable *NxlTest::V(int index) const
+{
+    return new TNormalVariable(mProgram.get(), index);
+}
+
+TNxlBlock *NxlTest::Block(std::initializer_list<TNxlLine *> lines, TNxlBlock *block)
+{
+    NewBlock(block);
+    for (TNxlLine *line : lines)
+        block->AddLine(line);
+    return block;
+}
+
+TFailure NxlTest::Run()
+{
+    return FailureOf([this] { mProgram->Run(); });
 }
 
 TExprValue NxlTest::Value(int index) const
@@ -94,13 +143,12 @@ TExprValue NxlTest::Value(int index) const
     return TExprValue::FromElement(mProgram->GetStack()->GetElement(index));
 }
 
-QString NxlTest::Messages() const
+QString NxlTest::TakeMessages()
 {
-    QStringList texts;
-    for (const auto &record : mInteraction->records())
-        if (record.kind == platform::ui::ScriptedInteraction::Kind::Message)
-            texts.append(record.text);
-    return texts.join(u'|');
+    const QStringList texts = mInteraction->texts({platform::ui::ScriptedInteraction::Kind::Message});
+    const QString taken = texts.mid(mMessagesTaken).join(u'|');
+    mMessagesTaken = int(texts.size());
+    return taken;
 }
 
 TExprValue NxlTest::Eval(TOperator *node)

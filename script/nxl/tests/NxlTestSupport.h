@@ -84,6 +84,16 @@ inline TAssignLine *Set(TVariable *target, TOperator *value)
 {
     return new TAssignLine(target, value);
 }
+inline TForLine *For(TVariable *variable, TOperator *start, TOperator *end, bool up, TNxlLine *body)
+{
+    auto *line = new TForLine;
+    line->SetVariable(variable);
+    line->SetStart(start);
+    line->SetEnd(end);
+    line->SetUp(up);
+    line->SetBody(body);
+    return line;
+}
 template <class Line> Line *At(Line *line, int lineNumber, int column)
 {
     line->SetPlace(lineNumber, column);
@@ -103,6 +113,9 @@ struct TFailure
     int line = -1;
     int column = -1;
 };
+/// A value as the tests write it: TRUE/FALSE, numbers, texts, "nil" or an element's name.
+[[nodiscard]] QString Shown(const TExprValue &value);
+
 /// Runs `action` and tells how it failed.
 template <class F> TFailure FailureOf(F action)
 {
@@ -153,6 +166,13 @@ protected:
     NxlTest();
     ~NxlTest() override;
 
+    /// A fresh program "test.nxl" in place of the one before.
+    void NewProgram();
+    /// The values of the program's own variables (after WORLD, MAINTOOL and
+    /// ACTIVEELEMENT) after the run, joined by ",".
+    [[nodiscard]] QString Globals() const;
+    /// The messages the run showed, joined by "|", forgotten afterwards.
+    QString TakeMessages();
     /// A procedure (or function) on the program's stack, kept in its sub-procedures.
     template <class P> P *NewProc()
     {
@@ -163,16 +183,21 @@ protected:
     }
     /// A block on the program's stack.
     TNxlBlock *NewBlock(TNxlBlock *block = new TNxlBlock);
-    /// Declares a program variable and gives a node for it.
-    TNormalVariable *Global(TType kind, const QString &typeName = {});
+    /// Declares a program variable; gives its index.
+    int Global(TType kind, const QString &typeName = {});
+    /// A node for program variable `index`.
+    [[nodiscard]] TNormalVariable *V(int index) const;
+    /// A block on the program's stack holding `lines`.
+    TNxlBlock *Block(std::initializer_list<TNxlLine *> lines, TNxlBlock *block = new TNxlBlock);
+    /// Runs the program; how the run failed.
+    TFailure Run();
     /// The value of program variable `index` after the run.
     [[nodiscard]] TExprValue Value(int index) const;
-    /// The messages the run showed, joined by "|".
-    [[nodiscard]] QString Messages() const;
     /// The value of a node evaluated on its own; the node is freed.
     static TExprValue Eval(TOperator *node);
 
     TOwnerEntity *mModel = nullptr;
     TOwnerEntity *mTri = nullptr;
     std::unique_ptr<TNxlProgram> mProgram;
+    int mMessagesTaken = 0;
 };

@@ -12,21 +12,6 @@ TOperator *MustNotRun()
     return Op2<TNxlPlus>(Chr(u'a'), Int(1));
 }
 
-QString Shown(const TExprValue &value)
-{
-    switch (value.Typ()) {
-    case TType::_Boolean:
-        return value.Bool() ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
-    case TType::_Integer:
-    case TType::_Byte:
-        return QString::number(value.Int());
-    case TType::_Float:
-        return QString::number(value.Num(), 'g', 17);
-    default:
-        return value.AsText();
-    }
-}
-
 class NxlOperTest : public NxlTest
 {
 };
