@@ -32,6 +32,39 @@ void TNxlTestFileTool::Execute()
     ++runs;
 }
 
+NEXOR_IMPLEMENT_CLASS(TNxlTestBreakTool, TTool, "NxlTestSupport")
+
+void TNxlTestBreakTool::DeclareProperties(TPropertyBuilder<TNxlTestBreakTool> &p)
+{
+    p.Element<TNxlProgram>("Program", FieldOf(&TNxlTestBreakTool::mProgram));
+}
+
+void TNxlTestBreakTool::Execute()
+{
+    if (mProgram)
+        mProgram->Break();
+}
+
+TToolOperator *Tool(const TElementClass &cls, std::initializer_list<std::pair<const char *, TOperator *>> arguments,
+                    TOperator *input)
+{
+    auto *tool = new TToolOperator;
+    tool->SetToolClass(&cls);
+    tool->SetOperand1(input);
+    for (const auto &[name, value] : arguments)
+        tool->AddInput(cls.IndexOfProperty(QString::fromLatin1(name)) + 1, value);
+    return tool;
+}
+
+TProcCaller *Call(TNxlProc *proc, std::initializer_list<std::pair<TOperator *, int>> arguments)
+{
+    auto *caller = new TProcCaller;
+    caller->SetProc(proc);
+    for (const auto &[argument, index] : arguments)
+        caller->AddArgument(argument, index);
+    return caller;
+}
+
 int Declare(TNxlBlock &block, TType kind, const QString &typeName)
 {
     const int index = block.VarCount();
@@ -60,6 +93,7 @@ NxlTest::NxlTest()
     if (!FindElementClass(TNxlTestTool::StaticClass().ClassName())) {
         RegisterElementClass(TNxlTestTool::StaticClass());
         RegisterElementClass(TNxlTestFileTool::StaticClass(), TClassUse::TrustedOnly);
+        RegisterElementClass(TNxlTestBreakTool::StaticClass());
     }
     SetTheWorld(mWorld.get());
     mModel = AddChild<TOwnerEntity>(*mWorld->GetObjectModel(), QStringLiteral("Model"));

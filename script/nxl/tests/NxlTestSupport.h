@@ -157,6 +157,22 @@ public:
     static int runs;
 };
 
+/// Asks the program it is given to stop (the user's break).
+class TNxlTestBreakTool : public TTool
+{
+    NEXOR_CLASS(TNxlTestBreakTool)
+public:
+    TNxlTestBreakTool() = default;
+    TNxlProgram *mProgram = nullptr;
+    void Execute() override;
+};
+
+/// A tool node of class C with the arguments (property name, value).
+TToolOperator *Tool(const TElementClass &cls, std::initializer_list<std::pair<const char *, TOperator *>> arguments,
+                    TOperator *input = nullptr);
+/// A call of `proc` with the arguments (operator, callee's variable index).
+TProcCaller *Call(TNxlProc *proc, std::initializer_list<std::pair<TOperator *, int>> arguments = {});
+
 /// A world with a small model: Model with Tri (a, b, c: TTestElement,
 /// Number 1..3) and Prazdna (empty); a program "test.nxl" whose stack
 /// every block and procedure of the test shares.
