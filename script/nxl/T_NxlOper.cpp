@@ -36,6 +36,12 @@ TNxlTypeSet ArithmeticTypes(TNxlTypeSet a, TNxlTypeSet b)
     return result;
 }
 
+/// The kinds mod and div may give.
+TNxlTypeSet IntegerDivisionTypes(TNxlTypeSet a, TNxlTypeSet b)
+{
+    return MayBe(a, IntegralTypes) && MayBe(b, IntegralTypes) ? TypeBit(TType::_Integer) : 0;
+}
+
 } // namespace
 
 TNxlTypeSet TypeSetOf(const TOperator *node)
@@ -197,12 +203,12 @@ TNxlTypeSet TNxlDeleno::TypeSet() const
 
 TNxlTypeSet TNxlMod::TypeSet() const
 {
-    return MayBe(TypeSet1(), IntegralTypes) && MayBe(TypeSet2(), IntegralTypes) ? TypeBit(TType::_Integer) : 0;
+    return IntegerDivisionTypes(TypeSet1(), TypeSet2());
 }
 
 TNxlTypeSet TNxlDiv::TypeSet() const
 {
-    return MayBe(TypeSet1(), IntegralTypes) && MayBe(TypeSet2(), IntegralTypes) ? TypeBit(TType::_Integer) : 0;
+    return IntegerDivisionTypes(TypeSet1(), TypeSet2());
 }
 
 namespace {

@@ -62,7 +62,9 @@ void TNxlStack::DeclareProperties(TPropertyBuilder<TNxlStack> &p)
 
 TTypeElement *TNxlStack::Slot(int position)
 {
-    TElement *element = GetElement(position);
+    // A variable outside the stack or a slot without a value: a tree the
+    // compiler did not build.
+    TElement *element = position >= 0 && position < GetCount() ? GetElement(position) : nullptr;
     if (!element || !element->InheritsFrom(TTypeElement::StaticClass()))
         throw TRunTimeError(12);
     return static_cast<TTypeElement *>(element);
