@@ -70,18 +70,6 @@ TExprValue TNxlOperator::ValueOf(TOperator *operand)
     return value;
 }
 
-void TNxlOperator::ReplaceOperand(TOperator *&field, TOperator *tool)
-{
-    if (tool == field)
-        return;
-    TOperator *old = field;
-    field = tool;
-    if (old)
-        FreeTool(old);
-    if (tool)
-        AddTool(tool);
-}
-
 NEXOR_IMPLEMENT_CLASS(TNxlPtrOperator, TNxlOperator, "T_NxlOper")
 
 void TNxlPtrOperator::DeclareProperties(TPropertyBuilder<TNxlPtrOperator> &p)

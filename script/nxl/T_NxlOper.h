@@ -41,7 +41,7 @@ protected:
     /// The value of `operand`; error 12 without operand or value.
     [[nodiscard]] static TExprValue ValueOf(TOperator *operand);
     /// Keeps `tool` as a child tool in `field`, freeing the one held before.
-    void ReplaceOperand(TOperator *&field, TOperator *tool);
+    void ReplaceOperand(TOperator *&field, TOperator *tool) { AdoptOperand(field, tool); }
 };
 
 /// A node with one operand.

@@ -73,18 +73,6 @@ int Declare(TNxlBlock &block, TType kind, const QString &typeName)
     return index;
 }
 
-namespace {
-
-template <class C> C *AddChild(TEntity &holder, const QString &name)
-{
-    auto *child = new C;
-    child->SetName(name);
-    holder.SetNextElement(child);
-    return child;
-}
-
-} // namespace
-
 NxlTest::NxlTest()
 {
     RegisterNxlClasses();

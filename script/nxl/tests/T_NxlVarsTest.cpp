@@ -6,6 +6,14 @@ namespace {
 
 using Build = std::function<TOperator *()>;
 
+/// A node and how its evaluation ends.
+struct TNodeCase
+{
+    const char *name;
+    Build build;
+    QString outcome;
+};
+
 class NxlVarsTest : public NxlTest
 {
 protected:
@@ -32,6 +40,12 @@ protected:
     static QString Kind(TType kind, const QString &shown) { return QStringLiteral("%1:%2").arg(int(kind)).arg(shown); }
     static QString Error(TFailure::TClass cls, int number) { return QStringLiteral("error %1 %2").arg(int(cls)).arg(number); }
 
+    static void Check(std::initializer_list<TNodeCase> cases)
+    {
+        for (const TNodeCase &c : cases)
+            EXPECT_EQ(Outcome(c.build()), c.outcome) << c.name;
+    }
+
     TTestElement *mA = nullptr;
     TStringElement mNotEntity{QStringLiteral("text")};
 };
@@ -39,12 +53,7 @@ protected:
 TEST_F(NxlVarsTest, PropertyVariablesReadByThePropertysKind)
 {
     const auto rt = TFailure::RunTime;
-    const struct
-    {
-        const char *name;
-        Build build;
-        QString outcome;
-    } cases[] = {
+    Check({
         {"integer", [this] { return Prop(Ptr(mA), "Number"); }, Kind(TType::_Integer, "1")},
         {"name in another case", [this] { return Prop(Ptr(mA), "nUMBER"); }, Kind(TType::_Integer, "1")},
         {"Boolean", [this] { return Prop(Ptr(mA), "Flag"); }, Kind(TType::_Boolean, "TRUE")},
@@ -59,9 +68,7 @@ TEST_F(NxlVarsTest, PropertyVariablesReadByThePropertysKind)
         {"on an Integer", [] { return Prop(Int(1), "Number"); }, Error(rt, 2)},
         {"on a child that does not exist", [this] { return Prop(ChildNamed(Ptr(mTri), "zz"), "Number"); },
          Error(rt, 2)},
-    };
-    for (const auto &c : cases)
-        EXPECT_EQ(Outcome(c.build()), c.outcome) << c.name;
+    });
 }
 
 TEST_F(NxlVarsTest, PropertyVariablesWriteValuesTheirPropertyTakes)
@@ -117,12 +124,7 @@ TEST_F(NxlVarsTest, ElementOperatorsWalkByNameAndPosition)
         return op;
     };
     const QString nil = Kind(TType::_Pointer, "nil");
-    const struct
-    {
-        const char *name;
-        Build build;
-        QString outcome;
-    } cases[] = {
+    Check({
         {"child by name without regard to case", [this] { return ChildNamed(Ptr(mTri), "B"); },
          Kind(TType::_Pointer, "b")},
         {"a child that does not exist", [this] { return ChildNamed(Ptr(mTri), "zz"); }, nil},
@@ -141,9 +143,7 @@ TEST_F(NxlVarsTest, ElementOperatorsWalkByNameAndPosition)
         {"owner by name is exact", [&] { return ownerNamed(Ptr(mA), "tri"); }, nil},
         {"owner 0", [&] { return owner(Ptr(mA), Int(0)); }, Kind(TType::_Pointer, "Tri")},
         {"owner beyond the owners", [&] { return owner(Ptr(mA), Int(5)); }, nil},
-    };
-    for (const auto &c : cases)
-        EXPECT_EQ(Outcome(c.build()), c.outcome) << c.name;
+    });
 }
 
 TEST_F(NxlVarsTest, ToolNodesRunANewToolWithItsArgumentsAndKeepItsOutput)
@@ -161,21 +161,14 @@ TEST_F(NxlVarsTest, ToolNodesRunANewToolWithItsArgumentsAndKeepItsOutput)
     EXPECT_EQ(static_cast<TTypeElement *>(first.Ptr())->GetAsString(), "x4a");
 
     const auto rt = TFailure::RunTime;
-    const struct
-    {
-        const char *name;
-        Build build;
-        QString outcome;
-    } cases[] = {
+    Check({
         {"no tool class", [] { return new TToolOperator; }, Error(rt, 9)},
         {"an Integer as input", [&] { return Tool(cls, {}, Int(1)); }, Error(rt, 8)},
         {"a text for an integer", [&] { return Tool(cls, {{"Number", Str("4")}}); }, Error(rt, 3)},
         {"an Integer for a Boolean", [&] { return Tool(cls, {{"Flag", Int(1)}}); }, Error(rt, 3)},
         {"nothing as input", [&] { return Tool(cls, {{"Label", Str("y")}}, Ptr(nullptr)); },
          Kind(TType::_Pointer, "TStringElement")},
-    };
-    for (const auto &c : cases)
-        EXPECT_EQ(Outcome(c.build()), c.outcome) << c.name;
+    });
 }
 
 } // namespace
