@@ -97,6 +97,9 @@ void TPreCompiler::SetSourceLines(const QStringList &lines)
     mLines = lines;
     mLine = 0;
     mPos = 1;
+    mRealLine = 0;
+    mRealPos = 1;
+    mPushedBack = false;
     mCurrent = mLines.isEmpty() ? QString() : mLines.first();
     mSinceEvents.start();
 }

@@ -32,7 +32,7 @@ class TPreCompiler : public TTool
 public:
     TPreCompiler();
 
-    /// Copies the lines; the position goes to line 0, column 1.
+    /// Copies the lines; the position goes to line 0, column 1, and nothing is pushed back.
     void SetSourceLines(const QStringList &lines);
     [[nodiscard]] const QStringList &GetSourceLines() const { return mLines; }
     [[nodiscard]] qint32 Line() const { return mLine; }

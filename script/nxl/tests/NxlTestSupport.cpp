@@ -21,6 +21,11 @@ void TNxlTestTool::Execute()
     SetOutput(new TStringElement(mLabel + QString::number(mNumber) + (Input() ? Input()->GetName() : QString())));
 }
 
+QString TNxlTestTool::GetArgumentName(int index)
+{
+    return index == 0 ? QStringLiteral("Number") : index == 1 ? QStringLiteral("Label") : QString();
+}
+
 NEXOR_IMPLEMENT_CLASS(TNxlTestFileTool, TTool, "NxlTestSupport")
 
 void TNxlTestFileTool::DeclareProperties(TPropertyBuilder<TNxlTestFileTool> &) {}

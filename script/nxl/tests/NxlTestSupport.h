@@ -145,6 +145,8 @@ public:
     QString mLabel;
     bool mFlag = false;
     void Execute() override;
+    /// 0: "Number", 1: "Label".
+    [[nodiscard]] QString GetArgumentName(int index) override;
 };
 
 /// A tool that stands for one that writes files: trusted code only.
