@@ -37,7 +37,7 @@ NEXOR_IMPLEMENT_CLASS(TProcInfo, TBlockInfo, "T_NxlCompiler")
 
 void TProcInfo::DeclareProperties(TPropertyBuilder<TProcInfo> &) {}
 
-TProcInfo::TProcInfo(TNxlProc *proc, int varCalls) : TBlockInfo(proc, 0), mVarCalls(varCalls) {}
+TProcInfo::TProcInfo(TNxlProc *proc, int varCalls, quint8 kind) : TBlockInfo(proc, kind), mVarCalls(varCalls) {}
 
 NEXOR_IMPLEMENT_CLASS(TVarCompileInfo, TElement, "T_NxlCompiler")
 
@@ -114,6 +114,7 @@ void TCompiler::SetPreCompiler(TPreCompiler *preCompiler)
 
 void TCompiler::Share(TCompiler &from)
 {
+    mNesting = from.mNesting + 1;
     SetProcHeaders(from.GetProcHeaders());
     SetBlocks(from.GetBlocks());
     SetPreCompiler(from.GetPreCompiler());
@@ -205,6 +206,13 @@ void TCompiler::FailAtScan(int code, const QString &detail)
 {
     TPreCompiler *pre = GetPreCompiler();
     FailAt(code, pre->Line(), pre->Pos(), detail);
+}
+
+void TCompiler::Expect(TNxlToken token, const QString &detail)
+{
+    QString text;
+    if (NextToken(text) != token)
+        FailAtToken(1, detail);
 }
 
 void TCompiler::Rewind(int line, int column)

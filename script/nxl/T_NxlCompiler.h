@@ -14,6 +14,9 @@
 // compile-time records, expressions, paths, calls and tool calls.
 
 class TVariable;
+class TNxlLine;
+class TCommandCompiler;
+class TFuncDeclarationCompiler;
 class TTermCompiler;
 class TExpressionCompiler;
 class TFuncCallerCompiler;
@@ -54,8 +57,9 @@ class TProcInfo : public TBlockInfo
     NEXOR_CLASS(TProcInfo)
 public:
     TProcInfo() = default;
-    TProcInfo(TNxlProc *proc, int varCalls);
+    TProcInfo(TNxlProc *proc, int varCalls, quint8 kind = 0);
     [[nodiscard]] int VarCalls() const override { return mVarCalls; }
+    void SetVarCalls(int value) { mVarCalls = value; }
 
 private:
     int mVarCalls = 0;
@@ -109,6 +113,10 @@ class TCompiler : public TTechnology
 {
     NEXOR_CLASS(TCompiler)
 public:
+    /// Rules nested deeper than this (parentheses, statements) end the
+    /// compilation with error 3 instead of exhausting the stack.
+    static constexpr int MaxNesting = 1000;
+
     TCompiler() = default;
 
     [[nodiscard]] TOwnerEntity *GetProcHeaders();
@@ -147,6 +155,8 @@ protected:
     template <class C> C *Sub(C *&field)
     {
         if (!field) {
+            if (mNesting >= MaxNesting)
+                FailAtToken(3);
             field = new C;
             AddTool(field);
             static_cast<TCompiler *>(field)->Share(*this);
@@ -160,6 +170,11 @@ protected:
     [[noreturn]] void FailAt(int code, int line, int column, const QString &detail = {});
     /// Reads a token again from where it began.
     void Rewind(int line, int column);
+    /// Statements each followed by ";" until `end`, which is read; each
+    /// is added to `block`.
+    void StatementsUntil(TCommandCompiler &commands, TNxlToken end, TNxlBlock &block);
+    /// Reads `token`; error 1 with `detail` at the token else.
+    void Expect(TNxlToken token, const QString &detail);
 
 private:
     void Share(TCompiler &from);
@@ -167,6 +182,7 @@ private:
     TOwnerEntity *mProcHeaders = nullptr;
     TOwnerEntity *mBlocks = nullptr;
     TPreCompiler *mPreCompiler = nullptr;
+    int mNesting = 0;
 };
 
 /// An expression compiler's typed result: the caller owns the tree.
@@ -287,4 +303,129 @@ private:
     TToolCompiler *mTools = nullptr;
     TFuncCallerCompiler *mCalls = nullptr;
     TTermCompiler *mTerms = nullptr;
+};
+
+/// The kind and type name a type word declares: INTEGER, FLOAT, CHAR,
+/// BOOLEAN, STRING, or a registered class name (made one with a leading T);
+/// false for any other token. `unknownClass` tells an identifier that names
+/// no registered class.
+bool TypeOfWord(TNxlToken token, const QString &text, TType &kind, QString &typeName, bool &unknownClass);
+
+/// The base of the structured statements: adds a statement compiler.
+class TLineCompiler : public TWithExprCompiler
+{
+    NEXOR_CLASS(TLineCompiler)
+public:
+    TLineCompiler() = default;
+    [[nodiscard]] TCommandCompiler *Commands() { return Sub(mCommands); }
+
+protected:
+    /// One statement; nil for the empty statement.
+    [[nodiscard]] std::unique_ptr<TNxlLine> Statement();
+    /// Statements each followed by ";" until `end`, which is read.
+    void StatementsUntil(TNxlToken end, TNxlBlock &block) { TCompiler::StatementsUntil(*Commands(), end, block); }
+    /// A condition: its type set must hold Boolean.
+    [[nodiscard]] std::unique_ptr<TOperator> Condition();
+
+private:
+    TCommandCompiler *mCommands = nullptr;
+};
+
+#define NXL_STATEMENT_COMPILER(Cls)                                                                \
+    class Cls : public TLineCompiler                                                               \
+    {                                                                                              \
+        NEXOR_CLASS(Cls)                                                                           \
+    public:                                                                                        \
+        Cls() = default;                                                                           \
+        [[nodiscard]] TElement *CompileTree() override;                                            \
+    };
+
+NXL_STATEMENT_COMPILER(TBeginCompiler)
+NXL_STATEMENT_COMPILER(TIfCompiler)
+NXL_STATEMENT_COMPILER(TForCompiler)
+NXL_STATEMENT_COMPILER(TWhileCompiler)
+NXL_STATEMENT_COMPILER(TRepeatCompiler)
+NXL_STATEMENT_COMPILER(TCaseCompiler)
+NXL_STATEMENT_COMPILER(TTryCompiler)
+
+#undef NXL_STATEMENT_COMPILER
+
+/// Assignments, variable declarations and calls as statements.
+class TOtherCompiler : public TWithExprCompiler
+{
+    NEXOR_CLASS(TOtherCompiler)
+public:
+    TOtherCompiler() = default;
+    [[nodiscard]] TElement *CompileTree() override;
+    [[nodiscard]] TTermCompiler *Terms() { return Sub(mTerms); }
+    [[nodiscard]] TFuncCallerCompiler *Calls() { return Sub(mCalls); }
+
+private:
+    /// Names from `name` (at `line`, `column`) on, ":" and the type.
+    [[nodiscard]] TElement *Declaration(QString name, int line, int column);
+    /// `target` := an expression, after the ":=" just read: error 8 when the kinds do not fit.
+    [[nodiscard]] TElement *Assignment(std::unique_ptr<TVariable> target);
+
+    TTermCompiler *mTerms = nullptr;
+    TFuncCallerCompiler *mCalls = nullptr;
+};
+
+/// One statement of any kind; nil for the empty statement.
+class TCommandCompiler : public TCompiler
+{
+    NEXOR_CLASS(TCommandCompiler)
+public:
+    TCommandCompiler() = default;
+    [[nodiscard]] TElement *CompileTree() override;
+
+private:
+    TBeginCompiler *mBegin = nullptr;
+    TIfCompiler *mIf = nullptr;
+    TForCompiler *mFor = nullptr;
+    TWhileCompiler *mWhile = nullptr;
+    TRepeatCompiler *mRepeat = nullptr;
+    TCaseCompiler *mCase = nullptr;
+    TTryCompiler *mTry = nullptr;
+    TOtherCompiler *mOther = nullptr;
+};
+
+/// A PROCEDURE or FUNCTION declaration with its parameters, nested
+/// declarations and body.
+class TFuncDeclarationCompiler : public TWithExprCompiler
+{
+    NEXOR_CLASS(TFuncDeclarationCompiler)
+public:
+    TFuncDeclarationCompiler() = default;
+    [[nodiscard]] TElement *CompileTree() override;
+    [[nodiscard]] TCommandCompiler *Commands() { return Sub(mCommands); }
+    [[nodiscard]] TFuncDeclarationCompiler *Declarations() { return Sub(mDeclarations); }
+
+protected:
+    /// Declarations each followed by ";" while PROCEDURE or FUNCTION comes,
+    /// kept in `owner`'s sub-procedures.
+    void NestedDeclarations(TNxlProc &owner);
+    /// BEGIN, statements each followed by ";", END.
+    void Body(TNxlBlock &block);
+
+private:
+    void Parameters(TProcHeaderInfo &header);
+    /// Gives the parameters their variable indices: VAR ones first, then
+    /// RESULT and the value parameters.
+    void LayOut(TProcHeaderInfo &header, TNxlProc &proc, TProcInfo &info);
+    /// The type after a parameter list or ":"; error 10 or 1 ("identifikátor typu").
+    void ReadType(TType &kind, QString &typeName);
+
+    TCommandCompiler *mCommands = nullptr;
+    TFuncDeclarationCompiler *mDeclarations = nullptr;
+};
+
+/// A whole script text into a TNxlProgram.
+class TProgramCompiler : public TFuncDeclarationCompiler
+{
+    NEXOR_CLASS(TProgramCompiler)
+public:
+    TProgramCompiler() = default;
+    void SetSourceLines(const QStringList &lines) { GetPreCompiler()->SetSourceLines(lines); }
+    [[nodiscard]] const QStringList &GetSourceLines() { return GetPreCompiler()->GetSourceLines(); }
+    [[nodiscard]] TElement *CompileTree() override;
 };
