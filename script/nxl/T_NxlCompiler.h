@@ -206,6 +206,8 @@ private:
 
     TExpressionCompiler *mExpressions = nullptr;
     TPathCompiler *mPaths = nullptr;
+    /// The factor after NOT.
+    TFactorCompiler *mNegated = nullptr;
 };
 
 /// Factors joined by AND, MOD, DIV, * and /.

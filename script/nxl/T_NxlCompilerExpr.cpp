@@ -78,7 +78,7 @@ TElement *TFactorCompiler::CompileTree()
     switch (token) {
     case TNxlToken::Not: {
         auto op = std::make_unique<TNxlNot>();
-        op->SetOperand1(static_cast<TOperator *>(CompileTree()));
+        op->SetOperand1(CompileOperand(*Sub(mNegated)).release());
         if (!op->HasAnyType())
             FailAtScan(KindMismatch);
         return op.release();

@@ -2,6 +2,8 @@
 
 #include "script/nxl/T_NxlCompiler.h"
 
+#include <random>
+
 namespace {
 
 class NxlProgramCompilerTest : public NxlTest
@@ -154,6 +156,53 @@ TEST_F(NxlProgramCompilerTest, CompileErrorsNameTheirLineAndColumn)
     EXPECT_EQ(Outcome(Declaring(47)), QStringList(47, QStringLiteral("0")).join(u',').toStdString());
     // At the ":" after v47, the 48th name: ten declarations of 13 characters, 37 of 14, then "v47".
     EXPECT_EQ(Outcome(Declaring(48)), "error 5 'Příliš mnoho proměnných' 1:652");
+}
+
+} // namespace
+
+namespace {
+
+/// The compile error's code for `source`; -1 when it compiles.
+int CompileErrorOf(const QString &source)
+{
+    TProgramCompiler compiler;
+    compiler.SetSourceLines(source.split(u'\n'));
+    try {
+        const std::unique_ptr<TElement> program(compiler.CompileTree());
+    } catch (const TLangError &error) {
+        return error.Number();
+    }
+    return -1;
+}
+
+TEST_F(NxlProgramCompilerTest, DeepNestingAndRandomTextEndInACompileError)
+{
+    const int depth = 3000;
+    const QString parentheses = QStringLiteral("PROGRAM p; BEGIN a: INTEGER := %1 1 %2; END.")
+                                    .arg(QString(depth, u'('), QString(depth, u')'));
+    EXPECT_EQ(CompileErrorOf(parentheses), 3);
+    QString blocks = QStringLiteral("PROGRAM p; BEGIN ");
+    for (int i = 0; i < depth; ++i)
+        blocks += QStringLiteral("BEGIN ");
+    EXPECT_EQ(CompileErrorOf(blocks), 3);
+    EXPECT_EQ(CompileErrorOf(QStringLiteral("PROGRAM p; BEGIN a: BOOLEAN := ") + QStringList(depth, QStringLiteral("NOT")).join(u' ')
+                             + QStringLiteral(" TRUE; END.")),
+              3);
+
+    const QStringList vocabulary = {
+        "PROGRAM", "p", ";", "BEGIN", "END", ".", "IF", "THEN", "ELSE", "WHILE", "DO", "FOR", ":=", "TO", "(", ")",
+        "[", "]", "\\", "\\\\", "'a'", "\"text\"", "1", "2.5", "x", ":", "INTEGER", "PROCEDURE", "FUNCTION",
+        "CASE", "OF", "REPEAT", "UNTIL", "TRY", "VAR", ",", "+", "-", "*", "/", "<", ">=", "NOT", "AND", "{", "}",
+        "(*", "*)", "//", "\n", "{$ELEMENTDIVIDER #}", "#", "NIL", "e", "."};
+    std::mt19937 random(20261218);
+    std::uniform_int_distribution<qsizetype> pick(0, vocabulary.size() - 1);
+    for (int run = 0; run < 20; ++run) {
+        QString text = QStringLiteral("PROGRAM p; BEGIN ");
+        for (int i = 0; i < 5000; ++i)
+            text += vocabulary[pick(random)] + u' ';
+        const int code = CompileErrorOf(text);
+        EXPECT_TRUE(code >= 0 && code <= 21) << code;
+    }
 }
 
 } // namespace
