@@ -47,7 +47,8 @@ protected:
 TEST_F(NxlProgramCompilerTest, AWholeProgramCompilesAndRuns)
 {
     const QString source = QStringLiteral(R"(PROGRAM Ukazka;
-(* Sums the numbers of Model\Tri's children through a procedure *)
+(* Sums the numbers of Model\Tri's children through a procedure, runs a
+   tool with a positional and a named argument *)
 PROCEDURE Pricti(p: TELEMENT; VAR celkem: INTEGER);
 BEGIN
   celkem := celkem + p.Number;
@@ -70,8 +71,9 @@ BEGIN
   END;
   znak: CHAR := 'x';
   IF dvojnasobek > 10 THEN tri\a.Label := 'velky' + znak ELSE tri\a.Label := 'maly';
+  vystup: STRING := tri\b.NxlTestTool(7, Label: 'n').AsString;
 END.)");
-    EXPECT_EQ(Outcome(source), "6,Tri,2,12,dvanact,x");
+    EXPECT_EQ(Outcome(source), "6,Tri,2,12,dvanact,x,n7b");
     EXPECT_EQ(static_cast<TTestElement *>(mTri->GetElement(0))->Label(), u"velkyx"_qs);
 }
 
