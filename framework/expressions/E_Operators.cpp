@@ -77,6 +77,18 @@ TShortList *TOperator::GetVarList()
     return mVarList;
 }
 
+void TOperator::AdoptOperand(TOperator *&field, TOperator *tool)
+{
+    if (tool == field)
+        return;
+    TOperator *old = field;
+    field = tool;
+    if (old)
+        FreeTool(old);
+    if (tool)
+        AddTool(tool);
+}
+
 void TOperator::FreeResult()
 {
     TElement *result = Output();
@@ -107,12 +119,8 @@ void TOnePtrOperator::ReplaceOperand(TOperator *&field, TOperator *tool)
 {
     if (tool == field)
         return;
-    TOperator *old = field;
-    field = tool;
-    if (old)
-        FreeTool(old);
+    AdoptOperand(field, tool);
     if (tool) {
-        AddTool(tool);
         if (TShortList *list = GetVarList())
             tool->SetVarList(list);
     }

@@ -61,6 +61,8 @@ public:
 protected:
     /// Variable `GetVarIndex()`: the element examined.
     [[nodiscard]] TElement *Examined() const { return mVarList ? mVarList->Var(mVarIndex) : nullptr; }
+    /// Keeps `tool` as a child tool in the operand field, freeing the one held before.
+    void AdoptOperand(TOperator *&field, TOperator *tool);
 
 private:
     TShortList *mVarList = nullptr;

@@ -84,7 +84,7 @@ int CompareTexts(const QString &a, const QString &b)
     return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
 }
 
-enum class TCmp { Eq, Ne, Lt, Gt, Le, Ge };
+using ExprRules::TCmp;
 
 bool Ordered(TCmp op, int sign)
 {
@@ -105,7 +105,9 @@ bool Ordered(TCmp op, int sign)
     return false;
 }
 
-V Compare(TCmp op, const V &a, const V &b)
+} // namespace
+
+TExprValue ExprRules::Compare(TCmp op, const TExprValue &a, const TExprValue &b)
 {
     if (!a.Exists() || !b.Exists())
         return {};
@@ -138,6 +140,8 @@ V Compare(TCmp op, const V &a, const V &b)
     }
 }
 
+namespace {
+
 /// Whether the class or (with `ancestors`) one of its ancestors is named `name`.
 bool ClassNamed(const TElementClass *cls, const QString &name, bool ancestors)
 {
@@ -154,8 +158,11 @@ NEXOR_IMPLEMENT_OPERATOR(TPlusOperator, TTwoPtrOperator)
 TExprValue TPlusOperator::Compute()
 {
     V a, b;
-    if (!Values(a, b))
-        return {};
+    return Values(a, b) ? ExprRules::Plus(a, b) : V();
+}
+
+TExprValue ExprRules::Plus(const TExprValue &a, const TExprValue &b)
+{
     if (a.IsIntegral() && b.IsIntegral())
         return V::Integer(Wrap(qint64(a.Int()) + b.Int()));
     if (a.IsNumeric() && b.IsNumeric())
@@ -170,8 +177,11 @@ NEXOR_IMPLEMENT_OPERATOR(TMinusOperator, TTwoPtrOperator)
 TExprValue TMinusOperator::Compute()
 {
     V a, b;
-    if (!Values(a, b))
-        return {};
+    return Values(a, b) ? ExprRules::Minus(a, b) : V();
+}
+
+TExprValue ExprRules::Minus(const TExprValue &a, const TExprValue &b)
+{
     if (a.IsIntegral() && b.IsIntegral())
         return V::Integer(Wrap(qint64(a.Int()) - b.Int()));
     if (a.IsNumeric() && b.IsNumeric())
@@ -184,8 +194,11 @@ NEXOR_IMPLEMENT_OPERATOR(TKratOperator, TTwoPtrOperator)
 TExprValue TKratOperator::Compute()
 {
     V a, b;
-    if (!Values(a, b))
-        return {};
+    return Values(a, b) ? ExprRules::Krat(a, b) : V();
+}
+
+TExprValue ExprRules::Krat(const TExprValue &a, const TExprValue &b)
+{
     if (!a.IsNumeric() || !b.IsNumeric())
         return {};
     const double product = a.Num() * b.Num();
@@ -199,8 +212,11 @@ NEXOR_IMPLEMENT_OPERATOR(TDelenoOperator, TTwoPtrOperator)
 TExprValue TDelenoOperator::Compute()
 {
     V a, b;
-    if (!Values(a, b))
-        return {};
+    return Values(a, b) ? ExprRules::Deleno(a, b) : V();
+}
+
+TExprValue ExprRules::Deleno(const TExprValue &a, const TExprValue &b)
+{
     if (!a.IsNumeric() || !b.IsNumeric() || b.Num() == 0.0)
         return {};
     return V::Float(a.Num() / b.Num());
@@ -211,8 +227,11 @@ NEXOR_IMPLEMENT_OPERATOR(TModOperator, TTwoPtrOperator)
 TExprValue TModOperator::Compute()
 {
     V a, b;
-    if (!Values(a, b))
-        return {};
+    return Values(a, b) ? ExprRules::Mod(a, b) : V();
+}
+
+TExprValue ExprRules::Mod(const TExprValue &a, const TExprValue &b)
+{
     if (!a.IsIntegral() || !b.IsIntegral() || b.Int() == 0)
         return {};
     return V::Integer(qint32(qint64(a.Int()) % b.Int()));
@@ -223,8 +242,11 @@ NEXOR_IMPLEMENT_OPERATOR(TDivOperator, TTwoPtrOperator)
 TExprValue TDivOperator::Compute()
 {
     V a, b;
-    if (!Values(a, b))
-        return {};
+    return Values(a, b) ? ExprRules::Div(a, b) : V();
+}
+
+TExprValue ExprRules::Div(const TExprValue &a, const TExprValue &b)
+{
     if (!a.IsIntegral() || !b.IsIntegral() || b.Int() == 0)
         return {};
     return V::Integer(Wrap(qint64(a.Int()) / b.Int()));
@@ -274,7 +296,7 @@ TExprValue TIsOperator::Compute()
     TExprValue Cls::Compute()                                                                      \
     {                                                                                              \
         const V a = Value1();                                                                      \
-        return a.Exists() ? Compare(Op, a, Value2()) : V();                                        \
+        return a.Exists() ? ExprRules::Compare(Op, a, Value2()) : V();                                        \
     }
 
 NEXOR_COMPARISON(TRovnoOperator, TCmp::Eq)
@@ -288,7 +310,11 @@ NEXOR_IMPLEMENT_OPERATOR(TUnMinusOperator, TOnePtrOperator)
 
 TExprValue TUnMinusOperator::Compute()
 {
-    const V a = Value1();
+    return ExprRules::UnMinus(Value1());
+}
+
+TExprValue ExprRules::UnMinus(const TExprValue &a)
+{
     if (a.IsIntegral())
         return V::Integer(Wrap(-qint64(a.Int())));
     if (a.Is(TType::_Float))
@@ -300,7 +326,11 @@ NEXOR_IMPLEMENT_OPERATOR(TNotOperator, TOnePtrOperator)
 
 TExprValue TNotOperator::Compute()
 {
-    const V a = Value1();
+    return ExprRules::Not(Value1());
+}
+
+TExprValue ExprRules::Not(const TExprValue &a)
+{
     return a.Is(TType::_Boolean) ? V::Boolean(!a.Bool()) : V();
 }
 

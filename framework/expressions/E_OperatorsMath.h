@@ -5,6 +5,28 @@
 // The computing operators, one class per keyword of the expression language.
 // Operands of unfitting types give no result; nothing here raises.
 
+/// The value rules of the computing operators, shared by every operator tree
+/// (conditions and compiled programs): no result when the operands do not fit.
+namespace ExprRules {
+enum class TCmp { Eq, Ne, Lt, Gt, Le, Ge };
+/// Integral sum, float sum, or two characters or texts joined.
+[[nodiscard]] TExprValue Plus(const TExprValue &a, const TExprValue &b);
+[[nodiscard]] TExprValue Minus(const TExprValue &a, const TExprValue &b);
+/// Two integral operands give an Integer while the product fits in 32 bits, else a Float.
+[[nodiscard]] TExprValue Krat(const TExprValue &a, const TExprValue &b);
+/// No result for a zero divisor.
+[[nodiscard]] TExprValue Deleno(const TExprValue &a, const TExprValue &b);
+/// Truncating division of integral operands; no result for a zero divisor.
+[[nodiscard]] TExprValue Mod(const TExprValue &a, const TExprValue &b);
+[[nodiscard]] TExprValue Div(const TExprValue &a, const TExprValue &b);
+[[nodiscard]] TExprValue UnMinus(const TExprValue &a);
+[[nodiscard]] TExprValue Not(const TExprValue &a);
+/// Numbers of any kinds by value (= within 1e-13, the others exact),
+/// characters by code, texts by Windows-1250 code, Booleans and elements
+/// only for = and <>; other pairs give no result.
+[[nodiscard]] TExprValue Compare(TCmp op, const TExprValue &a, const TExprValue &b);
+} // namespace ExprRules
+
 /// One operator class: its class reference and its computation.
 #define NEXOR_OPERATOR(Cls, Base)                                                                  \
     class Cls : public Base                                                                        \

@@ -59,3 +59,12 @@ public:
 
 /// A class reference without a C++ class: registry tests by name only.
 [[nodiscard]] const TElementClass &NamedOnlyClass(const char *name, const TElementClass &parent);
+
+/// A new child of class C named `name`, appended to `holder`.
+template <class C> C *AddChild(TEntity &holder, const QString &name)
+{
+    auto *child = new C;
+    child->SetName(name);
+    holder.SetNextElement(child);
+    return child;
+}

@@ -28,18 +28,6 @@ void TTestSoucet::Execute()
     SetResult(QString::number(mA.toInt() + mB.toInt()));
 }
 
-namespace {
-
-template <class C> C *AddChild(TEntity &holder, const QString &name)
-{
-    auto *child = new C;
-    child->SetName(name);
-    holder.SetNextElement(child);
-    return child;
-}
-
-} // namespace
-
 ScriptTest::ScriptTest()
 {
     RegisterScriptClasses();
