@@ -60,6 +60,8 @@ struct TManual225
     double DR_G = 0;
     double GHA = 0;
     double DR_ZAS_CEL = 0;
+    double ZAKM = 0;  ///< stocking of the stand
+    double ZHA = 0;   ///< stock per hectare
 };
 
 /// The species records of one stand, in the order they were added, and the
