@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <limits>
 #include <memory>
 
@@ -30,6 +31,10 @@ const QString Dre = QStringLiteral("volmarkdre");
 const QString Tlo = QStringLiteral("volmarktlo");
 const QString Ses = QStringLiteral("volmarkses");
 const QString Vys = QStringLiteral("volmarkvys");
+
+/// More class entries than any width from 1 cm can make: a stored count
+/// beyond it is damage.
+constexpr qint64 MaxTlStupnu = 300;
 
 FieldDef Integer(const char *jmeno) { return {QString::fromLatin1(jmeno), FieldType::Integer, 4, 0}; }
 FieldDef Smallint(const char *jmeno) { return {QString::fromLatin1(jmeno), FieldType::Integer, 2, 0}; }
@@ -266,6 +271,40 @@ void ZapisPorost(TOtevreneTabulky &t, const TZapisnik &z, int klic)
     }
 }
 
+/// A record of a species row: codes, mean tree, flags, curve and width.
+TManual225 ZaznamZRadku(const Table &dre)
+{
+    TManual225 r;
+    r.DR_ZKR = TextNaKod(dre.asString(u"DR_ZKR"));
+    r.DR_VYP = TextNaKod(dre.asString(u"DR_VYP"));
+    r.DR_TAB = TextNaKod(dre.asString(u"DR_TAB"));
+    r.TLOUSTKA = dre.asFloat(u"TLOUSTKA");
+    r.VYPOC_TL = dre.asBoolean(u"VYPOC_TL");
+    r.VYSKA = dre.asFloat(u"VYSKA");
+    r.VYPOCTENO = dre.asBoolean(u"VYPOCTENO");
+    r.TAB_ZAS = dre.asFloat(u"TAB_ZAS");
+    r.VOLMARK = static_cast<std::int16_t>(dre.asInteger(u"VOLMARK"));
+    r.TL_INTERVAL = static_cast<std::int16_t>(dre.asInteger(u"TL_INTERVAL"));
+    return r;
+}
+
+/// The entry of a stored class in a record of `delka` entries laid out as
+/// `ts`: its diameter capped at the largest centre goes into `d`. A class
+/// below the first goes to the first, and is named in `zpravy`; 0 for one
+/// beyond the record's entries.
+std::size_t TridaTloustky(const Table &tlo, const TTlStupne &ts, std::size_t delka, QStringList &zpravy, double &d)
+{
+    d = std::min(tlo.asFloat(u"TLOUSTKA"), ts.Stred(ts.Pocet));
+    long long k = platform::text::roundHalfEvenToInt((d - ts.Prvni) / ts.Sirka) + 1;
+    if (k < 1) {
+        zpravy << QStringLiteral("Tloušťka %1 cm dřeviny %2 leží pod prvním tloušťkovým stupněm, přiřazena k němu.")
+                      .arg(d)
+                      .arg(tlo.asString(u"DR_ZKR"));
+        k = 1;
+    }
+    return k < static_cast<long long>(delka) ? static_cast<std::size_t>(k) : 0;
+}
+
 void Vyprazdni(TOtevreneTabulky &t, int klic)
 {
     Table &por = t[Por];
@@ -355,18 +394,8 @@ QStringList NactiPorost(Database &db, TZapisnik &z, int klic)
                   por.asString(u"DIL"), por.asString(u"POR"), por.asString(u"PSK"), por.asString(u"ETAZ")};
     m.Souhrn = false;
     ProRadky(t[Dre], klic, QString(), [&](Table &dre) {
-        TManual225 r;
+        TManual225 r = ZaznamZRadku(dre);
         const QString zkr = dre.asString(u"DR_ZKR");
-        r.DR_ZKR = TextNaKod(zkr);
-        r.DR_VYP = TextNaKod(dre.asString(u"DR_VYP"));
-        r.DR_TAB = TextNaKod(dre.asString(u"DR_TAB"));
-        r.TLOUSTKA = dre.asFloat(u"TLOUSTKA");
-        r.VYPOC_TL = dre.asBoolean(u"VYPOC_TL");
-        r.VYSKA = dre.asFloat(u"VYSKA");
-        r.VYPOCTENO = dre.asBoolean(u"VYPOCTENO");
-        r.TAB_ZAS = dre.asFloat(u"TAB_ZAS");
-        r.VOLMARK = static_cast<std::int16_t>(dre.asInteger(u"VOLMARK"));
-        r.TL_INTERVAL = static_cast<std::int16_t>(dre.asInteger(u"TL_INTERVAL"));
         double prvni = PrvniStredProSirku(r.TL_INTERVAL);
         if (!dre.isNull(u"TL_MIN") && dre.asFloat(u"TL_MIN") != 0)
             prvni = static_cast<double>(static_cast<long long>(dre.asFloat(u"TL_MIN")));
@@ -379,17 +408,11 @@ QStringList NactiPorost(Database &db, TZapisnik &z, int klic)
             r.TlStupne[static_cast<std::size_t>(k)].TLOUSTKA = ts.Stred(k);
         TTlStupen &celkem = r.TlStupne[0];
         ProRadky(t[Tlo], klic, zkr, [&](Table &tlo) {
-            const double d = std::min(tlo.asFloat(u"TLOUSTKA"), ts.Stred(ts.Pocet));
-            long long k = platform::text::roundHalfEvenToInt((d - ts.Prvni) / ts.Sirka) + 1;
-            if (k < 1) {
-                zpravy << QStringLiteral("Tloušťka %1 cm dřeviny %2 leží pod prvním tloušťkovým stupněm, přiřazena k němu.")
-                              .arg(d)
-                              .arg(zkr);
-                k = 1;
-            }
-            if (k >= static_cast<long long>(r.TlStupne.size()))
+            double d = 0;
+            const std::size_t k = TridaTloustky(tlo, ts, r.TlStupne.size(), zpravy, d);
+            if (k == 0)
                 return;
-            TTlStupen &s = r.TlStupne[static_cast<std::size_t>(k)];
+            TTlStupen &s = r.TlStupne[k];
             s = {d, tlo.asFloat(u"CETNOST"), tlo.asFloat(u"OBJEMJ"), tlo.asFloat(u"OBJEMC")};
             celkem.CETNOST += s.CETNOST;
             celkem.OBJEMC += s.OBJEMC;
@@ -429,4 +452,134 @@ void ZrusPorost(Database &db, int klic)
     platform::data::CommitGroup zapis(t.Vsechny());
     Vyprazdni(t, klic);
     zapis.commit();
+}
+
+const FieldDefs &PoleTabulky(const QString &tabulka)
+{
+    for (const TTabulka &t : Tabulky())
+        if (t.Jmeno == tabulka)
+            return t.Pole;
+    throw DataError(QStringLiteral("Tabulka %1 nepatří do databáze Volmark.").arg(tabulka));
+}
+
+void UpravTabulky(Database &db)
+{
+    const FieldDefs &poleDre = PoleTabulky(Dre);
+    const FieldDefs &polePor = PoleTabulky(Por);
+    const auto pole = [](const FieldDefs &pole, const char *jmeno) {
+        for (const FieldDef &f : pole)
+            if (f.name == QLatin1StringView(jmeno))
+                return f;
+        throw DataError(QString::fromLatin1(jmeno));
+    };
+    if (!db.openTable(Dre)->hasField(u"TL_MIN"))
+        db.addField(Dre, pole(poleDre, "TL_MIN"));
+    FieldDefs chybi;
+    {
+        auto por = db.openTable(Por);
+        for (const char *jmeno : {"VYPOCTENO", "SOUHRN"})
+            if (!por->hasField(QString::fromLatin1(jmeno)))
+                chybi << pole(polePor, jmeno);
+    }
+    if (!chybi.isEmpty())
+        db.addFields(Por, chybi);
+
+    TOtevreneTabulky t(db);
+    platform::data::CommitGroup zapis(t.Vsechny());
+    Table &dre = t[Dre];
+    for (dre.first(); !dre.eof(); dre.next()) {
+        const qint64 sirka = dre.asInteger(u"TL_INTERVAL");
+        const bool spatnaSirka = dre.isNull(u"TL_INTERVAL") || sirka < 1 || sirka > 4;
+        const bool bezPrvni = dre.isNull(u"TL_MIN") || dre.asFloat(u"TL_MIN") == 0;
+        if (!spatnaSirka && !bezPrvni)
+            continue;
+        dre.edit();
+        const int opravena = spatnaSirka ? 4 : static_cast<int>(sirka);
+        dre.setValue(u"TL_INTERVAL", opravena);
+        if (bezPrvni)
+            dre.setValue(u"TL_MIN", PrvniStredProSirku(opravena));
+        dre.post();
+    }
+    if (chybi.isEmpty()) {
+        zapis.commit();
+        return;
+    }
+    Table &por = t[Por];
+    for (por.first(); !por.eof(); por.next()) {
+        const int klic = static_cast<int>(por.asInteger(u"KLIC"));
+        bool vypocteno = true;
+        bool souhrn = true;
+        ProRadky(t[Dre], klic, QString(), [&](Table &d) {
+            vypocteno = vypocteno && d.asBoolean(u"VYPOCTENO");
+            const QString zkr = d.asString(u"DR_ZKR");
+            double objem = 0;
+            ProRadky(t[Tlo], klic, zkr, [&](Table &tlo) { objem += tlo.asFloat(u"OBJEMC"); });
+            double zasoba = 0;
+            bool prvni = true;
+            ProRadky(t[Ses], klic, zkr, [&](Table &ses) {
+                if (prvni)
+                    zasoba = ses.asFloat(u"DR_ZAS_CEL");
+                prvni = false;
+            });
+            souhrn = souhrn && objem == zasoba;
+        });
+        por.edit();
+        por.setValue(u"VYPOCTENO", vypocteno);
+        por.setValue(u"SOUHRN", souhrn);
+        por.post();
+    }
+    zapis.commit();
+}
+
+bool PrictiPorost(Database &db, TZapisnik &z, int klic, QStringList &zpravy)
+{
+    TOtevreneTabulky t(db);
+    bool prvni = true;
+    bool jinaSirka = false;
+    ProRadky(t[Dre], klic, QString(), [&](Table &dre) {
+        if (prvni)
+            jinaSirka = dre.asInteger(u"TL_INTERVAL") != z.TlStupne.Sirka;
+        prvni = false;
+    });
+    if (jinaSirka) {
+        zpravy << QStringLiteral("Nesouhlasí šířka tloušťkového stupně");
+        return false;
+    }
+    TManualy225 &m = z.Manualy;
+    m.Souhrn = false;
+    ProRadky(t[Dre], klic, QString(), [&](Table &dre) {
+        const QString zkr = dre.asString(u"DR_ZKR");
+        int i = m.IndexOf(zkr);
+        if (i < 0) {
+            TManual225 novy = ZaznamZRadku(dre);
+            const int sirka = novy.TL_INTERVAL;
+            novy.TL_MIN = PrvniStredProSirku(sirka);
+            novy.POCET_TL = static_cast<std::int16_t>(std::clamp<qint64>(dre.asInteger(u"POCET_TL"), 1, MaxTlStupnu));
+            novy.TlStupne.resize(static_cast<std::size_t>(novy.POCET_TL));
+            for (std::size_t k = 1; k < novy.TlStupne.size(); ++k)
+                novy.TlStupne[k].TLOUSTKA = novy.TL_MIN + (static_cast<double>(k) - 1) * sirka;
+            m.Pridej(std::move(novy));
+            i = m.Count() - 1;
+        }
+        TManual225 &r = m[i];
+        r.VYPOC_TL = false;
+        r.VYPOCTENO = false;
+        r.TlStupne[0] = {};
+        ProRadky(t[Tlo], klic, zkr, [&](Table &tlo) {
+            double d = 0;
+            const std::size_t k = TridaTloustky(tlo, z.TlStupne, r.TlStupne.size(), zpravy, d);
+            if (k == 0)
+                return;
+            TTlStupen &s = r.TlStupne[k];
+            s.CETNOST += tlo.asFloat(u"CETNOST");
+            s.OBJEMJ = 0;
+            s.OBJEMC = 0;
+        });
+        for (std::size_t k = 1; k < r.TlStupne.size(); ++k)
+            r.TlStupne[0].CETNOST += r.TlStupne[k].CETNOST;
+        ProRadky(t[Vys], klic, zkr, [&](Table &vys) {
+            r.Vysky.push_back({vys.asFloat(u"TLOUSTKA"), vys.asFloat(u"VYSKA")});
+        });
+    });
+    return true;
 }

@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <tuple>
+
 namespace {
 
 using platform::data::Database;
@@ -227,6 +229,141 @@ TEST_F(UDatabaze, TheSummaryComesBackWithTheStand)
     EXPECT_EQ(zpet.Manualy[1].DR_ZAS_CEL, 120.5);
     EXPECT_EQ(zpet.Manualy[1].ZHA, 48.2);
     EXPECT_TRUE(zpet.Manualy[1].JEHL);
+}
+
+TEST_F(UDatabaze, AddingAStandAddsItsTreesAndHeights)
+{
+    NovyPorost(1);
+    TZapisnik ulozeny = Zapisnik();
+    ASSERT_TRUE(UlozPorost(*mDb, ulozeny, 1));
+
+    TZapisnik z;
+    TAktualniDrevina &a = z.AktualniDrevina;
+    a.DR_ZKR = QStringLiteral("SM ");
+    a.Cetnost[1] = 1;
+    a.ObjemJedn[1] = 0.05;
+    a.Objem[1] = 0.05;
+    a.VYPOCTENO = true;
+    z.Vysky = {{30, 250}};
+    (void)z.UlozAktualniDrevinu(81);
+    z.Manualy.Souhrn = true;
+    QStringList zpravy;
+    ASSERT_TRUE(PrictiPorost(*mDb, z, 1, zpravy));
+    EXPECT_TRUE(zpravy.isEmpty());
+    EXPECT_FALSE(z.Manualy.Souhrn);
+    ASSERT_EQ(z.Manualy.Count(), 2);
+    const TManual225 &sm = z.Manualy[0];
+    EXPECT_EQ(sm.TlStupne[1].CETNOST, 4);
+    EXPECT_EQ(sm.TlStupne[1].OBJEMC, 0);
+    EXPECT_EQ(sm.TlStupne[3].CETNOST, 1);
+    EXPECT_EQ(sm.TlStupne[0].CETNOST, 5);
+    EXPECT_EQ(sm.TlStupne[0].OBJEMC, 0);
+    EXPECT_FALSE(sm.VYPOCTENO);
+    EXPECT_EQ(sm.Vysky, (std::vector<TVyskaStromu>{{30, 250}, {19, 215}, {12, 180}}));
+    const TManual225 &bk = z.Manualy[1];
+    EXPECT_EQ(z.Manualy.Nazev(1), QStringLiteral("BK"));
+    EXPECT_EQ(bk.TlStupne.size(), 37u);
+    EXPECT_EQ(bk.TlStupne[2].CETNOST, 1);
+    EXPECT_EQ(bk.TlStupne[2].TLOUSTKA, 14);
+}
+
+TEST_F(UDatabaze, AStandOfAnotherClassWidthIsNotAdded)
+{
+    NovyPorost(1);
+    TZapisnik ulozeny = Zapisnik();
+    ASSERT_TRUE(UlozPorost(*mDb, ulozeny, 1));
+    TZapisnik z;
+    z.NastavTlStupne(2, 8);
+    QStringList zpravy;
+    EXPECT_FALSE(PrictiPorost(*mDb, z, 1, zpravy));
+    EXPECT_EQ(zpravy, QStringList{QStringLiteral("Nesouhlasí šířka tloušťkového stupně")});
+    EXPECT_EQ(z.Manualy.Count(), 0);
+}
+
+TEST(UpravTabulky, AnOlderDatabaseGainsItsColumns)
+{
+    QTemporaryDir slozka;
+    Database db(NazevDatabaze, slozka.path());
+    const auto bez = [](const QString &tabulka, QStringList jmena) {
+        platform::data::FieldDefs pole;
+        for (const platform::data::FieldDef &f : PoleTabulky(tabulka))
+            if (!jmena.contains(f.name))
+                pole << f;
+        return pole;
+    };
+    // The species without TL_MIN, the stands without VYPOCTENO and SOUHRN.
+    (void)db.createTable(QStringLiteral("volmarkpor"),
+                         bez(QStringLiteral("volmarkpor"), {QStringLiteral("VYPOCTENO"), QStringLiteral("SOUHRN")}), 1);
+    (void)db.createTable(QStringLiteral("volmarkdre"), bez(QStringLiteral("volmarkdre"), {QStringLiteral("TL_MIN")}), 2);
+    for (const char *tabulka : {"volmarktlo", "volmarkses", "volmarkvys"})
+        (void)db.createTable(QString::fromLatin1(tabulka), PoleTabulky(QString::fromLatin1(tabulka)));
+    {
+        auto por = db.openTable(QStringLiteral("volmarkpor"));
+        for (const int klic : {1, 2, 3}) {
+            por->append();
+            por->setValue(u"KLIC", klic);
+            por->post();
+        }
+        const struct
+        {
+            int Klic;
+            const char *Zkr;
+            int Sirka;
+        } druhy[] = {{1, "SM", 2}, {1, "BK", 7}, {3, "SM", 3}};
+        auto dre = db.openTable(QStringLiteral("volmarkdre"));
+        for (const auto &d : druhy) {
+            dre->append();
+            dre->setValue(u"KLIC", d.Klic);
+            dre->setValue(u"DR_ZKR", QString::fromLatin1(d.Zkr));
+            dre->setValue(u"TL_INTERVAL", d.Sirka);
+            dre->setValue(u"VYPOCTENO", QLatin1StringView(d.Zkr) == QLatin1StringView("SM"));
+            dre->post();
+        }
+        // Stand 1: the spruce's classes sum to its stored stock; stand 3: they do not.
+        auto tlo = db.openTable(QStringLiteral("volmarktlo"));
+        auto ses = db.openTable(QStringLiteral("volmarkses"));
+        for (const auto &[klic, objem, zasoba] : {std::tuple{1, 1.5, 1.5}, std::tuple{3, 2.0, 3.0}}) {
+            tlo->append();
+            tlo->setValue(u"KLIC", klic);
+            tlo->setValue(u"DR_ZKR", QStringLiteral("SM"));
+            tlo->setValue(u"OBJEMC", objem);
+            tlo->post();
+            ses->append();
+            ses->setValue(u"KLIC", klic);
+            ses->setValue(u"DR_ZKR", QStringLiteral("SM"));
+            ses->setValue(u"DR_ZAS_CEL", zasoba);
+            ses->post();
+        }
+    }
+    UpravTabulky(db);
+    auto dre = db.openTable(QStringLiteral("volmarkdre"));
+    ASSERT_TRUE(dre->hasField(u"TL_MIN"));
+    const struct
+    {
+        int Klic;
+        const char *Zkr;
+        int Sirka;
+        double Prvni;
+    } opravy[] = {{1, "SM", 2, 8}, {1, "BK", 4, 10}, {3, "SM", 3, 9}};
+    for (const auto &o : opravy) {
+        SCOPED_TRACE(testing::Message() << o.Klic << o.Zkr);
+        ASSERT_TRUE(dre->findKey({o.Klic, QString::fromLatin1(o.Zkr)}));
+        EXPECT_EQ(dre->asInteger(u"TL_INTERVAL"), o.Sirka);
+        EXPECT_EQ(dre->asFloat(u"TL_MIN"), o.Prvni);
+    }
+    auto por = db.openTable(QStringLiteral("volmarkpor"));
+    const struct
+    {
+        int Klic;
+        bool Vypocteno;
+        bool Souhrn;
+    } stavy[] = {{1, false, true}, {2, true, true}, {3, true, false}};
+    for (const auto &s : stavy) {
+        SCOPED_TRACE(s.Klic);
+        ASSERT_TRUE(por->findKey({s.Klic}));
+        EXPECT_EQ(por->asBoolean(u"VYPOCTENO"), s.Vypocteno);
+        EXPECT_EQ(por->asBoolean(u"SOUHRN"), s.Souhrn);
+    }
 }
 
 TEST(OverSlozkuDat, WhatTheFolderHolds)
