@@ -107,7 +107,7 @@ struct THlavicka
 
 QString Zprava(const QString &soubor, const QString &text)
 {
-    return QFileInfo(soubor).fileName() + QLatin1Char('\n') + text;
+    return QFileInfo(soubor).fileName() + QLatin1Char('\r') + text;
 }
 
 QString KonecNa(const QString &soubor, qsizetype pozice)

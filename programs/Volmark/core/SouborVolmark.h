@@ -15,7 +15,7 @@ struct TZpravaSouboru
 {
     enum TDruh { Chyba, Varovani };
     TDruh Druh;
-    QString Text;  ///< the file's name (without folder), a line break and the message
+    QString Text;  ///< the file's name (without folder), "\r" and the message
 };
 
 struct TCteniSouboru

@@ -203,10 +203,10 @@ TEST_F(SouborVolmark, FilesThatAreNoNotebookLeaveItAsItWas)
         QByteArray Obsah;
         const char *Zprava;
     } pripady[] = {
-        {"no species", Hlavicka(0, 3.0), "porost.Volmark\nneobsahuje data Volmark "},
-        {"empty file", QByteArray(), "porost.Volmark\nneobsahuje data Volmark "},
-        {"wrong tag", Hlavicka(1, 3.0, "VMX") + DruhGen3("SM ", 4, 37), "porost.Volmark\nnení datový soubor Volmark "},
-        {"unknown generation", Hlavicka(1, 4.0) + DruhGen3("SM ", 4, 37), "porost.Volmark\nnení datový soubor Volmark "},
+        {"no species", Hlavicka(0, 3.0), "porost.Volmark\rneobsahuje data Volmark "},
+        {"empty file", QByteArray(), "porost.Volmark\rneobsahuje data Volmark "},
+        {"wrong tag", Hlavicka(1, 3.0, "VMX") + DruhGen3("SM ", 4, 37), "porost.Volmark\rnení datový soubor Volmark "},
+        {"unknown generation", Hlavicka(1, 4.0) + DruhGen3("SM ", 4, 37), "porost.Volmark\rnení datový soubor Volmark "},
     };
     for (const auto &p : pripady) {
         SCOPED_TRACE(p.Proc);
@@ -229,7 +229,7 @@ TEST_F(SouborVolmark, ASpeciesWhoseClassesDoNotFitIsSkippedWithItsEntries)
     TZapisnik z;
     const TCteniSouboru c = NactiSoubor(cesta, z);
     ASSERT_EQ(c.Zpravy.size(), 1);
-    EXPECT_EQ(c.Zpravy[0].Text, QStringLiteral("porost.Volmark\nnení datový soubor Volmark "));
+    EXPECT_EQ(c.Zpravy[0].Text, QStringLiteral("porost.Volmark\rnení datový soubor Volmark "));
     ASSERT_EQ(z.Manualy.Count(), 1);
     EXPECT_EQ(z.Manualy.Nazev(0), QStringLiteral("BK"));
     EXPECT_EQ(z.Manualy[0].TlStupne[2].CETNOST, 3);
