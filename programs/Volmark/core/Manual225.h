@@ -1,5 +1,7 @@
 #pragma once
 
+#include "programs/Volmark/core/Oznaceni.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -74,12 +76,7 @@ public:
     QString DATUM;
     QString KOMENT;
     QString KODPOROSTU;
-    int LHC_KOD = 0;
-    int ODD = 0;
-    QString DIL;
-    QString POR;
-    QString PSK;
-    QString ETAZ;
+    TOznaceni Oznaceni;   ///< LHC_KOD, ODD, DIL, POR, PSK, ETAZ
     double PLOCHA = 1.0;  ///< ha
     int VEK = 0;
     bool Souhrn = false;  ///< the stand summary is computed for this notebook

@@ -115,18 +115,26 @@ QString KonecNa(const QString &soubor, qsizetype pozice)
     return Zprava(soubor, KonecSouboru + QStringLiteral("(bajt %1)").arg(pozice));
 }
 
-/// The 35-byte species record of generation 3.
-TManual225 ZaznamDruhuGen3(const TCteni &c, qsizetype z)
+/// The fields every generation's species record opens with: the code, the
+/// mean tree with its flags, the table stock and the curve number.
+TManual225 ZacatekZaznamu(const TCteni &c, qsizetype z)
 {
     TManual225 r;
     r.DR_ZKR = c.Znaky(z, 3);
-    r.DR_VYP = c.Znaky(z + 3, 3);
     r.TLOUSTKA = c.Real6(z + 6);
     r.VYPOC_TL = c.Bajt(z + 12) != 0;
     r.VYSKA = c.Real6(z + 13);
     r.VYPOCTENO = c.Bajt(z + 19) != 0;
     r.TAB_ZAS = c.Real6(z + 20);
     r.VOLMARK = c.Int16(z + 26);
+    return r;
+}
+
+/// The 35-byte species record of generation 3.
+TManual225 ZaznamDruhuGen3(const TCteni &c, qsizetype z)
+{
+    TManual225 r = ZacatekZaznamu(c, z);
+    r.DR_VYP = c.Znaky(z + 3, 3);
     r.DR_TAB = c.Znaky(z + 28, 3);
     r.TL_INTERVAL = c.Int16(z + 31);
     r.POCET_TL = c.Int16(z + 33);
@@ -181,14 +189,7 @@ void CtiGeneraci3(const QString &soubor, const QByteArray &data, const THlavicka
 /// A species record of generations 1 and 2 with its 22 classes.
 TManual225 ZaznamDruhuGen12(const TCteni &c, qsizetype z)
 {
-    TManual225 r;
-    r.DR_ZKR = c.Znaky(z, 3);
-    r.TLOUSTKA = c.Real6(z + 6);
-    r.VYPOC_TL = c.Bajt(z + 12) != 0;
-    r.VYSKA = c.Real6(z + 13);
-    r.VYPOCTENO = c.Bajt(z + 19) != 0;
-    r.TAB_ZAS = c.Real6(z + 20);
-    r.VOLMARK = c.Int16(z + 26);
+    TManual225 r = ZacatekZaznamu(c, z);
     r.TL_INTERVAL = 4;
     r.TL_MIN = 10;
     r.POCET_TL = TridyStarychDruhu + 1;

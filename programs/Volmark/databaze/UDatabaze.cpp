@@ -305,6 +305,12 @@ std::size_t TridaTloustky(const Table &tlo, const TTlStupne &ts, std::size_t del
     return k < static_cast<long long>(delka) ? static_cast<std::size_t>(k) : 0;
 }
 
+/// The stored heights of a species appended to its record.
+void PridejVysky(Table &vys, int klic, const QString &zkr, TManual225 &r)
+{
+    ProRadky(vys, klic, zkr, [&r](Table &v) { r.Vysky.push_back({v.asFloat(u"TLOUSTKA"), v.asFloat(u"VYSKA")}); });
+}
+
 void Vyprazdni(TOtevreneTabulky &t, int klic)
 {
     Table &por = t[Por];
@@ -321,6 +327,12 @@ void Vyprazdni(TOtevreneTabulky &t, int klic)
 }
 
 } // namespace
+
+TOznaceni OznaceniRadku(const Table &por)
+{
+    return {static_cast<int>(por.asInteger(u"LHC_KOD")), static_cast<int>(por.asInteger(u"ODD")), por.asString(u"DIL"),
+            por.asString(u"POR"), por.asString(u"PSK"), por.asString(u"ETAZ")};
+}
 
 const QStringList &TabulkyVolmark()
 {
@@ -390,8 +402,7 @@ QStringList NactiPorost(Database &db, TZapisnik &z, int klic)
     m.DATUM = por.asString(u"DATUM");
     m.LHC_NAZ = por.asString(u"LHC_NAZ");
     z.KodPorostu = por.asString(u"KODPOROSTU");
-    z.Oznaceni = {static_cast<int>(por.asInteger(u"LHC_KOD")), static_cast<int>(por.asInteger(u"ODD")),
-                  por.asString(u"DIL"), por.asString(u"POR"), por.asString(u"PSK"), por.asString(u"ETAZ")};
+    z.Oznaceni = OznaceniRadku(por);
     m.Souhrn = false;
     ProRadky(t[Dre], klic, QString(), [&](Table &dre) {
         TManual225 r = ZaznamZRadku(dre);
@@ -419,9 +430,7 @@ QStringList NactiPorost(Database &db, TZapisnik &z, int klic)
         });
         if (celkem.CETNOST > 0)
             celkem.OBJEMJ = celkem.OBJEMC / celkem.CETNOST;
-        ProRadky(t[Vys], klic, zkr, [&](Table &vys) {
-            r.Vysky.push_back({vys.asFloat(u"TLOUSTKA"), vys.asFloat(u"VYSKA")});
-        });
+        PridejVysky(t[Vys], klic, zkr, r);
         bool prvniSouhrn = true;
         ProRadky(t[Ses], klic, zkr, [&](Table &ses) {
             m.Souhrn = true;
@@ -577,9 +586,7 @@ bool PrictiPorost(Database &db, TZapisnik &z, int klic, QStringList &zpravy)
         });
         for (std::size_t k = 1; k < r.TlStupne.size(); ++k)
             r.TlStupne[0].CETNOST += r.TlStupne[k].CETNOST;
-        ProRadky(t[Vys], klic, zkr, [&](Table &vys) {
-            r.Vysky.push_back({vys.asFloat(u"TLOUSTKA"), vys.asFloat(u"VYSKA")});
-        });
+        PridejVysky(t[Vys], klic, zkr, r);
     });
     return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "programs/Volmark/core/Oznaceni.h"
 #include "platform/data/FieldDef.h"
 
 #include <QString>
@@ -7,6 +8,7 @@
 
 namespace platform::data {
 class Database;
+class Table;
 }
 class TZapisnik;
 
@@ -33,6 +35,9 @@ struct TStavSlozky
 
 /// The columns of one of the five tables, in their order.
 [[nodiscard]] const platform::data::FieldDefs &PoleTabulky(const QString &tabulka);
+
+/// The designation of the current row of `volmarkpor`.
+[[nodiscard]] TOznaceni OznaceniRadku(const platform::data::Table &por);
 
 /// Creates the tables the database's folder lacks; existing ones stay.
 void ZalozTabulky(platform::data::Database &db);

@@ -29,13 +29,14 @@ std::vector<TPolozkaSeznamu> SeznamPorostu(Database &db, bool vypoctene, bool ne
         const bool vypocteno = t->asBoolean(u"VYPOCTENO");
         if (vypocteno ? !vypoctene : !nevypoctene)
             continue;
-        seznam.push_back({static_cast<int>(t->asInteger(u"KLIC")), static_cast<int>(t->asInteger(u"LHC_KOD")),
-                          static_cast<int>(t->asInteger(u"ODD")), t->asString(u"DIL"), t->asString(u"POR"),
-                          t->asString(u"PSK"), t->asString(u"ETAZ"), static_cast<int>(t->asInteger(u"VEK")),
-                          t->asFloat(u"PLOCHA"), t->asString(u"KODPOROSTU"), vypocteno, t->asBoolean(u"SOUHRN")});
+        seznam.push_back({static_cast<int>(t->asInteger(u"KLIC")), OznaceniRadku(*t),
+                          static_cast<int>(t->asInteger(u"VEK")), t->asFloat(u"PLOCHA"), t->asString(u"KODPOROSTU"),
+                          vypocteno, t->asBoolean(u"SOUHRN")});
     }
     std::stable_sort(seznam.begin(), seznam.end(), [](const TPolozkaSeznamu &a, const TPolozkaSeznamu &b) {
-        return std::tie(a.LHC_KOD, a.ODD, a.DIL, a.POR, a.PSK) < std::tie(b.LHC_KOD, b.ODD, b.DIL, b.POR, b.PSK);
+        const TOznaceni &x = a.Oznaceni;
+        const TOznaceni &y = b.Oznaceni;
+        return std::tie(x.LHC_KOD, x.ODD, x.DIL, x.POR, x.PSK) < std::tie(y.LHC_KOD, y.ODD, y.DIL, y.POR, y.PSK);
     });
     return seznam;
 }
@@ -89,14 +90,7 @@ bool UlozZapisnik(Database &db, TZapisnik &z)
         z.Manualy[i].TL_INTERVAL = static_cast<std::int16_t>(z.TlStupne.Sirka);
         z.Manualy[i].TL_MIN = z.TlStupne.Prvni;
     }
-    TManualy225 &m = z.Manualy;
-    const TOznaceni &o = z.Oznaceni;
-    m.LHC_KOD = o.LHC_KOD;
-    m.ODD = o.ODD;
-    m.DIL = o.DIL;
-    m.POR = o.POR;
-    m.PSK = o.PSK;
-    m.ETAZ = o.ETAZ;
-    m.KODPOROSTU = z.KodPorostu;
+    z.Manualy.Oznaceni = z.Oznaceni;
+    z.Manualy.KODPOROSTU = z.KodPorostu;
     return UlozPorost(db, z, z.KlicZaznamu);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "programs/Volmark/core/Oznaceni.h"
+
 #include <QString>
 
 #include <vector>
@@ -17,12 +19,7 @@ class TZapisnik;
 struct TPolozkaSeznamu
 {
     int KLIC = 0;
-    int LHC_KOD = 0;
-    int ODD = 0;
-    QString DIL;
-    QString POR;
-    QString PSK;
-    QString ETAZ;
+    TOznaceni Oznaceni;
     int VEK = 0;
     double PLOCHA = 0;
     QString KODPOROSTU;

@@ -41,7 +41,7 @@ TEST(Zapisnik, ClearingTheListEmptiesTheSurveyButKeepsTheDesignation)
     ASSERT_TRUE(z.UlozAktualniDrevinu(81));
     z.Manualy.LHC_NAZ = QStringLiteral("Lhota");
     z.Manualy.KOMENT = QStringLiteral("pozn.");
-    z.Manualy.ODD = 12;
+    z.Manualy.Oznaceni.ODD = 12;
     z.Manualy.VEK = 80;
     z.Manualy.Souhrn = true;
     z.ZrusVsechnyDreviny();
@@ -51,7 +51,7 @@ TEST(Zapisnik, ClearingTheListEmptiesTheSurveyButKeepsTheDesignation)
     EXPECT_FALSE(z.Manualy.Souhrn);
     EXPECT_TRUE(z.Manualy.LHC_NAZ.isEmpty());
     EXPECT_EQ(z.Manualy.KOMENT, QStringLiteral("pozn."));
-    EXPECT_EQ(z.Manualy.ODD, 12);
+    EXPECT_EQ(z.Manualy.Oznaceni.ODD, 12);
 }
 
 TEST(Zapisnik, StoringAndLoadingASpeciesGivesItBack)

@@ -101,7 +101,7 @@ TEST_F(UVybPor, StoringGivesEverySpeciesTheCurrentClassLayout)
     ASSERT_TRUE(UlozZapisnik(*mDb, z));
     EXPECT_EQ(z.Manualy[0].TL_INTERVAL, 4);
     EXPECT_EQ(z.Manualy[0].TL_MIN, 10);
-    EXPECT_EQ(z.Manualy.POR, QStringLiteral("b"));
+    EXPECT_EQ(z.Manualy.Oznaceni.POR, QStringLiteral("b"));
     EXPECT_EQ(z.Manualy.KODPOROSTU, QStringLiteral("07b"));
     auto por = mDb->openTable(QStringLiteral("volmarkpor"));
     ASSERT_TRUE(por->findKey({z.KlicZaznamu}));
