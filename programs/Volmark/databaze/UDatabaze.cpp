@@ -7,6 +7,7 @@
 #include "platform/data/Database.h"
 #include "platform/data/FieldDef.h"
 #include "platform/data/Table.h"
+#include "platform/text/CodePage.h"
 #include "platform/text/PathResolver.h"
 #include "platform/text/Rounding.h"
 
@@ -132,9 +133,14 @@ private:
     std::vector<std::unique_ptr<Table>> mTabulky;
 };
 
+/// The tables are written in the Czech ANSI code page; a text it cannot
+/// hold, or one wider than its column (`sirka` < 0: a memo), is refused.
 void Text(const QString &text, int sirka, const char *sloupec)
 {
-    if (text.size() > sirka)
+    if (!platform::text::canEncode(platform::text::Cp1250, text))
+        throw DataError(QStringLiteral("Text \"%1\" pro sloupec %2 obsahuje znak, který nelze uložit.")
+                            .arg(text, QString::fromLatin1(sloupec)));
+    if (sirka >= 0 && text.size() > sirka)
         throw DataError(QStringLiteral("Text \"%1\" je pro sloupec %2 delší než %3 znaků.")
                             .arg(text, QString::fromLatin1(sloupec))
                             .arg(sirka));
@@ -159,6 +165,7 @@ void OverHodnoty(const TZapisnik &z)
     Text(m.POPIS, 80, "POPIS");
     Text(z.KodPorostu, 30, "KODPOROSTU");
     Text(m.DATUM, 16, "DATUM");
+    Text(m.KOMENT, -1, "KOMENT");
     Cislo(o.ODD, "ODD");
     Cislo(m.Count(), "POC_DREV");
     for (int i = 0; i < m.Count(); ++i) {

@@ -155,10 +155,16 @@ TEST_F(UDatabaze, ValuesTooWideForTheirColumnsChangeNothing)
     NovyPorost(1);
     TZapisnik z = Zapisnik();
     ASSERT_TRUE(UlozPorost(*mDb, z, 1));
-    TZapisnik dlouhy = Zapisnik();
-    dlouhy.Oznaceni.PSK = QString(16, QLatin1Char('1'));
-    (void)dlouhy.ZrusDrevinu(QStringLiteral("BK"));
-    EXPECT_THROW(UlozPorost(*mDb, dlouhy, 1), platform::data::DataError);
+    const auto zmeny = {
+        +[](TZapisnik &z) { z.Oznaceni.PSK = QString(16, QLatin1Char('1')); },
+        +[](TZapisnik &z) { z.Manualy.KOMENT = QStringLiteral("znak 漢"); },
+    };
+    for (const auto zmena : zmeny) {
+        TZapisnik spatny = Zapisnik();
+        (void)spatny.ZrusDrevinu(QStringLiteral("BK"));
+        zmena(spatny);
+        EXPECT_THROW(UlozPorost(*mDb, spatny, 1), platform::data::DataError);
+    }
     TZapisnik zpet;
     (void)NactiPorost(*mDb, zpet, 1);
     EXPECT_EQ(zpet.Manualy.Count(), 2);
