@@ -34,12 +34,13 @@ const std::vector<Layer> kLayers{
     {"platform/office", {"platform/office", "platform/data", "platform/text", "platform/ui"}},
     {"platform/canvas", {"platform/canvas", "platform/text", "platform/ui"}},
     {"framework", {"framework", "platform/"}},
+    {"forest/mensuration", {"forest/mensuration", "platform/"}},
     {"forest/model", {"forest/model", "framework", "platform/"}},
     {"forest/database", {"forest/database", "forest/model", "framework", "platform/"}},
     {"forest/unit", {"forest/unit", "forest/database", "forest/model", "framework", "platform/"}},
     {"script", {"script", "forest/unit", "forest/database", "forest/model", "framework", "platform/"}},
     {"forest/ui", {"forest/ui", "script", "forest/unit", "forest/database", "forest/model", "framework", "platform/"}},
-    {"programs/*", {"forest/ui", "script", "forest/unit", "forest/database", "forest/model", "framework", "platform/"}},
+    {"programs/*", {"forest/ui", "script", "forest/unit", "forest/database", "forest/model", "forest/mensuration", "framework", "platform/"}},
 };
 
 // Folders whose files may include widgets.

@@ -1,0 +1,259 @@
+#include "programs/Volmark/shell/UZapisnik.h"
+
+#include "programs/Volmark/core/Ladeni.h"
+#include "programs/Volmark/core/SouborVolmark.h"
+#include "programs/Volmark/databaze/UVybPor.h"
+#include "platform/data/ErrorText.h"
+#include "platform/text/IniFile.h"
+#include "platform/text/Places.h"
+#include "platform/ui/Interaction.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace {
+
+const QString Nastaveni = QStringLiteral("VOLMARK.INI");
+const QString SekceStupnu = QStringLiteral("Tloustkove_stupne");
+
+QString SouborNastaveni()
+{
+    return platform::text::Places::forApplication().settingsFile(Nastaveni);
+}
+
+QString SlozkaProgramu()
+{
+    return platform::text::Places::forApplication().suiteFolder();
+}
+
+void Bunka(QTableWidget *t, int radek, int sloupec, const QString &text, bool upravitelna)
+{
+    auto *polozka = new QTableWidgetItem(text);
+    polozka->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    if (!upravitelna)
+        polozka->setFlags(polozka->flags() & ~Qt::ItemIsEditable);
+    t->setItem(radek, sloupec, polozka);
+}
+
+} // namespace
+
+TFZapisnik::TFZapisnik(QWidget *parent)
+    : QMainWindow(parent)
+    , mDatabaze(SouborNastaveni(), SlozkaProgramu())
+    , mRizeni(mZapisnik, SlozkaProgramu())
+{
+    setObjectName(QStringLiteral("Zapisnik"));
+    setWindowTitle(QStringLiteral("Volmark - průměrkovací zápisník"));
+    auto *plocha = new QWidget(this);
+    setCentralWidget(plocha);
+    auto *mriz = new QGridLayout(plocha);
+
+    mMrizka = new QTableWidget(0, 4, plocha);
+    mMrizka->setObjectName(QStringLiteral("Mrizka"));
+    mMrizka->setHorizontalHeaderLabels({QStringLiteral("Tloušťka"), QStringLiteral("Četnost"),
+                                        QStringLiteral("Objem jedn."), QStringLiteral("Objem")});
+    mMrizka->verticalHeader()->hide();
+    mriz->addWidget(mMrizka, 0, 0, 9, 1);
+
+    const auto popisek = [&](const QString &text, int radek) { mriz->addWidget(new QLabel(text, plocha), radek, 1); };
+    const auto edit = [&](const char *jmeno, int radek, bool jenCist) {
+        auto *e = new QLineEdit(plocha);
+        e->setObjectName(QString::fromLatin1(jmeno));
+        e->setReadOnly(jenCist);
+        mriz->addWidget(e, radek, 2);
+        return e;
+    };
+    popisek(QStringLiteral("Výběr dřeviny"), 0);
+    mVyber = new QComboBox(plocha);
+    mVyber->setObjectName(QStringLiteral("VyberDreviny"));
+    mriz->addWidget(mVyber, 0, 2);
+    popisek(QStringLiteral("Dřevina"), 1);
+    mJmeno = edit("JmenoDreviny", 1, true);
+    popisek(QStringLiteral("Střední tloušťka"), 2);
+    mTloustka = edit("EditTloustka", 2, false);
+    popisek(QStringLiteral("Střední výška"), 3);
+    mVyska = edit("EditVyska", 3, false);
+    popisek(QStringLiteral("Volmark"), 4);
+    mKrivka = edit("EditKrivka", 4, true);
+    const auto tlacitko = [&](const QString &text, const char *jmeno, int radek) {
+        auto *b = new QPushButton(text, plocha);
+        b->setObjectName(QString::fromLatin1(jmeno));
+        mriz->addWidget(b, radek, 2);
+        return b;
+    };
+    mBTloustka = tlacitko(QStringLiteral("Tloušťka"), "BTloustka", 5);
+    mBVypocet = tlacitko(QStringLiteral("Výpočet "), "BVypocet", 6);
+    mBZaznam = tlacitko(QStringLiteral("Záznam"), "BZaznam", 7);
+    connect(mBTloustka, &QPushButton::clicked, this, [this] { Prikaz([this] { return mRizeni.Tloustka(); }); });
+    connect(mBVypocet, &QPushButton::clicked, this, [this] { Prikaz([this] { return mRizeni.Vypocet(); }); });
+    connect(mBZaznam, &QPushButton::clicked, this, [this] {
+        Prikaz([this] {
+            mRizeni.ZaznamDreviny();
+            return QString();
+        });
+    });
+    connect(mVyber, &QComboBox::activated, this, [this](int index) {
+        Prikaz([this, index] {
+            mRizeni.ZvolDrevinu(index);
+            return QString();
+        });
+    });
+    VytvorMenu();
+    Zobraz();
+}
+
+TFZapisnik::~TFZapisnik() = default;
+
+void TFZapisnik::VytvorMenu()
+{
+    QMenu *data = menuBar()->addMenu(QStringLiteral("&Data"));
+    data->addAction(QStringLiteral("&Nová dřevina"), this, [this] {
+        bool ok = false;
+        const QString kod = QInputDialog::getItem(this, QStringLiteral("Nová dřevina"), QStringLiteral("Dřevina"),
+                                                  DrevZkratky(), 0, false, &ok);
+        if (ok)
+            Prikaz([this, kod] {
+                mRizeni.NovaDrevina(kod);
+                return QString();
+            });
+    });
+    data->addAction(QStringLiteral("&Zrušit dřevinu"), this, [this] {
+        Prikaz([this] {
+            mRizeni.ZrusDrevinu();
+            return QString();
+        });
+    });
+    data->addAction(QStringLiteral("Zrušit &všechny dřeviny (nový porost)"), this, [this] {
+        Prikaz([this] {
+            mRizeni.ZrusVsechnyDreviny();
+            return QString();
+        });
+    });
+    QMenu *databaze = data->addMenu(QStringLiteral("Databáze"));
+    databaze->addAction(QStringLiteral("Uložení porostu do databáze"), this, [this] {
+        Prikaz([this] {
+            UlozZapisnik(mDatabaze.Databaze(), mZapisnik);
+            return QString();
+        });
+    });
+    databaze->addAction(QStringLiteral("Nastavení adresáře"), this, [this] {
+        Prikaz([this] {
+            mDatabaze.VyberSlozkuDat();
+            return QString();
+        });
+    });
+    data->addAction(QStringLiteral("Čtení dat ze &souboru     "), this, [this] {
+        const QString soubor = platform::ui::interaction().chooseOpenFile(
+            QStringLiteral("Výběr souboru"), SlozkaProgramu(),
+            QStringLiteral("Soubory dat Volmark (*.Volmark);;Všechny soubory (*)"));
+        if (soubor.isEmpty())
+            return;
+        Prikaz([this, soubor] {
+            const TCteniSouboru cteni = NactiSoubor(soubor, mZapisnik);
+            for (const TZpravaSouboru &z : cteni.Zpravy)
+                platform::ui::interaction().warning(z.Text);
+            if (cteni.Nacteno) {
+                mRizeni.NaplnVyberDrevin();
+                mZapisnik.Manualy.Souhrn = false;
+                mZapisnik.Priznaky.Ulozeno = false;
+                mZapisnik.KlicZaznamu = 0;
+            }
+            return QString();
+        });
+    });
+    data->addSeparator();
+    data->addAction(QStringLiteral("&Konec"), this, &QWidget::close);
+}
+
+bool TFZapisnik::FormShow()
+{
+    platform::text::IniFile nastaveni(SouborNastaveni());
+    const int sirka = nastaveni.readString(SekceStupnu, QStringLiteral("Sirka"), QStringLiteral("4")).toInt();
+    const int pocatek = nastaveni.readString(SekceStupnu, QStringLiteral("Pocatek"), QStringLiteral("10")).toInt();
+    mZapisnik.TlStupne.Sirka = sirka >= 1 && sirka <= 4 ? sirka : 4;
+    mZapisnik.TlStupne.Prvni = pocatek > 0 ? pocatek : 10;
+    mRizeni.TlStupneDoTabulky();
+    if (!mDatabaze.VyberData())
+        return false;
+    mZapisnik.Priznaky.Ulozeno = true;
+    Zobraz();
+    return true;
+}
+
+void TFZapisnik::Zobraz()
+{
+    const QSignalBlocker blokace(mVyber);
+    mVyber->clear();
+    mVyber->addItems(mRizeni.Vyber);
+    mVyber->setCurrentIndex(mRizeni.Vybrana);
+    mJmeno->setText(mRizeni.JmenoDreviny);
+    mTloustka->setText(mRizeni.EditTloustka);
+    mVyska->setText(mRizeni.EditVyska);
+    mKrivka->setText(mRizeni.EditKrivka);
+    const int radku = static_cast<int>(mRizeni.Mrizka.size());
+    mMrizka->setRowCount(radku + 1);
+    const auto radek = [this](int r, const TRadekZapisniku &z, bool upravitelny) {
+        Bunka(mMrizka, r, 0, z.Stred, false);
+        Bunka(mMrizka, r, 1, z.Cetnost, upravitelny);
+        Bunka(mMrizka, r, 2, z.ObjemJedn, false);
+        Bunka(mMrizka, r, 3, z.Objem, false);
+    };
+    for (int r = 0; r < radku; ++r)
+        radek(r, mRizeni.Mrizka[static_cast<std::size_t>(r)], true);
+    radek(radku, mRizeni.Celkem, false);
+    const TOvladani o = mRizeni.NastavOvladani();
+    mBVypocet->setEnabled(o.Vypocet);
+    mBTloustka->setEnabled(o.Tloustka);
+    mTloustka->setEnabled(o.Tloustka);
+    mVyska->setEnabled(o.Tloustka);
+    mVyber->setEnabled(o.VyberDreviny);
+    mMrizka->setEnabled(o.Mrizka);
+    mBZaznam->setEnabled(o.Zaznam);
+}
+
+void TFZapisnik::PrevezmiMrizku()
+{
+    for (std::size_t r = 0; r < mRizeni.Mrizka.size(); ++r) {
+        const QTableWidgetItem *polozka = mMrizka->item(static_cast<int>(r), 1);
+        mRizeni.Mrizka[r].Cetnost = polozka ? polozka->text() : QString();
+    }
+    mRizeni.EditTloustka = mTloustka->text();
+    mRizeni.EditVyska = mVyska->text();
+}
+
+void TFZapisnik::Prikaz(const std::function<QString()> &prikaz)
+{
+    try {
+        PrevezmiMrizku();
+        const QString varovani = prikaz();
+        if (!varovani.isEmpty())
+            platform::ui::interaction().warning(varovani);
+    } catch (const std::exception &chyba) {
+        platform::ui::interaction().error(platform::data::errorText(chyba));
+    }
+    Zobraz();
+}
+
+void TFZapisnik::closeEvent(QCloseEvent *event)
+{
+    if (!mZapisnik.Priznaky.Ulozeno
+        && !platform::ui::interaction().askYesNo(QStringLiteral("Data nejsou uložena!\rChcete přesto ukončit program?"))) {
+        event->ignore();
+        return;
+    }
+    platform::text::IniFile nastaveni(SouborNastaveni());
+    nastaveni.writeString(SekceStupnu, QStringLiteral("Sirka"), QString::number(mZapisnik.TlStupne.Sirka));
+    nastaveni.writeString(SekceStupnu, QStringLiteral("Pocatek"),
+                          QString::number(static_cast<int>(mZapisnik.TlStupne.Prvni)));
+    if (!mDatabaze.SlozkaDat().isEmpty())
+        mDatabaze.ZapisSlozku();
+    event->accept();
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "programs/Volmark/core/Zapisnik.h"
+#include "programs/Volmark/databaze/UDatabazeSlozka.h"
+#include "programs/Volmark/zapisnik/RizeniZapisniku.h"
+
+#include <QMainWindow>
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+
+// The main window "Volmark - průměrkovací zápisník": the notebook grid of
+// diameter classes with its totals row, the species chooser, the mean-tree
+// edits and the buttons of the species shown, over the window's logic
+// (TRizeniZapisniku) and the stand database of the run.
+
+class TFZapisnik : public QMainWindow
+{
+public:
+    explicit TFZapisnik(QWidget *parent = nullptr);
+    ~TFZapisnik() override;
+
+    /// The first showing: the class layout of VOLMARK.INI and the choice of
+    /// the stand database; false when none was chosen (the program ends).
+    bool FormShow();
+
+    [[nodiscard]] TRizeniZapisniku &Rizeni() { return mRizeni; }
+    [[nodiscard]] TFDatabaze &Databaze() { return mDatabaze; }
+    /// Shows what the window's logic holds.
+    void Zobraz();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void VytvorMenu();
+    /// Runs a command of the window: the grid's trees read first, its
+    /// warning or error shown through the interaction service, then the
+    /// window shown again.
+    void Prikaz(const std::function<QString()> &prikaz);
+    void PrevezmiMrizku();
+
+    TZapisnik mZapisnik;
+    TFDatabaze mDatabaze;
+    TRizeniZapisniku mRizeni;
+    QTableWidget *mMrizka;
+    QComboBox *mVyber;
+    QLineEdit *mJmeno;
+    QLineEdit *mTloustka;
+    QLineEdit *mVyska;
+    QLineEdit *mKrivka;
+    QPushButton *mBTloustka;
+    QPushButton *mBVypocet;
+    QPushButton *mBZaznam;
+};

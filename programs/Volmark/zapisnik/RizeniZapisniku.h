@@ -1,0 +1,109 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+class TZapisnik;
+
+// What the notebook's main window shows and does, without the window: the
+// species chooser, the notebook grid of diameter classes with its totals row,
+// the mean-tree edits and the enabling of the controls, over the notebook of
+// the run. The window shows these texts and passes the user's edits and
+// commands on; questions go through the interaction service.
+
+/// One row of the notebook grid: class centre, trees, unit volume, class
+/// volume, as texts.
+struct TRadekZapisniku
+{
+    QString Stred;
+    QString Cetnost;
+    QString ObjemJedn;
+    QString Objem;
+
+    bool operator==(const TRadekZapisniku &) const = default;
+};
+
+/// Which controls are enabled (or checked), by the flags of the notebook.
+struct TOvladani
+{
+    bool Vypocet = false;       ///< "Výpočet "
+    bool Tloustka = false;      ///< "Tloušťka" and the two mean-tree edits
+    bool Vyska = false;         ///< "Výška", the height chart
+    bool VyberDreviny = false;  ///< the species chooser
+    bool Mrizka = false;        ///< the grid, the two group boxes, "Popis porostu"
+    bool NovaDrevina = false;
+    bool Zaznam = false;
+    bool ZeZaznamu = false;
+    bool Souhrn = false;
+    bool CteniZeSouboru = false;
+    bool UlozeniPorostu = false;
+    bool ZruseniDrevin = false; ///< deleting species, the heights
+    bool TloustkoveStupne = false;
+    bool Vypocteno = false;
+    bool Zaznamenano = false;
+    bool UlozenoVDatabazi = false;
+};
+
+class TRizeniZapisniku
+{
+public:
+    /// `slozkaKrivek`: where VOLMARK.KRI and VOLMARK.HMO are read from.
+    TRizeniZapisniku(TZapisnik &zapisnik, QString slozkaKrivek);
+
+    [[nodiscard]] TZapisnik &Zapisnik() const { return mZ; }
+
+    // What the window shows.
+    QStringList Vyber;       ///< the species chooser's items
+    int Vybrana = -1;        ///< its selected item
+    QString EditTloustka;    ///< mean diameter
+    QString EditVyska;       ///< mean height
+    QString EditKrivka;      ///< curve number / 100
+    QString JmenoDreviny;    ///< Czech name of the species shown
+    std::vector<TRadekZapisniku> Mrizka;
+    TRadekZapisniku Celkem;
+
+    /// The class layout of the current width and first centre as grid rows.
+    void TlStupneDoTabulky();
+    /// Sets width and first centre from the class-width box: 8 for 1 and 2,
+    /// 9 for 3, else 10; only while no species is in the notebook.
+    void ZmenSirku(int sirka);
+    /// Empties the grid's values, its totals and the mean-tree edits.
+    void NulujTab();
+    /// The trees typed in the grid into the notebook. A text that is not a
+    /// whole number throws std::invalid_argument naming it.
+    void NactiCetnosti();
+    /// The species on screen into the edits and the grid.
+    void ZPracNaDispl();
+    /// Records the species on screen into the stand list.
+    void ZaznamDreviny();
+    /// Adds a species of the species table; false when it is listed already
+    /// or unknown.
+    bool NovaDrevina(const QString &kod);
+    /// Shows another species of the chooser, recording the one shown before.
+    void ZvolDrevinu(int index);
+    /// Deletes the species shown after "Chcete opravdu zrušit dřevinu ?".
+    void ZrusDrevinu();
+    /// Empties the notebook after its questions; false when not confirmed.
+    bool ZrusVsechnyDreviny();
+    /// The mean diameter from the grid (button "Tloušťka"): a typed one is
+    /// kept unless it does not convert; the quadratic mean otherwise. The
+    /// warning to show, or empty.
+    QString Tloustka();
+    /// The stock of the species shown (button "Výpočet "): the warning of
+    /// a mean tree outside the curves, or empty. Throws TChybaKrivek.
+    QString Vypocet();
+    /// After a notebook was loaded: the chooser filled from the stand list
+    /// and its first species shown.
+    void NaplnVyberDrevin();
+
+    [[nodiscard]] TOvladani NastavOvladani();
+
+private:
+    /// The species chooser's item count and its selected text.
+    [[nodiscard]] QString TextVyberu() const;
+
+    TZapisnik &mZ;
+    QString mSlozkaKrivek;
+};
