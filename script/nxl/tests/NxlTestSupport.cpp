@@ -42,11 +42,16 @@ NEXOR_IMPLEMENT_CLASS(TNxlTestBreakTool, TTool, "NxlTestSupport")
 void TNxlTestBreakTool::DeclareProperties(TPropertyBuilder<TNxlTestBreakTool> &p)
 {
     p.Element<TNxlProgram>("Program", FieldOf(&TNxlTestBreakTool::mProgram));
+    p.Boolean("Again", FieldOf(&TNxlTestBreakTool::mAgain));
 }
 
 void TNxlTestBreakTool::Execute()
 {
-    if (mProgram)
+    if (!mProgram)
+        return;
+    if (mAgain)
+        mProgram->Run();
+    else
         mProgram->Break();
 }
 

@@ -159,13 +159,15 @@ public:
     static int runs;
 };
 
-/// Asks the program it is given to stop (the user's break).
+/// Asks the program it is given to stop (the user's break), or with Again
+/// to run once more.
 class TNxlTestBreakTool : public TTool
 {
     NEXOR_CLASS(TNxlTestBreakTool)
 public:
     TNxlTestBreakTool() = default;
     TNxlProgram *mProgram = nullptr;
+    bool mAgain = false;
     void Execute() override;
 };
 

@@ -187,6 +187,18 @@ TEST_F(NxlProgTest, ABreakEndsAnEndlessLoopQuietly)
     EXPECT_FALSE(mProgram->Running());
 }
 
+TEST_F(NxlProgTest, ASecondStartWhileTheProgramRunsIsRefused)
+{
+    const int k = Global(TType::_Integer);
+    mProgram->AddLine(new TExprLine(
+        Tool(TNxlTestBreakTool::StaticClass(), {{"Program", Ptr(mProgram.get())}, {"Again", Bool(true)}})));
+    mProgram->AddLine(Set(V(k), Op2<TNxlPlus>(V(k), Int(1))));
+    EXPECT_EQ(Run().cls, TFailure::None);
+    EXPECT_EQ(TakeMessages(), u"Program test.nxl už běží."_qs);
+    EXPECT_EQ(Globals(), "1");
+    EXPECT_FALSE(mProgram->Running());
+}
+
 TEST_F(NxlProgTest, ARestrictedRunRefusesToolsOfTrustedCodeOnly)
 {
     for (const bool restricted : {false, true}) {
