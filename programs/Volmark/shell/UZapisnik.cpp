@@ -3,6 +3,8 @@
 #include "programs/Volmark/core/Ladeni.h"
 #include "programs/Volmark/core/SouborVolmark.h"
 #include "programs/Volmark/databaze/UVybPor.h"
+#include "programs/Volmark/okna/UVysky.h"
+#include "programs/Volmark/core/Texty.h"
 #include "platform/data/ErrorText.h"
 #include "platform/text/IniFile.h"
 #include "platform/text/Places.h"
@@ -49,6 +51,7 @@ TFZapisnik::TFZapisnik(QWidget *parent)
     : QMainWindow(parent)
     , mDatabaze(SouborNastaveni(), SlozkaProgramu())
     , mRizeni(mZapisnik, SlozkaProgramu())
+    , mVysky(new TFVysky(this))
 {
     setObjectName(QStringLiteral("Zapisnik"));
     setWindowTitle(QStringLiteral("Volmark - průměrkovací zápisník"));
@@ -112,6 +115,23 @@ TFZapisnik::TFZapisnik(QWidget *parent)
 
 TFZapisnik::~TFZapisnik() = default;
 
+void TFZapisnik::Vysky()
+{
+    if (mRizeni.Vybrana < 0)
+        return;
+    mVysky->setWindowTitle(KodNaText(mZapisnik.AktualniDrevina.DR_ZKR) + QStringLiteral(" - měřené výšky"));
+    mVysky->ZobrazVysky(mZapisnik.Vysky);
+    if (mVysky->exec() != QDialog::Accepted)
+        return;
+    Prikaz([this] {
+        mZapisnik.Vysky = mVysky->Vysky();
+        mZapisnik.AktualniDrevina.VYPOCTENO = false;
+        mZapisnik.Priznaky.Ulozeno = false;
+        mRizeni.ZaznamDreviny();
+        return QString();
+    });
+}
+
 void TFZapisnik::VytvorMenu()
 {
     QMenu *data = menuBar()->addMenu(QStringLiteral("&Data"));
@@ -169,6 +189,7 @@ void TFZapisnik::VytvorMenu()
             return QString();
         });
     });
+    data->addAction(QStringLiteral("Výšky"), this, &TFZapisnik::Vysky);
     data->addSeparator();
     data->addAction(QStringLiteral("&Konec"), this, &QWidget::close);
 }

@@ -10,6 +10,7 @@ class QComboBox;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
+class TFVysky;
 
 // The main window "Volmark - průměrkovací zápisník": the notebook grid of
 // diameter classes with its totals row, the species chooser, the mean-tree
@@ -41,10 +42,13 @@ private:
     /// window shown again.
     void Prikaz(const std::function<QString()> &prikaz);
     void PrevezmiMrizku();
+    /// "Výšky": the heights of the species shown, taken over on OK.
+    void Vysky();
 
     TZapisnik mZapisnik;
     TFDatabaze mDatabaze;
     TRizeniZapisniku mRizeni;
+    TFVysky *mVysky;
     QTableWidget *mMrizka;
     QComboBox *mVyber;
     QLineEdit *mJmeno;
