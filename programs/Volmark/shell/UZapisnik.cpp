@@ -3,7 +3,9 @@
 #include "programs/Volmark/core/Ladeni.h"
 #include "programs/Volmark/core/SouborVolmark.h"
 #include "programs/Volmark/databaze/UVybPor.h"
+#include "programs/Volmark/okna/UVybPor.h"
 #include "programs/Volmark/okna/UVysky.h"
+#include "programs/Volmark/databaze/UDatabaze.h"
 #include "programs/Volmark/core/Texty.h"
 #include "platform/data/ErrorText.h"
 #include "platform/text/IniFile.h"
@@ -52,6 +54,7 @@ TFZapisnik::TFZapisnik(QWidget *parent)
     , mDatabaze(SouborNastaveni(), SlozkaProgramu())
     , mRizeni(mZapisnik, SlozkaProgramu())
     , mVysky(new TFVysky(this))
+    , mVybPor(new TFVybPor(this))
 {
     setObjectName(QStringLiteral("Zapisnik"));
     setWindowTitle(QStringLiteral("Volmark - průměrkovací zápisník"));
@@ -115,6 +118,31 @@ TFZapisnik::TFZapisnik(QWidget *parent)
 
 TFZapisnik::~TFZapisnik() = default;
 
+void TFZapisnik::VyberPorostu()
+{
+    if (!mZapisnik.Priznaky.Ulozeno
+        && !platform::ui::interaction().askYesNo(
+            QStringLiteral("Porost v zápisníku není uložen v databázi! Má se zápisník vymazat?")))
+        return;
+    Prikaz([this] {
+        mVybPor->Zobraz(mDatabaze.Databaze(), mZapisnik.KlicZaznamu, mZapisnik.Priznaky.Ulozeno);
+        if (mVybPor->exec() != QDialog::Accepted || !mVybPor->Vybrano)
+            return QString();
+        mZapisnik.Priznaky.PoStartu = false;
+        QStringList zpravy;
+        if (mVybPor->Pricist) {
+            PrictiPorost(mDatabaze.Databaze(), mZapisnik, mVybPor->Klic, zpravy);
+        } else {
+            zpravy = NactiPorost(mDatabaze.Databaze(), mZapisnik, mVybPor->Klic);
+            mZapisnik.KlicZaznamu = mVybPor->Klic;
+        }
+        mRizeni.NaplnVyberDrevin();
+        if (mVybPor->Pricist)
+            mZapisnik.Priznaky.Ulozeno = false;
+        return zpravy.join(QLatin1Char('\r'));
+    });
+}
+
 void TFZapisnik::Vysky()
 {
     if (mRizeni.Vybrana < 0)
@@ -158,6 +186,7 @@ void TFZapisnik::VytvorMenu()
         });
     });
     QMenu *databaze = data->addMenu(QStringLiteral("Databáze"));
+    databaze->addAction(QStringLiteral("Výběr nebo výmaz porostu z databáze"), this, &TFZapisnik::VyberPorostu);
     databaze->addAction(QStringLiteral("Uložení porostu do databáze"), this, [this] {
         Prikaz([this] {
             UlozZapisnik(mDatabaze.Databaze(), mZapisnik);

@@ -10,6 +10,7 @@ class QComboBox;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
+class TFVybPor;
 class TFVysky;
 
 // The main window "Volmark - průměrkovací zápisník": the notebook grid of
@@ -44,11 +45,15 @@ private:
     void PrevezmiMrizku();
     /// "Výšky": the heights of the species shown, taken over on OK.
     void Vysky();
+    /// "Výběr nebo výmaz porostu z databáze": the stand list, then the
+    /// stand chosen loaded into the notebook or added to it.
+    void VyberPorostu();
 
     TZapisnik mZapisnik;
     TFDatabaze mDatabaze;
     TRizeniZapisniku mRizeni;
     TFVysky *mVysky;
+    TFVybPor *mVybPor;
     QTableWidget *mMrizka;
     QComboBox *mVyber;
     QLineEdit *mJmeno;
