@@ -3,6 +3,7 @@
 #include "programs/Volmark/core/Ladeni.h"
 #include "programs/Volmark/core/SouborVolmark.h"
 #include "programs/Volmark/databaze/UVybPor.h"
+#include "programs/Volmark/okna/UPopisPo.h"
 #include "programs/Volmark/okna/UVybPor.h"
 #include "programs/Volmark/okna/UVysky.h"
 #include "programs/Volmark/databaze/UDatabaze.h"
@@ -55,6 +56,7 @@ TFZapisnik::TFZapisnik(QWidget *parent)
     , mRizeni(mZapisnik, SlozkaProgramu())
     , mVysky(new TFVysky(this))
     , mVybPor(new TFVybPor(this))
+    , mPopisPor(new TFPopisPor(mZapisnik, this))
 {
     setObjectName(QStringLiteral("Zapisnik"));
     setWindowTitle(QStringLiteral("Volmark - průměrkovací zápisník"));
@@ -98,6 +100,12 @@ TFZapisnik::TFZapisnik(QWidget *parent)
     mBTloustka = tlacitko(QStringLiteral("Tloušťka"), "BTloustka", 5);
     mBVypocet = tlacitko(QStringLiteral("Výpočet "), "BVypocet", 6);
     mBZaznam = tlacitko(QStringLiteral("Záznam"), "BZaznam", 7);
+    mBPopis = tlacitko(QStringLiteral("Popis porostu"), "BPopis", 8);
+    connect(mBPopis, &QPushButton::clicked, this, [this] {
+        mPopisPor->Zobraz();
+        mPopisPor->exec();
+        Zobraz();
+    });
     connect(mBTloustka, &QPushButton::clicked, this, [this] { Prikaz([this] { return mRizeni.Tloustka(); }); });
     connect(mBVypocet, &QPushButton::clicked, this, [this] { Prikaz([this] { return mRizeni.Vypocet(); }); });
     connect(mBZaznam, &QPushButton::clicked, this, [this] {
@@ -267,6 +275,7 @@ void TFZapisnik::Zobraz()
     mVyber->setEnabled(o.VyberDreviny);
     mMrizka->setEnabled(o.Mrizka);
     mBZaznam->setEnabled(o.Zaznam);
+    mBPopis->setEnabled(o.Mrizka);
 }
 
 void TFZapisnik::PrevezmiMrizku()

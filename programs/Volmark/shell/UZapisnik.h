@@ -10,6 +10,7 @@ class QComboBox;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
+class TFPopisPor;
 class TFVybPor;
 class TFVysky;
 
@@ -54,6 +55,7 @@ private:
     TRizeniZapisniku mRizeni;
     TFVysky *mVysky;
     TFVybPor *mVybPor;
+    TFPopisPor *mPopisPor;
     QTableWidget *mMrizka;
     QComboBox *mVyber;
     QLineEdit *mJmeno;
@@ -63,4 +65,5 @@ private:
     QPushButton *mBTloustka;
     QPushButton *mBVypocet;
     QPushButton *mBZaznam;
+    QPushButton *mBPopis;
 };
