@@ -69,7 +69,7 @@ TFZapisnik::TFZapisnik(QWidget *parent)
     mMrizka->setHorizontalHeaderLabels({QStringLiteral("Tloušťka"), QStringLiteral("Četnost"),
                                         QStringLiteral("Objem jedn."), QStringLiteral("Objem")});
     mMrizka->verticalHeader()->hide();
-    mriz->addWidget(mMrizka, 0, 0, 9, 1);
+    mriz->addWidget(mMrizka, 0, 0, 10, 1);
 
     const auto popisek = [&](const QString &text, int radek) { mriz->addWidget(new QLabel(text, plocha), radek, 1); };
     const auto edit = [&](const char *jmeno, int radek, bool jenCist) {
@@ -100,7 +100,14 @@ TFZapisnik::TFZapisnik(QWidget *parent)
     mBTloustka = tlacitko(QStringLiteral("Tloušťka"), "BTloustka", 5);
     mBVypocet = tlacitko(QStringLiteral("Výpočet "), "BVypocet", 6);
     mBZaznam = tlacitko(QStringLiteral("Záznam"), "BZaznam", 7);
-    mBPopis = tlacitko(QStringLiteral("Popis porostu"), "BPopis", 8);
+    mBZeZaznamu = tlacitko(QStringLiteral("Ze záznamu"), "BZeZaznamu", 8);
+    connect(mBZeZaznamu, &QPushButton::clicked, this, [this] {
+        Prikaz([this] {
+            mRizeni.ZeZaznamu();
+            return QString();
+        });
+    });
+    mBPopis = tlacitko(QStringLiteral("Popis porostu"), "BPopis", 9);
     connect(mBPopis, &QPushButton::clicked, this, [this] {
         mPopisPor->Zobraz();
         mPopisPor->exec();
@@ -276,6 +283,7 @@ void TFZapisnik::Zobraz()
     mMrizka->setEnabled(o.Mrizka);
     mBZaznam->setEnabled(o.Zaznam);
     mBPopis->setEnabled(o.Mrizka);
+    mBZeZaznamu->setEnabled(o.ZeZaznamu);
 }
 
 void TFZapisnik::PrevezmiMrizku()

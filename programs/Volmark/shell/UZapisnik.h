@@ -65,5 +65,6 @@ private:
     QPushButton *mBTloustka;
     QPushButton *mBVypocet;
     QPushButton *mBZaznam;
+    QPushButton *mBZeZaznamu;
     QPushButton *mBPopis;
 };
