@@ -3,6 +3,11 @@
 #include "programs/Volmark/core/Ladeni.h"
 #include "programs/Volmark/core/SouborVolmark.h"
 #include "programs/Volmark/databaze/UVybPor.h"
+#include "programs/Volmark/okna/UPopisPo.h"
+#include "programs/Volmark/okna/UVybPor.h"
+#include "programs/Volmark/okna/UVysky.h"
+#include "programs/Volmark/databaze/UDatabaze.h"
+#include "programs/Volmark/core/Texty.h"
 #include "platform/data/ErrorText.h"
 #include "platform/text/IniFile.h"
 #include "platform/text/Places.h"
@@ -49,6 +54,9 @@ TFZapisnik::TFZapisnik(QWidget *parent)
     : QMainWindow(parent)
     , mDatabaze(SouborNastaveni(), SlozkaProgramu())
     , mRizeni(mZapisnik, SlozkaProgramu())
+    , mVysky(new TFVysky(this))
+    , mVybPor(new TFVybPor(this))
+    , mPopisPor(new TFPopisPor(mZapisnik, this))
 {
     setObjectName(QStringLiteral("Zapisnik"));
     setWindowTitle(QStringLiteral("Volmark - průměrkovací zápisník"));
@@ -61,7 +69,7 @@ TFZapisnik::TFZapisnik(QWidget *parent)
     mMrizka->setHorizontalHeaderLabels({QStringLiteral("Tloušťka"), QStringLiteral("Četnost"),
                                         QStringLiteral("Objem jedn."), QStringLiteral("Objem")});
     mMrizka->verticalHeader()->hide();
-    mriz->addWidget(mMrizka, 0, 0, 9, 1);
+    mriz->addWidget(mMrizka, 0, 0, 10, 1);
 
     const auto popisek = [&](const QString &text, int radek) { mriz->addWidget(new QLabel(text, plocha), radek, 1); };
     const auto edit = [&](const char *jmeno, int radek, bool jenCist) {
@@ -92,6 +100,19 @@ TFZapisnik::TFZapisnik(QWidget *parent)
     mBTloustka = tlacitko(QStringLiteral("Tloušťka"), "BTloustka", 5);
     mBVypocet = tlacitko(QStringLiteral("Výpočet "), "BVypocet", 6);
     mBZaznam = tlacitko(QStringLiteral("Záznam"), "BZaznam", 7);
+    mBZeZaznamu = tlacitko(QStringLiteral("Ze záznamu"), "BZeZaznamu", 8);
+    connect(mBZeZaznamu, &QPushButton::clicked, this, [this] {
+        Prikaz([this] {
+            mRizeni.ZeZaznamu();
+            return QString();
+        });
+    });
+    mBPopis = tlacitko(QStringLiteral("Popis porostu"), "BPopis", 9);
+    connect(mBPopis, &QPushButton::clicked, this, [this] {
+        mPopisPor->Zobraz();
+        mPopisPor->exec();
+        Zobraz();
+    });
     connect(mBTloustka, &QPushButton::clicked, this, [this] { Prikaz([this] { return mRizeni.Tloustka(); }); });
     connect(mBVypocet, &QPushButton::clicked, this, [this] { Prikaz([this] { return mRizeni.Vypocet(); }); });
     connect(mBZaznam, &QPushButton::clicked, this, [this] {
@@ -111,6 +132,48 @@ TFZapisnik::TFZapisnik(QWidget *parent)
 }
 
 TFZapisnik::~TFZapisnik() = default;
+
+void TFZapisnik::VyberPorostu()
+{
+    if (!mZapisnik.Priznaky.Ulozeno
+        && !platform::ui::interaction().askYesNo(
+            QStringLiteral("Porost v zápisníku není uložen v databázi! Má se zápisník vymazat?")))
+        return;
+    Prikaz([this] {
+        mVybPor->Zobraz(mDatabaze.Databaze(), mZapisnik.KlicZaznamu, mZapisnik.Priznaky.Ulozeno);
+        if (mVybPor->exec() != QDialog::Accepted || !mVybPor->Vybrano)
+            return QString();
+        mZapisnik.Priznaky.PoStartu = false;
+        QStringList zpravy;
+        if (mVybPor->Pricist) {
+            PrictiPorost(mDatabaze.Databaze(), mZapisnik, mVybPor->Klic, zpravy);
+        } else {
+            zpravy = NactiPorost(mDatabaze.Databaze(), mZapisnik, mVybPor->Klic);
+            mZapisnik.KlicZaznamu = mVybPor->Klic;
+        }
+        mRizeni.NaplnVyberDrevin();
+        if (mVybPor->Pricist)
+            mZapisnik.Priznaky.Ulozeno = false;
+        return zpravy.join(QLatin1Char('\r'));
+    });
+}
+
+void TFZapisnik::Vysky()
+{
+    if (mRizeni.Vybrana < 0)
+        return;
+    mVysky->setWindowTitle(KodNaText(mZapisnik.AktualniDrevina.DR_ZKR) + QStringLiteral(" - měřené výšky"));
+    mVysky->ZobrazVysky(mZapisnik.Vysky);
+    if (mVysky->exec() != QDialog::Accepted)
+        return;
+    Prikaz([this] {
+        mZapisnik.Vysky = mVysky->Vysky();
+        mZapisnik.AktualniDrevina.VYPOCTENO = false;
+        mZapisnik.Priznaky.Ulozeno = false;
+        mRizeni.ZaznamDreviny();
+        return QString();
+    });
+}
 
 void TFZapisnik::VytvorMenu()
 {
@@ -138,6 +201,7 @@ void TFZapisnik::VytvorMenu()
         });
     });
     QMenu *databaze = data->addMenu(QStringLiteral("Databáze"));
+    databaze->addAction(QStringLiteral("Výběr nebo výmaz porostu z databáze"), this, &TFZapisnik::VyberPorostu);
     databaze->addAction(QStringLiteral("Uložení porostu do databáze"), this, [this] {
         Prikaz([this] {
             UlozZapisnik(mDatabaze.Databaze(), mZapisnik);
@@ -169,6 +233,7 @@ void TFZapisnik::VytvorMenu()
             return QString();
         });
     });
+    data->addAction(QStringLiteral("Výšky"), this, &TFZapisnik::Vysky);
     data->addSeparator();
     data->addAction(QStringLiteral("&Konec"), this, &QWidget::close);
 }
@@ -217,6 +282,8 @@ void TFZapisnik::Zobraz()
     mVyber->setEnabled(o.VyberDreviny);
     mMrizka->setEnabled(o.Mrizka);
     mBZaznam->setEnabled(o.Zaznam);
+    mBPopis->setEnabled(o.Mrizka);
+    mBZeZaznamu->setEnabled(o.ZeZaznamu);
 }
 
 void TFZapisnik::PrevezmiMrizku()

@@ -10,6 +10,9 @@ class QComboBox;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
+class TFPopisPor;
+class TFVybPor;
+class TFVysky;
 
 // The main window "Volmark - průměrkovací zápisník": the notebook grid of
 // diameter classes with its totals row, the species chooser, the mean-tree
@@ -41,10 +44,18 @@ private:
     /// window shown again.
     void Prikaz(const std::function<QString()> &prikaz);
     void PrevezmiMrizku();
+    /// "Výšky": the heights of the species shown, taken over on OK.
+    void Vysky();
+    /// "Výběr nebo výmaz porostu z databáze": the stand list, then the
+    /// stand chosen loaded into the notebook or added to it.
+    void VyberPorostu();
 
     TZapisnik mZapisnik;
     TFDatabaze mDatabaze;
     TRizeniZapisniku mRizeni;
+    TFVysky *mVysky;
+    TFVybPor *mVybPor;
+    TFPopisPor *mPopisPor;
     QTableWidget *mMrizka;
     QComboBox *mVyber;
     QLineEdit *mJmeno;
@@ -54,4 +65,6 @@ private:
     QPushButton *mBTloustka;
     QPushButton *mBVypocet;
     QPushButton *mBZaznam;
+    QPushButton *mBZeZaznamu;
+    QPushButton *mBPopis;
 };

@@ -177,6 +177,20 @@ void TRizeniZapisniku::ZvolDrevinu(int index)
     p.VybranaDrevina = true;
 }
 
+void TRizeniZapisniku::ZeZaznamu()
+{
+    if (!platform::ui::interaction().askYesNo(
+            QStringLiteral("Návrat k původním údajům.\rMají se provedené změny zrušit ?")))
+        return;
+    TPriznaky &p = mZ.Priznaky;
+    p.JeNovaDrev = false;
+    if (mZ.NactiDrevinu(TextVyberu())) {
+        ZPracNaDispl();
+        p.ZmenaCetn = p.ZmenaTl = p.ZmenaVysky = false;
+        p.VybranaDrevina = true;
+    }
+}
+
 void TRizeniZapisniku::ZrusDrevinu()
 {
     if (Vybrana < 0 || Vybrana >= Vyber.size()

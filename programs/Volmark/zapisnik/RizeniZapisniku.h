@@ -83,6 +83,9 @@ public:
     bool NovaDrevina(const QString &kod);
     /// Shows another species of the chooser, recording the one shown before.
     void ZvolDrevinu(int index);
+    /// "Ze záznamu": after the question, the species shown again as its
+    /// record holds it, the changes since dropped.
+    void ZeZaznamu();
     /// Deletes the species shown after "Chcete opravdu zrušit dřevinu ?".
     void ZrusDrevinu();
     /// Empties the notebook after its questions; false when not confirmed.

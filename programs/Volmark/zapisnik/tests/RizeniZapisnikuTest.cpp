@@ -115,6 +115,22 @@ TEST_F(RizeniZapisniku, ChoosingAnotherSpeciesRecordsTheOneShown)
     EXPECT_EQ(mR.Vyber, (QStringList{QStringLiteral("SM"), QStringLiteral("BK")}));
 }
 
+TEST_F(RizeniZapisniku, TheRecordBringsBackTheSpeciesAsItWasRecorded)
+{
+    Drevina("SM", {{0, "3"}});
+    mR.ZaznamDreviny();
+    mR.Mrizka[0].Cetnost = QStringLiteral("9");
+    mR.NactiCetnosti();
+    mUi->pushYesNo(false);
+    mR.ZeZaznamu();
+    EXPECT_EQ(mZ.AktualniDrevina.Cetnost[1], 9);
+    mUi->pushYesNo(true);
+    mR.ZeZaznamu();
+    EXPECT_EQ(mUi->texts({Kind::YesNo}).back(), QStringLiteral("Návrat k původním údajům.\rMají se provedené změny zrušit ?"));
+    EXPECT_EQ(mZ.AktualniDrevina.Cetnost[1], 3);
+    EXPECT_EQ(mR.Mrizka[0].Cetnost, QStringLiteral("3"));
+}
+
 TEST_F(RizeniZapisniku, DeletingTheLastSpeciesLeavesASavedEmptyNotebook)
 {
     Drevina("SM", {{0, "3"}});
