@@ -10,6 +10,7 @@
 namespace platform::data {
 
 CommitGroup::CommitGroup(const QList<Table *> &tables)
+    : mExceptions(std::uncaught_exceptions())
 {
     for (Table *table : tables)
         if (table && !mTables.contains(&table->data())) {
@@ -20,8 +21,12 @@ CommitGroup::CommitGroup(const QList<Table *> &tables)
 
 CommitGroup::~CommitGroup()
 {
+    const bool unwinding = std::uncaught_exceptions() > mExceptions;
     try {
-        commit();
+        if (unwinding)
+            TableData::abandonDeferred(std::exchange(mTables, {}));
+        else
+            commit();
     } catch (const std::exception &error) {
         ui::interaction().error(QString::fromUtf8(error.what()));
     }

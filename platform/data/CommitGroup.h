@@ -15,15 +15,18 @@ class TableData;
 /// they were or all as they became. The commits are made in the order of the
 /// tables given, so a counter table listed first never falls behind the rows
 /// that took its numbers. Cursors read their changes at once, as without a
-/// group.
+/// group. A group left by an exception writes nothing: a save that failed
+/// half-way leaves the tables as they were before it.
 class CommitGroup
 {
 public:
     /// The tables of these cursors (a table reached by several cursors once;
     /// nullptr skipped). The cursors' tables must outlive the group.
     explicit CommitGroup(const QList<Table *> &tables);
-    /// Commits what is not committed yet; a failure is told through the
-    /// interaction service, since a destructor cannot throw.
+    /// Commits what is not committed yet, unless an exception is leaving the
+    /// group's scope: then the collected changes are dropped. A failed commit
+    /// is told through the interaction service, since a destructor cannot
+    /// throw.
     ~CommitGroup();
     CommitGroup(const CommitGroup &) = delete;
     CommitGroup &operator=(const CommitGroup &) = delete;
@@ -35,6 +38,7 @@ public:
 
 private:
     QList<TableData *> mTables;
+    int mExceptions; ///< those in flight when the group began
 };
 
 } // namespace platform::data

@@ -478,4 +478,10 @@ void ParadoxBackend::commitDeferred(const QList<TableBackend *> &others)
     }
 }
 
+void ParadoxBackend::abandonDeferred()
+{
+    if (mWriter)
+        load(); // the writer's collected changes go with it, never written
+}
+
 } // namespace platform::data

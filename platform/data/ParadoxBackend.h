@@ -69,6 +69,7 @@ public:
     /// The tables of one folder commit together.
     [[nodiscard]] QString jointCommitKey() const override;
     void commitDeferred(const QList<TableBackend *> &others) override;
+    void abandonDeferred() override;
 
 private:
     /// Reads the table (again) from its files; slots become file positions.

@@ -29,6 +29,8 @@ QString TableBackend::jointCommitKey() const
 
 void TableBackend::commitDeferred(const QList<TableBackend *> &) {}
 
+void TableBackend::abandonDeferred() {}
+
 void TableBackend::showWarnings(const QStringList &warnings) const
 {
     for (; mShownWarnings < warnings.size(); ++mShownWarnings)

@@ -69,6 +69,9 @@ public:
     /// before those changes, the tables are read from them anew (slots
     /// change) and the error is thrown.
     virtual void commitDeferred(const QList<TableBackend *> &others);
+    /// Drops the changes collected while deferred: the files were never
+    /// touched, and the table is read from them anew (slots change).
+    virtual void abandonDeferred();
 
 protected:
     /// Shows the engine's warnings about the table (values it could not read

@@ -309,6 +309,17 @@ void TableData::commitDeferred(const QList<TableData *> &tables)
         std::rethrow_exception(first);
 }
 
+void TableData::abandonDeferred(const QList<TableData *> &tables)
+{
+    for (TableData *table : tables) {
+        if (table->mDeferred == 0 || --table->mDeferred > 0)
+            continue;
+        table->mBackend->abandonDeferred();
+        table->mBackend->setDeferredCommit(false);
+        table->rebuild();
+    }
+}
+
 void TableData::mapFieldNames()
 {
     mFieldByName.clear();

@@ -108,6 +108,11 @@ public:
     /// their rows read from them anew (cursors lose their row); the other
     /// commits are still made, and the first failure is thrown.
     static void commitDeferred(const QList<TableData *> &tables);
+    /// Ends beginDeferred() without writing: the tables whose outermost call
+    /// this is drop what collected and are read from their files anew
+    /// (cursors lose their row); an inner call leaves the changes to the
+    /// outermost one, as commitDeferred() does.
+    static void abandonDeferred(const QList<TableData *> &tables);
 
 private:
     void rebuild();

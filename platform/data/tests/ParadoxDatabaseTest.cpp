@@ -378,15 +378,27 @@ TEST(ParadoxDatabase, ACommitGroupWritesItsTablesOnlyWhenItCommitsAndCursorsSeeT
         EXPECT_EQ(vSouboru(QStringLiteral("CITAC")), 1);
         EXPECT_EQ(vSouboru(QStringLiteral("RADKY")), 50);
     }
-    // Without a group every post is written through again; a group that
-    // ends without commit() (an error passing) commits what it holds.
+    // Without a group every post is written through again.
     appendRow(*radky, {51, QStringLiteral("Za skupinou"), 1.0});
     EXPECT_EQ(vSouboru(QStringLiteral("RADKY")), 51);
+    // A group left by an error writes nothing of what it holds, a deletion
+    // before the failing step included, and the cursors read the files'
+    // rows again; a group left normally commits what it holds.
     try {
         CommitGroup skupina({radky.get()});
+        radky->first();
+        radky->remove();
         appendRow(*radky, {52, QStringLiteral("Před chybou"), 1.0});
         throw std::runtime_error("chyba");
     } catch (const std::runtime_error &) {
+    }
+    EXPECT_EQ(vSouboru(QStringLiteral("RADKY")), 51);
+    EXPECT_EQ(radky->recordCount(), 51);
+    radky->first();
+    EXPECT_EQ(radky->value(0).toInt(), 1);
+    {
+        CommitGroup skupina({radky.get()});
+        appendRow(*radky, {52, QStringLiteral("Bez chyby"), 1.0});
     }
     EXPECT_EQ(vSouboru(QStringLiteral("RADKY")), 52);
 }
