@@ -2,7 +2,7 @@
 // main window shown and ends when the window is closed; a data folder that
 // cannot be opened ends it after the module's message.
 
-#include "SpustenyVzorek.h"
+#include "tools/lhcgen/SpustenyVzorek.h"
 
 #include "programs/Folivar15/shell/Folivar15.h"
 
