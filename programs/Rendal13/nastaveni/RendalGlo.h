@@ -58,10 +58,11 @@ public:
     bool Pravidlo31c = false;
     /// dez.ini ODVOZ_TEZzHS: the deductive etat is shown.
     bool DeduktivniEtat = false;
+    // The options of "Volitelná nastavení", as its boxes start.
     bool Odkorneno = true;
-    bool DoSesitu = false;
-    bool DoRTF = false;
-    bool OddeleneSouse = false;
+    bool DoSesitu = true;
+    bool DoRTF = true;
+    bool OddeleneSouse = true;
     /// "U subkategorie 32e počítat induktivní etát", read by the computation.
     bool Etat32eInduktivni = false;
     /// "Zrušit pracovní soubory": the work files go at the end of the run.
