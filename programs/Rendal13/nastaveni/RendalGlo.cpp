@@ -3,6 +3,7 @@
 #include "forest/database/zdroje/Sp_vyhso.h"
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/ui/nastroje/SpustProgram.h"
+#include "platform/data/Session.h"
 #include "platform/text/IniFile.h"
 #include "platform/text/PathResolver.h"
 #include "platform/ui/Interaction.h"
@@ -144,8 +145,6 @@ bool NactiKonfiguraci(RendalContext &kontext)
     const TMistaVyhledavani &mista = MistaVyhledavani();
     kontext.SlozkaProgramu = mista.SlozkaSady;
     const QString vqv = SouborNastaveni(QStringLiteral("vqv.ini"));
-    // The protected tables' password is a setting of the installation.
-    kontext.HesloTabulek = CtiINI(vqv, SekceDatabaze, QStringLiteral("HesloTabulekModulu"));
     kontext.SlozkaDat = SlozkaZHodnoty(CtiINI(vqv, SekceDatabaze, QStringLiteral("Data")));
 
     // The last rule that applies wins: the program's own folder before all.
@@ -160,6 +159,14 @@ bool NactiKonfiguraci(RendalContext &kontext)
         platform::ui::interaction().error(QStringLiteral("Chybí adresář číselníků !  "));
         vysledek = false;
     }
+
+    kontext.Databaze = std::make_shared<platform::data::Session>();
+    // The protected tables' password is a setting of the installation.
+    if (const QString heslo = CtiINI(vqv, SekceDatabaze, QStringLiteral("HesloTabulekModulu")); !heslo.isEmpty())
+        kontext.Databaze->addPassword(heslo);
+    const PathResolver resolver(MistaVyhledavani().KorenDisku);
+    if (!ciselniky.isEmpty())
+        kontext.Databaze->addDatabase(QStringLiteral("RendalCiselnik"), ciselniky, resolver);
 
     kontext.Pravidlo31c = false;
     kontext.DeduktivniEtat = false;
@@ -178,6 +185,8 @@ bool NactiKonfiguraci(RendalContext &kontext)
         return false;
     }
     kontext.PracovniSlozka = pracovni + u'/';
+    kontext.Databaze->addDatabase(QStringLiteral("RendalPracovni"), pracovni, resolver);
+    kontext.Databaze->addDatabase(QStringLiteral("RendalDEZ"), kontext.SlozkaDEZ, resolver);
 
     const QString dez = PathResolver::entryPath(kontext.SlozkaDEZ, QStringLiteral("dez.ini"));
     const QString obecne = QStringLiteral("ObecneParametry");

@@ -7,9 +7,14 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class TLHC;
+
+namespace platform::data {
+class Session;
+}
 
 // The program-wide configuration of the output-tables program: its folders,
 // the loaded unit's code, name and validity, its flags and options, and the
@@ -72,8 +77,11 @@ public:
     /// The compartments a diagnostic run is restricted to; empty: all.
     QStringList OmezeniOddeleni;
     QStringList NazvyKategorii;
-    /// The table password of the data, from the settings; never shown.
-    QString HesloTabulek;
+    /// The databases RendalCiselnik (the code-list folder), RendalPracovni
+    /// (the work folder) and RendalDEZ (the DEZ folder), each bound once its
+    /// folder is known, with the table password of the data when the
+    /// settings name one (HesloTabulekModulu of vqv.ini; never shown).
+    std::shared_ptr<platform::data::Session> Databaze;
 
     /// How the programs "Verze" and "Těžební procenta" start (tests install a mock).
     TSpousteniProgramu Spoustec;
@@ -104,7 +112,7 @@ private:
 inline const QString RendalIni = QStringLiteral("Rendal.ini");
 
 /// Derives the folders from vqv.ini of the suite's folder, reads dez.ini and
-/// Rendal.ini and creates the work folder. False, after its message, when no
+/// Rendal.ini, creates the work folder and binds the databases to them. False, after its message, when no
 /// code-list folder was found ("Chybí adresář číselníků !  ") or the work
 /// folder cannot be determined (a data folder without a parent below the
 /// drive root); the other steps still run, but nothing is created then.

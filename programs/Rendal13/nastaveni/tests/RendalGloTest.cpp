@@ -7,6 +7,8 @@
 #include "forest/database/zdroje/Sp_vyhso.h"
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/lesodd/E_LesOddPrepinace.h"
+#include "platform/data/Database.h"
+#include "platform/data/Session.h"
 #include "platform/text/IniFile.h"
 #include "platform/ui/ScopedInteraction.h"
 
@@ -63,8 +65,28 @@ TEST_F(Konfigurace, DerivesTheDataDezAndWorkFoldersFromVqvIni)
         EXPECT_EQ(kontext.SlozkaDEZ, mKoren.filePath(QStringLiteral("ZUV/DATA/DEZ"))) << data;
         EXPECT_EQ(kontext.PracovniSlozka, zdroj + QStringLiteral("/Tabulky/")) << data;
         EXPECT_TRUE(QFileInfo(kontext.PracovniSlozka).isDir()) << data;
+        // The three databases over the three folders.
+        for (const auto &[jmeno, slozka] : {std::pair{"RendalCiselnik", kontext.SlozkaCiselniku},
+                                            {"RendalPracovni", QDir::cleanPath(kontext.PracovniSlozka)},
+                                            {"RendalDEZ", kontext.SlozkaDEZ}}) {
+            const platform::data::Database *databaze = kontext.Databaze->database(QString::fromLatin1(jmeno));
+            ASSERT_NE(databaze, nullptr) << jmeno;
+            EXPECT_EQ(QDir::cleanPath(databaze->folder()), slozka) << jmeno;
+        }
     }
     EXPECT_EQ(Chyby(), QStringList());
+}
+
+TEST_F(Konfigurace, TheTablePasswordIsASettingOfTheInstallation)
+{
+    Slozka(QStringLiteral("zuv/data/zdroj"));
+    Vqv(QStringLiteral("Data"), QStringLiteral("PATH=\\zuv\\data\\zdroj"));
+    ASSERT_TRUE(NactiKonfiguraci(mKontext));
+    EXPECT_EQ(mKontext.Databaze->passwords(), QStringList()) << "none without the setting";
+    Vqv(QStringLiteral("HesloTabulekModulu"), QStringLiteral("xy"));
+    RendalContext kontext;
+    ASSERT_TRUE(NactiKonfiguraci(kontext));
+    EXPECT_TRUE(kontext.Databaze->hasPassword(QStringLiteral("xy")));
 }
 
 TEST_F(Konfigurace, KeepsAWorkFolderInAnotherLetterCase)
