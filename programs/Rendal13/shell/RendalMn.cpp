@@ -88,8 +88,6 @@ void TRendalMn::VypocetProVsechnySestavy()
     for (QObject *okno : mKontext.OtevrenaOkna())
         if (auto *widget = qobject_cast<QWidget *>(okno))
             widget->close();
-        else
-            delete okno;
     if (const TPrikaz vypocet = mPrikazy.value(QStringLiteral("Tabulka11")))
         vypocet();
 }

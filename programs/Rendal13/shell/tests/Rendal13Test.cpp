@@ -6,14 +6,11 @@
 
 #include "tools/lhcgen/SpustenyVzorek.h"
 
-#include "forest/ui/nastroje/T_maintl.h"
+#include "forest/ui/tests/PrvniZobrazeni.h"
 #include "framework/elements/Worlds.h"
 #include "platform/text/IniFile.h"
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QTimer>
-#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -24,20 +21,10 @@ namespace {
 TEST(Rendal13, StartsOnTheSampleWithItsWindowAndEndsWhenTheWindowCloses)
 {
     const TSpustenyVzorek vzorek;
-    QString titulek;
-    bool videt = false;
-    QTimer::singleShot(0, [&] {
-        QWidget *okno = static_cast<TOldMainTool *>(TheWorld()->GetMainTool())->MainForm();
-        titulek = okno->windowTitle();
-        videt = okno->isVisible();
-        okno->close();
-    });
-    QObject hlidac;
-    QTimer::singleShot(20000, &hlidac, [] { QCoreApplication::exit(2); });
-
-    EXPECT_EQ(SpustRendal13(), 0);
-    EXPECT_TRUE(videt);
-    EXPECT_EQ(titulek, QStringLiteral("LHP - Rendal"));
+    const TPrvniZobrazeni zobrazeni = SpustAZavriHlavniOkno(SpustRendal13);
+    EXPECT_EQ(zobrazeni.Vysledek, 0);
+    EXPECT_TRUE(zobrazeni.Videt);
+    EXPECT_EQ(zobrazeni.Titulek, QStringLiteral("LHP - Rendal"));
     EXPECT_EQ(vzorek.mUi->texts({Kind::Message, Kind::Warning, Kind::Error}), QStringList());
     EXPECT_TRUE(QFileInfo(QDir(vzorek.Data()).filePath(QStringLiteral("Tabulky"))).isDir());
     EXPECT_EQ(TheWorld(), nullptr) << "the world went with the program";
