@@ -7,52 +7,18 @@
 // of every stand table, each cursor indexed in memory as it opens, still
 // does.
 
-#include "bench/AplikaceBenchmarku.h"
-#include "tools/lhcgen/GeneratorCelku.h"
-#include "tools/lhcgen/LesOddSynteticke.h"
+#include "bench/StartProgramu.h"
 
-#include "forest/database/zdroje/Sp_vyhso.h"
-#include "forest/model/lesodd/E_LesOddPrepinace.h"
-#include "platform/ui/ScriptedInteraction.h"
 #include "programs/Folivar15/shell/Uvybhkpt.h"
-
-#include <benchmark/benchmark.h>
-
-#include <QCoreApplication>
-#include <QTemporaryDir>
-
-#include <map>
-#include <memory>
 
 namespace {
 
-/// The suite folder of a synthetic unit of that many compartments, written
-/// once per run.
-QString Sada(int oddeleni)
-{
-    static QTemporaryDir koren;
-    static std::map<int, QString> sady;
-    QString &sada = sady[oddeleni];
-    if (sada.isEmpty()) {
-        sada = koren.filePath(QStringLiteral("celek%1").arg(oddeleni));
-        lhcgen::GenerujSadu(sada, lhcgen::SyntetickyCelek(oddeleni));
-    }
-    return sada;
-}
-
 void BM_StartDoZobrazenehoOkna(benchmark::State &state)
 {
-    const QString sada = Sada(int(state.range(0)));
-    NastavMistaVyhledavani({sada, sada, sada});
-    for (auto _ : state) {
-        auto okno = std::make_unique<TFVybHkPt>();
-        okno->FormShow();
-        okno->show();
-        QCoreApplication::processEvents();
-        state.PauseTiming();
-        okno.reset();
-        state.ResumeTiming();
-    }
+    lesodd_bench::MerStartOkna<TFVybHkPt>(state, [](TFVybHkPt &okno) {
+        okno.FormShow();
+        return true;
+    });
 }
 BENCHMARK(BM_StartDoZobrazenehoOkna)
     ->Arg(lesodd_bench::OddeleniMalehoCelku)
@@ -64,14 +30,5 @@ BENCHMARK(BM_StartDoZobrazenehoOkna)
 
 int main(int argc, char **argv)
 {
-    (void)AplikaceBenchmarku();
-    auto ui = std::make_unique<platform::ui::ScriptedInteraction>();
-    ui->setDefaultYesNo(true);
-    ui->setRecording(false);
-    platform::ui::installInteraction(std::move(ui));
-    RegisterLesOddClasses();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return lesodd_bench::SpustBenchmarkyStartu(argc, argv);
 }

@@ -21,7 +21,8 @@ inline void useTestFonts()
     if (!QCoreApplication::instance())
         new QGuiApplication(argc, argv); // lives as long as the test program
     static const bool registered = [] {
-        for (const char *file : {"LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf"}) {
+        for (const char *file : {"LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf", "LiberationMono-Regular.ttf",
+                                 "LiberationMono-Bold.ttf"}) {
             const QString path = QStringLiteral(SUITE_SOURCE_DIR "/testdata/fonts/") + QLatin1String(file);
             if (QFontDatabase::addApplicationFont(path) < 0)
                 throw std::runtime_error("cannot register the test font " + path.toStdString());

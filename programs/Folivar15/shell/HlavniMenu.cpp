@@ -1,5 +1,7 @@
 #include "programs/Folivar15/shell/HlavniMenu.h"
 
+#include "forest/ui/nastroje/TabulkaMenu.h"
+
 namespace {
 
 using D = TDruhPolozky;
@@ -145,8 +147,5 @@ const QList<TPolozkaMenu> &PolozkyMenu()
 
 const TPolozkaMenu *PolozkaMenu(QStringView jmeno)
 {
-    for (const TPolozkaMenu &polozka : PolozkyMenu())
-        if (jmeno == QLatin1String(polozka.Jmeno))
-            return &polozka;
-    return nullptr;
+    return PolozkaPodleJmena(PolozkyMenu(), jmeno);
 }

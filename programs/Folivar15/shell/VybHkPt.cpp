@@ -5,13 +5,12 @@
 #include "programs/Folivar15/shell/Sesity.h"
 #include "programs/Folivar15/shell/VyberovyFormular.h"
 
-#include "forest/database/ciselniky/CiselnikyDB98.h"
 #include "forest/database/ovr98/Sp_ovr98.h"
 #include "forest/database/zdroje/Sp_vyhso.h"
-#include "forest/model/ciselniky/LesCiselNexor.h"
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/lesodd/E_LesOddPrepinace.h"
 #include "forest/model/rutiny/LesRutiny.h"
+#include "forest/ui/nastroje/OtevreniCelku.h"
 #include "forest/unit/celek/E_lesCel.h"
 #include "platform/data/ErrorText.h"
 #include "platform/text/IniFile.h"
@@ -55,23 +54,13 @@ TVybHkPt::~TVybHkPt() = default;
 void TVybHkPt::NactiCelek(const QString &verzeSouboru)
 {
     PrepinaceModelu().ZasobyBezKury = mOdkorneneHodnoty;
-    PromenneSp_ovr98().NabidnoutNovyAdresar = false;
-    auto modul = std::make_unique<TOvr98>();
-    auto celek = std::make_unique<TLesniCelek>();
-    // The unit takes the module over and hands the code lists its tables.
-    celek->NastavOvr98(modul.release());
-    celek->PripojZdroj98();
-    celek->NastavDruhZdroje(DruhZdrojeZorvan98);
-    celek->SetadresarObecnychDatLHP(celek->ZdrojNazev());
-
+    std::unique_ptr<TLesniCelek> celek = OtevriCelekDatovehoAdresare();
     try {
         mFontKnihy = platform::text::IniFile(SouborVqv()).readString(SekceFontu, KlicFontu, VychoziFont);
     } catch (const std::exception &) {
         // An unreadable vqv.ini gives the default.
         mFontKnihy = VychoziFont;
     }
-    celek->CiselNexor().NactiDezCiselniky(celek->DEZNazev(), true);
-    NactiCiselnikyDB98(celek->CiselNexor(), celek->DejOvr98());
     mTitulek = TitulekFolivaru(verzeSouboru, celek->LHC(), celek->adresarObecnychDatLHP());
     mCelek = std::move(celek);
 }

@@ -2,17 +2,13 @@
 // main window shown and ends when the window is closed; a data folder that
 // cannot be opened ends it after the module's message.
 
-#include "SpustenyVzorek.h"
+#include "tools/lhcgen/SpustenyVzorek.h"
 
 #include "programs/Folivar15/shell/Folivar15.h"
 
-#include "forest/ui/nastroje/T_maintl.h"
+#include "forest/ui/tests/PrvniZobrazeni.h"
 #include "framework/elements/Worlds.h"
 #include "platform/text/IniFile.h"
-
-#include <QCoreApplication>
-#include <QTimer>
-#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -23,21 +19,11 @@ namespace {
 TEST(Folivar15, StartsOnTheSampleWithItsWindowAndEndsWhenTheWindowCloses)
 {
     const TSpustenyVzorek vzorek;
-    QString titulek;
-    bool videt = false;
-    QTimer::singleShot(0, [&] {
-        QWidget *okno = static_cast<TOldMainTool *>(TheWorld()->GetMainTool())->MainForm();
-        titulek = okno->windowTitle();
-        videt = okno->isVisible();
-        okno->close();
-    });
-    QObject hlidac;
-    QTimer::singleShot(20000, &hlidac, [] { QCoreApplication::exit(2); });
-
-    EXPECT_EQ(SpustFolivar15(), 0);
-    EXPECT_TRUE(videt);
-    EXPECT_TRUE(titulek.startsWith(QStringLiteral("Folivar 20"))) << titulek.toStdString();
-    EXPECT_TRUE(titulek.endsWith(u' ' + vzorek.Data())) << titulek.toStdString();
+    const TPrvniZobrazeni zobrazeni = SpustAZavriHlavniOkno(SpustFolivar15);
+    EXPECT_EQ(zobrazeni.Vysledek, 0);
+    EXPECT_TRUE(zobrazeni.Videt);
+    EXPECT_TRUE(zobrazeni.Titulek.startsWith(QStringLiteral("Folivar 20"))) << zobrazeni.Titulek.toStdString();
+    EXPECT_TRUE(zobrazeni.Titulek.endsWith(u' ' + vzorek.Data())) << zobrazeni.Titulek.toStdString();
     EXPECT_EQ(vzorek.mUi->texts({Kind::Message, Kind::Warning, Kind::Error}), QStringList());
     EXPECT_EQ(TheWorld(), nullptr) << "the world went with the program";
 }

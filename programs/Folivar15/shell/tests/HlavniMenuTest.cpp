@@ -2,7 +2,7 @@
 // their order, hidden items, what is enabled, and its report and workbook
 // items at work.
 
-#include "SpustenyVzorek.h"
+#include "tools/lhcgen/SpustenyVzorek.h"
 
 #include "programs/Folivar15/shell/HlavniMenu.h"
 #include "programs/Folivar15/shell/Uvybhkpt.h"

@@ -2,7 +2,7 @@
 // font over two starts, the bark switch, the workbook items and what the
 // selection forms are handed and left with.
 
-#include "SpustenyVzorek.h"
+#include "tools/lhcgen/SpustenyVzorek.h"
 
 #include "programs/Folivar15/commands/DotazySkriptem.h"
 #include "programs/Folivar15/reports/Sestavy.h"

@@ -7,7 +7,7 @@
 
 // The sample unit written afresh into a temporary suite folder, which the
 // program's settings, suite and drive paths point at, with a scripted
-// interaction service; what the print program's tests start on.
+// interaction service; what the programs' tests start on.
 class TSpustenyVzorek
 {
 public:

@@ -1,4 +1,4 @@
-#include "SpustenyVzorek.h"
+#include "tools/lhcgen/SpustenyVzorek.h"
 
 #include "tools/lhcgen/GeneratorCelku.h"
 

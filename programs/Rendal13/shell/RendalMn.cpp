@@ -1,0 +1,133 @@
+#include "programs/Rendal13/shell/RendalMn.h"
+
+#include "programs/Rendal13/nastaveni/Kategorie.h"
+#include "programs/Rendal13/shell/HlavniMenu.h"
+
+#include "forest/database/ovr98/Sp_ovr98.h"
+#include "forest/ui/nastroje/OtevreniCelku.h"
+#include "forest/unit/celek/E_lesCel.h"
+#include "framework/utils/AppPaths.h"
+#include "platform/canvas/PrintDialogs.h"
+#include "platform/data/ErrorText.h"
+#include "platform/text/Places.h"
+#include "platform/ui/Interaction.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QWidget>
+
+TRendalMn::TRendalMn()
+{
+    PripojPrikazy();
+}
+
+TRendalMn::~TRendalMn()
+{
+    Ukonci();
+}
+
+void TRendalMn::PripojPrikazy()
+{
+    NastavPrikaz(QStringLiteral("NastaveniTiskarny"), [] { (void)platform::canvas::ExecutePrinterSetup(); });
+    NastavPrikaz(QStringLiteral("Verze1"), [this] { SpustVerzi(mKontext, ApplicationFilePath()); });
+    NastavPrikaz(QStringLiteral("TezebniProcenta"), [this] { SpustJamolt(mKontext, ApplicationFilePath()); });
+}
+
+bool TRendalMn::NactiCelek(const QString &verzeSouboru)
+{
+    mKontext.VerzeProgramu = verzeSouboru;
+    mKontext.SlozkaSpoustenych = QFileInfo(ApplicationFilePath()).absolutePath();
+    mKontext.SlozkaLadeni = QDir(platform::text::Places::forApplication().workFolder()).filePath(QStringLiteral("prumzakm"));
+    mKontext.Odkorneno = true;
+    try {
+        std::unique_ptr<TLesniCelek> celek = OtevriCelekDatovehoAdresare();
+        NactiLesniCelek(mKontext, celek->LHC());
+        mCelek = std::move(celek);
+    } catch (const EUkonceniAplikace &) {
+        platform::ui::interaction().error(QStringLiteral("Nebyla vybrána žádná databáze."));
+        return false;
+    } catch (const std::exception &chyba) {
+        platform::ui::interaction().error(platform::data::errorText(chyba));
+        return false;
+    }
+    if (!NactiKonfiguraci(mKontext))
+        return false;
+    mKontext.NazvyKategorii = NaplnNazvyKategorii(mKontext.NemeckePopisky);
+    return true;
+}
+
+void TRendalMn::SetOsnova(bool osnova)
+{
+    if (osnova == mKontext.Osnova || !mCelek)
+        return;
+    mKontext.Osnova = osnova;
+    NastavLHO(mKontext, mCelek->LHC());
+}
+
+void TRendalMn::VolitelnaNastaveni(const TDialogNastaveni &dialog)
+{
+    TVolitelnaNastaveni boxy = BoxyNastaveni();
+    if (dialog(boxy)) {
+        mKontext.Odkorneno = boxy.Odkorneno;
+        mKontext.DoSesitu = boxy.DoSesitu;
+        mKontext.DoRTF = boxy.DoRTF;
+        mKontext.OddeleneSouse = boxy.OddeleneSouse;
+    }
+    mKontext.Etat32eInduktivni = boxy.Etat32eInduktivni;
+}
+
+TVolitelnaNastaveni TRendalMn::BoxyNastaveni() const
+{
+    return {mKontext.Odkorneno, mKontext.DoSesitu, mKontext.DoRTF, mKontext.OddeleneSouse,
+            mKontext.Etat32eInduktivni};
+}
+
+void TRendalMn::VypocetProVsechnySestavy()
+{
+    // No view may keep a work table that the computation replaces.
+    for (QObject *okno : mKontext.OtevrenaOkna())
+        if (auto *widget = qobject_cast<QWidget *>(okno))
+            widget->close();
+    if (const TPrikaz vypocet = mPrikazy.value(QStringLiteral("Tabulka11")))
+        vypocet();
+}
+
+void TRendalMn::NastavPrikaz(const QString &jmeno, TPrikaz prikaz)
+{
+    mPrikazy.insert(jmeno, std::move(prikaz));
+}
+
+bool TRendalMn::JePovolena(const TPolozkaMenu &polozka) const
+{
+    switch (polozka.Druh) {
+    case TDruhPolozky::Prikaz:
+        return mPrikazy.contains(QString::fromLatin1(polozka.Jmeno));
+    case TDruhPolozky::Zaskrtavaci:
+    case TDruhPolozky::Prazdna:
+        return true;
+    case TDruhPolozky::Podmenu:
+        break;
+    }
+    return false;
+}
+
+void TRendalMn::Spust(const TPolozkaMenu &polozka)
+{
+    if (!JePovolena(polozka))
+        return;
+    const QString jmeno = QString::fromLatin1(polozka.Jmeno);
+    if (polozka.Druh == TDruhPolozky::Zaskrtavaci)
+        mKontext.ZrusitPracovniSoubory = !mKontext.ZrusitPracovniSoubory;
+    else if (jmeno == QLatin1String("Tabulka11"))
+        VypocetProVsechnySestavy();
+    else if (const TPrikaz prikaz = mPrikazy.value(jmeno))
+        prikaz();
+}
+
+void TRendalMn::Ukonci()
+{
+    if (mUkonceno)
+        return;
+    mUkonceno = true;
+    SmazPracovniSoubory(mKontext);
+}

@@ -1,0 +1,275 @@
+// The main window on the sample unit: the unit it shows, the whole menu in
+// its order, what is enabled, and the commands of the window itself.
+
+#include "programs/Rendal13/shell/HlavniMenu.h"
+#include "programs/Rendal13/shell/NastVyp.h"
+#include "programs/Rendal13/shell/URendalMn.h"
+
+#include "tools/lhcgen/SpustenyVzorek.h"
+
+#include "forest/unit/celek/E_lesCel.h"
+#include "forest/model/lesodd/E_LesOdd.h"
+#include "platform/ui/qt/tests/WindowShots.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+
+#include <gtest/gtest.h>
+
+using Kind = platform::ui::ScriptedInteraction::Kind;
+
+namespace {
+
+class HlavniOkno : public testing::Test
+{
+protected:
+    HlavniOkno() { mNacteno = mOkno.FormShow(QStringLiteral("13.0.2.0")); }
+
+    /// The captions of a menu's items, in order.
+    static QStringList Popisky(const QList<QAction *> &akce)
+    {
+        QStringList popisky;
+        for (const QAction *a : akce)
+            popisky.append(a->text());
+        return popisky;
+    }
+    QAction &Akce(const char *jmeno) { return *mOkno.findChild<QAction *>(QString::fromLatin1(jmeno)); }
+    QMenu &Podmenu(const char *jmeno) { return *Akce(jmeno).menu(); }
+    QString Text(const char *jmeno) { return mOkno.findChild<QLineEdit *>(QString::fromLatin1(jmeno))->text(); }
+    [[nodiscard]] QString Pracovni(const QString &jmeno) const
+    {
+        return QDir(mVzorek.Data()).filePath(QStringLiteral("Tabulky/") + jmeno);
+    }
+
+    TSpustenyVzorek mVzorek;
+    TFRendalMn mOkno;
+    bool mNacteno = false;
+};
+
+TEST_F(HlavniOkno, ShowsTheLoadedUnitAndWhereItsDataAre)
+{
+    ASSERT_TRUE(mNacteno);
+    EXPECT_EQ(mOkno.windowTitle(), QStringLiteral("LHP - Rendal"));
+    EXPECT_EQ(Text("ECestaData"), mVzorek.Data());
+    EXPECT_EQ(Text("ELHCKod"), QStringLiteral("512007"));
+    EXPECT_EQ(Text("ELHCNaz"), QStringLiteral("LHC Horní Ves – ukázkový celek"));
+    EXPECT_EQ(Text("ELHPOD"), QStringLiteral("2021"));
+    EXPECT_EQ(mOkno.findChild<QLabel *>(QStringLiteral("Label5"))->text(), QStringLiteral("Verze: 13.0.2.0"));
+    EXPECT_EQ(mVzorek.mUi->texts({Kind::Message, Kind::Warning, Kind::Error}), QStringList());
+    platform::ui::tests::saveWindowShot(mOkno, QStringLiteral("Rendal13.HlavniOkno"));
+}
+
+TEST_F(HlavniOkno, TheWholeMenuInItsOrderWithTheCaptionsBlanks)
+{
+    EXPECT_EQ(Popisky(mOkno.menuBar()->actions()),
+              (QStringList{"Výpočet", "Databáze", "Sestava", "Výstupy", "Nápověda", "Další aplikace", "Konec"}));
+    EXPECT_EQ(Popisky(Podmenu("Vypocet1").actions()),
+              (QStringList{"Výpočet pro všechny sestavy", "Volitelná nastavení"}));
+    EXPECT_EQ(Popisky(Podmenu("Databaze1").actions()),
+              (QStringList{"1. Základní údaje podle kategorií lesa",
+                           "2. Základní údaje podle kategorií a věkových stupňů",
+                           "3. Základní údaje podle dřevin",
+                           "4. Základní údaje dle kategorií lesa a obmýtí",
+                           "5. Základní údaje podle hospodářských způsobů, kategorií a tvarů lesa",
+                           "6. Výčet zaujatých katastrálních území",
+                           "Plochová tabulka",
+                           "Meliorační dřeviny",
+                           "Odchylky těžby obnovní",
+                           "Zalesnění",
+                           "Fenotypové třídy",
+                           "Minimální rozsah výchovy do 40 let - výpis",
+                           "Zrušit pracovní soubory"}));
+    EXPECT_EQ(Popisky(Podmenu("DataTabulky3").actions()), (QStringList{"SLHP", "Podrobné"}));
+    EXPECT_EQ(Popisky(Podmenu("DuvTez").actions()), (QStringList{"Jen umístěná těžba", "Včetně neumístěné těžby"}));
+    EXPECT_EQ(Popisky(Podmenu("Sestava1").actions()),
+              (QStringList{"0. Titulní list",
+                           "1. Základní údaje podle kategorií lesa",
+                           "2. Základní údaje podle kategorií a věkových stupňů",
+                           "3. Základní údaje podle dřevin",
+                           "4. Základní údaje dle kategorií lesa a obmýtí",
+                           "5. Základní údaje podle hospodářských způsobů, kategorií a tvarů lesa",
+                           "6. Výčet zaujatých katastrálních území",
+                           "Těžební ukazatelé",
+                           "Hromadný tisk tabulek 0 - 6 a  těžebních ukazatelů",
+                           "Plochová tabulka - plochy",
+                           "Plochová tabulka - výměry",
+                           "Plochová tabulka - verze A - plochy",
+                           "Plochová tabulka - verze A - výměry",
+                           "Rekapitulace",
+                           "Meliorační dřeviny",
+                           "Odchylky těžby obnovní",
+                           "Zalesnění",
+                           "     Holiny",
+                           "     Vylepšení",
+                           "     Z těžby",
+                           "     Po dřevinách",
+                           "Fenotypové třídy",
+                           "Minimální rozsah výchovy do 40 let - výpis",
+                           "Nastavení tiskárny"}));
+    EXPECT_EQ(Popisky(Podmenu("NahledTabulky3").actions()), (QStringList{"SLHP", "Podrobné"}));
+    EXPECT_EQ(Popisky(Podmenu("HromadnyTisk").actions()),
+              (QStringList{"Seznam dřevin SLHP", "Podrobný seznam dřevin"}));
+    for (const char *plochy : {"PloTabPlochy", "PloTabVymery"})
+        EXPECT_EQ(Popisky(Podmenu(plochy).actions()), (QStringList{"levá strana", "pravá strana", "Sumář"}));
+    EXPECT_EQ(Popisky(Podmenu("Rekapitulace").actions()),
+              (QStringList{"Rekapitulace hospodářské knihy", "Výchova - plochy"}));
+    EXPECT_EQ(Popisky(Podmenu("MelDr").actions()), (QStringList{"Podíl MZD nedodržen", "Podíl MZD překročen"}));
+    EXPECT_EQ(Popisky(Podmenu("DuvTO").actions()), (QStringList{"Jen umístěná těžba", "Včetně neumístěné těžby"}));
+    EXPECT_EQ(Popisky(Podmenu("Vystupy1").actions()), (QStringList{"Dokumenty Word", "Nastavení"}));
+    EXPECT_EQ(Popisky(Podmenu("Napoveda1").actions()), (QStringList{"Obsah", "Verze"}));
+    EXPECT_EQ(Popisky(Podmenu("DalsiAplikace1").actions()), QStringList{"Těžební procenta"});
+
+    // Every entry of the table is in the menu under its name.
+    for (const TPolozkaMenu &polozka : PolozkyMenu())
+        EXPECT_NE(mOkno.findChild<QAction *>(QString::fromLatin1(polozka.Jmeno)), nullptr) << polozka.Jmeno;
+}
+
+TEST_F(HlavniOkno, OnlyTheEntriesWhoseCommandsExistAreEnabled)
+{
+    QStringList povolene;
+    for (const TPolozkaMenu &polozka : PolozkyMenu())
+        if (polozka.Druh != TDruhPolozky::Podmenu && Akce(polozka.Jmeno).isEnabled())
+            povolene.append(QString::fromLatin1(polozka.Jmeno));
+    EXPECT_EQ(povolene, (QStringList{"Volitelnanastaveni1", "DataPlochovaTabulka", "ZrusitPracovniSoubory",
+                                     "NastaveniTiskarny", "Verze1", "TezebniProcenta", "Konec1"}));
+    mOkno.Ovladac().NastavPrikaz(QStringLiteral("NahledTabulky2"), [] {});
+    mOkno.ObnovMenu();
+    EXPECT_TRUE(Akce("NahledTabulky2").isEnabled());
+}
+
+TEST_F(HlavniOkno, VersionStartsTheInformationProgramOfTheProgramFolder)
+{
+    QString program;
+    QStringList argumenty;
+    mOkno.Ovladac().Kontext().Spoustec = [&](const QString &p, const QStringList &a, const QString &) {
+        program = p;
+        argumenty = a;
+        return std::optional<qint64>(1);
+    };
+    Akce("Verze1").trigger();
+    EXPECT_TRUE(QFileInfo(program).isAbsolute()) << program.toStdString();
+    EXPECT_EQ(QFileInfo(program).fileName(), QStringLiteral("Statvel.exe"));
+    ASSERT_EQ(argumenty.size(), 2);
+    EXPECT_TRUE(QFileInfo(argumenty.at(0)).isAbsolute());
+    EXPECT_EQ(argumenty.at(1), QStringLiteral("1"));
+}
+
+TEST_F(HlavniOkno, OpeningAnAreaTableSubmenuChoosesItsMeasure)
+{
+    const RendalContext &kontext = mOkno.Ovladac().Kontext();
+    emit Podmenu("PloTabVymery").aboutToShow();
+    EXPECT_TRUE(kontext.PlochovaVymery);
+    emit Podmenu("PloTabPlochy").aboutToShow();
+    EXPECT_FALSE(kontext.PlochovaVymery);
+}
+
+TEST_F(HlavniOkno, ThePlanOutlineBoxWritesTheUnitHeader)
+{
+    auto *osnova = mOkno.findChild<QCheckBox *>(QStringLiteral("Osnova"));
+    EXPECT_FALSE(osnova->isChecked());
+    osnova->click();
+    EXPECT_TRUE(mOkno.Ovladac().Kontext().Osnova);
+    EXPECT_EQ(mOkno.Ovladac().Celek().LHC().GetPropertyAsString(QStringLiteral("LHO")), QStringLiteral("A"));
+    osnova->click();
+    EXPECT_EQ(mOkno.Ovladac().Celek().LHC().GetPropertyAsString(QStringLiteral("LHO")), QStringLiteral("N"));
+}
+
+TEST_F(HlavniOkno, CancellingTheOptionsLeavesEveryFlagAndShowsTheOldStatesNextTime)
+{
+    TRendalMn &ovladac = mOkno.Ovladac();
+    const RendalContext &kontext = ovladac.Kontext();
+    EXPECT_TRUE(kontext.Odkorneno && kontext.DoSesitu && kontext.DoRTF && kontext.OddeleneSouse)
+        << "the boxes' design states";
+    ovladac.VolitelnaNastaveni([](TVolitelnaNastaveni &boxy) {
+        boxy = {false, false, false, false, true};
+        return false;
+    });
+    EXPECT_TRUE(kontext.Odkorneno && kontext.DoSesitu && kontext.DoRTF && kontext.OddeleneSouse);
+    EXPECT_TRUE(kontext.Etat32eInduktivni) << "the computation reads that box itself";
+
+    TVolitelnaNastaveni videne;
+    ovladac.VolitelnaNastaveni([&](TVolitelnaNastaveni &boxy) {
+        videne = boxy;
+        boxy.DoRTF = false;
+        return true;
+    });
+    EXPECT_TRUE(videne.Odkorneno && videne.DoSesitu && videne.DoRTF && videne.OddeleneSouse);
+    EXPECT_TRUE(videne.Etat32eInduktivni);
+    EXPECT_FALSE(kontext.DoRTF);
+    EXPECT_FALSE(ovladac.BoxyNastaveni().DoRTF);
+}
+
+TEST(NastaveniVypoctu, TheDialogShowsTheBoxesAndGivesThemBack)
+{
+    TFNastVyp dialog({true, false, true, false, true});
+    const auto box = [&dialog](const char *jmeno) { return dialog.findChild<QCheckBox *>(QString::fromLatin1(jmeno)); };
+    EXPECT_EQ(box("CBDoRTF")->text(), QStringLiteral(" Výsledné sestavy ukládat do dokumentů RTF"));
+    EXPECT_TRUE(box("CBOdkor")->isChecked());
+    EXPECT_FALSE(box("CBDoExceku")->isChecked());
+    EXPECT_TRUE(box("CBDoRTF")->isChecked());
+    EXPECT_FALSE(box("CBSouse")->isChecked());
+    EXPECT_TRUE(box("CB32eInd")->isChecked());
+    box("CBSouse")->click();
+    box("CBOdkor")->click();
+    const TVolitelnaNastaveni boxy = dialog.Boxy();
+    EXPECT_EQ(std::tuple(boxy.Odkorneno, boxy.DoSesitu, boxy.DoRTF, boxy.OddeleneSouse, boxy.Etat32eInduktivni),
+              std::tuple(false, false, true, true, true));
+}
+
+TEST_F(HlavniOkno, TheComputationClosesEveryViewOfTheWorkTablesFirst)
+{
+    auto *tabulka2 = new QWidget;
+    tabulka2->setAttribute(Qt::WA_DeleteOnClose);
+    tabulka2->show();
+    QPointer<QWidget> hlidana(tabulka2);
+    auto *editor = new QWidget;
+    editor->setAttribute(Qt::WA_DeleteOnClose);
+    editor->show();
+    RendalContext &kontext = mOkno.Ovladac().Kontext();
+    kontext.RegistrujFormular(QStringLiteral("TFRendal2"), tabulka2);
+    kontext.RegistrujFormular(QStringLiteral("TFMelDrevD"), editor);
+    int otevrenaPriVypoctu = -1;
+    mOkno.Ovladac().NastavPrikaz(QStringLiteral("Tabulka11"), [&] {
+        otevrenaPriVypoctu = int(!!hlidana && hlidana->isVisible()) + int(editor->isVisible());
+    });
+    mOkno.ObnovMenu();
+    ASSERT_TRUE(Akce("Tabulka11").isEnabled());
+    Akce("Tabulka11").trigger();
+    EXPECT_EQ(otevrenaPriVypoctu, 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(hlidana.isNull());
+    EXPECT_TRUE(kontext.OtevrenaOkna().isEmpty());
+}
+
+TEST_F(HlavniOkno, ClosingDeletesTheWorkFilesOnlyWhenAsked)
+{
+    for (const char *jmeno : {"Rendal.ini", "TABULKA1.DB", "TBGenKl.PX"}) {
+        QFile soubor(Pracovni(QString::fromLatin1(jmeno)));
+        ASSERT_TRUE(soubor.open(QIODevice::WriteOnly)) << jmeno;
+    }
+    Akce("ZrusitPracovniSoubory").trigger();
+    EXPECT_TRUE(Akce("ZrusitPracovniSoubory").isChecked());
+    Akce("ZrusitPracovniSoubory").trigger();
+    EXPECT_FALSE(mOkno.Ovladac().Kontext().ZrusitPracovniSoubory);
+    Akce("ZrusitPracovniSoubory").trigger();
+    EXPECT_TRUE(mOkno.Ovladac().Kontext().ZrusitPracovniSoubory);
+    mOkno.close();
+    EXPECT_EQ(QDir(Pracovni(QString())).entryList(QDir::Files), QStringList());
+}
+
+TEST_F(HlavniOkno, ClosingKeepsTheWorkFilesByDefault)
+{
+    QFile soubor(Pracovni(QStringLiteral("Rendal.ini")));
+    ASSERT_TRUE(soubor.open(QIODevice::WriteOnly));
+    soubor.close();
+    mOkno.close();
+    EXPECT_TRUE(soubor.exists());
+}
+
+} // namespace
