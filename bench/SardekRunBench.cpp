@@ -42,12 +42,8 @@ int ProjdiOddeleni(TOvr98 &modul, const std::function<void(TOddeleni &)> &zpracu
 {
     platform::data::Table &oddeleni = modul.OtevriTabulku(TKomponentaOvr98::TB_ODD);
     int pocet = 0;
-    for (oddeleni.first(); !oddeleni.eof();) {
-        if (std::unique_ptr<TOddeleni> nactene = NactiOddeleniCele_DB98(modul, true)) {
-            zpracuj(*nactene);
-            ++pocet;
-        }
-    }
+    for (oddeleni.first(); !oddeleni.eof(); ++pocet)
+        zpracuj(*NactiOddeleniCele_DB98(modul, true));
     return pocet;
 }
 

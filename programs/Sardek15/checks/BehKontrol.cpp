@@ -52,11 +52,8 @@ TKonecBehu KontrolujCelek(TLesniCelek &celek, std::unique_ptr<TTabulkaChyb> &tab
     oddeleni.first();
     while (!oddeleni.eof() && !okno.Preruseno()) {
         okno.Stav(QStringLiteral("Nact xx ") + oddeleni.asString(u"ODD"));
-        std::unique_ptr<TOddeleni> nactene = NactiOddeleniCele_DB98(modul, celek.RezimNacitani() != 0);
+        const TOddeleniVRuce vRuce(celek.LHC(), NactiOddeleniCele_DB98(modul, celek.RezimNacitani() != 0));
         platform::ui::interaction().processEvents();
-        if (!nactene)
-            continue;
-        const TOddeleniVRuce vRuce(celek.LHC(), std::move(nactene));
         okno.Stav(QStringLiteral("Kont xx ") + QString::number(vRuce.Oddeleni().ODD()));
         KontrolujOddeleni(vRuce.Oddeleni(), *tabulka, okno.SestavMnozinu(), katalog);
         platform::ui::interaction().processEvents();

@@ -14,12 +14,15 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QFile>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using Kind = platform::ui::ScriptedInteraction::Kind;
 
@@ -95,6 +98,31 @@ TEST(Sardek15, TheWindowShowsTheRunAndAFocusedBoxMarksTheSetAsChanged)
     EXPECT_EQ(prer->text(), QStringLiteral("Přerušení kontrol"));
     vzorek.mUi->pushYesNo(false);
     okno.close();
+}
+
+TEST(Sardek15, TheStateForestBoxesStandInTheirOwnWindowAndJoinTheSet)
+{
+    const TVzorekKontrol vzorek;
+    TSPX_Kont okno;
+    okno.findChild<QPushButton *>(QStringLiteral("ButZIR"))->click();
+    QWidget *daz = okno.OknoDaz();
+    ASSERT_TRUE(daz->isVisible());
+    QList<int> cisla;
+    for (QCheckBox *policko : daz->findChildren<QCheckBox *>())
+        cisla.append(policko->text().section(u'.', 0, 0).toInt());
+    std::sort(cisla.begin(), cisla.end());
+    EXPECT_EQ(cisla, (QList<int>{84, 85, 86, 87, 88, 89, 90, 91, 92, 93, 112}));
+    EXPECT_EQ(okno.Policko(112)->parentWidget(), daz);
+    EXPECT_EQ(okno.Policko(112)->geometry(), QRect(214, 224, 201, 17));
+
+    okno.Policko(112)->setChecked(false);
+    const QString soubor = vzorek.Sada() + QStringLiteral("/daz.VBK");
+    ASSERT_TRUE(okno.Ovladac().UlozNastaveniKontrol(soubor));
+    QFile f(soubor);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bajty = f.readAll();
+    ASSERT_EQ(bajty.size(), 18);
+    EXPECT_EQ(static_cast<unsigned char>(bajty[14]), 0xFE) << "bit 0 of byte 14 is number 112";
 }
 
 } // namespace
