@@ -55,7 +55,14 @@ TKonecBehu KontrolujCelek(TLesniCelek &celek, std::unique_ptr<TTabulkaChyb> &tab
         const TOddeleniVRuce vRuce(celek.LHC(), NactiOddeleniCele_DB98(modul, celek.RezimNacitani() != 0));
         platform::ui::interaction().processEvents();
         okno.Stav(QStringLiteral("Kont xx ") + QString::number(vRuce.Oddeleni().ODD()));
-        KontrolujOddeleni(vRuce.Oddeleni(), *tabulka, okno.SestavMnozinu(), katalog);
+        try {
+            KontrolujOddeleni(vRuce.Oddeleni(), *tabulka, okno.SestavMnozinu(), katalog);
+        } catch (...) {
+            // The rows found before the error stay.
+            tabulka->Uloz();
+            throw;
+        }
+        tabulka->Uloz();
         platform::ui::interaction().processEvents();
         okno.Stav(QString());
     }

@@ -56,7 +56,15 @@ void TTabulkaChyb::Zapis(const TRadekChyby &radek)
     QVariantList hodnoty;
     for (const TPoleChyby &p : PoleChyb)
         hodnoty.append((radek.*p.Hodnota).left(p.Delka));
-    mTabulka->append(hodnoty);
+    mCekajici.append(hodnoty);
+}
+
+void TTabulkaChyb::Uloz()
+{
+    if (mCekajici.isEmpty())
+        return;
+    mTabulka->appendRows(mCekajici);
+    mCekajici.clear();
 }
 
 void ZapisChybu(TOddeleni *oddeleni, TZapisovacChyb &zapisovac, int cislo, int uroven, const QString &text)

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QVariant>
 
 #include <memory>
 
@@ -39,7 +41,8 @@ public:
 /// table of that name in any letter case is replaced), its seven character
 /// fields Odd C4, Dil C1, Por C1, Skup C12, Etaz C3, CisKont C4, Poznamka
 /// C250, language driver Windows-1250. Values longer than their field are
-/// cut to its width. It stays open until it is freed.
+/// cut to its width. Rows are kept until Uloz writes them together (a
+/// compartment's findings in one write). It stays open until it is freed.
 class TTabulkaChyb final : public TZapisovacChyb
 {
 public:
@@ -51,9 +54,12 @@ public:
 
     [[nodiscard]] QString Cesta() const;
     void Zapis(const TRadekChyby &radek) override;
+    /// Writes the rows kept since the last call. Throws the table layer's error.
+    void Uloz();
 
 private:
     std::unique_ptr<platform::dbase::Table> mTabulka;
+    QList<QVariantList> mCekajici;
 };
 
 /// The path of the error table in `slozka`: the existing file in whatever

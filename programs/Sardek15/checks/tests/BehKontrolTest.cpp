@@ -16,6 +16,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <stdexcept>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -24,11 +26,11 @@ class BehKontrol : public ::testing::Test
 {
 protected:
     /// A run over a fresh unit with the module of the data folder.
-    TKonecBehu Spust(const TOknoBehu &okno)
+    TKonecBehu Spust(const TOknoBehu &okno, const TKatalogKontrol &katalog = TKatalogKontrol::Vestaveny())
     {
         TLesniCelek celek;
         celek.NastavOvr98(new TOvr98(mVzorek.Data()));
-        return KontrolujCelek(celek, mTabulka, okno);
+        return KontrolujCelek(celek, mTabulka, okno, katalog);
     }
     /// A window whose boxes give `mnozina` and whose status texts are kept.
     TOknoBehu Okno(const TMnozinaKontrol &mnozina = TMnozinaKontrol::Plna())
@@ -177,6 +179,20 @@ TEST_F(BehKontrol, WithEveryBoxOffEveryCompartmentIsWalkedAndNothingFound)
     ASSERT_EQ(Spust(Okno(TMnozinaKontrol())), TKonecBehu::Provedeno);
     EXPECT_EQ(Radky(), QList<QStringList>());
     EXPECT_EQ(mStavy.filter(QStringLiteral("Kont xx")).size(), 5);
+}
+
+TEST_F(BehKontrol, AnErrorEndsTheRunAndKeepsTheRowsFoundBeforeIt)
+{
+    TKatalogKontrol katalog = TKatalogKontrol::Vestaveny();
+    katalog.Nastav(87, TUrovenKontroly::Etaz, [](TKontext &k) {
+        if (k.Oddeleni.ODD() == 2)
+            throw std::runtime_error("porucha");
+    });
+    EXPECT_THROW((void)Spust(Okno(), katalog), std::runtime_error);
+    const QList<QStringList> radky = Radky();
+    ASSERT_EQ(radky.size(), 6 + 9) << "compartment 1, and 2 up to its first storey's check 87";
+    EXPECT_EQ(radky.last(), V("2", "a", "1", " 1a", " 1", 86, M86));
+    EXPECT_EQ(mStavy.last(), QStringLiteral("Kont xx 2"));
 }
 
 TEST_F(BehKontrol, AnInterruptFinishesTheCompartmentInHandAndLoadsNoOther)

@@ -57,6 +57,8 @@ TEST(TabulkaChyb, TheFileHasTheSevenCharacterFieldsInTheirOrder)
         EXPECT_EQ(tabulka.Cesta(), dir.filePath(QStringLiteral("TB_CHyby.DBF")));
         tabulka.Zapis({QStringLiteral("12"), QStringLiteral("A"), QStringLiteral("a"), QStringLiteral(" 1a"),
                        QStringLiteral(" 1 "), QStringLiteral("83"), QStringLiteral("Označení")});
+        EXPECT_EQ(platform::dbase::Table::open(tabulka.Cesta()).recordCount(), 0) << "kept until written";
+        tabulka.Uloz();
     }
     const QByteArray bajty = Obsah(dir.filePath(QStringLiteral("TB_CHyby.DBF")));
     const QByteArray hlavicka = OcekavanaHlavicka(QDate::currentDate(), 1);
@@ -74,6 +76,7 @@ TEST(TabulkaChyb, ValuesLongerThanTheirFieldAreCut)
     const QString zprava = QString(250, u'x') + u'y';
     tabulka.Zapis({QStringLiteral("12345"), QStringLiteral("AB"), QStringLiteral("ab"), QStringLiteral("1234567890123"),
                    QStringLiteral("1234"), QStringLiteral("99999"), zprava});
+    tabulka.Uloz();
     const auto precteno = platform::dbase::Table::open(tabulka.Cesta()).record(0).values;
     EXPECT_EQ(precteno, (QVariantList{QStringLiteral("1234"), QStringLiteral("A"), QStringLiteral("a"),
                                       QStringLiteral("123456789012"), QStringLiteral("123"), QStringLiteral("9999"),
@@ -87,6 +90,7 @@ TEST(TabulkaChyb, EveryRunMakesTheTableAfreshWhateverTheCaseOfItsName)
     {
         TTabulkaChyb prvni(dir.path());
         prvni.Zapis({QStringLiteral("1"), {}, {}, {}, {}, QStringLiteral("1"), QStringLiteral("x")});
+        prvni.Uloz();
     }
     ASSERT_TRUE(QFile::rename(dir.filePath(QStringLiteral("TB_CHyby.DBF")), stara));
     TTabulkaChyb druha(dir.path());
@@ -108,6 +112,7 @@ TEST(TabulkaChyb, LibreOfficeReadsTheRows)
         tabulka.Zapis({QStringLiteral("12"), QStringLiteral("B"), QStringLiteral("b"), QStringLiteral(" 3a/ 3b"),
                        QStringLiteral(" 3a"), QStringLiteral("2"), QStringLiteral("Chybi predchazejici dilec \"A\"")});
         tabulka.Zapis({QStringLiteral("13"), {}, {}, {}, {}, QStringLiteral("999"), QStringLiteral(" Dilec=nil.")});
+        tabulka.Uloz();
     }
     QProcess prevod;
     prevod.start(soffice, {QStringLiteral("-env:UserInstallation=") +
