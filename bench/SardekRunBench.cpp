@@ -7,7 +7,7 @@
 //   "x_pruchod", processor times);
 // - the run with every box checked (the header, the code lists, the error
 //   table written): goal, at most 2 s beyond the plain walk (counter
-//   "navic_s", wall times).
+//   "navic_s", wall times; "navic_cpu_s" the same in processor times).
 
 #include "bench/CteniPorostu.h"
 #include "bench/VelkyCelek.h"
@@ -55,7 +55,7 @@ double Sekundy(std::chrono::steady_clock::time_point od)
 void BM_BehKontrol(benchmark::State &state)
 {
     static const lesodd_bench::TVelkyCelek velky;
-    double pruchod = 0, kontroly = 0, pruchodS = 0, behS = 0;
+    double pruchod = 0, kontroly = 0, beh = 0, pruchodS = 0, behS = 0;
     int chyb = 0;
     for (auto _ : state) {
         TOvr98 modul(velky.Data());
@@ -78,9 +78,11 @@ void BM_BehKontrol(benchmark::State &state)
         celek.NastavOvr98(new TOvr98(velky.Data()));
         std::unique_ptr<TTabulkaChyb> tabulka;
         t0 = std::chrono::steady_clock::now();
+        c0 = CasProcesoru();
         const TKonecBehu konec = KontrolujCelek(
             celek, tabulka, {[] { return TMnozinaKontrol::Plna(); }, [](const QString &) {}, [] { return false; }});
         behS += Sekundy(t0);
+        beh += CasProcesoru() - c0;
         if (konec != TKonecBehu::Provedeno)
             state.SkipWithError("the run did not end");
     }
@@ -90,6 +92,7 @@ void BM_BehKontrol(benchmark::State &state)
     state.counters["x_pruchod"] = kontroly / pruchod;
     state.counters["beh_s"] = behS / n;
     state.counters["navic_s"] = (behS - pruchodS) / n;
+    state.counters["navic_cpu_s"] = (beh - pruchod) / n;
     state.counters["chyb"] = chyb;
 }
 BENCHMARK(BM_BehKontrol)->Unit(benchmark::kMillisecond)->Iterations(2);
