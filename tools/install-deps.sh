@@ -12,5 +12,5 @@ $SUDO apt-get install -y -qq --no-install-recommends \
   libgtest-dev libgmock-dev libbenchmark-dev \
   pxlib-dev fonts-liberation2 \
   libzip-dev libpugixml-dev \
-  libreoffice-calc-nogui libreoffice-writer-nogui \
+  libreoffice-calc-nogui libreoffice-writer-nogui libreoffice-base-drivers \
   unzip python3 >/dev/null

@@ -426,17 +426,28 @@ QVariant Table::value(int index, int field) const
 
 int Table::append(const QVariantList &values)
 {
+    return appendRows({values});
+}
+
+int Table::appendRows(const QList<QVariantList> &rows)
+{
     d->checkWritable();
-    const int index = int(d->header.recordCount);
-    if (d->header.recordCount == 0xFFFFFFFFu)
+    const int first = int(d->header.recordCount);
+    if (quint64(d->header.recordCount) + quint64(rows.size()) > 0xFFFFFFFFu)
         d->fail(QStringLiteral("is full"));
-    PendingRecord record = d->inRecord(index, [&] { return d->encode(values); });
-    if (!record.memos.isEmpty())
-        storeMemos(record, d->memoFile(), d->header);
-    d->writeAt(d->recordPosition(index), record.bytes + EndOfFile);
-    ++d->header.recordCount;
+    QList<PendingRecord> records;
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        records.append(d->inRecord(first + int(i), [&] { return d->encode(rows[i]); }));
+    QByteArray bytes;
+    for (PendingRecord &record : records) {
+        if (!record.memos.isEmpty())
+            storeMemos(record, d->memoFile(), d->header);
+        bytes += record.bytes;
+    }
+    d->writeAt(d->recordPosition(first), bytes + EndOfFile);
+    d->header.recordCount += quint32(rows.size());
     d->stampHeader();
-    return index;
+    return first;
 }
 
 void Table::update(int index, const QVariantList &values)

@@ -102,6 +102,9 @@ public:
 
     /// Adds a record at the end; returns its index.
     int append(const QVariantList &values);
+    /// Adds the records at the end in one write; returns the index of the
+    /// first. A value that does not fit writes none of them.
+    int appendRows(const QList<QVariantList> &rows);
     /// Replaces every value of a record (its deleted mark stays).
     void update(int index, const QVariantList &values);
     /// Sets or clears the deleted mark; the record stays until pack().

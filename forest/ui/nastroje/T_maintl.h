@@ -145,3 +145,11 @@ private:
 /// world takes it) and runs it. The block owns the world returned.
 [[nodiscard]] std::unique_ptr<DEDEDirar> SpustHlavniNastroj(const TElementClass &trida,
                                                             const std::function<void()> &vytvor);
+
+/// A whole program block over SpustHlavniNastroj: `start` runs the main
+/// window's start-up of its first showing, then the window is shown and the
+/// event loop runs. A start-up that fails ends the program after its
+/// message (none when the user cancelled the choice of the data folder).
+/// The loop's exit code, 1 when the start-up failed.
+int SpustProgramSOknem(const TElementClass &trida, const std::function<void()> &vytvor,
+                       const std::function<void(QWidget &)> &start);

@@ -207,6 +207,13 @@ void TLesniCelek::NastavOvr98(TOvr98 *Ovr)
     mJakBylNacten = NactenZorvan98;
 }
 
+std::unique_ptr<TOvr98> TLesniCelek::OdevzdejOvr98()
+{
+    if (auto *ciselnik = static_cast<tciselnik *>(mCiselnik.Get()); ciselnik && mOvr98)
+        UvolniTabulky(*ciselnik);
+    return std::move(mOvr98);
+}
+
 void TLesniCelek::NastavOvr97(TOvr *Ovr)
 {
     if (Ovr != mOvr97.get()) {
@@ -218,11 +225,7 @@ void TLesniCelek::NastavOvr97(TOvr *Ovr)
 
 void TLesniCelek::UvolniOvr98()
 {
-    if (!mOvr98)
-        return;
-    if (auto *ciselnik = static_cast<tciselnik *>(mCiselnik.Get()))
-        UvolniTabulky(*ciselnik);
-    mOvr98.reset();
+    (void)OdevzdejOvr98();
 }
 
 void TLesniCelek::UvolniOvr97()

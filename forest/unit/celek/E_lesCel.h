@@ -143,6 +143,10 @@ public:
     /// Takes over a module the caller created; a module held before is freed
     /// unless it is the same one.
     void NastavOvr98(TOvr98 *Ovr);
+    /// Hands the stand database module back to the caller, the code lists
+    /// let go of its tables first, so that it outlives the unit; nil when
+    /// none is held. The unit holds no module afterwards.
+    [[nodiscard]] std::unique_ptr<TOvr98> OdevzdejOvr98();
     void NastavOvr97(TOvr *Ovr);
 
     [[nodiscard]] const QString &JakBylNacten() const { return mJakBylNacten; }

@@ -1,6 +1,7 @@
 // What the engine writes reads back identically: Czech text in the code page
 // of the language driver, memos of both kinds, NULLs, and record-level changes.
 
+#include "platform/dbase/DbaseError.h"
 #include "platform/dbase/Table.h"
 #include "platform/dbase/tests/TestFiles.h"
 #include "platform/text/CodePage.h"
@@ -102,6 +103,30 @@ protected:
     QTemporaryDir mDir;
     QString mPath = mDir.filePath(QStringLiteral("p0110.dbf"));
 };
+
+TEST_F(DbaseEditing, RowsAppendedTogetherReadAsRowsAppendedOneByOne)
+{
+    const QString jednotlive = mDir.filePath(QStringLiteral("jednotlive.dbf"));
+    {
+        Table table = Table::create(jednotlive, allTypes(), {}, {LanguageDriverWindows1250, true});
+        for (const QVariantList &row : sampleRows())
+            table.append(row);
+    }
+    {
+        Table table = Table::create(mPath, allTypes(), {}, {LanguageDriverWindows1250, true});
+        table.append(sampleRows()[0]);
+        EXPECT_EQ(table.appendRows(sampleRows().mid(1)), 1);
+        QVariantList tooLong = sampleRows()[0];
+        tooLong[0] = QString(300, u'x');
+        EXPECT_THROW(table.appendRows({sampleRows()[0], tooLong}), DbaseError);
+        EXPECT_EQ(table.recordCount(), 3) << "a row that does not fit writes none";
+    }
+    const Table a = Table::open(jednotlive);
+    const Table b = Table::open(mPath);
+    ASSERT_EQ(b.recordCount(), a.recordCount());
+    for (int i = 0; i < a.recordCount(); ++i)
+        EXPECT_EQ(b.record(i).values, a.record(i).values) << i;
+}
 
 TEST_F(DbaseEditing, AppendUpdateDeleteAndPackKeepEveryOtherRecord)
 {

@@ -244,6 +244,26 @@ TEST_F(PripojenyCelek, HandingOverTheModuleHeldKeepsIt)
     EXPECT_EQ(mCelek.ZdrojNazev(), QDir::cleanPath(mSlozky.Data()));
 }
 
+TEST_F(PripojenyCelek, AModuleHandedBackOutlivesTheUnitAndServesTheNextOne)
+{
+    TOvr98 &ovr = mCelek.DejOvr98();
+    mCelek.PripojZdroj98();
+    std::unique_ptr<TOvr98> modul = mCelek.OdevzdejOvr98();
+    ASSERT_EQ(modul.get(), &ovr);
+    EXPECT_EQ(mCelek.Ciselnik().Tabulka(TCiselnikTab::Tb_PorPO), nullptr) << "the code lists let go of its tables";
+    EXPECT_EQ(mCelek.ZdrojNazev(), QString());
+    EXPECT_EQ(mCelek.OdevzdejOvr98(), nullptr);
+    {
+        TLesniCelek dalsi;
+        dalsi.NastavOvr98(modul.release());
+        dalsi.PripojZdroj98();
+        EXPECT_EQ(dalsi.LHC().GetPropertyAsInteger(QStringLiteral("LHC_KOD")), 1234);
+        modul = dalsi.OdevzdejOvr98();
+    }
+    EXPECT_EQ(modul.get(), &ovr) << "the unit freed without it";
+    EXPECT_NE(modul->Tabulka(TKomponentaOvr98::TB_LHC), nullptr);
+}
+
 TEST_F(PripojenyCelek, HeaderAndCompartmentDeletionWriteTheStandDatabase)
 {
     mCelek.LHC().SetPropertyAsString(QStringLiteral("LHC_NAZ"), QStringLiteral("Dolní Les"));

@@ -1,0 +1,252 @@
+#include "programs/Sardek15/checks/Kontroly.h"
+
+#include "programs/Sardek15/checks/KontrolyOznaceni.h"
+
+#include "forest/model/lesodd/E_LesOdd.h"
+#include "forest/model/lesodd/E_LesOddNazvy.h"
+#include "platform/ui/Interaction.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace {
+
+using U = TUrovenKontroly;
+
+/// The order of the check steps at each level. A step of several checks
+/// (68+69+98) is its numbers one after another, each tested on its own.
+const std::array<std::vector<int>, size_t(U::Pocet)> &PoradiKroku()
+{
+    static const std::vector<int> pozemek{72, 70, 71, 68, 69, 98, 117};
+    static const std::array<std::vector<int>, size_t(U::Pocet)> poradi{{
+        {72, 103},
+        {1, 2, 5, 84},
+        {3, 4, 6, 84, 8, 120, 7, 18, 19, 11, 20, 21, 22, 30, 32, 39, 40, 97, 101, 102, 123, 117, 124, 126, 127, 128,
+         125, 130, 131},
+        pozemek,
+        pozemek,
+        pozemek,
+        {7},
+        {83, 111, 135, 114, 23, 24, 25, 105, 106, 107, 108, 26, 29, 31, 16, 72, 70, 71, 68, 69, 98, 117, 96},
+        {10, 9, 27, 12, 13, 62, 63, 64, 14, 15, 17, 41, 42, 43, 44, 45, 46, 100, 133, 47, 49, 136, 138, 50, 51, 52,
+         53, 54, 56, 57, 59, 60, 58, 55, 129, 67, 82, 104, 140, 85, 122, 137, 86, 87, 89, 91, 90, 93, 92, 112, 118,
+         139},
+        {33, 34, 35, 36, 110, 109, 113, 121, ChranenyBlokDreviny[0], ChranenyBlokDreviny[1], ChranenyBlokDreviny[2],
+         ChranenyBlokDreviny[3]},
+        {37, 88},
+        {28, 38, 48},
+    }};
+    return poradi;
+}
+
+/// Makes `prvek` the current element of its set. Whether selecting by its
+/// designation would have found it (nothing to test without one).
+bool UcinAktualnim(TLesniMnozina &mnozina, TElement *prvek, const QString *oznaceni)
+{
+    mnozina.SetAktualniPrvek(prvek);
+    return !oznaceni || mnozina.FindElementByName(mnozina.PredponaName() + u' ' + *oznaceni) == prvek;
+}
+
+class TPruchod
+{
+public:
+    TPruchod(TOddeleni &oddeleni, TZapisovacChyb &zapisovac, const TMnozinaKontrol &mnozina,
+             const TKatalogKontrol &katalog)
+        : mK{oddeleni, zapisovac}, mMnozina(mnozina), mKatalog(katalog)
+    {
+    }
+
+    void Oddeleni()
+    {
+        Kroky(U::Oddeleni);
+        TDilecMN *dilce = mK.Oddeleni.DilecMN();
+        if (!dilce)
+            return;
+        for (TDilec *dilec : PrvkyMnoziny<TDilec>(dilce)) {
+            Vyber(*dilce, dilec, dilec->DIL(), " Dilec=nil.", 0);
+            mK.Dilec = dilec;
+            Kroky(U::Dilec);
+            TPorostMN *porosty = dilec->PorostMN();
+            for (TPorost *porost : PrvkyMnoziny<TPorost>(porosty)) {
+                Vyber(*porosty, porost, porost->POR(), " Porost=nil.", 1);
+                mK.Porost = porost;
+                Porost(*porost);
+            }
+        }
+    }
+
+private:
+    void Kroky(U uroven)
+    {
+        for (const auto &[cislo, krok] : mKatalog.Kroky(uroven))
+            if (mMnozina.Obsahuje(cislo))
+                krok(mK);
+    }
+
+    template <class E>
+    void Vyber(TLesniMnozina &mnozina, E *prvek, const QString &oznaceni, const char *nil, int uroven)
+    {
+        if (!UcinAktualnim(mnozina, prvek, &oznaceni))
+            mK.Zapis(CisloRadkuPruchodu, uroven, QString::fromUtf8(nil));
+    }
+
+    template <class E> void Pozemky(TLesniMnozina *mnozina, U uroven, const char *nil, bool podleCisla)
+    {
+        for (E *pozemek : PrvkyMnoziny<E>(mnozina)) {
+            const QString cislo = podleCisla ? pozemek->GetPropertyAsString(QStringLiteral("OST")) : QString();
+            if (!UcinAktualnim(*mnozina, pozemek, podleCisla ? &cislo : nullptr))
+                mK.Zapis(CisloRadkuPruchodu, 2, QString::fromUtf8(nil));
+            mK.Pozemek = pozemek;
+            Kroky(uroven);
+        }
+        mK.Pozemek = nullptr;
+    }
+
+    void Porost(TPorost &porost)
+    {
+        Kroky(U::Porost);
+        Pozemky<TOstatni>(porost.OstatniMN(), U::Ostatni, " Ostatni pozemek=nil.", true);
+        Pozemky<TJinyPozemek>(porost.JinyPozemekMN(), U::JinyPozemek, "Jiný pozemek=nil.", false);
+        Pozemky<TBezlesi>(porost.BezlesiMN(), U::Bezlesi, " Bezlesi=nil.", false);
+        TKategorie1MN *kategorie = porost.Kategorie1MN();
+        for (TKategorie1 *radek : PrvkyMnoziny<TKategorie1>(kategorie)) {
+            Vyber(*kategorie, radek, radek->GetPropertyAsString(QStringLiteral("KATEGORIE")), " Kategorie=nil.", 2);
+            mK.Kategorie = radek;
+            Kroky(U::Kategorie);
+        }
+        mK.Kategorie = nullptr;
+        TPorostniSkupinaMN *skupiny = porost.PorostniSkupinaMN();
+        for (TPorostniSkupina *skupina : PrvkyMnoziny<TPorostniSkupina>(skupiny)) {
+            platform::ui::interaction().processEvents();
+            Vyber(*skupiny, skupina, skupina->PSK(), " PorostniSkupina=nil.", 2);
+            mK.Skupina = skupina;
+            Kroky(U::Skupina);
+            TEtazMN *etaze = skupina->EtazMN();
+            for (TEtaz *etaz : PrvkyMnoziny<TEtaz>(etaze)) {
+                Vyber(*etaze, etaz, etaz->ETAZ(), " Etáž=nil.", 3);
+                mK.Etaz = etaz;
+                Etaz(*etaz);
+            }
+        }
+        mK.Skupina = nullptr;
+        mK.Etaz = nullptr;
+    }
+
+    void Etaz(TEtaz &etaz)
+    {
+        Kroky(U::Etaz);
+        TDrevinaMN *dreviny = etaz.DrevinaMN();
+        for (TDrevina *drevina : PrvkyMnoziny<TDrevina>(dreviny)) {
+            if (!UcinAktualnim(*dreviny, drevina, &drevina->DR_ZKR()))
+                mK.Zapis(CisloRadkuPruchodu, 4,
+                         QStringLiteral(" Dřevina=nil.\"") + drevina->DR_ZKR() + u'"' + drevina->GetName() + u'"');
+            mK.Drevina = drevina;
+            Drevina(*drevina);
+        }
+        mK.Drevina = nullptr;
+        TZalesneniMN *zalesneni = etaz.ZalesneniMN();
+        for (TZalesneni *radek : PrvkyMnoziny<TZalesneni>(zalesneni)) {
+            Vyber(*zalesneni, radek, radek->ZAL_DR(), " Zalesneni=nil.", 4);
+            mK.Zalesneni = radek;
+            Kroky(U::Zalesneni);
+        }
+        mK.Zalesneni = nullptr;
+    }
+
+    void Drevina(TDrevina &drevina)
+    {
+        const auto &kroky = mKatalog.Kroky(U::Drevina);
+        auto krok = kroky.begin();
+        for (; krok != kroky.end() && !JeVChranenemBloku(krok->first); ++krok)
+            if (mMnozina.Obsahuje(krok->first))
+                krok->second(mK);
+        ChranenyBlok(krok, kroky.end());
+        TPoskozeniMN *poskozeni = drevina.PoskozeniMN();
+        for (TPoskozeni *radek : PrvkyMnoziny<TPoskozeni>(poskozeni)) {
+            Vyber(*poskozeni, radek, QString::number(radek->POSKOZ_D()), " Poskozeni=nil.", 4);
+            mK.Poskozeni = radek;
+            Kroky(U::Poskozeni);
+        }
+        mK.Poskozeni = nullptr;
+    }
+
+    [[nodiscard]] static bool JeVChranenemBloku(int cislo)
+    {
+        return std::find(ChranenyBlokDreviny.begin(), ChranenyBlokDreviny.end(), cislo) != ChranenyBlokDreviny.end();
+    }
+
+    /// The guarded steps: an error is told with the marker of the step it
+    /// came from (its place in the block, from 1) and ends the block only.
+    template <class I> void ChranenyBlok(I krok, I konec)
+    {
+        for (; krok != konec; ++krok) {
+            if (!mMnozina.Obsahuje(krok->first))
+                continue;
+            try {
+                krok->second(mK);
+            } catch (const std::exception &) {
+                const auto poradi = std::find(ChranenyBlokDreviny.begin(), ChranenyBlokDreviny.end(), krok->first)
+                                    - ChranenyBlokDreviny.begin();
+                platform::ui::interaction().message(QStringLiteral("Chyba %1 ve skupině ").arg(poradi + 1)
+                                                    + TNazvyLesOdd::CeleOznaceni(*mK.Etaz));
+                return;
+            }
+        }
+    }
+
+    TKontext mK;
+    const TMnozinaKontrol &mMnozina;
+    const TKatalogKontrol &mKatalog;
+};
+
+} // namespace
+
+void TKontext::Zapis(int cislo, int uroven, const QString &text) const
+{
+    ZapisChybu(&Oddeleni, Zapisovac, cislo, uroven, text);
+}
+
+const TKatalogKontrol &TKatalogKontrol::Vestaveny()
+{
+    static const TKatalogKontrol katalog = [] {
+        TKatalogKontrol k;
+        for (const TKontrola &kontrola : KontrolyOznaceni())
+            k.Nastav(kontrola.Cislo, kontrola.Uroven, kontrola.Krok);
+        return k;
+    }();
+    return katalog;
+}
+
+void TKatalogKontrol::Nastav(int cislo, TUrovenKontroly uroven, TKrokKontroly krok)
+{
+    const std::vector<int> &poradi = PoradiKroku()[size_t(uroven)];
+    const auto misto = [&](int n) { return std::find(poradi.begin(), poradi.end(), n) - poradi.begin(); };
+    if (misto(cislo) == std::ssize(poradi))
+        throw std::logic_error("the walk runs no step of that number at that level");
+    auto &kroky = mKroky[size_t(uroven)];
+    const auto it = std::find_if(kroky.begin(), kroky.end(), [&](const auto &k) { return misto(k.first) >= misto(cislo); });
+    if (it != kroky.end() && it->first == cislo)
+        it->second = std::move(krok);
+    else
+        kroky.emplace(it, cislo, std::move(krok));
+}
+
+bool TKatalogKontrol::MaKontrolu(int cislo) const
+{
+    for (const auto &kroky : mKroky)
+        for (const auto &krok : kroky)
+            if (krok.first == cislo)
+                return true;
+    return false;
+}
+
+const std::vector<std::pair<int, TKrokKontroly>> &TKatalogKontrol::Kroky(TUrovenKontroly uroven) const
+{
+    return mKroky[size_t(uroven)];
+}
+
+void KontrolujOddeleni(TOddeleni &oddeleni, TZapisovacChyb &zapisovac, TMnozinaKontrol mnozina,
+                       const TKatalogKontrol &katalog)
+{
+    TPruchod(oddeleni, zapisovac, mnozina, katalog).Oddeleni();
+}

@@ -1,0 +1,108 @@
+#pragma once
+
+#include "programs/Sardek15/checks/MnozinaKontrol.h"
+#include "programs/Sardek15/checks/TabulkaChyb.h"
+
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <utility>
+#include <vector>
+
+class TBezlesi;
+class TDilec;
+class TDrevina;
+class TEtaz;
+class TKategorie1;
+class TLesniPlosnyNeporostniPrvek;
+class TOddeleni;
+class TPorost;
+class TPorostniSkupina;
+class TPoskozeni;
+class TZalesneni;
+
+// The walk of one compartment (unit Kontroly): every element of its tree is
+// made current in its set by reference, and the check steps of its level
+// run in their fixed order, each only when its number is in the check set.
+// The catalogue of the steps is a table the catalogue files fill, one file
+// per theme; a number whose check is not built yet has no step.
+
+/// The levels of the walk, in the order the tree is walked below a stand.
+enum class TUrovenKontroly {
+    Oddeleni,
+    Dilec,
+    Porost,
+    Ostatni,
+    JinyPozemek,
+    Bezlesi,
+    Kategorie,
+    Skupina,
+    Etaz,
+    Drevina,
+    Poskozeni,
+    Zalesneni,
+    Pocet
+};
+
+/// What a check step sees: the compartment, the current element of its own
+/// level and of every level above it, and where its findings go.
+struct TKontext
+{
+    TOddeleni &Oddeleni;
+    TZapisovacChyb &Zapisovac;
+    TDilec *Dilec = nullptr;
+    TPorost *Porost = nullptr;
+    /// The other area, other land or non-stocked land in hand.
+    TLesniPlosnyNeporostniPrvek *Pozemek = nullptr;
+    TKategorie1 *Kategorie = nullptr;
+    TPorostniSkupina *Skupina = nullptr;
+    TEtaz *Etaz = nullptr;
+    TDrevina *Drevina = nullptr;
+    TPoskozeni *Poskozeni = nullptr;
+    TZalesneni *Zalesneni = nullptr;
+
+    /// A finding: ZapisChybu with the compartment.
+    void Zapis(int cislo, int uroven, const QString &text) const;
+};
+
+using TKrokKontroly = std::function<void(TKontext &)>;
+
+/// One row of a catalogue file: a check number and the step it runs at a level.
+struct TKontrola
+{
+    int Cislo;
+    TUrovenKontroly Uroven;
+    void (*Krok)(TKontext &);
+};
+
+/// The steps of every level in the order the walk runs them.
+class TKatalogKontrol
+{
+public:
+    /// The checks built so far: the rows of every catalogue file.
+    [[nodiscard]] static const TKatalogKontrol &Vestaveny();
+
+    /// Sets the step of a number at a level (tests put in their own).
+    void Nastav(int cislo, TUrovenKontroly uroven, TKrokKontroly krok);
+    /// Whether any level has a step of that number.
+    [[nodiscard]] bool MaKontrolu(int cislo) const;
+    /// The built steps of a level, as (number, step), in the walk's order.
+    [[nodiscard]] const std::vector<std::pair<int, TKrokKontroly>> &Kroky(TUrovenKontroly uroven) const;
+
+private:
+    std::array<std::vector<std::pair<int, TKrokKontroly>>, size_t(TUrovenKontroly::Pocet)> mKroky;
+};
+
+/// The numbers of the guarded block of the species row, in order; the walk
+/// runs them after the species row's other steps.
+inline constexpr std::array<int, 4> ChranenyBlokDreviny{65, 66, 94, 95};
+
+/// The walk of one compartment with the check set (a copy of its own). An
+/// element that selection by its designation would not find (a second
+/// element of the same designation) gives a row 999 with its level's text,
+/// and is checked all the same. An error in a step of the guarded block is
+/// shown as "Chyba " + its marker + " ve skupině " + the storey, and the walk
+/// goes on with the species row's damage rows; any other error ends the walk.
+void KontrolujOddeleni(TOddeleni &oddeleni, TZapisovacChyb &zapisovac, TMnozinaKontrol mnozina,
+                       const TKatalogKontrol &katalog = TKatalogKontrol::Vestaveny());

@@ -1,0 +1,302 @@
+#include "programs/Sardek15/checks/KontrolyOznaceni.h"
+
+#include "programs/Sardek15/checks/ZpravyKontrol.h"
+
+#include "forest/model/lesmiry/E_LesOddOdvozene.h"
+#include "forest/model/lesodd/E_LesOdd.h"
+#include "forest/model/lesodd/E_LesOddNazvy.h"
+#include "forest/model/rutiny/LesRutiny.h"
+#include "platform/ui/Interaction.h"
+
+#include <algorithm>
+
+namespace {
+
+using U = TUrovenKontroly;
+
+/// The single character before the first one of a designation.
+QString PredchoziZnak(const QString &oznaceni)
+{
+    return QString(QChar(char16_t(oznaceni[0].unicode() - 1)));
+}
+
+/// The third character of a storey designation, the index; none for a
+/// shorter one.
+QChar Index(const QString &etaz)
+{
+    return etaz.size() > 2 ? etaz[2] : QChar();
+}
+
+void KratkeOznaceni(TEtaz &etaz)
+{
+    platform::ui::interaction().message(Zprava(122, 'k', {TNazvyLesOdd::CeleOznaceni(etaz), etaz.ETAZ()}));
+}
+
+/// Every storey of every stand group of the stand.
+QList<TEtaz *> EtazePorostu(TPorost &porost)
+{
+    QList<TEtaz *> etaze;
+    for (TPorostniSkupina *skupina : PrvkyMnoziny<TPorostniSkupina>(porost.PorostniSkupinaMN()))
+        etaze += PrvkyMnoziny<TEtaz>(skupina->EtazMN());
+    return etaze;
+}
+
+/// The storeys of the stand in the age class of `etaz`'s designation.
+QList<TEtaz *> EtazeVekoveTridy(TKontext &k)
+{
+    const int trida = CisloVekoveTridy(k.Etaz->ETAZ());
+    QList<TEtaz *> etaze;
+    for (TEtaz *etaz : EtazePorostu(*k.Porost))
+        if (CisloVekoveTridy(etaz->ETAZ()) == trida)
+            etaze.append(etaz);
+    return etaze;
+}
+
+/// The storeys of the age class without index; a designation too short to
+/// tell is left out and shown in a box.
+int PocetBezIndexu(TKontext &k)
+{
+    int pocet = 0;
+    for (TEtaz *etaz : EtazeVekoveTridy(k)) {
+        if (etaz->ETAZ().size() < 3)
+            KratkeOznaceni(*etaz);
+        else if (etaz->ETAZ()[2] == u' ')
+            ++pocet;
+    }
+    return pocet;
+}
+
+int PocetSIndexem(TKontext &k)
+{
+    int pocet = 0;
+    for (TEtaz *etaz : EtazeVekoveTridy(k))
+        if (etaz->ETAZ().size() > 2 && etaz->ETAZ()[2] != u' ')
+            ++pocet;
+    return pocet;
+}
+
+int Vek(TEtaz &etaz)
+{
+    return etaz.GetPropertyAsInteger(QStringLiteral("VEK"));
+}
+
+// ---- sub-compartment -------------------------------------------------------
+
+void OznaceniDilce(TKontext &k)
+{
+    const QString &dil = k.Dilec->DIL();
+    if (dil.size() != 1)
+        k.Zapis(1, 1, Zprava(1, 'a'));
+    if (dil.isEmpty() || dil[0] < u'A' || dil[0] > u'Z')
+        k.Zapis(1, 1, Zprava(1, 'b'));
+}
+
+void RadaDilcu(TKontext &k)
+{
+    const QString &dil = k.Dilec->DIL();
+    if (dil > QStringLiteral("A") && !k.Oddeleni.DilecJmenem(PredchoziZnak(dil)))
+        k.Zapis(2, 1, Zprava(2, ' ', {PredchoziZnak(dil)}));
+}
+
+void JedenPorostVDilci(TKontext &k)
+{
+    if (k.Dilec->PorostMN()->PocetPrvku() != 1)
+        k.Zapis(5, 1, Zprava(5, ' '));
+}
+
+void DilecICHQ(TKontext &k)
+{
+    const QString &dil = k.Dilec->DIL();
+    if (dil.isEmpty())
+        platform::ui::interaction().message(Zprava(84, 'o', {QString::number(k.Oddeleni.ODD())}));
+    else if (dil[0] == u'I' || dil[0] == u'Q')
+        k.Zapis(84, 1, Zprava(84, 'a'));
+}
+
+// ---- stand -----------------------------------------------------------------
+
+void OznaceniPorostu(TKontext &k)
+{
+    const QString &por = k.Porost->POR();
+    if (por.size() != 1)
+        k.Zapis(3, 2, Zprava(3, 'a'));
+    if (por.isEmpty() || por[0] < u'a' || por[0] > u'z')
+        k.Zapis(3, 2, Zprava(3, 'b'));
+}
+
+void RadaPorostu(TKontext &k)
+{
+    const QString &por = k.Porost->POR();
+    if (por <= QStringLiteral("a"))
+        return;
+    TPorostMN *porosty = k.Dilec->PorostMN();
+    if (!porosty->FindElementByName(porosty->PredponaName() + u' ' + PredchoziZnak(por)))
+        k.Zapis(4, 2, Zprava(4, ' ', {PredchoziZnak(por)}));
+}
+
+void DilecRovenPorostu(TKontext &k)
+{
+    if (k.Porost->POR().toUpper() != k.Dilec->DIL())
+        k.Zapis(6, 2, Zprava(6, ' '));
+}
+
+void PorostICHQ(TKontext &k)
+{
+    const QString &por = k.Porost->POR();
+    if (por.isEmpty()) {
+        platform::ui::interaction().message(
+            k.Dilec->DIL().isEmpty() ? Zprava(84, 'o', {QString::number(k.Oddeleni.ODD())})
+                                     : Zprava(84, 'd', {TNazvyLesOdd::CeleOznaceni(*k.Dilec)}));
+    } else if (por[0] == u'i' || por[0] == u'q') {
+        k.Zapis(84, 2, Zprava(84, 'b'));
+    }
+}
+
+void PrazdnyPorost(TKontext &k)
+{
+    TPorost &p = *k.Porost;
+    if (p.PorostniSkupinaMN()->PocetPrvku() == 0 && p.BezlesiMN()->PocetPrvku() == 0
+        && p.JinyPozemekMN()->PocetPrvku() == 0 && p.OstatniMN()->PocetPrvku() == 0)
+        k.Zapis(130, 2, Zprava(130, ' '));
+}
+
+void RadaIndexuEtazi(TKontext &k)
+{
+    const QList<TEtaz *> etaze = EtazePorostu(*k.Porost);
+    for (TEtaz *etaz : etaze) {
+        const QString &oznaceni = etaz->ETAZ();
+        if (oznaceni.size() <= 2) {
+            k.Zapis(131, 2, Zprava(131, 'a', {TNazvyLesOdd::CeleOznaceni(*etaz)}));
+            continue;
+        }
+        if (oznaceni[2] == u' ')
+            continue;
+        const QString predchozi =
+            BezMezer(oznaceni.left(2) + (oznaceni[2] == u'a' ? QStringLiteral(" ") : PredchoziZnak(oznaceni.mid(2))));
+        const auto pocet = std::count_if(etaze.begin(), etaze.end(),
+                                         [&](TEtaz *jina) { return BezMezer(jina->ETAZ()) == predchozi; });
+        if (pocet != 1)
+            k.Zapis(131, 2, Zprava(131, 'b', {TNazvyLesOdd::CeleOznaceni(*etaz)}));
+    }
+}
+
+// ---- stand group -----------------------------------------------------------
+
+void OznaceniSkupinyDleEtazi(TKontext &k)
+{
+    const QString zEtazi = TNazvyLesOdd::PSKzEtaziProKont1(*k.Skupina);
+    if (BezMezer(zEtazi) != BezMezer(k.Skupina->PSK()))
+        k.Zapis(83, 3, Zprava(83, ' ', {k.Skupina->PSK(), zEtazi}));
+}
+
+// ---- storey ----------------------------------------------------------------
+
+void OznaceniEtaze(TKontext &k)
+{
+    if (k.Etaz->ETAZ() != UpraveneKratkeOznaceni(k.Etaz->ETAZ()))
+        k.Zapis(82, 3, Zprava(82, ' ', {k.Etaz->ETAZ()}));
+}
+
+void JednaEtazBezIndexu(TKontext &k)
+{
+    const int bezIndexu = PocetBezIndexu(k);
+    if (bezIndexu == 1)
+        return;
+    const QChar index = Index(k.Etaz->ETAZ()).toUpper();
+    const bool pomocny = index == u'P' || index == u'R' || index == u'S' || index == u'T';
+    if (!pomocny || bezIndexu > 0)
+        k.Zapis(85, 4, Zprava(85, ' ', {k.Etaz->ETAZ()}));
+}
+
+void JedinecnaEtaz(TKontext &k)
+{
+    const QString &oznaceni = k.Etaz->ETAZ();
+    int stejnych = 0;
+    for (TEtaz *etaz : EtazeVekoveTridy(k))
+        if (etaz->ETAZ().size() > 2 && etaz->ETAZ() == oznaceni)
+            ++stejnych;
+    if (stejnych == 1)
+        return;
+    if (stejnych == 0)
+        platform::ui::interaction().message(Zprava(86, 'p', {TNazvyLesOdd::CeleOznaceni(*k.Porost)}));
+    k.Zapis(86, 4, Zprava(86, ' '));
+}
+
+void EtazNad17(TKontext &k)
+{
+    if (CisloVekoveTridy(k.Etaz->ETAZ()) > 17)
+        k.Zapis(87, 4, Zprava(87, ' '));
+}
+
+void IndexyVEtazich(TKontext &k)
+{
+    const QString &oznaceni = k.Etaz->ETAZ();
+    if (oznaceni.size() < 3) {
+        KratkeOznaceni(*k.Etaz);
+        return;
+    }
+    if (oznaceni[2] == u' ') {
+        if (PocetSIndexem(k) > 0)
+            k.Zapis(122, 4, Zprava(122, 'a', {oznaceni}));
+        return;
+    }
+    if (PocetBezIndexu(k) > 0)
+        k.Zapis(122, 4, Zprava(122, 'b', {oznaceni}));
+    if (PocetSIndexem(k) == 1)
+        k.Zapis(122, 4, Zprava(122, 'c', {oznaceni}));
+}
+
+void IndexyDleVeku(TKontext &k)
+{
+    const QChar index = Index(k.Etaz->ETAZ());
+    if (index.isNull() || index == u' ')
+        return;
+    const int vek = Vek(*k.Etaz);
+    for (TEtaz *etaz : EtazeVekoveTridy(k)) {
+        if (etaz->ETAZ().size() > 2 && etaz->ETAZ()[2] > index && Vek(*etaz) < vek) {
+            k.Zapis(137, 4, Zprava(137, ' ', {k.Etaz->ETAZ()}));
+            return;
+        }
+    }
+}
+
+void OznaceniDleVeku(TKontext &k)
+{
+    if (CisloVekoveTridy(k.Etaz->ETAZ()) != VekovyStupen(*k.Etaz))
+        k.Zapis(56, 4, Zprava(56, ' ', {QString::number(Vek(*k.Etaz))}));
+}
+
+constexpr TKontrola Kontroly[] = {
+    {1, U::Dilec, &OznaceniDilce},
+    {2, U::Dilec, &RadaDilcu},
+    {5, U::Dilec, &JedenPorostVDilci},
+    {84, U::Dilec, &DilecICHQ},
+    {3, U::Porost, &OznaceniPorostu},
+    {4, U::Porost, &RadaPorostu},
+    {6, U::Porost, &DilecRovenPorostu},
+    {84, U::Porost, &PorostICHQ},
+    {130, U::Porost, &PrazdnyPorost},
+    {131, U::Porost, &RadaIndexuEtazi},
+    {83, U::Skupina, &OznaceniSkupinyDleEtazi},
+    {56, U::Etaz, &OznaceniDleVeku},
+    {82, U::Etaz, &OznaceniEtaze},
+    {85, U::Etaz, &JednaEtazBezIndexu},
+    {122, U::Etaz, &IndexyVEtazich},
+    {137, U::Etaz, &IndexyDleVeku},
+    {86, U::Etaz, &JedinecnaEtaz},
+    {87, U::Etaz, &EtazNad17},
+};
+
+} // namespace
+
+std::span<const TKontrola> KontrolyOznaceni()
+{
+    return Kontroly;
+}
+
+int CisloVekoveTridy(const QString &etaz)
+{
+    bool cislo = false;
+    const int trida = BezMezerNeboNula(etaz.left(2)).toInt(&cislo);
+    return cislo ? trida : -2;
+}

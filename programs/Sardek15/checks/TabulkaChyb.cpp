@@ -1,0 +1,108 @@
+#include "programs/Sardek15/checks/TabulkaChyb.h"
+
+#include "forest/model/lesodd/E_LesOdd.h"
+#include "platform/dbase/Table.h"
+
+#include <QDir>
+
+#include <array>
+
+namespace {
+
+struct TPoleChyby
+{
+    const char *Jmeno;
+    int Delka;
+    QString TRadekChyby::*Hodnota;
+};
+
+constexpr std::array<TPoleChyby, 7> PoleChyb{{
+    {"Odd", 4, &TRadekChyby::Odd},
+    {"Dil", 1, &TRadekChyby::Dil},
+    {"Por", 1, &TRadekChyby::Por},
+    {"Skup", 12, &TRadekChyby::Skup},
+    {"Etaz", 3, &TRadekChyby::Etaz},
+    {"CisKont", 4, &TRadekChyby::CisKont},
+    {"Poznamka", 250, &TRadekChyby::Poznamka},
+}};
+
+} // namespace
+
+QString CestaTabulkyChyb(const QString &slozka)
+{
+    const QDir dir(slozka);
+    const QStringList nalezene = dir.entryList({JmenoTabulkyChyb}, QDir::Files);
+    return dir.filePath(nalezene.isEmpty() ? JmenoTabulkyChyb : nalezene.first());
+}
+
+TTabulkaChyb::TTabulkaChyb(const QString &slozka)
+{
+    QList<platform::dbase::Field> pole;
+    for (const TPoleChyby &p : PoleChyb)
+        pole.append({QString::fromLatin1(p.Jmeno), 'C', p.Delka, 0});
+    mTabulka = std::make_unique<platform::dbase::Table>(
+        platform::dbase::Table::create(CestaTabulkyChyb(slozka), pole));
+}
+
+TTabulkaChyb::~TTabulkaChyb() = default;
+
+QString TTabulkaChyb::Cesta() const
+{
+    return mTabulka->path();
+}
+
+void TTabulkaChyb::Zapis(const TRadekChyby &radek)
+{
+    QVariantList hodnoty;
+    for (const TPoleChyby &p : PoleChyb)
+        hodnoty.append((radek.*p.Hodnota).left(p.Delka));
+    mCekajici.append(hodnoty);
+}
+
+void TTabulkaChyb::Uloz()
+{
+    if (mCekajici.isEmpty())
+        return;
+    mTabulka->appendRows(mCekajici);
+    mCekajici.clear();
+}
+
+void ZapisChybu(TOddeleni *oddeleni, TZapisovacChyb &zapisovac, int cislo, int uroven, const QString &text)
+{
+    TRadekChyby radek;
+    radek.CisKont = QString::number(cislo);
+    // The first level without a current element ends the row with its text.
+    const auto konec = [&](const char *nil) {
+        radek.Poznamka = QString::fromLatin1(nil);
+        zapisovac.Zapis(radek);
+    };
+    if (!oddeleni)
+        return konec("Oddeleni=NIL");
+    radek.Odd = QString::number(oddeleni->ODD());
+    TDilec *dilec = nullptr;
+    TPorost *porost = nullptr;
+    TPorostniSkupina *skupina = nullptr;
+    if (uroven >= 1) {
+        if (!(dilec = oddeleni->Dilec()))
+            return konec("Dilec=NIL");
+        radek.Dil = dilec->DIL();
+    }
+    if (uroven >= 2) {
+        if (!(porost = dilec->AktualniPorost()))
+            return konec("Porost=NIL");
+        radek.Por = porost->POR();
+    }
+    if (uroven >= 3) {
+        if (!(skupina = porost->AktualniPorostniSkupina()))
+            return konec("porostniSkupina=NIL");
+        radek.Skup = skupina->PSK();
+    }
+    if (uroven >= 4) {
+        TEtaz *etaz = skupina->AktualniEtaz();
+        if (!etaz)
+            return konec("Etaz =NIL");
+        radek.Etaz = etaz->ETAZ();
+    }
+    radek.Poznamka = text;
+    zapisovac.Zapis(radek);
+}

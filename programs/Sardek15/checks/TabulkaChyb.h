@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+
+class TOddeleni;
+
+namespace platform::dbase {
+class Table;
+}
+
+// The error table TB_CHYBY.DBF of the stand data folder and the one writer
+// of its rows: every finding of the walk and of the catalogue is a row,
+// written at once, so the table's order is the order of the findings.
+
+/// The name the table is created under when the folder has none yet.
+inline const QString JmenoTabulkyChyb = QStringLiteral("TB_CHyby.DBF");
+/// The check number of a row of the walk itself.
+constexpr int CisloRadkuPruchodu = 999;
+
+/// One row of the error table, its texts as the fields take them.
+struct TRadekChyby
+{
+    QString Odd, Dil, Por, Skup, Etaz, CisKont, Poznamka;
+
+    friend bool operator==(const TRadekChyby &, const TRadekChyby &) = default;
+};
+
+/// Where rows go: the table, or a list in tests.
+class TZapisovacChyb
+{
+public:
+    virtual ~TZapisovacChyb() = default;
+    virtual void Zapis(const TRadekChyby &radek) = 0;
+};
+
+/// The error table of a data folder: created afresh and empty (an existing
+/// table of that name in any letter case is replaced), its seven character
+/// fields Odd C4, Dil C1, Por C1, Skup C12, Etaz C3, CisKont C4, Poznamka
+/// C250, language driver Windows-1250. Values longer than their field are
+/// cut to its width. Rows are kept until Uloz writes them together (a
+/// compartment's findings in one write). It stays open until it is freed.
+class TTabulkaChyb final : public TZapisovacChyb
+{
+public:
+    /// Creates the table in `slozka`. Throws the table layer's error.
+    explicit TTabulkaChyb(const QString &slozka);
+    ~TTabulkaChyb() override;
+    TTabulkaChyb(const TTabulkaChyb &) = delete;
+    TTabulkaChyb &operator=(const TTabulkaChyb &) = delete;
+
+    [[nodiscard]] QString Cesta() const;
+    void Zapis(const TRadekChyby &radek) override;
+    /// Writes the rows kept since the last call. Throws the table layer's error.
+    void Uloz();
+
+private:
+    std::unique_ptr<platform::dbase::Table> mTabulka;
+    QList<QVariantList> mCekajici;
+};
+
+/// The path of the error table in `slozka`: the existing file in whatever
+/// letter case, else the folder and JmenoTabulkyChyb.
+[[nodiscard]] QString CestaTabulkyChyb(const QString &slozka);
+
+/// Appends one row for the compartment: `uroven` 0 fills Odd only, 1 also
+/// Dil, 2 also Por, 3 also Skup, 4 also Etaz, from the current elements of
+/// the compartment at this moment. A level whose current element is
+/// missing ends the row there with its "…=NIL" text in place of `text`.
+void ZapisChybu(TOddeleni *oddeleni, TZapisovacChyb &zapisovac, int cislo, int uroven, const QString &text);

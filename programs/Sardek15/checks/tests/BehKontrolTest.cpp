@@ -1,0 +1,215 @@
+// The check run over the sample unit: its status texts, the interrupt, the
+// check set read before every compartment, and the findings the sample's
+// data imply, listed by hand from the generator's rules.
+
+#include "programs/Sardek15/checks/BehKontrol.h"
+
+#include "TestoveOddeleni.h"
+#include "VzorekKontrol.h"
+
+#include "programs/Sardek15/checks/TabulkaChyb.h"
+
+#include "forest/database/ovr98/Sp_ovr98.h"
+#include "forest/unit/celek/E_lesCel.h"
+#include "platform/dbase/Table.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <stdexcept>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class BehKontrol : public ::testing::Test
+{
+protected:
+    /// A run over a fresh unit with the module of the data folder.
+    TKonecBehu Spust(const TOknoBehu &okno, const TKatalogKontrol &katalog = TKatalogKontrol::Vestaveny())
+    {
+        TLesniCelek celek;
+        celek.NastavOvr98(new TOvr98(mVzorek.Data()));
+        return KontrolujCelek(celek, mTabulka, okno, katalog);
+    }
+    /// A window whose boxes give `mnozina` and whose status texts are kept.
+    TOknoBehu Okno(const TMnozinaKontrol &mnozina = TMnozinaKontrol::Plna())
+    {
+        return {[this, mnozina] {
+                    ++mSestaveni;
+                    return mnozina;
+                },
+                [this](const QString &text) { mStavy.append(text); }, [this] { return mPreruseni; }};
+    }
+    [[nodiscard]] QList<QStringList> Radky() const
+    {
+        const auto tabulka = platform::dbase::Table::open(mTabulka->Cesta());
+        QList<QStringList> radky;
+        for (int i = 0; i < tabulka.recordCount(); ++i) {
+            QStringList radek;
+            for (const QVariant &hodnota : tabulka.record(i).values)
+                radek.append(hodnota.toString());
+            radky.append(radek);
+        }
+        return radky;
+    }
+
+    TVzorekKontrol mVzorek;
+    std::unique_ptr<TTabulkaChyb> mTabulka;
+    QStringList mStavy;
+    int mSestaveni = 0;
+    bool mPreruseni = false;
+};
+
+// Messages of the sample's findings.
+const char *const M1 = "Chybné označení dílce - Dílec musí být označen velkým písmenem.";
+const char *const M2 = "Chybí předcházející dílec \"`\"";
+const char *const M3 = "Chybné označení porostu - Porost musí být označen malým písmenem.";
+const char *const M5 = "V dilci není jen jeden porost";
+const char *const M6 = "Porost je jiný než dílec";
+const char *const M83_1 = " Označení PSK \" 1a\" neodpovídá označení etáží \" 1\".";
+const char *const M83_21 = " Označení PSK \" 1a\" neodpovídá označení etáží \" 2/ 1\".";
+const char *const M83_2_1 = " Označení PSK \" 2a\" neodpovídá označení etáží \" 1\".";
+const char *const M83_2_21 = " Označení PSK \" 2a\" neodpovídá označení etáží \" 2/ 1\".";
+const char *const M85 = "Etáž  1 : Problém s indexem.";
+const char *const M86 = "V porostu se vyskytují dvě etáže stejného názvu.";
+
+QStringList V(const char *odd, const char *dil, const char *por, const char *skup, const char *etaz, int cislo,
+              const QString &text)
+{
+    return {QString::fromUtf8(odd), QString::fromUtf8(dil), QString::fromUtf8(por), QString::fromUtf8(skup),
+            QString::fromUtf8(etaz), QString::number(cislo), text};
+}
+QStringList V(const char *odd, const char *dil, const char *por, const char *skup, const char *etaz, int cislo,
+              const char *text)
+{
+    return V(odd, dil, por, skup, etaz, cislo, QString::fromUtf8(text));
+}
+/// Check 56 of a storey " 1 " or " 2 " of that age.
+QStringList V56(const char *odd, const char *dil, const char *por, const char *skup, const char *etaz, int vek)
+{
+    return V(odd, dil, por, skup, etaz, 56, QStringLiteral("Věk etáže %1 neodpovídá označení skupiny.").arg(vek));
+}
+
+TEST_F(BehKontrol, TheSampleGivesTheFindingsItsDataImply)
+{
+    // Texts read back without their trailing blanks. Sub-compartments a, b and stands 1, 2 are no letters of their kind;
+    // a comes after "`", which no sub-compartment is called; the stand
+    // groups 1a, 2a are named other than their storeys 1 and 2; storeys 1
+    // are older than age class 1, and two storeys 1 in one stand break the
+    // index rules.
+    const QList<QStringList> ocekavane{
+        V("1", "a", "", "", "", 1, M1), V("1", "a", "", "", "", 2, M2),
+        V("1", "a", "1", "", "", 3, M3), V("1", "a", "1", "", "", 6, M6),
+        V("1", "a", "1", " 1a", "", 83, M83_1), V56("1", "a", "1", " 1a", " 1", 52),
+
+        V("2", "a", "", "", "", 1, M1), V("2", "a", "", "", "", 2, M2), V("2", "a", "", "", "", 5, M5),
+        V("2", "a", "1", "", "", 3, M3), V("2", "a", "1", "", "", 6, M6),
+        V("2", "a", "1", " 1a", "", 83, M83_21), V56("2", "a", "1", " 1a", " 1", 117),
+        V("2", "a", "1", " 1a", " 1", 85, M85), V("2", "a", "1", " 1a", " 1", 86, M86),
+        V("2", "a", "1", " 2a", "", 83, M83_2_1), V56("2", "a", "1", " 2a", " 1", 34),
+        V("2", "a", "1", " 2a", " 1", 85, M85), V("2", "a", "1", " 2a", " 1", 86, M86),
+        V("2", "a", "2", "", "", 3, M3), V("2", "a", "2", "", "", 6, M6),
+        V("2", "a", "2", " 1a", "", 83, M83_1), V56("2", "a", "2", " 1a", " 1", 34),
+        V("2", "b", "", "", "", 1, M1),
+        V("2", "b", "1", "", "", 3, M3), V("2", "b", "1", "", "", 6, M6),
+        V("2", "b", "1", " 1a", "", 83, M83_1), V56("2", "b", "1", " 1a", " 1", 71),
+        V("2", "b", "1", " 1a", " 1", 85, M85), V("2", "b", "1", " 1a", " 1", 86, M86),
+        V("2", "b", "1", " 2a", "", 83, M83_2_21), V56("2", "b", "1", " 2a", " 1", 108),
+        V("2", "b", "1", " 2a", " 1", 85, M85), V("2", "b", "1", " 2a", " 1", 86, M86),
+        V56("2", "b", "1", " 2a", " 2", 5),
+
+        V("3", "a", "", "", "", 1, M1), V("3", "a", "", "", "", 2, M2),
+        V("3", "a", "1", "", "", 3, M3), V("3", "a", "1", "", "", 6, M6),
+        V("3", "a", "1", " 1a", "", 83, M83_1), V56("3", "a", "1", " 1a", " 1", 62),
+
+        V("4", "a", "", "", "", 1, M1), V("4", "a", "", "", "", 2, M2), V("4", "a", "", "", "", 5, M5),
+        V("4", "a", "1", "", "", 3, M3), V("4", "a", "1", "", "", 6, M6),
+        V("4", "a", "1", " 1a", "", 83, M83_1), V56("4", "a", "1", " 1a", " 1", 127),
+        V("4", "a", "1", " 1a", " 1", 85, M85), V("4", "a", "1", " 1a", " 1", 86, M86),
+        V("4", "a", "1", " 2a", "", 83, M83_2_1), V56("4", "a", "1", " 2a", " 1", 44),
+        V("4", "a", "1", " 2a", " 1", 85, M85), V("4", "a", "1", " 2a", " 1", 86, M86),
+        V("4", "a", "2", "", "", 3, M3), V("4", "a", "2", "", "", 6, M6),
+        V("4", "a", "2", " 1a", "", 83, M83_1), V56("4", "a", "2", " 1a", " 1", 44),
+        V("4", "b", "", "", "", 1, M1),
+        V("4", "b", "1", "", "", 3, M3), V("4", "b", "1", "", "", 6, M6),
+        V("4", "b", "1", " 1a", "", 83, M83_21), V56("4", "b", "1", " 1a", " 1", 81),
+        V("4", "b", "1", " 1a", " 1", 85, M85), V("4", "b", "1", " 1a", " 1", 86, M86),
+        V("4", "b", "1", " 2a", "", 83, M83_2_1), V56("4", "b", "1", " 2a", " 1", 118),
+        V("4", "b", "1", " 2a", " 1", 85, M85), V("4", "b", "1", " 2a", " 1", 86, M86),
+
+        V("5", "a", "", "", "", 1, M1), V("5", "a", "", "", "", 2, M2),
+        V("5", "a", "1", "", "", 3, M3), V("5", "a", "1", "", "", 6, M6),
+        V("5", "a", "1", " 1a", "", 83, M83_21), V56("5", "a", "1", " 1a", " 1", 72),
+        V56("5", "a", "1", " 1a", " 2", 7),
+    };
+    EXPECT_EQ(Spust(Okno()), TKonecBehu::Provedeno);
+    EXPECT_EQ(Radky(), ocekavane);
+    EXPECT_EQ(mVzorek.mUi->records().size(), 0) << "no message box";
+    EXPECT_EQ(mStavy.last(), QStringLiteral("Kontroly provedeny"));
+    EXPECT_EQ(QDir::cleanPath(mTabulka->Cesta()), QDir(mVzorek.Data()).filePath(QStringLiteral("TB_CHyby.DBF")));
+}
+
+TEST_F(BehKontrol, TheStatusLineFollowsTheRunAndTheSetIsReadBeforeEveryCompartment)
+{
+    ASSERT_EQ(Spust(Okno()), TKonecBehu::Provedeno);
+    QStringList ocekavane{QStringLiteral("připravuji lhc"), QStringLiteral("načítám číselníky"),
+                          QStringLiteral("načítám DEZ")};
+    for (int odd = 1; odd <= 5; ++odd)
+        ocekavane << QStringLiteral("Nact xx %1").arg(odd) << QStringLiteral("Kont xx %1").arg(odd) << QString();
+    ocekavane << QStringLiteral("Kontroly provedeny");
+    EXPECT_EQ(mStavy, ocekavane);
+    EXPECT_EQ(mSestaveni, 5);
+}
+
+TEST_F(BehKontrol, TwoRunsWriteTheSameTableAfresh)
+{
+    ASSERT_EQ(Spust(Okno()), TKonecBehu::Provedeno);
+    const auto obsah = [this] {
+        QFile f(mTabulka->Cesta());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray prvni = obsah();
+    ASSERT_EQ(Spust(Okno()), TKonecBehu::Provedeno);
+    EXPECT_EQ(obsah(), prvni);
+}
+
+TEST_F(BehKontrol, WithEveryBoxOffEveryCompartmentIsWalkedAndNothingFound)
+{
+    ASSERT_EQ(Spust(Okno(TMnozinaKontrol())), TKonecBehu::Provedeno);
+    EXPECT_EQ(Radky(), QList<QStringList>());
+    EXPECT_EQ(mStavy.filter(QStringLiteral("Kont xx")).size(), 5);
+}
+
+TEST_F(BehKontrol, AnErrorEndsTheRunAndKeepsTheRowsFoundBeforeIt)
+{
+    TKatalogKontrol katalog = TKatalogKontrol::Vestaveny();
+    katalog.Nastav(87, TUrovenKontroly::Etaz, [](TKontext &k) {
+        if (k.Oddeleni.ODD() == 2)
+            throw std::runtime_error("porucha");
+    });
+    EXPECT_THROW((void)Spust(Okno(), katalog), std::runtime_error);
+    const QList<QStringList> radky = Radky();
+    ASSERT_EQ(radky.size(), 6 + 9) << "compartment 1, and 2 up to its first storey's check 87";
+    EXPECT_EQ(radky.last(), V("2", "a", "1", " 1a", " 1", 86, M86));
+    EXPECT_EQ(mStavy.last(), QStringLiteral("Kont xx 2"));
+}
+
+TEST_F(BehKontrol, AnInterruptFinishesTheCompartmentInHandAndLoadsNoOther)
+{
+    TOknoBehu okno = Okno();
+    okno.Stav = [this](const QString &text) {
+        mStavy.append(text);
+        if (text == QStringLiteral("Kont xx 2"))
+            mPreruseni = true;
+    };
+    EXPECT_EQ(Spust(okno), TKonecBehu::Preruseno);
+    const QList<QStringList> radky = Radky();
+    ASSERT_FALSE(radky.isEmpty());
+    EXPECT_EQ(radky.last(), V("2", "b", "1", " 2a", " 2", 56, QStringLiteral("Věk etáže 5 neodpovídá označení skupiny.")))
+        << "compartment 2 walked to its end";
+    EXPECT_EQ(mStavy.filter(QStringLiteral("Nact xx")).size(), 2);
+    EXPECT_EQ(mStavy.last(), QStringLiteral("Kontroly přerušeny"));
+}
+
+} // namespace

@@ -1,0 +1,15 @@
+// Sardek15: the stand-data checks program of the suite.
+
+#include "platform/ui/Interaction.h"
+#include "platform/ui/qt/Application.h"
+#include "platform/ui/qt/QtInteraction.h"
+#include "programs/Sardek15/shell/Sardek15.h"
+
+#include <memory>
+
+int main(int argc, char **argv)
+{
+    platform::ui::Application application(argc, argv);
+    platform::ui::installInteraction(std::make_unique<platform::ui::QtInteraction>());
+    return SpustSardek15();
+}
