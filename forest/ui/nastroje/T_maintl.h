@@ -145,3 +145,10 @@ private:
 /// world takes it) and runs it. The block owns the world returned.
 [[nodiscard]] std::unique_ptr<DEDEDirar> SpustHlavniNastroj(const TElementClass &trida,
                                                             const std::function<void()> &vytvor);
+
+/// The rest of a program block whose main window starts on a unit: the
+/// window's first-showing start-up `formShow`, then the window shown and the
+/// event loop run. A start-up that fails ends the program after its message
+/// (none when the user cancelled the choice of the data folder). The loop's
+/// exit code, 1 when the start-up failed.
+[[nodiscard]] int SpustHlavniOkno(QWidget &okno, const std::function<void()> &formShow);

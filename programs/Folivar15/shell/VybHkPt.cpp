@@ -55,14 +55,7 @@ TVybHkPt::~TVybHkPt() = default;
 void TVybHkPt::NactiCelek(const QString &verzeSouboru)
 {
     PrepinaceModelu().ZasobyBezKury = mOdkorneneHodnoty;
-    PromenneSp_ovr98().NabidnoutNovyAdresar = false;
-    auto modul = std::make_unique<TOvr98>();
-    auto celek = std::make_unique<TLesniCelek>();
-    // The unit takes the module over and hands the code lists its tables.
-    celek->NastavOvr98(modul.release());
-    celek->PripojZdroj98();
-    celek->NastavDruhZdroje(DruhZdrojeZorvan98);
-    celek->SetadresarObecnychDatLHP(celek->ZdrojNazev());
+    std::unique_ptr<TLesniCelek> celek = OtevriCelekZNastaveni();
 
     try {
         mFontKnihy = platform::text::IniFile(SouborVqv()).readString(SekceFontu, KlicFontu, VychoziFont);
