@@ -4,9 +4,9 @@
 #include "forest/model/ciselniky/LesCisOrDez.h"
 #include "forest/model/ciselniky/LesCiselNexor.h"
 #include "platform/text/CodePage.h"
+#include "platform/text/PathResolver.h"
 #include "platform/ui/Interaction.h"
 
-#include <QDir>
 #include <QSaveFile>
 
 #include <algorithm>
@@ -79,6 +79,20 @@ QList<int> Sirky(std::initializer_list<int> Zacatek, int Sirka, int Pocet)
     QList<int> sirky(Zacatek);
     sirky.append(QList<int>(Pocet, Sirka));
     return sirky;
+}
+
+/// The overview's header separator: its eight groups split into 21 sub-columns.
+QString OddelovacHlavickyPrehledu()
+{
+    QString deleni = QChar(OdbockaVpravo) + QString(11, Vodorovna);
+    for (int pocet : SloupceSkupin)
+        deleni += QChar(Krizeni) + Useky(QList<int>(pocet, 4), OdbockaDolu);
+    return deleni + QChar(OdbockaVlevo);
+}
+
+QString HorniOkrajDrevin()
+{
+    return Ohraniceni(RohLH, OdbockaDolu, RohPH, {2, SirkaKategorii, SirkaDrevin});
 }
 
 /// The content of the three tables, written with frames or with tabs.
@@ -185,10 +199,7 @@ QByteArray TSestavaDez::Pom()
     Radek(QString::fromLatin1(TitulekPrehledu));
     Radek(Ohraniceni(RohLH, OdbockaDolu, RohPH, {11, 9, 19, 19, 19, 14, 9, 9}));
     HlavickaPrehledu();
-    QString deleni = QChar(OdbockaVpravo) + QString(11, Vodorovna);
-    for (int pocet : SloupceSkupin)
-        deleni += QChar(Krizeni) + Useky(QList<int>(pocet, 4), OdbockaDolu);
-    Radek(deleni + QChar(OdbockaVlevo));
+    Radek(OddelovacHlavickyPrehledu());
     RadkyTypu();
     RadkyPrehledu([&] { Radek(Ohraniceni(OdbockaVpravo, Krizeni, OdbockaVlevo, prehled)); });
     Radek(Ohraniceni(RohLD, OdbockaNahoru, RohPD, prehled));
@@ -196,7 +207,7 @@ QByteArray TSestavaDez::Pom()
 
     const QList<int> dreviny{2, SirkaKategorii, SirkaDrevin};
     Radek(QString::fromLatin1(TitulekDrevin));
-    Radek(Ohraniceni(RohLH, OdbockaDolu, RohPH, dreviny));
+    Radek(HorniOkrajDrevin());
     RadkyDrevin([&] { Radek(Ohraniceni(OdbockaVpravo, Krizeni, OdbockaVlevo, dreviny)); });
     Radek(Ohraniceni(RohLD, OdbockaNahoru, RohPD, dreviny));
     return Bajty();
@@ -254,7 +265,8 @@ QByteArray TSestavaDez::Bajty() const
 
 void ZapisSoubor(const QString &Slozka, const QString &Jmeno, const QByteArray &Obsah)
 {
-    QSaveFile soubor(QDir(Slozka).filePath(Jmeno));
+    // An existing file of another letter case is the one replaced.
+    QSaveFile soubor(platform::text::PathResolver::entryPath(Slozka, Jmeno));
     if (!soubor.open(QIODevice::WriteOnly)) {
         platform::ui::interaction().message(u' ' + Jmeno + QStringLiteral(" ponechán původní."));
         return;
@@ -282,6 +294,16 @@ QStringList ZalomSeznam(const QString &Seznam, int Sirka)
     }
     kusy.append(zbytek);
     return kusy;
+}
+
+QByteArray ZnackaPrehleduPOM()
+{
+    return platform::text::encode(platform::text::Cp852, OddelovacHlavickyPrehledu());
+}
+
+QByteArray ZnackaDrevinPOM()
+{
+    return platform::text::encode(platform::text::Cp852, HorniOkrajDrevin());
 }
 
 QByteArray ObsahPHSPOM(TCiselNexor &Nexor)

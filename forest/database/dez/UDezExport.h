@@ -18,6 +18,12 @@ class TCiselNexor;
 [[nodiscard]] QByteArray ObsahPHSPOM(TCiselNexor &Nexor);
 [[nodiscard]] QByteArray ObsahPHSTXT(TCiselNexor &Nexor);
 
+/// The lines by which readers find the tables of DEZ.POM (without the line
+/// end): the header separator of the overview, after which its rows
+/// follow, and the top border of the species and categories.
+[[nodiscard]] QByteArray ZnackaPrehleduPOM();
+[[nodiscard]] QByteArray ZnackaDrevinPOM();
+
 /// Writes DEZ.POM (DEZ.TXT) into the folder, replacing the old file only
 /// once the new one is whole. A file that cannot be created is reported
 /// (" DEZ.POM ponechán původní.") and the old one stays; a failure while

@@ -136,6 +136,8 @@ TEST(VyvozDez, TheFramedAndTheTabbedTextsAreLaidOutByTheFormat)
     EXPECT_EQ(ObsahPHSTXT(dez.mNexor), Ocekavane("DEZ.TXT.utf8"));
     // The marks by which readers find the tables.
     EXPECT_TRUE(pom.contains(QByteArray("\r\n\xC3\xC4\xC4\xC4\xC4\xC4\xC5")));
+    EXPECT_EQ(pom.count("\r\n" + ZnackaPrehleduPOM() + "\r\n"), 1);
+    EXPECT_EQ(pom.count("\r\n" + ZnackaDrevinPOM() + "\r\n"), 1);
 }
 
 TEST(VyvozDez, EmptyTablesKeepTheirHeadersAndBorders)
@@ -149,7 +151,8 @@ TEST(VyvozDez, FilesReplaceTheOldOnesWhole)
     platform::ui::ScopedInteraction ui;
     TDezKVyvozu dez;
     QTemporaryDir slozka;
-    const QString pom = slozka.filePath(QStringLiteral("DEZ.POM")), txt = slozka.filePath(QStringLiteral("DEZ.TXT"));
+    // A file of another letter case is the one replaced.
+    const QString pom = slozka.filePath(QStringLiteral("dez.pom")), txt = slozka.filePath(QStringLiteral("DEZ.TXT"));
     Zapis(pom, "stary");
     ZapisPHSPOM(dez.mNexor, slozka.path());
     ZapisPHSTXT(dez.mNexor, slozka.path());
