@@ -6,6 +6,8 @@
 #include <QStringList>
 
 #include <functional>
+#include <span>
+#include <utility>
 #include <memory>
 
 class DEDEDirar;
@@ -14,6 +16,7 @@ class TElementClass;
 class DEDEDirar;
 class QCursor;
 class QWidget;
+class TLHC;
 class TMemoFormDevice;
 class TProgressMonitor;
 
@@ -152,3 +155,11 @@ private:
 /// (none when the user cancelled the choice of the data folder). The loop's
 /// exit code, 1 when the start-up failed.
 [[nodiscard]] int SpustHlavniOkno(QWidget &okno, const std::function<void()> &formShow);
+
+/// A main window's caption: `zaklad` ("Folivar 20") with the two-digit major
+/// number of the file version, or the caption of the last customer edition
+/// of the header that is set (`vydani`: the header's flag and the caption,
+/// UTF-8), then one blank and `slozka`.
+[[nodiscard]] QString TitulekHlavnihoOkna(const QString &zaklad,
+                                          std::span<const std::pair<const char *, const char *>> vydani,
+                                          const QString &verzeSouboru, TLHC &lhc, const QString &slozka);

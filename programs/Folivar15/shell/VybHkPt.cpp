@@ -12,6 +12,7 @@
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/lesodd/E_LesOddPrepinace.h"
 #include "forest/model/rutiny/LesRutiny.h"
+#include "forest/ui/nastroje/T_maintl.h"
 #include "forest/unit/celek/E_lesCel.h"
 #include "platform/data/ErrorText.h"
 #include "platform/text/IniFile.h"
@@ -38,11 +39,7 @@ QString SouborVqv()
 
 QString TitulekFolivaru(const QString &verzeSouboru, TLHC &lhc, const QString &slozka)
 {
-    QString titulek = QStringLiteral("Folivar 20") + HlavniCisloVerze(verzeSouboru);
-    for (const auto &[vlastnost, text] : VydaniTitulku)
-        if (lhc.GetPropertyAsBoolean(QString::fromLatin1(vlastnost)))
-            titulek = QString::fromUtf8(text);
-    return titulek + u' ' + slozka;
+    return TitulekHlavnihoOkna(QStringLiteral("Folivar 20"), VydaniTitulku, verzeSouboru, lhc, slozka);
 }
 
 TVybHkPt::TVybHkPt()

@@ -8,9 +8,8 @@
 #include "forest/database/ovr98/Sp_ovr98.h"
 #include "forest/model/ciselniky/LesCisOrDez.h"
 #include "forest/model/ciselniky/LesCiselNexor.h"
-#include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/lesodd/E_LesOddPrepinace.h"
-#include "forest/model/rutiny/LesRutiny.h"
+#include "forest/ui/nastroje/T_maintl.h"
 #include "forest/unit/celek/E_lesCel.h"
 #include "platform/data/ErrorText.h"
 #include "platform/text/CodePage.h"
@@ -40,11 +39,7 @@ const QString SouborPopisu = QStringLiteral("PopisDEZ.TXT");
 
 QString TitulekLumbry(const QString &verzeSouboru, TLHC &lhc, const QString &slozkaDez)
 {
-    QString titulek = QStringLiteral("Lumbra 20") + HlavniCisloVerze(verzeSouboru);
-    for (const auto &[vlastnost, text] : VydaniTitulku)
-        if (lhc.GetPropertyAsBoolean(QString::fromLatin1(vlastnost)))
-            titulek = QString::fromUtf8(text);
-    return titulek + u' ' + slozkaDez;
+    return TitulekHlavnihoOkna(QStringLiteral("Lumbra 20"), VydaniTitulku, verzeSouboru, lhc, slozkaDez);
 }
 
 QStringList VychoziPopisDez()
