@@ -17,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -213,7 +214,11 @@ void TFSp_PHSW::ObnovMrizky()
                                                            nexor.DrKtgDezMN(), nexor.SpecPodHSDezMN(),
                                                            nexor.CisHsMN()};
     const bool dohromady = mOvladac.Dohromady();
-    (dohromady ? mDohromady : mZvlast)->setChecked(true);
+    {
+        // Showing the mode is no choice of it.
+        const QSignalBlocker blokDohromady(mDohromady), blokZvlast(mZvlast);
+        (dohromady ? mDohromady : mZvlast)->setChecked(true);
+    }
     NastavRezimDrKtg(*mMrizky[DrKtg], dohromady);
     for (int i = 0; i < PocetMrizek; ++i) {
         mMrizky[std::size_t(i)]->SetObLesMN(mnoziny[std::size_t(i)]);
