@@ -7,14 +7,7 @@
 
 std::unique_ptr<TLesniCelek> OtevriCelekDatovehoAdresare()
 {
-    PromenneSp_ovr98().NabidnoutNovyAdresar = false;
-    auto modul = std::make_unique<TOvr98>();
-    auto celek = std::make_unique<TLesniCelek>();
-    // The unit takes the module over and hands the code lists its tables.
-    celek->NastavOvr98(modul.release());
-    celek->PripojZdroj98();
-    celek->NastavDruhZdroje(DruhZdrojeZorvan98);
-    celek->SetadresarObecnychDatLHP(celek->ZdrojNazev());
+    std::unique_ptr<TLesniCelek> celek = OtevriCelekZNastaveni();
     celek->CiselNexor().NactiDezCiselniky(celek->DEZNazev(), true);
     NactiCiselnikyDB98(celek->CiselNexor(), celek->DejOvr98());
     return celek;

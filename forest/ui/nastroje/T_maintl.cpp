@@ -2,6 +2,8 @@
 
 #include "forest/database/ovr98/Sp_ovr98.h"
 #include "forest/database/zdroje/Sp_vyhso.h"
+#include "forest/model/lesodd/E_LesOdd.h"
+#include "forest/model/rutiny/LesRutiny.h"
 #include "forest/ui/nastroje/PlugIn.h"
 #include "forest/ui/nastroje/ForestUiClasses.h"
 #include "forest/ui/nastroje/SpustProgram.h"
@@ -414,4 +416,14 @@ int SpustProgramSOknem(const TElementClass &trida, const std::function<void()> &
     }
     okno->show();
     return QApplication::exec();
+}
+
+QString TitulekHlavnihoOkna(const QString &zaklad, std::span<const std::pair<const char *, const char *>> vydani,
+                            const QString &verzeSouboru, TLHC &lhc, const QString &slozka)
+{
+    QString titulek = zaklad + HlavniCisloVerze(verzeSouboru);
+    for (const auto &[vlastnost, text] : vydani)
+        if (lhc.GetPropertyAsBoolean(QString::fromLatin1(vlastnost)))
+            titulek = QString::fromUtf8(text);
+    return titulek + u' ' + slozka;
 }

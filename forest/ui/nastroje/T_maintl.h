@@ -6,6 +6,8 @@
 #include <QStringList>
 
 #include <functional>
+#include <span>
+#include <utility>
 #include <memory>
 
 class DEDEDirar;
@@ -14,6 +16,7 @@ class TElementClass;
 class DEDEDirar;
 class QCursor;
 class QWidget;
+class TLHC;
 class TMemoFormDevice;
 class TProgressMonitor;
 
@@ -153,3 +156,11 @@ private:
 /// The loop's exit code, 1 when the start-up failed.
 int SpustProgramSOknem(const TElementClass &trida, const std::function<void()> &vytvor,
                        const std::function<void(QWidget &)> &start);
+
+/// A main window's caption: `zaklad` ("Folivar 20") with the two-digit major
+/// number of the file version, or the caption of the last customer edition
+/// of the header that is set (`vydani`: the header's flag and the caption,
+/// UTF-8), then one blank and `slozka`.
+[[nodiscard]] QString TitulekHlavnihoOkna(const QString &zaklad,
+                                          std::span<const std::pair<const char *, const char *>> vydani,
+                                          const QString &verzeSouboru, TLHC &lhc, const QString &slozka);

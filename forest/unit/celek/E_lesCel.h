@@ -569,3 +569,10 @@ private:
     std::unique_ptr<TCteniCelku> mCteni;
     quint8 mRezimNacitani = 1;
 };
+
+/// The unit on the stand database of the data folder that vqv.ini names,
+/// without the offer of a new folder: the module made and taken over, the
+/// header read, the source kind and the general data folder set. Throws the
+/// module's errors (EUkonceniAplikace when the choice of the data folder
+/// was cancelled) and the header's.
+[[nodiscard]] std::unique_ptr<TLesniCelek> OtevriCelekZNastaveni();

@@ -118,3 +118,16 @@ TZdrojOddeleni TLesniCelek::OddeleniDotazu(platform::data::Table &Dotaz)
         }
     };
 }
+
+std::unique_ptr<TLesniCelek> OtevriCelekZNastaveni()
+{
+    PromenneSp_ovr98().NabidnoutNovyAdresar = false;
+    auto modul = std::make_unique<TOvr98>();
+    auto celek = std::make_unique<TLesniCelek>();
+    // The unit takes the module over and hands the code lists its tables.
+    celek->NastavOvr98(modul.release());
+    celek->PripojZdroj98();
+    celek->NastavDruhZdroje(DruhZdrojeZorvan98);
+    celek->SetadresarObecnychDatLHP(celek->ZdrojNazev());
+    return celek;
+}

@@ -11,6 +11,7 @@
 #include "forest/model/lesodd/E_LesOddPrepinace.h"
 #include "forest/model/rutiny/LesRutiny.h"
 #include "forest/ui/nastroje/OtevreniCelku.h"
+#include "forest/ui/nastroje/T_maintl.h"
 #include "forest/unit/celek/E_lesCel.h"
 #include "platform/data/ErrorText.h"
 #include "platform/text/IniFile.h"
@@ -37,11 +38,7 @@ QString SouborVqv()
 
 QString TitulekFolivaru(const QString &verzeSouboru, TLHC &lhc, const QString &slozka)
 {
-    QString titulek = QStringLiteral("Folivar 20") + HlavniCisloVerze(verzeSouboru);
-    for (const auto &[vlastnost, text] : VydaniTitulku)
-        if (lhc.GetPropertyAsBoolean(QString::fromLatin1(vlastnost)))
-            titulek = QString::fromUtf8(text);
-    return titulek + u' ' + slozka;
+    return TitulekHlavnihoOkna(QStringLiteral("Folivar 20"), VydaniTitulku, verzeSouboru, lhc, slozka);
 }
 
 TVybHkPt::TVybHkPt()

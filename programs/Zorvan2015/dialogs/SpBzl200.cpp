@@ -123,31 +123,6 @@ QString Latin(const char *text)
     return QString::fromLatin1(text);
 }
 
-/// The column descriptor of the property; nil when the grid has none.
-TVlastnostiSloupcu *PopisSloupce(TStringGridMuj &mrizka, const QString &property)
-{
-    for (TVlastnostiSloupcu *popis : PrvkyMnoziny<TVlastnostiSloupcu>(mrizka.VlastnostiSloupcu()))
-        if (PropertaSloupce(popis).compare(property, Qt::CaseInsensitive) == 0)
-            return popis;
-    return nullptr;
-}
-
-/// The columns in the order of the table: the model publishes the plots'
-/// properties in another order (the number, then its use and kind).
-void SeradSloupce(TStringGridMuj &mrizka, std::span<const TSloupecOkna> sloupce)
-{
-    TVlastnostiSloupcuMN *popisy = mrizka.VlastnostiSloupcu();
-    QList<TElement *> poradi;
-    for (const TSloupecOkna &sloupec : sloupce)
-        poradi.append(PopisSloupce(mrizka, Latin(sloupec.Property)));
-    for (int i = 0; i < popisy->GetCount(); ++i)
-        if (!poradi.contains(popisy->GetElement(i)))
-            poradi.append(popisy->GetElement(i));
-    for (int i = 0; i < int(poradi.size()); ++i)
-        popisy->PutElement(i, poradi[i]);
-    mrizka.NastavSloupce();
-}
-
 } // namespace
 
 struct TFBzl2000::TMrizkaPloch
@@ -194,7 +169,7 @@ TFBzl2000::TFBzl2000(TLesniCelek &celek, QWidget *parent) : QDialog(parent), mCe
         mrizka->SetObLesMN(prazdna.get());
         mrizka->VytvorSloupce();
         NastavSloupceMrizky(*mrizka, p.Sloupce);
-        SeradSloupce(*mrizka, p.Sloupce);
+        SeradSloupceMrizky(*mrizka, p.Sloupce);
         auto *combo = new TComboBoxCiselnikProGrid(panel);
         combo->setObjectName(Latin(p.Combo));
         combo->resize(combo->width(), 19);

@@ -219,6 +219,8 @@ public:
     void selnkOLH1Click();
     void selnkkatastr1Click();
     void selnksprvarevr1Click();
+    /// "Číselníky hosp.souborů": the management-set list with its interventions.
+    void selnkyhospsoubor1Click();
     /// "Seznam kategorií porostů": the stand categories table KATEGPOR.
     void se1Click();
     /// "Ktg, zvlst a ochr. prir.": the per-stand category and protection tables.

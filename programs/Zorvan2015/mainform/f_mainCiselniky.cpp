@@ -5,6 +5,7 @@
 #include "programs/Zorvan2015/ciselniky/CiselnikySpravy.h"
 #include "programs/Zorvan2015/ciselniky/EditorTabulek.h"
 #include "programs/Zorvan2015/ciselniky/KategPor.h"
+#include "programs/Zorvan2015/ciselniky/SPCisHS.h"
 #include "programs/Zorvan2015/ciselniky/TabulkyPorostu.h"
 
 namespace {
@@ -43,6 +44,12 @@ void TMainForm::selnkkatastr1Click()
 void TMainForm::selnksprvarevr1Click()
 {
     UpravCiselnik(*this, TCiselnikSpravy::OrgUr);
+}
+
+void TMainForm::selnkyhospsoubor1Click()
+{
+    if (LesniCelek_)
+        OtevriCiselnikHS(*LesniCelek_, this);
 }
 
 void TMainForm::se1Click()

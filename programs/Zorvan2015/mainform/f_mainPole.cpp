@@ -458,31 +458,6 @@ void NactiCiselnik(TComboBoxMuj &combo, const QString &tabulka, const QString &p
     }
 }
 
-void NastavSloupceMrizky(TStringGridMuj &mrizka, std::span<const TSloupecOkna> sloupce)
-{
-    const QList<TVlastnostiSloupcu *> popisy = PrvkyMnoziny<TVlastnostiSloupcu>(mrizka.VlastnostiSloupcu());
-    for (TVlastnostiSloupcu *popis : popisy)
-        NastavViditelnost(popis, false);
-    for (const TSloupecOkna &sloupec : sloupce) {
-        const QString property = Text(sloupec.Property);
-        TVlastnostiSloupcu *popis = nullptr;
-        for (TVlastnostiSloupcu *kandidat : popisy)
-            if (PropertaSloupce(kandidat).compare(property, Qt::CaseInsensitive) == 0)
-                popis = kandidat;
-        if (!popis)
-            throw std::logic_error("grid " + mrizka.objectName().toStdString() + " has no column "
-                                   + property.toStdString());
-        NastavViditelnost(popis, sloupec.Viditelny);
-        NastavSirkuSloupce(popis, sloupec.Sirka);
-        NastavNadpisSloupce(popis, Text(sloupec.Nadpis));
-        NastavZarovnani(popis, sloupec.Zarovnani);
-        NastavPocetZnaku(popis, sloupec.PocetZnaku);
-        NastavTypPolozky(popis, QChar(sloupec.TypPolozky));
-        NastavDesMista(popis, sloupec.DesMista);
-    }
-    mrizka.NastavSloupce();
-}
-
 QString CestaCiselniku(const QString &tabulka)
 {
     if (!tabulka.startsWith(PrefixCiselniku, Qt::CaseInsensitive))

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "forest/ui/zobraz/SloupceMrizky.h"
+
 #include <QString>
 
 #include <span>
@@ -46,19 +48,6 @@ struct TPoleOkna
     int DoubleWidth;        ///< -1: the property text as it is
     int DoublePrec;
     TZobrazeniPole Zobrazeni;
-};
-
-/// One column of a set grid.
-struct TSloupecOkna
-{
-    const char *Property; ///< selected without regard to letter case
-    const char *Nadpis;   ///< UTF-8
-    bool Viditelny;
-    int Sirka;
-    quint8 Zarovnani;     ///< a TPoziceTisku
-    int PocetZnaku;
-    char TypPolozky;
-    int DesMista;
 };
 
 /// One set grid (`TStringGridMuj`) of the main window.
@@ -143,7 +132,3 @@ private:
 /// empty: the window is still built whole.
 void NactiCiselnik(TComboBoxMuj &combo, const QString &tabulka, const QString &polozky, const QString &hodnoty);
 
-/// Every column descriptor of the grid hidden, then the table's columns as
-/// it gives them, in the order of the element class's properties; a
-/// property the class lacks throws std::logic_error.
-void NastavSloupceMrizky(TStringGridMuj &mrizka, std::span<const TSloupecOkna> sloupce);

@@ -73,7 +73,7 @@ constexpr TPolozka PolozkyAkce[] = {
 };
 
 constexpr TPolozka PolozkyCisDEZ[] = {
-    {"selnkyhospsoubor1", "Číselníky hosp.souborů", nullptr},
+    {"selnkyhospsoubor1", "Číselníky hosp.souborů", &TMainForm::selnkyhospsoubor1Click},
     {"MZDdleLTaHS1", "MZD dle LT a HS", &TMainForm::MZDdleLTaHS1Click},
     {"se1", "Seznam kategorií porostů", &TMainForm::se1Click},
     {"selnkmajetk1", "Číselník majetků", &TMainForm::selnkmajetk1Click},

@@ -111,7 +111,7 @@ TEST_F(MainWindowCommands, BindsItsCommandsAndKeepsThoseOfLaterWorkDisabled)
                            U("Uprav ID v ODDELENI.DB"), U("Vlož porost do dílce"), U("První znak PSK dle Hoval"),
                            U("Vygeneruj data pro Hoval")}));
     EXPECT_EQ(Povolene(*mCisDEZ),
-              (QStringList{U("MZD dle LT a HS"), U("Seznam kategorií porostů"), U("Číselník majetků"),
+              (QStringList{U("Číselníky hosp.souborů"), U("MZD dle LT a HS"), U("Seznam kategorií porostů"), U("Číselník majetků"),
                            U("Číselník OLH"), U("Číselník katastrů"), U("Číselník správ a revírů"),
                            U("Meze bezlesí, jiných a ost. "), U("Probírky"), U("PLT dle  LT"), U("Smluv.chr.území"),
                            U("Ktg, zvlst a ochr. prir.")}));

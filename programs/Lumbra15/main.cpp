@@ -1,0 +1,15 @@
+// Lumbra15: the management-set table editor of the suite.
+
+#include "platform/ui/Interaction.h"
+#include "platform/ui/qt/Application.h"
+#include "platform/ui/qt/QtInteraction.h"
+#include "programs/Lumbra15/shell/Lumbra15.h"
+
+#include <memory>
+
+int main(int argc, char **argv)
+{
+    platform::ui::Application application(argc, argv);
+    platform::ui::installInteraction(std::make_unique<platform::ui::QtInteraction>());
+    return SpustLumbra15();
+}
