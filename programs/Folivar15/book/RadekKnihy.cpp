@@ -8,6 +8,7 @@
 #include "platform/canvas/Printers_Interface.h"
 #include "platform/canvas/Printers_f.h"
 #include "platform/data/Database.h"
+#include "platform/data/ErrorText.h"
 #include "platform/data/Table.h"
 #include "platform/text/PathResolver.h"
 #include "platform/ui/Interaction.h"
@@ -110,6 +111,26 @@ bool MaSloupceNahledu(const platform::data::Table &radek)
                 QStringLiteral("V tabulce \"Výběr\" chybí políčko \"%1\"").arg(QString::fromLatin1(sloupec)));
             return false;
         }
+    return true;
+}
+
+bool SpustPrikaz(bool &bezi, const std::function<void()> &zmena, const std::function<void()> &beh)
+{
+    if (bezi) {
+        interaction().beep();
+        return false;
+    }
+    bezi = true;
+    zmena();
+    try {
+        beh();
+    } catch (const EPrinter &chyba) {
+        interaction().error(chyba.message());
+    } catch (const std::exception &chyba) {
+        interaction().error(platform::data::errorText(chyba));
+    }
+    bezi = false;
+    zmena();
     return true;
 }
 

@@ -62,6 +62,11 @@ void ProjdiOddeleni(TLesniCelek &celek, const std::function<bool(TOddeleni &)> &
 /// reported ('V tabulce "Výběr" chybí políčko "DIL"').
 [[nodiscard]] bool MaSloupceNahledu(const platform::data::Table &radek);
 
+/// Runs a print command, `zmena` called when it begins and ends: a second
+/// one is refused with a beep while one runs (the page printers let window
+/// messages run between pages), and a failure of the printer or the
+/// database is reported. True when `beh` ran.
+bool SpustPrikaz(bool &bezi, const std::function<void()> &zmena, const std::function<void()> &beh);
 /// The beginning of a print command: when the print program's printer has
 /// no job, the print setup dialog (a cancelled one keeps the printer as it
 /// was), the printer chosen there, the orientation and a new job.

@@ -40,9 +40,19 @@ int TStrankySVOL::x(double cm) const
     return CmNaSirku(mVolby.sirka, cm);
 }
 
+namespace {
+
+/// A vertical length: the centimetre grid's, then the factor 0.96.
+int Svisle(int vyska, double cm)
+{
+    return int(platform::text::roundHalfEven(CmNaVysku(vyska, cm) * 0.96));
+}
+
+} // namespace
+
 int TStrankySVOL::y(double cm) const
 {
-    return int(platform::text::roundHalfEven(CmNaVysku(mVolby.vyska, cm) * 0.96));
+    return Svisle(mVolby.vyska, cm);
 }
 
 void TStrankySVOL::Pismo(int body, bool tucne) const
@@ -174,6 +184,11 @@ void TStrankySVOL::ZalomenyText(const QString &text, int xLevy, int sirka, int y
     }
     if (!zbytek.isEmpty())
         platno.textOut(xLevy, yTop + radek * m.h + m.b, zbytek);
+}
+
+int VyskaNahleduSVOL(const TVolbyTiskuSVOL &volby, int stran)
+{
+    return Svisle(volby.vyska, 0.1) + Svisle(volby.vyska, 32) * stran;
 }
 
 void TiskPorostuSVOL(TPorost &porost, TBehTiskuSVOL &beh, const TVolbyTiskuSVOL &volby)

@@ -139,5 +139,8 @@ private:
     int mK = 0;
 };
 
+/// The height of a preview picture that holds that many pages of a stand.
+[[nodiscard]] int VyskaNahleduSVOL(const TVolbyTiskuSVOL &volby, int stran);
+
 /// Lays out all pages of one stand (TStrankySVOL).
 void TiskPorostuSVOL(TPorost &porost, TBehTiskuSVOL &beh, const TVolbyTiskuSVOL &volby);

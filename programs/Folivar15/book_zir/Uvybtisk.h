@@ -121,6 +121,7 @@ public:
     bool OtevriTabulku(const QString &cesta);
     /// The list's cursor; nullptr while there is none.
     [[nodiscard]] platform::data::Table *Seznam() const { return mSeznamKnihy.Seznam(); }
+    [[nodiscard]] TSeznamKnihy &SeznamKnihy() { return mSeznamKnihy; }
     /// The current row of the list (0 is the first); -1 at its end.
     [[nodiscard]] int Radek() const;
     void SetRadek(int radek);

@@ -1,7 +1,6 @@
 #include "programs/Folivar15/book_zir/UvybtiskOkno.h"
 
-#include "platform/data/Table.h"
-#include "platform/data/TableModel.h"
+#include "programs/Folivar15/book/MrizkaSeznamu.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -10,12 +9,10 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableView>
 #include <QVBoxLayout>
 
 /// A button of the form and the handler it runs.
@@ -59,7 +56,7 @@ TFVybTisk::TFVybTisk(QWidget *parent) : QDialog(parent)
     vpravo->addWidget(SestavVolby());
     hlavni->addLayout(vpravo);
     mVyber.Zmena = [this] { Obnov(); };
-    mVyber.PredZmenouSeznamu = [this] { UvolniSeznam(); };
+    mVyber.PredZmenouSeznamu = [this] { mDBGrid1->Uvolni(); };
     Obnov();
 }
 
@@ -67,7 +64,7 @@ TFVybTisk::~TFVybTisk()
 {
     mVyber.Zmena = nullptr;
     mVyber.PredZmenouSeznamu = nullptr;
-    UvolniSeznam();
+    mDBGrid1->Uvolni();
 }
 
 QPushButton *TFVybTisk::Tlacitko(QWidget *rodic, const TTlacitko &t)
@@ -91,11 +88,7 @@ QWidget *TFVybTisk::SestavSeznam()
 {
     auto *panel = new QWidget(this);
     auto *sloupec = new QVBoxLayout(panel);
-    mDBGrid1 = new QTableView(panel);
-    mDBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    mDBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    mDBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    mDBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    mDBGrid1 = new TMrizkaSeznamu(mVyber.SeznamKnihy(), panel);
     sloupec->addWidget(mDBGrid1, 1);
     auto *tlacitka = new QHBoxLayout;
     for (const TTlacitko &t : Seznamova)
@@ -197,33 +190,6 @@ void TFVybTisk::Obnov()
         mComboBox1->addItems(polozky);
     }
     mComboBox1->setCurrentIndex(mVyber.RezimStran() < polozky.size() ? mVyber.RezimStran() : -1);
-    ObnovSeznam();
+    mDBGrid1->Obnov();
     mObnovuji = false;
-}
-
-void TFVybTisk::UvolniSeznam()
-{
-    mDBGrid1->setModel(nullptr);
-    mModel.reset();
-    mKurzorMrizky.reset();
-}
-
-void TFVybTisk::ObnovSeznam()
-{
-    const platform::data::Table *seznam = mVyber.Seznam();
-    if (!mModel && seznam) {
-        mKurzorMrizky = seznam->newCursor();
-        mModel = std::make_unique<platform::data::TableModel>(*mKurzorMrizky);
-        mDBGrid1->setModel(mModel.get());
-        connect(mDBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-                [this](const QModelIndex &index) {
-                    if (!mObnovuji)
-                        mVyber.SetRadek(index.row());
-                });
-    }
-    if (mModel) {
-        const int radek = mVyber.Radek();
-        if (radek >= 0 && mDBGrid1->currentIndex().row() != radek)
-            mDBGrid1->setCurrentIndex(mModel->index(radek, 0));
-    }
 }

@@ -11,13 +11,8 @@ class QComboBox;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class QTableView;
 class QWidget;
-
-namespace platform::data {
-class TableModel;
-}
-
+class TMrizkaSeznamu;
 struct TTlacitko;
 
 /// The selection form "Výběr tisku hospodářské  knihy  pro  DAZ": the list
@@ -45,10 +40,6 @@ public:
 private:
     /// Every control takes the value the form's state now holds.
     void Obnov();
-    /// The grid shows the form's list, through a cursor of its own.
-    void ObnovSeznam();
-    /// The grid lets go of the list the form is about to replace.
-    void UvolniSeznam();
     /// A button that runs its handler of the form.
     QPushButton *Tlacitko(QWidget *rodic, const TTlacitko &tlacitko);
     QWidget *SestavSeznam();
@@ -57,15 +48,11 @@ private:
 
     TVybTisk mVyber;
     bool mObnovuji = false;
-    QTableView *mDBGrid1 = nullptr;
+    TMrizkaSeznamu *mDBGrid1 = nullptr;
     QComboBox *mComboBox1 = nullptr;
     std::map<TPoleVyberu, QLineEdit *> mPole;
     std::vector<QCheckBox *> mVolby;
     std::map<TEvidence, QRadioButton *> mEvidence;
     /// With its column caption "Tarvika"; only in the park edition.
     QRadioButton *mRBLheTarvik = nullptr;
-    /// The grid's own cursor over the form's list, so that painting never
-    /// moves the form's current row.
-    std::unique_ptr<platform::data::Table> mKurzorMrizky;
-    std::unique_ptr<platform::data::TableModel> mModel;
 };

@@ -53,25 +53,10 @@ TVybTisk::TKliceSeznamu::TKliceSeznamu(const Table *seznam)
 
 bool TVybTisk::Spust(const std::function<void()> &beh)
 {
-    // The page engine lets window messages run after each page; a command
-    // clicked meanwhile does not start a second run.
-    if (mBezi) {
-        interaction().beep();
-        return false;
-    }
-    mBezi = true;
-    Zmeneno();
-    try {
-        beh();
-    } catch (const EPrinter &chyba) {
-        interaction().error(chyba.message());
-    } catch (const std::exception &chyba) {
-        interaction().error(platform::data::errorText(chyba));
-    }
-    mBezi = false;
-    mMerici.reset();
-    Zmeneno();
-    return true;
+    return SpustPrikaz(mBezi, [this] {
+        mMerici.reset();
+        Zmeneno();
+    }, beh);
 }
 
 void TVybTisk::ZacniTisk()

@@ -45,6 +45,21 @@ TText Text(const QStringList &log, const QString &text, bool mezerami)
     return {-1, -1, text};
 }
 
+QString ListyKnihy(const RecordingDevice &stranky)
+{
+    QString listy;
+    for (int page = 0; page < stranky.pageCount(); ++page) {
+        const QStringList texty = stranky.texts(page);
+        listy += texty.contains(QStringLiteral("Hospodářská kniha")) ? u'T'
+                 : texty.contains(QStringLiteral("Popis porostu:"))  ? u'L'
+                 : texty.contains(QStringLiteral("Těžba(m3 b.k.)"))   ? u'R'
+                                                                     : u'-';
+    }
+    if (listy.endsWith(u'-'))
+        listy.chop(1);
+    return listy;
+}
+
 KnihaSVOLTest::KnihaSVOLTest()
 {
     tests::useTestFonts();
@@ -126,20 +141,6 @@ const RecordingDevice &KnihaSVOLTest::Stranky() const
     return *mTiskarny->jobs().last()->pages;
 }
 
-QString KnihaSVOLTest::Listy() const
-{
-    QString listy;
-    for (int page = 0; page < Stranky().pageCount(); ++page) {
-        const QStringList texty = Stranky().texts(page);
-        listy += texty.contains(QStringLiteral("Hospodářská kniha")) ? u'T'
-                 : texty.contains(QStringLiteral("Popis porostu:"))  ? u'L'
-                 : texty.contains(QStringLiteral("Těžba(m3 b.k.)"))   ? u'R'
-                                                                     : u'-';
-    }
-    if (listy.endsWith(u'-'))
-        listy.chop(1);
-    return listy;
-}
 
 TMrizkaSVOL KnihaSVOLTest::Mrizka(TPorost &porost) const
 {

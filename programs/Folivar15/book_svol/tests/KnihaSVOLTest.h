@@ -41,6 +41,10 @@ struct TCara
 /// blanks, as designations are stored); y −1 without one.
 [[nodiscard]] TText Text(const QStringList &log, const QString &text, bool mezerami = false);
 
+/// The sheets of a job: "T" title, "L" left page, "R" right page, "-" a
+/// blank sheet; the trailing blank sheet of the job left out.
+[[nodiscard]] QString ListyKnihy(const platform::canvas::RecordingDevice &stranky);
+
 class KnihaSVOLTest : public ::testing::Test
 {
 protected:
@@ -59,9 +63,8 @@ protected:
     /// The stands in one job on the printer; the run after them.
     TBehTiskuSVOL Tiskni(const QList<TPorost *> &porosty, qint32 P = 1);
     [[nodiscard]] const platform::canvas::RecordingDevice &Stranky() const;
-    /// The sheets of the last job: "T" title, "L" left page, "R" right page,
-    /// "-" a blank sheet; the trailing blank sheet of the job left out.
-    [[nodiscard]] QString Listy() const;
+    /// The sheets of the last job.
+    [[nodiscard]] QString Listy() const { return ListyKnihy(Stranky()); }
     /// The grid of a page of the current options.
     [[nodiscard]] TMrizkaSVOL Mrizka(TPorost &porost) const;
 

@@ -1,5 +1,7 @@
 #include "programs/Folivar15/book_zir/tests/KnihaZIRTest.h"
 
+#include "programs/Folivar15/book/tests/ZlateStranky.h"
+
 #include "forest/model/lesodd/E_LesOddPrepinace.h"
 #include "platform/canvas/PageMeasure.h"
 #include "platform/canvas/Printers_f.h"
@@ -7,7 +9,6 @@
 #include "platform/canvas/tests/TestFonts.h"
 #include "platform/text/Rounding.h"
 
-#include <QFile>
 #include <QRegularExpression>
 
 using namespace platform::canvas;
@@ -263,19 +264,5 @@ QList<QLine> Cary(const QStringList &log)
 
 void PorovnejSeZlatym(const QString &log, const QString &soubor)
 {
-    const QString cesta = QStringLiteral(SUITE_SOURCE_DIR "/programs/Folivar15/book_zir/tests/golden/") + soubor;
-    QFile file(cesta);
-    if (qEnvironmentVariableIsSet("SUITE_WRITE_GOLDEN")) {
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << cesta.toStdString();
-        file.write(log.toUtf8());
-        return;
-    }
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << cesta.toStdString();
-    const QStringList ocekavany = QString::fromUtf8(file.readAll()).split(u'\n');
-    const QStringList skutecny = log.split(u'\n');
-    for (qsizetype i = 0; i < std::max(ocekavany.size(), skutecny.size()); ++i) {
-        const QString a = i < ocekavany.size() ? ocekavany[i] : QStringLiteral("<none>");
-        const QString b = i < skutecny.size() ? skutecny[i] : QStringLiteral("<none>");
-        ASSERT_EQ(b.toStdString(), a.toStdString()) << soubor.toStdString() << " line " << i + 1;
-    }
+    PorovnejSeZlatym(log, QStringLiteral("programs/Folivar15/book_zir/tests/golden"), soubor);
 }
