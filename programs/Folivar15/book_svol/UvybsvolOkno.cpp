@@ -1,28 +1,18 @@
 #include "programs/Folivar15/book_svol/UvybsvolOkno.h"
 
-#include "programs/Folivar15/book/MrizkaSeznamu.h"
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace {
 
-/// A button of the form and the handler it runs.
-struct TTlacitkoSVOL
-{
-    const char *jmeno;
-    const char *text;
-    void (TVybSVOL::*klik)();
-};
+using TTlacitkoSVOL = TOknoVyberu<TVybSVOL>::TTlacitko;
 
 constexpr TTlacitkoSVOL Seznamova[] = {
     {"ButOdd", "Oddělení", &TVybSVOL::ButOddClick},
@@ -73,73 +63,11 @@ constexpr TZaskrtnutiSVOL Zaskrtnuti[] = {
 
 } // namespace
 
-TFVybSVOL::TFVybSVOL(QWidget *parent) : QDialog(parent)
+TFVybSVOL::TFVybSVOL(QWidget *parent)
+    : TOknoVyberu(parent, QStringLiteral("FVybSVOL"), QStringLiteral("Výběr tisku hospodářské  knihy  pro SVOL"))
 {
-    setObjectName(QStringLiteral("FVybSVOL"));
-    setWindowTitle(QStringLiteral("Výběr tisku hospodářské  knihy  pro SVOL"));
     resize(920, 443);
-    auto *hlavni = new QHBoxLayout(this);
-    hlavni->addWidget(SestavSeznam(), 1);
-    auto *vpravo = new QVBoxLayout;
-    vpravo->addWidget(SestavPrikazy());
-    vpravo->addWidget(SestavVolby());
-    hlavni->addLayout(vpravo);
-    mVyber.Zmena = [this] { Obnov(); };
-    mVyber.PredZmenouSeznamu = [this] { mDBGrid1->Uvolni(); };
-    Obnov();
-}
-
-TFVybSVOL::~TFVybSVOL()
-{
-    mVyber.Zmena = nullptr;
-    mVyber.PredZmenouSeznamu = nullptr;
-    mDBGrid1->Uvolni();
-}
-
-int TFVybSVOL::ZobrazModalne()
-{
-    mVyber.FormShow();
-    const int vysledek = exec();
-    mVyber.FormClose();
-    return vysledek;
-}
-
-namespace {
-
-QPushButton *Tlacitko(QWidget *rodic, TVybSVOL &vyber, const TTlacitkoSVOL &t)
-{
-    auto *tlacitko = new QPushButton(QString::fromUtf8(t.text), rodic);
-    tlacitko->setObjectName(QString::fromLatin1(t.jmeno));
-    tlacitko->setAutoDefault(false);
-    QObject::connect(tlacitko, &QPushButton::clicked, rodic, [&vyber, klik = t.klik] { (vyber.*klik)(); });
-    return tlacitko;
-}
-
-} // namespace
-
-QWidget *TFVybSVOL::SestavSeznam()
-{
-    auto *panel = new QWidget(this);
-    auto *sloupec = new QVBoxLayout(panel);
-    mDBGrid1 = new TMrizkaSeznamu(mVyber.SeznamKnihy(), panel);
-    sloupec->addWidget(mDBGrid1, 1);
-    auto *tlacitka = new QHBoxLayout;
-    for (const TTlacitkoSVOL &t : Seznamova)
-        tlacitka->addWidget(Tlacitko(panel, mVyber, t));
-    sloupec->addLayout(tlacitka);
-    return panel;
-}
-
-QWidget *TFVybSVOL::SestavPrikazy()
-{
-    auto *panel = new QWidget(this);
-    auto *mrizka = new QGridLayout(panel);
-    int i = 0;
-    for (const TTlacitkoSVOL &t : Prikazy) {
-        mrizka->addWidget(Tlacitko(panel, mVyber, t), i / 2, i % 2);
-        ++i;
-    }
-    return panel;
+    Sestav(Seznamova, Prikazy, SestavVolby());
 }
 
 QWidget *TFVybSVOL::SestavVolby()

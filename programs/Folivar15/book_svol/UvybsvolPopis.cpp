@@ -16,29 +16,14 @@ using namespace platform::canvas;
 
 namespace {
 
-// Fonts of the book pages, in points.
-constexpr int Popisky = 9;
-constexpr int Oznaceni = 11;
-
-/// A heading centred between two columns of the left page (0 is A, 1 … 15
-/// are c1 … c15, 16 is R) on a header row.
-struct TNadpis
-{
-    const char *text;
-    int od;
-    int po;
-    int radek;
-};
-
-constexpr int Rp = 16;
-
-constexpr TNadpis NadpisyPopisu[] = {
+/// Between columns of the left page: 0 is A, 1 … 15 are c1 … c15, 16 is R.
+constexpr TNadpisSVOL NadpisyPopisu[] = {
     {"Skup.", 0, 1, 7},     {"Etáž", 0, 1, 8},      {"Plocha", 1, 2, 7},     {"ha", 1, 2, 8},
     {"Věk", 2, 3, 7},       {"Zkm", 3, 4, 7},       {"Les.", 4, 5, 7},       {"typ", 4, 5, 8},
     {"Hosp.", 5, 6, 7},     {"soub.", 5, 6, 8},     {"Dř.", 6, 7, 7},        {"Zast.", 7, 8, 7},
     {"Pl.etáže", 8, 9, 7},  {"dřeviny", 8, 9, 8},   {"Střední", 9, 11, 7},   {"výš.m.", 9, 10, 8},
     {"tl.cm.", 10, 11, 8},  {"Bon.", 11, 12, 7},    {"Gen.", 12, 13, 7},     {"klas.", 12, 13, 8},
-    {"Zásoba m.", 13, 15, 7}, {"na 1ha", 13, 14, 8}, {"celk.", 14, 15, 8},   {"Pozn.", 15, Rp, 8},
+    {"Zásoba m.", 13, 15, 7}, {"na 1ha", 13, 14, 8}, {"celk.", 14, 15, 8},   {"Pozn.", 15, 16, 8},
 };
 
 } // namespace
@@ -47,7 +32,6 @@ void TStrankySVOL::HlavickaPopisuSVOL()
 {
     RozmeryStranySVOL();
     Canvas &p = Platno();
-    const auto sloupec = [this](int i) { return i == Rp ? m.R : m.c[size_t(i)]; };
     TDilec &dilec = *mPorost.OwnerDilec();
     TOddeleni &oddeleni = *dilec.OwnerOddeleni();
     const bool sDilcem = ZobrazitDilec();
@@ -96,8 +80,10 @@ void TStrankySVOL::HlavickaPopisuSVOL()
     if (!mPorost.POR_TEXT().isEmpty())
         ZalomenyText(mPorost.POR_TEXT().first(), D, m.R - D - m.e, m.T, 3);
 
-    for (const TNadpis &nadpis : NadpisyPopisu)
-        TextNaStred(p, sloupec(nadpis.od), sloupec(nadpis.po), Radek(nadpis.radek), QString::fromUtf8(nadpis.text));
+    std::array<int, 17> sloupce{};
+    std::copy(m.c.begin(), m.c.end(), sloupce.begin());
+    sloupce[16] = m.R;
+    Nadpisy(NadpisyPopisu, sloupce);
 
     const auto y = [this](int r) { return m.T + r * m.h; };
     Pero(1, false);

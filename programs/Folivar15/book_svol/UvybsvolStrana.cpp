@@ -162,6 +162,14 @@ void TStrankySVOL::TiskPorostuSVOL()
     mBeh.P += mK;
 }
 
+void TStrankySVOL::Nadpisy(std::span<const TNadpisSVOL> nadpisy, std::span<const int> sloupce) const
+{
+    Pismo(Popisky, false);
+    for (const TNadpisSVOL &n : nadpisy)
+        TextNaStred(Platno(), sloupce[size_t(n.od)], sloupce[size_t(n.po)], Radek(n.radek),
+                    n.drevina < 0 ? QString::fromUtf8(n.text) : mVolby.dreviny[size_t(n.drevina)]);
+}
+
 void TStrankySVOL::ZalomenyText(const QString &text, int xLevy, int sirka, int yTop, int radek) const
 {
     // The piece is the longest start of the rest that ends before a blank

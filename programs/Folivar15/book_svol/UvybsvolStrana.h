@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <array>
+#include <span>
 
 // The forest management book in the owners-association (SVOL) layout: every
 // stand on facing portrait pages, the stand description on the left page and
@@ -77,6 +78,17 @@ struct TMrizkaSVOL
     int T = 0, L = 0, h = 0, b = 0, e = 0, v = 0;
 };
 
+/// A column heading centred between two columns on a header row; a species
+/// heading names the index of S1 … S4 instead of a text.
+struct TNadpisSVOL
+{
+    const char *text;
+    int od;
+    int po;
+    int radek;
+    int drevina = -1;
+};
+
 /// Lays out one stand: the page flow and the blocks of both page kinds.
 class TStrankySVOL
 {
@@ -96,6 +108,10 @@ public:
     void RozmeryStranySVOL();
 
 private:
+    // Font sizes in points: labels, values and texts; designations.
+    static constexpr int Popisky = 9;
+    static constexpr int Oznaceni = 11;
+
     [[nodiscard]] int x(double cm) const;
     [[nodiscard]] int y(double cm) const;
     [[nodiscard]] platform::canvas::Canvas &Platno() const { return *mVolby.platno; }
@@ -114,6 +130,8 @@ private:
     /// page is placed even when it is taller than the page, so that the
     /// layout always moves on.
     int VyplnStranu(int od, void (TStrankySVOL::*blok)(TPorostniSkupina &));
+    /// The headings in the label font, between the positions they name.
+    void Nadpisy(std::span<const TNadpisSVOL> nadpisy, std::span<const int> sloupce) const;
     /// The text wrapped at blanks into the width, from (x, the text top of
     /// row `radek` under yTop) one row a line.
     void ZalomenyText(const QString &text, int xLevy, int sirka, int yTop, int radek) const;

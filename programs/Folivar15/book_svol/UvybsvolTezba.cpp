@@ -17,24 +17,10 @@ using namespace platform::canvas;
 
 namespace {
 
-constexpr int Popisky = 9;
-constexpr int Oznaceni = 11;
-
-/// A heading centred between two columns of the right page (0 is Q, 1 … 20
-/// are q1 … q20, 21 is QR); a species heading names the index of S1 … S4
-/// instead of a text.
-struct TNadpis
-{
-    const char *text;
-    int od;
-    int po;
-    int radek;
-    int drevina = -1;
-};
-
+/// Between columns of the right page: 0 is Q, 1 … 20 are q1 … q20, 21 is QR.
 constexpr int QRp = 21;
 
-constexpr TNadpis NadpisyTezby[] = {
+constexpr TNadpisSVOL NadpisyTezby[] = {
     {"Těžba(m3 b.k.)", 1, 9, 5}, {"Nal.", 9, 10, 5},   {"Plocha(ha)", 10, 12, 5}, {"Zalesnění(ha)", 12, QRp, 5},
     {"Rok", 0, 1, 6},            {"Celkem", 1, 3, 6},  {"dle dřevin", 3, 9, 6},   {"Celkem", 12, 14, 6},
     {"dle dřevin", 14, 20, 6},   {"%", 20, QRp, 6},    {"Druh", 1, 2, 7},         {"objem", 2, 3, 7},
@@ -81,10 +67,10 @@ void TStrankySVOL::HlavickaTezbySVOL()
         TextVpravo(p, m.QR - 4 * m.e, Radek(1), TextVlastnosti(dilec, QStringLiteral("DIL")));
     if (sPorostem)
         TextVpravo(p, m.QR - 4 * m.e, Radek(2), TextVlastnosti(mPorost, QStringLiteral("POR")));
-    Pismo(Popisky, false);
-    for (const TNadpis &nadpis : NadpisyTezby)
-        TextNaStred(p, sloupec(nadpis.od), sloupec(nadpis.po), Radek(nadpis.radek),
-                    nadpis.drevina < 0 ? QString::fromUtf8(nadpis.text) : mVolby.dreviny[size_t(nadpis.drevina)]);
+    std::array<int, QRp + 1> sloupce{};
+    std::copy(m.q.begin(), m.q.end(), sloupce.begin());
+    sloupce[QRp] = m.QR;
+    Nadpisy(NadpisyTezby, sloupce);
 
     const auto y = [this](int r) { return m.T + r * m.h; };
     Pero(1, false);

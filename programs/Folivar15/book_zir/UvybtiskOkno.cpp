@@ -1,7 +1,5 @@
 #include "programs/Folivar15/book_zir/UvybtiskOkno.h"
 
-#include "programs/Folivar15/book/MrizkaSeznamu.h"
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -11,19 +9,12 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-/// A button of the form and the handler it runs.
-struct TTlacitko
-{
-    const char *jmeno;
-    const char *text;
-    void (TVybTisk::*klik)();
-};
-
 namespace {
+
+using TTlacitko = TOknoVyberu<TVybTisk>::TTlacitko;
 
 constexpr TTlacitko Seznamova[] = {
     {"ButOdd", "Oddělení", &TVybTisk::ButOddClick},
@@ -45,68 +36,10 @@ constexpr TTlacitko Prikazy[] = {
 
 } // namespace
 
-TFVybTisk::TFVybTisk(QWidget *parent) : QDialog(parent)
+TFVybTisk::TFVybTisk(QWidget *parent)
+    : TOknoVyberu(parent, QStringLiteral("FVybTisk"), QStringLiteral("Výběr tisku hospodářské  knihy  pro  DAZ"))
 {
-    setObjectName(QStringLiteral("FVybTisk"));
-    setWindowTitle(QStringLiteral("Výběr tisku hospodářské  knihy  pro  DAZ"));
-    auto *hlavni = new QHBoxLayout(this);
-    hlavni->addWidget(SestavSeznam(), 1);
-    auto *vpravo = new QVBoxLayout;
-    vpravo->addWidget(SestavPrikazy());
-    vpravo->addWidget(SestavVolby());
-    hlavni->addLayout(vpravo);
-    mVyber.Zmena = [this] { Obnov(); };
-    mVyber.PredZmenouSeznamu = [this] { mDBGrid1->Uvolni(); };
-    Obnov();
-}
-
-TFVybTisk::~TFVybTisk()
-{
-    mVyber.Zmena = nullptr;
-    mVyber.PredZmenouSeznamu = nullptr;
-    mDBGrid1->Uvolni();
-}
-
-QPushButton *TFVybTisk::Tlacitko(QWidget *rodic, const TTlacitko &t)
-{
-    auto *tlacitko = new QPushButton(QString::fromUtf8(t.text), rodic);
-    tlacitko->setObjectName(QString::fromLatin1(t.jmeno));
-    tlacitko->setAutoDefault(false);
-    connect(tlacitko, &QPushButton::clicked, this, [this, klik = t.klik] { (mVyber.*klik)(); });
-    return tlacitko;
-}
-
-int TFVybTisk::ZobrazModalne()
-{
-    mVyber.FormShow();
-    const int vysledek = exec();
-    mVyber.FormClose();
-    return vysledek;
-}
-
-QWidget *TFVybTisk::SestavSeznam()
-{
-    auto *panel = new QWidget(this);
-    auto *sloupec = new QVBoxLayout(panel);
-    mDBGrid1 = new TMrizkaSeznamu(mVyber.SeznamKnihy(), panel);
-    sloupec->addWidget(mDBGrid1, 1);
-    auto *tlacitka = new QHBoxLayout;
-    for (const TTlacitko &t : Seznamova)
-        tlacitka->addWidget(Tlacitko(panel, t));
-    sloupec->addLayout(tlacitka);
-    return panel;
-}
-
-QWidget *TFVybTisk::SestavPrikazy()
-{
-    auto *panel = new QWidget(this);
-    auto *mrizka = new QGridLayout(panel);
-    int i = 0;
-    for (const TTlacitko &t : Prikazy) {
-        mrizka->addWidget(Tlacitko(panel, t), i / 2, i % 2);
-        ++i;
-    }
-    return panel;
+    Sestav(Seznamova, Prikazy, SestavVolby());
 }
 
 QWidget *TFVybTisk::SestavVolby()
