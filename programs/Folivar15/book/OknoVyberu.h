@@ -61,10 +61,16 @@ protected:
     /// Every control takes the value the controller now holds.
     virtual void Obnov() = 0;
 
-    /// Lays the window out with the options panel of the derived form and
-    /// starts showing the controller's state.
-    void Sestav(std::span<const TTlacitko> seznamova, std::span<const TTlacitko> prikazy, QWidget *volby)
+    /// Lays the window out with the commands and the options panel of the
+    /// derived form and starts showing the controller's state.
+    void Sestav(std::span<const TTlacitko> prikazy, QWidget *volby)
     {
+        const TTlacitko seznamova[] = {
+            {"ButOdd", "Oddělení", &V::ButOddClick},
+            {"ButDl", "Dílce", &V::ButDlClick},
+            {"ButPor", "Porosty", &V::ButPorClick},
+            {"Button1", "Výběr tabulky", &V::Button1Click},
+        };
         auto *hlavni = new QHBoxLayout(this);
         auto *seznam = new QWidget(this);
         auto *sloupec = new QVBoxLayout(seznam);

@@ -14,13 +14,6 @@ namespace {
 
 using TTlacitkoSVOL = TOknoVyberu<TVybSVOL>::TTlacitko;
 
-constexpr TTlacitkoSVOL Seznamova[] = {
-    {"ButOdd", "Oddělení", &TVybSVOL::ButOddClick},
-    {"ButDl", "Dílce", &TVybSVOL::ButDlClick},
-    {"ButPor", "Porosty", &TVybSVOL::ButPorClick},
-    {"Button1", "Výběr tabulky", &TVybSVOL::Button1Click},
-};
-
 constexpr TTlacitkoSVOL Prikazy[] = {
     {"ButRadTisk", "Tisk dle řádku SVOL", &TVybSVOL::ButRadTiskClick},
     {"Button3", "Od řádku dle SVOL", &TVybSVOL::Button3Click},
@@ -67,7 +60,7 @@ TFVybSVOL::TFVybSVOL(QWidget *parent)
     : TOknoVyberu(parent, QStringLiteral("FVybSVOL"), QStringLiteral("Výběr tisku hospodářské  knihy  pro SVOL"))
 {
     resize(920, 443);
-    Sestav(Seznamova, Prikazy, SestavVolby());
+    Sestav(Prikazy, SestavVolby());
 }
 
 QWidget *TFVybSVOL::SestavVolby()

@@ -16,13 +16,6 @@ namespace {
 
 using TTlacitko = TOknoVyberu<TVybTisk>::TTlacitko;
 
-constexpr TTlacitko Seznamova[] = {
-    {"ButOdd", "Oddělení", &TVybTisk::ButOddClick},
-    {"ButDl", "Dílce", &TVybTisk::ButDlClick},
-    {"ButPor", "Porosty", &TVybTisk::ButPorClick},
-    {"Button1", "Výběr tabulky", &TVybTisk::Button1Click},
-};
-
 constexpr TTlacitko Prikazy[] = {
     {"ButRadTisk", "Tisk dle řádku", &TVybTisk::ButRadTiskClick},
     {"ButCelTab", "Celou tabulku", &TVybTisk::ButCelTabClick},
@@ -39,7 +32,7 @@ constexpr TTlacitko Prikazy[] = {
 TFVybTisk::TFVybTisk(QWidget *parent)
     : TOknoVyberu(parent, QStringLiteral("FVybTisk"), QStringLiteral("Výběr tisku hospodářské  knihy  pro  DAZ"))
 {
-    Sestav(Seznamova, Prikazy, SestavVolby());
+    Sestav(Prikazy, SestavVolby());
 }
 
 QWidget *TFVybTisk::SestavVolby()
