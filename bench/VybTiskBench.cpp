@@ -9,84 +9,40 @@
 //   200 MB ("rss_mb"; run it alone, --benchmark_filter=Pdf, so that the
 //   other benchmarks' peak does not count).
 
-#include "bench/GenerovanyCelek.h"
-#include "tools/lhcgen/LesOddSynteticke.h"
+#include "bench/ProstrediKnihy.h"
 
 #include "programs/Folivar15/book_zir/Uvybtisk.h"
 
 #include "forest/database/radky98/Oddeleni98.h"
 #include "forest/database/ovr98/Sp_ovr98.h"
-#include "forest/database/zdroje/Sp_vyhso.h"
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/unit/celek/E_lesCel.h"
-#include "platform/canvas/PrintJob.h"
 #include "platform/canvas/Printers_f.h"
-#include "platform/canvas/RecordingPrinterSystem.h"
-#include "platform/canvas/tests/TestFonts.h"
 #include "platform/data/Table.h"
-#include "platform/ui/Interaction.h"
-#include "platform/ui/ScriptedInteraction.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QTemporaryDir>
 
-#include <sys/resource.h>
-
-#include <algorithm>
-#include <chrono>
 
 namespace {
 
 using namespace platform::canvas;
 
-/// The suite folder of the unit, written once per run by the generator
-/// program.
 const QString &Celek()
 {
-    static const QString sada = [] {
-        const QString cil = lesodd_bench::SlozkaCelku(QStringLiteral("knihazir%1").arg(lesodd_bench::OddeleniVelkehoCelku));
-        (void)lesodd_bench::GenerujCelek(cil, lesodd_bench::OddeleniVelkehoCelku);
-        return cil;
-    }();
-    return sada;
+    return kniha_bench::Celek(QStringLiteral("knihazir"));
 }
 
 /// The unit and the form's options as the program has them; the printer a
 /// recording one of landscape A4 unless `pdf` names a file.
-struct TProstredi
+struct TProstredi : kniha_bench::TProstredi
 {
     explicit TProstredi(const QString &pdf = {})
+        : kniha_bench::TProstredi(Celek(), TPrinterOrientation::poLandscape, pdf)
     {
-        platform::canvas::tests::useTestFonts();
-        lesodd_bench::Priprav();
-        auto ui = std::make_unique<platform::ui::ScriptedInteraction>();
-        ui->setDefaultYesNo(true);
-        ui->setRecording(false);
-        platform::ui::installInteraction(std::move(ui));
-        NastavMistaVyhledavani({Celek(), Celek(), Celek()});
-        if (pdf.isEmpty()) {
-            installPrinterSystem(std::make_shared<RecordingPrinterSystem>(QStringList{QStringLiteral("Laser")},
-                                                                          QStringLiteral("Laser")));
-        } else {
-            installPrinterSystem(std::make_shared<NoPrinterSystem>());
-            platform::ui::PrintSetup nastaveni;
-            nastaveni.landscape = true;
-            nastaveni.outputFile = pdf;
-            // The commands copy the application's printer into the book's.
-            Printer().SetPrinter(QStringLiteral("PDF"), {}, {}, nastaveni);
-            PrinterF().SetPrinter(QStringLiteral("PDF"), {}, {}, nastaveni);
-        }
-        PrinterF().SetOrientation(TPrinterOrientation::poLandscape);
     }
 };
-
-double PeakRssMb()
-{
-    rusage pouziti{};
-    getrusage(RUSAGE_SELF, &pouziti);
-    return double(pouziti.ru_maxrss) / 1024.0;
-}
 
 /// The form over a unit opened anew, with the options of DEZ.INI.
 struct TFormular
@@ -156,24 +112,10 @@ void BM_VsechnaData_Pdf(benchmark::State &state)
 {
     QTemporaryDir slozka;
     TProstredi prostredi(slozka.filePath(QStringLiteral("kniha.pdf")));
-    int stranky = 0;
-    double ms = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
+    kniha_bench::MerPdf(state, [] {
         TFormular formular;
         formular.vyber.ButVseClick();
-        if (!PrinterF().Printing()) {
-            state.SkipWithError("no document was begun");
-            break;
-        }
-        stranky = PrinterF().PageNumber() - 1;
-        PrinterF().EndDoc();
-        ms += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    }
-    state.counters["stranky"] = double(stranky);
-    // A plain number: a rate counter would print it in seconds.
-    state.counters["ms_na_stranku"] = ms / double(state.iterations()) / std::max(stranky, 1);
-    state.counters["rss_mb"] = PeakRssMb();
+    });
 }
 BENCHMARK(BM_VsechnaData_Pdf)->Unit(benchmark::kSecond)->Iterations(1);
 

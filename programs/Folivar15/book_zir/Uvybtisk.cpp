@@ -12,7 +12,6 @@
 #include "platform/data/ErrorText.h"
 #include "platform/data/Table.h"
 #include "platform/text/IniFile.h"
-#include "platform/text/PathResolver.h"
 #include "platform/ui/Interaction.h"
 
 #include <QDir>
@@ -68,6 +67,11 @@ TVybTisk::TVybTisk() : mVolby(VolbyKnihy().size())
 {
     for (const TPoleFormulare &pole : PoleFormulare())
         mTexty[size_t(pole.Pole)] = QString::fromUtf8(pole.Vychozi);
+    mSeznamKnihy.PredZmenou = [this] {
+        if (PredZmenouSeznamu)
+            PredZmenouSeznamu();
+    };
+    mSeznamKnihy.PoZmene = [this] { Zmeneno(); };
 }
 
 TVybTisk::~TVybTisk() = default;
@@ -112,9 +116,7 @@ void TVybTisk::FormClose()
 
 QString TVybTisk::SouborDezIni()
 {
-    // The management-set database's folder, its "PATH=".
-    const QString slozka = ZajistiCelek().DejOvr98().DB_ph98().folder();
-    return platform::text::PathResolver::entryPath(slozka, QStringLiteral("DEZ.ini"));
+    return ::SouborDezIni(ZajistiCelek());
 }
 
 void TVybTisk::NactiDezIni()
@@ -188,19 +190,13 @@ void TVybTisk::PrectiCislo(TPoleVyberu pole)
                   : pole == TPoleVyberu::Edit2      ? mJenStrana
                   : pole == TPoleVyberu::EdTiskOdStr ? mOdStrany
                                                      : mDoStrany;
-    const QString &text = Text(pole);
-    if (text.isEmpty() || text == QLatin1String(" ") || text == QLatin1String("  ")) {
-        cil = prvni ? 1 : 0;
-        return;
-    }
-    bool cislo = false;
-    const qint32 hodnota = text.trimmed().toInt(&cislo);
-    if (!cislo) {
+    const std::optional<qint32> hodnota = CisloPole(Text(pole), prvni ? 1 : 0);
+    if (!hodnota) {
         interaction().message(QStringLiteral("Stranu lze zadavat pouze arabskými číslicemi."));
         SetText(pole, prvni ? QStringLiteral("1") : QStringLiteral("0"));
         return;
     }
-    cil = hodnota;
+    cil = *hodnota;
 }
 
 void TVybTisk::SetVolba(size_t index, bool hodnota)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "programs/Folivar15/book/RadekKnihy.h"
+#include "programs/Folivar15/book/SeznamKnihy.h"
 #include "programs/Folivar15/book_zir/UvybtiskVolby.h"
 
 #include <QSet>
@@ -33,18 +35,6 @@ class Table;
 enum class TVystupTisku : quint8 {
     Stranky,     ///< every stand begins a page
     VicePorostu, ///< several stands per page
-};
-
-/// The unit's own lists.
-enum class TUrovenSeznamu : quint8 { Oddeleni, Dilce, Porosty };
-
-/// The result of printing one row of the list.
-enum class TVysledekRadku : quint8 {
-    Hotovo = 0,
-    ChybiODD = 1,   ///< the list has no column "ODD": the command stops
-    ChybiOdd = 2,   ///< the compartment is not in the database
-    ChybiDilec = 3, ///< the sub-compartment is not
-    ChybiPorost = 4 ///< the stand is not
 };
 
 class TVybTisk
@@ -130,7 +120,8 @@ public:
     /// it cannot be read as a Paradox or dBase table.
     bool OtevriTabulku(const QString &cesta);
     /// The list's cursor; nullptr while there is none.
-    [[nodiscard]] platform::data::Table *Seznam() const { return mSeznam.get(); }
+    [[nodiscard]] platform::data::Table *Seznam() const { return mSeznamKnihy.Seznam(); }
+    [[nodiscard]] TSeznamKnihy &SeznamKnihy() { return mSeznamKnihy; }
     /// The current row of the list (0 is the first); -1 at its end.
     [[nodiscard]] int Radek() const;
     void SetRadek(int radek);
@@ -166,18 +157,13 @@ private:
     /// ETlSilCar (and Edit3 for the row ranges) hold integers; otherwise a
     /// message and false, before anything is printed.
     [[nodiscard]] bool PlatnaCisla(bool sPoctemRadku);
-    /// The unit's own list of that level; a table that cannot be read is
-    /// reported and the list stays.
+    /// The unit's own list of that level.
     void ZobrazUroven(TUrovenSeznamu uroven);
-    /// Shows a list of rows made by the typed queries.
-    void ZobrazSeznam(std::unique_ptr<platform::data::Table> seznam,
-                      std::unique_ptr<platform::data::Database> databaze = {});
 
     // Runs (UvybtiskTisk.cpp).
     /// Refuses a second command while one runs; true when `beh` ran.
     bool Spust(const std::function<void()> &beh);
-    /// Printer start: the setup dialog and a new landscape document when
-    /// none is open.
+    /// The print frame, on landscape pages.
     void ZacniTisk();
     void UkonciTisk();
     /// Rows from the current one: `pocet` of them, to the end when 0.
@@ -190,8 +176,6 @@ private:
     void TiskniPorost(TPorost &porost, TBehTiskuZIR &beh, TVystupTisku vystup);
     /// Whether the list of the page list names the stand.
     [[nodiscard]] bool PorostJeVTabulce(qint32 odd, const QString &dil, const QString &por);
-    /// Loads the compartment named `odd` into the unit; nullptr after the message.
-    TOddeleni *NactiOddeleni(const QString &odd);
     void NahledPorostu(TPorost &porost);
 
     std::array<QString, size_t(TPoleVyberu::Pocet)> mTexty;
@@ -221,7 +205,5 @@ private:
     std::unique_ptr<platform::canvas::MeasuringCanvas> mMerici;
 
     std::unique_ptr<TLesniCelek> mVlastniCelek;
-    /// Before the list, so that it outlives the list's cursor.
-    std::unique_ptr<platform::data::Database> mDatabazeSeznamu;
-    std::unique_ptr<platform::data::Table> mSeznam;
+    TSeznamKnihy mSeznamKnihy;
 };

@@ -1,8 +1,5 @@
 #include "programs/Folivar15/book_zir/UvybtiskOkno.h"
 
-#include "platform/data/Table.h"
-#include "platform/data/TableModel.h"
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -10,30 +7,14 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
-#include <QTableView>
 #include <QVBoxLayout>
-
-/// A button of the form and the handler it runs.
-struct TTlacitko
-{
-    const char *jmeno;
-    const char *text;
-    void (TVybTisk::*klik)();
-};
 
 namespace {
 
-constexpr TTlacitko Seznamova[] = {
-    {"ButOdd", "Oddělení", &TVybTisk::ButOddClick},
-    {"ButDl", "Dílce", &TVybTisk::ButDlClick},
-    {"ButPor", "Porosty", &TVybTisk::ButPorClick},
-    {"Button1", "Výběr tabulky", &TVybTisk::Button1Click},
-};
+using TTlacitko = TOknoVyberu<TVybTisk>::TTlacitko;
 
 constexpr TTlacitko Prikazy[] = {
     {"ButRadTisk", "Tisk dle řádku", &TVybTisk::ButRadTiskClick},
@@ -48,72 +29,10 @@ constexpr TTlacitko Prikazy[] = {
 
 } // namespace
 
-TFVybTisk::TFVybTisk(QWidget *parent) : QDialog(parent)
+TFVybTisk::TFVybTisk(QWidget *parent)
+    : TOknoVyberu(parent, QStringLiteral("FVybTisk"), QStringLiteral("Výběr tisku hospodářské  knihy  pro  DAZ"))
 {
-    setObjectName(QStringLiteral("FVybTisk"));
-    setWindowTitle(QStringLiteral("Výběr tisku hospodářské  knihy  pro  DAZ"));
-    auto *hlavni = new QHBoxLayout(this);
-    hlavni->addWidget(SestavSeznam(), 1);
-    auto *vpravo = new QVBoxLayout;
-    vpravo->addWidget(SestavPrikazy());
-    vpravo->addWidget(SestavVolby());
-    hlavni->addLayout(vpravo);
-    mVyber.Zmena = [this] { Obnov(); };
-    mVyber.PredZmenouSeznamu = [this] { UvolniSeznam(); };
-    Obnov();
-}
-
-TFVybTisk::~TFVybTisk()
-{
-    mVyber.Zmena = nullptr;
-    mVyber.PredZmenouSeznamu = nullptr;
-    UvolniSeznam();
-}
-
-QPushButton *TFVybTisk::Tlacitko(QWidget *rodic, const TTlacitko &t)
-{
-    auto *tlacitko = new QPushButton(QString::fromUtf8(t.text), rodic);
-    tlacitko->setObjectName(QString::fromLatin1(t.jmeno));
-    tlacitko->setAutoDefault(false);
-    connect(tlacitko, &QPushButton::clicked, this, [this, klik = t.klik] { (mVyber.*klik)(); });
-    return tlacitko;
-}
-
-int TFVybTisk::ZobrazModalne()
-{
-    mVyber.FormShow();
-    const int vysledek = exec();
-    mVyber.FormClose();
-    return vysledek;
-}
-
-QWidget *TFVybTisk::SestavSeznam()
-{
-    auto *panel = new QWidget(this);
-    auto *sloupec = new QVBoxLayout(panel);
-    mDBGrid1 = new QTableView(panel);
-    mDBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    mDBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    mDBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    mDBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    sloupec->addWidget(mDBGrid1, 1);
-    auto *tlacitka = new QHBoxLayout;
-    for (const TTlacitko &t : Seznamova)
-        tlacitka->addWidget(Tlacitko(panel, t));
-    sloupec->addLayout(tlacitka);
-    return panel;
-}
-
-QWidget *TFVybTisk::SestavPrikazy()
-{
-    auto *panel = new QWidget(this);
-    auto *mrizka = new QGridLayout(panel);
-    int i = 0;
-    for (const TTlacitko &t : Prikazy) {
-        mrizka->addWidget(Tlacitko(panel, t), i / 2, i % 2);
-        ++i;
-    }
-    return panel;
+    Sestav(Prikazy, SestavVolby());
 }
 
 QWidget *TFVybTisk::SestavVolby()
@@ -197,33 +116,6 @@ void TFVybTisk::Obnov()
         mComboBox1->addItems(polozky);
     }
     mComboBox1->setCurrentIndex(mVyber.RezimStran() < polozky.size() ? mVyber.RezimStran() : -1);
-    ObnovSeznam();
+    mDBGrid1->Obnov();
     mObnovuji = false;
-}
-
-void TFVybTisk::UvolniSeznam()
-{
-    mDBGrid1->setModel(nullptr);
-    mModel.reset();
-    mKurzorMrizky.reset();
-}
-
-void TFVybTisk::ObnovSeznam()
-{
-    const platform::data::Table *seznam = mVyber.Seznam();
-    if (!mModel && seznam) {
-        mKurzorMrizky = seznam->newCursor();
-        mModel = std::make_unique<platform::data::TableModel>(*mKurzorMrizky);
-        mDBGrid1->setModel(mModel.get());
-        connect(mDBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-                [this](const QModelIndex &index) {
-                    if (!mObnovuji)
-                        mVyber.SetRadek(index.row());
-                });
-    }
-    if (mModel) {
-        const int radek = mVyber.Radek();
-        if (radek >= 0 && mDBGrid1->currentIndex().row() != radek)
-            mDBGrid1->setCurrentIndex(mModel->index(radek, 0));
-    }
 }

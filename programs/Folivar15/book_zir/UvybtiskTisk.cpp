@@ -6,7 +6,6 @@
 
 #include "programs/Folivar15/book_zir/Uvybtisk.h"
 
-#include "forest/database/radky98/Oddeleni98.h"
 #include "forest/database/ovr98/Sp_ovr98.h"
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/lesodd/E_LesOddTisk.h"
@@ -29,10 +28,6 @@ using platform::data::Table;
 using platform::ui::interaction;
 
 namespace {
-
-/// The book takes its colours from the categories, never from the colour
-/// columns of the stand tables, so loads leave those out.
-constexpr bool BezBarev = true;
 
 /// The key of a stand in the list of a two-pass print.
 QString Klic(qint64 odd, const QString &dil = {}, const QString &por = {})
@@ -58,45 +53,20 @@ TVybTisk::TKliceSeznamu::TKliceSeznamu(const Table *seznam)
 
 bool TVybTisk::Spust(const std::function<void()> &beh)
 {
-    // The page engine lets window messages run after each page; a command
-    // clicked meanwhile does not start a second run.
-    if (mBezi) {
-        interaction().beep();
-        return false;
-    }
-    mBezi = true;
-    Zmeneno();
-    try {
-        beh();
-    } catch (const EPrinter &chyba) {
-        interaction().error(chyba.message());
-    } catch (const std::exception &chyba) {
-        interaction().error(platform::data::errorText(chyba));
-    }
-    mBezi = false;
-    mMerici.reset();
-    Zmeneno();
-    return true;
+    return SpustPrikaz(mBezi, [this] {
+        mMerici.reset();
+        Zmeneno();
+    }, beh);
 }
 
 void TVybTisk::ZacniTisk()
 {
-    TPrinter &tiskarna = PrinterF();
-    if (!tiskarna.Printing()) {
-        // A cancelled setup keeps the printer as it was.
-        (void)ExecutePrinterSetup();
-        CopyPrinterSelection();
-    }
-    if (!tiskarna.Printing()) {
-        tiskarna.SetOrientation(TPrinterOrientation::poLandscape);
-        tiskarna.BeginDoc();
-    }
+    ZacniTiskKnihy(TPrinterOrientation::poLandscape);
 }
 
 void TVybTisk::UkonciTisk()
 {
-    if (UkoncovatTisk && PrinterF().Printing())
-        PrinterF().EndDoc();
+    UkonciTiskKnihy(UkoncovatTisk);
 }
 
 void TVybTisk::ButRadTiskClick()
@@ -149,89 +119,38 @@ void TVybTisk::Button7Click()
 
 void TVybTisk::TiskniRadky(int pocet, TVystupTisku vystup, bool odPrvniho)
 {
-    if (!mSeznam)
+    if (!Seznam())
         return;
     if (odPrvniho)
-        mSeznam->first();
+        Seznam()->first();
     TBehTiskuZIR beh;
     beh.y = 0;
-    for (int n = 0; !mSeznam->eof() && (pocet == 0 || n < pocet); ++n) {
+    for (int n = 0; !Seznam()->eof() && (pocet == 0 || n < pocet); ++n) {
         if (vystup == TVystupTisku::Stranky)
             beh.y = 0;
         if (TiskniRadek(vystup, beh) == TVysledekRadku::ChybiODD)
             return;
-        mSeznam->next();
+        Seznam()->next();
         Zmeneno();
     }
     UkonciTisk();
 }
 
-TOddeleni *TVybTisk::NactiOddeleni(const QString &odd)
-{
-    TLesniCelek &celek = ZajistiCelek();
-    std::unique_ptr<TOddeleni> oddeleni = NactiOddeleni98(odd, celek.DejOvr98(), BezBarev);
-    if (!oddeleni) {
-        interaction().message(QStringLiteral("Oddělení ") + odd + QStringLiteral(" není v databázi."));
-        return nullptr;
-    }
-    TOddeleni *nactene = oddeleni.get();
-    // The set holds one compartment: adding frees the one loaded before.
-    celek.LHC().OddeleniMN()->SetNextElement(oddeleni.release());
-    return nactene;
-}
-
-namespace {
-
-/// The sub-compartment or stand of that designation made current in its
-/// set; nullptr when the set has none.
-template <class T, class M>
-T *Aktualni(M *mnozina, const QString &jmeno)
-{
-    mnozina->SetJmenoAktualnihoPrvku(jmeno);
-    return dynamic_cast<T *>(mnozina->AktualniPrvek());
-}
-
-} // namespace
-
 TVysledekRadku TVybTisk::TiskniRadek(TVystupTisku vystup, TBehTiskuZIR &beh)
 {
     PrectiPrvniStranu();
     beh.P = mPrvniStrana;
-    if (!mSeznam || mSeznam->eof())
+    if (!Seznam() || Seznam()->eof())
         return TVysledekRadku::Hotovo;
-    Table &radek = *mSeznam;
-    if (!radek.hasField(u"ODD")) {
-        interaction().message(QStringLiteral("Z tabulky nelze tisknout, chybí sloupec ODD "));
-        return TVysledekRadku::ChybiODD;
-    }
-    const QString odd = radek.asString(u"ODD");
-    const bool sDilcem = radek.hasField(u"DIL");
-    const bool sPorostem = radek.hasField(u"POR");
-    const QString dil = sDilcem ? radek.asString(u"DIL") : QString();
-    const QString por = sPorostem ? radek.asString(u"POR") : QString();
-    TOddeleni *oddeleni = NactiOddeleni(odd);
-    if (!oddeleni)
-        return TVysledekRadku::ChybiOdd;
-    if (!sDilcem) {
-        TiskniDilceOddeleni(*oddeleni, beh, vystup);
-    } else {
-        TDilec *dilec = Aktualni<TDilec>(oddeleni->DilecMN(), dil);
-        if (!dilec) {
-            interaction().message(QStringLiteral("Dílec ") + odd + dil + QStringLiteral(" není v databázi."));
-            return TVysledekRadku::ChybiDilec;
-        }
-        if (!sPorostem) {
-            TiskniPorostyDilce(*dilec, beh, vystup);
-        } else {
-            TPorost *porost = Aktualni<TPorost>(dilec->PorostMN(), por);
-            if (!porost) {
-                interaction().message(QStringLiteral("Porost  ") + odd + dil + por +
-                                      QStringLiteral(" není v databázi."));
-                return TVysledekRadku::ChybiPorost;
-            }
-            TiskniPorost(*porost, beh, vystup);
-        }
-    }
+    const TCilRadku cil = NajdiRadek(*Seznam(), ZajistiCelek());
+    if (cil.vysledek != TVysledekRadku::Hotovo)
+        return cil.vysledek;
+    if (cil.porost)
+        TiskniPorost(*cil.porost, beh, vystup);
+    else if (cil.dilec)
+        TiskniPorostyDilce(*cil.dilec, beh, vystup);
+    else
+        TiskniDilceOddeleni(*cil.oddeleni, beh, vystup);
     SetText(TPoleVyberu::EditInfo, QStringLiteral("cau 3"));
     SetText(TPoleVyberu::Edit1, QString::number(beh.P));
     return TVysledekRadku::Hotovo;
@@ -253,22 +172,12 @@ qint32 TVybTisk::TiskniVsechnaOddeleni()
 {
     TBehTiskuZIR beh;
     beh.P = mPrvniStrana;
-    TLesniCelek &celek = ZajistiCelek();
-    TOvr98 &modul = celek.DejOvr98();
-    Table &oddeleni = modul.OtevriTabulku(TKomponentaOvr98::TB_ODD);
-    // Every compartment, also after one without stands; the walk stops
-    // early only past the last page to output.
-    for (oddeleni.first(); !oddeleni.eof();) {
-        std::unique_ptr<TOddeleni> nactene = NactiOddeleniCele_DB98(modul, BezBarev);
-        if (!nactene)
-            continue;
-        TOddeleni &odd = *nactene;
-        celek.LHC().OddeleniMN()->SetNextElement(nactene.release());
+    // The walk stops early only past the last page to output.
+    ProjdiOddeleni(ZajistiCelek(), [&](TOddeleni &odd) {
         beh.y = 0;
         TiskniDilceOddeleni(odd, beh, TVystupTisku::Stranky);
-        if (mDoStrany != 0 && beh.P > mDoStrany)
-            break;
-    }
+        return mDoStrany == 0 || beh.P <= mDoStrany;
+    });
     return beh.P;
 }
 
@@ -342,7 +251,7 @@ void TVybTisk::ButDleTabCislovClick()
             tiskarna.SetOrientation(TPrinterOrientation::poLandscape);
         }
         // Both passes start at the first page number, which neither changes.
-        PrvniPruchod(mSeznam.get());
+        PrvniPruchod(Seznam());
         mSeznamStranek->SetJenVytvoritSeznam(false);
         mSeznamStranek->SetNaposledTistenaStrana(-1);
         mSeznamStranek->SetTabulka(nullptr);
@@ -383,31 +292,14 @@ void TVybTisk::Button2Click()
         if (!PlatnaCisla(false))
             return;
         mSeznamStranek.reset();
-        if (!mSeznam || mSeznam->eof())
+        if (!Seznam() || Seznam()->eof())
             return;
-        Table &radek = *mSeznam;
-        for (const char *sloupec : {"ODD", "DIL", "POR"})
-            if (!radek.hasField(QString::fromLatin1(sloupec))) {
-                interaction().message(QStringLiteral("V tabulce \"Výběr\" chybí políčko \"%1\"")
-                                          .arg(QString::fromLatin1(sloupec)));
-                return;
-            }
-        const QString odd = radek.asString(u"ODD");
-        const QString dil = radek.asString(u"DIL");
-        const QString por = radek.asString(u"POR");
-        TOddeleni *oddeleni = NactiOddeleni(odd);
-        if (!oddeleni)
+        if (!MaSloupceNahledu(*Seznam()))
             return;
-        TDilec *dilec = Aktualni<TDilec>(oddeleni->DilecMN(), dil);
-        if (!dilec) {
-            interaction().message(QStringLiteral("Dílec ") + odd + dil + QStringLiteral(" není v databázi."));
+        const TCilRadku cil = NajdiRadek(*Seznam(), ZajistiCelek());
+        if (cil.vysledek != TVysledekRadku::Hotovo)
             return;
-        }
-        TPorost *porost = Aktualni<TPorost>(dilec->PorostMN(), por);
-        if (!porost) {
-            interaction().message(QStringLiteral("Porost  ") + odd + dil + por + QStringLiteral(" není v databázi."));
-            return;
-        }
+        TPorost *porost = cil.porost;
         // The preview shows the stand with its first stand group only; the
         // loaded copy changes, nothing is saved.
         const QList<TPorostniSkupina *> skupiny = PrvkyMnoziny<TPorostniSkupina>(porost->PorostniSkupinaMN());

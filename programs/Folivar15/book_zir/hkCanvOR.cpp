@@ -1,7 +1,6 @@
 #include "programs/Folivar15/book_zir/hkCanvOR.h"
 
 #include "platform/canvas/Canvas.h"
-#include "platform/canvas/PrintDialogs.h"
 #include "platform/canvas/RecordingCanvas.h"
 
 using namespace platform::canvas;
@@ -14,23 +13,4 @@ Canvas &TBehTiskuZIR::MericiPlatno(const Canvas &platno)
     if (!mMerici || mMerici->pixelsPerInch() != platno.pixelsPerInch())
         mMerici = std::make_unique<MeasuringCanvas>(platno.pixelsPerInch());
     return *mMerici;
-}
-
-// The picture is as large as the page laid out on it (1.5 × the screen), so
-// nothing of the page is cut off.
-TFCanvOR::TFCanvOR(int sirka, int vyska, int dotsPerInch)
-    : mObrazek(std::make_unique<RecordingCanvas>(QSize(sirka, vyska), dotsPerInch))
-{
-}
-
-TFCanvOR::~TFCanvOR() = default;
-
-Canvas &TFCanvOR::Platno()
-{
-    return *mObrazek;
-}
-
-void TFCanvOR::ZobrazModalne() const
-{
-    showPrintPreview(QStringLiteral("FCanvOR"), mObrazek->recording());
 }

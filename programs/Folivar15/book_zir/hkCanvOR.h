@@ -1,5 +1,7 @@
 #pragma once
 
+#include "programs/Folivar15/book/FCanvOR.h"
+
 #include "platform/canvas/CanvasTypes.h"
 
 #include <QString>
@@ -14,7 +16,6 @@
 namespace platform::canvas {
 class Canvas;
 class MeasuringCanvas;
-class RecordingCanvas;
 } // namespace platform::canvas
 
 class TPorost;
@@ -141,24 +142,3 @@ void TiskPorostu(TPorost &porost, TBehTiskuZIR &beh, const TVolbyTiskuZIR &volby
 /// TiskPorostu for a stand that begins a page (the caller sets y to 0), then
 /// ends the printer page when it is output.
 void TiskPorostuVyberStran(TPorost &porost, TBehTiskuZIR &beh, const TVolbyTiskuZIR &volby);
-
-/// The preview of a stand ("FCanvOR"): a picture as large as the page the
-/// book is laid out on, shown in the print preview.
-class TFCanvOR
-{
-public:
-    /// A picture of the page size in device units at the screen's resolution.
-    TFCanvOR(int sirka, int vyska, int dotsPerInch);
-    ~TFCanvOR();
-    TFCanvOR(const TFCanvOR &) = delete;
-    TFCanvOR &operator=(const TFCanvOR &) = delete;
-
-    /// The canvas of the picture, for TVolbyTiskuZIR::platno.
-    [[nodiscard]] platform::canvas::Canvas &Platno();
-    [[nodiscard]] const platform::canvas::RecordingCanvas &Obrazek() const { return *mObrazek; }
-    /// Shows the picture and returns when the preview is closed.
-    void ZobrazModalne() const;
-
-private:
-    std::unique_ptr<platform::canvas::RecordingCanvas> mObrazek;
-};

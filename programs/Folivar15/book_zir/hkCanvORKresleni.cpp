@@ -3,12 +3,9 @@
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/obec/ELesObecPomocne.h"
 #include "forest/model/obec/LesRekursory.h"
-#include "forest/model/rutiny/LesRutiny.h"
 #include "framework/elements/Elements.h"
 #include "platform/canvas/Canvas.h"
 #include "platform/canvas/U_ZobrazText.h"
-#include "platform/text/CzechFormat.h"
-#include "platform/text/Rounding.h"
 
 void KresliPopisek(platform::canvas::Canvas &platno, int x, int y, int h, const TPopisek &popisek)
 {
@@ -24,12 +21,6 @@ void KresliPopisek(platform::canvas::Canvas &platno, int x, int y, int h, const 
     radek(popisek.radek2, y + int(Zaokrouhlene(0.29 * h)));
 }
 
-void Cara(platform::canvas::Canvas &platno, int x1, int y1, int x2, int y2)
-{
-    platno.moveTo(x1, y1);
-    platno.lineTo(x2, y2);
-}
-
 void KresliOchranuPrirody(platform::canvas::Canvas &platno, int x, int xRight, int yTop, int yBottom,
                           const std::array<QString, 3> &texty)
 {
@@ -43,37 +34,6 @@ void KresliOchranuPrirody(platform::canvas::Canvas &platno, int x, int xRight, i
     for (size_t sloupec = 0; sloupec < texty.size(); ++sloupec)
         platform::canvas::VypisTextDoObdelniku(platno, hrany[sloupec], hrany[sloupec + 1], vejdeSeNaSirku, true,
                                                texty[sloupec], 0, yBottom, yTop);
-}
-
-QString CeleCislo(TElement &prvek, const QString &vlastnost)
-{
-    return QString::number(CelaVlastnost(prvek, vlastnost));
-}
-
-QString CeleBezNuly(TElement &prvek, const QString &vlastnost)
-{
-    return PrazdnyProNulu(CeleCislo(prvek, vlastnost));
-}
-
-QString CeleBezNuly(qint64 hodnota)
-{
-    return PrazdnyProNulu(QString::number(hodnota));
-}
-
-double RealneCislo(TElement &prvek, const QString &vlastnost)
-{
-    OverVlastnost(prvek, vlastnost);
-    return CisloVlastnosti(&prvek, vlastnost);
-}
-
-QString Pevne(double hodnota, int presnost)
-{
-    return platform::text::formatFixed(hodnota, 2, presnost);
-}
-
-qint64 Zaokrouhlene(double hodnota)
-{
-    return platform::text::roundHalfEvenToInt(hodnota);
 }
 
 TBarvaKategorie BarvaDleKategorie(TPorost &porost)

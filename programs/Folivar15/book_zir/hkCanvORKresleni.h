@@ -1,18 +1,19 @@
 #pragma once
 
+#include "programs/Folivar15/book/KnihaBunky.h"
+
 #include "platform/canvas/CanvasTypes.h"
 
 #include <QString>
 
 #include <array>
 
-// What the blocks of a book page share: labels in three languages, lines,
-// and the texts of numbers in the cells.
+// What the blocks of a DAZ book page share: labels in three languages, the
+// nature-protection columns, the category colours.
 
 namespace platform::canvas {
 class Canvas;
 }
-class TElement;
 class TPorost;
 
 /// A label of one line, or of two lines standing above and below the row's
@@ -30,24 +31,6 @@ using TPopisky = std::array<TPopisek, 3>;
 /// lines at y − round(0.17 h) and y + round(0.29 h). An empty line draws
 /// nothing.
 void KresliPopisek(platform::canvas::Canvas &platno, int x, int y, int h, const TPopisek &popisek);
-
-/// A line with the canvas's pen.
-void Cara(platform::canvas::Canvas &platno, int x1, int y1, int x2, int y2);
-
-// Cell texts, read by name from properties the element publishes: an
-// unknown name raises (OverVlastnost).
-/// An integer property in decimal.
-[[nodiscard]] QString CeleCislo(TElement &prvek, const QString &vlastnost);
-/// The same, empty for 0.
-[[nodiscard]] QString CeleBezNuly(TElement &prvek, const QString &vlastnost);
-/// A number empty for 0.
-[[nodiscard]] QString CeleBezNuly(qint64 hodnota);
-/// A real property; 0 for an empty one (a text that is no number is reported).
-[[nodiscard]] double RealneCislo(TElement &prvek, const QString &vlastnost);
-/// The value with 2 decimals after a comma at the precision (significant digits).
-[[nodiscard]] QString Pevne(double hodnota, int presnost);
-/// A real rounded to an integer, halves to even.
-[[nodiscard]] qint64 Zaokrouhlene(double hodnota);
 
 /// Sets a Boolean property on every element of the stand that has it (the
 /// book's switch between the stand's area and its official area).

@@ -1,6 +1,7 @@
 #include "programs/Folivar15/shell/PrikazyMenu.h"
 
 #include "programs/Folivar15/areatables/TFVybPT.h"
+#include "programs/Folivar15/book_svol/UvybsvolOkno.h"
 #include "programs/Folivar15/book_zir/UvybtiskOkno.h"
 #include "programs/Folivar15/commands/RadekPrubehu.h"
 #include "programs/Folivar15/commands/Vypocty.h"
@@ -29,6 +30,20 @@ public:
 
 private:
     TFVybTisk mFormular;
+};
+
+/// The SVOL book's selection form, which keeps its own font.
+class TFormularKnihySVOL final : public TVyberovyFormular
+{
+public:
+    explicit TFormularKnihySVOL(QWidget *okno) : mFormular(okno) {}
+    void NastavFontKnihy(const QString &) override {}
+    void NastavUkoncovatTisk(bool ukoncovat) override { mFormular.SetUkoncovatTisk(ukoncovat); }
+    void NastavCelek(TLesniCelek &celek) override { mFormular.SetCelek(&celek); }
+    void ZobrazModalne() override { (void)mFormular.ZobrazModalne(); }
+
+private:
+    TFVybSVOL mFormular;
 };
 
 /// The area-table window, made for the unit it is first handed; the font and
@@ -117,6 +132,8 @@ void PripojPrikazy(TVybHkPt &ovladac, QWidget *okno, TDotazy *dotazy)
     for (const char *sesit : Sesity)
         ovladac.NastavSesit(QString::fromLatin1(sesit));
     ovladac.NastavFormular(QStringLiteral("FolivardleLR1"), [okno] { return std::make_unique<TFormularKnihy>(okno); });
+    ovladac.NastavFormular(QStringLiteral("FolivardleSVOL1"),
+                           [okno] { return std::make_unique<TFormularKnihySVOL>(okno); });
     ovladac.NastavFormular(QStringLiteral("PlochovtabulkadleLR1"),
                            [okno] { return std::make_unique<TFormularPlochoveTabulky>(okno); });
 }

@@ -1,5 +1,6 @@
 #include "programs/Folivar15/book_zir/tests/KnihaZIRTest.h"
 
+
 #include "forest/model/lesodd/E_LesOddPrepinace.h"
 #include "platform/canvas/PageMeasure.h"
 #include "platform/canvas/Printers_f.h"

@@ -121,12 +121,13 @@ TEST_F(HlavniOkno, TheOptionsOfTheWindowAreWhatTheCommandsRead)
 
 TEST_F(HlavniOkno, ItemsWhoseCommandsComeLaterAreDisabledUntilOneIsAttached)
 {
-    for (const char *jmeno : {"PrmrnMZD1", "NastavenHS1", "VychovaNeas1", "FolivardleLR1", "PlochovtabulkadleLR1",
+    for (const char *jmeno : {"PrmrnMZD1", "NastavenHS1", "VychovaNeas1", "FolivardleLR1", "FolivardleSVOL1",
+                              "PlochovtabulkadleLR1",
                               "Provevpoty1", "Provevpoty3", "PrmrnMZDVpoet1", "PrmrnMZDVpoet3", "PrmrnMZDXLS1",
                               "Provevpoty2", "Provevpotydlevyhl1", "Vpoet1", "Probrkytbyzalesnn1",
                               "DsledndleVyhl602008sb1", "Dlevyhl602008sbuprdleJMkraje1", "Vldnnazen1", "Plochtabvetnparcel1"})
         EXPECT_TRUE(Akce(jmeno).isEnabled()) << jmeno;
-    for (const char *jmeno : {"FolivardleSVOL1", "SepOr1", "Oddlnporevrech2"})
+    for (const char *jmeno : {"SepOr1", "Oddlnporevrech2"})
         EXPECT_FALSE(Akce(jmeno).isEnabled()) << jmeno;
 
     int spusteno = 0;
@@ -135,7 +136,7 @@ TEST_F(HlavniOkno, ItemsWhoseCommandsComeLaterAreDisabledUntilOneIsAttached)
     ASSERT_TRUE(Akce("SepOr1").isEnabled());
     Akce("SepOr1").trigger();
     EXPECT_EQ(spusteno, 1);
-    EXPECT_FALSE(Akce("FolivardleSVOL1").isEnabled()) << "an item of the same menu keeps its state";
+    EXPECT_FALSE(Akce("Oddlnporevrech2").isEnabled()) << "another item keeps its state";
 }
 
 TEST_F(HlavniOkno, TheComputationItemsWriteTheResultTablesOfTheUnit)
