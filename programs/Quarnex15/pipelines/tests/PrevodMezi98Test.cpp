@@ -23,16 +23,6 @@ using Kind = platform::ui::ScriptedInteraction::Kind;
 
 namespace {
 
-std::vector<std::unique_ptr<TOddeleni>> Oddeleni98(const QString &Slozka)
-{
-    TOvr98 modul(Slozka);
-    platform::data::Table &odd = modul.OtevriTabulku(TKomponentaOvr98::TB_ODD);
-    std::vector<std::unique_ptr<TOddeleni>> vsechna;
-    for (odd.first(); !odd.eof();)
-        vsechna.push_back(NactiOddeleniCele_DB98(modul, false));
-    return vsechna;
-}
-
 void ZkopirujSlozku(const QString &Z, const QString &Do)
 {
     QDir().mkpath(Do);
@@ -65,8 +55,8 @@ TEST_F(PrevodMezi98Test, WithoutDescriptionsTheDataArriveUnchangedInTheOtherFold
     EXPECT_EQ(S(Zpravy()), S({}));
     EXPECT_EQ(mSada.mUi->captions({Kind::Repeated}), QStringList{"Dotaz na úplné vymazání zdroje"});
 
-    const auto puvodni = Oddeleni98(mSada.Data());
-    const auto kopie = Oddeleni98(cil);
+    const auto puvodni = Oddeleni98(mSada.Data(), false);
+    const auto kopie = Oddeleni98(cil, false);
     ASSERT_EQ(kopie.size(), 5u);
     QStringList rozdily;
     // A species line without a stored increment gets the one its growth

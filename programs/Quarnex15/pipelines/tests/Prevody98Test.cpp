@@ -19,17 +19,6 @@ using Kind = platform::ui::ScriptedInteraction::Kind;
 
 namespace {
 
-/// The compartments of a stand database, in table order.
-std::vector<std::unique_ptr<TOddeleni>> Oddeleni98(const QString &Slozka)
-{
-    TOvr98 modul(Slozka);
-    platform::data::Table &odd = modul.OtevriTabulku(TKomponentaOvr98::TB_ODD);
-    std::vector<std::unique_ptr<TOddeleni>> vsechna;
-    for (odd.first(); !odd.eof();)
-        vsechna.push_back(NactiOddeleniCele_DB98(modul, true));
-    return vsechna;
-}
-
 /// The compartments of older tables, in table order.
 std::vector<std::unique_ptr<TOddeleni>> Oddeleni97(const QString &Slozka)
 {

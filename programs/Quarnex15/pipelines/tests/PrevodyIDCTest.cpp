@@ -28,20 +28,6 @@ using Kind = platform::ui::ScriptedInteraction::Kind;
 
 namespace {
 
-std::vector<std::unique_ptr<TOddeleni>> Oddeleni98(const QString &Slozka, TLHC *Hlavicka = nullptr)
-{
-    TOvr98 modul(Slozka);
-    if (Hlavicka) {
-        modul.OtevriTabulku(TKomponentaOvr98::TB_LHC).first();
-        NactiLHC98(*Hlavicka, modul);
-    }
-    platform::data::Table &odd = modul.OtevriTabulku(TKomponentaOvr98::TB_ODD);
-    std::vector<std::unique_ptr<TOddeleni>> vsechna;
-    for (odd.first(); !odd.eof();)
-        vsechna.push_back(NactiOddeleniCele_DB98(modul, true));
-    return vsechna;
-}
-
 class PrevodZIDCDo98Test : public ::testing::Test
 {
 protected:
@@ -80,7 +66,7 @@ protected:
 
 TEST_F(PrevodZIDCDo98Test, TheSampleWrittenIntoTheDatabaseComesBackValueByValue)
 {
-    const auto puvodni = Oddeleni98(mSada.Data(), &mSada.mCelek.LHC());
+    const auto puvodni = Oddeleni98(mSada.Data(), true, &mSada.mCelek.LHC());
     {
         Prihlas();
         const std::unique_ptr<TFU_DTB_LES> form = TCtenariZdroju().VytvorFormUDtbLes();
@@ -119,7 +105,7 @@ TEST_F(PrevodZIDCDo98Test, AUnitWithoutStandsGivesTheHeaderAlone)
     mSada.mUi->pushAnswer(platform::ui::Answer::Yes);
     ASSERT_TRUE(Spust({2000, 0}));
     TLHC lhc;
-    EXPECT_TRUE(Oddeleni98(mSada.Data(), &lhc).empty());
+    EXPECT_TRUE(Oddeleni98(mSada.Data(), true, &lhc).empty());
     EXPECT_EQ(lhc.GetPropertyAsString(QStringLiteral("LHC_NAZ")), QStringLiteral("Bez porostů"));
 }
 

@@ -3,10 +3,14 @@
 #include "tools/lhcgen/GeneratorCelku.h"
 #include "tools/lhcgen/GeneratorCelku97.h"
 
+#include "forest/database/ovr98/Sp_ovr98.h"
+#include "forest/database/radky98/Oddeleni98.h"
+#include "forest/database/radky98/RadekLHC98.h"
 #include "forest/database/zdroje/Sp_vyhso.h"
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/lesodd/E_LesOddPrepinace.h"
 #include "framework/elements/E_Class.h"
+#include "platform/data/Table.h"
 #include "platform/text/IniFile.h"
 
 #include <QCryptographicHash>
@@ -27,6 +31,20 @@ TPorovnaniStromu PorovnaniBez(const QStringList &Vlastnosti, const QStringList &
     };
     jak.Mnozina = [Mnoziny](const QString &Jmeno) { return !Mnoziny.contains(Jmeno); };
     return jak;
+}
+
+std::vector<std::unique_ptr<TOddeleni>> Oddeleni98(const QString &Slozka, bool BezBarev, TLHC *Hlavicka)
+{
+    TOvr98 modul(Slozka);
+    if (Hlavicka) {
+        modul.OtevriTabulku(TKomponentaOvr98::TB_LHC).first();
+        NactiLHC98(*Hlavicka, modul);
+    }
+    platform::data::Table &odd = modul.OtevriTabulku(TKomponentaOvr98::TB_ODD);
+    std::vector<std::unique_ptr<TOddeleni>> vsechna;
+    for (odd.first(); !odd.eof();)
+        vsechna.push_back(NactiOddeleniCele_DB98(modul, BezBarev));
+    return vsechna;
 }
 
 QHash<QString, QByteArray> OtiskSlozky(const QString &Slozka)

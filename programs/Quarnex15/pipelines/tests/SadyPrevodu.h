@@ -11,6 +11,9 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <memory>
+#include <vector>
+
 // What the conversion tests run on: the sample unit written afresh into a
 // suite folder that vqv.ini and the chooser's places name, a scripted
 // interaction service, the unit and the frame over a status line that
@@ -20,6 +23,11 @@
 /// stored property but `Vlastnosti`, every set but `Mnoziny`, without the
 /// marks of the rows (each store gives its own).
 [[nodiscard]] TPorovnaniStromu PorovnaniBez(const QStringList &Vlastnosti, const QStringList &Mnoziny = {});
+
+/// The compartments of a stand database in table order, its header into
+/// `Hlavicka` when given.
+[[nodiscard]] std::vector<std::unique_ptr<TOddeleni>> Oddeleni98(const QString &Slozka, bool BezBarev = true,
+                                                                 TLHC *Hlavicka = nullptr);
 
 /// Every file under a folder (its path below the folder) with the hash of its bytes.
 [[nodiscard]] QHash<QString, QByteArray> OtiskSlozky(const QString &Slozka);
