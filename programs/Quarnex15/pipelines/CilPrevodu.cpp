@@ -106,6 +106,8 @@ void TCilPrevodu::Potvrd()
 {
     const QString odlozena = Vedle(mSlozka, QStringLiteral(".puvodni"));
     OdstranZbytek(odlozena);
+    // Our lock file leaves with the folder's name, not with its old content.
+    mZamek.reset();
     QDir koren;
     if (!koren.rename(mSlozka, odlozena))
         Chyba(QStringLiteral("Adresář %1 nelze přejmenovat, převedená data nebyla uložena.").arg(mSlozka));
@@ -114,7 +116,6 @@ void TCilPrevodu::Potvrd()
         Chyba(QStringLiteral("Převedená data nelze přesunout do %1, nebyla uložena.").arg(mSlozka));
     }
     mPotvrzeno = true;
-    mZamek.reset();
     if (!QDir(odlozena).removeRecursively())
         platform::ui::interaction().warning(
             QStringLiteral("Původní obsah adresáře %1 nelze smazat, zůstal v %2.").arg(mSlozka, odlozena));
