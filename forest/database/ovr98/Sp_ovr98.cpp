@@ -1,4 +1,5 @@
 #include "forest/database/ovr98/Sp_ovr98.h"
+#include "forest/database/ovr98/SlozkaDat98.h"
 #include "forest/database/ovr98/Sp_ovr98Data.h"
 
 #include "forest/database/ovr98/Kfindtab.h"
@@ -185,37 +186,52 @@ TOvr98::~TOvr98()
     }
 }
 
+namespace {
+
+/// The data folder a module made now opens, as the settings give it.
+QString CestaDatNovehoModulu()
+{
+    const TPromenneSp_ovr98 &promenne = PromenneSp_ovr98();
+    IniFile vqv(SouborVqv());
+    const QString klic = promenne.NacistZeZdroje ? QStringLiteral("DataNacist") : QStringLiteral("DATA");
+    QString cesta = vqv.readString(kSekceDatabaze, klic, QStringLiteral("path=\\zuv\\data\\zdroj"));
+    const QString manager = vqv.readString(kSekceDatabaze, QStringLiteral("MANAGER"), QStringLiteral("ANO"));
+    if (manager == u"NE" || promenne.NevyhledavatAdresar)
+        return cesta;
+    const QString titulek = promenne.NacistZeZdroje
+                                ? QStringLiteral("Vyhledej adresář dat Zorvanu ze kterého budeš načítat.")
+                                : QStringLiteral("Vyhledej adresář dat Zorvanu.");
+    const QString vybrany = VyhledejAdresarDB(promenne.NabidnoutNovyAdresar, CestaZNastaveni(cesta), titulek, 0);
+    if (vybrany == NicSeNevybralo) {
+        platform::ui::interaction().error(QStringLiteral("Neúspěšné otevření souboru s údaji."));
+        throw EUkonceniAplikace();
+    }
+    cesta = QStringLiteral("PATH=") + vybrany;
+    try {
+        vqv.writeString(kSekceDatabaze, klic, cesta);
+    } catch (const std::exception &chyba) {
+        platform::ui::interaction().error(
+            QStringLiteral("Zvolený adresář dat nelze zapsat do %1: %2").arg(vqv.fileName(), Zprava(chyba)));
+    }
+    return cesta;
+}
+
+} // namespace
+
+QString SlozkaDatNovehoModulu()
+{
+    return SlozkaDatZNastaveni(CestaDatNovehoModulu());
+}
+
 void TOvr98::Vytvor(const QString &SlozkaDat)
 {
     TPromenneSp_ovr98 &promenne = PromenneSp_ovr98();
     platform::data::Session &relace = RelaceOvr98();
 
     // The data folder, and the second password.
-    IniFile vqv(SouborVqv());
-    const QString klic = promenne.NacistZeZdroje ? QStringLiteral("DataNacist") : QStringLiteral("DATA");
-    promenne.CestaDat = SlozkaDat.isEmpty()
-                            ? vqv.readString(kSekceDatabaze, klic, QStringLiteral("path=\\zuv\\data\\zdroj"))
-                            : QStringLiteral("PATH=") + SlozkaDat;
-    const QString manager = vqv.readString(kSekceDatabaze, QStringLiteral("MANAGER"), QStringLiteral("ANO"));
-    relace.addPassword(vqv.readString(kSekceDatabaze, QStringLiteral("HesloTabulekModulu"), QStringLiteral("zq")));
-    if (SlozkaDat.isEmpty() && manager != u"NE" && !promenne.NevyhledavatAdresar) {
-        const QString titulek = promenne.NacistZeZdroje
-                                    ? QStringLiteral("Vyhledej adresář dat Zorvanu ze kterého budeš načítat.")
-                                    : QStringLiteral("Vyhledej adresář dat Zorvanu.");
-        const QString vybrany =
-            VyhledejAdresarDB(promenne.NabidnoutNovyAdresar, CestaZNastaveni(promenne.CestaDat), titulek, 0);
-        if (vybrany == NicSeNevybralo) {
-            platform::ui::interaction().error(QStringLiteral("Neúspěšné otevření souboru s údaji."));
-            throw EUkonceniAplikace();
-        }
-        promenne.CestaDat = QStringLiteral("PATH=") + vybrany;
-        try {
-            vqv.writeString(kSekceDatabaze, klic, promenne.CestaDat);
-        } catch (const std::exception &chyba) {
-            platform::ui::interaction().error(
-                QStringLiteral("Zvolený adresář dat nelze zapsat do %1: %2").arg(vqv.fileName(), Zprava(chyba)));
-        }
-    }
+    promenne.CestaDat = SlozkaDat.isEmpty() ? CestaDatNovehoModulu() : QStringLiteral("PATH=") + SlozkaDat;
+    relace.addPassword(IniFile(SouborVqv())
+                           .readString(kSekceDatabaze, QStringLiteral("HesloTabulekModulu"), QStringLiteral("zq")));
 
     d->SlozkaDat = SlozkaDatZNastaveni(promenne.CestaDat);
     d->SlozkaDez = SlozkaDEZ(d->SlozkaDat);

@@ -42,6 +42,11 @@ bool ZkopirujSoubor(const QString &Zdroj, const QString &Cil)
 
 } // namespace
 
+QString SlozkaSablonyDat()
+{
+    return SlozkaSablony(QStringLiteral("PRAZDDATA\\ZDROJ"));
+}
+
 bool ZkopirujSouboryAdresare(const QString &Zdroj, const QString &Cil)
 {
     const QDir zdroj(Zdroj);
@@ -76,7 +81,7 @@ void VytvorNovyZdroj(const QString &Adresar)
         if (!platform::ui::isYes(odpoved))
             return;
     }
-    const QString sablona = SlozkaSablony(QStringLiteral("PRAZDDATA\\ZDROJ"));
+    const QString sablona = SlozkaSablonyDat();
 
     // The management-set folder is the sibling "DEZ" of the data folder.
     const QString rodic = QFileInfo(QDir::cleanPath(Adresar)).path();

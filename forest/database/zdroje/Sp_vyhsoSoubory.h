@@ -6,6 +6,10 @@
 // ("PRAZDDATA\ZDROJ" for the stand tables, "PRAZDDATA\DEZ" for the
 // management-set folder).
 
+/// The template of the empty stand tables, "PRAZDDATA\ZDROJ" beside the
+/// suite, in whatever letter case it exists.
+[[nodiscard]] QString SlozkaSablonyDat();
+
 /// Fills the data folder from the template "PRAZDDATA\ZDROJ". A folder that
 /// already holds "oddeleni.db" is overwritten only when the user agrees. When
 /// the management-set folder "DEZ" beside it is missing, it is created and

@@ -1,0 +1,68 @@
+#include "programs/Quarnex15/pipelines/Prevody98.h"
+
+#include "programs/Quarnex15/pipelines/CilPrevodu.h"
+#include "programs/Quarnex15/pipelines/PrevodMezi98.h"
+#include "programs/Quarnex15/pipelines/RamecPrevodu.h"
+#include "programs/Quarnex15/pipelines/Zdroje98.h"
+
+#include "forest/database/ovr97/Oddeleni97.h"
+#include "forest/database/ovr97/Sp_ovr97.h"
+#include "forest/database/ovr98/Sp_ovr98.h"
+#include "forest/database/radky98/RadekLHC98.h"
+#include "forest/model/lesodd/E_LesOdd.h"
+#include "forest/unit/celek/E_lesCel.h"
+#include "framework/tools/SmallDialogs.h"
+#include "platform/data/CommitGroup.h"
+#include "platform/data/Table.h"
+#include "platform/ui/Interaction.h"
+
+#include <QFileInfo>
+
+void Prevod98Do97(TRamecPrevodu &Ramec)
+{
+    TLesniCelek &celek = Ramec.Celek();
+    TOvr98 &zdroj = celek.DejOvr98();
+    NactiLHC98(celek.LHC(), zdroj);
+
+    const QString slozka = platform::ui::interaction().chooseFolder(
+        QStringLiteral("Vyhledej adresář dat zorvanu 97."), QFileInfo(zdroj.AdresarDat()).path());
+    if (slozka.isEmpty())
+        throw EPrevodZastaven();
+    if (StejnaSlozka(slozka, zdroj.AdresarDat()))
+        throw EPrevodZastaven(RuzneAdresare);
+
+    TCilPrevodu cil(slozka);
+    {
+        TOvr97 ovr97(cil.Pracovni());
+        const int pocet = PocetOddeleni(ovr97.OtevriTabulku(TKomponentaOvr97::TB_ODD));
+        if (pocet > 0
+            && !platform::ui::isYes(TdotazF1(QStringLiteral("Dotaz na doplnění dat"),
+                                             {QStringLiteral("Tabulky zorvanu 97 v %1 už obsahují %2 oddělení.")
+                                                  .arg(slozka)
+                                                  .arg(pocet),
+                                              QStringLiteral("Přidat k nim převáděná oddělení ?")},
+                                             false)))
+            throw EPrevodZastaven();
+        platform::data::Table &lhc = ovr97.OtevriTabulku(TKomponentaOvr97::TB_LHC);
+        lhc.first();
+        if (lhc.isEmpty())
+            lhc.append();
+        UlozLHC_db(celek.LHC(), ovr97);
+        // One commit per table for the run: the working copy is the safety.
+        platform::data::CommitGroup zapis(ovr97.TabulkyOddeleni());
+        Ramec.ProjdiOddeleni(QStringLiteral("Z zorvanu 98 načteno oddělení "),
+                             OddeleniModulu(zdroj, celek.RezimNacitani() != 0),
+                             [&](TOddeleni &odd) { return UlozOddeleni_db(odd, ovr97, celek.EditPrubehu()); });
+        zapis.commit();
+    }
+    cil.Potvrd();
+}
+
+void PrevodPopisuTLH(TRamecPrevodu &Ramec, TOwPopisTextMN *Popisy)
+{
+    Ramec.Celek().SetRezimNacitani(0);
+    TPrevodMezi98 prevod;
+    if (Popisy)
+        prevod.Krok = [Popisy](TOddeleni &odd) { odd.PrevezmiPopisyPorostu(Popisy); };
+    PrevodMezi98(Ramec, prevod);
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class TLesniCelek;
+class TOddeleni;
+class TOvr98;
+
+namespace platform::data {
+class Table;
+}
+
+// What the pipelines share about the stand databases they read and write.
+
+/// The refusal of equal source and target folders.
+extern const QString RuzneAdresare;
+
+/// Whether two paths name one folder.
+[[nodiscard]] bool StejnaSlozka(const QString &A, const QString &B);
+
+/// The source stand database of a 98-to-98 run: made on DataNacist of
+/// vqv.ini (the chooser offered unless MANAGER is "NE"), attached to the
+/// unit, its header and code lists read (with the management-set code
+/// lists of its DEZ folder). A cancelled choice ends the run.
+TOvr98 &PripojZdroj98(TLesniCelek &Celek);
+/// The target folder of a 98-to-98 run: DATA of vqv.ini (the chooser with
+/// its new-folder button offered unless MANAGER is "NE"); nothing is opened.
+/// A cancelled choice ends the run.
+[[nodiscard]] QString SlozkaCile98();
+/// The data folder of vqv.ini's DATA, without a question.
+[[nodiscard]] QString SlozkaDat98BezDotazu();
+
+/// The compartments of a module from its first row to its end, one per call
+/// (nil at the end).
+[[nodiscard]] std::function<std::unique_ptr<TOddeleni>()> OddeleniModulu(TOvr98 &Modul, bool BezBarev);
+
+/// The compartments of a compartment table (rows with ODD 0 not counted).
+[[nodiscard]] int PocetOddeleni(platform::data::Table &Odd);
+/// The emptying question of a target stand database that holds
+/// compartments, read without opening its module (which would bring its
+/// tables up to date in place); anything but "Ano" ends the run.
+void PotvrdVymazani(const QString &Slozka);
+
+/// A failure's text with where the partial data of a new folder lie.
+[[nodiscard]] QString ZpravaOCasti(const QString &Zprava, const QString &Slozka);

@@ -1,0 +1,124 @@
+// A unit of the IDC database (a SQLite file standing for it) into the stand
+// tables: the sample there and back, a unit without stands, and a login
+// that fails.
+
+#include "SadyPrevodu.h"
+
+#include "programs/Quarnex15/pipelines/PrevodyIDC.h"
+
+#include "forest/database/idc/ZapisIDC.h"
+#include "forest/database/ovr98/Sp_ovr98.h"
+#include "forest/database/radky98/Oddeleni98.h"
+#include "forest/database/radky98/RadekLHC98.h"
+#include "forest/database/stare/CtenariZdroju.h"
+#include "forest/database/stare/FU_DTB_LES.h"
+#include "forest/database/tests/DatabazeIDC.h"
+#include "forest/database/tests/PorovnaniStromu.h"
+#include "forest/model/lesodd/E_LesOdd.h"
+#include "platform/data/RemoteDatabase.h"
+#include "platform/data/Table.h"
+#include "platform/text/IniFile.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+using Kind = platform::ui::ScriptedInteraction::Kind;
+
+namespace {
+
+class PrevodZIDCDo98Test : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        // QtSql loads its drivers through the application object.
+        static int argc = 1;
+        static char name[] = "quarnex15_pipelines_tests";
+        static char *argv[] = {name, nullptr};
+        if (!QCoreApplication::instance())
+            static QCoreApplication app(argc, argv);
+    }
+
+    PrevodZIDCDo98Test()
+    {
+        // The IDC form reads the vqv.ini of the suite's folder.
+        qputenv("LESNISADA_SUITE_DIR", mSada.Sada().toLocal8Bit());
+        mIdc = QDir(mSada.Sada()).filePath(QStringLiteral("idc.sqlite"));
+        VytvorDatabaziIDC(mIdc);
+        mSada.NastavVqv(QStringLiteral("DATA"), QStringLiteral("PATH=\\zuv\\data\\zdroj"));
+        platform::text::IniFile vqv(QDir(mSada.Sada()).filePath(QStringLiteral("vqv.ini")));
+        vqv.writeString(QStringLiteral("LHP_ORAC"), QStringLiteral("Driver"), QStringLiteral("QSQLITE"));
+        vqv.writeString(QStringLiteral("LHP_ORAC"), QStringLiteral("Database"), mIdc);
+    }
+
+    void Prihlas() { mSada.mUi->pushLogin(platform::ui::Login{QStringLiteral("LHP"), QStringLiteral("heslo")}); }
+    bool Spust(TKlicLHC_IDC Klic)
+    {
+        const std::unique_ptr<TFU_DTB_LES> form = TCtenariZdroju().VytvorFormUDtbLes();
+        return mSada.mRamec.Spust([&] { PrevodZIDCDo98(mSada.mRamec, *form, Klic); });
+    }
+
+    TSadaPrevodu mSada;
+    QString mIdc;
+};
+
+TEST_F(PrevodZIDCDo98Test, TheSampleWrittenIntoTheDatabaseComesBackValueByValue)
+{
+    const auto puvodni = Oddeleni98(mSada.Data(), true, &mSada.mCelek.LHC());
+    {
+        Prihlas();
+        const std::unique_ptr<TFU_DTB_LES> form = TCtenariZdroju().VytvorFormUDtbLes();
+        platform::data::RemoteDatabase *db = form->OtevriLHC();
+        ASSERT_NE(db, nullptr);
+        TZapisIDC zapis(*db, {1234, 1}, mSada.Sada());
+        zapis.VlozLHC_IDC(mSada.mCelek.LHC());
+        for (const auto &odd : puvodni)
+            zapis.UlozOddeleni_IDC(*odd);
+        ASSERT_EQ(zapis.PocetChyb(), 0);
+    }
+    Prihlas();
+    mSada.mUi->pushAnswer(platform::ui::Answer::Yes); // the sample's five compartments go first
+    ASSERT_TRUE(Spust({1234, 1}));
+    EXPECT_EQ(S(mSada.mUi->texts({Kind::Message, Kind::Warning, Kind::Error})), S({}));
+
+    const auto prevedena = Oddeleni98(mSada.Data());
+    ASSERT_EQ(prevedena.size(), puvodni.size());
+    QStringList rozdily;
+    // What the IDC tables hold no column or table for (the special statuses
+    // and other areas of a stand, the management target, the year of the
+    // stock survey, the selective structure, the way the thinning was
+    // entered), and the increment a save computes (DR_CBP) stay behind.
+    const TPorovnaniStromu jak = PorovnaniBez(
+        {"SDR_POR", "KU_KOD", "CIL_HS", "Rok_zjisteni_zasoby", "VYB_STR", "DR_CBP", "ZpZadTO"}, {"TZvlStMN", "TOstatniMN"});
+    for (size_t i = 0; i < puvodni.size(); ++i)
+        Porovnej(*puvodni[i], *prevedena[i], QString::number(puvodni[i]->ODD()), rozdily, jak);
+    EXPECT_EQ(S(rozdily), S({}));
+    EXPECT_TRUE(mSada.mTexty.contains(QStringLiteral("Z IDC načteno oddělení %1").arg(puvodni.back()->ODD())));
+}
+
+TEST_F(PrevodZIDCDo98Test, AUnitWithoutStandsGivesTheHeaderAlone)
+{
+    VlozJednotkuIDC(mIdc, 2000, 0, QStringLiteral("Bez porostů"), 0);
+    Prihlas();
+    mSada.mUi->pushAnswer(platform::ui::Answer::Yes);
+    ASSERT_TRUE(Spust({2000, 0}));
+    TLHC lhc;
+    EXPECT_TRUE(Oddeleni98(mSada.Data(), true, &lhc).empty());
+    EXPECT_EQ(lhc.GetPropertyAsString(QStringLiteral("LHC_NAZ")), QStringLiteral("Bez porostů"));
+}
+
+TEST_F(PrevodZIDCDo98Test, ALoginThatFailsOrAnEmptyingRefusedWritesNothing)
+{
+    VlozJednotkuIDC(mIdc, 2000, 0, QStringLiteral("Bez porostů"), 0);
+    const auto otisk = OtiskSlozky(mSada.Data());
+    mSada.mUi->pushLogin(std::nullopt);
+    EXPECT_THROW(Spust({2000, 0}), EPrevodZastaven);
+    Prihlas();
+    mSada.mUi->pushAnswer(platform::ui::Answer::No);
+    EXPECT_THROW(Spust({2000, 0}), EPrevodZastaven);
+    EXPECT_EQ(OtiskSlozky(mSada.Data()), otisk);
+}
+
+} // namespace

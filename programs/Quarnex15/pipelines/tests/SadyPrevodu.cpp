@@ -1,0 +1,93 @@
+#include "SadyPrevodu.h"
+
+#include "tools/lhcgen/GeneratorCelku.h"
+#include "tools/lhcgen/GeneratorCelku97.h"
+
+#include "forest/database/ovr98/Sp_ovr98.h"
+#include "forest/database/radky98/Oddeleni98.h"
+#include "forest/database/radky98/RadekLHC98.h"
+#include "forest/database/zdroje/Sp_vyhso.h"
+#include "forest/model/lesodd/E_LesOdd.h"
+#include "forest/model/lesodd/E_LesOddPrepinace.h"
+#include "framework/elements/E_Class.h"
+#include "platform/data/Table.h"
+#include "platform/text/IniFile.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+
+TPorovnaniStromu PorovnaniBez(const QStringList &Vlastnosti, const QStringList &Mnoziny)
+{
+    TPorovnaniStromu jak;
+    jak.Znacky = false;
+    jak.Vlastnost = [Vlastnosti](TEntity &Prvek, const QString &Jmeno) {
+        const TElementClass &trida = Prvek.ClassType();
+        for (int i = 0; i < trida.PropCount(); ++i)
+            if (trida.Property(i).Name == Jmeno)
+                return trida.Property(i).IsStoredFor(Prvek) && !Vlastnosti.contains(Jmeno);
+        return false;
+    };
+    jak.Mnozina = [Mnoziny](const QString &Jmeno) { return !Mnoziny.contains(Jmeno); };
+    return jak;
+}
+
+std::vector<std::unique_ptr<TOddeleni>> Oddeleni98(const QString &Slozka, bool BezBarev, TLHC *Hlavicka)
+{
+    TOvr98 modul(Slozka);
+    if (Hlavicka) {
+        modul.OtevriTabulku(TKomponentaOvr98::TB_LHC).first();
+        NactiLHC98(*Hlavicka, modul);
+    }
+    platform::data::Table &odd = modul.OtevriTabulku(TKomponentaOvr98::TB_ODD);
+    std::vector<std::unique_ptr<TOddeleni>> vsechna;
+    for (odd.first(); !odd.eof();)
+        vsechna.push_back(NactiOddeleniCele_DB98(modul, BezBarev));
+    return vsechna;
+}
+
+QHash<QString, QByteArray> OtiskSlozky(const QString &Slozka)
+{
+    QHash<QString, QByteArray> otisk;
+    QDirIterator it(Slozka, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile soubor(it.next());
+        if (soubor.open(QIODevice::ReadOnly))
+            otisk.insert(QDir(Slozka).relativeFilePath(soubor.fileName()),
+                         QCryptographicHash::hash(soubor.readAll(), QCryptographicHash::Sha1));
+    }
+    return otisk;
+}
+
+TSadaPrevodu::TSadaPrevodu()
+{
+    RegisterLesOddClasses();
+    lhcgen::GenerujSadu(Sada(), lhcgen::Vzorek());
+    NastavMistaVyhledavani({Sada(), Sada(), Sada()});
+}
+
+QString TSadaPrevodu::Data() const
+{
+    return QDir::cleanPath(lhcgen::SlozkaDat(Sada()));
+}
+
+QString TSadaPrevodu::Data97()
+{
+    if (mData97.isEmpty()) {
+        const QString sada = mKoren.filePath(QStringLiteral("sada97"));
+        lhcgen::TObsahCelku prazdny;
+        prazdny.Hlavicka = [](TLHC &) {};
+        lhcgen::GenerujSadu97(sada, prazdny);
+        // The generator starts a session of its own, which forgets the places.
+        NastavMistaVyhledavani({Sada(), Sada(), Sada()});
+        mData97 = QDir::cleanPath(lhcgen::SlozkaDat(sada));
+    }
+    return mData97;
+}
+
+void TSadaPrevodu::NastavVqv(const QString &Klic, const QString &Hodnota) const
+{
+    platform::text::IniFile(QDir(Sada()).filePath(QStringLiteral("vqv.ini")))
+        .writeString(QStringLiteral("DATABASE"), Klic, Hodnota);
+}

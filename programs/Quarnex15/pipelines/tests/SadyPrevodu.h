@@ -1,0 +1,58 @@
+#pragma once
+
+#include "programs/Quarnex15/pipelines/RamecPrevodu.h"
+#include "programs/Quarnex15/pipelines/StavovyRadek.h"
+
+#include "forest/database/tests/PorovnaniStromu.h"
+#include "forest/unit/celek/E_lesCel.h"
+#include "platform/ui/ScopedInteraction.h"
+
+#include <QHash>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <vector>
+
+// What the conversion tests run on: the sample unit written afresh into a
+// suite folder that vqv.ini and the chooser's places name, a scripted
+// interaction service, the unit and the frame over a status line that
+// keeps its texts.
+
+/// The comparison of a compartment with its copy in another store: every
+/// stored property but `Vlastnosti`, every set but `Mnoziny`, without the
+/// marks of the rows (each store gives its own).
+[[nodiscard]] TPorovnaniStromu PorovnaniBez(const QStringList &Vlastnosti, const QStringList &Mnoziny = {});
+
+/// The compartments of a stand database in table order, its header into
+/// `Hlavicka` when given.
+[[nodiscard]] std::vector<std::unique_ptr<TOddeleni>> Oddeleni98(const QString &Slozka, bool BezBarev = true,
+                                                                 TLHC *Hlavicka = nullptr);
+
+/// Every file under a folder (its path below the folder) with the hash of its bytes.
+[[nodiscard]] QHash<QString, QByteArray> OtiskSlozky(const QString &Slozka);
+
+class TSadaPrevodu
+{
+public:
+    TSadaPrevodu();
+
+    [[nodiscard]] QString Sada() const { return mKoren.filePath(QStringLiteral("sada")); }
+    /// The data folder of the sample (vqv.ini's DATA).
+    [[nodiscard]] QString Data() const;
+    /// Another suite folder with the older tables and no compartment, made
+    /// on first use; its data folder.
+    [[nodiscard]] QString Data97();
+    /// A key of vqv.ini [DATABASE].
+    void NastavVqv(const QString &Klic, const QString &Hodnota) const;
+
+    platform::ui::ScopedInteraction mUi;
+    QStringList mTexty;
+    TStavovyRadek mRadek{[this](const QString &text) { mTexty.append(text); }, false};
+    TLesniCelek mCelek;
+    TRamecPrevodu mRamec{mCelek, mRadek};
+
+private:
+    QTemporaryDir mKoren;
+    QString mData97;
+};

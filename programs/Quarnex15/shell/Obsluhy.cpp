@@ -1,0 +1,49 @@
+// The handlers of the window's buttons whose routines exist; the others stay
+// disabled until their routines come.
+
+#include "programs/Quarnex15/shell/Prev_hl.h"
+
+#include "programs/Quarnex15/pipelines/Prevody98.h"
+#include "programs/Quarnex15/pipelines/PrevodyIDC.h"
+#include "programs/Quarnex15/pipelines/RamecPrevodu.h"
+#include "programs/Quarnex15/pipelines/StavovyRadek.h"
+
+#include "forest/database/stare/CtenariZdroju.h"
+#include "forest/database/stare/FU_DTB_LES.h"
+#include "forest/database/stare/PopisyTLH.h"
+#include "forest/model/lesodd/E_LesOdd.h"
+#include "forest/model/rutiny/LesRutiny.h"
+#include "platform/ui/Interaction.h"
+
+void PripojObsluhy(TPrev_hl &Prev_hl)
+{
+    Prev_hl.NastavObsluhu(QStringLiteral("ButZ98do97"), [&Prev_hl] {
+        Prevod98Do97(Prev_hl.Ramec());
+        return QStringLiteral("Operace provedena");
+    });
+    Prev_hl.NastavObsluhu(QStringLiteral("Button3"), [&Prev_hl] {
+        // The form and its connection live for this run alone.
+        const std::unique_ptr<TFU_DTB_LES> form = TCtenariZdroju().VytvorFormUDtbLes();
+        const std::optional<TKlicLHC_IDC> klic = form->VyberLHC();
+        if (!klic)
+            throw EPrevodZastaven();
+        PrevodZIDCDo98(Prev_hl.Ramec(), *form, *klic);
+        return QStringLiteral("Operace provedena ");
+    });
+    Prev_hl.NastavObsluhu(QStringLiteral("Button17"), [&Prev_hl] {
+        const QStringList soubory = VyberSouboryTLH();
+        if (soubory.isEmpty())
+            throw EPrevodZastaven();
+        const std::unique_ptr<TOwPopisTextMN> popisy = NactiPopisyTLH(soubory, &Prev_hl.Radek());
+        PrevodPopisuTLH(Prev_hl.Ramec(), popisy.get());
+        return QStringLiteral("Načtení popisů porostů z TLH textů provedeno");
+    });
+    Prev_hl.NastavObsluhu(QStringLiteral("Button4"), [] {
+        for (const char *oznaceni : {"2", "2/3", "2a", "2z"})
+            platform::ui::interaction().message(DalsiOznaceniPSK(QString::fromLatin1(oznaceni)));
+        return QString();
+    });
+    // Buttons of the window that nothing is bound to: pressing them does nothing.
+    for (const char *jmeno : {"BuNovRozd", "ButFreeDrev", "ButFreePor"})
+        Prev_hl.NastavObsluhu(QString::fromLatin1(jmeno), [] { return QString(); });
+}

@@ -1,0 +1,70 @@
+// The small windows of the conversions: the backup question's buttons and
+// answers, and the text window's save of every line.
+
+#include "programs/Quarnex15/shell/SPZobrMemo.h"
+#include "programs/Quarnex15/shell/SpDotNaZal.h"
+
+#include "platform/text/CodePage.h"
+#include "platform/ui/ScopedInteraction.h"
+
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(TFDotNaZal, TheSecondAndThirdButtonsFollowWhetherTheNewFolderIsTheFirstOne)
+{
+    struct TPripad
+    {
+        const char *Nova;
+        const char *Zal1;
+        const char *ZalX; ///< empty: hidden
+    };
+    const TPripad pripady[] = {
+        {"/d/zdroj(1)", "Původní zdroj ponechat v \"/d/zdroj(1)\"", ""},
+        {"/d/zdroj(2)", "Původním zdrojem přemazat \"/d/zdroj(1)\"", "Původní zdroj ponechat v \"/d/zdroj(2)\""},
+    };
+    for (const TPripad &p : pripady) {
+        SCOPED_TRACE(p.Nova);
+        TFDotNaZal dotaz({QStringLiteral("/d/zdroj"), QString::fromUtf8(p.Nova), QStringLiteral("/d/zdroj(1)")});
+        dotaz.show();
+        const auto *zal1 = dotaz.findChild<QPushButton *>(QStringLiteral("ButZal1"));
+        const auto *zalX = dotaz.findChild<QPushButton *>(QStringLiteral("ButZalX"));
+        EXPECT_EQ(zal1->text().toStdString(), p.Zal1);
+        EXPECT_EQ(zalX->isVisible(), *p.ZalX != 0);
+        if (*p.ZalX) {
+            EXPECT_EQ(zalX->text().toStdString(), p.ZalX);
+        }
+    }
+}
+
+TEST(TFDotNaZal, ClosedWithoutAButtonItKeepsTheOldDataInTheNewFolder)
+{
+    const TDotazNaZalohu d{QStringLiteral("/d/zdroj"), QStringLiteral("/d/zdroj(1)"), QStringLiteral("/d/zdroj(1)")};
+    TFDotNaZal zavreny(d);
+    zavreny.show();
+    zavreny.close();
+    EXPECT_EQ(zavreny.Volba(), TVolbaZalohy::ZalohaX);
+    TFDotNaZal smazat(d);
+    smazat.findChild<QPushButton *>(QStringLiteral("ButBezZal"))->click();
+    EXPECT_EQ(smazat.Volba(), TVolbaZalohy::BezZalohy);
+}
+
+TEST(TFSPZobrMemo, SavingWritesEveryLineTheFirstToo)
+{
+    const platform::ui::ScopedInteraction ui;
+    QTemporaryDir slozka;
+    TFSPZobrMemo okno;
+    okno.PridejRadek(QStringLiteral("Oddělení 1: smrk"));
+    okno.PridejRadek(QStringLiteral("Oddělení 2: buk"));
+    const QString soubor = slozka.filePath(QStringLiteral("obsahMema.txt"));
+    ASSERT_TRUE(okno.UlozText(soubor));
+    QFile f(soubor);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(platform::text::decode(1250, f.readAll()), QStringLiteral("Oddělení 1: smrk\r\nOddělení 2: buk\r\n"));
+}
+
+} // namespace
