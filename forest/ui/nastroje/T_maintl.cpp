@@ -1,5 +1,6 @@
 #include "forest/ui/nastroje/T_maintl.h"
 
+#include "forest/database/ovr98/Sp_ovr98.h"
 #include "forest/database/zdroje/Sp_vyhso.h"
 #include "forest/ui/nastroje/PlugIn.h"
 #include "forest/ui/nastroje/ForestUiClasses.h"
@@ -19,6 +20,7 @@
 #include "platform/ui/Interaction.h"
 #include "platform/ui/qt/Application.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QDir>
 #include <QFileInfo>
@@ -394,4 +396,22 @@ std::unique_ptr<DEDEDirar> SpustHlavniNastroj(const TElementClass &trida, const 
     std::unique_ptr<DEDEDirar> world(TheWorld());
     static_cast<TOldMainTool *>(world->GetMainTool())->Execute();
     return world;
+}
+
+int SpustBlokProgramu(const TElementClass &trida, const std::function<void()> &vytvor,
+                      const std::function<void(QWidget &)> &start)
+{
+    // The world owns the main tool; the program block owns the world.
+    const std::unique_ptr<DEDEDirar> world = SpustHlavniNastroj(trida, vytvor);
+    QWidget *okno = static_cast<TOldMainTool *>(world->GetMainTool())->MainForm();
+    try {
+        start(*okno);
+    } catch (const EUkonceniAplikace &) {
+        return 1;
+    } catch (const std::exception &chyba) {
+        platform::ui::interaction().error(platform::data::errorText(chyba));
+        return 1;
+    }
+    okno->show();
+    return QApplication::exec();
 }

@@ -145,3 +145,11 @@ private:
 /// world takes it) and runs it. The block owns the world returned.
 [[nodiscard]] std::unique_ptr<DEDEDirar> SpustHlavniNastroj(const TElementClass &trida,
                                                             const std::function<void()> &vytvor);
+
+/// A whole program block over SpustHlavniNastroj: runs `start` on the main
+/// window (its first showing's start-up), shows the window and runs the
+/// event loop. A start-up that throws ends the program with exit code 1,
+/// after the error's message unless it was EUkonceniAplikace, whose reason
+/// the user was shown. The loop's exit code otherwise.
+int SpustBlokProgramu(const TElementClass &trida, const std::function<void()> &vytvor,
+                      const std::function<void(QWidget &)> &start);
