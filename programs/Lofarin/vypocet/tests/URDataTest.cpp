@@ -38,6 +38,15 @@ protected:
         mVypocet.UrciPracovniAdresar();
     }
 
+    /// The tenant typed into the first row of the work table.
+    void OpravNajemce() const
+    {
+        const std::unique_ptr<Table> t = mVypocet.Tabulky().openTable(SouborTGENKL);
+        t->edit();
+        t->setValue(u"NAJEMCE", QStringLiteral("Lesy obce"));
+        t->post();
+    }
+
     /// The work table's rows as "designation species class", in file order.
     [[nodiscard]] QStringList Radky(const char *dalsiPole = nullptr) const
     {
@@ -86,12 +95,7 @@ TEST_F(URDataTest, ANewComputationReplacesTheRowsAndTheCorrectionsOfTheOldOne)
     NastavTridy({{QStringLiteral("1/a/1/1a/1 BK"), QStringLiteral("A")}});
     Otevri();
     mVypocet.Vypocet();
-    {
-        const std::unique_ptr<Table> t = mVypocet.Tabulky().openTable(SouborTGENKL);
-        t->edit();
-        t->setValue(u"NAJEMCE", QStringLiteral("Lesy obce"));
-        t->post();
-    }
+    OpravNajemce();
     EXPECT_EQ(Radky("NAJEMCE"), QStringList{QStringLiteral("1/a/1/1a/1 BK A Lesy obce")});
     mVypocet.Vypocet();
     EXPECT_EQ(Radky("NAJEMCE"), QStringList{QStringLiteral("1/a/1/1a/1 BK A ")});
@@ -102,12 +106,7 @@ TEST_F(URDataTest, AComputationThatStopsLeavesTheOldTableAndItsCorrections)
     NastavTridy({{QStringLiteral("1/a/1/1a/1 BK"), QStringLiteral("A")}});
     Otevri();
     mVypocet.Vypocet();
-    {
-        const std::unique_ptr<Table> t = mVypocet.Tabulky().openTable(SouborTGENKL);
-        t->edit();
-        t->setValue(u"NAJEMCE", QStringLiteral("Lesy obce"));
-        t->post();
-    }
+    OpravNajemce();
     // Stopped in the middle of the walk.
     mUi->cancelProgressAt(2);
     EXPECT_THROW(mVypocet.Vypocet(), std::runtime_error);
