@@ -19,7 +19,9 @@
 #include "platform/canvas/qt/USestCanvas.h"
 #include "platform/data/Database.h"
 #include "platform/data/Table.h"
+#include "platform/ui/ScopedInteraction.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -161,6 +163,30 @@ TEST_F(LofarinTest, ThePrintedListGoesToPdfWithALinePerListedSpeciesLine)
     EXPECT_TRUE(soubor.read(5) == "%PDF-");
     nahled->close();
     EXPECT_EQ(mVzorek.mUi->texts({Kind::Message, Kind::Warning, Kind::Error}), QStringList());
+    platform::canvas::installPrinterSystem(std::make_shared<platform::canvas::NoPrinterSystem>());
+}
+
+TEST(SeznamUznanychNahled, AnEmptyListHasNoPagesToChooseAndPrintsNothing)
+{
+    const platform::ui::ScopedInteraction ui;
+    auto tiskarny = std::make_shared<platform::canvas::RecordingPrinterSystem>(QStringList{QStringLiteral("Tiskárna")},
+                                                                               QStringLiteral("Tiskárna"));
+    platform::canvas::installPrinterSystem(tiskarny);
+    QStringList pole;
+    for (const platform::data::FieldDef &f : PoleTGENKL())
+        pole.append(f.name);
+    auto *nahled = new platform::canvas::TFSestCanvas(NazevSeznamuUznanych,
+                                                      SeznamUznanych({pole, {}}, QDate(2026, 12, 18)), false);
+    EXPECT_EQ(nahled->findChild<QComboBox *>(QStringLiteral("CBStranka"))->count(), 0);
+    EXPECT_EQ(nahled->AktualniStranka(), -1);
+    nahled->Tiskni();
+    EXPECT_TRUE(tiskarny->jobs().isEmpty());
+    // A printer with a job open is busy.
+    platform::canvas::Printer().BeginDoc();
+    nahled->Tiskni();
+    EXPECT_EQ(ui->texts({Kind::Message}), QStringList{QStringLiteral("Tiskárna je zaneprázdněna !")});
+    platform::canvas::Printer().EndDoc();
+    nahled->close();
     platform::canvas::installPrinterSystem(std::make_shared<platform::canvas::NoPrinterSystem>());
 }
 
