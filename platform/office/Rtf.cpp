@@ -241,15 +241,16 @@ QList<RtfRun> readRtf(const QByteArray &rtf)
 
 RtfLines::RtfLines(QString fontName) : mFontName(std::move(fontName)) {}
 
-void RtfLines::setParagraph(const QList<int> &tabStops, int leftIndent)
+void RtfLines::setParagraph(const QList<int> &tabStops, int leftIndent, bool centred)
 {
     mTabStops = tabStops;
     mLeftIndent = leftIndent;
+    mCentred = centred;
 }
 
-void RtfLines::addLine(const QString &text, int fontSize, bool bold)
+void RtfLines::addLine(const QString &text, int fontSize, bool bold, bool underline)
 {
-    mLines.append(RtfLine{text, fontSize, bold, mTabStops, mLeftIndent});
+    mLines.append(RtfLine{text, fontSize, bold, mTabStops, mLeftIndent, underline, mCentred});
 }
 
 QByteArray RtfLines::toRtf() const
@@ -257,13 +258,14 @@ QByteArray RtfLines::toRtf() const
     // Twips are twentieths of a point, font sizes half points.
     QByteArray out = header(mFontName, "fswiss") + "\\uc1\\f0\n";
     for (const RtfLine &line : mLines) {
-        out += "\\pard\\li" + QByteArray::number(line.leftIndent * 20);
+        out += "\\pard" + QByteArray(line.centred ? "\\qc" : "") + "\\li" + QByteArray::number(line.leftIndent * 20);
         for (const int stop : line.tabStops)
             out += "\\tx" + QByteArray::number(stop * 20);
-        out += "\\fs" + QByteArray::number(line.fontSize * 2) + (line.bold ? "\\b " : "\\b0 ");
+        out += "\\fs" + QByteArray::number(line.fontSize * 2) + (line.bold ? "\\b" : "\\b0")
+               + (line.underline ? "\\ul " : " ");
         for (const QChar ch : line.text)
             appendEscaped(out, ch);
-        out += "\\par\n";
+        out += QByteArray(line.underline ? "\\ulnone" : "") + "\\par\n";
     }
     return out + "}\n";
 }

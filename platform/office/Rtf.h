@@ -44,6 +44,8 @@ struct RtfLine
     bool bold = false;
     QList<int> tabStops;
     int leftIndent = 0;
+    bool underline = false;
+    bool centred = false;
     friend bool operator==(const RtfLine &, const RtfLine &) = default;
 };
 
@@ -57,8 +59,8 @@ public:
     explicit RtfLines(QString fontName = QStringLiteral("Arial"));
 
     /// The paragraph format of the lines added from now on.
-    void setParagraph(const QList<int> &tabStops, int leftIndent);
-    void addLine(const QString &text, int fontSize, bool bold);
+    void setParagraph(const QList<int> &tabStops, int leftIndent, bool centred = false);
+    void addLine(const QString &text, int fontSize, bool bold, bool underline = false);
     void clear() { mLines.clear(); }
     [[nodiscard]] const QList<RtfLine> &lines() const { return mLines; }
     /// The document in Windows-1250, characters it lacks as Unicode escapes.
@@ -71,6 +73,7 @@ private:
     QString mFontName;
     QList<int> mTabStops;
     int mLeftIndent = 0;
+    bool mCentred = false;
     QList<RtfLine> mLines;
 };
 

@@ -1,5 +1,6 @@
 #include "forest/unit/formulare/UznanePorosty.h"
 
+#include "forest/unit/formulare/EtazeOddeleni.h"
 #include "forest/model/lesmiry/E_LesOddOdvozene.h"
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/lesodd/E_LesOddEtazOperace.h"
@@ -114,53 +115,50 @@ void TUznanePorostyMN::ZpracujOddeleni()
     // Counted once: counting the rows for every new one would take a time
     // growing with the square of a large unit's lines.
     int pocet = PocetPrvku();
-    for (TDilec *dilec : PrvkyMnoziny<TDilec>(odd->DilecMN()))
-        for (TPorost *porost : PrvkyMnoziny<TPorost>(dilec->PorostMN()))
-            for (TPorostniSkupina *skupina : PrvkyMnoziny<TPorostniSkupina>(porost->PorostniSkupinaMN()))
-                for (TEtaz *etaz : PrvkyMnoziny<TEtaz>(skupina->EtazMN())) {
-                    TDrevinaMN &dreviny = *etaz->DrevinaMN();
-                    RozpocitejPlochyDrevin(dreviny);
-                    for (TDrevina *drevina : PrvkyMnoziny<TDrevina>(dreviny)) {
-                        const QString genKlas = LES_POLE(TDrevina, "GEN_KLAS").Text(*drevina);
-                        const auto vybStr = qint32(LES_POLE(TDrevina, "VYB_STRInt").Cislo(*drevina));
-                        if (!Kvalifikuje(mTiskAB, genKlas, vybStr))
-                            continue;
-                        auto *r = new TUznanePorosty;
-                        SetNextElement(r);
-                        // The model keeps codes padded to three characters.
-                        const QString kod = drevina->DR_ZKR().trimmed();
-                        r->mDrevina = kod;
-                        r->mOblastProvenience = porost->LES_OBL();
-                        r->mVyskovePasmo = VyskovePasmo(*skupina);
-                        r->mVek = qint32(LES_POLE(TEtaz, "VEK").Cislo(*etaz));
-                        r->mBonita = qint32(LES_POLE(TDrevina, "BON_A").Cislo(*drevina));
-                        r->mZakm = qint32(LES_POLE(TEtaz, "ZAKM").Cislo(*etaz));
-                        r->mZast = qint32(LES_POLE(TDrevina, "ZAST").Cislo(*drevina));
-                        r->mPoradoveCisloPorostu = ++pocet;
-                        r->mNoveOznaceniPorSkupiny = LES_POLE(TPorostniSkupina, "CeleOznaceniKratce").Text(*skupina);
-                        r->mOddeleni = odd->ODD();
-                        r->mDilec = dilec->DIL();
-                        r->mPorost = porost->POR();
-                        r->mPorostniSkupina = skupina->PSK();
-                        r->mStareOznaceniPorSkupiny = LES_POLE(TPorostniSkupina, "StareOzn").Text(*skupina);
-                        r->mPlochaSkupiny = LES_POLE(TPorostniSkupina, "Plocha").Cislo(*skupina);
-                        r->mPlochaDreviny = LES_POLE(TDrevina, "PLOCHA_DREVINY").Cislo(*drevina);
-                        r->mFenotypTrida = genKlas;
-                        const QString kraj = LES_POLE(TPorostniSkupina, "KRAJ").Text(*skupina);
-                        r->mKraj = KodKrajeZTextu(kraj);
-                        r->mEvidCisloUznaneJednotky = (vybStr > 0 ? QStringLiteral("CZ-2-1") : QStringLiteral("CZ-2-2"))
-                                                      % genKlas % u'-' % kod.rightJustified(3, u' ')
-                                                      % QStringLiteral("....-..-") % r->mVyskovePasmo % kraj;
-                        dreviny.SetAktualniPrvek(drevina);
-                        r->mPopisBonVekZakmZast = PopisBonVekZakmZast(*etaz);
-                        r->mPopisZast = PopisZast(*etaz);
-                        // The product of two whole numbers, rounded halves to even.
-                        const qint64 soucin = qint64(LES_POLE(TEtaz, "PROC_HS").Cislo(*etaz))
-                                              * qint64(LES_POLE(TDrevina, "DR_ZAS_CEL").Cislo(*drevina));
-                        r->mNavrhOmezMytTez = std::max(qint32(LES_POLE(TDrevina, "DR_TO").Cislo(*drevina)),
-                                                       qint32(std::nearbyint(double(soucin) / 100)));
-                    }
-                }
+    ProjdiEtaze(*odd, [&](const TMistoEtaze &misto) {
+        TDrevinaMN &dreviny = *misto.Etaz.DrevinaMN();
+        RozpocitejPlochyDrevin(dreviny);
+        for (TDrevina *drevina : PrvkyMnoziny<TDrevina>(dreviny)) {
+            const QString genKlas = LES_POLE(TDrevina, "GEN_KLAS").Text(*drevina);
+            const auto vybStr = qint32(LES_POLE(TDrevina, "VYB_STRInt").Cislo(*drevina));
+            if (!Kvalifikuje(mTiskAB, genKlas, vybStr))
+                continue;
+            auto *r = new TUznanePorosty;
+            SetNextElement(r);
+            // The model keeps codes padded to three characters.
+            const QString kod = drevina->DR_ZKR().trimmed();
+            r->mDrevina = kod;
+            r->mOblastProvenience = misto.Porost.LES_OBL();
+            r->mVyskovePasmo = VyskovePasmo(misto.Skupina);
+            r->mVek = qint32(LES_POLE(TEtaz, "VEK").Cislo(misto.Etaz));
+            r->mBonita = qint32(LES_POLE(TDrevina, "BON_A").Cislo(*drevina));
+            r->mZakm = qint32(LES_POLE(TEtaz, "ZAKM").Cislo(misto.Etaz));
+            r->mZast = qint32(LES_POLE(TDrevina, "ZAST").Cislo(*drevina));
+            r->mPoradoveCisloPorostu = ++pocet;
+            r->mNoveOznaceniPorSkupiny = LES_POLE(TPorostniSkupina, "CeleOznaceniKratce").Text(misto.Skupina);
+            r->mOddeleni = odd->ODD();
+            r->mDilec = misto.Dilec.DIL();
+            r->mPorost = misto.Porost.POR();
+            r->mPorostniSkupina = misto.Skupina.PSK();
+            r->mStareOznaceniPorSkupiny = LES_POLE(TPorostniSkupina, "StareOzn").Text(misto.Skupina);
+            r->mPlochaSkupiny = LES_POLE(TPorostniSkupina, "Plocha").Cislo(misto.Skupina);
+            r->mPlochaDreviny = LES_POLE(TDrevina, "PLOCHA_DREVINY").Cislo(*drevina);
+            r->mFenotypTrida = genKlas;
+            const QString kraj = LES_POLE(TPorostniSkupina, "KRAJ").Text(misto.Skupina);
+            r->mKraj = KodKrajeZTextu(kraj);
+            r->mEvidCisloUznaneJednotky = (vybStr > 0 ? QStringLiteral("CZ-2-1") : QStringLiteral("CZ-2-2"))
+                                          % genKlas % u'-' % kod.rightJustified(3, u' ')
+                                          % QStringLiteral("....-..-") % r->mVyskovePasmo % kraj;
+            dreviny.SetAktualniPrvek(drevina);
+            r->mPopisBonVekZakmZast = PopisBonVekZakmZast(misto.Etaz);
+            r->mPopisZast = PopisZast(misto.Etaz);
+            // The product of two whole numbers, rounded halves to even.
+            const qint64 soucin = qint64(LES_POLE(TEtaz, "PROC_HS").Cislo(misto.Etaz))
+                                  * qint64(LES_POLE(TDrevina, "DR_ZAS_CEL").Cislo(*drevina));
+            r->mNavrhOmezMytTez = std::max(qint32(LES_POLE(TDrevina, "DR_TO").Cislo(*drevina)),
+                                           qint32(std::nearbyint(double(soucin) / 100)));
+        }
+    });
 }
 
 QString TUznanePorostyMN::ZkrUznanychDrevin()

@@ -57,6 +57,20 @@ TEST(RtfLines, EachLineKeepsItsParagraphAndFont)
     EXPECT_EQ(readRtf(rtf), text);
 }
 
+TEST(RtfLines, ACentredTitleIsUnderlinedAloneAndTheNextLineIsNot)
+{
+    RtfLines lines;
+    lines.setParagraph({}, 0, true);
+    lines.addLine(QStringLiteral("Seznam"), 14, true, true);
+    lines.setParagraph({100}, 0);
+    lines.addLine(QStringLiteral("Dne:"), 10, false);
+    const QByteArray rtf = lines.toRtf();
+    EXPECT_TRUE(rtf.contains("\\pard\\qc\\li0\\fs28\\b\\ul Seznam\\ulnone\\par")) << rtf.constData();
+    EXPECT_TRUE(rtf.contains("\\pard\\li0\\tx2000\\fs20\\b0 Dne:\\par")) << rtf.constData();
+    const QList<RtfRun> text = {{QStringLiteral("Seznam\nDne:\n"), 0}};
+    EXPECT_EQ(readRtf(rtf), text);
+}
+
 TEST(RtfLines, SavingReplacesTheFileWholeOrNotAtAll)
 {
     QTemporaryDir folder;

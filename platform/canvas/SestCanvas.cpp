@@ -1,0 +1,114 @@
+#include "platform/canvas/SestCanvas.h"
+
+#include "platform/canvas/Printers_f.h"
+#include "platform/canvas/RecordingCanvas.h"
+#include "platform/ui/Interaction.h"
+
+#include <cmath>
+
+namespace platform::canvas {
+
+TSestCanvas::TSestCanvas(QString nazev, ReportRows radky, bool naSirku, TKresba hlavicka, TKresba telo)
+    : mNazev(std::move(nazev)), mRadky(std::move(radky)), mNaSirku(naSirku), mHlavicka(std::move(hlavicka)),
+      mTelo(std::move(telo))
+{
+}
+
+TSestCanvas::~TSestCanvas() = default;
+
+void TSestCanvas::KresliStranku(Canvas &canvas)
+{
+    mHlavicka(*this, canvas);
+    mTelo(*this, canvas);
+}
+
+void TSestCanvas::Strankuj()
+{
+    mStranky.clear();
+    mRadek = 0;
+    mKonecDat = false;
+    if (mRadky.rowCount() == 0)
+        return;
+    // Laid out at the screen's usual resolution: where pages break depends
+    // on rows and lines only.
+    MeasuringCanvas mereni(96);
+    while (!mKonecDat) {
+        mStranky.append(mRadek);
+        mCisloStranky = int(mStranky.size());
+        KresliStranku(mereni);
+        if (mRadek == mStranky.back() && !mKonecDat)
+            break; // a body that draws no row would never end
+    }
+    mCisloStranky = 1;
+}
+
+std::unique_ptr<RecordingCanvas> TSestCanvas::Stranka(int cislo, int bodyNaPalec)
+{
+    const auto palce = [bodyNaPalec](double delka) { return int(std::nearbyint(delka * bodyNaPalec)); };
+    const QSize velikost = mNaSirku ? QSize(palce(12), palce(8.5)) : QSize(palce(8.5), palce(12));
+    auto obrazek = std::make_unique<RecordingCanvas>(velikost, bodyNaPalec);
+    mKonecDat = false;
+    mRadek = cislo >= 1 && cislo <= PocetStranek() ? mStranky.at(cislo - 1) : mRadky.rowCount();
+    mCisloStranky = cislo;
+    KresliStranku(*obrazek);
+    return obrazek;
+}
+
+int TSestCanvas::Vykresli(int od, int po, Canvas &canvas, const std::function<void()> &zacatek,
+                          const std::function<void()> &novaStranka)
+{
+    int vykresleno = 0;
+    mRadek = 0;
+    mKonecDat = false;
+    for (int cislo = 1; cislo <= PocetStranek() && cislo <= po; ++cislo) {
+        mCisloStranky = cislo;
+        if (cislo < od) {
+            MeasuringCanvas mimo(canvas.pixelsPerInch());
+            KresliStranku(mimo);
+            continue;
+        }
+        if (vykresleno == 0)
+            zacatek();
+        else
+            novaStranka();
+        KresliStranku(canvas);
+        ++vykresleno;
+        if (mKonecDat)
+            break;
+    }
+    return vykresleno;
+}
+
+void TiskniRozsah(TSestCanvas &sestava, int od, int po)
+{
+    TPrinter &tiskarna = Printer();
+    if (tiskarna.Printing()) {
+        ui::interaction().message(QStringLiteral("Tiskárna je zaneprázdněna !"));
+        return;
+    }
+    const std::unique_ptr<ui::Progress> oznameni =
+        ui::interaction().beginProgress(QStringLiteral("Posílám sestavu na tiskárnu"), 0);
+    const std::optional<ui::PrintSetup> &nastaveni = tiskarna.DeviceMode();
+    const auto puvodni = nastaveni && nastaveni->landscape ? TPrinterOrientation::poLandscape
+                                                           : TPrinterOrientation::poPortrait;
+    try {
+        tiskarna.SetOrientation(sestava.NaSirku() ? TPrinterOrientation::poLandscape
+                                                  : TPrinterOrientation::poPortrait);
+        (void)sestava.Vykresli(od, po, tiskarna.GetCanvas(), [&] { tiskarna.BeginDoc(); },
+                               [&] { tiskarna.NewPage(); });
+        if (tiskarna.Printing())
+            tiskarna.EndDoc();
+    } catch (const std::exception &chyba) {
+        if (tiskarna.Printing())
+            tiskarna.EndDoc();
+        const auto *tisk = dynamic_cast<const EPrinter *>(&chyba);
+        ui::interaction().error(tisk ? tisk->message() : QString::fromUtf8(chyba.what()));
+    }
+    try {
+        tiskarna.SetOrientation(puvodni);
+    } catch (const EPrinter &) {
+        // A printer without settings has no orientation to put back.
+    }
+}
+
+} // namespace platform::canvas
