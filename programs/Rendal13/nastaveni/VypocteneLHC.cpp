@@ -81,6 +81,16 @@ void ComputedUnitRecord::ZapisHlavicku(TRodinaVypoctu rodina, const THlavickaVyp
     ini.writeString(SekceVypoctu, Klic(rodina, "_LHC_DO"), hlavicka.Do);
 }
 
+void ComputedUnitRecord::SmazHlavicky()
+{
+    IniFile ini(mSoubor);
+    for (const TRodina &rodina : Rodiny)
+        for (const char *pripona : {"_LHC_KOD", "_LHC_NAZ", "_LHC_OD", "_LHC_DO"})
+            ini.deleteKey(SekceVypoctu, QLatin1String(rodina.Predpona) + QLatin1String(pripona));
+    for (const char *klic : KliceTabulky1)
+        ini.deleteKey(SekceVypoctu, QLatin1String(klic));
+}
+
 TUdajeTabulky1 ComputedUnitRecord::UdajeTabulky1() const
 {
     TUdajeTabulky1 udaje;

@@ -41,6 +41,9 @@ public:
 
     [[nodiscard]] THlavickaVypoctu Hlavicka(TRodinaVypoctu rodina) const;
     void ZapisHlavicku(TRodinaVypoctu rodina, const THlavickaVypoctu &hlavicka);
+    /// Removes the header of every key family and table 1's values, so
+    /// that a run that does not complete leaves no unit recorded.
+    void SmazHlavicky();
     [[nodiscard]] TUdajeTabulky1 UdajeTabulky1() const;
     void ZapisUdajeTabulky1(const TUdajeTabulky1 &udaje);
 

@@ -31,6 +31,16 @@ void TRendalMn::PripojPrikazy()
     NastavPrikaz(QStringLiteral("NastaveniTiskarny"), [] { (void)platform::canvas::ExecutePrinterSetup(); });
     NastavPrikaz(QStringLiteral("Verze1"), [this] { SpustVerzi(mKontext, ApplicationFilePath()); });
     NastavPrikaz(QStringLiteral("TezebniProcenta"), [this] { SpustJamolt(mKontext, ApplicationFilePath()); });
+    NastavPrikaz(QStringLiteral("Tabulka11"), [this] {
+        if (!mCelek)
+            return;
+        TPruchodLesnimCelkem pruchod(*mCelek);
+        try {
+            (void)mVypocet.Vypocet(pruchod);
+        } catch (const std::exception &chyba) {
+            platform::ui::interaction().error(platform::data::errorText(chyba));
+        }
+    });
 }
 
 bool TRendalMn::NactiCelek(const QString &verzeSouboru)
@@ -101,7 +111,7 @@ bool TRendalMn::JePovolena(const TPolozkaMenu &polozka) const
 {
     switch (polozka.Druh) {
     case TDruhPolozky::Prikaz:
-        return mPrikazy.contains(QString::fromLatin1(polozka.Jmeno));
+        return !mVypocet.Probiha() && mPrikazy.contains(QString::fromLatin1(polozka.Jmeno));
     case TDruhPolozky::Zaskrtavaci:
     case TDruhPolozky::Prazdna:
         return true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "programs/Rendal13/nastaveni/RendalGlo.h"
+#include "programs/Rendal13/vypocet/Vypocet.h"
 
 #include <QHash>
 #include <QString>
@@ -67,7 +68,8 @@ public:
     /// Attaches the command of a menu entry; the entry is enabled from now on.
     void NastavPrikaz(const QString &jmeno, TPrikaz prikaz);
     /// Whether the entry does something (a command attached, a check mark,
-    /// an empty entry); submenus do nothing themselves.
+    /// an empty entry); submenus do nothing themselves, and no command runs
+    /// while the computation does.
     [[nodiscard]] bool JePovolena(const TPolozkaMenu &polozka) const;
     /// Runs the entry's command; nothing for an entry without one.
     void Spust(const TPolozkaMenu &polozka);
@@ -81,6 +83,7 @@ private:
 
     RendalContext mKontext;
     std::unique_ptr<TLesniCelek> mCelek;
+    TVypocet mVypocet{mKontext};
     QHash<QString, TPrikaz> mPrikazy;
     bool mUkonceno = false;
 };

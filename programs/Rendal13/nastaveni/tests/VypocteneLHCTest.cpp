@@ -79,6 +79,27 @@ TEST_F(Vypocet, EveryKeyFamilyIsWrittenAndReadBack)
     EXPECT_TRUE(zaznam.Etat32eInduktivni());
 }
 
+TEST_F(Vypocet, RemovingTheRecordLeavesNoFamilyComputedAndKeepsOtherKeys)
+{
+    ComputedUnitRecord zaznam = Zaznam();
+    const TRodinaVypoctu rodiny[] = {TRodinaVypoctu::A1, TRodinaVypoctu::A2, TRodinaVypoctu::A3,
+                                     TRodinaVypoctu::A4, TRodinaVypoctu::A5, TRodinaVypoctu::A6,
+                                     TRodinaVypoctu::PlT, TRodinaVypoctu::VYCH};
+    for (TRodinaVypoctu rodina : rodiny)
+        zaznam.ZapisHlavicku(rodina, HorniVes);
+    zaznam.ZapisUdajeTabulky1({"PUV", "1", "2", "3", "4", "5"});
+    zaznam.ZapisEtat32e(true);
+    zaznam.SmazHlavicky();
+    for (TRodinaVypoctu rodina : rodiny) {
+        const THlavickaVypoctu h = zaznam.Hlavicka(rodina);
+        EXPECT_TRUE(h.Kod.isEmpty() && h.Nazev.isEmpty() && h.Od.isEmpty() && h.Do.isEmpty())
+            << static_cast<int>(rodina);
+    }
+    EXPECT_TRUE(zaznam.UdajeTabulky1().TypDat.isEmpty());
+    EXPECT_TRUE(zaznam.UdajeTabulky1().LesUrad2.isEmpty());
+    EXPECT_TRUE(zaznam.Etat32eInduktivni());
+}
+
 TEST_F(Vypocet, TableOneCountsAsComputedButTableSixWithoutItsKeysDoesNot)
 {
     Tabulka("TABULKA1.DB");

@@ -9,6 +9,7 @@
 
 #include "forest/unit/celek/E_lesCel.h"
 #include "forest/model/lesodd/E_LesOdd.h"
+#include "platform/text/IniFile.h"
 #include "platform/ui/qt/tests/WindowShots.h"
 
 #include <QAction>
@@ -21,6 +22,8 @@
 #include <QMenuBar>
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 using Kind = platform::ui::ScriptedInteraction::Kind;
 
@@ -136,7 +139,7 @@ TEST_F(HlavniOkno, OnlyTheEntriesWhoseCommandsExistAreEnabled)
     for (const TPolozkaMenu &polozka : PolozkyMenu())
         if (polozka.Druh != TDruhPolozky::Podmenu && Akce(polozka.Jmeno).isEnabled())
             povolene.append(QString::fromLatin1(polozka.Jmeno));
-    EXPECT_EQ(povolene, (QStringList{"Volitelnanastaveni1", "DataPlochovaTabulka", "ZrusitPracovniSoubory",
+    EXPECT_EQ(povolene, (QStringList{"Tabulka11", "Volitelnanastaveni1", "DataPlochovaTabulka", "ZrusitPracovniSoubory",
                                      "NastaveniTiskarny", "Verze1", "TezebniProcenta", "Konec1"}));
     mOkno.Ovladac().NastavPrikaz(QStringLiteral("NahledTabulky2"), [] {});
     mOkno.ObnovMenu();
@@ -245,6 +248,32 @@ TEST_F(HlavniOkno, TheComputationClosesEveryViewOfTheWorkTablesFirst)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(hlidana.isNull());
     EXPECT_TRUE(kontext.OtevrenaOkna().isEmpty());
+}
+
+TEST_F(HlavniOkno, TheComputationOnTheSampleRecordsItsUnit)
+{
+    ASSERT_TRUE(mNacteno);
+    Akce("Tabulka11").trigger();
+    platform::text::IniFile rendal(Pracovni(QStringLiteral("Rendal.ini")));
+    EXPECT_EQ(rendal.readString(QStringLiteral("Vypoctene LHC"), QStringLiteral("A1_LHC_KOD"), {}),
+              QStringLiteral("512007"));
+    EXPECT_EQ(rendal.readString(QStringLiteral("Sestavy"), QStringLiteral("jazyk"), {}), QStringLiteral("cesky"));
+    EXPECT_TRUE(Akce("Tabulka11").isEnabled());
+}
+
+TEST_F(HlavniOkno, AComputationStoppedAfterTheSecondCompartmentRecordsNoUnitAndTheNextCompletes)
+{
+    ASSERT_TRUE(mNacteno);
+    const QString ini = Pracovni(QStringLiteral("Rendal.ini"));
+    mVzorek.mUi->cancelProgressAt(2);
+    Akce("Tabulka11").trigger();
+    EXPECT_EQ(platform::text::IniFile(ini).readString(QStringLiteral("Vypoctene LHC"), QStringLiteral("A1_LHC_KOD"), {}),
+              QString());
+    mVzorek.mUi->cancelProgressAt(std::numeric_limits<int>::max());
+    ASSERT_TRUE(Akce("Tabulka11").isEnabled());
+    Akce("Tabulka11").trigger();
+    EXPECT_EQ(platform::text::IniFile(ini).readString(QStringLiteral("Vypoctene LHC"), QStringLiteral("A1_LHC_KOD"), {}),
+              QStringLiteral("512007"));
 }
 
 TEST_F(HlavniOkno, ClosingDeletesTheWorkFilesOnlyWhenAsked)

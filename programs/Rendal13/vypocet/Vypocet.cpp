@@ -1,0 +1,196 @@
+// The computation driver of the output tables.
+
+#include "programs/Rendal13/vypocet/Vypocet.h"
+
+#include "programs/Rendal13/nastaveni/RendalGlo.h"
+#include "programs/Rendal13/nastaveni/VypocteneLHC.h"
+
+#include "forest/model/lesodd/E_LesOdd.h"
+#include "forest/unit/celek/E_lesCel.h"
+#include "forest/unit/celek/E_lesCelSeznam.h"
+#include "platform/text/IniFile.h"
+#include "platform/text/PathResolver.h"
+#include "platform/ui/Interaction.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QTextStream>
+
+#include <memory>
+
+namespace {
+
+const QString ZakladniText = QStringLiteral("Probíhá výpočet");
+
+// The busy flag of a run, cleared however the run ends.
+class TZamekVypoctu
+{
+public:
+    explicit TZamekVypoctu(bool &probiha) : mProbiha(probiha) { mProbiha = true; }
+    ~TZamekVypoctu() { mProbiha = false; }
+    TZamekVypoctu(const TZamekVypoctu &) = delete;
+    TZamekVypoctu &operator=(const TZamekVypoctu &) = delete;
+
+private:
+    bool &mProbiha;
+};
+
+// CasVyp.txt of the diagnostic folder: one time stamp per stage, written
+// only when the folder exists.
+class TCasVypoctu
+{
+public:
+    explicit TCasVypoctu(const QString &slozkaLadeni)
+    {
+        if (slozkaLadeni.isEmpty() || !QFileInfo(slozkaLadeni).isDir())
+            return;
+        mSoubor.setFileName(QDir(slozkaLadeni).filePath(QStringLiteral("CasVyp.txt")));
+        if (!mSoubor.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+            throw std::runtime_error(QStringLiteral("Nelze zapsat %1").arg(mSoubor.fileName()).toStdString());
+    }
+    void Zapis(const QString &uvod)
+    {
+        if (!mSoubor.isOpen())
+            return;
+        QTextStream(&mSoubor) << uvod << QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"))
+                              << '\n';
+    }
+
+private:
+    QFile mSoubor;
+};
+
+// One phase: every compartment in turn, the selected ones worked by the
+// step; false when the progress report asked to stop.
+bool Faze(TPruchodOddeleni &pruchod, const QStringList &omezeni, platform::ui::Progress &prubeh,
+          const TKrokVypoctu &krok, TStavVypoctu &stav)
+{
+    pruchod.PripravCteniOddeleni();
+    const int pocet = pruchod.PocetOddeleni();
+    prubeh.setMaximum(pocet);
+    if (pocet < 1)
+        return true;
+    for (int zpracovano = 1;; ++zpracovano) {
+        const std::optional<int> cislo = pruchod.CisloOddeleni();
+        const bool vybrane = omezeni.isEmpty() || (cislo && omezeni.contains(QString::number(*cislo)));
+        if (krok)
+            krok(stav, vybrane);
+        prubeh.setValue(zpracovano);
+        if (prubeh.cancelRequested())
+            return false;
+        if (pruchod.KonecOddeleni())
+            return true;
+        pruchod.NactiDalsiOddeleni();
+    }
+}
+
+bool NemeckePopiskyZVqv(const RendalContext &kontext)
+{
+    const QString vqv = platform::text::PathResolver::entryPath(kontext.SlozkaProgramu, QStringLiteral("vqv.ini"));
+    return platform::text::IniFile(vqv)
+               .readString(QStringLiteral("Sestavy"), QStringLiteral("Jazyk"), QString())
+               .trimmed()
+               .toLower()
+           == QStringLiteral("nemecky");
+}
+
+void ZapisVypoctenyCelek(const RendalContext &kontext, const TStavVypoctu &stav, const QString &typDat)
+{
+    ComputedUnitRecord zaznam(kontext.SouborRendalIni());
+    const THlavickaVypoctu hlavicka{kontext.KodLHC, kontext.NazevLHC, kontext.PlatnostOd, kontext.PlatnostDo};
+    const QStringList urady = TextyNazvu(stav.Urady, 3);
+    const QStringList oblasti = TextyNazvu(stav.Oblasti, 2);
+    zaznam.ZapisHlavicku(TRodinaVypoctu::A1, hlavicka);
+    zaznam.ZapisUdajeTabulky1({typDat, urady[0], oblasti[0], urady[1], oblasti[1], urady[2]});
+    for (TRodinaVypoctu rodina : {TRodinaVypoctu::A2, TRodinaVypoctu::A3, TRodinaVypoctu::A4, TRodinaVypoctu::A5,
+                                  TRodinaVypoctu::A6, TRodinaVypoctu::PlT, TRodinaVypoctu::VYCH})
+        zaznam.ZapisHlavicku(rodina, hlavicka);
+    zaznam.ZapisVybernyLes(stav.VybernyLes);
+    zaznam.ZapisJazyk(kontext.NemeckePopisky);
+    zaznam.ZapisEtat32e(kontext.Etat32eInduktivni);
+}
+
+} // namespace
+
+void TPruchodLesnimCelkem::PripravCteniOddeleni()
+{
+    mCelek.ObnovSeznamANactiPrvniOddeleni();
+}
+
+int TPruchodLesnimCelkem::PocetOddeleni()
+{
+    return mCelek.SeznamOddeleni().Pocet();
+}
+
+bool TPruchodLesnimCelkem::KonecOddeleni()
+{
+    return mCelek.JeKonecOddeleni();
+}
+
+void TPruchodLesnimCelkem::NactiDalsiOddeleni()
+{
+    mCelek.NactiDalsiOddeleni(false);
+}
+
+std::optional<int> TPruchodLesnimCelkem::CisloOddeleni()
+{
+    if (TOddeleni *oddeleni = mCelek.LHC().AktualniOddeleni())
+        return oddeleni->ODD();
+    return std::nullopt;
+}
+
+QString TPruchodLesnimCelkem::TypDat()
+{
+    return mCelek.LHC().GetPropertyAsString(QStringLiteral("PUVOD_DAT"));
+}
+
+double RokyPlatnosti(const QString &od, const QString &do_)
+{
+    const double roky = do_.trimmed().toInt() - od.trimmed().toInt() + 1;
+    return roky < 1 ? 10 : roky;
+}
+
+TVypocet::TVypocet(RendalContext &kontext) : mKontext(kontext) {}
+
+void TVypocet::NastavKroky(TKrokVypoctu prvniFaze, TKrokVypoctu druhaFaze)
+{
+    mPrvniFaze = std::move(prvniFaze);
+    mDruhaFaze = std::move(druhaFaze);
+}
+
+bool TVypocet::Vypocet(TPruchodOddeleni &pruchod)
+{
+    if (mProbiha)
+        return false;
+    const TZamekVypoctu zamek(mProbiha);
+    const QDateTime zacatek = QDateTime::currentDateTime();
+    ComputedUnitRecord(mKontext.SouborRendalIni()).SmazHlavicky();
+    mKontext.NemeckePopisky = NemeckePopiskyZVqv(mKontext);
+
+    TStavVypoctu stav;
+    stav.RokyPlatnosti = RokyPlatnosti(mKontext.PlatnostOd, mKontext.PlatnostDo);
+    const std::unique_ptr<platform::ui::Progress> prubeh = platform::ui::interaction().beginProgress(ZakladniText, 0);
+    TCasVypoctu cas(mKontext.SlozkaLadeni);
+
+    prubeh->setText(ZakladniText + QStringLiteral(" - 1. fáze"));
+    cas.Zapis(QStringLiteral(" Start : "));
+    bool preruseno = !Faze(pruchod, mKontext.OmezeniOddeleni, *prubeh, mPrvniFaze, stav);
+    if (!preruseno)
+        stav.PrumerneZakmeneni.SpoctiPrumery();
+
+    prubeh->setText(ZakladniText + QStringLiteral(" - 2. fáze"));
+    cas.Zapis(QStringLiteral(" Po 1. fazi : "));
+    if (!preruseno)
+        preruseno = !Faze(pruchod, mKontext.OmezeniOddeleni, *prubeh, mDruhaFaze, stav);
+
+    prubeh->setText(QStringLiteral("Dokončují se finální sestavy XLS a RTF"));
+    stav.Urady.SortPlo();
+    stav.Oblasti.SortPlo();
+    cas.Zapis(QStringLiteral(" Po 2. fazi : "));
+    ComputedUnitRecord(mKontext.SouborRendalIni()).ZapisDatetimeName(zacatek);
+    if (preruseno)
+        return true;
+    ZapisVypoctenyCelek(mKontext, stav, pruchod.TypDat());
+    return true;
+}

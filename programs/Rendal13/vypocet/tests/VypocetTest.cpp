@@ -1,0 +1,228 @@
+// The computation driver: its two walks, the restriction list, the stop, the
+// busy guard and the record of the computed unit.
+
+#include "programs/Rendal13/vypocet/Vypocet.h"
+
+#include "programs/Rendal13/nastaveni/RendalGlo.h"
+#include "programs/Rendal13/nastaveni/VypocteneLHC.h"
+
+#include "platform/text/IniFile.h"
+#include "platform/ui/ScopedInteraction.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <stdexcept>
+
+namespace {
+
+// A unit of numbered compartments.
+class TPruchodZkusebni final : public TPruchodOddeleni
+{
+public:
+    explicit TPruchodZkusebni(QList<int> cisla) : mCisla(std::move(cisla)) {}
+    void PripravCteniOddeleni() override { mRadek = 0; }
+    int PocetOddeleni() override { return static_cast<int>(mCisla.size()); }
+    bool KonecOddeleni() override { return mRadek + 1 >= mCisla.size(); }
+    void NactiDalsiOddeleni() override { ++mRadek; }
+    std::optional<int> CisloOddeleni() override
+    {
+        return mRadek < mCisla.size() ? std::optional<int>(mCisla.at(mRadek)) : std::nullopt;
+    }
+    QString TypDat() override { return QStringLiteral("LHP 98"); }
+
+private:
+    QList<int> mCisla;
+    qsizetype mRadek = 0;
+};
+
+class Vypocet : public testing::Test
+{
+protected:
+    Vypocet() : mVypocet(mKontext)
+    {
+        mKontext.SlozkaProgramu = mSlozka.path();
+        mKontext.PracovniSlozka = mSlozka.path() + u'/';
+        mKontext.KodLHC = QStringLiteral("512007");
+        mKontext.NazevLHC = QStringLiteral("Horní Ves");
+        mKontext.PlatnostOd = QStringLiteral("2021");
+        mKontext.PlatnostDo = QStringLiteral("2030");
+        mVypocet.NastavKroky(Zaznamenej(mPrvni), Zaznamenej(mDruha));
+    }
+    // Records "number" or "(number)" for a compartment outside the restriction.
+    TKrokVypoctu Zaznamenej(QStringList &navstivena)
+    {
+        return [this, &navstivena](TStavVypoctu &, bool vybrane) {
+            const QString cislo = QString::number(mAktualni ? *mAktualni->CisloOddeleni() : 0);
+            navstivena << (vybrane ? cislo : u'(' + cislo + u')');
+        };
+    }
+    bool Spust(TPruchodZkusebni &pruchod)
+    {
+        mAktualni = &pruchod;
+        return mVypocet.Vypocet(pruchod);
+    }
+    [[nodiscard]] QString Klic(const char *sekce, const char *klic) const
+    {
+        return platform::text::IniFile(mKontext.SouborRendalIni())
+            .readString(QString::fromLatin1(sekce), QString::fromLatin1(klic), QStringLiteral("<none>"));
+    }
+
+    platform::ui::ScopedInteraction mInteraction;
+    QTemporaryDir mSlozka;
+    RendalContext mKontext;
+    TVypocet mVypocet;
+    TPruchodZkusebni *mAktualni = nullptr;
+    QStringList mPrvni;
+    QStringList mDruha;
+};
+
+TEST_F(Vypocet, BothWalksVisitEveryCompartmentAndTheUnitIsRecorded)
+{
+    TPruchodZkusebni pruchod({1, 2, 5});
+    ASSERT_TRUE(Spust(pruchod));
+    EXPECT_EQ(mPrvni, (QStringList{"1", "2", "5"}));
+    EXPECT_EQ(mDruha, (QStringList{"1", "2", "5"}));
+    const ComputedUnitRecord zaznam(mKontext.SouborRendalIni());
+    EXPECT_EQ(zaznam.Hlavicka(TRodinaVypoctu::A1).Kod, QStringLiteral("512007"));
+    EXPECT_EQ(zaznam.Hlavicka(TRodinaVypoctu::VYCH).Do, QStringLiteral("2030"));
+    EXPECT_EQ(zaznam.UdajeTabulky1().TypDat, QStringLiteral("LHP 98"));
+    EXPECT_EQ(Klic("Sestavy", "jazyk"), QStringLiteral("cesky"));
+    EXPECT_EQ(Klic("Vypoctene LHC", "Vyberny_Les"), QStringLiteral("Ne"));
+    EXPECT_NE(Klic("Vypoctene LHC", "DatetimeName"), QStringLiteral("<none>"));
+    EXPECT_FALSE(mVypocet.Probiha());
+}
+
+TEST_F(Vypocet, AnEmptyUnitSkipsBothWalksAndIsRecorded)
+{
+    TPruchodZkusebni pruchod({});
+    ASSERT_TRUE(Spust(pruchod));
+    EXPECT_TRUE(mPrvni.isEmpty() && mDruha.isEmpty());
+    EXPECT_EQ(ComputedUnitRecord(mKontext.SouborRendalIni()).Hlavicka(TRodinaVypoctu::A1).Kod,
+              QStringLiteral("512007"));
+    EXPECT_EQ(Klic("Vypoctene LHC", "A1_LES_URAD"), QString());
+}
+
+TEST_F(Vypocet, TheRestrictionListSelectsCompartmentsButEveryOneIsWalked)
+{
+    mKontext.OmezeniOddeleni = QStringList{"2"};
+    TPruchodZkusebni pruchod({1, 2, 12});
+    ASSERT_TRUE(Spust(pruchod));
+    EXPECT_EQ(mPrvni, (QStringList{"(1)", "2", "(12)"}));
+    EXPECT_EQ(mDruha, (QStringList{"(1)", "2", "(12)"}));
+}
+
+TEST_F(Vypocet, AStopLeavesNoUnitRecordedAndTheNextRunCompletes)
+{
+    ComputedUnitRecord(mKontext.SouborRendalIni()).ZapisHlavicku(TRodinaVypoctu::A1, {"1", "Jiný", "2001", "2010"});
+    TPruchodZkusebni pruchod({1, 2, 3, 4});
+    mInteraction->cancelProgressAt(2);
+    ASSERT_TRUE(Spust(pruchod));
+    EXPECT_EQ(mPrvni, (QStringList{"1", "2"}));
+    EXPECT_TRUE(mDruha.isEmpty());
+    EXPECT_EQ(Klic("Vypoctene LHC", "A1_LHC_KOD"), QStringLiteral("<none>"));
+    EXPECT_NE(Klic("Vypoctene LHC", "DatetimeName"), QStringLiteral("<none>"));
+    EXPECT_FALSE(mVypocet.Probiha());
+
+    mInteraction->cancelProgressAt(std::numeric_limits<int>::max());
+    mPrvni.clear();
+    ASSERT_TRUE(Spust(pruchod));
+    EXPECT_EQ(mPrvni.size(), 4);
+    EXPECT_EQ(Klic("Vypoctene LHC", "A1_LHC_KOD"), QStringLiteral("512007"));
+}
+
+TEST_F(Vypocet, AFailedRunLeavesNoUnitRecordedAndTheNextRunCompletes)
+{
+    ComputedUnitRecord(mKontext.SouborRendalIni()).ZapisHlavicku(TRodinaVypoctu::A1, {"1", "Jiný", "2001", "2010"});
+    TPruchodZkusebni pruchod({1, 2});
+    mVypocet.NastavKroky([](TStavVypoctu &, bool) { throw std::runtime_error("Tabulka je otevřena"); }, {});
+    EXPECT_THROW((void)Spust(pruchod), std::runtime_error);
+    EXPECT_FALSE(mVypocet.Probiha());
+    EXPECT_EQ(Klic("Vypoctene LHC", "A1_LHC_KOD"), QStringLiteral("<none>"));
+
+    mVypocet.NastavKroky({}, {});
+    ASSERT_TRUE(Spust(pruchod));
+    EXPECT_EQ(Klic("Vypoctene LHC", "A1_LHC_KOD"), QStringLiteral("512007"));
+}
+
+TEST_F(Vypocet, ASecondStartDuringARunReturnsAtOnce)
+{
+    TPruchodZkusebni pruchod({1, 2});
+    TPruchodZkusebni jiny({7});
+    QList<bool> druhyStart;
+    mVypocet.NastavKroky([&](TStavVypoctu &, bool) { druhyStart << mVypocet.Vypocet(jiny); }, {});
+    ASSERT_TRUE(Spust(pruchod));
+    EXPECT_EQ(druhyStart, (QList<bool>{false, false}));
+}
+
+TEST_F(Vypocet, TheLanguageComesFromTheSuiteSettingsAtEachRun)
+{
+    struct Pripad
+    {
+        const char *jazyk; // nullptr: no key
+        const char *zapsano;
+    };
+    const Pripad pripady[] = {{nullptr, "cesky"}, {" Nemecky ", "nemecky"}, {"cesky", "cesky"}};
+    for (const Pripad &p : pripady) {
+        const QString vqv = QDir(mSlozka.path()).filePath(QStringLiteral("vqv.ini"));
+        QFile::remove(vqv);
+        if (p.jazyk)
+            platform::text::IniFile(vqv).writeString(QStringLiteral("Sestavy"), QStringLiteral("Jazyk"),
+                                                     QString::fromLatin1(p.jazyk));
+        mKontext.NemeckePopisky = true; // as Rendal.ini may have said
+        TPruchodZkusebni pruchod({1});
+        ASSERT_TRUE(Spust(pruchod));
+        EXPECT_EQ(Klic("Sestavy", "jazyk"), QString::fromLatin1(p.zapsano)) << (p.jazyk ? p.jazyk : "none");
+    }
+}
+
+TEST_F(Vypocet, ThirteenOfficesFillTheTextsWithTheTwelveLargest)
+{
+    mVypocet.NastavKroky({}, [](TStavVypoctu &stav, bool) {
+        for (int i = 1; i <= 13; ++i)
+            stav.Urady.addplo(QString::number(i), QStringLiteral(" U%1 ").arg(i), i);
+        stav.Oblasti.addplo(QStringLiteral("10"), QStringLiteral("Šumava"), 1);
+    });
+    TPruchodZkusebni pruchod({1});
+    ASSERT_TRUE(Spust(pruchod));
+    // The settings file drops the blank that ends each text.
+    EXPECT_EQ(Klic("Vypoctene LHC", "A1_LES_URAD"), QStringLiteral("U13, U12, U11, U10,"));
+    EXPECT_EQ(Klic("Vypoctene LHC", "A1_LES_URAD1"), QStringLiteral("U9, U8, U7, U6,"));
+    EXPECT_EQ(Klic("Vypoctene LHC", "A1_LES_URAD2"), QStringLiteral("U5, U4, U3, U2,"));
+    EXPECT_EQ(Klic("Vypoctene LHC", "A1_LES_OBL"), QStringLiteral("Šumava"));
+    EXPECT_EQ(Klic("Vypoctene LHC", "A1_LES_OBL1"), QString());
+}
+
+TEST_F(Vypocet, TheDiagnosticFolderGetsTheTimesOfTheStages)
+{
+    mKontext.SlozkaLadeni = QDir(mSlozka.path()).filePath(QStringLiteral("prumzakm"));
+    TPruchodZkusebni pruchod({1, 2});
+    ASSERT_TRUE(Spust(pruchod));
+    EXPECT_FALSE(QFile::exists(QDir(mKontext.SlozkaLadeni).filePath(QStringLiteral("CasVyp.txt"))));
+
+    ASSERT_TRUE(QDir().mkpath(mKontext.SlozkaLadeni));
+    ASSERT_TRUE(Spust(pruchod));
+    QFile cas(QDir(mKontext.SlozkaLadeni).filePath(QStringLiteral("CasVyp.txt")));
+    ASSERT_TRUE(cas.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QStringList radky = QString::fromUtf8(cas.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(radky.size(), 3);
+    const char *uvody[] = {" Start : ", " Po 1. fazi : ", " Po 2. fazi : "};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(radky[i].startsWith(QString::fromLatin1(uvody[i]))) << radky[i].toStdString();
+        EXPECT_TRUE(radky[i].contains(QString::number(QDate::currentDate().year()))) << radky[i].toStdString();
+    }
+}
+
+TEST(RokyPlatnosti, TheValidityGivesThePlanYears)
+{
+    const std::tuple<const char *, const char *, double> pripady[] = {
+        {"2021", "2030", 10}, {"2013", "2012", 10}, {"2013", "2013", 1}, {"2013", "2027", 15}};
+    for (const auto &[od, do_, roky] : pripady)
+        EXPECT_EQ(RokyPlatnosti(QString::fromLatin1(od), QString::fromLatin1(do_)), roky) << od << "-" << do_;
+}
+
+} // namespace
