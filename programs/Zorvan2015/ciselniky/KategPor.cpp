@@ -4,6 +4,7 @@
 #include "forest/database/zdroje/Sp_vyhso.h"
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/lesodd/E_LesOddPrepinace.h"
+#include "forest/ui/ciselniky/EditorTabulek.h"
 #include "forest/ui/nastroje/NastaveniUkladani.h"
 #include "forest/ui/zobraz/U_Zobraz.h"
 #include "forest/ui/zobraz/U_ZobrazCombo.h"
@@ -11,7 +12,6 @@
 #include "platform/data/Database.h"
 #include "platform/data/Table.h"
 #include "platform/ui/Interaction.h"
-#include "programs/Zorvan2015/ciselniky/EditorTabulek.h"
 #include "programs/Zorvan2015/ciselniky/OchranaPrirody.h"
 
 #include <QFileInfo>

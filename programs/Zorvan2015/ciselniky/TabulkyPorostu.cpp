@@ -2,11 +2,11 @@
 
 #include "forest/database/ovr98/Sp_ovr98.h"
 #include "forest/model/lesodd/E_LesOddPrepinace.h"
+#include "forest/ui/ciselniky/EditorTabulek.h"
 #include "forest/ui/nastroje/NastaveniUkladani.h"
 #include "forest/ui/zobraz/U_ZobrazCombo.h"
 #include "forest/unit/celek/E_lesCel.h"
 #include "platform/data/Table.h"
-#include "programs/Zorvan2015/ciselniky/EditorTabulek.h"
 #include "programs/Zorvan2015/ciselniky/KategPor.h"
 #include "programs/Zorvan2015/ciselniky/OchranaPrirody.h"
 

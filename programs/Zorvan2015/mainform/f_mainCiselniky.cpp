@@ -1,9 +1,9 @@
 #include "programs/Zorvan2015/mainform/f_main.h"
 
 #include "forest/model/lesodd/E_LesOdd.h"
+#include "forest/ui/ciselniky/CiselnikySpravy.h"
+#include "forest/ui/ciselniky/EditorTabulek.h"
 #include "forest/unit/celek/E_lesCel.h"
-#include "programs/Zorvan2015/ciselniky/CiselnikySpravy.h"
-#include "programs/Zorvan2015/ciselniky/EditorTabulek.h"
 #include "programs/Zorvan2015/ciselniky/KategPor.h"
 #include "programs/Zorvan2015/ciselniky/SPCisHS.h"
 #include "programs/Zorvan2015/ciselniky/TabulkyPorostu.h"

@@ -3,8 +3,8 @@
 // stand groups 1a) and 600029, one forest manager 12 and one forest
 // section in ORGUR3.DB.
 
-#include "programs/Zorvan2015/ciselniky/CiselnikySpravy.h"
-#include "programs/Zorvan2015/ciselniky/EditorTabulek.h"
+#include "forest/ui/ciselniky/CiselnikySpravy.h"
+#include "forest/ui/ciselniky/EditorTabulek.h"
 #include "programs/Zorvan2015/mainform/f_main.h"
 #include "programs/Zorvan2015/tests/OknoNaVzorku.h"
 #include "programs/Zorvan2015/tests/VzorovyCelek.h"

@@ -2,7 +2,7 @@
 // rows: 0 (10a), 1 a 1 (32a, EVL 4711), 2 a (10a, CHKO 12 zone 2), 3 a 1
 // (10a, NPR 7), 4 (21b, NP 3 zone 1); PorKtg.DB holds 1 a 1 "32a".
 
-#include "programs/Zorvan2015/ciselniky/EditorTabulek.h"
+#include "forest/ui/ciselniky/EditorTabulek.h"
 #include "programs/Zorvan2015/ciselniky/KategPor.h"
 #include "programs/Zorvan2015/ciselniky/OchranaPrirody.h"
 #include "programs/Zorvan2015/tests/VzorovyCelek.h"

@@ -2,7 +2,7 @@
 // unit: PorNP.DB holds 4 a 1 "1a" with the park 3 (Podyjí), CisSCHU.db
 // the area 4711 (Údolí Jihlávky).
 
-#include "programs/Zorvan2015/ciselniky/EditorTabulek.h"
+#include "forest/ui/ciselniky/EditorTabulek.h"
 #include "programs/Zorvan2015/ciselniky/TabulkyPorostu.h"
 #include "programs/Zorvan2015/tests/VzorovyCelek.h"
 

@@ -1,4 +1,4 @@
-#include "programs/Zorvan2015/ciselniky/KontrolyKlicu.h"
+#include "forest/ui/ciselniky/KontrolyKlicu.h"
 
 #include "forest/database/ovr98/Sp_ovr98.h"
 #include "platform/data/Table.h"

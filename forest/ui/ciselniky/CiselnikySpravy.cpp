@@ -1,13 +1,13 @@
-#include "programs/Zorvan2015/ciselniky/CiselnikySpravy.h"
+#include "forest/ui/ciselniky/CiselnikySpravy.h"
 
 #include "forest/database/ovr98/Sp_ovr98.h"
 #include "forest/model/lesodd/E_LesOdd.h"
+#include "forest/ui/ciselniky/EditorTabulek.h"
+#include "forest/ui/ciselniky/KontrolyKlicu.h"
 #include "forest/ui/nastroje/NastaveniUkladani.h"
 #include "forest/unit/celek/E_lesCel.h"
 #include "platform/data/Database.h"
 #include "platform/data/Table.h"
-#include "programs/Zorvan2015/ciselniky/EditorTabulek.h"
-#include "programs/Zorvan2015/ciselniky/KontrolyKlicu.h"
 
 #include <exception>
 #include <span>

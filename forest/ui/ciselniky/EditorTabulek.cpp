@@ -1,4 +1,4 @@
-#include "programs/Zorvan2015/ciselniky/EditorTabulek.h"
+#include "forest/ui/ciselniky/EditorTabulek.h"
 
 #include "platform/data/ErrorText.h"
 #include "platform/data/Table.h"
