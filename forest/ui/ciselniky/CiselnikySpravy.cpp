@@ -62,7 +62,7 @@ struct TPopisEditoru
 };
 
 /// The first row whose key is `hodnota` or the next higher one.
-void UmistiNaKlic(TMrizkaTabulky &mrizka, const char *sloupec, qint64 hodnota)
+void UmistiNaKlic(TMrizkaEditoru &mrizka, const char *sloupec, qint64 hodnota)
 {
     Table &tabulka = mrizka.Tabulka();
     tabulka.setIndexFieldNames(QString::fromLatin1(sloupec));
@@ -139,7 +139,7 @@ std::unique_ptr<TFEditorTabulek> VytvorCiselnikSpravy(TCiselnikSpravy druh, TLes
     for (const TTabulkaEditoru &tabulka : popis.Tabulky) {
         std::unique_ptr<Table> kurzor = dez.openTable(QString::fromLatin1(tabulka.Soubor));
         PripojKontrolyKlice(*kurzor, ovr, tabulka.Klic);
-        TMrizkaTabulky &mrizka = okno->PridejMrizku(QString::fromLatin1(tabulka.Mrizka),
+        TMrizkaEditoru &mrizka = okno->PridejMrizku(QString::fromLatin1(tabulka.Mrizka),
                                                     QString::fromUtf8(tabulka.Nadpis), std::move(kurzor));
         mrizka.NastavEnterNaDalsiSloupec(popis.EnterNaDalsiSloupec);
     }

@@ -31,7 +31,7 @@ void NaRadek(Table &tabulka, int radek)
 
 /// The table model with the editor's titles and read-only switch; a refused
 /// edit is told to the user.
-class TMrizkaTabulky::TModel : public platform::data::TableModel
+class TMrizkaEditoru::TModel : public platform::data::TableModel
 {
 public:
     TModel(Table &tabulka, QObject *parent) : TableModel(tabulka, parent) {}
@@ -75,7 +75,7 @@ public:
     bool mJenProCteni = false;
 };
 
-TMrizkaTabulky::TMrizkaTabulky(const QString &jmeno, Table &tabulka, QWidget *parent)
+TMrizkaEditoru::TMrizkaEditoru(const QString &jmeno, Table &tabulka, QWidget *parent)
     : QTableView(parent)
     , mModel(new TModel(tabulka, this))
     , mTabulka(tabulka)
@@ -86,29 +86,29 @@ TMrizkaTabulky::TMrizkaTabulky(const QString &jmeno, Table &tabulka, QWidget *pa
     setSelectionMode(QAbstractItemView::SingleSelection);
     // A post may move the row by its key and the model shows the table
     // afresh: the grid follows the cursor's row.
-    connect(mModel, &QAbstractItemModel::modelReset, this, &TMrizkaTabulky::UkazRadekKurzoru);
+    connect(mModel, &QAbstractItemModel::modelReset, this, &TMrizkaEditoru::UkazRadekKurzoru);
     resizeColumnsToContents();
 }
 
-QString TMrizkaTabulky::AktualniSloupec() const
+QString TMrizkaEditoru::AktualniSloupec() const
 {
     const int sloupec = currentIndex().column();
     return sloupec >= 0 && sloupec < mTabulka.fields().size() ? mTabulka.fields().at(sloupec).name : QString();
 }
 
-void TMrizkaTabulky::NastavJenProCteni(bool ano)
+void TMrizkaEditoru::NastavJenProCteni(bool ano)
 {
     mJenProCteni = ano;
     mModel->mJenProCteni = ano;
 }
 
-void TMrizkaTabulky::NastavTitulky(const std::vector<std::pair<QString, QString>> &titulky)
+void TMrizkaEditoru::NastavTitulky(const std::vector<std::pair<QString, QString>> &titulky)
 {
     mModel->mTitulky = titulky;
     emit mModel->headerDataChanged(Qt::Horizontal, 0, mModel->columnCount() - 1);
 }
 
-void TMrizkaTabulky::UkazRadekKurzoru()
+void TMrizkaEditoru::UkazRadekKurzoru()
 {
     const int radek = mTabulka.isOpen() ? mTabulka.recordNumber() - 1 : -1;
     if (radek < 0)
@@ -117,13 +117,13 @@ void TMrizkaTabulky::UkazRadekKurzoru()
     setCurrentIndex(mModel->index(radek, sloupec));
 }
 
-void TMrizkaTabulky::Obnov()
+void TMrizkaEditoru::Obnov()
 {
     mModel->beginResetModel();
     mModel->endResetModel();
 }
 
-void TMrizkaTabulky::PridejRadek()
+void TMrizkaEditoru::PridejRadek()
 {
     if (mJenProCteni)
         return;
@@ -138,7 +138,7 @@ void TMrizkaTabulky::PridejRadek()
     Obnov();
 }
 
-bool TMrizkaTabulky::SmazRadek()
+bool TMrizkaEditoru::SmazRadek()
 {
     const int radek = currentIndex().row();
     if (mJenProCteni || radek < 0 || !platform::ui::interaction().askYesNo(QStringLiteral("Smazat záznam?")))
@@ -155,7 +155,7 @@ bool TMrizkaTabulky::SmazRadek()
     return smazano;
 }
 
-void TMrizkaTabulky::DokonciEditaci()
+void TMrizkaEditoru::DokonciEditaci()
 {
     if (state() != QAbstractItemView::EditingState)
         return;
@@ -168,7 +168,7 @@ void TMrizkaTabulky::DokonciEditaci()
         }
 }
 
-void TMrizkaTabulky::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
+void TMrizkaEditoru::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
 {
     QTableView::closeEditor(editor, hint);
     // Enter in a cell's editor stores it and moves on as Enter between cells does.
@@ -176,14 +176,14 @@ void TMrizkaTabulky::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEdit
         DalsiSloupec();
 }
 
-void TMrizkaTabulky::DalsiSloupec()
+void TMrizkaEditoru::DalsiSloupec()
 {
     const QModelIndex aktualni = currentIndex();
     if (aktualni.isValid() && aktualni.column() + 1 < mModel->columnCount())
         setCurrentIndex(mModel->index(aktualni.row(), aktualni.column() + 1));
 }
 
-void TMrizkaTabulky::keyPressEvent(QKeyEvent *event)
+void TMrizkaEditoru::keyPressEvent(QKeyEvent *event)
 {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter && mEnterNaDalsiSloupec && state() != QAbstractItemView::EditingState) {
@@ -223,9 +223,9 @@ TFEditorTabulek::TFEditorTabulek(const QString &titulek, TRozlozeni rozlozeni, Q
     resize(760, 520);
 }
 
-TMrizkaTabulky &TFEditorTabulek::PridejMrizku(const QString &jmeno, const QString &nadpis, Table &tabulka)
+TMrizkaEditoru &TFEditorTabulek::PridejMrizku(const QString &jmeno, const QString &nadpis, Table &tabulka)
 {
-    auto *mrizka = new TMrizkaTabulky(jmeno, tabulka, this);
+    auto *mrizka = new TMrizkaEditoru(jmeno, tabulka, this);
     if (mStranky) {
         mStranky->addTab(mrizka, nadpis);
     } else {
@@ -242,13 +242,13 @@ TMrizkaTabulky &TFEditorTabulek::PridejMrizku(const QString &jmeno, const QStrin
 TFEditorTabulek::~TFEditorTabulek()
 {
     // The grids go first: they show the cursors closed below.
-    for (TMrizkaTabulky *mrizka : mMrizky)
+    for (TMrizkaEditoru *mrizka : mMrizky)
         delete mrizka;
     for (auto it = mPuvodniHaky.rbegin(); it != mPuvodniHaky.rend(); ++it)
         it->Tabulka->setHook(it->Udalost, std::move(it->Hak));
 }
 
-TMrizkaTabulky &TFEditorTabulek::PridejMrizku(const QString &jmeno, const QString &nadpis,
+TMrizkaEditoru &TFEditorTabulek::PridejMrizku(const QString &jmeno, const QString &nadpis,
                                               std::unique_ptr<Table> tabulka)
 {
     mVlastniTabulky.push_back(std::move(tabulka));
@@ -260,9 +260,9 @@ void TFEditorTabulek::PripojHak(Table &tabulka, Table::Event udalost, Table::Hoo
     mPuvodniHaky.push_back({&tabulka, udalost, tabulka.setHook(udalost, std::move(hak))});
 }
 
-TMrizkaTabulky *TFEditorTabulek::Mrizka(const QString &jmeno) const
+TMrizkaEditoru *TFEditorTabulek::Mrizka(const QString &jmeno) const
 {
-    for (TMrizkaTabulky *mrizka : mMrizky)
+    for (TMrizkaEditoru *mrizka : mMrizky)
         if (mrizka->objectName() == jmeno)
             return mrizka;
     return nullptr;
@@ -270,7 +270,7 @@ TMrizkaTabulky *TFEditorTabulek::Mrizka(const QString &jmeno) const
 
 void TFEditorTabulek::NastavJenProCteni(bool ano)
 {
-    for (TMrizkaTabulky *mrizka : mMrizky)
+    for (TMrizkaEditoru *mrizka : mMrizky)
         mrizka->NastavJenProCteni(ano);
     // The pickers and commands above the grids write into the tables too.
     for (QWidget *ovladac : mHorni->findChildren<QWidget *>())
@@ -280,7 +280,7 @@ void TFEditorTabulek::NastavJenProCteni(bool ano)
 
 void TFEditorTabulek::UlozRozepsane()
 {
-    for (TMrizkaTabulky *mrizka : mMrizky) {
+    for (TMrizkaEditoru *mrizka : mMrizky) {
         try {
             if (mrizka->Tabulka().isOpen())
                 mrizka->Tabulka().checkBrowseMode();
@@ -294,7 +294,7 @@ void TFEditorTabulek::UlozRozepsane()
 void TFEditorTabulek::done(int vysledek)
 {
     // A cell still being typed into is written before the window goes.
-    for (TMrizkaTabulky *mrizka : mMrizky)
+    for (TMrizkaEditoru *mrizka : mMrizky)
         mrizka->DokonciEditaci();
     UlozRozepsane();
     QDialog::done(vysledek);

@@ -17,10 +17,10 @@ class QTabWidget;
 /// question. Every edit goes through the cursor (edit, set, post), so the
 /// table's before-post and before-delete checks apply; a refused edit is
 /// told with the check's message and changes nothing.
-class TMrizkaTabulky : public QTableView
+class TMrizkaEditoru : public QTableView
 {
 public:
-    TMrizkaTabulky(const QString &jmeno, platform::data::Table &tabulka, QWidget *parent);
+    TMrizkaEditoru(const QString &jmeno, platform::data::Table &tabulka, QWidget *parent);
 
     [[nodiscard]] platform::data::Table &Tabulka() const { return mTabulka; }
     /// The name of the column the grid's cursor is in; empty without one.
@@ -74,16 +74,16 @@ public:
 
     /// A grid over the cursor (which must outlive the window) under its
     /// heading (the page's caption in the page layout).
-    TMrizkaTabulky &PridejMrizku(const QString &jmeno, const QString &nadpis, platform::data::Table &tabulka);
+    TMrizkaEditoru &PridejMrizku(const QString &jmeno, const QString &nadpis, platform::data::Table &tabulka);
     /// The same over the window's own cursor.
-    TMrizkaTabulky &PridejMrizku(const QString &jmeno, const QString &nadpis,
+    TMrizkaEditoru &PridejMrizku(const QString &jmeno, const QString &nadpis,
                                  std::unique_ptr<platform::data::Table> tabulka);
     /// Attaches a hook for the time the window lives.
     void PripojHak(platform::data::Table &tabulka, platform::data::Table::Event udalost,
                    platform::data::Table::Hook hak);
-    [[nodiscard]] const std::vector<TMrizkaTabulky *> &Mrizky() const { return mMrizky; }
+    [[nodiscard]] const std::vector<TMrizkaEditoru *> &Mrizky() const { return mMrizky; }
     /// The grid of that name; nullptr when none.
-    [[nodiscard]] TMrizkaTabulky *Mrizka(const QString &jmeno) const;
+    [[nodiscard]] TMrizkaEditoru *Mrizka(const QString &jmeno) const;
     /// The pages of the page layout; nullptr beside each other.
     [[nodiscard]] QTabWidget *Stranky() const { return mStranky; }
     /// Where the opener puts its labels, pickers and buttons, above the grids.
@@ -100,7 +100,7 @@ private:
     QWidget *mHorni;
     QWidget *mTelo;
     QTabWidget *mStranky = nullptr;
-    std::vector<TMrizkaTabulky *> mMrizky;
+    std::vector<TMrizkaEditoru *> mMrizky;
     std::vector<std::unique_ptr<platform::data::Table>> mVlastniTabulky;
     struct TPuvodniHak
     {

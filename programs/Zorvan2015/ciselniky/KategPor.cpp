@@ -279,7 +279,7 @@ std::unique_ptr<TFEditorTabulek> VytvorKategPor(TLesniCelek &celek, QWidget *par
         horni.layout()->addWidget(cervene);
     }
 
-    TMrizkaTabulky &mrizka = okno->PridejMrizku(QStringLiteral("DBGrid1"), QString(),
+    TMrizkaEditoru &mrizka = okno->PridejMrizku(QStringLiteral("DBGrid1"), QString(),
                                                 dez.openTable(QStringLiteral("KATEGPOR.DB")));
     Table &kategpor = mrizka.Tabulka();
     mrizka.NastavTitulky(Titulky);

@@ -48,14 +48,14 @@ protected:
         okno->show();
         return okno;
     }
-    static QStringList Sloupec(const TMrizkaTabulky &mrizka, int sloupec)
+    static QStringList Sloupec(const TMrizkaEditoru &mrizka, int sloupec)
     {
         QStringList hodnoty;
         for (int radek = 0; radek < mrizka.model()->rowCount(); ++radek)
             hodnoty.append(mrizka.model()->index(radek, sloupec).data().toString());
         return hodnoty;
     }
-    static bool Zapis(TMrizkaTabulky &mrizka, int radek, int sloupec, const QVariant &hodnota)
+    static bool Zapis(TMrizkaEditoru &mrizka, int radek, int sloupec, const QVariant &hodnota)
     {
         return mrizka.model()->setData(mrizka.model()->index(radek, sloupec), hodnota, Qt::EditRole);
     }
@@ -81,7 +81,7 @@ TEST_F(CiselnikySpravy, EachEditorHasItsCaptionAndGridsUnderTheirHeadings)
         const auto okno = Otevri(pripad.Druh);
         EXPECT_EQ(okno->windowTitle(), QString::fromUtf8(pripad.Titulek));
         QStringList mrizky;
-        for (const TMrizkaTabulky *mrizka : okno->Mrizky())
+        for (const TMrizkaEditoru *mrizka : okno->Mrizky())
             mrizky.append(mrizka->objectName());
         EXPECT_EQ(mrizky, pripad.Mrizky) << pripad.Titulek;
     }
@@ -91,7 +91,7 @@ TEST_F(CiselnikySpravy, AKeyTakenByAnotherRowIsRefusedWithItsMessageAndTheTableS
 {
     const QByteArray pred = Obsah(Soubor("KATASTRY.DB"));
     const auto okno = Otevri(TCiselnikSpravy::Katastry);
-    TMrizkaTabulky &mrizka = *okno->Mrizky().front();
+    TMrizkaEditoru &mrizka = *okno->Mrizky().front();
     ASSERT_EQ(Sloupec(mrizka, 0), (QStringList{"600011", "600029"}));
 
     EXPECT_FALSE(Zapis(mrizka, 1, 0, 600011));
@@ -106,7 +106,7 @@ TEST_F(CiselnikySpravy, AKeyTheStandGroupsUseCanBeNeitherDeletedNorChangedButAFr
 {
     const QByteArray pred = Obsah(Soubor("KATASTRY.DB"));
     const auto okno = Otevri(TCiselnikSpravy::Katastry);
-    TMrizkaTabulky &mrizka = *okno->Mrizky().front();
+    TMrizkaEditoru &mrizka = *okno->Mrizky().front();
     const QString pouzity = QString::fromUtf8("používá ho porostní skupina 1a1/1a.");
 
     mUi->pushYesNo(true);
@@ -133,7 +133,7 @@ TEST_F(CiselnikySpravy, AKeyTheStandGroupsUseCanBeNeitherDeletedNorChangedButAFr
 TEST_F(CiselnikySpravy, ANewRowTakesTheNextFreeNumber)
 {
     const auto okno = Otevri(TCiselnikSpravy::Majetky);
-    TMrizkaTabulky &mrizka = *okno->Mrizky().front();
+    TMrizkaEditoru &mrizka = *okno->Mrizky().front();
     QTest::keyClick(&mrizka, Qt::Key_Insert);
     EXPECT_EQ(Sloupec(mrizka, 0), (QStringList{"101", "102", "103"}));
     EXPECT_EQ(mrizka.currentIndex().row(), 2);
@@ -143,7 +143,7 @@ TEST_F(CiselnikySpravy, ARowBeingTypedIntoWhenTheEditorClosesIsStored)
 {
     {
         const auto okno = Otevri(TCiselnikSpravy::Katastry);
-        TMrizkaTabulky &mrizka = *okno->Mrizky().front();
+        TMrizkaEditoru &mrizka = *okno->Mrizky().front();
         mrizka.setCurrentIndex(mrizka.model()->index(1, 1));
         mrizka.edit(mrizka.currentIndex());
         auto *editor = mrizka.viewport()->findChild<QLineEdit *>();
@@ -158,7 +158,7 @@ TEST_F(CiselnikySpravy, ARowBeingTypedIntoWhenTheEditorClosesIsStored)
 TEST_F(CiselnikySpravy, EnterMovesToTheNextColumnButNotPastTheLastAndNotInTheManagersList)
 {
     const auto okno = Otevri(TCiselnikSpravy::Katastry);
-    TMrizkaTabulky &mrizka = *okno->Mrizky().front();
+    TMrizkaEditoru &mrizka = *okno->Mrizky().front();
     mrizka.setCurrentIndex(mrizka.model()->index(0, 1));
     QTest::keyClick(&mrizka, Qt::Key_Return);
     EXPECT_EQ(mrizka.currentIndex().column(), 2);
@@ -166,7 +166,7 @@ TEST_F(CiselnikySpravy, EnterMovesToTheNextColumnButNotPastTheLastAndNotInTheMan
     EXPECT_EQ(mrizka.currentIndex().column(), 2);
 
     const auto olh = Otevri(TCiselnikSpravy::OLH);
-    TMrizkaTabulky &mrizkaOlh = *olh->Mrizky().front();
+    TMrizkaEditoru &mrizkaOlh = *olh->Mrizky().front();
     mrizkaOlh.setCurrentIndex(mrizkaOlh.model()->index(0, 0));
     QTest::keyClick(&mrizkaOlh, Qt::Key_Return);
     EXPECT_EQ(mrizkaOlh.currentIndex().column(), 0);
@@ -241,7 +241,7 @@ TEST_F(CiselnikyVOkne, AnOwnerAddedInTheEditorIsOfferedByTheOwnerComboAfterwards
     const int pred = combo->count();
     NaDialogu([](QDialog &dialog) {
         auto &okno = dynamic_cast<TFEditorTabulek &>(dialog);
-        TMrizkaTabulky &mrizka = *okno.Mrizky().front();
+        TMrizkaEditoru &mrizka = *okno.Mrizky().front();
         mrizka.PridejRadek();
         const int radek = mrizka.currentIndex().row();
         EXPECT_TRUE(mrizka.model()->setData(mrizka.model()->index(radek, 3), QStringLiteral("Obec Nová Ves"),

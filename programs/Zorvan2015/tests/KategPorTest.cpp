@@ -103,7 +103,7 @@ protected:
     }
 
     std::unique_ptr<TFEditorTabulek> mOkno;
-    TMrizkaTabulky &mMrizka;
+    TMrizkaEditoru &mMrizka;
     Table &mTabulka;
 };
 

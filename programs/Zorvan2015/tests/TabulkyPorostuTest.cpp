@@ -106,7 +106,7 @@ TEST_F(TabulkyPorostu, LockedCodeListsMakeTheGridsAndPickersReadOnly)
 {
     NastaveniUkladani().ZablokovatZmenyVPHS = true;
     const auto okno = VytvorTabulkyPorostu(mCelek);
-    for (const TMrizkaTabulky *mrizka : okno->Mrizky())
+    for (const TMrizkaEditoru *mrizka : okno->Mrizky())
         EXPECT_TRUE(mrizka->JenProCteni()) << mrizka->objectName().toStdString();
     EXPECT_FALSE(okno->findChild<TComboBoxCiselnikProTabulku *>(QStringLiteral("CobEVLKat"))->isEnabled());
 }
