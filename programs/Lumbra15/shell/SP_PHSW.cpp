@@ -5,6 +5,7 @@
 #include "forest/model/ciselniky/LesCisOrDez.h"
 #include "forest/model/ciselniky/LesCiselNexor.h"
 #include "forest/model/rutiny/LesRutiny.h"
+#include "forest/ui/ciselniky/CiselnikySpravy.h"
 #include "forest/ui/dez/MrizkyDez.h"
 #include "forest/ui/zobraz/U_ZobrazGrid.h"
 #include "framework/tools/SmallDialogs.h"
@@ -94,10 +95,14 @@ TFSp_PHSW::TFSp_PHSW(QWidget *parent) : QMainWindow(parent), mStranky(new QTabWi
                                 if (mOvladac.NactiPOM())
                                     ObnovMrizky();
                             }}});
-    // The managers' table waits for its dialog.
+    // The forest managers' table of the management-set folder, in the same
+    // editor as the data-entry program's.
     auto *olh = new QPushButton(QStringLiteral("OLH"), dalsi);
     olh->setObjectName(QStringLiteral("BOLH"));
-    olh->setEnabled(false);
+    connect(olh, &QPushButton::clicked, this, [this] {
+        if (mOvladac.JeNacten())
+            OtevriCiselnikSpravy(TCiselnikSpravy::OLH, mOvladac.Celek(), this);
+    });
     dalsi->layout()->addWidget(olh);
     static_cast<QVBoxLayout *>(dalsi->layout())->addStretch();
 

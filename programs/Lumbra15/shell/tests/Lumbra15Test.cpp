@@ -8,11 +8,13 @@
 #include "forest/database/tests/KopieVzorku.h"
 #include "forest/model/ciselniky/LesCisOrDez.h"
 #include "forest/model/ciselniky/LesCiselNexor.h"
+#include "forest/ui/ciselniky/EditorTabulek.h"
 #include "forest/ui/nastroje/T_maintl.h"
 #include "forest/ui/zobraz/U_ZobrazGrid.h"
 #include "framework/elements/Worlds.h"
 #include "platform/ui/ScopedInteraction.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
@@ -130,6 +132,27 @@ TEST_F(Lumbra15, ClosingWithYesSavesWhatTheButtonsChanged)
     const THospSoubDez &radek = *PrvkyMnoziny<THospSoubDez>(nexor.HospSoubDezMN()).front();
     EXPECT_EQ(radek.mSlHospSoub[0], "255") << "the removed set's cells cleared and the first filled again";
     EXPECT_FALSE(nexor.DrKtgDezMN()->KTGaZvlStDohromady());
+}
+
+TEST_F(Lumbra15, TheManagersButtonOpensTheManagersTableOfTheManagementSetFolder)
+{
+    mUi->pushAnswer(platform::ui::Answer::No);
+    QString titulek;
+    bool jenProCteni = true;
+    EXPECT_EQ(Spust([&](TFSp_PHSW &okno) {
+                  QTimer::singleShot(0, [&] {
+                      auto *editor = qobject_cast<TFEditorTabulek *>(QApplication::activeModalWidget());
+                      ASSERT_NE(editor, nullptr);
+                      titulek = editor->windowTitle();
+                      jenProCteni = editor->Mrizky().front()->JenProCteni();
+                      editor->close();
+                  });
+                  okno.findChild<QPushButton *>(QStringLiteral("BOLH"))->click();
+              }),
+              0);
+    EXPECT_EQ(titulek, QStringLiteral("Odborní lesní hospodáři"));
+    EXPECT_FALSE(jenProCteni);
+    EXPECT_TRUE(mUi->texts({Kind::Error}).isEmpty());
 }
 
 } // namespace
