@@ -92,3 +92,13 @@ TCompilerError::TCompilerError(int number, int line, int column, const QString &
 }
 
 ENxlBreak::ENxlBreak() : ENxlFault(QStringLiteral("Běh programu byl přerušen")) {}
+
+QString ErrorWithPlace(const TLangError &error, const QString &scriptName)
+{
+    if (!error.HasPlace())
+        return error.Message();
+    return QStringLiteral("%1\n%2, řádek %3, sloupec %4")
+        .arg(error.Message(), scriptName)
+        .arg(error.Line())
+        .arg(error.Column());
+}

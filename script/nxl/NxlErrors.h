@@ -44,6 +44,10 @@ private:
     int mColumn = -1;
 };
 
+/// The message and, when known, the script, line and column, as a run
+/// error or a compile error is shown to the user.
+[[nodiscard]] QString ErrorWithPlace(const TLangError &error, const QString &scriptName);
+
 /// A failure of a line, block, procedure, variable or element operator.
 class TRunTimeError : public TLangError
 {

@@ -613,9 +613,11 @@ void TNxlProgram::Run()
     SetVariable(World, TExprValue::Pointer(world));
     SetVariable(MainTool, TExprValue::Pointer(world ? world->GetMainTool() : nullptr));
     SetVariable(ActiveElement, TExprValue::Pointer(world));
+    mRunFailed = false;
     try {
         RunLines(stack);
     } catch (const TRunTimeError &error) {
+        mRunFailed = true;
         ShowRunError(error);
     } catch (const ENxlBreak &) {
         // The user asked for the end.
@@ -626,12 +628,7 @@ void TNxlProgram::Run()
 
 QString TNxlProgram::RunErrorText(const TLangError &error) const
 {
-    if (!error.HasPlace())
-        return error.Message();
-    return QStringLiteral("%1\n%2, řádek %3, sloupec %4")
-        .arg(error.Message(), mScriptName)
-        .arg(error.Line())
-        .arg(error.Column());
+    return ErrorWithPlace(error, mScriptName);
 }
 
 void TNxlProgram::ShowRunError(const TLangError &error)

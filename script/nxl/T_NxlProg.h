@@ -294,6 +294,8 @@ public:
     /// run ends normally; every other failure leaves with its place. A
     /// second start while it runs is refused.
     void Run();
+    /// The last run ended in a run-time error (shown by ShowRunError).
+    [[nodiscard]] bool RunFailed() const { return mRunFailed; }
     void ExecuteLine(TNxlStack &stack) override;
     /// The message and, when known, the script, line and column.
     [[nodiscard]] QString RunErrorText(const class TLangError &error) const;
@@ -303,6 +305,7 @@ private:
     QString mScriptName;
     bool mRunning = false;
     bool mRestricted = false;
+    bool mRunFailed = false;
 };
 
 /// The base of call nodes: the argument list ("Parametry", created on first use).
