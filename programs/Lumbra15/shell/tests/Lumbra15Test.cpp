@@ -141,7 +141,7 @@ TEST_F(Lumbra15, TheManagersButtonOpensTheManagersTableOfTheManagementSetFolder)
     bool jenProCteni = true;
     EXPECT_EQ(Spust([&](TFSp_PHSW &okno) {
                   QTimer::singleShot(0, [&] {
-                      auto *editor = qobject_cast<TFEditorTabulek *>(QApplication::activeModalWidget());
+                      auto *editor = dynamic_cast<TFEditorTabulek *>(QApplication::activeModalWidget());
                       ASSERT_NE(editor, nullptr);
                       titulek = editor->windowTitle();
                       jenProCteni = editor->Mrizky().front()->JenProCteni();
