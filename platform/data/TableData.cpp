@@ -130,6 +130,9 @@ qsizetype TableIndex::positionOf(int slot, const QVariantList &row) const
 
 qsizetype TableIndex::positionOfSlot(int slot) const
 {
+    // A storage that decodes whole rows anyway decodes this one once.
+    if (!mBackend.readsValuesAlone())
+        return positionOf(slot, mBackend.row(slot));
     QVariantList key;
     key.reserve(mFields.size());
     for (int field : mFields)

@@ -109,6 +109,15 @@ TEST_F(Celek98, AWalkThatSavesEachCompartmentVisitsEveryCompartmentOnce)
         EXPECT_EQ(cisla, (QList<qint32>{1, 7, 12, 1000}));
     }
     EXPECT_EQ(mUi->texts({Kind::Message}), QStringList());
+
+    // Each save wrote its own compartment: a fresh unit reads every edit back.
+    TLesniCelek znovu;
+    znovu.UrciZdroj(false, mSlozky.Data(), false, false);
+    for (const int cislo : {1, 7, 12, 1000}) {
+        TOddeleni *oddeleni = znovu.NactiAPridejOddeleni(cislo);
+        ASSERT_NE(oddeleni, nullptr) << cislo;
+        EXPECT_EQ(oddeleni->Dilec()->AktualniPorost()->LES_OBL(), QStringLiteral("17")) << cislo;
+    }
 }
 
 TEST_F(Celek98, ALoadThatGivesStandsTheirManagerLeavesTheStoredRowsAsTheyAre)
