@@ -1,4 +1,5 @@
 #include "framework/elements/ElementsMessages.h"
+#include "framework/elements/ElementsEvents.h"
 
 #include "framework/elements/E_ClassBuilder.h"
 #include "framework/tools/Tools.h"
@@ -88,6 +89,25 @@ void TNexorTextMessage::DeclareProperties(TPropertyBuilder<TNexorTextMessage> &p
 TNexorTextMessage::TNexorTextMessage(qint32 code, TElement *sender, TElement *receiver,
                                      const QString &text)
     : TNexorMessage(code, sender, receiver, nullptr), mText(text)
+{
+}
+
+NEXOR_IMPLEMENT_CLASS(TNexorShiftEvent, TNexorMessage, "Elements")
+
+void TNexorShiftEvent::DeclareProperties(TPropertyBuilder<TNexorShiftEvent> &) {}
+
+TNexorShiftEvent::TNexorShiftEvent(qint32 code, quint8 shift, TElement *sender, TElement *receiver)
+    : TNexorMessage(code, sender, receiver, nullptr), mShift(shift)
+{
+}
+
+NEXOR_IMPLEMENT_CLASS(TNexorMouseEvent, TNexorShiftEvent, "Elements")
+
+void TNexorMouseEvent::DeclareProperties(TPropertyBuilder<TNexorMouseEvent> &) {}
+
+TNexorMouseEvent::TNexorMouseEvent(qint32 code, quint8 shift, TElement *sender, TElement *receiver, quint8 button,
+                                   qint32 x, qint32 y, quint8 flag)
+    : TNexorShiftEvent(code, shift, sender, receiver), mButton(button), mX(x), mY(y), mFlag(flag)
 {
 }
 

@@ -205,6 +205,9 @@ public:
     void ButCisDEZClick();
     /// "Co je nového": the release notes.
     void ButCoJeNovClick();
+    /// "Nexor-les" and "Svět": the model explorer on the loaded unit or on the world.
+    void ButNexorClick();
+    void ButSvetClick();
     /// "POK": the volume text of the current species line.
     void Button9Click();
     /// "Barva": toggles the hand-entry colour of the field left last.

@@ -3,11 +3,13 @@
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/ui/lhp/TFSpCoJeNov.h"
 #include "forest/ui/okna/TS_OznBZ.h"
+#include "forest/ui/vyvoj/VyvojoveNastroje.h"
 #include "forest/ui/zobraz/U_Zobraz.h"
 #include "forest/ui/zobraz/U_ZobrazBunka.h"
 #include "forest/ui/zobraz/U_ZobrazGrid.h"
 #include "forest/ui/zobraz/U_ZobrazJednoPole.h"
 #include "forest/unit/celek/E_lesCel.h"
+#include "framework/elements/Worlds.h"
 #include "platform/ui/Interaction.h"
 #include "programs/Zorvan2015/vyhlaska/SP_MzdHs.h"
 #include "programs/Zorvan2015/vyhlaska/SP_Probir.h"
@@ -29,8 +31,7 @@ struct TPrikaz
 };
 
 /// The command buttons of the top bar and of the data panel. "Hlavička
-/// LHC" and "NMD,DTO" are bound by the code of their dialogs; "Nexor-les"
-/// and "Svět" wait for the model explorer.
+/// LHC" and "NMD,DTO" are bound by the code of their dialogs.
 constexpr TPrikaz Tlacitka[] = {
     {"ButUlOdd", &TMainForm::ButUlOddClick},
     {"ButAkce", &TMainForm::ButAkceClick},
@@ -42,8 +43,8 @@ constexpr TPrikaz Tlacitka[] = {
     {"ButNacPlochy", &TMainForm::ButNacPlochyClick},
     {"Button9", &TMainForm::Button9Click},
     {"Button8", &TMainForm::Button8Click},
-    {"ButNexor", nullptr},
-    {"ButSvet", nullptr},
+    {"ButNexor", &TMainForm::ButNexorClick},
+    {"ButSvet", &TMainForm::ButSvetClick},
     {"ButKopPor", &TMainForm::ButKopPorClick},
     {"ButKopPSK", &TMainForm::ButKopPSKClick},
     {"ButCisDEZ", &TMainForm::ButCisDEZClick},
@@ -170,6 +171,32 @@ void TMainForm::ButCisDEZClick()
 void TMainForm::ButCoJeNovClick()
 {
     TFSpCoJeNov::Ukaz(this);
+}
+
+namespace {
+
+/// Puts the unit into the world's object model (unless it is there) and asks
+/// the main tool for the model explorer on `koren`.
+void ProhlizejOdkud(TLesniCelek *celek, TElement *koren)
+{
+    DEDEDirar *svet = TheWorld();
+    if (!svet || !koren)
+        return;
+    if (celek && svet->GetObjectModel()->IndexOfElement(celek) < 0)
+        svet->GetObjectModel()->SetNextElement(celek);
+    koren->PostMessageTo(VyvojovaZprava::ExploreElement, svet->GetMainTool(), koren);
+}
+
+} // namespace
+
+void TMainForm::ButNexorClick()
+{
+    ProhlizejOdkud(LesniCelek_, LesniCelek_);
+}
+
+void TMainForm::ButSvetClick()
+{
+    ProhlizejOdkud(LesniCelek_, TheWorld());
 }
 
 void TMainForm::Button9Click()
