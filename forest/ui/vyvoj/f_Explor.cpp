@@ -94,25 +94,26 @@ TExplorerForm::TExplorerForm(TExplorer &explorer)
     }
 
     auto *lista = new QHBoxLayout;
-    const auto tlacitko = [&](const QString &nazev, const QString &napoveda) {
+    const auto tlacitko = [&](const QString &nazev, const QString &titulek, const QString &napoveda) {
         auto *b = new QToolButton;
         b->setObjectName(nazev);
-        b->setText(nazev);
+        b->setText(titulek);
         b->setToolTip(napoveda);
         lista->addWidget(b);
         return b;
     };
-    connect(tlacitko(QStringLiteral("BitBtn1"), QStringLiteral("Zapne / Vypne zobrazení druhého okna (toho s detaily)")),
+    connect(tlacitko(QStringLiteral("BitBtn1"), QStringLiteral("Detaily"), QStringLiteral("Zapne / Vypne zobrazení druhého okna (toho s detaily)")),
             &QToolButton::clicked, this, [this] { SkryjSeznam(!mSeznamSkryt); });
-    connect(tlacitko(QStringLiteral("b_W"), QStringLiteral("Zobrazí separátní okénko pro sledování vlastností vybraného elementu")),
+    connect(tlacitko(QStringLiteral("b_W"), QStringLiteral("Watch"), QStringLiteral("Zobrazí separátní okénko pro sledování vlastností vybraného elementu")),
             &QToolButton::clicked, this, [this] { PrepniWatch(); });
     auto *skupina = new QButtonGroup(this);
-    const std::pair<Styl, const char *> styly[] = {
-        {Styl::Ikony, "Obsah pravého okna zobrazí jako ikony"},
-        {Styl::Seznam, "Obsah pravého okna zobrazí jako seznam"},
-        {Styl::Report, "Obsah pravého okna zobrazí jako seznam s vlastnostmi"}};
-    for (const auto &[styl, napoveda] : styly) {
-        QToolButton *b = tlacitko(QStringLiteral("styl%1").arg(static_cast<int>(styl)), QString::fromUtf8(napoveda));
+    const std::tuple<Styl, const char *, const char *> styly[] = {
+        {Styl::Ikony, "Ikony", "Obsah pravého okna zobrazí jako ikony"},
+        {Styl::Seznam, "Seznam", "Obsah pravého okna zobrazí jako seznam"},
+        {Styl::Report, "Vlastnosti", "Obsah pravého okna zobrazí jako seznam s vlastnostmi"}};
+    for (const auto &[styl, titulek, napoveda] : styly) {
+        QToolButton *b = tlacitko(QStringLiteral("styl%1").arg(static_cast<int>(styl)), QString::fromUtf8(titulek),
+                                  QString::fromUtf8(napoveda));
         b->setCheckable(true);
         b->setChecked(styl == Styl::Ikony);
         skupina->addButton(b);

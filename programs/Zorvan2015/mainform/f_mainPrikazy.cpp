@@ -10,6 +10,7 @@
 #include "forest/ui/zobraz/U_ZobrazJednoPole.h"
 #include "forest/unit/celek/E_lesCel.h"
 #include "framework/elements/Worlds.h"
+#include "framework/tools/Tools.h"
 #include "platform/ui/Interaction.h"
 #include "programs/Zorvan2015/vyhlaska/SP_MzdHs.h"
 #include "programs/Zorvan2015/vyhlaska/SP_Probir.h"

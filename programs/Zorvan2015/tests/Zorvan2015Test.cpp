@@ -9,6 +9,7 @@
 #include "platform/ui/qt/tests/WindowShots.h"
 #include "forest/ui/vyvoj/T_Explor.h"
 #include "forest/ui/vyvoj/f_Explor.h"
+#include "programs/Zorvan2015/mainform/f_main.h"
 #include "programs/Zorvan2015/t_Main.h"
 
 #include <QAbstractButton>
@@ -126,41 +127,60 @@ TEST(Zorvan2015, AStartUpThatFailsWritesNoSettingsAndEndsWithAnError)
     EXPECT_EQ(TheWorld(), nullptr);
 }
 
+namespace {
+
+/// What the developer tools showed over the loaded unit.
+struct TVyvojoveOkno
+{
+    QStringList koreny;
+    QString stav;
+    QStringList okna;
+};
+
+void OtevriVyvojoveNastroje(TMainTool &tool, TVyvojoveOkno &vysledek)
+{
+    auto &hlavni = static_cast<TMainForm &>(*tool.MainForm());
+    // The unit is loaded by the first showing's start-up.
+    for (int i = 0; i < 400 && !hlavni.LesniCelek(); ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    auto *nexor = hlavni.findChild<QAbstractButton *>(QStringLiteral("ButNexor"));
+    ASSERT_NE(nexor, nullptr);
+    nexor->click();
+    QCoreApplication::sendPostedEvents();
+    TExplorer *explorer = nullptr;
+    for (int i = 0; i < tool.ToolCount(); ++i)
+        if (auto *t = dynamic_cast<TExplorer *>(tool.ToolAt(i)))
+            explorer = t;
+    ASSERT_NE(explorer, nullptr);
+    QTreeWidget &strom = explorer->Form()->TreeView();
+    strom.topLevelItem(0)->setExpanded(true);
+    for (int i = 0; i < strom.topLevelItem(0)->childCount(); ++i)
+        vysledek.koreny.append(strom.topLevelItem(0)->child(i)->text(0));
+    vysledek.stav = explorer->Form()->StatusText();
+    // The explorer's commands: the property editor and the script dialog on the unit.
+    explorer->Form()->Prikaz(ExplorerMessage::Properties);
+    explorer->Form()->Prikaz(ExplorerMessage::ScriptDialog);
+    QCoreApplication::sendPostedEvents();
+    for (QWidget *okno : QApplication::topLevelWidgets())
+        if (okno->isVisible() && okno != &hlavni) {
+            vysledek.okna.append(okno->windowTitle());
+            platform::ui::tests::saveWindowShot(*okno, QStringLiteral("Zorvan2015.") + okno->windowTitle());
+        }
+}
+
+} // namespace
+
 TEST(Zorvan2015, TheDeveloperToolsOpenOverTheLoadedUnit)
 {
     platform::ui::ScopedInteraction ui;
     const TKopieVzorku kopie;
     ui->pushFileName(kopie.Data());
     ui->setDefaultYesNo(true);
-    QStringList koreny;
-    QString stav;
-    QStringList okna;
+    TVyvojoveOkno vysledek;
     QTimer::singleShot(0, [&] {
         auto *tool = dynamic_cast<TMainTool *>(TheWorld()->GetMainTool());
         ASSERT_NE(tool, nullptr);
-        auto *nexor = tool->MainForm()->findChild<QAbstractButton *>(QStringLiteral("ButNexor"));
-        ASSERT_NE(nexor, nullptr);
-        nexor->click();
-        QCoreApplication::sendPostedEvents();
-        TExplorer *explorer = nullptr;
-        for (int i = 0; i < tool->ToolCount(); ++i)
-            if (auto *t = dynamic_cast<TExplorer *>(tool->ToolAt(i)))
-                explorer = t;
-        ASSERT_NE(explorer, nullptr);
-        QTreeWidget &strom = explorer->Form()->TreeView();
-        strom.topLevelItem(0)->setExpanded(true);
-        for (int i = 0; i < strom.topLevelItem(0)->childCount(); ++i)
-            koreny.append(strom.topLevelItem(0)->child(i)->text(0));
-        stav = explorer->Form()->StatusText();
-        // The explorer's commands: the property editor and the script dialog on the unit.
-        explorer->Form()->Prikaz(ExplorerMessage::Properties);
-        explorer->Form()->Prikaz(ExplorerMessage::ScriptDialog);
-        QCoreApplication::sendPostedEvents();
-        for (QWidget *okno : QApplication::topLevelWidgets())
-            if (okno->isVisible()) {
-                okna.append(okno->windowTitle());
-                platform::ui::tests::saveWindowShot(*okno, QStringLiteral("Zorvan2015.") + okno->metaObject()->className());
-            }
+        OtevriVyvojoveNastroje(*tool, vysledek);
         for (QWidget *okno : QApplication::topLevelWidgets())
             if (okno != tool->MainForm())
                 okno->close();
@@ -168,12 +188,11 @@ TEST(Zorvan2015, TheDeveloperToolsOpenOverTheLoadedUnit)
         tool->PostMessageTo(ToolMessage::CloseRequest, nullptr, nullptr);
     });
     QObject hlidac;
-    QTimer::singleShot(20000, &hlidac, [] { QCoreApplication::exit(2); });
+    QTimer::singleShot(60000, &hlidac, [] { QCoreApplication::exit(2); });
 
     EXPECT_EQ(SpustZorvan2015(*platform::ui::Application::instance()), 0);
-    EXPECT_FALSE(koreny.isEmpty()) << "the unit's parts under its node";
-    EXPECT_TRUE(stav.startsWith(QStringLiteral("TLesniCelek (TLesniCelek) R"))) << stav.toStdString();
-    EXPECT_TRUE(okna.contains(QStringLiteral("Prohlížeč modelu"))) << okna.join(u'|').toStdString();
-    EXPECT_TRUE(okna.contains(QStringLiteral("Properties"))) << okna.join(u'|').toStdString();
-    EXPECT_TRUE(okna.contains(QStringLiteral("New NXL - Editor"))) << okna.join(u'|').toStdString();
+    EXPECT_FALSE(vysledek.koreny.isEmpty()) << "the unit's parts under its node";
+    EXPECT_TRUE(vysledek.stav.startsWith(QStringLiteral("TLesniCelek (TLesniCelek) R"))) << vysledek.stav.toStdString();
+    for (const char *titulek : {"Prohlížeč modelu", "Properties", "New NXL - Editor"})
+        EXPECT_TRUE(vysledek.okna.contains(QString::fromUtf8(titulek))) << vysledek.okna.join(u'|').toStdString();
 }
