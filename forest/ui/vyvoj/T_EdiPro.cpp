@@ -12,16 +12,9 @@
 #include <QTabWidget>
 #include <QTableWidget>
 
-NEXOR_IMPLEMENT_CLASS(TObjectPropertyEditor, TTool, "T_EdiPro")
+NEXOR_IMPLEMENT_CLASS(TObjectPropertyEditor, TNastrojSOknem, "T_EdiPro")
 
-void TObjectPropertyEditor::DeclareProperties(TPropertyBuilder<TObjectPropertyEditor> &p)
-{
-    p.Integer("Left", &TObjectPropertyEditor::GetLeft, &TObjectPropertyEditor::SetLeft);
-    p.Integer("Top", &TObjectPropertyEditor::GetTop, &TObjectPropertyEditor::SetTop);
-    p.Integer("Width", &TObjectPropertyEditor::GetWidth, &TObjectPropertyEditor::SetWidth);
-    p.Integer("Height", &TObjectPropertyEditor::GetHeight, &TObjectPropertyEditor::SetHeight);
-    p.String("Caption", &TObjectPropertyEditor::GetCaption, &TObjectPropertyEditor::SetCaption);
-}
+void TObjectPropertyEditor::DeclareProperties(TPropertyBuilder<TObjectPropertyEditor> &) {}
 
 namespace {
 
@@ -75,16 +68,10 @@ TFProp *TObjectPropertyEditor::Form()
     return mOkno;
 }
 
-qint32 TObjectPropertyEditor::GetLeft() { return Form()->x(); }
-qint32 TObjectPropertyEditor::GetTop() { return Form()->y(); }
-qint32 TObjectPropertyEditor::GetWidth() { return Form()->width(); }
-qint32 TObjectPropertyEditor::GetHeight() { return Form()->height(); }
-void TObjectPropertyEditor::SetLeft(qint32 value) { Form()->move(value, Form()->y()); }
-void TObjectPropertyEditor::SetTop(qint32 value) { Form()->move(Form()->x(), value); }
-void TObjectPropertyEditor::SetWidth(qint32 value) { Form()->resize(value, Form()->height()); }
-void TObjectPropertyEditor::SetHeight(qint32 value) { Form()->resize(Form()->width(), value); }
-QString TObjectPropertyEditor::GetCaption() { return Form()->windowTitle(); }
-void TObjectPropertyEditor::SetCaption(const QString &value) { Form()->setWindowTitle(value); }
+QWidget &TObjectPropertyEditor::Okno()
+{
+    return *Form();
+}
 
 void TObjectPropertyEditor::Execute()
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/tools/Tools.h"
+#include "forest/ui/vyvoj/NastrojSOknem.h"
 
 #include <QPointer>
 
@@ -22,7 +22,7 @@ constexpr qint32 ExploreModel = 39;
 constexpr qint32 ExploreOwners = 40;
 } // namespace PropertyEditorMessage
 
-class TObjectPropertyEditor : public TTool
+class TObjectPropertyEditor : public TNastrojSOknem
 {
     NEXOR_CLASS(TObjectPropertyEditor)
 public:
@@ -32,21 +32,14 @@ public:
 
     /// The window, created on first use.
     [[nodiscard]] TFProp *Form();
-    [[nodiscard]] virtual qint32 GetLeft();
-    [[nodiscard]] virtual qint32 GetTop();
-    [[nodiscard]] virtual qint32 GetWidth();
-    [[nodiscard]] virtual qint32 GetHeight();
-    virtual void SetLeft(qint32 value);
-    virtual void SetTop(qint32 value);
-    virtual void SetWidth(qint32 value);
-    virtual void SetHeight(qint32 value);
-    [[nodiscard]] virtual QString GetCaption();
-    virtual void SetCaption(const QString &value);
 
     /// Builds and shows the window over Input.
     void Execute() override;
     /// Code ApplyCell: the typed text of the cell's row is applied.
     void HandleMessage(TNexorMessage &message, bool &handled) override;
+
+protected:
+    [[nodiscard]] QWidget &Okno() override;
 
 private:
     /// Fills the grids; on the first fill rows are appended, later overwritten.

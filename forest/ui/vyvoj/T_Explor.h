@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/tools/Tools.h"
+#include "forest/ui/vyvoj/NastrojSOknem.h"
 
 #include <QPointer>
 
@@ -21,7 +21,7 @@ constexpr qint32 Load = 27;
 constexpr qint32 Save = 26;
 } // namespace ExplorerMessage
 
-class TExplorer : public TTool
+class TExplorer : public TNastrojSOknem
 {
     NEXOR_CLASS(TExplorer)
 public:
@@ -37,19 +37,12 @@ public:
     void SetShowOwners(bool value) { mShowOwners = value; }
     [[nodiscard]] bool DontShowList() const { return mDontShowList; }
     void SetDontShowList(bool value) { mDontShowList = value; }
-    [[nodiscard]] virtual qint32 GetLeft();
-    [[nodiscard]] virtual qint32 GetTop();
-    [[nodiscard]] virtual qint32 GetWidth();
-    [[nodiscard]] virtual qint32 GetHeight();
-    virtual void SetLeft(qint32 value);
-    virtual void SetTop(qint32 value);
-    virtual void SetWidth(qint32 value);
-    virtual void SetHeight(qint32 value);
-    [[nodiscard]] virtual QString GetCaption();
-    virtual void SetCaption(const QString &value);
 
     /// Adds Input as a new root of the tree and shows the window.
     void Execute() override;
+
+protected:
+    [[nodiscard]] QWidget &Okno() override;
 
 private:
     QPointer<TExplorerForm> mOkno;
