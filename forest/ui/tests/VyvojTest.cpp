@@ -22,6 +22,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QAction>
 #include <QCheckBox>
 #include <QLabel>
 #include <QTabWidget>
@@ -208,6 +209,13 @@ TEST_F(Vyvoj, ClassPropertiesAndSearchesReportInTheirOwnWords)
     Dialog().Editor().setPlainText(QStringLiteral("Nic"));
     Dialog().VlastnostiTridy();
     EXPECT_EQ(Dialog().Vystup(), QStringList{QStringLiteral("Třída Nic neexistuje")});
+
+    // The option "Show line numbers" opens the gutter.
+    const int vlevo = Dialog().Editor().viewport()->geometry().left();
+    for (QAction *volba : Dialog().findChildren<QAction *>())
+        if (volba->text() == QStringLiteral("Show line nu&mbers"))
+            volba->setChecked(true);
+    EXPECT_GT(Dialog().Editor().viewport()->geometry().left(), vlevo);
 
     Dialog().Editor().setPlainText(QStringLiteral("abc abc"));
     Dialog().Editor().moveCursor(QTextCursor::Start);

@@ -1,6 +1,7 @@
 #include "forest/ui/vyvoj/TCommandLineDlg.h"
 
 #include "forest/ui/vyvoj/TNXLHighlighter.h"
+#include "forest/ui/vyvoj/TSyntaxEdit.h"
 #include "framework/elements/Worlds.h"
 #include "framework/utils/AppPaths.h"
 #include "script/T_cmdln.h"
@@ -83,7 +84,7 @@ TCommandLineDlg::TCommandLineDlg(QWidget *parent, QString iniFile)
     setAttribute(Qt::WA_DeleteOnClose);
     setAcceptDrops(true);
 
-    mEditor = new QPlainTextEdit;
+    mEditor = new TSyntaxEdit;
     mEditor->setObjectName(QStringLiteral("SyntaxEdit"));
     mEditor->setLineWrapMode(QPlainTextEdit::NoWrap);
     mEditor->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
@@ -216,6 +217,7 @@ void TCommandLineDlg::PostavVolby(QMenu *menu)
             case Volba::SyntaxHighlighting: mZvyraznovac->setDocument(ano ? mEditor->document() : nullptr); break;
             case Volba::ShowControlChars: ZobrazRidiciZnaky(*mEditor, ano); break;
             case Volba::AutoIndent: mOdsazovat = ano; break;
+            case Volba::LineNumbers: mEditor->NastavCislaRadku(ano); break;
             case Volba::TabChars: mTabulatory = ano; break;
             default: break;
             }
@@ -249,6 +251,11 @@ void TCommandLineDlg::UkazRezim()
     mPanely[2]->setText(mEditor->isReadOnly()        ? QStringLiteral("Read only")
                         : mEditor->overwriteMode() ? QStringLiteral("Overwrite")
                                                    : QStringLiteral("Insert"));
+}
+
+QPlainTextEdit &TCommandLineDlg::Editor() const
+{
+    return *mEditor;
 }
 
 QStringList TCommandLineDlg::Vystup() const

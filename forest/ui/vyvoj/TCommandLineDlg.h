@@ -22,6 +22,7 @@ class QSpinBox;
 class TCommandLine;
 class TElement;
 class TNXLHighlighter;
+class TSyntaxEdit;
 
 /// What the last search looked for and how.
 struct THledani
@@ -65,7 +66,7 @@ public:
     /// "Hledat další...": the last search again.
     void HledejDalsi();
 
-    [[nodiscard]] QPlainTextEdit &Editor() const { return *mEditor; }
+    [[nodiscard]] QPlainTextEdit &Editor() const;
     [[nodiscard]] QStringList Vystup() const;
     [[nodiscard]] const QStringList &Historie() const { return mHistorie; }
     [[nodiscard]] QString NazevSouboru() const { return mSoubor; }
@@ -99,7 +100,7 @@ private:
     TWeakElement mSvet;
     std::unique_ptr<TCommandLine> mInterpret;
     TNXLHighlighter *mZvyraznovac = nullptr;
-    QPlainTextEdit *mEditor = nullptr;
+    TSyntaxEdit *mEditor = nullptr;
     QPlainTextEdit *mMemo = nullptr;
     QCheckBox *mVycet = nullptr;
     QLabel *mDioda = nullptr;

@@ -1,4 +1,5 @@
 #include "forest/ui/vyvoj/TCommandLineDlg.h"
+#include "forest/ui/vyvoj/TSyntaxEdit.h"
 
 #include "framework/elements/E_Class.h"
 #include "framework/elements/Worlds.h"
