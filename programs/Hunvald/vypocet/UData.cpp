@@ -3,7 +3,6 @@
 #include "programs/Hunvald/vypocet/HunvaldDB.h"
 #include "programs/Hunvald/vypocet/RadkyZapisniku.h"
 
-#include "forest/database/ovr98/Sp_ovr98.h"
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/lesodd/E_LesOddPrepinace.h"
 #include "forest/unit/celek/E_lesCel.h"
@@ -29,17 +28,8 @@ void TFRDataZapisniku::OtevriLesniCelek()
 {
     PrepinaceModelu().ZasobyBezKury = false;
     mOtevren = false;
-    if (!mCelek) {
-        auto celek = std::make_unique<TLesniCelek>();
-        QCoreApplication::processEvents();
-        celek->UrciZdroj(false, QString(), false, true);
-        QCoreApplication::processEvents();
-        if (celek->DruhZdroje() == DruhZdrojeNenastaven) {
-            platform::ui::interaction().message(QStringLiteral("Nebyla vybrána žádná databáze."));
-            throw EUkonceniAplikace(QStringLiteral("Nebyla vybrána žádná databáze."));
-        }
-        mCelek = std::move(celek);
-    }
+    if (!mCelek)
+        mCelek = CelekZVybranehoZdroje(true);
     mOtevren = true;
     mCelek->PripojZdroj();
 }

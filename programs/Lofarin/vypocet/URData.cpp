@@ -21,15 +21,8 @@ TFRData::~TFRData() = default;
 void TFRData::OtevriLesniCelek()
 {
     PrepinaceModelu().ZasobyBezKury = true;
-    if (!mCelek) {
-        auto celek = std::make_unique<TLesniCelek>();
-        celek->UrciZdroj(false, QString(), false, false);
-        if (celek->DruhZdroje() == DruhZdrojeNenastaven) {
-            platform::ui::interaction().message(QStringLiteral("Nebyla vybrána žádná databáze."));
-            throw EUkonceniAplikace(QStringLiteral("Nebyla vybrána žádná databáze."));
-        }
-        mCelek = std::move(celek);
-    }
+    if (!mCelek)
+        mCelek = CelekZVybranehoZdroje(false);
     mCelek->PripojZdroj();
 }
 

@@ -17,6 +17,7 @@
 #include "platform/canvas/RecordingPrinterSystem.h"
 #include "platform/canvas/SestCanvas.h"
 #include "platform/canvas/qt/USestCanvas.h"
+#include "platform/canvas/tests/TiskDoPdf.h"
 #include "platform/data/Database.h"
 #include "platform/data/Table.h"
 #include "platform/text/CzechFormat.h"
@@ -26,7 +27,6 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -149,14 +149,9 @@ TEST_F(HunvaldTest, TheFormsOfTheSamplePrintToPdfOnePerStandInOrder)
     }
 
     const QString pdf = okno.Program().Data().PracovniAdresar() + QStringLiteral("zapisnik.pdf");
-    platform::ui::PrintSetup nastaveni;
-    nastaveni.printerName = QStringLiteral("Tiskárna");
-    nastaveni.outputFile = pdf;
-    platform::canvas::Printer().SetPrinter(QStringLiteral("Tiskárna"), QString(), QString(), nastaveni);
+    platform::canvas::tests::TiskniDoPdf(QStringLiteral("Tiskárna"), pdf);
     nahled->Tiskni();
-    QFile soubor(pdf);
-    ASSERT_TRUE(soubor.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(soubor.read(5) == "%PDF-");
+    EXPECT_TRUE(platform::canvas::tests::JePdf(pdf));
     EXPECT_EQ(mVzorek.mUi->texts({Kind::Message, Kind::Warning, Kind::Error}), QStringList());
 }
 
