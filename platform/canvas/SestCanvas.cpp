@@ -79,7 +79,11 @@ int TSestCanvas::Vykresli(int od, int po, Canvas &canvas, const std::function<vo
     return vykresleno;
 }
 
-void TiskniRozsah(TSestCanvas &sestava, int od, int po)
+namespace {
+
+/// The print frame: a busy printer refused, the notice shown, the report's
+/// orientation set and put back, the job ended however the drawing ends.
+void Tiskni(const TSestCanvas &sestava, const std::function<void(TPrinter &)> &kresli)
 {
     TPrinter &tiskarna = Printer();
     if (tiskarna.Printing()) {
@@ -94,8 +98,7 @@ void TiskniRozsah(TSestCanvas &sestava, int od, int po)
     try {
         tiskarna.SetOrientation(sestava.NaSirku() ? TPrinterOrientation::poLandscape
                                                   : TPrinterOrientation::poPortrait);
-        (void)sestava.Vykresli(od, po, tiskarna.GetCanvas(), [&] { tiskarna.BeginDoc(); },
-                               [&] { tiskarna.NewPage(); });
+        kresli(tiskarna);
         if (tiskarna.Printing())
             tiskarna.EndDoc();
     } catch (const std::exception &chyba) {
@@ -109,6 +112,29 @@ void TiskniRozsah(TSestCanvas &sestava, int od, int po)
     } catch (const EPrinter &) {
         // A printer without settings has no orientation to put back.
     }
+}
+
+} // namespace
+
+void TiskniRozsah(TSestCanvas &sestava, int od, int po)
+{
+    Tiskni(sestava, [&](TPrinter &tiskarna) {
+        (void)sestava.Vykresli(od, po, tiskarna.GetCanvas(), [&] { tiskarna.BeginDoc(); },
+                               [&] { tiskarna.NewPage(); });
+    });
+}
+
+void TiskniKopie(TSestCanvas &sestava, int kopii)
+{
+    Tiskni(sestava, [&](TPrinter &tiskarna) {
+        for (int kopie = 0; kopie < kopii; ++kopie)
+            (void)sestava.Vykresli(1, 1, tiskarna.GetCanvas(), [&] {
+                if (kopie == 0)
+                    tiskarna.BeginDoc();
+                else
+                    tiskarna.NewPage();
+            }, [] {});
+    });
 }
 
 } // namespace platform::canvas

@@ -84,5 +84,8 @@ private:
 /// "Tiskárna je zaneprázdněna !" and nothing printed; an error aborts the
 /// job and shows its message.
 void TiskniRozsah(TSestCanvas &sestava, int od, int po);
+/// Prints the report's first page `kopii` times in one job, each copy after
+/// the first on a new sheet, as TiskniRozsah prints.
+void TiskniKopie(TSestCanvas &sestava, int kopii);
 
 } // namespace platform::canvas

@@ -40,6 +40,13 @@ QComboBox *Vyber(QWidget *rodic, const QString &jmeno, int pocet)
 
 } // namespace
 
+int PocetKopii(const QString &text)
+{
+    bool cislo = false;
+    const int pocet = text.trimmed().toInt(&cislo);
+    return cislo && pocet > 0 ? pocet : 1;
+}
+
 TFSestCanvas::TFSestCanvas(const QString &titulek, std::unique_ptr<TSestCanvas> sestava, bool rozsah,
                            QWidget *rodic)
     : QDialog(rodic), mSestava(std::move(sestava)), mRozsah(rozsah)
@@ -50,7 +57,8 @@ TFSestCanvas::TFSestCanvas(const QString &titulek, std::unique_ptr<TSestCanvas> 
     const int pocet = mSestava->PocetStranek();
 
     auto *ovladani = new QHBoxLayout;
-    ovladani->addWidget(new QLabel(QStringLiteral("Výběr stránky v náhledu"), this));
+    auto *popisStranky = new QLabel(QStringLiteral("Výběr stránky v náhledu"), this);
+    ovladani->addWidget(popisStranky);
     auto *prvni = Tlacitko(this, QStringLiteral("SBFirst"), QStringLiteral("|<"), QStringLiteral("Na první stránku"));
     auto *predchozi =
         Tlacitko(this, QStringLiteral("SBPrior"), QStringLiteral("<"), QStringLiteral("Na předcházející stránku"));
@@ -63,10 +71,23 @@ TFSestCanvas::TFSestCanvas(const QString &titulek, std::unique_ptr<TSestCanvas> 
     mTiskDo->setCurrentIndex(pocet - 1);
     mTiskOd->setVisible(rozsah);
     mTiskDo->setVisible(rozsah);
+    mPopisKopii = new QLabel(QStringLiteral("Počet listů k tisku"), this);
+    mKopie = new QComboBox(this);
+    mKopie->setObjectName(QStringLiteral("CBKopie"));
+    mKopie->setEditable(true);
+    for (const int pocet : {1, 2, 3, 4, 5, 7, 10, 15, 20, 30, 40, 50})
+        mKopie->addItem(QString::number(pocet));
+    mPopisKopii->setVisible(false);
+    mKopie->setVisible(false);
+    connect(mKopie, &QComboBox::editTextChanged, this, [this](const QString &text) {
+        if (PocetKopii(text) != text.trimmed().toInt())
+            mKopie->setEditText(QStringLiteral("1"));
+    });
+    mNavigace = {popisStranky, prvni, predchozi, mStranky, dalsi, posledni};
     auto *tisk = Tlacitko(this, QStringLiteral("Tisk"), QStringLiteral("Tisk"), QStringLiteral("Tisk na výchozí tiskárnu"));
     auto *navrat = Tlacitko(this, QStringLiteral("Navrat"), QStringLiteral("Návrat"), QStringLiteral("Ukončení náhledu"));
     for (QWidget *w : std::initializer_list<QWidget *>{prvni, predchozi, mStranky, dalsi, posledni, mTiskOd, mTiskDo,
-                                                       tisk, navrat})
+                                                       mPopisKopii, mKopie, tisk, navrat})
         ovladani->addWidget(w);
 
     mObrazek = new QLabel(this);
@@ -127,8 +148,24 @@ void TFSestCanvas::ZobrazStranku(int cislo)
     mKresli = false;
 }
 
+void TFSestCanvas::NabidniKopie()
+{
+    mKopieRezim = true;
+    for (QWidget *w : std::as_const(mNavigace))
+        w->setVisible(false);
+    mTiskOd->setVisible(false);
+    mTiskDo->setVisible(false);
+    mPopisKopii->setVisible(true);
+    mKopie->setVisible(true);
+    mKopie->setCurrentIndex(0);
+}
+
 void TFSestCanvas::Tiskni()
 {
+    if (mKopieRezim) {
+        TiskniKopie(*mSestava, PocetKopii(mKopie->currentText()));
+        return;
+    }
     const int od = mRozsah ? mTiskOd->currentIndex() + 1 : 1;
     const int po = mRozsah ? mTiskDo->currentIndex() + 1 : mSestava->PocetStranek();
     TiskniRozsah(*mSestava, od, po);

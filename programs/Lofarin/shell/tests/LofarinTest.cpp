@@ -17,6 +17,7 @@
 #include "platform/canvas/RecordingPrinterSystem.h"
 #include "platform/canvas/SestCanvas.h"
 #include "platform/canvas/qt/USestCanvas.h"
+#include "platform/canvas/tests/TiskDoPdf.h"
 #include "platform/data/Database.h"
 #include "platform/data/Table.h"
 #include "platform/ui/ScopedInteraction.h"
@@ -153,14 +154,9 @@ TEST_F(LofarinTest, ThePrintedListGoesToPdfWithALinePerListedSpeciesLine)
     EXPECT_EQ(radky, QStringList({QStringLiteral("2a11a"), QStringLiteral("2a12a"), QStringLiteral("1a11a")}));
 
     const QString pdf = program.Data().PracovniAdresar() + QStringLiteral("seznam.pdf");
-    platform::ui::PrintSetup nastaveni;
-    nastaveni.printerName = QStringLiteral("Tiskárna");
-    nastaveni.outputFile = pdf;
-    platform::canvas::Printer().SetPrinter(QStringLiteral("Tiskárna"), QString(), QString(), nastaveni);
+    platform::canvas::tests::TiskniDoPdf(QStringLiteral("Tiskárna"), pdf);
     nahled->Tiskni();
-    QFile soubor(pdf);
-    ASSERT_TRUE(soubor.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(soubor.read(5) == "%PDF-");
+    EXPECT_TRUE(platform::canvas::tests::JePdf(pdf));
     nahled->close();
     EXPECT_EQ(mVzorek.mUi->texts({Kind::Message, Kind::Warning, Kind::Error}), QStringList());
     platform::canvas::installPrinterSystem(std::make_shared<platform::canvas::NoPrinterSystem>());

@@ -1,0 +1,51 @@
+#include "forest/unit/celek/PracovniSlozka.h"
+
+#include "forest/database/ovr98/Sp_ovr98.h"
+#include "forest/database/zdroje/Sp_vyhso.h"
+#include "forest/unit/celek/E_lesCel.h"
+#include "platform/text/IniFile.h"
+#include "platform/text/PathResolver.h"
+#include "platform/ui/Interaction.h"
+
+#include <QDir>
+
+#include <stdexcept>
+
+namespace {
+
+/// The data folder of vqv.ini's key Data, read as a settings path.
+QString SlozkaDatZVqv()
+{
+    QString hodnota = platform::text::IniFile(SouborNastaveni(QStringLiteral("vqv.ini")))
+                          .readString(QStringLiteral("Database"), QStringLiteral("Data"), QString());
+    const qsizetype predpona = hodnota.indexOf(QStringLiteral("PATH="), 0, Qt::CaseInsensitive);
+    if (predpona >= 0)
+        hodnota.remove(predpona, 5);
+    return hodnota.isEmpty() ? QString() : QDir::cleanPath(CestaVyhledavani(hodnota));
+}
+
+} // namespace
+
+std::unique_ptr<TLesniCelek> CelekZVybranehoZdroje(bool bezKontroly)
+{
+    auto celek = std::make_unique<TLesniCelek>();
+    celek->UrciZdroj(false, QString(), false, bezKontroly);
+    if (celek->DruhZdroje() == DruhZdrojeNenastaven) {
+        platform::ui::interaction().message(QStringLiteral("Nebyla vybrána žádná databáze."));
+        throw EUkonceniAplikace(QStringLiteral("Nebyla vybrána žádná databáze."));
+    }
+    return celek;
+}
+
+QString PracovniSlozkaTabulek(const TLesniCelek *celek)
+{
+    QString data = SlozkaDatZVqv();
+    if (data.isEmpty() && celek)
+        data = QDir::cleanPath(celek->adresarObecnychDatLHP());
+    if (data.isEmpty() || !QDir(data).exists())
+        throw std::runtime_error(QStringLiteral("Adresář dat \"%1\" neexistuje.").arg(data).toStdString());
+    const QString slozka = platform::text::PathResolver::entryPath(data, QStringLiteral("Tabulky"));
+    if (!QDir().mkpath(slozka))
+        throw std::runtime_error(QStringLiteral("Nelze vytvořit adresář \"%1\".").arg(slozka).toStdString());
+    return slozka;
+}
