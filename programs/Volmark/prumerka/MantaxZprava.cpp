@@ -27,8 +27,9 @@ int CisloSkupiny(const QString &text)
     while (i < text.size() && text[i] == QLatin1Char(' '))
         ++i;
     const QString cislo = text.mid(i);
-    const bool cislice = !cislo.isEmpty()
-                      && std::all_of(cislo.begin() + (cislo[0] == QLatin1Char('-') ? 1 : 0), cislo.end(),
+    const qsizetype znamenko = cislo.startsWith(QLatin1Char('-')) ? 1 : 0;
+    const bool cislice = cislo.size() > znamenko
+                      && std::all_of(cislo.begin() + znamenko, cislo.end(),
                                      [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
     return cislice ? cislo.toInt() : 0;
 }

@@ -84,7 +84,7 @@ TEST(MantaxZprava, TreelistGroupsCountTheLineBreaks)
     EXPECT_EQ(ZaznamyTreelistu({QStringLiteral("1243130012")}), (std::vector<Z>{{1, 243}, {1, 300}, {1, 0}}));
     // "x2a3", then the line break and "72": no group reads.
     EXPECT_EQ(ZaznamyTreelistu({QStringLiteral("x2a3"), QStringLiteral("72")}), (std::vector<Z>{{0, 0}, {0, 0}}));
-    EXPECT_EQ(ZaznamyTreelistu({QStringLiteral("1 24")}), (std::vector<Z>{{1, 24}}));
+    EXPECT_EQ(ZaznamyTreelistu({QStringLiteral("1 240-12-1-2")}), (std::vector<Z>{{1, 24}, {0, -12}, {0, 0}}));
     EXPECT_TRUE(ZaznamyTreelistu({}).empty());
 }
 
