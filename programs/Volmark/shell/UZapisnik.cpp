@@ -1,13 +1,17 @@
 #include "programs/Volmark/shell/UZapisnik.h"
 
-#include "programs/Volmark/core/Ladeni.h"
 #include "programs/Volmark/core/SouborVolmark.h"
 #include "programs/Volmark/databaze/UVybPor.h"
+#include "programs/Volmark/okna/PolohaOkna.h"
 #include "programs/Volmark/okna/UPopisPo.h"
+#include "programs/Volmark/okna/UVyberNoveDrev.h"
+#include "programs/Volmark/okna/UVyskGraf.h"
 #include "programs/Volmark/okna/UVybPor.h"
 #include "programs/Volmark/okna/UVysky.h"
 #include "programs/Volmark/databaze/UDatabaze.h"
 #include "programs/Volmark/core/Texty.h"
+#include "forest/ui/nastroje/T_maintl.h"
+#include "framework/elements/Worlds.h"
 #include "platform/data/ErrorText.h"
 #include "platform/text/IniFile.h"
 #include "platform/text/Places.h"
@@ -15,9 +19,10 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHeaderView>
-#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -28,6 +33,7 @@ namespace {
 
 const QString Nastaveni = QStringLiteral("VOLMARK.INI");
 const QString SekceStupnu = QStringLiteral("Tloustkove_stupne");
+const QString PolohaZapisniku = QStringLiteral("Zapisnik");
 
 QString SouborNastaveni()
 {
@@ -57,6 +63,8 @@ TFZapisnik::TFZapisnik(QWidget *parent)
     , mVysky(new TFVysky(this))
     , mVybPor(new TFVybPor(this))
     , mPopisPor(new TFPopisPor(mZapisnik, this))
+    , mNovaDrev(new TVyberNoveDrev(SouborNastaveni(), this))
+    , mVyskGraf(new TFVyskGraf(this))
 {
     setObjectName(QStringLiteral("Zapisnik"));
     setWindowTitle(QStringLiteral("Volmark - průměrkovací zápisník"));
@@ -69,7 +77,7 @@ TFZapisnik::TFZapisnik(QWidget *parent)
     mMrizka->setHorizontalHeaderLabels({QStringLiteral("Tloušťka"), QStringLiteral("Četnost"),
                                         QStringLiteral("Objem jedn."), QStringLiteral("Objem")});
     mMrizka->verticalHeader()->hide();
-    mriz->addWidget(mMrizka, 0, 0, 10, 1);
+    mriz->addWidget(mMrizka, 0, 0, 11, 1);
 
     const auto popisek = [&](const QString &text, int radek) { mriz->addWidget(new QLabel(text, plocha), radek, 1); };
     const auto edit = [&](const char *jmeno, int radek, bool jenCist) {
@@ -98,16 +106,18 @@ TFZapisnik::TFZapisnik(QWidget *parent)
         return b;
     };
     mBTloustka = tlacitko(QStringLiteral("Tloušťka"), "BTloustka", 5);
-    mBVypocet = tlacitko(QStringLiteral("Výpočet "), "BVypocet", 6);
-    mBZaznam = tlacitko(QStringLiteral("Záznam"), "BZaznam", 7);
-    mBZeZaznamu = tlacitko(QStringLiteral("Ze záznamu"), "BZeZaznamu", 8);
+    mBVyska = tlacitko(QStringLiteral("Výška"), "BVyska", 6);
+    connect(mBVyska, &QPushButton::clicked, this, &TFZapisnik::Vyska);
+    mBVypocet = tlacitko(QStringLiteral("Výpočet "), "BVypocet", 7);
+    mBZaznam = tlacitko(QStringLiteral("Záznam"), "BZaznam", 8);
+    mBZeZaznamu = tlacitko(QStringLiteral("Ze záznamu"), "BZeZaznamu", 9);
     connect(mBZeZaznamu, &QPushButton::clicked, this, [this] {
         Prikaz([this] {
             mRizeni.ZeZaznamu();
             return QString();
         });
     });
-    mBPopis = tlacitko(QStringLiteral("Popis porostu"), "BPopis", 9);
+    mBPopis = tlacitko(QStringLiteral("Popis porostu"), "BPopis", 10);
     connect(mBPopis, &QPushButton::clicked, this, [this] {
         mPopisPor->Zobraz();
         mPopisPor->exec();
@@ -124,6 +134,16 @@ TFZapisnik::TFZapisnik(QWidget *parent)
     connect(mVyber, &QComboBox::activated, this, [this](int index) {
         Prikaz([this, index] {
             mRizeni.ZvolDrevinu(index);
+            return QString();
+        });
+    });
+    // The trees of a cell count as soon as it is typed.
+    connect(mMrizka, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *polozka) {
+        const auto radek = static_cast<std::size_t>(polozka->row());
+        if (polozka->column() != 1 || radek >= mRizeni.Mrizka.size())
+            return;
+        Prikaz([this, radek, text = polozka->text()] {
+            mRizeni.ZmenCetnost(radek, text);
             return QString();
         });
     });
@@ -175,15 +195,24 @@ void TFZapisnik::Vysky()
     });
 }
 
+void TFZapisnik::Vyska()
+{
+    Prikaz([this] {
+        TManual225 zaznam;
+        mZapisnik.StavDoZaznamu(zaznam);
+        if (mVyskGraf->ZobrazGrafikon(zaznam, TextNaCislo(mRizeni.EditTloustka, mZapisnik.AktualniDrevina.TLOUSTKA)))
+            mRizeni.PrevezmiStredniVysku(zaznam.VYSKA);
+        return QString();
+    });
+}
+
 void TFZapisnik::VytvorMenu()
 {
     QMenu *data = menuBar()->addMenu(QStringLiteral("&Data"));
     data->addAction(QStringLiteral("&Nová dřevina"), this, [this] {
-        bool ok = false;
-        const QString kod = QInputDialog::getItem(this, QStringLiteral("Nová dřevina"), QStringLiteral("Dřevina"),
-                                                  DrevZkratky(), 0, false, &ok);
-        if (ok)
-            Prikaz([this, kod] {
+        mNovaDrev->exec();
+        if (mNovaDrev->Vybrano())
+            Prikaz([this, kod = mNovaDrev->Kod()] {
                 mRizeni.NovaDrevina(kod);
                 return QString();
             });
@@ -236,6 +265,20 @@ void TFZapisnik::VytvorMenu()
     data->addAction(QStringLiteral("Výšky"), this, &TFZapisnik::Vysky);
     data->addSeparator();
     data->addAction(QStringLiteral("&Konec"), this, &QWidget::close);
+
+    QMenu *informace = menuBar()->addMenu(QStringLiteral("Informace"));
+    informace->addAction(QStringLiteral("O &programu"), this, [] {
+        if (DEDEDirar *svet = TheWorld())
+            static_cast<TOldMainTool *>(svet->GetMainTool())->StartInfoProgram();
+    });
+    // The help is an HTML page beside the program; without it the item is
+    // greyed out.
+    const QString navod = QDir(SlozkaProgramu()).filePath(QStringLiteral("ProgramVolmark.htm"));
+    QAction *napoveda = informace->addAction(QStringLiteral("Návod"), this,
+                                             [navod] { platform::ui::interaction().openDocument(navod); });
+    napoveda->setObjectName(QStringLiteral("Navod"));
+    connect(informace, &QMenu::aboutToShow, napoveda, [napoveda, navod] { napoveda->setEnabled(QFileInfo::exists(navod)); });
+    napoveda->setEnabled(QFileInfo::exists(navod));
 }
 
 bool TFZapisnik::FormShow()
@@ -246,6 +289,7 @@ bool TFZapisnik::FormShow()
     mZapisnik.TlStupne.Sirka = sirka >= 1 && sirka <= 4 ? sirka : 4;
     mZapisnik.TlStupne.Prvni = pocatek > 0 ? pocatek : 10;
     mRizeni.TlStupneDoTabulky();
+    NactiPolohuOkna(*this, SouborNastaveni(), PolohaZapisniku);
     if (!mDatabaze.VyberData())
         return false;
     mZapisnik.Priznaky.Ulozeno = true;
@@ -256,6 +300,7 @@ bool TFZapisnik::FormShow()
 void TFZapisnik::Zobraz()
 {
     const QSignalBlocker blokace(mVyber);
+    const QSignalBlocker blokaceMrizky(mMrizka);
     mVyber->clear();
     mVyber->addItems(mRizeni.Vyber);
     mVyber->setCurrentIndex(mRizeni.Vybrana);
@@ -277,6 +322,7 @@ void TFZapisnik::Zobraz()
     const TOvladani o = mRizeni.NastavOvladani();
     mBVypocet->setEnabled(o.Vypocet);
     mBTloustka->setEnabled(o.Tloustka);
+    mBVyska->setEnabled(o.Vyska);
     mTloustka->setEnabled(o.Tloustka);
     mVyska->setEnabled(o.Tloustka);
     mVyber->setEnabled(o.VyberDreviny);
@@ -288,10 +334,6 @@ void TFZapisnik::Zobraz()
 
 void TFZapisnik::PrevezmiMrizku()
 {
-    for (std::size_t r = 0; r < mRizeni.Mrizka.size(); ++r) {
-        const QTableWidgetItem *polozka = mMrizka->item(static_cast<int>(r), 1);
-        mRizeni.Mrizka[r].Cetnost = polozka ? polozka->text() : QString();
-    }
     mRizeni.EditTloustka = mTloustka->text();
     mRizeni.EditVyska = mVyska->text();
 }
@@ -316,6 +358,8 @@ void TFZapisnik::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
+    UlozPolohuOkna(*this, SouborNastaveni(), PolohaZapisniku);
+    mNovaDrev->UlozPolohu();
     platform::text::IniFile nastaveni(SouborNastaveni());
     nastaveni.writeString(SekceStupnu, QStringLiteral("Sirka"), QString::number(mZapisnik.TlStupne.Sirka));
     nastaveni.writeString(SekceStupnu, QStringLiteral("Pocatek"),

@@ -12,7 +12,9 @@ class QPushButton;
 class QTableWidget;
 class TFPopisPor;
 class TFVybPor;
+class TFVyskGraf;
 class TFVysky;
+class TVyberNoveDrev;
 
 // The main window "Volmark - průměrkovací zápisník": the notebook grid of
 // diameter classes with its totals row, the species chooser, the mean-tree
@@ -43,9 +45,14 @@ private:
     /// warning or error shown through the interaction service, then the
     /// window shown again.
     void Prikaz(const std::function<QString()> &prikaz);
+    /// The mean-tree edits into the window's logic (the grid's trees are
+    /// taken as each cell is typed).
     void PrevezmiMrizku();
     /// "Výšky": the heights of the species shown, taken over on OK.
     void Vysky();
+    /// "Výška": the height chart of the species shown; its mean height
+    /// taken over on OK.
+    void Vyska();
     /// "Výběr nebo výmaz porostu z databáze": the stand list, then the
     /// stand chosen loaded into the notebook or added to it.
     void VyberPorostu();
@@ -56,6 +63,8 @@ private:
     TFVysky *mVysky;
     TFVybPor *mVybPor;
     TFPopisPor *mPopisPor;
+    TVyberNoveDrev *mNovaDrev;
+    TFVyskGraf *mVyskGraf;
     QTableWidget *mMrizka;
     QComboBox *mVyber;
     QLineEdit *mJmeno;
@@ -63,6 +72,7 @@ private:
     QLineEdit *mVyska;
     QLineEdit *mKrivka;
     QPushButton *mBTloustka;
+    QPushButton *mBVyska;
     QPushButton *mBVypocet;
     QPushButton *mBZaznam;
     QPushButton *mBZeZaznamu;

@@ -1,0 +1,123 @@
+// The notebook window's menus and buttons that open the smaller windows:
+// the species chooser, the height chart and the help page.
+
+#include "programs/Volmark/shell/UZapisnik.h"
+
+#include "programs/Volmark/core/Zapisnik.h"
+#include "platform/ui/ScopedInteraction.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+
+namespace {
+
+using Kind = platform::ui::ScriptedInteraction::Kind;
+
+class ZapisnikOkno : public testing::Test
+{
+protected:
+    ZapisnikOkno()
+        : mPuvodni(qgetenv("LESNISADA_SUITE_DIR"))
+    {
+        qputenv("LESNISADA_SUITE_DIR", mSada.path().toLocal8Bit());
+        mOkno = std::make_unique<TFZapisnik>();
+    }
+    ~ZapisnikOkno() override
+    {
+        mOkno.reset();
+        qputenv("LESNISADA_SUITE_DIR", mPuvodni);
+    }
+
+    QAction *Polozka(const QString &text) const
+    {
+        for (QAction *a : mOkno->menuBar()->findChildren<QAction *>())
+            if (a->text() == text)
+                return a;
+        return nullptr;
+    }
+
+    /// Clicks a button of the dialog once it runs modally.
+    void PotomKlikni(const char *dialog, const QString &tlacitko)
+    {
+        QTimer::singleShot(0, mOkno.get(), [this, dialog, tlacitko] {
+            auto *d = mOkno->findChild<QDialog *>(QString::fromLatin1(dialog));
+            ASSERT_NE(d, nullptr);
+            for (QPushButton *b : d->findChildren<QPushButton *>())
+                if (b->text() == tlacitko)
+                    b->click();
+        });
+    }
+
+    QByteArray mPuvodni;
+    QTemporaryDir mSada;
+    platform::ui::ScopedInteraction mUi;
+    std::unique_ptr<TFZapisnik> mOkno;
+};
+
+TEST_F(ZapisnikOkno, TheChosenSpeciesIsAddedAndItsHeightChartGivesTheMeanHeight)
+{
+    mOkno->findChild<QDialog *>(QStringLiteral("VyberNoveDrev"))
+        ->findChild<QComboBox *>()
+        ->setCurrentText(QStringLiteral("SM"));
+    PotomKlikni("VyberNoveDrev", QStringLiteral("Vybrat"));
+    Polozka(QStringLiteral("&Nová dřevina"))->trigger();
+    TZapisnik &z = mOkno->Rizeni().Zapisnik();
+    ASSERT_EQ(mOkno->Rizeni().Vyber, QStringList{QStringLiteral("SM")});
+
+    z.Vysky = {{20, 180}, {30, 220}};
+    mOkno->findChild<QTableWidget *>(QStringLiteral("Mrizka"))->item(2, 1)->setText(QStringLiteral("5"));
+    EXPECT_TRUE(z.Priznaky.ZmenaCetn);
+    mOkno->findChild<QPushButton *>(QStringLiteral("BTloustka"))->click();
+    auto *vyska = mOkno->findChild<QPushButton *>(QStringLiteral("BVyska"));
+    ASSERT_TRUE(vyska->isEnabled());
+    PotomKlikni("FVyskGraf", QStringLiteral("OK"));
+    vyska->click();
+
+    // Five trees of class 18 give the mean diameter 18; the line through
+    // (20, 18) and (30, 22) gives 17.2 m there.
+    EXPECT_NEAR(z.AktualniDrevina.VYSKA, 17.2, 1e-9);
+    EXPECT_EQ(mOkno->findChild<QLineEdit *>(QStringLiteral("EditVyska"))->text(), QStringLiteral("    17,2"));
+    EXPECT_TRUE(z.Priznaky.ZmenaVysky);
+    EXPECT_FALSE(z.Priznaky.Ulozeno);
+    EXPECT_EQ(mUi->texts({Kind::Message, Kind::Warning, Kind::Error}), QStringList());
+}
+
+TEST_F(ZapisnikOkno, CancellingTheSpeciesChooserAddsNothing)
+{
+    PotomKlikni("VyberNoveDrev", QStringLiteral("Zrušit"));
+    Polozka(QStringLiteral("&Nová dřevina"))->trigger();
+    EXPECT_TRUE(mOkno->Rizeni().Vyber.isEmpty());
+}
+
+TEST_F(ZapisnikOkno, TheHelpPageBesideTheProgramOpensAndItsItemIsGreyedOutWithoutIt)
+{
+    QAction *navod = Polozka(QStringLiteral("Návod"));
+    ASSERT_NE(navod, nullptr);
+    EXPECT_FALSE(navod->isEnabled());
+    const QString stranka = QDir(mSada.path()).filePath(QStringLiteral("ProgramVolmark.htm"));
+    QFile soubor(stranka);
+    ASSERT_TRUE(soubor.open(QIODevice::WriteOnly));
+    soubor.close();
+    auto *menu = qobject_cast<QMenu *>(navod->parent());
+    ASSERT_NE(menu, nullptr);
+    emit menu->aboutToShow();
+    ASSERT_TRUE(navod->isEnabled());
+    navod->trigger();
+    EXPECT_EQ(mUi->texts({Kind::OpenDocument}), QStringList{stranka});
+    // Without the program world (and its information program) the item does nothing.
+    Polozka(QStringLiteral("O &programu"))->trigger();
+}
+
+} // namespace
