@@ -1,6 +1,10 @@
 #include "programs/Volmark/prumerka/UMantSerial.h"
 
+#include "programs/Volmark/core/Manual225.h"
+#include "programs/Volmark/core/TloustkoveStupne.h"
 #include "programs/Volmark/prumerka/PortPrumerky.h"
+#include "programs/Volmark/prumerka/UPMant.h"
+#include "programs/Volmark/prumerka/Uprumerk.h"
 #include "platform/text/IniFile.h"
 
 #include <gtest/gtest.h>
@@ -160,7 +164,7 @@ bool Cekej(const std::function<bool()> &podminka)
     return podminka();
 }
 
-TEST(UMantSerialPort, TwoHundredTreesOverAPseudoTerminalGiveWhatTheirTreelistGives)
+TEST(UMantSerialPort, TwoHundredTreesOverAPseudoTerminalGiveWhatTheirTreelistAndTheirExportTextGive)
 {
     // The port's notifications need an event loop.
     static int argc = 1;
@@ -223,6 +227,34 @@ TEST(UMantSerialPort, TwoHundredTreesOverAPseudoTerminalGiveWhatTheirTreelistGiv
     EXPECT_EQ(prijate.count(QStringLiteral("$9 ")), 1);
     EXPECT_EQ(prijate.size(), 1 + 3 + 200 + 20 + 1) << "start, designation, date, area, trees, heights, end";
     EXPECT_EQ(prijate, zTextu);
+
+    // The same trees exported as a Mantax list of circular plots give the
+    // same stand.
+    QStringList export_{QStringLiteral("LIST 1"), QStringLiteral("MANTAX"), QStringLiteral("ID 105 2 3"),
+                        QStringLiteral("DATUM 1.5.2020"), QStringLiteral("METODA KRUH"), QStringLiteral("KRUH 1")};
+    for (const TZaznamMantax &z : zaznamy)
+        if (z.Kod != 7 && z.Kod != 8)
+            export_ << QStringLiteral("1,1,%1,%2,%3").arg(export_.size()).arg(z.Kod).arg(z.Hodnota);
+    TPMant parser;
+    parser.PrevedText(export_);
+    ASSERT_TRUE(parser.Chyby.empty());
+    std::vector<TPrirazeniDreviny> radky;
+    for (const char *kod : {"SM", "BK", "JD", "BO", "DB"})
+        radky.push_back({QString::number(radky.size() + 1), QString::fromLatin1(kod)});
+    TTlStupne stupne;
+    TTridniPole pole;
+    NastavTlStupne(stupne, pole, 4, 10);
+    TManualy225 zPortu;
+    TManualy225 zExportu;
+    (void)ZpracujData(prijate, radky, stupne, zPortu);
+    (void)ZpracujData(parser.Vystup, radky, stupne, zExportu);
+    ASSERT_EQ(zPortu.Count(), 5);
+    ASSERT_EQ(zExportu.Count(), 5);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(zPortu[i].DR_ZKR, zExportu[i].DR_ZKR);
+        EXPECT_EQ(zPortu[i].TlStupne, zExportu[i].TlStupne) << zPortu[i].DR_ZKR.toStdString();
+        EXPECT_EQ(zPortu[i].TlStupne[0].CETNOST, 40);
+    }
 }
 
 } // namespace
