@@ -370,23 +370,17 @@ void TPMant::RozdelNaPorosty(const QStringList &radky)
                     uzavri(i);
                 continue;
             }
-            if (t.startsWith(QLatin1Char('$'))) {
-                // A "$9" outside a stand ends nothing and starts nothing.
-                if (t == Konec)
-                    continue;
+            const bool znacka = t.startsWith(QLatin1Char('$'));
+            // A "$9" outside a stand ends nothing and starts nothing.
+            if (znacka && t == Konec)
+                continue;
+            if (znacka || Zacina(t, QLatin1StringView("LIST"))) {
                 if (stav == List)
                     uzavri(i - 1);
                 p = {};
                 p.Zacatek = i;
-                p.Typ = TypZnacky;
-                stav = Znacky;
-            } else if (Zacina(t, QLatin1StringView("LIST"))) {
-                if (stav == List)
-                    uzavri(i - 1);
-                p = {};
-                p.Zacatek = i;
-                p.Typ = TypList;
-                stav = List;
+                p.Typ = znacka ? TypZnacky : TypList;
+                stav = znacka ? Znacky : List;
             } else if (stav == List && p.Typ == TypList && Zacina(t, QLatin1StringView("KRUH")) && i - p.Zacatek > 4) {
                 p.Typ = TypListKruh;
             }
