@@ -3,12 +3,18 @@
 #include "programs/Volmark/core/SouborVolmark.h"
 #include "programs/Volmark/databaze/UVybPor.h"
 #include "programs/Volmark/okna/PolohaOkna.h"
+#include "programs/Volmark/okna/UMantSerialOkno.h"
 #include "programs/Volmark/okna/UPopisPo.h"
+#include "programs/Volmark/okna/UPrumerka.h"
 #include "programs/Volmark/okna/UVyberNoveDrev.h"
 #include "programs/Volmark/okna/UVyskGraf.h"
 #include "programs/Volmark/okna/UVybPor.h"
 #include "programs/Volmark/okna/UVysky.h"
 #include "programs/Volmark/databaze/UDatabaze.h"
+#include "programs/Volmark/prumerka/ImportPorostu.h"
+#include "programs/Volmark/prumerka/PortPrumerky.h"
+#include "programs/Volmark/prumerka/TextPrumerky.h"
+#include "programs/Volmark/prumerka/UPMant.h"
 #include "programs/Volmark/core/Texty.h"
 #include "forest/ui/nastroje/T_maintl.h"
 #include "framework/elements/Worlds.h"
@@ -20,6 +26,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHeaderView>
@@ -34,6 +41,7 @@ namespace {
 const QString Nastaveni = QStringLiteral("VOLMARK.INI");
 const QString SekceStupnu = QStringLiteral("Tloustkove_stupne");
 const QString PolohaZapisniku = QStringLiteral("Zapisnik");
+const QString SekcePrumerky = QStringLiteral("PrumerkaData");
 
 QString SouborNastaveni()
 {
@@ -65,6 +73,9 @@ TFZapisnik::TFZapisnik(QWidget *parent)
     , mPopisPor(new TFPopisPor(mZapisnik, this))
     , mNovaDrev(new TVyberNoveDrev(SouborNastaveni(), this))
     , mVyskGraf(new TFVyskGraf(this))
+    , mPrumerka(new TPrumerka(SouborNastaveni(), this))
+    , mMantSerial(new TFMantSerial(SeriovyPort(), SouborNastaveni(),
+                                   platform::text::Places::forApplication().workFolder(), this))
 {
     setObjectName(QStringLiteral("Zapisnik"));
     setWindowTitle(QStringLiteral("Volmark - průměrkovací zápisník"));
@@ -206,6 +217,83 @@ void TFZapisnik::Vyska()
     });
 }
 
+QStringList TFZapisnik::UlozPorosty(const TPMant &parser, const QStringList &radky)
+{
+    QStringList varovani;
+    TZapisnik pracovni;
+    pracovni.NastavTlStupne(mZapisnik.TlStupne.Sirka, mZapisnik.TlStupne.Prvni);
+    for (const TInfoData &p : parser.InfoPorostu) {
+        if (p.Duplicitni)
+            continue;
+        const QStringList porost = radky.mid(p.Zacatek, p.Konec - p.Zacatek + 1);
+        mPrumerka->NaplnSeznamDrevin(porost, true);
+        mPrumerka->exec();
+        if (!mPrumerka->Prevest())
+            continue;
+        bool ulozeno = false;
+        varovani << UlozImportovanyPorost(mDatabaze.Databaze(), pracovni, porost, mPrumerka->Radky(), ulozeno);
+    }
+    return varovani;
+}
+
+void TFZapisnik::DatovySoubor()
+{
+    platform::text::IniFile nastaveni(SouborNastaveni());
+    QString slozka = nastaveni.readString(SekcePrumerky, QStringLiteral("Mantax"), QString());
+    if (slozka.isEmpty() || !QFileInfo(slozka).isDir())
+        slozka = SlozkaProgramu();
+    const QString soubor = platform::ui::interaction().chooseOpenFile(
+        QStringLiteral("Výběr souboru"), slozka,
+        QStringLiteral("Registrační průměrka (*.TXT *.txt);;Registrační průměrka (*.DAT *.dat);;Všechny soubory (*)"));
+    if (soubor.isEmpty())
+        return;
+    QFile f(soubor);
+    if (!f.open(QIODevice::ReadOnly)) {
+        platform::ui::interaction().error(QStringLiteral("Soubor\r") + soubor + QStringLiteral("\rnebyl nalezen !"));
+        return;
+    }
+    nastaveni.writeString(SekcePrumerky, QStringLiteral("Mantax"), QFileInfo(soubor).absolutePath());
+    Prikaz([this, radky = RadkyTextu(f.readAll())] {
+        TPMant parser;
+        parser.RozdelNaPorosty(radky);
+        QStringList zpravy;
+        if (parser.InfoPorostu.size() == 1) {
+            parser.PrevedText(radky);
+            mPrumerka->NaplnSeznamDrevin(parser.Vystup, true);
+            mPrumerka->exec();
+            if (mPrumerka->Prevest()) {
+                zpravy << NaplnZapisnik(mZapisnik, parser.Vystup, mPrumerka->Radky());
+                mRizeni.NaplnVyberDrevin();
+                mZapisnik.Priznaky.Ulozeno = false;
+            }
+        } else {
+            QStringList text = radky;
+            parser.PrevedVse(text, false);
+            if (parser.InfoPorostu.empty())
+                zpravy << QStringLiteral("Neznámá struktura datového souboru !");
+            zpravy << UlozPorosty(parser, text);
+        }
+        for (const TChybaRadku &chyba : parser.Chyby)
+            zpravy << chyba.Text;
+        return zpravy.join(QLatin1Char('\r'));
+    });
+}
+
+void TFZapisnik::CteniZPortu()
+{
+    if (mMantSerial->exec() != QDialog::Accepted || !mMantSerial->Cteni().DataPripravena)
+        return;
+    Prikaz([this] {
+        QStringList radky = mMantSerial->Cteni().Dekoduj();
+        TPMant parser;
+        parser.PrevedVse(radky, mMantSerial->Sloucit());
+        QStringList zpravy = UlozPorosty(parser, radky);
+        for (const TChybaRadku &chyba : parser.Chyby)
+            zpravy << chyba.Text;
+        return zpravy.join(QLatin1Char('\r'));
+    });
+}
+
 void TFZapisnik::VytvorMenu()
 {
     QMenu *data = menuBar()->addMenu(QStringLiteral("&Data"));
@@ -262,6 +350,9 @@ void TFZapisnik::VytvorMenu()
             return QString();
         });
     });
+    QMenu *prumerka = data->addMenu(QStringLiteral("Vstup z registrační &průměrky"));
+    prumerka->addAction(QStringLiteral("Mantax - čtení ze sériového portu"), this, &TFZapisnik::CteniZPortu);
+    prumerka->addAction(QStringLiteral("&Datový soubor z průměrky"), this, &TFZapisnik::DatovySoubor);
     data->addAction(QStringLiteral("Výšky"), this, &TFZapisnik::Vysky);
     data->addSeparator();
     data->addAction(QStringLiteral("&Konec"), this, &QWidget::close);
@@ -360,6 +451,7 @@ void TFZapisnik::closeEvent(QCloseEvent *event)
     }
     UlozPolohuOkna(*this, SouborNastaveni(), PolohaZapisniku);
     mNovaDrev->UlozPolohu();
+    mPrumerka->UlozPolohu();
     platform::text::IniFile nastaveni(SouborNastaveni());
     nastaveni.writeString(SekceStupnu, QStringLiteral("Sirka"), QString::number(mZapisnik.TlStupne.Sirka));
     nastaveni.writeString(SekceStupnu, QStringLiteral("Pocatek"),

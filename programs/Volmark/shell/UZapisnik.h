@@ -10,7 +10,10 @@ class QComboBox;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
+class TFMantSerial;
 class TFPopisPor;
+class TPMant;
+class TPrumerka;
 class TFVybPor;
 class TFVyskGraf;
 class TFVysky;
@@ -53,6 +56,15 @@ private:
     /// "Výška": the height chart of the species shown; its mean height
     /// taken over on OK.
     void Vyska();
+    /// "&Datový soubor z průměrky": one stand into the notebook, several
+    /// stored in the stand database, each after its species are mapped.
+    void DatovySoubor();
+    /// "Mantax - čtení ze sériového portu": the stands read stored in the
+    /// stand database.
+    void CteniZPortu();
+    /// Every stand the parser converted into `radky` that does not repeat
+    /// its neighbour, stored after its species are mapped. The warnings.
+    QStringList UlozPorosty(const TPMant &parser, const QStringList &radky);
     /// "Výběr nebo výmaz porostu z databáze": the stand list, then the
     /// stand chosen loaded into the notebook or added to it.
     void VyberPorostu();
@@ -65,6 +77,8 @@ private:
     TFPopisPor *mPopisPor;
     TVyberNoveDrev *mNovaDrev;
     TFVyskGraf *mVyskGraf;
+    TPrumerka *mPrumerka;
+    TFMantSerial *mMantSerial;
     QTableWidget *mMrizka;
     QComboBox *mVyber;
     QLineEdit *mJmeno;

@@ -1,9 +1,11 @@
 // The notebook window's menus and buttons that open the smaller windows:
-// the species chooser, the height chart and the help page.
+// the species chooser, the height chart, the caliper import and the help
+// page.
 
 #include "programs/Volmark/shell/UZapisnik.h"
 
 #include "programs/Volmark/core/Zapisnik.h"
+#include "platform/text/IniFile.h"
 #include "platform/ui/ScopedInteraction.h"
 
 #include <gtest/gtest.h>
@@ -118,6 +120,33 @@ TEST_F(ZapisnikOkno, TheHelpPageBesideTheProgramOpensAndItsItemIsGreyedOutWithou
     EXPECT_EQ(mUi->texts({Kind::OpenDocument}), QStringList{stranka});
     // Without the program world (and its information program) the item does nothing.
     Polozka(QStringLiteral("O &programu"))->trigger();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ZapisnikOkno, ACaliperFileOfOneStandFillsTheNotebookAfterItsSpeciesAreMapped)
+{
+    const QString soubor = QDir(mSada.path()).filePath(QStringLiteral("PRUMERKA.TXT"));
+    QFile f(soubor);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("$A\r\n$B12A3\r\n$p 250\r\n$1 SM 24,3\r\n$1 SM 2x\r\n$1 BK 30\r\n$2 SM 24 255\r\n$9\r\n");
+    f.close();
+    mUi->pushFileName(soubor);
+    PotomKlikni("Prumerka", QStringLiteral("OK"));
+    Polozka(QStringLiteral("&Datový soubor z průměrky"))->trigger();
+
+    TZapisnik &z = mOkno->Rizeni().Zapisnik();
+    EXPECT_EQ(mOkno->Rizeni().Vyber, (QStringList{QStringLiteral("SM"), QStringLiteral("BK")}));
+    EXPECT_EQ(z.Manualy.PLOCHA, 2.5);
+    EXPECT_EQ(z.Oznaceni.ODD, 12);
+    EXPECT_FALSE(z.Priznaky.Ulozeno);
+    EXPECT_EQ(z.Manualy[0].TlStupne[0].CETNOST, 1);
+    EXPECT_EQ(mUi->texts({Kind::Warning}), QStringList{QStringLiteral("Řádek 5: strom bez dřeviny nebo čitelné tloušťky")});
+    EXPECT_EQ(platform::text::IniFile(QDir(mSada.path()).filePath(QStringLiteral("VOLMARK.INI")))
+                  .readString(QStringLiteral("PrumerkaData"), QStringLiteral("Mantax"), QString()),
+              mSada.path());
 }
 
 } // namespace
