@@ -262,6 +262,13 @@ void TFZapisnik::DatovySoubor()
             mPrumerka->NaplnSeznamDrevin(parser.Vystup, true);
             mPrumerka->exec();
             if (mPrumerka->Prevest()) {
+                // A summary list brings its own classes.
+                if (parser.TypSouboru == TypList && parser.MinStred < 1000 && parser.SirkaTl >= 1
+                    && parser.SirkaTl <= 4) {
+                    mZapisnik.TlStupne.Sirka = parser.SirkaTl;
+                    mZapisnik.TlStupne.Prvni = parser.MinStred;
+                    mRizeni.TlStupneDoTabulky();
+                }
                 zpravy << NaplnZapisnik(mZapisnik, parser.Vystup, mPrumerka->Radky());
                 mRizeni.NaplnVyberDrevin();
                 mZapisnik.Priznaky.Ulozeno = false;

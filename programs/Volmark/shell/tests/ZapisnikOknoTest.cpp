@@ -150,3 +150,27 @@ TEST_F(ZapisnikOkno, ACaliperFileOfOneStandFillsTheNotebookAfterItsSpeciesAreMap
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ZapisnikOkno, ASummaryListSetsTheNotebooksClassLayout)
+{
+    const QString soubor = QDir(mSada.path()).filePath(QStringLiteral("LIST.TXT"));
+    QFile f(soubor);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("LIST 3\nMANTAX\nID 12A\nDATUM 1.1.2020\nMETODA SOUHRN\nSM,-ABCD\n8-10,2\n10-12,3\n");
+    f.close();
+    mUi->pushFileName(soubor);
+    PotomKlikni("Prumerka", QStringLiteral("OK"));
+    Polozka(QStringLiteral("&Datový soubor z průměrky"))->trigger();
+
+    const TZapisnik &z = mOkno->Rizeni().Zapisnik();
+    EXPECT_EQ(z.TlStupne.Sirka, 2);
+    EXPECT_EQ(z.TlStupne.Prvni, 9);
+    EXPECT_EQ(mOkno->Rizeni().Mrizka.front().Stred, QStringLiteral("     9"));
+    ASSERT_EQ(z.Manualy.Count(), 1);
+    EXPECT_EQ(z.Manualy[0].TlStupne[1].CETNOST, 2);
+    EXPECT_EQ(z.Manualy[0].TlStupne[2].CETNOST, 3);
+}
+
+} // namespace
