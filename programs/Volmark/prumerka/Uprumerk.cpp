@@ -37,7 +37,9 @@ QString Zkratka(const std::vector<TPrirazeniDreviny> &radky, const QString &drev
     return {};
 }
 
-TManual225 NovyZaznam(const QString &zkratka, const TTlStupne &s)
+} // namespace
+
+TManual225 NovyZaznamDreviny(const QString &zkratka, const TTlStupne &s)
 {
     TManual225 z;
     z.DR_ZKR = zkratka;
@@ -51,8 +53,6 @@ TManual225 NovyZaznam(const QString &zkratka, const TTlStupne &s)
         z.TlStupne[static_cast<std::size_t>(k)].TLOUSTKA = s.Stred(k);
     return z;
 }
-
-} // namespace
 
 QStringList DrevinyPrumerky(const QStringList &znacky, bool jedenPorost)
 {
@@ -155,7 +155,7 @@ QStringList ZpracujData(const QStringList &znacky, const std::vector<TPrirazeniD
                 continue;
             }
             if (i < 0) {
-                manualy.Pridej(NovyZaznam(zkratka, stupne));
+                manualy.Pridej(NovyZaznamDreviny(zkratka, stupne));
                 i = manualy.Count() - 1;
             }
             const double d = std::min(TextNaCislo(slova.value(1), 0), static_cast<double>(stupne.Nejvetsi));

@@ -6,6 +6,7 @@
 #include <vector>
 
 class TManualy225;
+struct TManual225;
 struct TTlStupne;
 
 // Reading the tagged stand list of a caliper or field computer into a
@@ -46,6 +47,10 @@ void UlozKodyDrevin(const std::vector<TPrirazeniDreviny> &radky, const QString &
 /// or empty. `duplicitni` tells whether two species share a code (the user
 /// is asked whether to sum them).
 [[nodiscard]] QString KontrolaPrirazeni(const std::vector<TPrirazeniDreviny> &radky, bool &duplicitni);
+
+/// An empty record of a species code in the class layout, with its table
+/// and curve groups.
+[[nodiscard]] TManual225 NovyZaznamDreviny(const QString &zkratka, const TTlStupne &stupne);
 
 /// Reads the tagged lines up to the first "$9" into the stand list: "$A"
 /// name, "$B" designation text, "$d" date, "$p" area in hundredths of a
