@@ -2,6 +2,7 @@
 
 #include "programs/Volmark/core/Ladeni.h"
 #include "programs/Volmark/okna/PolohaOkna.h"
+#include "programs/Volmark/prumerka/Uprumvad.h"
 #include "platform/ui/Interaction.h"
 
 #include <QComboBox>
@@ -13,16 +14,21 @@
 
 namespace {
 
-const QString Poloha = QStringLiteral("PrumerkaHaglov");
+QString Poloha(bool vaduz)
+{
+    return vaduz ? QStringLiteral("PrumerkaVaduz") : QStringLiteral("PrumerkaHaglov");
+}
 
 } // namespace
 
-TPrumerka::TPrumerka(QString souborNastaveni, QWidget *parent)
+TPrumerka::TPrumerka(QString souborNastaveni, bool vaduz, QWidget *parent)
     : QDialog(parent)
     , mSouborNastaveni(std::move(souborNastaveni))
+    , mVaduz(vaduz)
 {
-    setObjectName(QStringLiteral("Prumerka"));
-    setWindowTitle(QStringLiteral("Data z registrační průměrky HAGLOV "));
+    setObjectName(vaduz ? QStringLiteral("PrumerkaVaduz") : QStringLiteral("Prumerka"));
+    setWindowTitle(vaduz ? QStringLiteral("Data z registrační průměrky VADUZ")
+                         : QStringLiteral("Data z registrační průměrky HAGLOV "));
     auto *rozlozeni = new QVBoxLayout(this);
     mMrizka = new QTableWidget(0, 2, this);
     mMrizka->setHorizontalHeaderLabels({QStringLiteral("Průměrka"), QStringLiteral("Dřevina")});
@@ -40,14 +46,18 @@ TPrumerka::TPrumerka(QString souborNastaveni, QWidget *parent)
             [this] { UlozKodyDrevin(Radky(), mSouborNastaveni); });
     connect(tlacitko(QStringLiteral("Zrušit")), &QPushButton::clicked, this, &QDialog::reject);
     rozlozeni->addLayout(tlacitka);
-    NactiPolohuOkna(*this, mSouborNastaveni, Poloha);
+    NactiPolohuOkna(*this, mSouborNastaveni, Poloha(mVaduz));
 }
 
 void TPrumerka::NaplnSeznamDrevin(const QStringList &znacky, bool jedenPorost)
 {
+    NaplnDreviny(DrevinyPrumerky(znacky, jedenPorost));
+}
+
+void TPrumerka::NaplnDreviny(const QStringList &dreviny)
+{
     mPrevest = false;
-    const std::vector<TPrirazeniDreviny> radky =
-        PriradDreviny(DrevinyPrumerky(znacky, jedenPorost), mSouborNastaveni);
+    const std::vector<TPrirazeniDreviny> radky = PriradDreviny(dreviny, mSouborNastaveni);
     mMrizka->setRowCount(static_cast<int>(radky.size()));
     const QStringList kody = QStringList{QString()} + DrevZkratky();
     for (int r = 0; r < mMrizka->rowCount(); ++r) {
@@ -71,7 +81,7 @@ std::vector<TPrirazeniDreviny> TPrumerka::Radky() const
 void TPrumerka::Potvrd()
 {
     bool duplicitni = false;
-    const QString chyba = KontrolaPrirazeni(Radky(), duplicitni);
+    const QString chyba = mVaduz ? KontrolaVaduz(Radky()) : KontrolaPrirazeni(Radky(), duplicitni);
     if (chyba == PrazdnyDatovySoubor) {
         platform::ui::interaction().error(chyba);
         reject();
@@ -89,5 +99,5 @@ void TPrumerka::Potvrd()
 
 void TPrumerka::UlozPolohu() const
 {
-    UlozPolohuOkna(*this, mSouborNastaveni, Poloha);
+    UlozPolohuOkna(*this, mSouborNastaveni, Poloha(mVaduz));
 }

@@ -15,6 +15,7 @@
 #include "programs/Volmark/prumerka/PortPrumerky.h"
 #include "programs/Volmark/prumerka/TextPrumerky.h"
 #include "programs/Volmark/prumerka/UPMant.h"
+#include "programs/Volmark/prumerka/Uprumvad.h"
 #include "programs/Volmark/core/Texty.h"
 #include "forest/ui/nastroje/T_maintl.h"
 #include "framework/elements/Worlds.h"
@@ -73,7 +74,8 @@ TFZapisnik::TFZapisnik(QWidget *parent)
     , mPopisPor(new TFPopisPor(mZapisnik, this))
     , mNovaDrev(new TVyberNoveDrev(SouborNastaveni(), this))
     , mVyskGraf(new TFVyskGraf(this))
-    , mPrumerka(new TPrumerka(SouborNastaveni(), this))
+    , mPrumerka(new TPrumerka(SouborNastaveni(), false, this))
+    , mVaduz(new TPrumerka(SouborNastaveni(), true, this))
     , mMantSerial(new TFMantSerial(SeriovyPort(), SouborNastaveni(),
                                    platform::text::Places::forApplication().workFolder(), this))
 {
@@ -254,6 +256,16 @@ void TFZapisnik::DatovySoubor()
     }
     nastaveni.writeString(SekcePrumerky, QStringLiteral("Mantax"), QFileInfo(soubor).absolutePath());
     Prikaz([this, radky = RadkyTextu(f.readAll())] {
+        if (JeVaduz(radky)) {
+            mVaduz->NaplnDreviny(DrevinyVaduz(radky));
+            mVaduz->exec();
+            if (mVaduz->Prevest()) {
+                PrevedVaduz(radky, mVaduz->Radky(), mZapisnik);
+                mRizeni.NaplnVyberDrevin();
+                mZapisnik.Priznaky.Ulozeno = false;
+            }
+            return QString();
+        }
         TPMant parser;
         parser.RozdelNaPorosty(radky);
         QStringList zpravy;
@@ -459,6 +471,7 @@ void TFZapisnik::closeEvent(QCloseEvent *event)
     UlozPolohuOkna(*this, SouborNastaveni(), PolohaZapisniku);
     mNovaDrev->UlozPolohu();
     mPrumerka->UlozPolohu();
+    mVaduz->UlozPolohu();
     platform::text::IniFile nastaveni(SouborNastaveni());
     nastaveni.writeString(SekceStupnu, QStringLiteral("Sirka"), QString::number(mZapisnik.TlStupne.Sirka));
     nastaveni.writeString(SekceStupnu, QStringLiteral("Pocatek"),

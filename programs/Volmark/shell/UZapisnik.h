@@ -78,6 +78,7 @@ private:
     TVyberNoveDrev *mNovaDrev;
     TFVyskGraf *mVyskGraf;
     TPrumerka *mPrumerka;
+    TPrumerka *mVaduz;
     TFMantSerial *mMantSerial;
     QTableWidget *mMrizka;
     QComboBox *mVyber;

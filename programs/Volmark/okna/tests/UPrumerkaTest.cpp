@@ -1,5 +1,6 @@
 #include "programs/Volmark/okna/UPrumerka.h"
 
+#include "programs/Volmark/prumerka/Uprumvad.h"
 #include "platform/text/IniFile.h"
 #include "platform/ui/ScopedInteraction.h"
 
@@ -29,7 +30,7 @@ protected:
 
     QTemporaryDir mSlozka;
     platform::ui::ScopedInteraction mUi;
-    TPrumerka mOkno{Ini()};
+    TPrumerka mOkno{Ini(), false};
 };
 
 TEST_F(UPrumerka, TheSpeciesAreListedPreassignedAndEveryOneMustBeAssigned)
@@ -70,6 +71,20 @@ TEST_F(UPrumerka, AStandWithoutTreesClosesWithoutConverting)
     EXPECT_EQ(mUi->texts({Kind::Error}), QStringList{PrazdnyDatovySoubor});
     EXPECT_FALSE(mOkno.Prevest());
     EXPECT_EQ(mOkno.result(), QDialog::Rejected);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(UPrumerka, TheVaduzDialogRefusesTwoSpeciesOfOneCode)
+{
+    TPrumerka vaduz(Ini(), true);
+    EXPECT_EQ(vaduz.windowTitle(), QStringLiteral("Data z registrační průměrky VADUZ"));
+    vaduz.NaplnDreviny({QStringLiteral("21"), QStringLiteral("SM")});
+    vaduz.Potvrd();
+    EXPECT_EQ(mUi->texts({Kind::Error}), QStringList{OpravteDrevinu});
+    EXPECT_FALSE(vaduz.Prevest());
 }
 
 } // namespace

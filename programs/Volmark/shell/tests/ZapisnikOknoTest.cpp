@@ -174,3 +174,23 @@ TEST_F(ZapisnikOkno, ASummaryListSetsTheNotebooksClassLayout)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ZapisnikOkno, AVaduzFileFillsTheNotebookThroughItsOwnDialog)
+{
+    const QString soubor = QDir(mSada.path()).filePath(QStringLiteral("VADUZ.TXT"));
+    QFile f(soubor);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("Oddeleni:      12\n"
+            "Cis.stromu  Drevina          Kvalita        d1.3\n"
+            "1             SM                            24.3\n");
+    f.close();
+    mUi->pushFileName(soubor);
+    PotomKlikni("PrumerkaVaduz", QStringLiteral("OK"));
+    Polozka(QStringLiteral("&Datový soubor z průměrky"))->trigger();
+    ASSERT_EQ(mOkno->Rizeni().Vyber, QStringList{QStringLiteral("SM")});
+    EXPECT_EQ(mOkno->Rizeni().Zapisnik().Manualy[0].TlStupne[0].CETNOST, 1);
+}
+
+} // namespace
