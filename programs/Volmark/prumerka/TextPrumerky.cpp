@@ -33,3 +33,8 @@ QStringList RadkyTextu(QByteArrayView bajty)
         radky.removeLast();
     return radky;
 }
+
+QString SouborNenalezen(const QString &soubor)
+{
+    return QStringLiteral("Soubor\r") + soubor + QStringLiteral("\rnebyl nalezen !");
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArrayView>
+#include <QString>
 #include <QStringList>
 
 // The lines of a text exported by a caliper or field computer, from its
@@ -9,3 +10,6 @@
 // Lines end with CR LF, LF or CR; a DOS end-of-file mark ends the text.
 
 [[nodiscard]] QStringList RadkyTextu(QByteArrayView bajty);
+
+/// "Soubor\r<name>\rnebyl nalezen !": a chosen file that cannot be read.
+[[nodiscard]] QString SouborNenalezen(const QString &soubor);

@@ -94,7 +94,7 @@ void TCteniMantax::ImportTreelist(const QStringList &soubory)
     for (const QString &soubor : soubory) {
         QFile f(soubor);
         if (!f.open(QIODevice::ReadOnly))
-            throw std::runtime_error((QStringLiteral("Soubor\r") + soubor + QStringLiteral("\rnebyl nalezen !")).toStdString());
+            throw std::runtime_error(SouborNenalezen(soubor).toStdString());
         const std::vector<TZaznamMantax> souboru = ZaznamyTreelistu(RadkyTextu(f.readAll()));
         zaznamy.insert(zaznamy.end(), souboru.begin(), souboru.end());
     }

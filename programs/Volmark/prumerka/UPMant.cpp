@@ -478,7 +478,7 @@ void TPMant::PrevedSoubor(const QString &soubor)
 {
     QFile f(soubor);
     if (!f.open(QIODevice::ReadOnly))
-        throw std::runtime_error((QStringLiteral("Soubor\r") + soubor + QStringLiteral("\rnebyl nalezen !")).toStdString());
+        throw std::runtime_error(SouborNenalezen(soubor).toStdString());
     PrevedText(RadkyTextu(f.readAll()));
 }
 

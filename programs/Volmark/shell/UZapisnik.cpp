@@ -251,7 +251,7 @@ void TFZapisnik::DatovySoubor()
         return;
     QFile f(soubor);
     if (!f.open(QIODevice::ReadOnly)) {
-        platform::ui::interaction().error(QStringLiteral("Soubor\r") + soubor + QStringLiteral("\rnebyl nalezen !"));
+        platform::ui::interaction().error(SouborNenalezen(soubor));
         return;
     }
     nastaveni.writeString(SekcePrumerky, QStringLiteral("Mantax"), QFileInfo(soubor).absolutePath());

@@ -62,6 +62,20 @@ protected:
         });
     }
 
+    /// "&Datový soubor z průměrky" on a file of the suite folder, its
+    /// species taken over in the mapping dialog as preassigned.
+    void Importuj(const char *jmeno, const QByteArray &obsah, const char *dialog = "Prumerka")
+    {
+        const QString soubor = QDir(mSada.path()).filePath(QString::fromLatin1(jmeno));
+        QFile f(soubor);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(obsah);
+        f.close();
+        mUi->pushFileName(soubor);
+        PotomKlikni(dialog, QStringLiteral("OK"));
+        Polozka(QStringLiteral("&Datový soubor z průměrky"))->trigger();
+    }
+
     QByteArray mPuvodni;
     QTemporaryDir mSada;
     platform::ui::ScopedInteraction mUi;
@@ -128,14 +142,7 @@ namespace {
 
 TEST_F(ZapisnikOkno, ACaliperFileOfOneStandFillsTheNotebookAfterItsSpeciesAreMapped)
 {
-    const QString soubor = QDir(mSada.path()).filePath(QStringLiteral("PRUMERKA.TXT"));
-    QFile f(soubor);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("$A\r\n$B12A3\r\n$p 250\r\n$1 SM 24,3\r\n$1 SM 2x\r\n$1 BK 30\r\n$2 SM 24 255\r\n$9\r\n");
-    f.close();
-    mUi->pushFileName(soubor);
-    PotomKlikni("Prumerka", QStringLiteral("OK"));
-    Polozka(QStringLiteral("&Datový soubor z průměrky"))->trigger();
+    Importuj("PRUMERKA.TXT", "$A\r\n$B12A3\r\n$p 250\r\n$1 SM 24,3\r\n$1 SM 2x\r\n$1 BK 30\r\n$2 SM 24 255\r\n$9\r\n");
 
     TZapisnik &z = mOkno->Rizeni().Zapisnik();
     EXPECT_EQ(mOkno->Rizeni().Vyber, (QStringList{QStringLiteral("SM"), QStringLiteral("BK")}));
@@ -155,14 +162,7 @@ namespace {
 
 TEST_F(ZapisnikOkno, ASummaryListSetsTheNotebooksClassLayout)
 {
-    const QString soubor = QDir(mSada.path()).filePath(QStringLiteral("LIST.TXT"));
-    QFile f(soubor);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("LIST 3\nMANTAX\nID 12A\nDATUM 1.1.2020\nMETODA SOUHRN\nSM,-ABCD\n8-10,2\n10-12,3\n");
-    f.close();
-    mUi->pushFileName(soubor);
-    PotomKlikni("Prumerka", QStringLiteral("OK"));
-    Polozka(QStringLiteral("&Datový soubor z průměrky"))->trigger();
+    Importuj("LIST.TXT", "LIST 3\nMANTAX\nID 12A\nDATUM 1.1.2020\nMETODA SOUHRN\nSM,-ABCD\n8-10,2\n10-12,3\n");
 
     const TZapisnik &z = mOkno->Rizeni().Zapisnik();
     EXPECT_EQ(z.TlStupne.Sirka, 2);
@@ -179,16 +179,11 @@ namespace {
 
 TEST_F(ZapisnikOkno, AVaduzFileFillsTheNotebookThroughItsOwnDialog)
 {
-    const QString soubor = QDir(mSada.path()).filePath(QStringLiteral("VADUZ.TXT"));
-    QFile f(soubor);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("Oddeleni:      12\n"
-            "Cis.stromu  Drevina          Kvalita        d1.3\n"
-            "1             SM                            24.3\n");
-    f.close();
-    mUi->pushFileName(soubor);
-    PotomKlikni("PrumerkaVaduz", QStringLiteral("OK"));
-    Polozka(QStringLiteral("&Datový soubor z průměrky"))->trigger();
+    Importuj("VADUZ.TXT",
+             "Oddeleni:      12\n"
+             "Cis.stromu  Drevina          Kvalita        d1.3\n"
+             "1             SM                            24.3\n",
+             "PrumerkaVaduz");
     ASSERT_EQ(mOkno->Rizeni().Vyber, QStringList{QStringLiteral("SM")});
     EXPECT_EQ(mOkno->Rizeni().Zapisnik().Manualy[0].TlStupne[0].CETNOST, 1);
 }
