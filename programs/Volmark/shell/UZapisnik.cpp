@@ -313,10 +313,15 @@ void TFZapisnik::CteniZPortu()
     });
 }
 
+void TFZapisnik::Povol(QAction *polozka, bool TOvladani::*pravidlo)
+{
+    mPovoleni.emplace_back(polozka, pravidlo);
+}
+
 void TFZapisnik::VytvorMenu()
 {
     QMenu *data = menuBar()->addMenu(QStringLiteral("&Data"));
-    data->addAction(QStringLiteral("&Nová dřevina"), this, [this] {
+    QAction *novaDrevina = data->addAction(QStringLiteral("&Nová dřevina"), this, [this] {
         mNovaDrev->exec();
         if (mNovaDrev->Vybrano())
             Prikaz([this, kod = mNovaDrev->Kod()] {
@@ -324,33 +329,37 @@ void TFZapisnik::VytvorMenu()
                 return QString();
             });
     });
-    data->addAction(QStringLiteral("&Zrušit dřevinu"), this, [this] {
+    Povol(novaDrevina, &TOvladani::NovaDrevina);
+    QAction *zrusDrevinu = data->addAction(QStringLiteral("&Zrušit dřevinu"), this, [this] {
         Prikaz([this] {
             mRizeni.ZrusDrevinu();
             return QString();
         });
     });
-    data->addAction(QStringLiteral("Zrušit &všechny dřeviny (nový porost)"), this, [this] {
+    Povol(zrusDrevinu, &TOvladani::ZruseniDrevin);
+    QAction *zrusVse = data->addAction(QStringLiteral("Zrušit &všechny dřeviny (nový porost)"), this, [this] {
         Prikaz([this] {
             mRizeni.ZrusVsechnyDreviny();
             return QString();
         });
     });
+    Povol(zrusVse, &TOvladani::ZruseniDrevin);
     QMenu *databaze = data->addMenu(QStringLiteral("Databáze"));
     databaze->addAction(QStringLiteral("Výběr nebo výmaz porostu z databáze"), this, &TFZapisnik::VyberPorostu);
-    databaze->addAction(QStringLiteral("Uložení porostu do databáze"), this, [this] {
+    QAction *ulozeni = databaze->addAction(QStringLiteral("Uložení porostu do databáze"), this, [this] {
         Prikaz([this] {
             UlozZapisnik(mDatabaze.Databaze(), mZapisnik);
             return QString();
         });
     });
+    Povol(ulozeni, &TOvladani::UlozeniPorostu);
     databaze->addAction(QStringLiteral("Nastavení adresáře"), this, [this] {
         Prikaz([this] {
             mDatabaze.VyberSlozkuDat();
             return QString();
         });
     });
-    data->addAction(QStringLiteral("Čtení dat ze &souboru     "), this, [this] {
+    QAction *cteni = data->addAction(QStringLiteral("Čtení dat ze &souboru     "), this, [this] {
         const QString soubor = platform::ui::interaction().chooseOpenFile(
             QStringLiteral("Výběr souboru"), SlozkaProgramu(),
             QStringLiteral("Soubory dat Volmark (*.Volmark);;Všechny soubory (*)"));
@@ -369,10 +378,12 @@ void TFZapisnik::VytvorMenu()
             return QString();
         });
     });
+    Povol(cteni, &TOvladani::CteniZeSouboru);
     QMenu *prumerka = data->addMenu(QStringLiteral("Vstup z registrační &průměrky"));
+    Povol(prumerka->menuAction(), &TOvladani::CteniZeSouboru);
     prumerka->addAction(QStringLiteral("Mantax - čtení ze sériového portu"), this, &TFZapisnik::CteniZPortu);
     prumerka->addAction(QStringLiteral("&Datový soubor z průměrky"), this, &TFZapisnik::DatovySoubor);
-    data->addAction(QStringLiteral("Výšky"), this, &TFZapisnik::Vysky);
+    Povol(data->addAction(QStringLiteral("Výšky"), this, &TFZapisnik::Vysky), &TOvladani::ZruseniDrevin);
     data->addSeparator();
     data->addAction(QStringLiteral("&Konec"), this, &QWidget::close);
 
@@ -440,6 +451,8 @@ void TFZapisnik::Zobraz()
     mBZaznam->setEnabled(o.Zaznam);
     mBPopis->setEnabled(o.Mrizka);
     mBZeZaznamu->setEnabled(o.ZeZaznamu);
+    for (const auto &[polozka, pravidlo] : mPovoleni)
+        polozka->setEnabled(o.*pravidlo);
 }
 
 void TFZapisnik::PrevezmiMrizku()

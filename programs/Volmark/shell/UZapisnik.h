@@ -6,6 +6,10 @@
 
 #include <QMainWindow>
 
+#include <utility>
+#include <vector>
+
+class QAction;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
@@ -44,6 +48,8 @@ protected:
 
 private:
     void VytvorMenu();
+    /// The menu item follows the control's rule of NastavOvladani.
+    void Povol(QAction *polozka, bool TOvladani::*pravidlo);
     /// Runs a command of the window: the grid's trees read first, its
     /// warning or error shown through the interaction service, then the
     /// window shown again.
@@ -92,4 +98,5 @@ private:
     QPushButton *mBZaznam;
     QPushButton *mBZeZaznamu;
     QPushButton *mBPopis;
+    std::vector<std::pair<QAction *, bool TOvladani::*>> mPovoleni;
 };

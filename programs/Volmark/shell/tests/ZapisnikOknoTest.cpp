@@ -35,6 +35,9 @@ protected:
     {
         qputenv("LESNISADA_SUITE_DIR", mSada.path().toLocal8Bit());
         mOkno = std::make_unique<TFZapisnik>();
+        // As the first showing leaves it: an empty notebook counts as saved.
+        mOkno->Rizeni().Zapisnik().Priznaky.Ulozeno = true;
+        mOkno->Zobraz();
     }
     ~ZapisnikOkno() override
     {
@@ -95,7 +98,11 @@ TEST_F(ZapisnikOkno, TheChosenSpeciesIsAddedAndItsHeightChartGivesTheMeanHeight)
     z.Vysky = {{20, 180}, {30, 220}};
     mOkno->findChild<QTableWidget *>(QStringLiteral("Mrizka"))->item(2, 1)->setText(QStringLiteral("5"));
     EXPECT_TRUE(z.Priznaky.ZmenaCetn);
+    // An unsaved notebook is not replaced by an import.
+    EXPECT_FALSE(Polozka(QStringLiteral("Vstup z registrační &průměrky"))->isEnabled());
+    EXPECT_FALSE(Polozka(QStringLiteral("Čtení dat ze &souboru     "))->isEnabled());
     mOkno->findChild<QPushButton *>(QStringLiteral("BTloustka"))->click();
+    EXPECT_TRUE(Polozka(QStringLiteral("Uložení porostu do databáze"))->isEnabled()) << "the species is recorded";
     auto *vyska = mOkno->findChild<QPushButton *>(QStringLiteral("BVyska"));
     ASSERT_TRUE(vyska->isEnabled());
     PotomKlikni("FVyskGraf", QStringLiteral("OK"));
@@ -115,6 +122,9 @@ TEST_F(ZapisnikOkno, CancellingTheSpeciesChooserAddsNothing)
     PotomKlikni("VyberNoveDrev", QStringLiteral("Zrušit"));
     Polozka(QStringLiteral("&Nová dřevina"))->trigger();
     EXPECT_TRUE(mOkno->Rizeni().Vyber.isEmpty());
+    EXPECT_FALSE(Polozka(QStringLiteral("&Zrušit dřevinu"))->isEnabled());
+    EXPECT_FALSE(Polozka(QStringLiteral("Uložení porostu do databáze"))->isEnabled());
+    EXPECT_TRUE(Polozka(QStringLiteral("Vstup z registrační &průměrky"))->isEnabled());
 }
 
 TEST_F(ZapisnikOkno, TheHelpPageBesideTheProgramOpensAndItsItemIsGreyedOutWithoutIt)
