@@ -45,3 +45,8 @@ QString JmenoPredRovnitkem(const QString &text)
     const qsizetype rovnitko = text.indexOf(QLatin1Char('='));
     return rovnitko < 0 ? text : text.left(rovnitko).trimmed();
 }
+
+QString G84(double x)
+{
+    return QString::number(x, 'g', 4).replace(QLatin1Char('.'), QLatin1Char(',')).rightJustified(8);
+}

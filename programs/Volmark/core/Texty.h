@@ -27,3 +27,6 @@
 
 /// The trimmed name of a "name=value" line; a text without "=" as it is.
 [[nodiscard]] QString JmenoPredRovnitkem(const QString &text);
+
+/// A number as "%8.4g" shows it, with a decimal comma.
+[[nodiscard]] QString G84(double x);

@@ -1,13 +1,24 @@
 #include "programs/Volmark/shell/UZapisnik.h"
 
-#include "programs/Volmark/core/Ladeni.h"
 #include "programs/Volmark/core/SouborVolmark.h"
 #include "programs/Volmark/databaze/UVybPor.h"
+#include "programs/Volmark/okna/PolohaOkna.h"
+#include "programs/Volmark/okna/UMantSerialOkno.h"
 #include "programs/Volmark/okna/UPopisPo.h"
+#include "programs/Volmark/okna/UPrumerka.h"
+#include "programs/Volmark/okna/UVyberNoveDrev.h"
+#include "programs/Volmark/okna/UVyskGraf.h"
 #include "programs/Volmark/okna/UVybPor.h"
 #include "programs/Volmark/okna/UVysky.h"
 #include "programs/Volmark/databaze/UDatabaze.h"
+#include "programs/Volmark/prumerka/ImportPorostu.h"
+#include "programs/Volmark/prumerka/PortPrumerky.h"
+#include "programs/Volmark/prumerka/TextPrumerky.h"
+#include "programs/Volmark/prumerka/UPMant.h"
+#include "programs/Volmark/prumerka/Uprumvad.h"
 #include "programs/Volmark/core/Texty.h"
+#include "forest/ui/nastroje/T_maintl.h"
+#include "framework/elements/Worlds.h"
 #include "platform/data/ErrorText.h"
 #include "platform/text/IniFile.h"
 #include "platform/text/Places.h"
@@ -15,9 +26,11 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHeaderView>
-#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -28,6 +41,8 @@ namespace {
 
 const QString Nastaveni = QStringLiteral("VOLMARK.INI");
 const QString SekceStupnu = QStringLiteral("Tloustkove_stupne");
+const QString PolohaZapisniku = QStringLiteral("Zapisnik");
+const QString SekcePrumerky = QStringLiteral("PrumerkaData");
 
 QString SouborNastaveni()
 {
@@ -57,6 +72,12 @@ TFZapisnik::TFZapisnik(QWidget *parent)
     , mVysky(new TFVysky(this))
     , mVybPor(new TFVybPor(this))
     , mPopisPor(new TFPopisPor(mZapisnik, this))
+    , mNovaDrev(new TVyberNoveDrev(SouborNastaveni(), this))
+    , mVyskGraf(new TFVyskGraf(this))
+    , mPrumerka(new TPrumerka(SouborNastaveni(), false, this))
+    , mVaduz(new TPrumerka(SouborNastaveni(), true, this))
+    , mMantSerial(new TFMantSerial(SeriovyPort(), SouborNastaveni(),
+                                   platform::text::Places::forApplication().workFolder(), this))
 {
     setObjectName(QStringLiteral("Zapisnik"));
     setWindowTitle(QStringLiteral("Volmark - průměrkovací zápisník"));
@@ -69,7 +90,7 @@ TFZapisnik::TFZapisnik(QWidget *parent)
     mMrizka->setHorizontalHeaderLabels({QStringLiteral("Tloušťka"), QStringLiteral("Četnost"),
                                         QStringLiteral("Objem jedn."), QStringLiteral("Objem")});
     mMrizka->verticalHeader()->hide();
-    mriz->addWidget(mMrizka, 0, 0, 10, 1);
+    mriz->addWidget(mMrizka, 0, 0, 11, 1);
 
     const auto popisek = [&](const QString &text, int radek) { mriz->addWidget(new QLabel(text, plocha), radek, 1); };
     const auto edit = [&](const char *jmeno, int radek, bool jenCist) {
@@ -98,16 +119,18 @@ TFZapisnik::TFZapisnik(QWidget *parent)
         return b;
     };
     mBTloustka = tlacitko(QStringLiteral("Tloušťka"), "BTloustka", 5);
-    mBVypocet = tlacitko(QStringLiteral("Výpočet "), "BVypocet", 6);
-    mBZaznam = tlacitko(QStringLiteral("Záznam"), "BZaznam", 7);
-    mBZeZaznamu = tlacitko(QStringLiteral("Ze záznamu"), "BZeZaznamu", 8);
+    mBVyska = tlacitko(QStringLiteral("Výška"), "BVyska", 6);
+    connect(mBVyska, &QPushButton::clicked, this, &TFZapisnik::Vyska);
+    mBVypocet = tlacitko(QStringLiteral("Výpočet "), "BVypocet", 7);
+    mBZaznam = tlacitko(QStringLiteral("Záznam"), "BZaznam", 8);
+    mBZeZaznamu = tlacitko(QStringLiteral("Ze záznamu"), "BZeZaznamu", 9);
     connect(mBZeZaznamu, &QPushButton::clicked, this, [this] {
         Prikaz([this] {
             mRizeni.ZeZaznamu();
             return QString();
         });
     });
-    mBPopis = tlacitko(QStringLiteral("Popis porostu"), "BPopis", 9);
+    mBPopis = tlacitko(QStringLiteral("Popis porostu"), "BPopis", 10);
     connect(mBPopis, &QPushButton::clicked, this, [this] {
         mPopisPor->Zobraz();
         mPopisPor->exec();
@@ -124,6 +147,16 @@ TFZapisnik::TFZapisnik(QWidget *parent)
     connect(mVyber, &QComboBox::activated, this, [this](int index) {
         Prikaz([this, index] {
             mRizeni.ZvolDrevinu(index);
+            return QString();
+        });
+    });
+    // The trees of a cell count as soon as it is typed.
+    connect(mMrizka, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *polozka) {
+        const auto radek = static_cast<std::size_t>(polozka->row());
+        if (polozka->column() != 1 || radek >= mRizeni.Mrizka.size())
+            return;
+        Prikaz([this, radek, text = polozka->text()] {
+            mRizeni.ZmenCetnost(radek, text);
             return QString();
         });
     });
@@ -175,46 +208,158 @@ void TFZapisnik::Vysky()
     });
 }
 
+void TFZapisnik::Vyska()
+{
+    Prikaz([this] {
+        TManual225 zaznam;
+        mZapisnik.StavDoZaznamu(zaznam);
+        if (mVyskGraf->ZobrazGrafikon(zaznam, TextNaCislo(mRizeni.EditTloustka, mZapisnik.AktualniDrevina.TLOUSTKA)))
+            mRizeni.PrevezmiStredniVysku(zaznam.VYSKA);
+        return QString();
+    });
+}
+
+QStringList TFZapisnik::UlozPorosty(const TPMant &parser, const QStringList &radky)
+{
+    QStringList varovani;
+    TZapisnik pracovni;
+    pracovni.NastavTlStupne(mZapisnik.TlStupne.Sirka, mZapisnik.TlStupne.Prvni);
+    for (const TInfoData &p : parser.InfoPorostu) {
+        if (p.Duplicitni)
+            continue;
+        const QStringList porost = radky.mid(p.Zacatek, p.Konec - p.Zacatek + 1);
+        mPrumerka->NaplnSeznamDrevin(porost, true);
+        mPrumerka->exec();
+        if (!mPrumerka->Prevest())
+            continue;
+        bool ulozeno = false;
+        varovani << UlozImportovanyPorost(mDatabaze.Databaze(), pracovni, porost, mPrumerka->Radky(), ulozeno);
+    }
+    return varovani;
+}
+
+void TFZapisnik::DatovySoubor()
+{
+    platform::text::IniFile nastaveni(SouborNastaveni());
+    QString slozka = nastaveni.readString(SekcePrumerky, QStringLiteral("Mantax"), QString());
+    if (slozka.isEmpty() || !QFileInfo(slozka).isDir())
+        slozka = SlozkaProgramu();
+    const QString soubor = platform::ui::interaction().chooseOpenFile(
+        QStringLiteral("Výběr souboru"), slozka,
+        QStringLiteral("Registrační průměrka (*.TXT *.txt);;Registrační průměrka (*.DAT *.dat);;Všechny soubory (*)"));
+    if (soubor.isEmpty())
+        return;
+    QFile f(soubor);
+    if (!f.open(QIODevice::ReadOnly)) {
+        platform::ui::interaction().error(SouborNenalezen(soubor));
+        return;
+    }
+    nastaveni.writeString(SekcePrumerky, QStringLiteral("Mantax"), QFileInfo(soubor).absolutePath());
+    Prikaz([this, radky = RadkyTextu(f.readAll())] {
+        if (JeVaduz(radky)) {
+            mVaduz->NaplnDreviny(DrevinyVaduz(radky));
+            mVaduz->exec();
+            if (mVaduz->Prevest()) {
+                PrevedVaduz(radky, mVaduz->Radky(), mZapisnik);
+                mRizeni.NaplnVyberDrevin();
+                mZapisnik.Priznaky.Ulozeno = false;
+            }
+            return QString();
+        }
+        TPMant parser;
+        parser.RozdelNaPorosty(radky);
+        QStringList zpravy;
+        if (parser.InfoPorostu.size() == 1) {
+            parser.PrevedText(radky);
+            mPrumerka->NaplnSeznamDrevin(parser.Vystup, true);
+            mPrumerka->exec();
+            if (mPrumerka->Prevest()) {
+                // A summary list brings its own classes.
+                if (parser.TypSouboru == TypList && parser.MinStred < 1000 && parser.SirkaTl >= 1
+                    && parser.SirkaTl <= 4) {
+                    mZapisnik.TlStupne.Sirka = parser.SirkaTl;
+                    mZapisnik.TlStupne.Prvni = parser.MinStred;
+                    mRizeni.TlStupneDoTabulky();
+                }
+                zpravy << NaplnZapisnik(mZapisnik, parser.Vystup, mPrumerka->Radky());
+                mRizeni.NaplnVyberDrevin();
+                mZapisnik.Priznaky.Ulozeno = false;
+            }
+        } else {
+            QStringList text = radky;
+            parser.PrevedVse(text, false);
+            if (parser.InfoPorostu.empty())
+                zpravy << QStringLiteral("Neznámá struktura datového souboru !");
+            zpravy << UlozPorosty(parser, text);
+        }
+        for (const TChybaRadku &chyba : parser.Chyby)
+            zpravy << chyba.Text;
+        return zpravy.join(QLatin1Char('\r'));
+    });
+}
+
+void TFZapisnik::CteniZPortu()
+{
+    if (mMantSerial->exec() != QDialog::Accepted || !mMantSerial->Cteni().DataPripravena)
+        return;
+    Prikaz([this] {
+        QStringList radky = mMantSerial->Cteni().Dekoduj();
+        TPMant parser;
+        parser.PrevedVse(radky, mMantSerial->Sloucit());
+        QStringList zpravy = UlozPorosty(parser, radky);
+        for (const TChybaRadku &chyba : parser.Chyby)
+            zpravy << chyba.Text;
+        return zpravy.join(QLatin1Char('\r'));
+    });
+}
+
+void TFZapisnik::Povol(QAction *polozka, bool TOvladani::*pravidlo)
+{
+    mPovoleni.emplace_back(polozka, pravidlo);
+}
+
 void TFZapisnik::VytvorMenu()
 {
     QMenu *data = menuBar()->addMenu(QStringLiteral("&Data"));
-    data->addAction(QStringLiteral("&Nová dřevina"), this, [this] {
-        bool ok = false;
-        const QString kod = QInputDialog::getItem(this, QStringLiteral("Nová dřevina"), QStringLiteral("Dřevina"),
-                                                  DrevZkratky(), 0, false, &ok);
-        if (ok)
-            Prikaz([this, kod] {
+    QAction *novaDrevina = data->addAction(QStringLiteral("&Nová dřevina"), this, [this] {
+        mNovaDrev->exec();
+        if (mNovaDrev->Vybrano())
+            Prikaz([this, kod = mNovaDrev->Kod()] {
                 mRizeni.NovaDrevina(kod);
                 return QString();
             });
     });
-    data->addAction(QStringLiteral("&Zrušit dřevinu"), this, [this] {
+    Povol(novaDrevina, &TOvladani::NovaDrevina);
+    QAction *zrusDrevinu = data->addAction(QStringLiteral("&Zrušit dřevinu"), this, [this] {
         Prikaz([this] {
             mRizeni.ZrusDrevinu();
             return QString();
         });
     });
-    data->addAction(QStringLiteral("Zrušit &všechny dřeviny (nový porost)"), this, [this] {
+    Povol(zrusDrevinu, &TOvladani::ZruseniDrevin);
+    QAction *zrusVse = data->addAction(QStringLiteral("Zrušit &všechny dřeviny (nový porost)"), this, [this] {
         Prikaz([this] {
             mRizeni.ZrusVsechnyDreviny();
             return QString();
         });
     });
+    Povol(zrusVse, &TOvladani::ZruseniDrevin);
     QMenu *databaze = data->addMenu(QStringLiteral("Databáze"));
     databaze->addAction(QStringLiteral("Výběr nebo výmaz porostu z databáze"), this, &TFZapisnik::VyberPorostu);
-    databaze->addAction(QStringLiteral("Uložení porostu do databáze"), this, [this] {
+    QAction *ulozeni = databaze->addAction(QStringLiteral("Uložení porostu do databáze"), this, [this] {
         Prikaz([this] {
             UlozZapisnik(mDatabaze.Databaze(), mZapisnik);
             return QString();
         });
     });
+    Povol(ulozeni, &TOvladani::UlozeniPorostu);
     databaze->addAction(QStringLiteral("Nastavení adresáře"), this, [this] {
         Prikaz([this] {
             mDatabaze.VyberSlozkuDat();
             return QString();
         });
     });
-    data->addAction(QStringLiteral("Čtení dat ze &souboru     "), this, [this] {
+    QAction *cteni = data->addAction(QStringLiteral("Čtení dat ze &souboru     "), this, [this] {
         const QString soubor = platform::ui::interaction().chooseOpenFile(
             QStringLiteral("Výběr souboru"), SlozkaProgramu(),
             QStringLiteral("Soubory dat Volmark (*.Volmark);;Všechny soubory (*)"));
@@ -233,9 +378,28 @@ void TFZapisnik::VytvorMenu()
             return QString();
         });
     });
-    data->addAction(QStringLiteral("Výšky"), this, &TFZapisnik::Vysky);
+    Povol(cteni, &TOvladani::CteniZeSouboru);
+    QMenu *prumerka = data->addMenu(QStringLiteral("Vstup z registrační &průměrky"));
+    Povol(prumerka->menuAction(), &TOvladani::CteniZeSouboru);
+    prumerka->addAction(QStringLiteral("Mantax - čtení ze sériového portu"), this, &TFZapisnik::CteniZPortu);
+    prumerka->addAction(QStringLiteral("&Datový soubor z průměrky"), this, &TFZapisnik::DatovySoubor);
+    Povol(data->addAction(QStringLiteral("Výšky"), this, &TFZapisnik::Vysky), &TOvladani::ZruseniDrevin);
     data->addSeparator();
     data->addAction(QStringLiteral("&Konec"), this, &QWidget::close);
+
+    QMenu *informace = menuBar()->addMenu(QStringLiteral("Informace"));
+    informace->addAction(QStringLiteral("O &programu"), this, [] {
+        if (DEDEDirar *svet = TheWorld())
+            static_cast<TOldMainTool *>(svet->GetMainTool())->StartInfoProgram();
+    });
+    // The help is an HTML page beside the program; without it the item is
+    // greyed out.
+    const QString navod = QDir(SlozkaProgramu()).filePath(QStringLiteral("ProgramVolmark.htm"));
+    QAction *napoveda = informace->addAction(QStringLiteral("Návod"), this,
+                                             [navod] { platform::ui::interaction().openDocument(navod); });
+    napoveda->setObjectName(QStringLiteral("Navod"));
+    connect(informace, &QMenu::aboutToShow, napoveda, [napoveda, navod] { napoveda->setEnabled(QFileInfo::exists(navod)); });
+    napoveda->setEnabled(QFileInfo::exists(navod));
 }
 
 bool TFZapisnik::FormShow()
@@ -246,6 +410,7 @@ bool TFZapisnik::FormShow()
     mZapisnik.TlStupne.Sirka = sirka >= 1 && sirka <= 4 ? sirka : 4;
     mZapisnik.TlStupne.Prvni = pocatek > 0 ? pocatek : 10;
     mRizeni.TlStupneDoTabulky();
+    NactiPolohuOkna(*this, SouborNastaveni(), PolohaZapisniku);
     if (!mDatabaze.VyberData())
         return false;
     mZapisnik.Priznaky.Ulozeno = true;
@@ -256,6 +421,7 @@ bool TFZapisnik::FormShow()
 void TFZapisnik::Zobraz()
 {
     const QSignalBlocker blokace(mVyber);
+    const QSignalBlocker blokaceMrizky(mMrizka);
     mVyber->clear();
     mVyber->addItems(mRizeni.Vyber);
     mVyber->setCurrentIndex(mRizeni.Vybrana);
@@ -277,6 +443,7 @@ void TFZapisnik::Zobraz()
     const TOvladani o = mRizeni.NastavOvladani();
     mBVypocet->setEnabled(o.Vypocet);
     mBTloustka->setEnabled(o.Tloustka);
+    mBVyska->setEnabled(o.Vyska);
     mTloustka->setEnabled(o.Tloustka);
     mVyska->setEnabled(o.Tloustka);
     mVyber->setEnabled(o.VyberDreviny);
@@ -284,14 +451,12 @@ void TFZapisnik::Zobraz()
     mBZaznam->setEnabled(o.Zaznam);
     mBPopis->setEnabled(o.Mrizka);
     mBZeZaznamu->setEnabled(o.ZeZaznamu);
+    for (const auto &[polozka, pravidlo] : mPovoleni)
+        polozka->setEnabled(o.*pravidlo);
 }
 
 void TFZapisnik::PrevezmiMrizku()
 {
-    for (std::size_t r = 0; r < mRizeni.Mrizka.size(); ++r) {
-        const QTableWidgetItem *polozka = mMrizka->item(static_cast<int>(r), 1);
-        mRizeni.Mrizka[r].Cetnost = polozka ? polozka->text() : QString();
-    }
     mRizeni.EditTloustka = mTloustka->text();
     mRizeni.EditVyska = mVyska->text();
 }
@@ -316,6 +481,10 @@ void TFZapisnik::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
+    UlozPolohuOkna(*this, SouborNastaveni(), PolohaZapisniku);
+    mNovaDrev->UlozPolohu();
+    mPrumerka->UlozPolohu();
+    mVaduz->UlozPolohu();
     platform::text::IniFile nastaveni(SouborNastaveni());
     nastaveni.writeString(SekceStupnu, QStringLiteral("Sirka"), QString::number(mZapisnik.TlStupne.Sirka));
     nastaveni.writeString(SekceStupnu, QStringLiteral("Pocatek"),

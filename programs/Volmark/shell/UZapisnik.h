@@ -6,13 +6,22 @@
 
 #include <QMainWindow>
 
+#include <utility>
+#include <vector>
+
+class QAction;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
+class TFMantSerial;
 class TFPopisPor;
+class TPMant;
+class TPrumerka;
 class TFVybPor;
+class TFVyskGraf;
 class TFVysky;
+class TVyberNoveDrev;
 
 // The main window "Volmark - průměrkovací zápisník": the notebook grid of
 // diameter classes with its totals row, the species chooser, the mean-tree
@@ -39,13 +48,29 @@ protected:
 
 private:
     void VytvorMenu();
+    /// The menu item follows the control's rule of NastavOvladani.
+    void Povol(QAction *polozka, bool TOvladani::*pravidlo);
     /// Runs a command of the window: the grid's trees read first, its
     /// warning or error shown through the interaction service, then the
     /// window shown again.
     void Prikaz(const std::function<QString()> &prikaz);
+    /// The mean-tree edits into the window's logic (the grid's trees are
+    /// taken as each cell is typed).
     void PrevezmiMrizku();
     /// "Výšky": the heights of the species shown, taken over on OK.
     void Vysky();
+    /// "Výška": the height chart of the species shown; its mean height
+    /// taken over on OK.
+    void Vyska();
+    /// "&Datový soubor z průměrky": one stand into the notebook, several
+    /// stored in the stand database, each after its species are mapped.
+    void DatovySoubor();
+    /// "Mantax - čtení ze sériového portu": the stands read stored in the
+    /// stand database.
+    void CteniZPortu();
+    /// Every stand the parser converted into `radky` that does not repeat
+    /// its neighbour, stored after its species are mapped. The warnings.
+    QStringList UlozPorosty(const TPMant &parser, const QStringList &radky);
     /// "Výběr nebo výmaz porostu z databáze": the stand list, then the
     /// stand chosen loaded into the notebook or added to it.
     void VyberPorostu();
@@ -56,6 +81,11 @@ private:
     TFVysky *mVysky;
     TFVybPor *mVybPor;
     TFPopisPor *mPopisPor;
+    TVyberNoveDrev *mNovaDrev;
+    TFVyskGraf *mVyskGraf;
+    TPrumerka *mPrumerka;
+    TPrumerka *mVaduz;
+    TFMantSerial *mMantSerial;
     QTableWidget *mMrizka;
     QComboBox *mVyber;
     QLineEdit *mJmeno;
@@ -63,8 +93,10 @@ private:
     QLineEdit *mVyska;
     QLineEdit *mKrivka;
     QPushButton *mBTloustka;
+    QPushButton *mBVyska;
     QPushButton *mBVypocet;
     QPushButton *mBZaznam;
     QPushButton *mBZeZaznamu;
     QPushButton *mBPopis;
+    std::vector<std::pair<QAction *, bool TOvladani::*>> mPovoleni;
 };

@@ -20,12 +20,6 @@ QString F82(double x)
     return formatNumber(x, 2).rightJustified(8);
 }
 
-/// "%8.4g" with a decimal comma.
-QString G84(double x)
-{
-    return QString::number(x, 'g', 4).replace(QLatin1Char('.'), QLatin1Char(',')).rightJustified(8);
-}
-
 /// A count of trees as a whole number; empty when there are none.
 QString Stromy(double x)
 {
@@ -98,6 +92,19 @@ void TRizeniZapisniku::NactiCetnosti()
     const auto celkem = platform::text::roundHalfEvenToInt(cetnost[0]);
     Celkem.Cetnost = QString::number(celkem);
     mZ.Priznaky.VyplnenyCetn = celkem != 0;
+}
+
+void TRizeniZapisniku::ZmenCetnost(std::size_t radek, const QString &text)
+{
+    if (radek >= Mrizka.size() || Mrizka[radek].Cetnost == text)
+        return;
+    Mrizka[radek].Cetnost = text;
+    TPriznaky &p = mZ.Priznaky;
+    mZ.AktualniDrevina.VYPOCTENO = false;
+    p.Zaznamenano = p.Ulozeno = false;
+    mZ.Manualy.Souhrn = false;
+    p.ZmenaCetn = true;
+    NactiCetnosti();
 }
 
 void TRizeniZapisniku::ZPracNaDispl()
@@ -296,6 +303,15 @@ QString TRizeniZapisniku::Vypocet()
     p.Ulozeno = false;
     mZ.Manualy.Souhrn = false;
     return varovani;
+}
+
+void TRizeniZapisniku::PrevezmiStredniVysku(double vyska)
+{
+    mZ.AktualniDrevina.VYSKA = vyska;
+    mZ.AktualniDrevina.VYPOCTENO = false;
+    EditVyska = vyska > 0 ? G84(vyska) : QString();
+    mZ.Priznaky.Ulozeno = false;
+    mZ.Priznaky.ZmenaVysky = true;
 }
 
 void TRizeniZapisniku::NaplnVyberDrevin()

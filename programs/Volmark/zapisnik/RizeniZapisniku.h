@@ -71,6 +71,10 @@ public:
     void ZmenSirku(int sirka);
     /// Empties the grid's values, its totals and the mean-tree edits.
     void NulujTab();
+    /// A grid cell of trees typed: another number than it held clears the
+    /// species' computed, recorded and saved flags and the summary; the
+    /// trees are then read (NactiCetnosti).
+    void ZmenCetnost(std::size_t radek, const QString &text);
     /// The trees typed in the grid into the notebook. A text that is not a
     /// whole number throws std::invalid_argument naming it.
     void NactiCetnosti();
@@ -97,6 +101,9 @@ public:
     /// The stock of the species shown (button "Výpočet "): the warning of
     /// a mean tree outside the curves, or empty. Throws TChybaKrivek.
     QString Vypocet();
+    /// The height chart's mean height taken over (its OK): shown, the
+    /// species no longer computed, the notebook unsaved, the height changed.
+    void PrevezmiStredniVysku(double vyska);
     /// After a notebook was loaded: the chooser filled from the stand list
     /// and its first species shown.
     void NaplnVyberDrevin();

@@ -194,3 +194,31 @@ TEST_F(RizeniZapisniku, ALoadedNotebookShowsItsFirstSpecies)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(RizeniZapisniku, TypingTheSameTreesAgainChangesNoFlagAndOtherTreesMakeTheSpeciesUnsaved)
+{
+    Drevina("SM", {{2, "5"}});
+    mR.ZaznamDreviny();
+    mZ.Priznaky.Ulozeno = true;
+    mZ.AktualniDrevina.VYPOCTENO = true;
+    mZ.Manualy.Souhrn = true;
+    mR.ZmenCetnost(2, QStringLiteral("5"));
+    EXPECT_TRUE(mZ.Priznaky.Zaznamenano);
+    EXPECT_TRUE(mZ.Priznaky.Ulozeno);
+    EXPECT_FALSE(mZ.Priznaky.ZmenaCetn);
+
+    mR.ZmenCetnost(3, QStringLiteral("2"));
+    EXPECT_FALSE(mZ.Priznaky.Zaznamenano);
+    EXPECT_FALSE(mZ.Priznaky.Ulozeno);
+    EXPECT_FALSE(mZ.AktualniDrevina.VYPOCTENO);
+    EXPECT_FALSE(mZ.Manualy.Souhrn);
+    EXPECT_TRUE(mZ.Priznaky.ZmenaCetn);
+    EXPECT_EQ(mR.Celkem.Cetnost, QStringLiteral("7"));
+    EXPECT_TRUE(mR.NastavOvladani().Tloustka) << "the trees count at once";
+
+    EXPECT_THROW(mR.ZmenCetnost(4, QStringLiteral("x")), std::invalid_argument);
+}
+
+} // namespace

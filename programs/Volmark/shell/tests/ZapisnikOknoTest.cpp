@@ -1,0 +1,201 @@
+// The notebook window's menus and buttons that open the smaller windows:
+// the species chooser, the height chart, the caliper import and the help
+// page.
+
+#include "programs/Volmark/shell/UZapisnik.h"
+
+#include "programs/Volmark/core/Zapisnik.h"
+#include "platform/text/IniFile.h"
+#include "platform/ui/ScopedInteraction.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+
+namespace {
+
+using Kind = platform::ui::ScriptedInteraction::Kind;
+
+class ZapisnikOkno : public testing::Test
+{
+protected:
+    ZapisnikOkno()
+        : mPuvodni(qgetenv("LESNISADA_SUITE_DIR"))
+    {
+        qputenv("LESNISADA_SUITE_DIR", mSada.path().toLocal8Bit());
+        mOkno = std::make_unique<TFZapisnik>();
+        // As the first showing leaves it: an empty notebook counts as saved.
+        mOkno->Rizeni().Zapisnik().Priznaky.Ulozeno = true;
+        mOkno->Zobraz();
+    }
+    ~ZapisnikOkno() override
+    {
+        mOkno.reset();
+        qputenv("LESNISADA_SUITE_DIR", mPuvodni);
+    }
+
+    QAction *Polozka(const QString &text) const
+    {
+        for (QAction *a : mOkno->menuBar()->findChildren<QAction *>())
+            if (a->text() == text)
+                return a;
+        return nullptr;
+    }
+
+    /// Clicks a button of the dialog once it runs modally.
+    void PotomKlikni(const char *dialog, const QString &tlacitko)
+    {
+        QTimer::singleShot(0, mOkno.get(), [this, dialog, tlacitko] {
+            auto *d = mOkno->findChild<QDialog *>(QString::fromLatin1(dialog));
+            ASSERT_NE(d, nullptr);
+            for (QPushButton *b : d->findChildren<QPushButton *>())
+                if (b->text() == tlacitko)
+                    b->click();
+        });
+    }
+
+    /// "&Datový soubor z průměrky" on a file of the suite folder, its
+    /// species taken over in the mapping dialog as preassigned.
+    void Importuj(const char *jmeno, const QByteArray &obsah, const char *dialog = "Prumerka")
+    {
+        const QString soubor = QDir(mSada.path()).filePath(QString::fromLatin1(jmeno));
+        QFile f(soubor);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(obsah);
+        f.close();
+        mUi->pushFileName(soubor);
+        PotomKlikni(dialog, QStringLiteral("OK"));
+        Polozka(QStringLiteral("&Datový soubor z průměrky"))->trigger();
+    }
+
+    QByteArray mPuvodni;
+    QTemporaryDir mSada;
+    platform::ui::ScopedInteraction mUi;
+    std::unique_ptr<TFZapisnik> mOkno;
+};
+
+TEST_F(ZapisnikOkno, TheChosenSpeciesIsAddedAndItsHeightChartGivesTheMeanHeight)
+{
+    mOkno->findChild<QDialog *>(QStringLiteral("VyberNoveDrev"))
+        ->findChild<QComboBox *>()
+        ->setCurrentText(QStringLiteral("SM"));
+    PotomKlikni("VyberNoveDrev", QStringLiteral("Vybrat"));
+    Polozka(QStringLiteral("&Nová dřevina"))->trigger();
+    TZapisnik &z = mOkno->Rizeni().Zapisnik();
+    ASSERT_EQ(mOkno->Rizeni().Vyber, QStringList{QStringLiteral("SM")});
+
+    z.Vysky = {{20, 180}, {30, 220}};
+    mOkno->findChild<QTableWidget *>(QStringLiteral("Mrizka"))->item(2, 1)->setText(QStringLiteral("5"));
+    EXPECT_TRUE(z.Priznaky.ZmenaCetn);
+    // An unsaved notebook is not replaced by an import.
+    EXPECT_FALSE(Polozka(QStringLiteral("Vstup z registrační &průměrky"))->isEnabled());
+    EXPECT_FALSE(Polozka(QStringLiteral("Čtení dat ze &souboru     "))->isEnabled());
+    mOkno->findChild<QPushButton *>(QStringLiteral("BTloustka"))->click();
+    EXPECT_TRUE(Polozka(QStringLiteral("Uložení porostu do databáze"))->isEnabled()) << "the species is recorded";
+    auto *vyska = mOkno->findChild<QPushButton *>(QStringLiteral("BVyska"));
+    ASSERT_TRUE(vyska->isEnabled());
+    PotomKlikni("FVyskGraf", QStringLiteral("OK"));
+    vyska->click();
+
+    // Five trees of class 18 give the mean diameter 18; the line through
+    // (20, 18) and (30, 22) gives 17.2 m there.
+    EXPECT_NEAR(z.AktualniDrevina.VYSKA, 17.2, 1e-9);
+    EXPECT_EQ(mOkno->findChild<QLineEdit *>(QStringLiteral("EditVyska"))->text(), QStringLiteral("    17,2"));
+    EXPECT_TRUE(z.Priznaky.ZmenaVysky);
+    EXPECT_FALSE(z.Priznaky.Ulozeno);
+    EXPECT_EQ(mUi->texts({Kind::Message, Kind::Warning, Kind::Error}), QStringList());
+}
+
+TEST_F(ZapisnikOkno, CancellingTheSpeciesChooserAddsNothing)
+{
+    PotomKlikni("VyberNoveDrev", QStringLiteral("Zrušit"));
+    Polozka(QStringLiteral("&Nová dřevina"))->trigger();
+    EXPECT_TRUE(mOkno->Rizeni().Vyber.isEmpty());
+    EXPECT_FALSE(Polozka(QStringLiteral("&Zrušit dřevinu"))->isEnabled());
+    EXPECT_FALSE(Polozka(QStringLiteral("Uložení porostu do databáze"))->isEnabled());
+    EXPECT_TRUE(Polozka(QStringLiteral("Vstup z registrační &průměrky"))->isEnabled());
+}
+
+TEST_F(ZapisnikOkno, TheHelpPageBesideTheProgramOpensAndItsItemIsGreyedOutWithoutIt)
+{
+    QAction *navod = Polozka(QStringLiteral("Návod"));
+    ASSERT_NE(navod, nullptr);
+    EXPECT_FALSE(navod->isEnabled());
+    const QString stranka = QDir(mSada.path()).filePath(QStringLiteral("ProgramVolmark.htm"));
+    QFile soubor(stranka);
+    ASSERT_TRUE(soubor.open(QIODevice::WriteOnly));
+    soubor.close();
+    auto *menu = qobject_cast<QMenu *>(navod->parent());
+    ASSERT_NE(menu, nullptr);
+    emit menu->aboutToShow();
+    ASSERT_TRUE(navod->isEnabled());
+    navod->trigger();
+    EXPECT_EQ(mUi->texts({Kind::OpenDocument}), QStringList{stranka});
+    // Without the program world (and its information program) the item does nothing.
+    Polozka(QStringLiteral("O &programu"))->trigger();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ZapisnikOkno, ACaliperFileOfOneStandFillsTheNotebookAfterItsSpeciesAreMapped)
+{
+    Importuj("PRUMERKA.TXT", "$A\r\n$B12A3\r\n$p 250\r\n$1 SM 24,3\r\n$1 SM 2x\r\n$1 BK 30\r\n$2 SM 24 255\r\n$9\r\n");
+
+    TZapisnik &z = mOkno->Rizeni().Zapisnik();
+    EXPECT_EQ(mOkno->Rizeni().Vyber, (QStringList{QStringLiteral("SM"), QStringLiteral("BK")}));
+    EXPECT_EQ(z.Manualy.PLOCHA, 2.5);
+    EXPECT_EQ(z.Oznaceni.ODD, 12);
+    EXPECT_FALSE(z.Priznaky.Ulozeno);
+    EXPECT_EQ(z.Manualy[0].TlStupne[0].CETNOST, 1);
+    EXPECT_EQ(mUi->texts({Kind::Warning}), QStringList{QStringLiteral("Řádek 5: strom bez dřeviny nebo čitelné tloušťky")});
+    EXPECT_EQ(platform::text::IniFile(QDir(mSada.path()).filePath(QStringLiteral("VOLMARK.INI")))
+                  .readString(QStringLiteral("PrumerkaData"), QStringLiteral("Mantax"), QString()),
+              mSada.path());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ZapisnikOkno, ASummaryListSetsTheNotebooksClassLayout)
+{
+    Importuj("LIST.TXT", "LIST 3\nMANTAX\nID 12A\nDATUM 1.1.2020\nMETODA SOUHRN\nSM,-ABCD\n8-10,2\n10-12,3\n");
+
+    const TZapisnik &z = mOkno->Rizeni().Zapisnik();
+    EXPECT_EQ(z.TlStupne.Sirka, 2);
+    EXPECT_EQ(z.TlStupne.Prvni, 9);
+    EXPECT_EQ(mOkno->Rizeni().Mrizka.front().Stred, QStringLiteral("     9"));
+    ASSERT_EQ(z.Manualy.Count(), 1);
+    EXPECT_EQ(z.Manualy[0].TlStupne[1].CETNOST, 2);
+    EXPECT_EQ(z.Manualy[0].TlStupne[2].CETNOST, 3);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ZapisnikOkno, AVaduzFileFillsTheNotebookThroughItsOwnDialog)
+{
+    Importuj("VADUZ.TXT",
+             "Oddeleni:      12\n"
+             "Cis.stromu  Drevina          Kvalita        d1.3\n"
+             "1             SM                            24.3\n",
+             "PrumerkaVaduz");
+    ASSERT_EQ(mOkno->Rizeni().Vyber, QStringList{QStringLiteral("SM")});
+    EXPECT_EQ(mOkno->Rizeni().Zapisnik().Manualy[0].TlStupne[0].CETNOST, 1);
+}
+
+} // namespace
