@@ -21,6 +21,14 @@ TMnozinaKontrol Jen(std::initializer_list<int> cisla)
     return mnozina;
 }
 
+TMnozinaKontrol JenCisla(std::span<const TKontrola> kontroly)
+{
+    TMnozinaKontrol mnozina;
+    for (const TKontrola &kontrola : kontroly)
+        mnozina.Nastav(kontrola.Cislo, true);
+    return mnozina;
+}
+
 void PrintTo(const TRadekChyby &r, std::ostream *os)
 {
     *os << '[' << r.Odd.toStdString() << '|' << r.Dil.toStdString() << '|' << r.Por.toStdString() << '|'
@@ -78,9 +86,48 @@ TPoskozeni &TTestoveOddeleni::Poskozeni(TDrevina &drevina, int druh)
     return poskozeni;
 }
 
+TKategorie1 &TTestoveOddeleni::Kategorie(TPorost &porost, const QString &kategorie)
+{
+    // Named by its category, as the walk selects it.
+    TKategorie1MN *mnozina = porost.Kategorie1MN();
+    mnozina->SetNovyPrvekVzdy(kategorie);
+    auto &radek = static_cast<TKategorie1 &>(*mnozina->AktualniPrvekKdyzJe());
+    radek.SetPropertyAsString(QStringLiteral("KATEGORIE"), kategorie);
+    return radek;
+}
+
+TZalesneni &TTestoveOddeleni::Zalesneni(TEtaz &etaz, const QString &drevina)
+{
+    TZalesneni &radek = Pridej<TZalesneni>(etaz.ZalesneniMN());
+    radek.SetPropertyAsString(QStringLiteral("ZAL_DR"), drevina);
+    return radek;
+}
+
+TBezlesi &TTestoveOddeleni::Bezlesi(TPorost &porost, int cislo)
+{
+    TBezlesi &bezlesi = Pridej<TBezlesi>(porost.BezlesiMN());
+    bezlesi.SetBZL(cislo);
+    return bezlesi;
+}
+
+TJinyPozemek &TTestoveOddeleni::JinyPozemek(TPorost &porost, int cislo)
+{
+    TJinyPozemek &jiny = Pridej<TJinyPozemek>(porost.JinyPozemekMN());
+    jiny.SetJP(cislo);
+    return jiny;
+}
+
+TOstatni &TTestoveOddeleni::Ostatni(TPorost &porost, int cislo)
+{
+    TOstatni &ostatni = Pridej<TOstatni>(porost.OstatniMN());
+    ostatni.SetOP(cislo);
+    return ostatni;
+}
+
 QList<TRadekChyby> TTestoveOddeleni::Kontroluj(const TMnozinaKontrol &mnozina, const TKatalogKontrol &katalog)
 {
     TSeznamChyb seznam;
-    KontrolujOddeleni(*mOddeleni, seznam, mnozina, katalog);
+    TStavBehu stav;
+    KontrolujOddeleni(*mOddeleni, seznam, mnozina, stav, katalog);
     return seznam.Radky;
 }
