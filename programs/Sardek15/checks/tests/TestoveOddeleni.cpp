@@ -11,6 +11,14 @@ template <class E, class S> E &Pridej(S *mnozina)
     return *prvek;
 }
 
+/// A land of that number.
+template <class E, class S> E &Cislovany(S *mnozina, void (E::*nastav)(qint32), int cislo)
+{
+    E &pozemek = Pridej<E>(mnozina);
+    (pozemek.*nastav)(cislo);
+    return pozemek;
+}
+
 } // namespace
 
 TMnozinaKontrol Jen(std::initializer_list<int> cisla)
@@ -105,23 +113,17 @@ TZalesneni &TTestoveOddeleni::Zalesneni(TEtaz &etaz, const QString &drevina)
 
 TBezlesi &TTestoveOddeleni::Bezlesi(TPorost &porost, int cislo)
 {
-    TBezlesi &bezlesi = Pridej<TBezlesi>(porost.BezlesiMN());
-    bezlesi.SetBZL(cislo);
-    return bezlesi;
+    return Cislovany(porost.BezlesiMN(), &TBezlesi::SetBZL, cislo);
 }
 
 TJinyPozemek &TTestoveOddeleni::JinyPozemek(TPorost &porost, int cislo)
 {
-    TJinyPozemek &jiny = Pridej<TJinyPozemek>(porost.JinyPozemekMN());
-    jiny.SetJP(cislo);
-    return jiny;
+    return Cislovany(porost.JinyPozemekMN(), &TJinyPozemek::SetJP, cislo);
 }
 
 TOstatni &TTestoveOddeleni::Ostatni(TPorost &porost, int cislo)
 {
-    TOstatni &ostatni = Pridej<TOstatni>(porost.OstatniMN());
-    ostatni.SetOP(cislo);
-    return ostatni;
+    return Cislovany(porost.OstatniMN(), &TOstatni::SetOP, cislo);
 }
 
 QList<TRadekChyby> TTestoveOddeleni::Kontroluj(const TMnozinaKontrol &mnozina, const TKatalogKontrol &katalog)
