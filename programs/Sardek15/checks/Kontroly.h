@@ -3,6 +3,7 @@
 #include "programs/Sardek15/checks/MnozinaKontrol.h"
 #include "programs/Sardek15/checks/TabulkaChyb.h"
 
+#include <QHash>
 #include <QSet>
 #include <QString>
 
@@ -53,6 +54,9 @@ struct TStavBehu
     /// The code lists (TCiselnikTab) already told missing: each is told once
     /// a run, and the values it would check are not findings.
     QSet<int> ChybejiciCiselniky;
+    /// The codes of a key field of a code list, read once a run: a look-up
+    /// asks a set, not the table ("tab/field").
+    QHash<QString, QSet<QString>> KodyCiselniku;
 };
 
 /// What a check step sees: the compartment, the current element of its own

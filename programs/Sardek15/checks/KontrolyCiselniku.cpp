@@ -5,8 +5,11 @@
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/rutiny/LesRutiny.h"
 #include "platform/data/Table.h"
+#include "platform/data/TableBackend.h"
+#include "platform/data/TableData.h"
 #include "platform/ui/Interaction.h"
 
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -220,6 +223,26 @@ void DruhOstatnihoPozemku(TKontext &k)
     DruhPozemku<123, TOstatni>(k, k.Porost->OstatniMN(), "OP_DRUH_nazev", "OP");
 }
 
+/// The texts of the key field in every row of the code list, as a look-up
+/// reads them; none without the field.
+std::optional<QSet<QString>> KodyTabulky(platform::data::Table &tabulka, const QString &klic)
+{
+    if (!tabulka.isOpen())
+        tabulka.open();
+    const int pole = tabulka.fieldIndex(klic);
+    if (pole < 0)
+        return std::nullopt;
+    const platform::data::TableBackend &radky = tabulka.data().backend();
+    QSet<QString> kody;
+    for (int radek = 0; radek < radky.slotCount(); ++radek) {
+        if (radky.isDeleted(radek))
+            continue;
+        const QVariant kod = radky.row(radek).value(pole);
+        kody.insert(kod.isNull() ? QString() : kod.toString());
+    }
+    return kody;
+}
+
 const std::vector<TKontrola> &Kontroly()
 {
     static const std::vector<TKontrola> kontroly = [] {
@@ -252,16 +275,20 @@ std::span<const TKontrola> KontrolyCiselniku()
 
 bool NeniVCiselniku(TKontext &k, int cislo, TCiselnikTab tab, const QString &klic, const QString &hodnota)
 {
-    tciselnik *ciselnik = k.Ciselnik();
-    platform::data::Table *tabulka = ciselnik ? ciselnik->Tabulka(tab) : nullptr;
-    if (!tabulka) {
-        if (!k.Beh.ChybejiciCiselniky.contains(int(tab))) {
-            k.Beh.ChybejiciCiselniky.insert(int(tab));
-            platform::ui::interaction().message(Zprava(0, 'c', {QString::number(cislo)}));
+    const QString jmeno = QString::number(int(tab)) + u'/' + klic;
+    auto kody = k.Beh.KodyCiselniku.constFind(jmeno);
+    if (kody == k.Beh.KodyCiselniku.cend()) {
+        tciselnik *ciselnik = k.Ciselnik();
+        platform::data::Table *tabulka = ciselnik ? ciselnik->Tabulka(tab) : nullptr;
+        const std::optional<QSet<QString>> nactene = tabulka ? KodyTabulky(*tabulka, klic) : std::nullopt;
+        if (!nactene) {
+            if (!k.Beh.ChybejiciCiselniky.contains(int(tab))) {
+                k.Beh.ChybejiciCiselniky.insert(int(tab));
+                platform::ui::interaction().message(Zprava(0, 'c', {QString::number(cislo)}));
+            }
+            return false;
         }
-        return false;
+        kody = k.Beh.KodyCiselniku.insert(jmeno, *nactene);
     }
-    // The key field's own text comes back only from a row that holds the
-    // value; a look-up that finds none gives its marker instead.
-    return ciselnik->HodnotaZTabulky(tabulka, klic, hodnota, klic, true) != hodnota;
+    return !kody->contains(hodnota);
 }
