@@ -66,9 +66,10 @@ void BM_BehKontrol(benchmark::State &state)
         pruchodS += Sekundy(t0);
 
         TPocetChyb pocet;
+        TStavBehu stav;
         c0 = CasProcesoru();
         const int zkontrolovane = ProjdiOddeleni(
-            modul, [&](TOddeleni &oddeleni) { KontrolujOddeleni(oddeleni, pocet, TMnozinaKontrol::Plna()); });
+            modul, [&](TOddeleni &oddeleni) { KontrolujOddeleni(oddeleni, pocet, TMnozinaKontrol::Plna(), stav); });
         kontroly += CasProcesoru() - c0;
         chyb = pocet.Pocet;
         if (prosle != lesodd_bench::OddeleniVelkehoCelku || zkontrolovane != prosle)

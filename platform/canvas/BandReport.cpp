@@ -2,12 +2,14 @@
 
 #include "platform/canvas/Canvas.h"
 #include "platform/canvas/RecordingCanvas.h"
+#include "platform/canvas/ZalomenyText.h"
 #include "platform/canvas/ReportRows.h"
 #include "platform/text/CzechFormat.h"
 #include "platform/text/Rounding.h"
 
 #include <QDate>
 
+#include <algorithm>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -31,6 +33,13 @@ ReportItem ReportItem::at(double itemTop) const
 {
     ReportItem copy = *this;
     copy.top = itemTop;
+    return copy;
+}
+
+ReportItem ReportItem::wrapped() const
+{
+    ReportItem copy = *this;
+    copy.wordWrap = true;
     return copy;
 }
 
@@ -267,7 +276,7 @@ private:
     bool makeRoom(const ReportBand &b, int row)
     {
         const bool forced = b.forceNewPage && mY > mTop;
-        if (!forced && (mY + device(b.height) <= mBottom || mY <= mBodyTop))
+        if (!forced && (mY + height(b, row) <= mBottom || mY <= mBodyTop))
             return true;
         breakPage(row);
         return &b != &mReport.columnHeader;
@@ -278,7 +287,37 @@ private:
         if (!band(b) || !makeRoom(b, row))
             return;
         draw(b, row, mY);
-        mY += device(b.height);
+        mY += height(b, row);
+    }
+
+    void useFont(const ReportItem &item)
+    {
+        const Font &font = item.font ? *item.font : mReport.font;
+        if (!(mCanvas.font() == font))
+            mCanvas.setFont(font);
+    }
+
+    /// The lines of a wrapped item in its font (which it leaves set).
+    [[nodiscard]] QStringList lines(const ReportItem &item, const QString &value)
+    {
+        useFont(item);
+        return ZalomText(mCanvas, value, device(item.width));
+    }
+
+    [[nodiscard]] int lineHeight() const { return mCanvas.textHeight(QStringLiteral("Ag")); }
+
+    /// The band's height for the row: grown to hold its wrapped items.
+    [[nodiscard]] int height(const ReportBand &b, int row)
+    {
+        int result = device(b.height);
+        for (const ReportItem &item : b.items) {
+            if (!item.wordWrap || item.width <= 0)
+                continue;
+            const QString value = text(item, row);
+            if (!value.isEmpty())
+                result = std::max(result, device(item.top) + int(lines(item, value).size()) * lineHeight());
+        }
+        return result;
     }
 
     void finishPage(int row)
@@ -323,12 +362,12 @@ private:
 
     void draw(const ReportBand &b, int row, int top)
     {
-        const int height = device(b.height);
+        const int bandHeight = height(b, row);
         if (!b.verticalRules.isEmpty()) {
             mCanvas.setPen(Pen{clBlack, std::max(1, device(mReport.ruleWidth)), PenStyle::Solid});
             for (double x : b.verticalRules) {
                 mCanvas.moveTo(device(mLeft + x), top);
-                mCanvas.lineTo(device(mLeft + x), top + height);
+                mCanvas.lineTo(device(mLeft + x), top + bandHeight);
             }
         }
         if (!b.dottedRules.isEmpty()) {
@@ -344,9 +383,15 @@ private:
             const QString value = text(item, row);
             if (value.isEmpty())
                 continue;
-            const Font &font = item.font ? *item.font : mReport.font;
-            if (!(mCanvas.font() == font))
-                mCanvas.setFont(font);
+            if (item.wordWrap && item.width > 0) {
+                int y = top + device(item.top);
+                for (const QString &line : lines(item, value)) {
+                    mCanvas.textOut(device(mLeft + item.left), y, line);
+                    y += lineHeight();
+                }
+                continue;
+            }
+            useFont(item);
             int x = device(mLeft + item.left);
             if (item.width > 0 && item.align != ItemAlign::Left) {
                 const int free = device(item.width) - mCanvas.textWidth(value);

@@ -66,11 +66,15 @@ struct ReportItem
     std::optional<Font> font;
     /// The name that run-time changes find the item by ("QRLabel1").
     QString name;
+    /// The text broken at blanks into lines of the box's width, one under
+    /// the other; the band grows to hold them (an item with a width only).
+    bool wordWrap = false;
 
     [[nodiscard]] ReportItem named(QString itemName) const;
     [[nodiscard]] ReportItem withFont(const Font &itemFont) const;
     [[nodiscard]] ReportItem at(double itemTop) const;
     [[nodiscard]] ReportItem wide(double itemWidth) const;
+    [[nodiscard]] ReportItem wrapped() const;
 };
 
 [[nodiscard]] ReportItem textItem(QString text, double left, ItemAlign align);
@@ -80,7 +84,8 @@ struct ReportItem
                                       QString mask = {});
 
 /// A horizontal strip of the page. A band of height 0 prints nothing and
-/// takes no room; so does a disabled one.
+/// takes no room; so does a disabled one. A band with wrapped items is as
+/// high as the tallest of them when that is more than its height.
 struct ReportBand
 {
     /// Millimetres.

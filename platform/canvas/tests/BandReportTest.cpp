@@ -123,6 +123,35 @@ TEST_F(BandReportTest, AnEmptyTablePrintsTitleAndHeadingsOnly)
     EXPECT_EQ(pages->recording().texts(0), (QStringList{"Prodej", "Kraj", "Plocha"}));
 }
 
+TEST_F(BandReportTest, AWrappedFieldGrowsItsBandAndTheNextRowMovesDown)
+{
+    BandReport report;
+    report.detail.height = 6;
+    report.detail.items = {fieldItem(QStringLiteral("N"), 0, ItemAlign::Right).wide(10),
+                           fieldItem(QStringLiteral("TEXT"), 20, ItemAlign::Left).wide(40).wrapped()};
+    QStringList slova;
+    for (int i = 0; i < 25; ++i)
+        slova.append(QStringLiteral("slovo%1").arg(i, 3, 10, QChar(u'0')));
+    const QString dlouhy = slova.join(u' ').left(250);
+    const auto pages = report.record(
+        ReportRows({QStringLiteral("N"), QStringLiteral("TEXT")}, {{1, dlouhy}, {2, QStringLiteral("krátký")}}), kDpi);
+    const QList<Placed> texts = placed(*pages, 0);
+    ASSERT_GT(texts.size(), 4) << "the long text takes several lines";
+    QString spojeny;
+    int radky = 0;
+    for (const Placed &p : texts.mid(1, texts.size() - 3)) {
+        EXPECT_NEAR(mm(p.x), 10 + 20, 0.2) << "every line starts at the item's left";
+        spojeny += (spojeny.isEmpty() ? QString() : QStringLiteral(" ")) + p.text;
+        ++radky;
+    }
+    EXPECT_EQ(spojeny, dlouhy) << "the lines hold the whole text, broken at blanks";
+    EXPECT_EQ(texts[texts.size() - 2].text, "2");
+    EXPECT_EQ(texts.last().text, "krátký");
+    // The second row starts below the last line of the first, not 6 mm down.
+    EXPECT_GT(texts[texts.size() - 2].y, texts[texts.size() - 3].y);
+    EXPECT_GT(mm(texts[texts.size() - 2].y - texts[0].y), 6.0 * radky / 2);
+}
+
 TEST_F(BandReportTest, SwitchedOffBandsLeaveTheSumsRunning)
 {
     BandReport report = groupedReport();

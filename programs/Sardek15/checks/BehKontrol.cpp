@@ -48,6 +48,7 @@ TKonecBehu KontrolujCelek(TLesniCelek &celek, std::unique_ptr<TTabulkaChyb> &tab
     tabulka.reset();
     tabulka = std::make_unique<TTabulkaChyb>(modul.AdresarDat());
 
+    TStavBehu stav;
     platform::data::Table &oddeleni = modul.OtevriTabulku(TKomponentaOvr98::TB_ODD);
     oddeleni.first();
     while (!oddeleni.eof() && !okno.Preruseno()) {
@@ -56,7 +57,7 @@ TKonecBehu KontrolujCelek(TLesniCelek &celek, std::unique_ptr<TTabulkaChyb> &tab
         platform::ui::interaction().processEvents();
         okno.Stav(QStringLiteral("Kont xx ") + QString::number(vRuce.Oddeleni().ODD()));
         try {
-            KontrolujOddeleni(vRuce.Oddeleni(), *tabulka, okno.SestavMnozinu(), katalog);
+            KontrolujOddeleni(vRuce.Oddeleni(), *tabulka, okno.SestavMnozinu(), stav, katalog);
         } catch (...) {
             // The rows found before the error stay.
             tabulka->Uloz();

@@ -1,7 +1,11 @@
 #include "programs/Sardek15/checks/Kontroly.h"
 
+#include "programs/Sardek15/checks/KontrolyCiselniku.h"
+#include "programs/Sardek15/checks/KontrolyDelekTextu.h"
+#include "programs/Sardek15/checks/KontrolyKategorii.h"
 #include "programs/Sardek15/checks/KontrolyOznaceni.h"
 
+#include "forest/model/ciselniky/Ciselnik.h"
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/lesodd/E_LesOddNazvy.h"
 #include "platform/ui/Interaction.h"
@@ -50,9 +54,9 @@ bool UcinAktualnim(TLesniMnozina &mnozina, TElement *prvek, const QString *oznac
 class TPruchod
 {
 public:
-    TPruchod(TOddeleni &oddeleni, TZapisovacChyb &zapisovac, const TMnozinaKontrol &mnozina,
+    TPruchod(TOddeleni &oddeleni, TZapisovacChyb &zapisovac, TStavBehu &stav, const TMnozinaKontrol &mnozina,
              const TKatalogKontrol &katalog)
-        : mK{oddeleni, zapisovac}, mMnozina(mnozina), mKatalog(katalog)
+        : mK{oddeleni, zapisovac, stav}, mMnozina(mnozina), mKatalog(katalog)
     {
     }
 
@@ -206,12 +210,23 @@ void TKontext::Zapis(int cislo, int uroven, const QString &text) const
     ZapisChybu(&Oddeleni, Zapisovac, cislo, uroven, text);
 }
 
+tciselnik *TKontext::Ciselnik()
+{
+    if (!mCiselnikHledan) {
+        mCiselnik = dynamic_cast<tciselnik *>(Oddeleni.GetCiselnik());
+        mCiselnikHledan = true;
+    }
+    return mCiselnik;
+}
+
 const TKatalogKontrol &TKatalogKontrol::Vestaveny()
 {
     static const TKatalogKontrol katalog = [] {
         TKatalogKontrol k;
-        for (const TKontrola &kontrola : KontrolyOznaceni())
-            k.Nastav(kontrola.Cislo, kontrola.Uroven, kontrola.Krok);
+        for (const std::span<const TKontrola> soubor :
+             {KontrolyOznaceni(), KontrolyCiselniku(), KontrolyKategorii(), KontrolyDelekTextu()})
+            for (const TKontrola &kontrola : soubor)
+                k.Nastav(kontrola.Cislo, kontrola.Uroven, kontrola.Krok);
         return k;
     }();
     return katalog;
@@ -245,8 +260,8 @@ const std::vector<std::pair<int, TKrokKontroly>> &TKatalogKontrol::Kroky(TUroven
     return mKroky[size_t(uroven)];
 }
 
-void KontrolujOddeleni(TOddeleni &oddeleni, TZapisovacChyb &zapisovac, TMnozinaKontrol mnozina,
+void KontrolujOddeleni(TOddeleni &oddeleni, TZapisovacChyb &zapisovac, TMnozinaKontrol mnozina, TStavBehu &stav,
                        const TKatalogKontrol &katalog)
 {
-    TPruchod(oddeleni, zapisovac, mnozina, katalog).Oddeleni();
+    TPruchod(oddeleni, zapisovac, stav, mnozina, katalog).Oddeleni();
 }

@@ -3,6 +3,8 @@
 #include "programs/Sardek15/checks/MnozinaKontrol.h"
 #include "programs/Sardek15/checks/TabulkaChyb.h"
 
+#include <QHash>
+#include <QSet>
 #include <QString>
 
 #include <array>
@@ -21,6 +23,7 @@ class TPorost;
 class TPorostniSkupina;
 class TPoskozeni;
 class TZalesneni;
+class tciselnik;
 
 // The walk of one compartment (unit Kontroly): every element of its tree is
 // made current in its set by reference, and the check steps of its level
@@ -45,12 +48,29 @@ enum class TUrovenKontroly {
     Pocet
 };
 
+/// What lasts from the first compartment of a run to the last.
+struct TStavBehu
+{
+    /// The code lists (TCiselnikTab) already told missing: each is told once
+    /// a run, and the values it would check are not findings.
+    QSet<int> ChybejiciCiselniky;
+    /// The codes of a key field of a code list, read once a run: a look-up
+    /// asks a set, not the table ("tab/field").
+    QHash<QString, QSet<QString>> KodyCiselniku;
+};
+
 /// What a check step sees: the compartment, the current element of its own
 /// level and of every level above it, and where its findings go.
 struct TKontext
 {
+    TKontext(TOddeleni &oddeleni, TZapisovacChyb &zapisovac, TStavBehu &beh)
+        : Oddeleni(oddeleni), Zapisovac(zapisovac), Beh(beh)
+    {
+    }
+
     TOddeleni &Oddeleni;
     TZapisovacChyb &Zapisovac;
+    TStavBehu &Beh;
     TDilec *Dilec = nullptr;
     TPorost *Porost = nullptr;
     /// The other area, other land or non-stocked land in hand.
@@ -64,6 +84,12 @@ struct TKontext
 
     /// A finding: ZapisChybu with the compartment.
     void Zapis(int cislo, int uroven, const QString &text) const;
+    /// The unit's code lists; nil without them.
+    [[nodiscard]] tciselnik *Ciselnik();
+
+private:
+    tciselnik *mCiselnik = nullptr;
+    bool mCiselnikHledan = false;
 };
 
 using TKrokKontroly = std::function<void(TKontext &)>;
@@ -73,7 +99,7 @@ struct TKontrola
 {
     int Cislo;
     TUrovenKontroly Uroven;
-    void (*Krok)(TKontext &);
+    TKrokKontroly Krok;
 };
 
 /// The steps of every level in the order the walk runs them.
@@ -104,5 +130,5 @@ inline constexpr std::array<int, 4> ChranenyBlokDreviny{65, 66, 94, 95};
 /// and is checked all the same. An error in a step of the guarded block is
 /// shown as "Chyba " + its marker + " ve skupině " + the storey, and the walk
 /// goes on with the species row's damage rows; any other error ends the walk.
-void KontrolujOddeleni(TOddeleni &oddeleni, TZapisovacChyb &zapisovac, TMnozinaKontrol mnozina,
+void KontrolujOddeleni(TOddeleni &oddeleni, TZapisovacChyb &zapisovac, TMnozinaKontrol mnozina, TStavBehu &stav,
                        const TKatalogKontrol &katalog = TKatalogKontrol::Vestaveny());

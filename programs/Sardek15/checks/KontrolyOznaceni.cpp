@@ -266,7 +266,7 @@ void OznaceniDleVeku(TKontext &k)
         k.Zapis(56, 4, Zprava(56, ' ', {QString::number(Vek(*k.Etaz))}));
 }
 
-constexpr TKontrola Kontroly[] = {
+const TKontrola Kontroly[] = {
     {1, U::Dilec, &OznaceniDilce},
     {2, U::Dilec, &RadaDilcu},
     {5, U::Dilec, &JedenPorostVDilci},

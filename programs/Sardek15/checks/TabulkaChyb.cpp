@@ -35,6 +35,23 @@ QString CestaTabulkyChyb(const QString &slozka)
     return dir.filePath(nalezene.isEmpty() ? JmenoTabulkyChyb : nalezene.first());
 }
 
+TObsahTabulkyChyb NactiTabulkuChyb(const QString &slozka)
+{
+    const platform::dbase::Table tabulka = platform::dbase::Table::open(CestaTabulkyChyb(slozka));
+    TObsahTabulkyChyb obsah;
+    for (const platform::dbase::Field &pole : tabulka.fields())
+        obsah.Pole.append(pole.name);
+    for (int radek = 0; radek < tabulka.recordCount(); ++radek) {
+        if (tabulka.isDeleted(radek))
+            continue;
+        QVariantList hodnoty;
+        for (qsizetype pole = 0; pole < obsah.Pole.size(); ++pole)
+            hodnoty.append(tabulka.value(radek, int(pole)));
+        obsah.Radky.append(hodnoty);
+    }
+    return obsah;
+}
+
 TTabulkaChyb::TTabulkaChyb(const QString &slozka)
 {
     QList<platform::dbase::Field> pole;

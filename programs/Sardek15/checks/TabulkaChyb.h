@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <memory>
@@ -65,6 +66,17 @@ private:
 /// The path of the error table in `slozka`: the existing file in whatever
 /// letter case, else the folder and JmenoTabulkyChyb.
 [[nodiscard]] QString CestaTabulkyChyb(const QString &slozka);
+
+/// What an error table holds: its field names and its rows, in the table's order.
+struct TObsahTabulkyChyb
+{
+    QStringList Pole;
+    QList<QVariantList> Radky;
+};
+
+/// Reads the error table of `slozka` (CestaTabulkyChyb), its deleted rows
+/// left out. Throws the table layer's error, also for a missing table.
+[[nodiscard]] TObsahTabulkyChyb NactiTabulkuChyb(const QString &slozka);
 
 /// Appends one row for the compartment: `uroven` 0 fills Odd only, 1 also
 /// Dil, 2 also Por, 3 also Skup, 4 also Etaz, from the current elements of

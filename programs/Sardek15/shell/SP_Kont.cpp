@@ -1,8 +1,11 @@
 #include "programs/Sardek15/shell/SP_Kont.h"
 
 #include "programs/Sardek15/shell/PolickaKontrol.h"
+#include "programs/Sardek15/shell/SesKont.h"
+#include "programs/Sardek15/shell/Sp_chyby.h"
 
 #include "forest/model/rutiny/LesRutiny.h"
+#include "platform/ui/Interaction.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -24,9 +27,8 @@ struct TTlacitko
     void (TSpKont::*Prikaz)();
 };
 
-/// The buttons over the controller's commands; the run, the interrupt and
-/// the state-forest window are wired apart. "Chyby - databáze" and "Chyby
-/// sestava" show the error list, which comes with the list views: disabled.
+/// The buttons over the controller's commands; the run, the interrupt, the
+/// error list and the state-forest window are wired apart.
 const TTlacitko Tlacitka[] = {
     {"ButOdpojVse", "Odpoj vše", {8, 0, 75, 23}, &TSpKont::OdpojVse},
     {"ButPripojVse", "Připoj vše", {88, 0, 75, 23}, &TSpKont::PripojVse},
@@ -36,12 +38,6 @@ const TTlacitko Tlacitka[] = {
     {"ButUlNast", "Ulož nastavení kontrol", {128, 24, 137, 23}, &TSpKont::UlozNastaveniVyberem},
     {"ButNactKont", "Načti nastavení kontrol", {272, 24, 137, 23}, &TSpKont::NactiNastaveniVyberem},
 };
-
-/// A button whose command is not built yet.
-bool BezPrikazu(const QString &jmeno)
-{
-    return jmeno == u"ButChyb" || jmeno == u"ButSest";
-}
 
 QPushButton *Tlacitko(QWidget *rodic, const char *jmeno, const QString &popisek, const QRect &misto)
 {
@@ -85,6 +81,18 @@ TSPX_Kont::TSPX_Kont(QWidget *parent) : QMainWindow(parent)
     }
     connect(findChild<QPushButton *>(QStringLiteral("ButVse")), &QPushButton::clicked, this,
             [this] { (void)mOvladac.Kontroluj(); });
+    connect(findChild<QPushButton *>(QStringLiteral("ButChyb")), &QPushButton::clicked, this, [this] {
+        mChyby->FormShow(mOvladac.SlozkaDat());
+        mChyby->open();
+    });
+    connect(findChild<QPushButton *>(QStringLiteral("ButSest")), &QPushButton::clicked, this, [this] {
+        try {
+            ZobrazSestavuChyb(mOvladac.SlozkaDat());
+        } catch (const std::exception &chyba) {
+            platform::ui::interaction().error(QString::fromUtf8(chyba.what()));
+        }
+    });
+    mChyby = new TSpx_Chyby(this);
     mButPrer = Tlacitko(plocha, "ButPrer", QStringLiteral("Přerušení kontrol"), {608, 0, 137, 25});
     connect(mButPrer, &QPushButton::clicked, this, [this] { mOvladac.Prerus(); });
 
@@ -147,7 +155,7 @@ void TSPX_Kont::Obnov()
     mEdit1->repaint();
     const bool bezi = mOvladac.Bezi();
     for (QPushButton *tlacitko : std::as_const(mPrikazy))
-        tlacitko->setEnabled(!bezi && !BezPrikazu(tlacitko->objectName()));
+        tlacitko->setEnabled(!bezi);
     mButPrer->setText(bezi && mOvladac.Preruseni() ? QStringLiteral("Čekejte.") : QStringLiteral("Přerušení kontrol"));
     if (!mOvladac.Titulek().isEmpty())
         setWindowTitle(mOvladac.Titulek());

@@ -9,11 +9,14 @@ class QCheckBox;
 class QLineEdit;
 class QPushButton;
 class QWidget;
+class TSpx_Chyby;
 
 /// The checks window: the buttons of the program, the file name of the
 /// rule-set file, the status line of the run and the 127 check boxes laid
 /// out by number in a scrolling area; the 11 boxes of the state-forest
-/// checks are in their own window ("Kontroly DAZ"). A box that receives the
+/// checks are in their own window ("Kontroly DAZ"). "Chyby - databáze" shows
+/// the error table of the data folder in a grid, "Chyby sestava" its printed
+/// list in the print preview. A box that receives the
 /// focus marks the set as changed. While a run goes on only the interrupt
 /// stays enabled. Closing asks to save a changed set and ends the program.
 class TSPX_Kont : public QMainWindow
@@ -32,6 +35,8 @@ public:
     [[nodiscard]] QCheckBox *Policko(int cislo) const { return mPolicka.value(cislo); }
     /// The state-forest checks window.
     [[nodiscard]] QWidget *OknoDaz() const { return mOknoDaz; }
+    /// The error grid window.
+    [[nodiscard]] TSpx_Chyby *OknoChyb() const { return mChyby; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -43,6 +48,7 @@ private:
 
     TSpKont mOvladac;
     QWidget *mOknoDaz;
+    TSpx_Chyby *mChyby;
     QHash<int, QCheckBox *> mPolicka;
     QLineEdit *mEdAdrKont;
     QLineEdit *mEdit1;

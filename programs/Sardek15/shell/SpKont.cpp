@@ -98,6 +98,11 @@ void TSpKont::NactiCelek(const QString &verzeSouboru)
     Obnov();
 }
 
+QString TSpKont::SlozkaDat() const
+{
+    return mCelek ? mCelek->DejOvr98().AdresarDat() : QString();
+}
+
 void TSpKont::NastavVse(bool zaskrtnuto)
 {
     for (const TPolickoKontroly &policko : PolickaKontrol())

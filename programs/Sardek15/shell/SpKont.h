@@ -100,6 +100,9 @@ public:
     [[nodiscard]] bool Preruseni() const { return mPreruseni; }
     /// The status line (Edit1).
     [[nodiscard]] const QString &Stav() const { return mStav; }
+    /// The unit's data folder, where the error table is; empty before the
+    /// first showing.
+    [[nodiscard]] QString SlozkaDat() const;
     /// The error table of the last run; nil before the first one.
     [[nodiscard]] TTabulkaChyb *TabulkaChyb() const { return mTabulka.get(); }
 

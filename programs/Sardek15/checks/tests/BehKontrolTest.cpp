@@ -7,10 +7,13 @@
 #include "TestoveOddeleni.h"
 #include "VzorekKontrol.h"
 
+#include "programs/Sardek15/checks/KontrolyCiselniku.h"
+#include "programs/Sardek15/checks/KontrolyOznaceni.h"
 #include "programs/Sardek15/checks/TabulkaChyb.h"
 
 #include "forest/database/ovr98/Sp_ovr98.h"
 #include "forest/unit/celek/E_lesCel.h"
+#include "framework/streams/T_saver.h"
 #include "platform/dbase/Table.h"
 
 #include <QDir>
@@ -21,6 +24,20 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+/// The texts of the rows of an error table, read back without their trailing blanks.
+QList<QStringList> RadkyTabulky(const QString &cesta)
+{
+    const auto tabulka = platform::dbase::Table::open(cesta);
+    QList<QStringList> radky;
+    for (int i = 0; i < tabulka.recordCount(); ++i) {
+        QStringList radek;
+        for (const QVariant &hodnota : tabulka.record(i).values)
+            radek.append(hodnota.toString());
+        radky.append(radek);
+    }
+    return radky;
+}
 
 class BehKontrol : public ::testing::Test
 {
@@ -41,18 +58,7 @@ protected:
                 },
                 [this](const QString &text) { mStavy.append(text); }, [this] { return mPreruseni; }};
     }
-    [[nodiscard]] QList<QStringList> Radky() const
-    {
-        const auto tabulka = platform::dbase::Table::open(mTabulka->Cesta());
-        QList<QStringList> radky;
-        for (int i = 0; i < tabulka.recordCount(); ++i) {
-            QStringList radek;
-            for (const QVariant &hodnota : tabulka.record(i).values)
-                radek.append(hodnota.toString());
-            radky.append(radek);
-        }
-        return radky;
-    }
+    [[nodiscard]] QList<QStringList> Radky() const { return RadkyTabulky(mTabulka->Cesta()); }
 
     TVzorekKontrol mVzorek;
     std::unique_ptr<TTabulkaChyb> mTabulka;
@@ -91,7 +97,7 @@ QStringList V56(const char *odd, const char *dil, const char *por, const char *s
     return V(odd, dil, por, skup, etaz, 56, QStringLiteral("Věk etáže %1 neodpovídá označení skupiny.").arg(vek));
 }
 
-TEST_F(BehKontrol, TheSampleGivesTheFindingsItsDataImply)
+TEST_F(BehKontrol, TheSampleGivesTheDesignationFindingsItsDataImply)
 {
     // Texts read back without their trailing blanks. Sub-compartments a, b and stands 1, 2 are no letters of their kind;
     // a comes after "`", which no sub-compartment is called; the stand
@@ -143,7 +149,7 @@ TEST_F(BehKontrol, TheSampleGivesTheFindingsItsDataImply)
         V("5", "a", "1", " 1a", "", 83, M83_21), V56("5", "a", "1", " 1a", " 1", 72),
         V56("5", "a", "1", " 1a", " 2", 7),
     };
-    EXPECT_EQ(Spust(Okno()), TKonecBehu::Provedeno);
+    EXPECT_EQ(Spust(Okno(JenCisla(KontrolyOznaceni()))), TKonecBehu::Provedeno);
     EXPECT_EQ(Radky(), ocekavane);
     EXPECT_EQ(mVzorek.mUi->records().size(), 0) << "no message box";
     EXPECT_EQ(mStavy.last(), QStringLiteral("Kontroly provedeny"));
@@ -188,7 +194,7 @@ TEST_F(BehKontrol, AnErrorEndsTheRunAndKeepsTheRowsFoundBeforeIt)
         if (k.Oddeleni.ODD() == 2)
             throw std::runtime_error("porucha");
     });
-    EXPECT_THROW((void)Spust(Okno(), katalog), std::runtime_error);
+    EXPECT_THROW((void)Spust(Okno(JenCisla(KontrolyOznaceni())), katalog), std::runtime_error);
     const QList<QStringList> radky = Radky();
     ASSERT_EQ(radky.size(), 6 + 9) << "compartment 1, and 2 up to its first storey's check 87";
     EXPECT_EQ(radky.last(), V("2", "a", "1", " 1a", " 1", 86, M86));
@@ -210,6 +216,56 @@ TEST_F(BehKontrol, AnInterruptFinishesTheCompartmentInHandAndLoadsNoOther)
         << "compartment 2 walked to its end";
     EXPECT_EQ(mStavy.filter(QStringLiteral("Nact xx")).size(), 2);
     EXPECT_EQ(mStavy.last(), QStringLiteral("Kontroly přerušeny"));
+}
+
+TEST_F(BehKontrol, ASpeciesOfTheSampleMissingFromItsListIsOneMoreFindingNamingItsStorey)
+{
+    // The first species line of compartment 1 (stand a/1, group 1a, storey 1) becomes XX.
+    TVzorekKontrol zmeneny([](TOddeleni &oddeleni) {
+        if (oddeleni.ODD() == 1)
+            PrvkyMnoziny<TDrevina>(oddeleni.Dilec()->AktualniPorost()->AktualniPorostniSkupina()->AktualniEtaz()->DrevinaMN())
+                .first()
+                ->SetDR_ZKR(QStringLiteral("XX"));
+    });
+    const TMnozinaKontrol ciselniky = JenCisla(KontrolyCiselniku());
+    ASSERT_EQ(Spust(Okno(ciselniky)), TKonecBehu::Provedeno);
+    const QList<QStringList> puvodni = Radky();
+
+    TLesniCelek celek;
+    celek.NastavOvr98(new TOvr98(zmeneny.Data()));
+    std::unique_ptr<TTabulkaChyb> tabulka;
+    ASSERT_EQ(KontrolujCelek(celek, tabulka, Okno(ciselniky)), TKonecBehu::Provedeno);
+    QList<QStringList> nove = RadkyTabulky(tabulka->Cesta());
+    for (const QStringList &radek : puvodni)
+        nove.removeOne(radek);
+    EXPECT_EQ(nove, QList<QStringList>{V("1", "a", "1", " 1a", " 1", 36,
+                                         QString::fromUtf8("Označení dřeviny \"XX\"není v číselníku."))});
+}
+
+TEST_F(BehKontrol, ARunWithEveryBoxLeavesEveryCompartmentAsItWasLoaded)
+{
+    const QString soubor = QDir(mVzorek.Data()).filePath(QStringLiteral("oddeleni.nex"));
+    const auto ulozeny = [&](TOddeleni &oddeleni) {
+        SaveElementFile(oddeleni, soubor);
+        QFile f(soubor);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    // Compartment step 72 walks its compartment with every box between two
+    // savings of it; the built catalogue has no step 72 of its own. A walk
+    // with no box goes first: the walk makes the empty sets it passes.
+    TKatalogKontrol katalog = TKatalogKontrol::Vestaveny();
+    int porovnanych = 0;
+    katalog.Nastav(72, TUrovenKontroly::Oddeleni, [&](TKontext &k) {
+        TSeznamChyb radky;
+        KontrolujOddeleni(k.Oddeleni, radky, TMnozinaKontrol(), k.Beh);
+        const QByteArray pred = ulozeny(k.Oddeleni);
+        KontrolujOddeleni(k.Oddeleni, radky, TMnozinaKontrol::Plna(), k.Beh);
+        EXPECT_FALSE(radky.Radky.isEmpty());
+        EXPECT_EQ(ulozeny(k.Oddeleni), pred) << "compartment " << k.Oddeleni.ODD();
+        ++porovnanych;
+    });
+    EXPECT_EQ(Spust(Okno(Jen({72})), katalog), TKonecBehu::Provedeno);
+    EXPECT_EQ(porovnanych, 5);
 }
 
 } // namespace

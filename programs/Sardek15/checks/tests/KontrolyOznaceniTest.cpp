@@ -265,7 +265,7 @@ TEST(KontrolyOznaceni, TheCasesAreFaultsOnlyOfTheNumbersTheyName)
     TPorostniSkupina &skupina = t.Skupina(porost, QStringLiteral("2/1"));
     t.Etaz(skupina, QStringLiteral("1"), 8);
     t.Etaz(skupina, QStringLiteral("2"), 15);
-    EXPECT_EQ(t.Kontroluj(TMnozinaKontrol::Plna()), QList<TRadekChyby>());
+    EXPECT_EQ(t.Kontroluj(JenCisla(KontrolyOznaceni())), QList<TRadekChyby>());
     EXPECT_EQ(t.mUi->records().size(), 0);
 }
 

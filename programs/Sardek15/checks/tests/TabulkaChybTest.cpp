@@ -99,6 +99,24 @@ TEST(TabulkaChyb, EveryRunMakesTheTableAfreshWhateverTheCaseOfItsName)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("tb_chyby.dbf")});
 }
 
+TEST(TabulkaChyb, ReadingGivesTheFieldsAndRowsInTableOrder)
+{
+    QTemporaryDir dir;
+    EXPECT_THROW((void)NactiTabulkuChyb(dir.path()), std::exception) << "no table in the folder";
+    {
+        TTabulkaChyb tabulka(dir.path());
+        tabulka.Zapis({QStringLiteral("12"), QStringLiteral("B"), {}, {}, {}, QStringLiteral("2"), QStringLiteral("druhá")});
+        tabulka.Zapis({QStringLiteral("3"), {}, {}, {}, {}, QStringLiteral("1"), QStringLiteral("první")});
+        tabulka.Uloz();
+    }
+    const TObsahTabulkyChyb obsah = NactiTabulkuChyb(dir.path());
+    EXPECT_EQ(obsah.Pole, (QStringList{"Odd", "Dil", "Por", "Skup", "Etaz", "CisKont", "Poznamka"}));
+    ASSERT_EQ(obsah.Radky.size(), 2);
+    EXPECT_EQ(obsah.Radky[0].value(0).toString().trimmed(), "12");
+    EXPECT_EQ(obsah.Radky[0].value(6).toString().trimmed(), QStringLiteral("druhá"));
+    EXPECT_EQ(obsah.Radky[1].value(6).toString().trimmed(), QStringLiteral("první"));
+}
+
 TEST(TabulkaChyb, LibreOfficeReadsTheRows)
 {
     const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));

@@ -11,6 +11,14 @@ template <class E, class S> E &Pridej(S *mnozina)
     return *prvek;
 }
 
+/// A land of that number.
+template <class E, class S> E &Cislovany(S *mnozina, void (E::*nastav)(qint32), int cislo)
+{
+    E &pozemek = Pridej<E>(mnozina);
+    (pozemek.*nastav)(cislo);
+    return pozemek;
+}
+
 } // namespace
 
 TMnozinaKontrol Jen(std::initializer_list<int> cisla)
@@ -18,6 +26,14 @@ TMnozinaKontrol Jen(std::initializer_list<int> cisla)
     TMnozinaKontrol mnozina;
     for (int n : cisla)
         mnozina.Nastav(n, true);
+    return mnozina;
+}
+
+TMnozinaKontrol JenCisla(std::span<const TKontrola> kontroly)
+{
+    TMnozinaKontrol mnozina;
+    for (const TKontrola &kontrola : kontroly)
+        mnozina.Nastav(kontrola.Cislo, true);
     return mnozina;
 }
 
@@ -78,9 +94,42 @@ TPoskozeni &TTestoveOddeleni::Poskozeni(TDrevina &drevina, int druh)
     return poskozeni;
 }
 
+TKategorie1 &TTestoveOddeleni::Kategorie(TPorost &porost, const QString &kategorie)
+{
+    // Named by its category, as the walk selects it.
+    TKategorie1MN *mnozina = porost.Kategorie1MN();
+    mnozina->SetNovyPrvekVzdy(kategorie);
+    auto &radek = static_cast<TKategorie1 &>(*mnozina->AktualniPrvekKdyzJe());
+    radek.SetPropertyAsString(QStringLiteral("KATEGORIE"), kategorie);
+    return radek;
+}
+
+TZalesneni &TTestoveOddeleni::Zalesneni(TEtaz &etaz, const QString &drevina)
+{
+    TZalesneni &radek = Pridej<TZalesneni>(etaz.ZalesneniMN());
+    radek.SetPropertyAsString(QStringLiteral("ZAL_DR"), drevina);
+    return radek;
+}
+
+TBezlesi &TTestoveOddeleni::Bezlesi(TPorost &porost, int cislo)
+{
+    return Cislovany(porost.BezlesiMN(), &TBezlesi::SetBZL, cislo);
+}
+
+TJinyPozemek &TTestoveOddeleni::JinyPozemek(TPorost &porost, int cislo)
+{
+    return Cislovany(porost.JinyPozemekMN(), &TJinyPozemek::SetJP, cislo);
+}
+
+TOstatni &TTestoveOddeleni::Ostatni(TPorost &porost, int cislo)
+{
+    return Cislovany(porost.OstatniMN(), &TOstatni::SetOP, cislo);
+}
+
 QList<TRadekChyby> TTestoveOddeleni::Kontroluj(const TMnozinaKontrol &mnozina, const TKatalogKontrol &katalog)
 {
     TSeznamChyb seznam;
-    KontrolujOddeleni(*mOddeleni, seznam, mnozina, katalog);
+    TStavBehu stav;
+    KontrolujOddeleni(*mOddeleni, seznam, mnozina, stav, katalog);
     return seznam.Radky;
 }

@@ -8,6 +8,7 @@
 #include <QList>
 
 #include <initializer_list>
+#include <span>
 #include <ostream>
 
 // A compartment built in code, element by element, with the scripted
@@ -23,6 +24,8 @@ public:
 
 /// The set of just these numbers.
 [[nodiscard]] TMnozinaKontrol Jen(std::initializer_list<int> cisla);
+/// The set of the numbers of a catalogue file.
+[[nodiscard]] TMnozinaKontrol JenCisla(std::span<const TKontrola> kontroly);
 
 void PrintTo(const TRadekChyby &radek, std::ostream *os);
 inline void PrintTo(const QString &text, std::ostream *os)
@@ -46,6 +49,11 @@ public:
     TEtaz &Etaz(TPorostniSkupina &skupina, const QString &etaz, int vek = 0);
     TDrevina &Drevina(TEtaz &etaz, const QString &zkratka);
     TPoskozeni &Poskozeni(TDrevina &drevina, int druh);
+    TKategorie1 &Kategorie(TPorost &porost, const QString &kategorie);
+    TZalesneni &Zalesneni(TEtaz &etaz, const QString &drevina);
+    TBezlesi &Bezlesi(TPorost &porost, int cislo);
+    TJinyPozemek &JinyPozemek(TPorost &porost, int cislo);
+    TOstatni &Ostatni(TPorost &porost, int cislo);
 
     /// The walk of the compartment with that set: the rows it wrote.
     [[nodiscard]] QList<TRadekChyby> Kontroluj(const TMnozinaKontrol &mnozina,

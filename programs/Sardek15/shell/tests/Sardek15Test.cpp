@@ -79,7 +79,7 @@ TEST(Sardek15, TheWindowShowsTheRunAndAFocusedBoxMarksTheSetAsChanged)
     auto *prer = okno.findChild<QPushButton *>(QStringLiteral("ButPrer"));
     ASSERT_TRUE(vse && prer);
     EXPECT_TRUE(vse->isEnabled());
-    EXPECT_FALSE(okno.findChild<QPushButton *>(QStringLiteral("ButChyb"))->isEnabled());
+    EXPECT_TRUE(okno.findChild<QPushButton *>(QStringLiteral("ButChyb"))->isEnabled());
 
     okno.Policko(56)->setChecked(false);
     EXPECT_FALSE(okno.Ovladac().JeZaskrtnuto(56));

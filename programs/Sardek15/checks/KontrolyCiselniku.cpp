@@ -1,0 +1,294 @@
+#include "programs/Sardek15/checks/KontrolyCiselniku.h"
+
+#include "programs/Sardek15/checks/ZpravyKontrol.h"
+
+#include "forest/model/lesodd/E_LesOdd.h"
+#include "forest/model/rutiny/LesRutiny.h"
+#include "platform/data/Table.h"
+#include "platform/data/TableBackend.h"
+#include "platform/data/TableData.h"
+#include "platform/ui/Interaction.h"
+
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+using U = TUrovenKontroly;
+using Tab = TCiselnikTab;
+
+/// The current element of a level of the walk.
+TElement *Prvek(const TKontext &k, U uroven)
+{
+    switch (uroven) {
+    case U::Porost:
+        return k.Porost;
+    case U::Kategorie:
+        return k.Kategorie;
+    case U::Skupina:
+        return k.Skupina;
+    case U::Etaz:
+        return k.Etaz;
+    case U::Drevina:
+        return k.Drevina;
+    case U::Poskozeni:
+        return k.Poskozeni;
+    case U::Zalesneni:
+        return k.Zalesneni;
+    default:
+        throw std::logic_error("no code-list check at that level");
+    }
+}
+
+/// The detail level of a finding at a level: the stand, the stand group or the storey.
+int Radek(U uroven)
+{
+    return uroven == U::Porost || uroven == U::Kategorie ? 2 : uroven == U::Skupina ? 3 : 4;
+}
+
+QString Text(TElement &prvek, const char *vlastnost)
+{
+    return prvek.GetPropertyAsString(QString::fromLatin1(vlastnost));
+}
+
+/// The species of the current row, for the messages of its rows.
+QString Drevina(const TKontext &k)
+{
+    return k.Drevina ? Text(*k.Drevina, "DR_ZKR") : QString();
+}
+
+/// A plain look-up: the property of the level's element sought in a code
+/// list; the finding names the value as stored.
+struct THledani
+{
+    int Cislo;
+    U Uroven;
+    const char *Vlastnost;
+    Tab Ciselnik;
+    const char *Klic;
+    /// An empty value passes instead of being a finding.
+    bool PrazdnaProjde = false;
+    /// The text sought when it differs from the value.
+    QString (*Hledana)(const QString &hodnota) = nullptr;
+};
+
+QString Imise(const QString &hodnota)
+{
+    return BezMezer(hodnota) == u"0/1" ? QStringLiteral("01") : hodnota;
+}
+
+/// An office code is sought among the ORP codes, which are 200000 higher.
+QString KodORP(const QString &hodnota)
+{
+    return QString::number(hodnota.toInt() + 200000);
+}
+
+const std::vector<THledani> &Hledani()
+{
+    static const std::vector<THledani> hledani{
+        {7, U::Kategorie, "KATEGORIE", Tab::Tb_Ktg, "Kod"},
+        {9, U::Etaz, "HS", Tab::Tb_HS, "CISLO_HS"},
+        {11, U::Porost, "PAS_OHR", Tab::Tb_PaOh, "Kod", true},
+        {12, U::Etaz, "PRO_NAL", Tab::tb_nal, "Kod", true},
+        {13, U::Etaz, "TV_NAL", Tab::tb_nal, "Kod", true},
+        {14, U::Etaz, "TO_NAL", Tab::tb_nal, "Kod", true},
+        {15, U::Etaz, "HOSP_TV", Tab::tb_tvar, "Kod", true},
+        {16, U::Skupina, "HOSP_ZP", Tab::tb_HZ, "Kod"},
+        {17, U::Etaz, "M_Z_ZASOBY", Tab::tb_ZJZ, "Kod"},
+        {18, U::Porost, "MAJ_DRUH", Tab::tb_Druh_vla, "Kod"},
+        {19, U::Porost, "ZVL_STATUT", Tab::tb_ZVL_Stat, "Kod", true},
+        {20, U::Porost, "LES_OBL", Tab::tb_LeOb98, "Kod"},
+        {21, U::Porost, "SDR_POR", Tab::tb_sdr_por, "Kod"},
+        {22, U::Porost, "DRUH_POZ", Tab::tb_Druh_poz, "Kod", true},
+        {23, U::Skupina, "POT_VLAST", Tab::tb_Pot_vla, "Kod"},
+        {24, U::Skupina, "TER_TYP", Tab::tb_TeTy1, "Kod", true},
+        {26, U::Skupina, "KVAL_P", Tab::tb_Kval_P, "Kod"},
+        {27, U::Etaz, "TO_DUVOD", Tab::tb_Duv_tezb, "Kod", true},
+        {28, U::Zalesneni, "ZAL_DRUH", Tab::tb_Druh_Zal, "Kod", true},
+        {29, U::Skupina, "DAN", Tab::tb_Dan, "Kod"},
+        {30, U::Porost, "MAJ_KOD", Tab::tb_Majetky, "MAJ_KOD"},
+        {31, U::Skupina, "KU_KOD", Tab::tb_Katastry, "Kod"},
+        {32, U::Porost, "OLH_98", Tab::tb_OLH, "Kod"},
+        {33, U::Drevina, "GEN_KLAS", Tab::tb_genKl, "Kod", true},
+        {34, U::Drevina, "IMISE", Tab::tb_imise98, "Kod", true, &Imise},
+        {35, U::Drevina, "DR_PUVOD", Tab::Tb_puvod, "Kod", true},
+        {36, U::Drevina, "DR_ZKR", Tab::tb_DrevCis, "CKOD"},
+        {37, U::Poskozeni, "POSKOZ_D", Tab::tb_posk, "KOD"},
+        {38, U::Zalesneni, "ZAL_DR", Tab::tb_DrevCis, "CKOD"},
+        {105, U::Skupina, "LES_URAD", Tab::tb_ORP, "Kod", false, &KodORP},
+        {106, U::Skupina, "KU_KOD", Tab::tb_KU6a, "Kod"},
+    };
+    return hledani;
+}
+
+void Hledej(const THledani &h, TKontext &k)
+{
+    const QString hodnota = Text(*Prvek(k, h.Uroven), h.Vlastnost);
+    if (hodnota.isEmpty() && h.PrazdnaProjde)
+        return;
+    const QString hledana = h.Hledana ? h.Hledana(hodnota) : hodnota;
+    if (hledana.isEmpty() || NeniVCiselniku(k, h.Cislo, h.Ciselnik, QString::fromLatin1(h.Klic), hledana))
+        k.Zapis(h.Cislo, Radek(h.Uroven), Zprava(h.Cislo, ' ', {hodnota, Drevina(k)}));
+}
+
+// ---- rules of their own ----------------------------------------------------
+
+void BezKategorie(TKontext &k)
+{
+    if (k.Porost->Kategorie1MN()->PocetPrvku() == 0)
+        k.Zapis(7, 2, Zprava(7, 'p'));
+}
+
+void OkresniUrad(TKontext &k)
+{
+    if (Text(*k.Skupina, "LES_URAD_Nazev").startsWith(u'*'))
+        k.Zapis(25, 3, Zprava(25, ' ', {Text(*k.Skupina, "LES_URAD")}));
+}
+
+void Poskozeni26(TKontext &k)
+{
+    if (k.Poskozeni->POSKOZ_D() != 26)
+        k.Zapis(88, 4, Zprava(88, ' ', {QString::number(k.Poskozeni->POSKOZ_D()), Drevina(k)}));
+}
+
+/// Numbers 39 and 40: the organisation level `poradi` (from 1) of the stand.
+template <int Cislo, int Poradi, Tab Ciselnik> void OrganizacniUroven(TKontext &k)
+{
+    if (k.Porost->Org_UrovenMN()->PocetPrvku() < Poradi) {
+        k.Zapis(Cislo, 2, Zprava(Cislo, 'a'));
+        return;
+    }
+    const QString kod = k.Porost->GetPropertyAsString(QStringLiteral("ORG_UROVEN%1").arg(Poradi));
+    if (kod.isEmpty() || NeniVCiselniku(k, Cislo, Ciselnik, QStringLiteral("KOD"), kod))
+        k.Zapis(Cislo, 2, Zprava(Cislo, 'b', {kod}));
+}
+
+void SltDleLt(TKontext &k)
+{
+    const QString slt = Text(*k.Skupina, "SLT");
+    const QString lt = Text(*k.Skupina, "LT");
+    if (slt.toUpper() != lt.left(2).toUpper())
+        k.Zapis(107, 3, Zprava(107, ' ', {slt, lt}));
+}
+
+/// The rotation figures of the management set's row against the storey's.
+void ObmytiDleHS(TKontext &k)
+{
+    tciselnik *ciselnik = k.Ciselnik();
+    platform::data::Table *hs = ciselnik ? ciselnik->Tabulka(Tab::Tb_HS) : nullptr;
+    const QString kod = Text(*k.Etaz, "HS");
+    if (!hs || NeniVCiselniku(k, 41, Tab::Tb_HS, QStringLiteral("CISLO_HS"), kod))
+        return;
+    for (const auto &[pole, varianta] : {std::pair{"OBMYTI", 'o'}, {"OBN_DOBA", 'd'}, {"POC_OBNOVY", 'p'}}) {
+        const QString jmeno = QString::fromLatin1(pole);
+        if (!hs->hasField(jmeno))
+            continue;
+        const int vDez = qRound(ciselnik->HodnotaZTabulky(hs, QStringLiteral("CISLO_HS"), kod, jmeno, true).toDouble());
+        const int vZapisniku = k.Etaz->GetPropertyAsInteger(jmeno);
+        if (vDez != vZapisniku)
+            k.Zapis(41, 4, Zprava(41, varianta, {kod, QString::number(vDez), QString::number(vZapisniku)}));
+    }
+}
+
+void OlhDleMajitele(TKontext &k)
+{
+    const QString olh = Text(*k.Porost, "OLH_98").trimmed();
+    const QString dleMajitele = Text(*k.Porost, "OlH_DleTb_Majetky").trimmed();
+    if (olh != dleMajitele)
+        k.Zapis(97, 2, Zprava(97, ' ', {olh, dleMajitele}));
+}
+
+/// Numbers 101, 102 and 123: every land of a kind of the stand whose kind
+/// name marks a code missing from its list.
+template <int Cislo, class E> void DruhPozemku(TKontext &k, TLesniMnozina *pozemky, const char *nazev, const char *cislo)
+{
+    for (E *pozemek : PrvkyMnoziny<E>(pozemky))
+        if (Text(*pozemek, nazev).startsWith(u'*'))
+            k.Zapis(Cislo, 2, Zprava(Cislo, ' ', {Text(*pozemek, cislo)}));
+}
+
+void DruhBezlesi(TKontext &k)
+{
+    DruhPozemku<101, TBezlesi>(k, k.Porost->BezlesiMN(), "BZL_DRUH_nazev", "BZL");
+}
+
+void DruhJinehoPozemku(TKontext &k)
+{
+    DruhPozemku<102, TJinyPozemek>(k, k.Porost->JinyPozemekMN(), "JP_DRUH_nazev", "JP");
+}
+
+void DruhOstatnihoPozemku(TKontext &k)
+{
+    DruhPozemku<123, TOstatni>(k, k.Porost->OstatniMN(), "OP_DRUH_nazev", "OP");
+}
+
+/// The texts of the key field in every row of the code list, as a look-up
+/// reads them; none without the field.
+std::optional<QSet<QString>> KodyTabulky(platform::data::Table &tabulka, const QString &klic)
+{
+    if (!tabulka.isOpen())
+        tabulka.open();
+    const int pole = tabulka.fieldIndex(klic);
+    if (pole < 0)
+        return std::nullopt;
+    const platform::data::TableBackend &radky = tabulka.data().backend();
+    QSet<QString> kody;
+    for (int radek = 0; radek < radky.slotCount(); ++radek) {
+        if (radky.isDeleted(radek))
+            continue;
+        const QVariant kod = radky.row(radek).value(pole);
+        kody.insert(kod.isNull() ? QString() : kod.toString());
+    }
+    return kody;
+}
+
+const std::vector<TKontrola> &Kontroly()
+{
+    static const std::vector<TKontrola> kontroly = [] {
+        std::vector<TKontrola> k{
+            {7, U::Porost, &BezKategorie},
+            {25, U::Skupina, &OkresniUrad},
+            {39, U::Porost, &OrganizacniUroven<39, 1, Tab::Tb_OrgUr1>},
+            {40, U::Porost, &OrganizacniUroven<40, 2, Tab::Tb_OrgUr2>},
+            {41, U::Etaz, &ObmytiDleHS},
+            {88, U::Poskozeni, &Poskozeni26},
+            {97, U::Porost, &OlhDleMajitele},
+            {101, U::Porost, &DruhBezlesi},
+            {102, U::Porost, &DruhJinehoPozemku},
+            {107, U::Skupina, &SltDleLt},
+            {123, U::Porost, &DruhOstatnihoPozemku},
+        };
+        for (const THledani &h : Hledani())
+            k.push_back({h.Cislo, h.Uroven, [&h](TKontext &kontext) { Hledej(h, kontext); }});
+        return k;
+    }();
+    return kontroly;
+}
+
+} // namespace
+
+std::span<const TKontrola> KontrolyCiselniku()
+{
+    return Kontroly();
+}
+
+bool NeniVCiselniku(TKontext &k, int cislo, TCiselnikTab tab, const QString &klic, const QString &hodnota)
+{
+    const QString jmeno = QString::number(int(tab)) + u'/' + klic;
+    auto kody = k.Beh.KodyCiselniku.constFind(jmeno);
+    if (kody == k.Beh.KodyCiselniku.cend()) {
+        tciselnik *ciselnik = k.Ciselnik();
+        platform::data::Table *tabulka = ciselnik ? ciselnik->Tabulka(tab) : nullptr;
+        const std::optional<QSet<QString>> nactene = tabulka ? KodyTabulky(*tabulka, klic) : std::nullopt;
+        if (!nactene) {
+            if (!k.Beh.ChybejiciCiselniky.contains(int(tab))) {
+                k.Beh.ChybejiciCiselniky.insert(int(tab));
+                platform::ui::interaction().message(Zprava(0, 'c', {QString::number(cislo)}));
+            }
+            return false;
+        }
+        kody = k.Beh.KodyCiselniku.insert(jmeno, *nactene);
+    }
+    return !kody->contains(hodnota);
+}
