@@ -259,6 +259,9 @@ TEST_F(HlavniOkno, TheComputationOnTheSampleRecordsItsUnit)
               QStringLiteral("512007"));
     EXPECT_EQ(rendal.readString(QStringLiteral("Sestavy"), QStringLiteral("jazyk"), {}), QStringLiteral("cesky"));
     EXPECT_TRUE(Akce("Tabulka11").isEnabled());
+    EXPECT_EQ(mVzorek.mUi->texts({Kind::Error}), QStringList());
+    EXPECT_TRUE(QFile::exists(Pracovni(QStringLiteral("TabOkresy.DB"))));
+    EXPECT_TRUE(QFile::exists(Pracovni(QStringLiteral("TabOblasti.DB"))));
 }
 
 TEST_F(HlavniOkno, AComputationStoppedAfterTheSecondCompartmentRecordsNoUnitAndTheNextCompletes)
