@@ -4,6 +4,7 @@
 #include "programs/Rendal13/vypocet/PrumerneZakmeneni.h"
 #include "programs/Rendal13/vypocet/SeznPlo.h"
 #include "programs/Rendal13/vypocet/SeznamyDrevin.h"
+#include "programs/Rendal13/vypocet/Tabulka1.h"
 
 #include <QSet>
 #include <QString>
@@ -60,6 +61,8 @@ struct TStavVypoctu
     /// table (only with the diagnostic folder), and the rows.
     bool RadkyProbirek = false;
     std::vector<TRadekProbirek> Probirky;
+    /// The indicators of the unit header the table writers computed.
+    TUkazateleLHC UkazateleLHC;
     /// The abbreviations missing from the species code list that the user
     /// has been told of.
     QSet<QString> Nezname;

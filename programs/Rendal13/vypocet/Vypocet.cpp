@@ -6,6 +6,7 @@
 #include "programs/Rendal13/nastaveni/VypocteneLHC.h"
 #include "programs/Rendal13/vypocet/Klasifikace.h"
 #include "programs/Rendal13/vypocet/PracovniTabulky.h"
+#include "programs/Rendal13/vypocet/Tabulka1.h"
 
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/unit/celek/E_lesCel.h"
@@ -147,6 +148,15 @@ void ZapisSeznamy(const RendalContext &kontext, const TStavVypoctu &stav)
     ZapisSeznamPloch(*pracovni, QStringLiteral("TabOblasti.DB"), stav.Oblasti);
 }
 
+// The work tables of the tables, from what the run accumulated.
+void ZapisTabulky(const RendalContext &kontext, TStavVypoctu &stav)
+{
+    platform::data::Database *pracovni = DatabazeKontextu(kontext, QStringLiteral("RendalPracovni"));
+    if (!pracovni)
+        return;
+    stav.UkazateleLHC = ZapisDataTabulky1AUkazatelu(*pracovni, stav.Akumulatory, stav.Nastaveni.rokyPlatnosti);
+}
+
 } // namespace
 
 void KrokPrvniFaze(TStavVypoctu &stav, TOddeleni *oddeleni, bool vybrane)
@@ -255,6 +265,7 @@ bool TVypocet::Vypocet(TPruchodOddeleni &pruchod)
     }
     cas.Zapis(QStringLiteral(" Po 2. fazi : "));
     ComputedUnitRecord(mKontext.SouborRendalIni()).ZapisDatetimeName(zacatek);
+    ZapisTabulky(mKontext, stav);
     if (preruseno)
         return true;
     ZapisVypoctenyCelek(mKontext, stav, pruchod.TypDat());

@@ -20,8 +20,9 @@ QStringList RadkyTabulky(const QString &slozka, const QString &tabulka)
 QStringList PoleTabulky(const QString &slozka, const QString &tabulka)
 {
     platform::data::Database databaze(QStringLiteral("cteni"), slozka);
+    const std::unique_ptr<platform::data::Table> t = databaze.openTable(tabulka);
     QStringList pole;
-    for (const platform::data::FieldDef &f : databaze.openTable(tabulka)->fields())
+    for (const platform::data::FieldDef &f : t->fields())
         pole << QStringLiteral("%1:%2:%3").arg(f.name).arg(static_cast<int>(f.type)).arg(f.size);
     return pole;
 }
