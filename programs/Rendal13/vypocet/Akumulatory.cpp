@@ -22,3 +22,13 @@ void TAkumulatory::PridejObmyti(int obmyti, int obnovniDoba, double ps, double p
     }
     skupinyObmyti.push_back({klic, obmyti, obnovniDoba, pp, ps});
 }
+
+TBunkaTabulky5 &TBunkaTabulky5::operator+=(const TBunkaTabulky5 &b)
+{
+    pp += b.pp;
+    ps += b.ps;
+    zasobaJehlicnatych += b.zasobaJehlicnatych;
+    zasobaListnatych += b.zasobaListnatych;
+    zasoba += b.zasoba;
+    return *this;
+}

@@ -213,6 +213,36 @@ struct TZaznamObmyti
     friend bool operator==(const TZaznamObmyti &, const TZaznamObmyti &) = default;
 };
 
+/// The areas and stocks of a cell of table 5.
+struct TBunkaTabulky5
+{
+    double pp = 0;
+    double ps = 0;
+    double zasobaJehlicnatych = 0;
+    double zasobaListnatych = 0;
+    double zasoba = 0;
+    TBunkaTabulky5 &operator+=(const TBunkaTabulky5 &b);
+    friend bool operator==(const TBunkaTabulky5 &, const TBunkaTabulky5 &) = default;
+};
+
+/// Table 5: the storeys by category class (1 to 3) and forest form (high
+/// forest, coppice, coppice with standards), selection forest apart.
+struct TTabulka5
+{
+    std::array<std::array<TBunkaTabulky5, 3>, 3> tvary{};
+    std::array<TBunkaTabulky5, 3> vyber{};
+    friend bool operator==(const TTabulka5 &, const TTabulka5 &) = default;
+};
+
+/// The areas of one cadastral area (table 6), as stated and official.
+struct TZaznamKatastru
+{
+    QString nazev;
+    double porostni = 0, bezlesi = 0, jine = 0;
+    double porostniVymera = 0, bezlesiVymera = 0, jineVymera = 0;
+    friend bool operator==(const TZaznamKatastru &, const TZaznamKatastru &) = default;
+};
+
 struct TAkumulatory
 {
     std::array<TZaznamKategorie, KodyKategorii.size()> kategorie{};
@@ -223,6 +253,9 @@ struct TAkumulatory
     std::vector<TSkupinaObmyti> skupinyObmyti;
     /// Keyed by the category class digit and the rotation as "%3d".
     std::map<QString, TZaznamObmyti> tridyObmyti;
+    /// Tables 5 and 6 take every compartment, also outside the restriction.
+    TTabulka5 tabulka5;
+    std::map<int, TZaznamKatastru> katastry;
 
     TBlokUkazatelu &Blok(SkupinaKategorii m) { return bloky[static_cast<int>(m)]; }
     /// Adds a storey's areas to its rotation group, appending the group when new.

@@ -62,14 +62,23 @@ K::Slot SlotVlastnictvi(int majDruh)
     }
 }
 
+QString HlavniKategorie(TPorost &porost, bool pravidlo31c)
+{
+    const QString kategorie = UrciHlavniKategorii(porost, pravidlo31c).trimmed().left(3);
+    return kategorie == u"100" ? QStringLiteral("10") : kategorie;
+}
+
+int TridaZKategorie(const QString &kategorie)
+{
+    const QChar prvni = kategorie.isEmpty() ? QChar() : kategorie.front();
+    return std::clamp(prvni.isDigit() ? prvni.digitValue() : 1, 1, 3);
+}
+
 TPorostVypoctu KlasifikujPorost(TPorost &porost, const TNastaveniVypoctu &nastaveni)
 {
     TPorostVypoctu p;
-    p.kategorie = UrciHlavniKategorii(porost, nastaveni.pravidlo31c).trimmed().left(3);
-    if (p.kategorie == u"100")
-        p.kategorie = QStringLiteral("10");
-    const QChar prvni = p.kategorie.isEmpty() ? QChar() : p.kategorie.front();
-    p.trida = std::clamp(prvni.isDigit() ? prvni.digitValue() : 1, 1, 3);
+    p.kategorie = HlavniKategorie(porost, nastaveni.pravidlo31c);
+    p.trida = TridaZKategorie(p.kategorie);
     p.vyberny = Text(porost, "Vyb_Les").startsWith(u'A');
     p.vlastnictvi = SlotVlastnictvi(Cele(porost, "MAJ_DRUH"));
     return p;
@@ -144,11 +153,6 @@ void UpravDleHS(TZarazeni &z, TEtaz &etaz, const TPorostVypoctu &p, const TNasta
 OdvozEtatu Odvoz(bool deduktivni)
 {
     return deduktivni ? OdvozEtatu::Deduktivni : OdvozEtatu::Induktivni;
-}
-
-bool JeNeu(TPorostniSkupina &skupina)
-{
-    return skupina.PSK().trimmed().compare(u"Neu", Qt::CaseInsensitive) == 0;
 }
 
 double ZakmeneniSkupiny(TPorostniSkupina &skupina)
@@ -603,4 +607,14 @@ void PrvniFazeOddeleni(TOddeleni &oddeleni, TStavVypoctu &stav)
 void DruhaFazeOddeleni(TOddeleni &oddeleni, TStavVypoctu &stav)
 {
     ProPorosty(oddeleni, [&](TDilec &dilec, TPorost &porost) { TSouctyPorostu(stav, oddeleni, dilec, porost).Pridej(); });
+}
+
+int TridaKategorie(TPorost &porost, bool pravidlo31c)
+{
+    return TridaZKategorie(HlavniKategorie(porost, pravidlo31c));
+}
+
+bool JeNeu(TPorostniSkupina &skupina)
+{
+    return skupina.PSK().trimmed().compare(u"Neu", Qt::CaseInsensitive) == 0;
 }

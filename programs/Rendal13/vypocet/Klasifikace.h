@@ -1,6 +1,8 @@
 #pragma once
 
 class TOddeleni;
+class TPorost;
+class TPorostniSkupina;
 struct TStavVypoctu;
 
 // The classification of the stands of a compartment and their sums: the
@@ -16,3 +18,10 @@ void PrvniFazeOddeleni(TOddeleni &oddeleni, TStavVypoctu &stav);
 /// abbreviation the code list lacks is reported once per abbreviation and
 /// summed as another conifer or broadleaf by its species number.
 void DruhaFazeOddeleni(TOddeleni &oddeleni, TStavVypoctu &stav);
+
+/// The category class of a stand (1 to 3): the first character of its
+/// governing category, 1 when that is no digit.
+[[nodiscard]] int TridaKategorie(TPorost &porost, bool pravidlo31c);
+
+/// The stand group "Neu", which holds the unplaced fellings and no stand.
+[[nodiscard]] bool JeNeu(TPorostniSkupina &skupina);

@@ -7,6 +7,7 @@
 #include "programs/Rendal13/vypocet/Klasifikace.h"
 #include "programs/Rendal13/vypocet/PracovniTabulky.h"
 #include "programs/Rendal13/vypocet/Tabulka1.h"
+#include "programs/Rendal13/vypocet/Tabulky456.h"
 
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/unit/celek/E_lesCel.h"
@@ -154,6 +155,7 @@ void ZapisTabulky(const RendalContext &kontext, TStavVypoctu &stav)
     platform::data::Database *pracovni = DatabazeKontextu(kontext, QStringLiteral("RendalPracovni"));
     if (!pracovni)
         return;
+    ZapisDataTabulek4az6(*pracovni, stav.Akumulatory);
     stav.UkazateleLHC = ZapisDataTabulky1AUkazatelu(*pracovni, stav.Akumulatory, stav.Nastaveni.rokyPlatnosti);
 }
 
@@ -167,8 +169,11 @@ void KrokPrvniFaze(TStavVypoctu &stav, TOddeleni *oddeleni, bool vybrane)
 
 void KrokDruheFaze(TStavVypoctu &stav, TOddeleni *oddeleni, bool vybrane)
 {
-    if (oddeleni && vybrane)
+    if (!oddeleni)
+        return;
+    if (vybrane)
         DruhaFazeOddeleni(*oddeleni, stav);
+    SectiTabulky5a6Oddeleni(*oddeleni, stav);
 }
 
 void TPruchodLesnimCelkem::PripravCteniOddeleni()

@@ -56,7 +56,7 @@ private:
 using TKrokVypoctu = std::function<void(TStavVypoctu &stav, TOddeleni *oddeleni, bool vybrane)>;
 
 /// The steps of the two phases: the selected compartments' stands
-/// classified and summed.
+/// classified and summed; tables 5 and 6 take every compartment.
 void KrokPrvniFaze(TStavVypoctu &stav, TOddeleni *oddeleni, bool vybrane);
 void KrokDruheFaze(TStavVypoctu &stav, TOddeleni *oddeleni, bool vybrane);
 

@@ -9,6 +9,8 @@
 
 #include "forest/unit/celek/E_lesCel.h"
 #include "forest/model/lesodd/E_LesOdd.h"
+#include "platform/data/Database.h"
+#include "platform/data/Table.h"
 #include "platform/text/IniFile.h"
 #include "platform/ui/qt/tests/WindowShots.h"
 
@@ -262,6 +264,22 @@ TEST_F(HlavniOkno, TheComputationOnTheSampleRecordsItsUnit)
     EXPECT_EQ(mVzorek.mUi->texts({Kind::Error}), QStringList());
     EXPECT_TRUE(QFile::exists(Pracovni(QStringLiteral("TabOkresy.DB"))));
     EXPECT_TRUE(QFile::exists(Pracovni(QStringLiteral("TabOblasti.DB"))));
+    platform::data::Database pracovni(QStringLiteral("cteni"), Pracovni(QString()));
+    const auto pocet = [&](const char *tabulka) {
+        const std::unique_ptr<platform::data::Table> t = pracovni.openTable(QString::fromLatin1(tabulka));
+        int n = 0;
+        for (t->first(); !t->eof(); t->next())
+            ++n;
+        return n;
+    };
+    EXPECT_EQ(pocet("TABULKA1.DB"), 17);
+    EXPECT_EQ(pocet("TABULKAE.DB"), 7);
+    EXPECT_EQ(pocet("TABULKA5.DB"), 20);
+    const std::unique_ptr<platform::data::Table> tabulka6 = pracovni.openTable(QStringLiteral("TABULKA6.DB"));
+    QStringList katastry;
+    for (tabulka6->first(); !tabulka6->eof(); tabulka6->next())
+        katastry << tabulka6->asString(u"Kod");
+    EXPECT_EQ(katastry, (QStringList{"600011", "600029"}));
 }
 
 TEST_F(HlavniOkno, AComputationStoppedAfterTheSecondCompartmentRecordsNoUnitAndTheNextCompletes)
