@@ -61,7 +61,7 @@ struct TStavVypoctu
     /// table (only with the diagnostic folder), and the rows.
     bool RadkyProbirek = false;
     std::vector<TRadekProbirek> Probirky;
-    /// The indicators of the unit header the table writers computed.
+    /// The indicators of the unit header that the table writers computed.
     TUkazateleLHC UkazateleLHC;
     /// The abbreviations missing from the species code list that the user
     /// has been told of.

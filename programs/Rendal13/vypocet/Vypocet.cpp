@@ -149,14 +149,16 @@ void ZapisSeznamy(const RendalContext &kontext, const TStavVypoctu &stav)
     ZapisSeznamPloch(*pracovni, QStringLiteral("TabOblasti.DB"), stav.Oblasti);
 }
 
-// The work tables of the tables, from what the run accumulated.
-void ZapisTabulky(const RendalContext &kontext, TStavVypoctu &stav)
+// The work tables of the tables, from what the run accumulated; false
+// without a work folder.
+bool ZapisTabulky(const RendalContext &kontext, TStavVypoctu &stav)
 {
     platform::data::Database *pracovni = DatabazeKontextu(kontext, QStringLiteral("RendalPracovni"));
     if (!pracovni)
-        return;
+        return false;
     ZapisDataTabulek4az6(*pracovni, stav.Akumulatory);
     stav.UkazateleLHC = ZapisDataTabulky1AUkazatelu(*pracovni, stav.Akumulatory, stav.Nastaveni.rokyPlatnosti);
+    return true;
 }
 
 } // namespace
@@ -270,9 +272,13 @@ bool TVypocet::Vypocet(TPruchodOddeleni &pruchod)
     }
     cas.Zapis(QStringLiteral(" Po 2. fazi : "));
     ComputedUnitRecord(mKontext.SouborRendalIni()).ZapisDatetimeName(zacatek);
-    ZapisTabulky(mKontext, stav);
+    const bool tabulky = ZapisTabulky(mKontext, stav);
     if (preruseno)
         return true;
+    // Partial sums never reach the unit header: not after a stop, not over
+    // a restriction list.
+    if (tabulky && mKontext.OmezeniOddeleni.isEmpty() && mZapisHlavicky)
+        mZapisHlavicky(stav.UkazateleLHC);
     ZapisVypoctenyCelek(mKontext, stav, pruchod.TypDat());
     return true;
 }

@@ -67,6 +67,9 @@ public:
     explicit TVypocet(RendalContext &kontext);
 
     void NastavKroky(TKrokVypoctu prvniFaze, TKrokVypoctu druhaFaze);
+    /// What writes the indicators of the unit header: called only after a
+    /// run that completed over every compartment and wrote its tables.
+    void NastavZapisHlavicky(std::function<void(const TUkazateleLHC &)> zapis) { mZapisHlavicky = std::move(zapis); }
 
     /// The run over the walk. False at once, doing nothing, while a run is in
     /// progress. The record of the computed unit is removed at the start and
@@ -82,6 +85,7 @@ private:
     RendalContext &mKontext;
     TKrokVypoctu mPrvniFaze;
     TKrokVypoctu mDruhaFaze;
+    std::function<void(const TUkazateleLHC &)> mZapisHlavicky;
     bool mProbiha = false;
 };
 

@@ -286,15 +286,35 @@ TEST_F(HlavniOkno, AComputationStoppedAfterTheSecondCompartmentRecordsNoUnitAndT
 {
     ASSERT_TRUE(mNacteno);
     const QString ini = Pracovni(QStringLiteral("Rendal.ini"));
+    // A value no computation gives, so that a written header shows.
+    const auto tezebniProcento = [&]() -> QString {
+        platform::data::Database data(QStringLiteral("data"), mVzorek.Data());
+        const std::unique_ptr<platform::data::Table> lhc = data.openTable(QStringLiteral("LHC.DB"));
+        return lhc->asString(u"TEZ_PROC");
+    };
+    {
+        platform::data::Database data(QStringLiteral("data"), mVzorek.Data());
+        const std::unique_ptr<platform::data::Table> lhc = data.openTable(QStringLiteral("LHC.DB"));
+        lhc->edit();
+        lhc->setValue(u"TEZ_PROC", -7);
+        lhc->post();
+    }
+    const auto obsahLHC = [&] {
+        QFile soubor(QDir(mVzorek.Data()).filePath(QStringLiteral("LHC.DB")));
+        return soubor.open(QIODevice::ReadOnly) ? soubor.readAll() : QByteArray();
+    };
+    const QByteArray predtim = obsahLHC();
     mVzorek.mUi->cancelProgressAt(2);
     Akce("Tabulka11").trigger();
     EXPECT_EQ(platform::text::IniFile(ini).readString(QStringLiteral("Vypoctene LHC"), QStringLiteral("A1_LHC_KOD"), {}),
               QString());
+    EXPECT_EQ(obsahLHC(), predtim) << "a stopped run leaves the unit header as it was";
     mVzorek.mUi->cancelProgressAt(std::numeric_limits<int>::max());
     ASSERT_TRUE(Akce("Tabulka11").isEnabled());
     Akce("Tabulka11").trigger();
     EXPECT_EQ(platform::text::IniFile(ini).readString(QStringLiteral("Vypoctene LHC"), QStringLiteral("A1_LHC_KOD"), {}),
               QStringLiteral("512007"));
+    EXPECT_NE(tezebniProcento(), QStringLiteral("-7")) << "a complete run writes the indicators";
 }
 
 TEST_F(HlavniOkno, ClosingDeletesTheWorkFilesOnlyWhenAsked)

@@ -295,6 +295,37 @@ TEST_F(Vypocet, AStopAfterTheFirstPhaseWritesNoMeanStockings)
     EXPECT_TRUE(QFile::exists(QDir(mKontext.SlozkaLadeni).filePath(QStringLiteral("PROBPROC.DB"))));
 }
 
+TEST_F(Vypocet, TheUnitHeaderGetsTheIndicatorsOnlyAfterACompleteRunOverEveryCompartment)
+{
+    struct Pripad
+    {
+        int zastavitPo; // the progress value that stops the run; 0: none
+        const char *omezeni;
+        bool pracovniSlozka;
+        bool zapsano;
+    };
+    const Pripad pripady[] = {
+        {0, nullptr, true, true},
+        {1, nullptr, true, false}, // stopped
+        {0, "2", true, false},     // a restriction list
+        {0, nullptr, false, false}, // no work folder: no tables
+    };
+    for (const Pripad &p : pripady) {
+        mKontext.OmezeniOddeleni = p.omezeni ? QStringList{QString::fromLatin1(p.omezeni)} : QStringList{};
+        if (p.pracovniSlozka)
+            PripojPracovniSlozku();
+        else
+            mKontext.Databaze.reset();
+        mInteraction->cancelProgressAt(p.zastavitPo > 0 ? p.zastavitPo : std::numeric_limits<int>::max());
+        int zapisy = 0;
+        mVypocet.NastavZapisHlavicky([&](const TUkazateleLHC &) { ++zapisy; });
+        TPruchodZkusebni pruchod({1, 2});
+        ASSERT_TRUE(Spust(pruchod));
+        EXPECT_EQ(zapisy, p.zapsano ? 1 : 0) << p.zastavitPo << " " << (p.omezeni ? p.omezeni : "") << " "
+                                             << p.pracovniSlozka;
+    }
+}
+
 TEST(RokyPlatnosti, TheValidityGivesThePlanYears)
 {
     const std::tuple<const char *, const char *, double> pripady[] = {
