@@ -23,7 +23,7 @@ void TAkumulatory::PridejObmyti(int obmyti, int obnovniDoba, double ps, double p
     skupinyObmyti.push_back({klic, obmyti, obnovniDoba, pp, ps});
 }
 
-TBunkaTabulky5 &TBunkaTabulky5::operator+=(const TBunkaTabulky5 &b)
+TPlochyAZasoby &TPlochyAZasoby::operator+=(const TPlochyAZasoby &b)
 {
     pp += b.pp;
     ps += b.ps;

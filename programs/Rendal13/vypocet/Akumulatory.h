@@ -203,34 +203,24 @@ struct TSkupinaObmyti
     friend bool operator==(const TSkupinaObmyti &, const TSkupinaObmyti &) = default;
 };
 
-/// The sums of one category class and rotation (table 4).
-struct TZaznamObmyti
-{
-    double pp = 0;
-    double ps = 0;
-    double zasobaJehlicnatych = 0;
-    double zasobaListnatych = 0;
-    friend bool operator==(const TZaznamObmyti &, const TZaznamObmyti &) = default;
-};
-
-/// The areas and stocks of a cell of table 5.
-struct TBunkaTabulky5
+/// The areas and stocks of a row of tables 4 and 5.
+struct TPlochyAZasoby
 {
     double pp = 0;
     double ps = 0;
     double zasobaJehlicnatych = 0;
     double zasobaListnatych = 0;
     double zasoba = 0;
-    TBunkaTabulky5 &operator+=(const TBunkaTabulky5 &b);
-    friend bool operator==(const TBunkaTabulky5 &, const TBunkaTabulky5 &) = default;
+    TPlochyAZasoby &operator+=(const TPlochyAZasoby &b);
+    friend bool operator==(const TPlochyAZasoby &, const TPlochyAZasoby &) = default;
 };
 
 /// Table 5: the storeys by category class (1 to 3) and forest form (high
 /// forest, coppice, coppice with standards), selection forest apart.
 struct TTabulka5
 {
-    std::array<std::array<TBunkaTabulky5, 3>, 3> tvary{};
-    std::array<TBunkaTabulky5, 3> vyber{};
+    std::array<std::array<TPlochyAZasoby, 3>, 3> tvary{};
+    std::array<TPlochyAZasoby, 3> vyber{};
     friend bool operator==(const TTabulka5 &, const TTabulka5 &) = default;
 };
 
@@ -252,7 +242,7 @@ struct TAkumulatory
     TUdajeDrevin drevin;
     std::vector<TSkupinaObmyti> skupinyObmyti;
     /// Keyed by the category class digit and the rotation as "%3d".
-    std::map<QString, TZaznamObmyti> tridyObmyti;
+    std::map<QString, TPlochyAZasoby> tridyObmyti;
     /// Tables 5 and 6 take every compartment, also outside the restriction.
     TTabulka5 tabulka5;
     std::map<int, TZaznamKatastru> katastry;

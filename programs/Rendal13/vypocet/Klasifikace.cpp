@@ -307,7 +307,7 @@ private:
                 strana(e.stupenMatice, M::PP) += e.pp;
                 strana(e.stupenMatice, M::PS) += e.ps;
             }
-            TZaznamObmyti &trida = TridaObmyti(e.obmyti);
+            TPlochyAZasoby &trida = TridaObmyti(e.obmyti);
             trida.pp += e.pp;
             trida.ps += e.ps;
             blok[B::PlochaStupne + e.stupen] += e.pp;
@@ -330,7 +330,7 @@ private:
         PridejVychovu(etaz, e);
     }
 
-    TZaznamObmyti &TridaObmyti(int obmyti)
+    TPlochyAZasoby &TridaObmyti(int obmyti)
     {
         return a.tridyObmyti[QString::number(p.trida) + QStringLiteral("%1").arg(obmyti, 3)];
     }
@@ -438,9 +438,11 @@ private:
 
     void PridejDrevinu(const TEtazVypoctu &e, const TDrevinaVypoctu &d)
     {
-        if (!p.vyberny)
-            (d.listnata ? TridaObmyti(e.obmyti).zasobaListnatych : TridaObmyti(e.obmyti).zasobaJehlicnatych) +=
-                d.zasoba;
+        if (!p.vyberny) {
+            TPlochyAZasoby &trida = TridaObmyti(e.obmyti);
+            (d.listnata ? trida.zasobaListnatych : trida.zasobaJehlicnatych) += d.zasoba;
+            trida.zasoba += d.zasoba;
+        }
         PridejDoZaznamuDrevin(e, d);
 
         TBlokUkazatelu &blok = Blok();

@@ -19,7 +19,7 @@ double Realne(TElement &e, const char *jmeno)
 
 // The cell of table 5 for the storey's forest form: coppice "N",
 // coppice with standards "S", anything else high forest.
-TBunkaTabulky5 &Bunka(TTabulka5 &t, int trida, bool vyberny, TEtaz &etaz)
+TPlochyAZasoby &Bunka(TTabulka5 &t, int trida, bool vyberny, TEtaz &etaz)
 {
     if (vyberny)
         return t.vyber[trida - 1];
@@ -27,7 +27,7 @@ TBunkaTabulky5 &Bunka(TTabulka5 &t, int trida, bool vyberny, TEtaz &etaz)
     return t.tvary[trida - 1][tvar == u"N" ? 1 : tvar == u"S" ? 2 : 0];
 }
 
-void PridejEtaz(TBunkaTabulky5 &b, TEtaz &etaz)
+void PridejEtaz(TPlochyAZasoby &b, TEtaz &etaz)
 {
     b.pp += Realne(etaz, "ETAZ_PP");
     b.ps += Realne(etaz, "ETAZ_PS");
@@ -65,7 +65,7 @@ void PridejKatastr(std::map<int, TZaznamKatastru> &katastry, TLesniPlosnyPrvek &
     }
 }
 
-QVariantList Radek(const QString &prvni, const QString &druhe, const TBunkaTabulky5 &b)
+QVariantList Radek(const QString &prvni, const QString &druhe, const TPlochyAZasoby &b)
 {
     return {prvni, druhe, b.pp, b.ps, b.zasobaJehlicnatych, b.zasobaListnatych, b.zasoba};
 }
@@ -79,13 +79,11 @@ platform::data::FieldDefs PoleTabulky(const char *druhe)
 void ZapisTabulku4(platform::data::Database &databaze, const TAkumulatory &a)
 {
     QList<QVariantList> radky;
-    TBunkaTabulky5 celkem;
+    TPlochyAZasoby celkem;
     for (const auto &[klic, z] : a.tridyObmyti) {
-        const TBunkaTabulky5 b{z.pp, z.ps, z.zasobaJehlicnatych, z.zasobaListnatych,
-                               z.zasobaJehlicnatych + z.zasobaListnatych};
-        celkem += b;
+        celkem += z;
         if (z.pp > 0)
-            radky.append(Radek(klic.left(1), klic.mid(1, 3), b));
+            radky.append(Radek(klic.left(1), klic.mid(1, 3), z));
     }
     radky.append(Radek(QStringLiteral(" "), QStringLiteral("Cel"), celkem));
     ZapisRadky(databaze, QStringLiteral("TABULKA4.DB"), PoleTabulky("Obmyti"), radky);
@@ -95,8 +93,8 @@ void ZapisTabulku5(platform::data::Database &databaze, const TTabulka5 &t)
 {
     static const char *const Tvary[] = {"Vys", "Niz", "Str"};
     static const char *const Tridy[] = {"1", "2", "3", "C"};
-    std::array<std::array<TBunkaTabulky5, 4>, 4> bunky{}; // class 1..3 and all, form 1..3 and all
-    std::array<TBunkaTabulky5, 4> vyber{};
+    std::array<std::array<TPlochyAZasoby, 4>, 4> bunky{}; // class 1..3 and all, form 1..3 and all
+    std::array<TPlochyAZasoby, 4> vyber{};
     for (int c = 0; c < 3; ++c) {
         for (int f = 0; f < 3; ++f) {
             bunky[c][f] = t.tvary[c][f];

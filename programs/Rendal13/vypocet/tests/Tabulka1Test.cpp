@@ -77,10 +77,7 @@ TEST_F(Tabulka1, EveryCategoryHasItsRowAndTheTotalHoldsTheLandOutsideStands)
     Zapis();
     const QStringList radky = Radky("TABULKA1.DB");
     ASSERT_EQ(radky.size(), 17);
-    QStringList kody;
-    for (const QString &r : radky)
-        kody << r.section(u'|', 0, 1);
-    EXPECT_EQ(kody, (QStringList{" |  ", "1|10",  "2|21a", "2|21b", "2|21c", "3|31a", "3|31b", "3|31c", "3|32a",
+    EXPECT_EQ(PrvniPole(radky, 2), (QStringList{" |  ", "1|10",  "2|21a", "2|21b", "2|21c", "3|31a", "3|31b", "3|31c", "3|32a",
                                  "3|32b", "3|32c", "3|32d", "3|32e", "3|32f", "3|32g", "3|32h", "C|Cel"}));
     const QString nuly = QStringLiteral("|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0");
     EXPECT_EQ(radky[1], QStringLiteral("1|10|0|5|5|0|0|0|100|14|10|4") + nuly);

@@ -36,9 +36,9 @@ protected:
 
 TEST_F(Tabulky456, RotationRowsNeedAnAreaButTheTotalTakesEveryStock)
 {
-    mStav.Akumulatory.tridyObmyti[QStringLiteral("1100")] = {2, 1.5, 300, 0};
-    mStav.Akumulatory.tridyObmyti[QStringLiteral("2 90")] = {0, 0, 0, 50};
-    mStav.Akumulatory.tridyObmyti[QStringLiteral("3120")] = {1, 1, 10, 20};
+    mStav.Akumulatory.tridyObmyti[QStringLiteral("1100")] = {2, 1.5, 300, 0, 300};
+    mStav.Akumulatory.tridyObmyti[QStringLiteral("2 90")] = {0, 0, 0, 50, 50};
+    mStav.Akumulatory.tridyObmyti[QStringLiteral("3120")] = {1, 1, 10, 20, 30};
     Zapis();
     EXPECT_EQ(Radky("TABULKA4.DB"),
               (QStringList{"1|100|2|1.5|300|0|300", "3|120|1|1|10|20|30", " |Cel|3|2.5|310|70|380"}));
@@ -69,10 +69,7 @@ TEST_F(Tabulky456, FormsAndSelectionForestByCategoryClassAndAreasByCadastralArea
 
     const QStringList radky = Radky("TABULKA5.DB");
     ASSERT_EQ(radky.size(), 20);
-    QStringList klice;
-    for (const QString &r : radky)
-        klice << r.section(u'|', 0, 1);
-    EXPECT_EQ(klice, (QStringList{"1|Vys", "1|Niz", "1|Str", "1|Cel", "2|Vys", "2|Niz", "2|Str", "2|Cel", "3|Vys",
+    EXPECT_EQ(PrvniPole(radky, 2), (QStringList{"1|Vys", "1|Niz", "1|Str", "1|Cel", "2|Vys", "2|Niz", "2|Str", "2|Cel", "3|Vys",
                                   "3|Niz", "3|Str", "3|Cel", "C|Vys", "C|Niz", "C|Str", "C|Cel", "1|Vyb", "2|Vyb",
                                   "3|Vyb", "C|Vyb"}));
     EXPECT_EQ(radky[0], QStringLiteral("1|Vys|1|0.9|100|0|100")) << "an empty form is high forest";

@@ -26,3 +26,11 @@ QStringList PoleTabulky(const QString &slozka, const QString &tabulka)
         pole << QStringLiteral("%1:%2:%3").arg(f.name).arg(static_cast<int>(f.type)).arg(f.size);
     return pole;
 }
+
+QStringList PrvniPole(const QStringList &radky, int pocet)
+{
+    QStringList pole;
+    for (const QString &r : radky)
+        pole << r.section(u'|', 0, pocet - 1);
+    return pole;
+}

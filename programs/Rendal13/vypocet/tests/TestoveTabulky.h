@@ -10,3 +10,6 @@
 
 /// The names of a table's fields with their kinds and sizes ("Kod:S:10").
 [[nodiscard]] QStringList PoleTabulky(const QString &slozka, const QString &tabulka);
+
+/// The first `pocet` fields of each row.
+[[nodiscard]] QStringList PrvniPole(const QStringList &radky, int pocet);
