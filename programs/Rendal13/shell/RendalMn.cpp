@@ -4,6 +4,8 @@
 #include "programs/Rendal13/shell/HlavniMenu.h"
 
 #include "forest/database/ovr98/Sp_ovr98.h"
+#include "forest/database/radky98/RadekLHC98.h"
+#include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/ui/nastroje/OtevreniCelku.h"
 #include "forest/unit/celek/E_lesCel.h"
 #include "framework/utils/AppPaths.h"
@@ -16,9 +18,30 @@
 #include <QFileInfo>
 #include <QWidget>
 
+namespace {
+
+// The seven computed indicators into the header row of the unit's LHC.DB.
+void ZapisUkazateleLHC(TLesniCelek &celek, const TUkazateleLHC &u)
+{
+    TLHC &lhc = celek.LHC();
+    const std::pair<const char *, int> cela[] = {{"TEZ_PROC", u.TEZ_PROC},     {"NOR_PAS", u.NOR_PAS},
+                                                 {"LHC_IND", u.LHC_IND},       {"LHC_IND_TV", u.LHC_IND_TV},
+                                                 {"LHC_IND_TO", u.LHC_IND_TO}, {"ETAT_TVYB", u.ETAT_TVYB}};
+    for (const auto &[jmeno, hodnota] : cela)
+        lhc.SetPropertyAsInteger(QString::fromLatin1(jmeno), hodnota);
+    lhc.SetPropertyAsString(QStringLiteral("MVYCH_DO40"), QString::number(u.MVYCH_DO40, 'g', 17));
+    UlozLHC98(lhc, celek.DejOvr98());
+}
+
+} // namespace
+
 TRendalMn::TRendalMn()
 {
     PripojPrikazy();
+    mVypocet.NastavZapisHlavicky([this](const TUkazateleLHC &u) {
+        if (mCelek)
+            ZapisUkazateleLHC(*mCelek, u);
+    });
 }
 
 TRendalMn::~TRendalMn()

@@ -4,10 +4,16 @@
 
 #include "programs/Rendal13/nastaveni/RendalGlo.h"
 #include "programs/Rendal13/nastaveni/VypocteneLHC.h"
+#include "programs/Rendal13/vypocet/Klasifikace.h"
+#include "programs/Rendal13/vypocet/PracovniTabulky.h"
+#include "programs/Rendal13/vypocet/Tabulka1.h"
+#include "programs/Rendal13/vypocet/Tabulky456.h"
 
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/unit/celek/E_lesCel.h"
 #include "forest/unit/celek/E_lesCelSeznam.h"
+#include "platform/data/Database.h"
+#include "platform/data/Session.h"
 #include "platform/text/IniFile.h"
 #include "platform/text/PathResolver.h"
 #include "platform/ui/Interaction.h"
@@ -22,6 +28,11 @@
 namespace {
 
 const QString ZakladniText = QStringLiteral("Probíhá výpočet");
+
+bool JeSlozka(const QString &slozka)
+{
+    return !slozka.isEmpty() && QFileInfo(slozka).isDir();
+}
 
 // The busy flag of a run, cleared however the run ends.
 class TZamekVypoctu
@@ -43,7 +54,7 @@ class TCasVypoctu
 public:
     explicit TCasVypoctu(const QString &slozkaLadeni)
     {
-        if (slozkaLadeni.isEmpty() || !QFileInfo(slozkaLadeni).isDir())
+        if (!JeSlozka(slozkaLadeni))
             return;
         mSoubor.setFileName(QDir(slozkaLadeni).filePath(QStringLiteral("CasVyp.txt")));
         if (!mSoubor.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
@@ -75,7 +86,7 @@ bool Faze(TPruchodOddeleni &pruchod, const QStringList &omezeni, platform::ui::P
         const std::optional<int> cislo = pruchod.CisloOddeleni();
         const bool vybrane = omezeni.isEmpty() || (cislo && omezeni.contains(QString::number(*cislo)));
         if (krok)
-            krok(stav, vybrane);
+            krok(stav, pruchod.Oddeleni(), vybrane);
         prubeh.setValue(zpracovano);
         if (prubeh.cancelRequested())
             return false;
@@ -111,7 +122,61 @@ void ZapisVypoctenyCelek(const RendalContext &kontext, const TStavVypoctu &stav,
     zaznam.ZapisEtat32e(kontext.Etat32eInduktivni);
 }
 
+platform::data::Database *DatabazeKontextu(const RendalContext &kontext, const QString &jmeno)
+{
+    return kontext.Databaze ? kontext.Databaze->database(jmeno) : nullptr;
+}
+
+// The settings and species lists a run starts from.
+void PripravStav(const RendalContext &kontext, TStavVypoctu &stav)
+{
+    stav.Nastaveni.pravidlo31c = kontext.Pravidlo31c;
+    stav.Nastaveni.etat32eInduktivni = kontext.Etat32eInduktivni;
+    stav.Nastaveni.odvozZHS = kontext.DeduktivniEtat;
+    stav.Nastaveni.rokyPlatnosti = RokyPlatnosti(kontext.PlatnostOd, kontext.PlatnostDo);
+    platform::data::Database *ciselniky = DatabazeKontextu(kontext, QStringLiteral("RendalCiselnik"));
+    stav.Drevin.emplace(ciselniky ? NactiCiselnikDrevin(*ciselniky) : QList<TRadekCiselnikuDrevin>{},
+                        kontext.OddeleneSouse, kontext.NemeckePopisky);
+    stav.RadkyProbirek = JeSlozka(kontext.SlozkaLadeni);
+}
+
+void ZapisSeznamy(const RendalContext &kontext, const TStavVypoctu &stav)
+{
+    platform::data::Database *pracovni = DatabazeKontextu(kontext, QStringLiteral("RendalPracovni"));
+    if (!pracovni)
+        return;
+    ZapisSeznamPloch(*pracovni, QStringLiteral("TabOkresy.DB"), stav.Urady);
+    ZapisSeznamPloch(*pracovni, QStringLiteral("TabOblasti.DB"), stav.Oblasti);
+}
+
+// The work tables of the tables, from what the run accumulated; false
+// without a work folder.
+bool ZapisTabulky(const RendalContext &kontext, TStavVypoctu &stav)
+{
+    platform::data::Database *pracovni = DatabazeKontextu(kontext, QStringLiteral("RendalPracovni"));
+    if (!pracovni)
+        return false;
+    ZapisDataTabulek4az6(*pracovni, stav.Akumulatory);
+    stav.UkazateleLHC = ZapisDataTabulky1AUkazatelu(*pracovni, stav.Akumulatory, stav.Nastaveni.rokyPlatnosti);
+    return true;
+}
+
 } // namespace
+
+void KrokPrvniFaze(TStavVypoctu &stav, TOddeleni *oddeleni, bool vybrane)
+{
+    if (oddeleni && vybrane)
+        PrvniFazeOddeleni(*oddeleni, stav);
+}
+
+void KrokDruheFaze(TStavVypoctu &stav, TOddeleni *oddeleni, bool vybrane)
+{
+    if (!oddeleni)
+        return;
+    if (vybrane)
+        DruhaFazeOddeleni(*oddeleni, stav);
+    SectiTabulky5a6Oddeleni(*oddeleni, stav);
+}
 
 void TPruchodLesnimCelkem::PripravCteniOddeleni()
 {
@@ -135,9 +200,14 @@ void TPruchodLesnimCelkem::NactiDalsiOddeleni()
 
 std::optional<int> TPruchodLesnimCelkem::CisloOddeleni()
 {
-    if (TOddeleni *oddeleni = mCelek.LHC().AktualniOddeleni())
+    if (TOddeleni *oddeleni = Oddeleni())
         return oddeleni->ODD();
     return std::nullopt;
+}
+
+TOddeleni *TPruchodLesnimCelkem::Oddeleni()
+{
+    return mCelek.LHC().AktualniOddeleni();
 }
 
 QString TPruchodLesnimCelkem::TypDat()
@@ -151,7 +221,10 @@ double RokyPlatnosti(const QString &od, const QString &do_)
     return roky < 1 ? 10 : roky;
 }
 
-TVypocet::TVypocet(RendalContext &kontext) : mKontext(kontext) {}
+TVypocet::TVypocet(RendalContext &kontext)
+    : mKontext(kontext), mPrvniFaze(KrokPrvniFaze), mDruhaFaze(KrokDruheFaze)
+{
+}
 
 void TVypocet::NastavKroky(TKrokVypoctu prvniFaze, TKrokVypoctu druhaFaze)
 {
@@ -169,15 +242,20 @@ bool TVypocet::Vypocet(TPruchodOddeleni &pruchod)
     mKontext.NemeckePopisky = NemeckePopiskyZVqv(mKontext);
 
     TStavVypoctu stav;
-    stav.RokyPlatnosti = RokyPlatnosti(mKontext.PlatnostOd, mKontext.PlatnostDo);
+    PripravStav(mKontext, stav);
     const std::unique_ptr<platform::ui::Progress> prubeh = platform::ui::interaction().beginProgress(ZakladniText, 0);
     TCasVypoctu cas(mKontext.SlozkaLadeni);
 
     prubeh->setText(ZakladniText + QStringLiteral(" - 1. fáze"));
     cas.Zapis(QStringLiteral(" Start : "));
     bool preruseno = !Faze(pruchod, mKontext.OmezeniOddeleni, *prubeh, mPrvniFaze, stav);
-    if (!preruseno)
+    if (!preruseno) {
         stav.PrumerneZakmeneni.SpoctiPrumery();
+        if (JeSlozka(mKontext.SlozkaLadeni)) {
+            platform::data::Database ladeni(QStringLiteral("prumzakm"), mKontext.SlozkaLadeni);
+            ZapisPrumZakm(ladeni, mKontext.KodLHC, stav.PrumerneZakmeneni, *stav.Drevin);
+        }
+    }
 
     prubeh->setText(ZakladniText + QStringLiteral(" - 2. fáze"));
     cas.Zapis(QStringLiteral(" Po 1. fazi : "));
@@ -187,10 +265,20 @@ bool TVypocet::Vypocet(TPruchodOddeleni &pruchod)
     prubeh->setText(QStringLiteral("Dokončují se finální sestavy XLS a RTF"));
     stav.Urady.SortPlo();
     stav.Oblasti.SortPlo();
+    ZapisSeznamy(mKontext, stav);
+    if (stav.RadkyProbirek) {
+        platform::data::Database ladeni(QStringLiteral("prumzakm"), mKontext.SlozkaLadeni);
+        ZapisProbirky(ladeni, mKontext.KodLHC, stav.Probirky);
+    }
     cas.Zapis(QStringLiteral(" Po 2. fazi : "));
     ComputedUnitRecord(mKontext.SouborRendalIni()).ZapisDatetimeName(zacatek);
+    const bool tabulky = ZapisTabulky(mKontext, stav);
     if (preruseno)
         return true;
+    // Partial sums never reach the unit header: not after a stop, not over
+    // a restriction list.
+    if (tabulky && mKontext.OmezeniOddeleni.isEmpty() && mZapisHlavicky)
+        mZapisHlavicky(stav.UkazateleLHC);
     ZapisVypoctenyCelek(mKontext, stav, pruchod.TypDat());
     return true;
 }

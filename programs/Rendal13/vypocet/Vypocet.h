@@ -1,7 +1,6 @@
 #pragma once
 
-#include "programs/Rendal13/vypocet/PrumerneZakmeneni.h"
-#include "programs/Rendal13/vypocet/SeznPlo.h"
+#include "programs/Rendal13/vypocet/StavVypoctu.h"
 
 #include <QString>
 
@@ -10,6 +9,7 @@
 
 class RendalContext;
 class TLesniCelek;
+class TOddeleni;
 
 // The computation of all output tables: two walks over the loaded unit with
 // a progress report that can stop them, and the record of the computed unit.
@@ -27,6 +27,8 @@ public:
     virtual void NactiDalsiOddeleni() = 0;
     /// The current compartment's number; nothing when none is loaded.
     [[nodiscard]] virtual std::optional<int> CisloOddeleni() = 0;
+    /// The current compartment; nil when none is loaded.
+    [[nodiscard]] virtual TOddeleni *Oddeleni() = 0;
     /// The unit's data type (PUVOD_DAT).
     [[nodiscard]] virtual QString TypDat() = 0;
 };
@@ -41,38 +43,41 @@ public:
     [[nodiscard]] bool KonecOddeleni() override;
     void NactiDalsiOddeleni() override;
     [[nodiscard]] std::optional<int> CisloOddeleni() override;
+    [[nodiscard]] TOddeleni *Oddeleni() override;
     [[nodiscard]] QString TypDat() override;
 
 private:
     TLesniCelek &mCelek;
 };
 
-/// What one run accumulates.
-struct TStavVypoctu
-{
-    /// Plan years: validity to − from + 1, 10 when that is below 1.
-    double RokyPlatnosti = 10;
-    bool VybernyLes = false;
-    TSeznPlo Urady;
-    TSeznPlo Oblasti;
-    THSDrevPrIntVek PrumerneZakmeneni;
-};
+/// The work of a phase in the current compartment (nil when none is
+/// loaded); `vybrane` is false for a compartment outside the restriction
+/// list.
+using TKrokVypoctu = std::function<void(TStavVypoctu &stav, TOddeleni *oddeleni, bool vybrane)>;
 
-/// The work of a phase in the current compartment; `vybrane` is false for a
-/// compartment outside the restriction list.
-using TKrokVypoctu = std::function<void(TStavVypoctu &stav, bool vybrane)>;
+/// The steps of the two phases: the selected compartments' stands
+/// classified and summed; tables 5 and 6 take every compartment.
+void KrokPrvniFaze(TStavVypoctu &stav, TOddeleni *oddeleni, bool vybrane);
+void KrokDruheFaze(TStavVypoctu &stav, TOddeleni *oddeleni, bool vybrane);
 
 class TVypocet
 {
 public:
+    /// Starts with the steps KrokPrvniFaze and KrokDruheFaze.
     explicit TVypocet(RendalContext &kontext);
 
     void NastavKroky(TKrokVypoctu prvniFaze, TKrokVypoctu druhaFaze);
+    /// What writes the indicators of the unit header: called only after a
+    /// run that completed over every compartment and wrote its tables.
+    void NastavZapisHlavicky(std::function<void(const TUkazateleLHC &)> zapis) { mZapisHlavicky = std::move(zapis); }
 
     /// The run over the walk. False at once, doing nothing, while a run is in
     /// progress. The record of the computed unit is removed at the start and
     /// written only when the run completes; a stop in the progress report or
-    /// a failure leaves none, and the next run may start.
+    /// a failure leaves none, and the next run may start. The office and
+    /// region tables are written after the second phase, also after a stop;
+    /// with the diagnostic folder the average stockings (unless stopped in
+    /// the first phase) and the thinning estimates are written there.
     bool Vypocet(TPruchodOddeleni &pruchod);
     [[nodiscard]] bool Probiha() const { return mProbiha; }
 
@@ -80,6 +85,7 @@ private:
     RendalContext &mKontext;
     TKrokVypoctu mPrvniFaze;
     TKrokVypoctu mDruhaFaze;
+    std::function<void(const TUkazateleLHC &)> mZapisHlavicky;
     bool mProbiha = false;
 };
 

@@ -9,6 +9,8 @@
 
 #include "forest/unit/celek/E_lesCel.h"
 #include "forest/model/lesodd/E_LesOdd.h"
+#include "platform/data/Database.h"
+#include "platform/data/Table.h"
 #include "platform/text/IniFile.h"
 #include "platform/ui/qt/tests/WindowShots.h"
 
@@ -259,21 +261,60 @@ TEST_F(HlavniOkno, TheComputationOnTheSampleRecordsItsUnit)
               QStringLiteral("512007"));
     EXPECT_EQ(rendal.readString(QStringLiteral("Sestavy"), QStringLiteral("jazyk"), {}), QStringLiteral("cesky"));
     EXPECT_TRUE(Akce("Tabulka11").isEnabled());
+    EXPECT_EQ(mVzorek.mUi->texts({Kind::Error}), QStringList());
+    EXPECT_TRUE(QFile::exists(Pracovni(QStringLiteral("TabOkresy.DB"))));
+    EXPECT_TRUE(QFile::exists(Pracovni(QStringLiteral("TabOblasti.DB"))));
+    platform::data::Database pracovni(QStringLiteral("cteni"), Pracovni(QString()));
+    const auto pocet = [&](const char *tabulka) {
+        const std::unique_ptr<platform::data::Table> t = pracovni.openTable(QString::fromLatin1(tabulka));
+        int n = 0;
+        for (t->first(); !t->eof(); t->next())
+            ++n;
+        return n;
+    };
+    EXPECT_EQ(pocet("TABULKA1.DB"), 17);
+    EXPECT_EQ(pocet("TABULKAE.DB"), 7);
+    EXPECT_EQ(pocet("TABULKA5.DB"), 20);
+    const std::unique_ptr<platform::data::Table> tabulka6 = pracovni.openTable(QStringLiteral("TABULKA6.DB"));
+    QStringList katastry;
+    for (tabulka6->first(); !tabulka6->eof(); tabulka6->next())
+        katastry << tabulka6->asString(u"Kod");
+    EXPECT_EQ(katastry, (QStringList{"600011", "600029"}));
 }
 
 TEST_F(HlavniOkno, AComputationStoppedAfterTheSecondCompartmentRecordsNoUnitAndTheNextCompletes)
 {
     ASSERT_TRUE(mNacteno);
     const QString ini = Pracovni(QStringLiteral("Rendal.ini"));
+    // A value no computation gives, so that a written header shows.
+    const auto tezebniProcento = [&]() -> QString {
+        platform::data::Database data(QStringLiteral("data"), mVzorek.Data());
+        const std::unique_ptr<platform::data::Table> lhc = data.openTable(QStringLiteral("LHC.DB"));
+        return lhc->asString(u"TEZ_PROC");
+    };
+    {
+        platform::data::Database data(QStringLiteral("data"), mVzorek.Data());
+        const std::unique_ptr<platform::data::Table> lhc = data.openTable(QStringLiteral("LHC.DB"));
+        lhc->edit();
+        lhc->setValue(u"TEZ_PROC", -7);
+        lhc->post();
+    }
+    const auto obsahLHC = [&] {
+        QFile soubor(QDir(mVzorek.Data()).filePath(QStringLiteral("LHC.DB")));
+        return soubor.open(QIODevice::ReadOnly) ? soubor.readAll() : QByteArray();
+    };
+    const QByteArray predtim = obsahLHC();
     mVzorek.mUi->cancelProgressAt(2);
     Akce("Tabulka11").trigger();
     EXPECT_EQ(platform::text::IniFile(ini).readString(QStringLiteral("Vypoctene LHC"), QStringLiteral("A1_LHC_KOD"), {}),
               QString());
+    EXPECT_EQ(obsahLHC(), predtim) << "a stopped run leaves the unit header as it was";
     mVzorek.mUi->cancelProgressAt(std::numeric_limits<int>::max());
     ASSERT_TRUE(Akce("Tabulka11").isEnabled());
     Akce("Tabulka11").trigger();
     EXPECT_EQ(platform::text::IniFile(ini).readString(QStringLiteral("Vypoctene LHC"), QStringLiteral("A1_LHC_KOD"), {}),
               QStringLiteral("512007"));
+    EXPECT_NE(tezebniProcento(), QStringLiteral("-7")) << "a complete run writes the indicators";
 }
 
 TEST_F(HlavniOkno, ClosingDeletesTheWorkFilesOnlyWhenAsked)

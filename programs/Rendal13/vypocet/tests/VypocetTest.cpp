@@ -6,7 +6,12 @@
 #include "programs/Rendal13/nastaveni/RendalGlo.h"
 #include "programs/Rendal13/nastaveni/VypocteneLHC.h"
 
+#include "TestoveTabulky.h"
+#include "TestovyCelek.h"
+
+#include "platform/data/Session.h"
 #include "platform/text/IniFile.h"
+#include "platform/text/PathResolver.h"
 #include "platform/ui/ScopedInteraction.h"
 
 #include <QDir>
@@ -20,11 +25,17 @@
 
 namespace {
 
-// A unit of numbered compartments.
+// A unit of numbered compartments, or of the compartments of a unit built
+// in code.
 class TPruchodZkusebni final : public TPruchodOddeleni
 {
 public:
     explicit TPruchodZkusebni(QList<int> cisla) : mCisla(std::move(cisla)) {}
+    explicit TPruchodZkusebni(TLHC &lhc) : mOddeleni(PrvkyMnoziny<TOddeleni>(lhc.OddeleniMN()))
+    {
+        for (TOddeleni *oddeleni : mOddeleni)
+            mCisla.append(oddeleni->ODD());
+    }
     void PripravCteniOddeleni() override { mRadek = 0; }
     int PocetOddeleni() override { return static_cast<int>(mCisla.size()); }
     bool KonecOddeleni() override { return mRadek + 1 >= mCisla.size(); }
@@ -33,10 +44,12 @@ public:
     {
         return mRadek < mCisla.size() ? std::optional<int>(mCisla.at(mRadek)) : std::nullopt;
     }
+    TOddeleni *Oddeleni() override { return mRadek < mOddeleni.size() ? mOddeleni.at(mRadek) : nullptr; }
     QString TypDat() override { return QStringLiteral("LHP 98"); }
 
 private:
     QList<int> mCisla;
+    QList<TOddeleni *> mOddeleni;
     qsizetype mRadek = 0;
 };
 
@@ -56,7 +69,7 @@ protected:
     // Records "number" or "(number)" for a compartment outside the restriction.
     TKrokVypoctu Zaznamenej(QStringList &navstivena)
     {
-        return [this, &navstivena](TStavVypoctu &, bool vybrane) {
+        return [this, &navstivena](TStavVypoctu &, TOddeleni *, bool vybrane) {
             const QString cislo = QString::number(mAktualni ? *mAktualni->CisloOddeleni() : 0);
             navstivena << (vybrane ? cislo : u'(' + cislo + u')');
         };
@@ -65,6 +78,13 @@ protected:
     {
         mAktualni = &pruchod;
         return mVypocet.Vypocet(pruchod);
+    }
+    // The work folder as the database "RendalPracovni".
+    void PripojPracovniSlozku()
+    {
+        mKontext.Databaze = std::make_shared<platform::data::Session>();
+        mKontext.Databaze->addDatabase(QStringLiteral("RendalPracovni"), mSlozka.path(),
+                                       platform::text::PathResolver(mSlozka.path()));
     }
     [[nodiscard]] QString Klic(const char *sekce, const char *klic) const
     {
@@ -139,7 +159,7 @@ TEST_F(Vypocet, AFailedRunLeavesNoUnitRecordedAndTheNextRunCompletes)
 {
     ComputedUnitRecord(mKontext.SouborRendalIni()).ZapisHlavicku(TRodinaVypoctu::A1, {"1", "Jiný", "2001", "2010"});
     TPruchodZkusebni pruchod({1, 2});
-    mVypocet.NastavKroky([](TStavVypoctu &, bool) { throw std::runtime_error("Tabulka je otevřena"); }, {});
+    mVypocet.NastavKroky([](TStavVypoctu &, TOddeleni *, bool) { throw std::runtime_error("Tabulka je otevřena"); }, {});
     EXPECT_THROW((void)Spust(pruchod), std::runtime_error);
     EXPECT_FALSE(mVypocet.Probiha());
     EXPECT_EQ(Klic("Vypoctene LHC", "A1_LHC_KOD"), QStringLiteral("<none>"));
@@ -154,7 +174,7 @@ TEST_F(Vypocet, ASecondStartDuringARunReturnsAtOnce)
     TPruchodZkusebni pruchod({1, 2});
     TPruchodZkusebni jiny({7});
     QList<bool> druhyStart;
-    mVypocet.NastavKroky([&](TStavVypoctu &, bool) { druhyStart << mVypocet.Vypocet(jiny); }, {});
+    mVypocet.NastavKroky([&](TStavVypoctu &, TOddeleni *, bool) { druhyStart << mVypocet.Vypocet(jiny); }, {});
     ASSERT_TRUE(Spust(pruchod));
     EXPECT_EQ(druhyStart, (QList<bool>{false, false}));
 }
@@ -182,7 +202,7 @@ TEST_F(Vypocet, TheLanguageComesFromTheSuiteSettingsAtEachRun)
 
 TEST_F(Vypocet, ThirteenOfficesFillTheTextsWithTheTwelveLargest)
 {
-    mVypocet.NastavKroky({}, [](TStavVypoctu &stav, bool) {
+    mVypocet.NastavKroky({}, [](TStavVypoctu &stav, TOddeleni *, bool) {
         for (int i = 1; i <= 13; ++i)
             stav.Urady.addplo(QString::number(i), QStringLiteral(" U%1 ").arg(i), i);
         stav.Oblasti.addplo(QStringLiteral("10"), QStringLiteral("Šumava"), 1);
@@ -214,6 +234,95 @@ TEST_F(Vypocet, TheDiagnosticFolderGetsTheTimesOfTheStages)
     for (int i = 0; i < 3; ++i) {
         EXPECT_TRUE(radky[i].startsWith(QString::fromLatin1(uvody[i]))) << radky[i].toStdString();
         EXPECT_TRUE(radky[i].contains(QString::number(QDate::currentDate().year()))) << radky[i].toStdString();
+    }
+}
+
+TEST_F(Vypocet, TheOfficesAndRegionsGoToTheirWorkTablesLargestFirstAlsoAfterAStop)
+{
+    PripojPracovniSlozku();
+    mVypocet.NastavKroky({}, [](TStavVypoctu &stav, TOddeleni *, bool) {
+        stav.Urady.addplo(QStringLiteral("3"), QStringLiteral(" Malý "), 1);
+        stav.Urady.addplo(QStringLiteral("4"), QStringLiteral("Velký"), 5);
+        stav.Oblasti.addplo(QStringLiteral("10"), QStringLiteral("Šumava"), 1);
+    });
+    TPruchodZkusebni pruchod({1});
+    ASSERT_TRUE(Spust(pruchod));
+    EXPECT_EQ(RadkyTabulky(mSlozka.path(), QStringLiteral("TabOkresy.DB")), (QStringList{"4|Velký", "3|Malý"}));
+    EXPECT_EQ(RadkyTabulky(mSlozka.path(), QStringLiteral("TabOblasti.DB")), (QStringList{"10|Šumava"}));
+
+    mVypocet.NastavKroky({}, {});
+    ASSERT_TRUE(Spust(pruchod));
+    EXPECT_TRUE(RadkyTabulky(mSlozka.path(), QStringLiteral("TabOkresy.DB")).isEmpty()) << "an empty unit, empty tables";
+
+    mVypocet.NastavKroky(
+        [](TStavVypoctu &stav, TOddeleni *, bool) { stav.Urady.addplo(QStringLiteral("7"), QStringLiteral("U7"), 1); },
+        {});
+    mInteraction->cancelProgressAt(1);
+    ASSERT_TRUE(Spust(pruchod));
+    EXPECT_EQ(RadkyTabulky(mSlozka.path(), QStringLiteral("TabOkresy.DB")), (QStringList{"7|U7"}));
+}
+
+TEST_F(Vypocet, TheDiagnosticFolderGetsTheMeanStockingsAndTheThinningEstimates)
+{
+    mKontext.SlozkaLadeni = QDir(mSlozka.path()).filePath(QStringLiteral("prumzakm"));
+    ASSERT_TRUE(QDir().mkpath(mKontext.SlozkaLadeni));
+    TTestovyCelek celek;
+    TPorostniSkupina &skupina = celek.Skupina(celek.Porost(celek.Oddeleni(4), QStringLiteral("B")),
+                                              QStringLiteral("2"), 2);
+    TEtaz &etaz = celek.Etaz(skupina, QStringLiteral("1"), 2, 2, {{"VEK", "35"}, {"ZAKM", "9"}, {"HS", "25"}});
+    celek.Drevina(etaz, QStringLiteral("SM"), 100, 400);
+    mVypocet.NastavKroky(KrokPrvniFaze, KrokDruheFaze);
+    TPruchodZkusebni pruchod(celek.LHC());
+    ASSERT_TRUE(Spust(pruchod));
+
+    const QStringList prumery = RadkyTabulky(mKontext.SlozkaLadeni, QStringLiteral("PRUMZAKM.DB"));
+    ASSERT_EQ(prumery.size(), 1);
+    EXPECT_TRUE(prumery[0].startsWith(QStringLiteral("512007|25||1|4|2||18|"))) << prumery[0].toStdString();
+    const QStringList probirky = RadkyTabulky(mKontext.SlozkaLadeni, QStringLiteral("PROBPROC.DB"));
+    ASSERT_EQ(probirky.size(), 1);
+    EXPECT_TRUE(probirky[0].startsWith(QStringLiteral("512007|4|B|1| 2 | 1 |10|0|HospL|Ded|25|100|20|35|4|2|SM|smk|")))
+        << probirky[0].toStdString();
+}
+
+TEST_F(Vypocet, AStopAfterTheFirstPhaseWritesNoMeanStockings)
+{
+    mKontext.SlozkaLadeni = QDir(mSlozka.path()).filePath(QStringLiteral("prumzakm"));
+    ASSERT_TRUE(QDir().mkpath(mKontext.SlozkaLadeni));
+    TPruchodZkusebni pruchod({1, 2});
+    mInteraction->cancelProgressAt(1);
+    ASSERT_TRUE(Spust(pruchod));
+    EXPECT_FALSE(QFile::exists(QDir(mKontext.SlozkaLadeni).filePath(QStringLiteral("PRUMZAKM.DB"))));
+    EXPECT_TRUE(QFile::exists(QDir(mKontext.SlozkaLadeni).filePath(QStringLiteral("PROBPROC.DB"))));
+}
+
+TEST_F(Vypocet, TheUnitHeaderGetsTheIndicatorsOnlyAfterACompleteRunOverEveryCompartment)
+{
+    struct Pripad
+    {
+        int zastavitPo; // the progress value that stops the run; 0: none
+        const char *omezeni;
+        bool pracovniSlozka;
+        bool zapsano;
+    };
+    const Pripad pripady[] = {
+        {0, nullptr, true, true},
+        {1, nullptr, true, false}, // stopped
+        {0, "2", true, false},     // a restriction list
+        {0, nullptr, false, false}, // no work folder: no tables
+    };
+    for (const Pripad &p : pripady) {
+        mKontext.OmezeniOddeleni = p.omezeni ? QStringList{QString::fromLatin1(p.omezeni)} : QStringList{};
+        if (p.pracovniSlozka)
+            PripojPracovniSlozku();
+        else
+            mKontext.Databaze.reset();
+        mInteraction->cancelProgressAt(p.zastavitPo > 0 ? p.zastavitPo : std::numeric_limits<int>::max());
+        int zapisy = 0;
+        mVypocet.NastavZapisHlavicky([&](const TUkazateleLHC &) { ++zapisy; });
+        TPruchodZkusebni pruchod({1, 2});
+        ASSERT_TRUE(Spust(pruchod));
+        EXPECT_EQ(zapisy, p.zapsano ? 1 : 0) << p.zastavitPo << " " << (p.omezeni ? p.omezeni : "") << " "
+                                             << p.pracovniSlozka;
     }
 }
 

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/data/FieldDef.h"
+
+#include <QList>
+#include <QString>
+#include <QVariantList>
+
+#include <vector>
+
+class TSeznPlo;
+class TSeznamyDrevin;
+class THSDrevPrIntVek;
+struct TRadekProbirek;
+
+namespace platform::data {
+class Database;
+}
+
+// The work tables of the computation, each written whole in place of the
+// previous one, or not at all: the shared writer, the forest offices and
+// regions of the work folder and the two diagnostic tables.
+
+/// A field of a work table: text of that length, 32-bit integer, real.
+[[nodiscard]] platform::data::FieldDef PoleText(const char *jmeno, int delka);
+[[nodiscard]] platform::data::FieldDef PoleCele(const char *jmeno);
+[[nodiscard]] platform::data::FieldDef PoleRealne(const char *jmeno);
+
+/// Writes the rows, their values in the fields' order, as the table of that
+/// name without a key. A text is cut to its field's width; an invalid
+/// QVariant leaves the field empty (null).
+void ZapisRadky(platform::data::Database &databaze, const QString &tabulka, const platform::data::FieldDefs &pole,
+                const QList<QVariantList> &radky);
+
+/// TabOkresy.DB or TabOblasti.DB: code and trimmed name of every entry, in
+/// list order.
+void ZapisSeznamPloch(platform::data::Database &databaze, const QString &tabulka, const TSeznPlo &seznam);
+
+/// PRUMZAKM.DB: the deductive means of the average stocking store.
+void ZapisPrumZakm(platform::data::Database &databaze, const QString &kodLHC, THSDrevPrIntVek &prumery,
+                   const TSeznamyDrevin &drevin);
+
+/// PROBPROC.DB: the thinning estimates of the second phase's species lines.
+void ZapisProbirky(platform::data::Database &databaze, const QString &kodLHC,
+                   const std::vector<TRadekProbirek> &radky);
