@@ -11,6 +11,7 @@
 #include "forest/database/stare/CtenariZdroju.h"
 #include "forest/database/stare/FU_DTB_LES.h"
 #include "forest/database/stare/PopisyTLH.h"
+#include "forest/database/stare/UDtb_Les.h"
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/rutiny/LesRutiny.h"
 #include "platform/ui/Interaction.h"
@@ -29,6 +30,10 @@ void PripojObsluhy(TPrev_hl &Prev_hl)
             throw EPrevodZastaven();
         PrevodZIDCDo98(Prev_hl.Ramec(), *form, *klic);
         return QStringLiteral("Operace provedena ");
+    });
+    Prev_hl.NastavObsluhu(QStringLiteral("Button1"), [&Prev_hl] {
+        const std::unique_ptr<TDtbLesIDC> form = TCtenariZdroju::VytvorDtbLesIDC();
+        return Prevod97DoIDC(Prev_hl.Ramec(), *form);
     });
     Prev_hl.NastavObsluhu(QStringLiteral("Button17"), [&Prev_hl] {
         const QStringList soubory = VyberSouboryTLH();
