@@ -2,6 +2,7 @@
 // disabled until their routines come.
 
 #include "programs/Quarnex15/shell/Prev_hl.h"
+#include "programs/Quarnex15/shell/ObsluhyExportu.h"
 
 #include "programs/Quarnex15/pipelines/Prevody98.h"
 #include "programs/Quarnex15/pipelines/PrevodyIDC.h"
@@ -18,6 +19,7 @@
 
 void PripojObsluhy(TPrev_hl &Prev_hl)
 {
+    PripojObsluhyExportu(Prev_hl);
     Prev_hl.NastavObsluhu(QStringLiteral("ButZ98do97"), [&Prev_hl] {
         Prevod98Do97(Prev_hl.Ramec());
         return QStringLiteral("Operace provedena");
