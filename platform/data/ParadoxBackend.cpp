@@ -124,6 +124,16 @@ paradox::Value toValue(const FieldDef &field, const QVariant &value)
     return {};
 }
 
+/// The file record of a row's values, field by field.
+QList<paradox::Value> toRecord(const FieldDefs &fields, const QVariantList &values)
+{
+    QList<paradox::Value> record;
+    record.reserve(fields.size());
+    for (qsizetype i = 0; i < fields.size(); ++i)
+        record.append(toValue(fields[i], values.value(i)));
+    return record;
+}
+
 QVariantList toVariants(const QList<paradox::Value> &record)
 {
     QVariantList values;
@@ -351,10 +361,7 @@ QVariantList ParadoxBackend::stored(qint64 position) const
 
 int ParadoxBackend::append(const QVariantList &values)
 {
-    QList<paradox::Value> record;
-    for (qsizetype i = 0; i < mFields.size(); ++i)
-        record.append(toValue(mFields[i], values.value(i)));
-    const qint64 at = writer().append(record);
+    const qint64 at = writer().append(toRecord(mFields, values));
     mRows.emplace_back(stored(at));
     mDeleted.push_back(false);
     return slotCount() - 1;
@@ -362,11 +369,12 @@ int ParadoxBackend::append(const QVariantList &values)
 
 void ParadoxBackend::update(int slot, const QVariantList &values)
 {
+    // A row posted again as it was written here (a save leaves each new row
+    // in edit, and the next row posts it) has nothing to write.
+    if (const std::optional<QVariantList> &cached = mRows[size_t(slot)]; cached && *cached == values)
+        return;
     paradox::TableWriter &w = writer();
-    QList<paradox::Value> record;
-    for (qsizetype i = 0; i < mFields.size(); ++i)
-        record.append(toValue(mFields[i], values.value(i)));
-    const qint64 at = w.update(position(slot), record);
+    const qint64 at = w.update(position(slot), toRecord(mFields, values));
     mRows[size_t(slot)] = stored(at);
 }
 
@@ -429,12 +437,8 @@ void ParadoxBackend::updateRows(const QList<std::pair<int, QVariantList>> &rows)
     QList<QVariantList> stored;
     w.setAutoCommit(false);
     try {
-        for (const auto &[slot, values] : rows) {
-            QList<paradox::Value> record;
-            for (qsizetype i = 0; i < mFields.size(); ++i)
-                record.append(toValue(mFields[i], values.value(i)));
-            stored.append(toVariants(w.record(w.update(position(slot), record))));
-        }
+        for (const auto &[slot, values] : rows)
+            stored.append(toVariants(w.record(w.update(position(slot), toRecord(mFields, values)))));
         w.commit();
     } catch (...) {
         mWriter.reset(); // the files are as they were; the next change opens them anew

@@ -36,6 +36,11 @@ std::unique_ptr<TImportStandardPP_FST> TCtenariZdroju::VytvorImport()
 
 std::unique_ptr<TFU_DTB_LES> TCtenariZdroju::VytvorFormUDtbLes()
 {
+    return VytvorDtbLesIDC();
+}
+
+std::unique_ptr<TDtbLesIDC> TCtenariZdroju::VytvorDtbLesIDC()
+{
     const platform::text::Places mista = platform::text::Places::forApplication();
     const platform::text::IniFile vqv(mista.settingsFile(QStringLiteral("vqv.ini")));
     return std::make_unique<TDtbLesIDC>(NactiNastaveniIDC(vqv, mista.workFolder()));

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+class TDtbLesIDC;
 class TFU_DTB_LES;
 class TImportStandardPP_FST;
 class TNacitaniZIR;
@@ -34,6 +35,8 @@ public:
     [[nodiscard]] virtual std::unique_ptr<TImportStandardPP_FST> VytvorImport();
     /// The IDC form over the databases of [LHP_ORAC] and [LHP_NOVA] in vqv.ini.
     [[nodiscard]] virtual std::unique_ptr<TFU_DTB_LES> VytvorFormUDtbLes();
+    /// The same form with its writing side, for a unit written into IDC.
+    [[nodiscard]] static std::unique_ptr<TDtbLesIDC> VytvorDtbLesIDC();
     /// The state-forest module over the section [ZIR_ORAC] of vqv.ini.
     [[nodiscard]] virtual std::unique_ptr<TNacitaniZIR> VytvorFormOraZIR();
     /// The module of the older stand database on the data folder of vqv.ini

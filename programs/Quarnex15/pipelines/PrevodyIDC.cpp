@@ -7,7 +7,10 @@
 #include "forest/database/ovr98/Sp_ovr98.h"
 #include "forest/database/radky98/Oddeleni98.h"
 #include "forest/database/radky98/RadekLHC98.h"
+#include "forest/database/idc/ZapisIDC.h"
 #include "forest/database/stare/FU_DTB_LES.h"
+#include "forest/database/stare/Sp_ovr.h"
+#include "forest/database/stare/UDtb_Les.h"
 #include "forest/database/zdroje/Sp_vyhsoSoubory.h"
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/unit/celek/E_lesCel.h"
@@ -54,4 +57,33 @@ void PrevodZIDCDo98(TRamecPrevodu &Ramec, TFU_DTB_LES &Form, const TKlicLHC_IDC 
         zapis.commit();
     }
     cil.Potvrd();
+}
+
+QString Prevod97DoIDC(TRamecPrevodu &Ramec, TDtbLesIDC &Form)
+{
+    TLesniCelek &celek = Ramec.Celek();
+    TOvr &ovr = celek.DejOvr97();
+    TLHC &lhc = celek.LHC();
+    ovr.NactiLHC_db(lhc);
+    Form.NastavEditPrubehu(celek.EditPrubehu());
+    if (!Form.OtevriLHC())
+        throw EPrevodZastaven(QStringLiteral("V databázi LHC nebudou tabulky otevřeny."));
+    const std::unique_ptr<TZapisIDC> zapis = Form.ZapisIDC(
+        {lhc.GetPropertyAsInteger(QStringLiteral("LHC_KOD")), lhc.GetPropertyAsInteger(QStringLiteral("LHC_KOD_ID"))});
+    zapis->VlozLHC_IDC(lhc);
+    ovr.PrvniOddeleni();
+    Ramec.ProjdiOddeleni(
+        QStringLiteral("Z zorvanu 97 načteno oddělení "),
+        [&]() -> std::unique_ptr<TOddeleni> {
+            if (ovr.KonecOddeleni())
+                return nullptr;
+            std::unique_ptr<TOddeleni> odd = ovr.NactiOddeleni_db(celek.EditPrubehu());
+            ovr.DalsiOddeleni();
+            return odd;
+        },
+        [&](TOddeleni &odd) {
+            zapis->UlozOddeleni_IDC(odd);
+            return true;
+        });
+    return zapis->Zaver();
 }

@@ -2,6 +2,7 @@
 // disabled until their routines come.
 
 #include "programs/Quarnex15/shell/Prev_hl.h"
+#include "programs/Quarnex15/shell/ObsluhyExportu.h"
 
 #include "programs/Quarnex15/pipelines/Prevody98.h"
 #include "programs/Quarnex15/pipelines/PrevodyIDC.h"
@@ -11,12 +12,14 @@
 #include "forest/database/stare/CtenariZdroju.h"
 #include "forest/database/stare/FU_DTB_LES.h"
 #include "forest/database/stare/PopisyTLH.h"
+#include "forest/database/stare/UDtb_Les.h"
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/rutiny/LesRutiny.h"
 #include "platform/ui/Interaction.h"
 
 void PripojObsluhy(TPrev_hl &Prev_hl)
 {
+    PripojObsluhyExportu(Prev_hl);
     Prev_hl.NastavObsluhu(QStringLiteral("ButZ98do97"), [&Prev_hl] {
         Prevod98Do97(Prev_hl.Ramec());
         return QStringLiteral("Operace provedena");
@@ -29,6 +32,10 @@ void PripojObsluhy(TPrev_hl &Prev_hl)
             throw EPrevodZastaven();
         PrevodZIDCDo98(Prev_hl.Ramec(), *form, *klic);
         return QStringLiteral("Operace provedena ");
+    });
+    Prev_hl.NastavObsluhu(QStringLiteral("Button1"), [&Prev_hl] {
+        const std::unique_ptr<TDtbLesIDC> form = TCtenariZdroju::VytvorDtbLesIDC();
+        return Prevod97DoIDC(Prev_hl.Ramec(), *form);
     });
     Prev_hl.NastavObsluhu(QStringLiteral("Button17"), [&Prev_hl] {
         const QStringList soubory = VyberSouboryTLH();

@@ -7,6 +7,7 @@
 #include "forest/model/rutiny/LesRutiny.h"
 #include "forest/unit/celek/E_lesCel.h"
 #include "framework/elements/Worlds.h"
+#include "framework/utils/AppPaths.h"
 #include "platform/data/ErrorText.h"
 #include "platform/ui/Interaction.h"
 
@@ -20,6 +21,7 @@ TPrev_hl::TPrev_hl()
           if (mZobraz)
               mZobraz(text);
       }))
+    , mSlozkaProgramu(GetAppFolder())
 {
     RegisterLesOddClasses();
 }
@@ -45,9 +47,9 @@ void TPrev_hl::VytvorCelek()
     mRamec = std::make_unique<TRamecPrevodu>(*mCelek, *mRadek);
 }
 
-void TPrev_hl::NastavObsluhu(const QString &Jmeno, TObsluha Obsluha)
+void TPrev_hl::NastavObsluhu(const QString &Jmeno, TObsluha Obsluha, bool ObnovitCelek)
 {
-    mObsluhy.insert(Jmeno, std::move(Obsluha));
+    mObsluhy.insert(Jmeno, {std::move(Obsluha), ObnovitCelek});
 }
 
 void TPrev_hl::Stiskni(const QString &Jmeno)
@@ -72,12 +74,25 @@ void TPrev_hl::Stiskni(const QString &Jmeno)
                 P.mZmenaBehu(false);
         }
     };
+    // The unit goes after the run that changed it, once the frame let it go.
+    struct TObnovaCelku
+    {
+        TPrev_hl &P;
+        bool Obnovit;
+        ~TObnovaCelku()
+        {
+            if (Obnovit)
+                P.ObnovLesniCelek();
+        }
+    };
     try {
         QString vysledek;
         bool probehl = false;
         {
-            const TBehOkna beh(*this, !mRamec->Bezi());
-            probehl = mRamec->Spust([&] { vysledek = (*obsluha)(); });
+            const bool bezi = mRamec->Bezi();
+            const TObnovaCelku obnova{*this, obsluha->ObnovitCelek && !bezi};
+            const TBehOkna beh(*this, !bezi);
+            probehl = mRamec->Spust([&] { vysledek = obsluha->Obsluha(); });
         }
         if (probehl && !vysledek.isEmpty())
             mRadek->setText(vysledek);

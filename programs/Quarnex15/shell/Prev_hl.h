@@ -39,13 +39,20 @@ public:
     [[nodiscard]] TRamecPrevodu &Ramec() const { return *mRamec; }
     [[nodiscard]] TStavovyRadek &Radek() const { return *mRadek; }
 
+    /// The folder of the program's settings files (zorvan.ini, ZIR.INI):
+    /// the running program's folder unless set.
+    [[nodiscard]] const QString &SlozkaProgramu() const { return mSlozkaProgramu; }
+    void SetSlozkaProgramu(const QString &Slozka) { mSlozkaProgramu = Slozka; }
+
     /// Where the status line's texts go (the window's line).
     void SetZobrazeni(std::function<void(const QString &)> Zobraz) { mZobraz = std::move(Zobraz); }
     /// Told when a run starts (true) and when it ends (false).
     void SetZmenaBehu(std::function<void(bool)> Zmena) { mZmenaBehu = std::move(Zmena); }
 
-    /// Binds a button's handler; the button is enabled from now on.
-    void NastavObsluhu(const QString &Jmeno, TObsluha Obsluha);
+    /// Binds a button's handler; the button is enabled from now on. With
+    /// `ObnovitCelek` the unit is replaced by a new one after the run,
+    /// however it ended (an export leaves its unit changed).
+    void NastavObsluhu(const QString &Jmeno, TObsluha Obsluha, bool ObnovitCelek = false);
     [[nodiscard]] bool JePovolene(const QString &Jmeno) const { return mObsluhy.contains(Jmeno); }
     /// Runs the button's handler as the one run of the window (refused with
     /// a beep while another runs) and writes its result text. An error ends
@@ -60,7 +67,13 @@ private:
     std::unique_ptr<TStavovyRadek> mRadek;
     std::unique_ptr<TLesniCelek> mCelek;
     std::unique_ptr<TRamecPrevodu> mRamec;
-    QHash<QString, TObsluha> mObsluhy;
+    struct TBehTlacitka
+    {
+        TObsluha Obsluha;
+        bool ObnovitCelek;
+    };
+    QHash<QString, TBehTlacitka> mObsluhy;
+    QString mSlozkaProgramu;
     std::function<void(const QString &)> mZobraz;
     std::function<void(bool)> mZmenaBehu;
 };

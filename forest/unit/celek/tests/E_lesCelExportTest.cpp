@@ -10,6 +10,7 @@
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/lesodd/E_LesOddPrepinace.h"
 #include "forest/unit/standard/SouborStandardu.h"
+#include "forest/unit/tests/SeznamExportu.h"
 #include "forest/unit/tests/StareTabulkyVzorku.h"
 #include "platform/text/IniFile.h"
 #include "platform/ui/ScopedInteraction.h"
@@ -24,7 +25,7 @@ using Kind = platform::ui::ScriptedInteraction::Kind;
 
 namespace {
 
-const QString Polozky = QStringLiteral(SUITE_SOURCE_DIR "/testdata/standardexport/zorvan.ini");
+const QString Polozky = PolozkyExportuVzorku();
 const QString Zlate = QStringLiteral(SUITE_SOURCE_DIR "/testdata/standardexport");
 
 QByteArray Obsah(const QString &Cesta)
@@ -62,17 +63,6 @@ void PorovnejSeZlatymi(const QString &Data, const Sada &Sada)
             obsah.replace(QDate::currentDate().toString(QStringLiteral("d.M.yyyy")).toLatin1(), "DATUM");
         EXPECT_EQ(obsah, Obsah(zlate.filePath(soubor))) << soubor.toStdString();
     }
-}
-
-/// The export list of the fixture written into the unit's DEZ.INI, where
-/// a unit takes it from.
-void ZapisSeznamExportu(const QString &Dez)
-{
-    const platform::text::IniFile polozky(Polozky);
-    platform::text::IniFile dez(QDir(Dez).filePath(QStringLiteral("DEZ.INI")));
-    const QString sekce = QStringLiteral("PolozkyStandardu_ExportDoStandardu");
-    for (const QString &polozka : polozky.readSection(sekce))
-        dez.writeString(sekce, polozka, QStringLiteral("ANO"));
 }
 
 class ExportStandardu : public ::testing::Test

@@ -19,16 +19,6 @@ using Kind = platform::ui::ScriptedInteraction::Kind;
 
 namespace {
 
-/// The compartments of older tables, in table order.
-std::vector<std::unique_ptr<TOddeleni>> Oddeleni97(const QString &Slozka)
-{
-    TOvr97 modul(Slozka);
-    std::vector<std::unique_ptr<TOddeleni>> vsechna;
-    for (modul.PrvniOddeleni(); !modul.KonecOddeleni(); modul.DalsiOddeleni())
-        vsechna.push_back(modul.NactiOddeleni_db(nullptr));
-    return vsechna;
-}
-
 class Prevod98Do97Test : public ::testing::Test
 {
 protected:

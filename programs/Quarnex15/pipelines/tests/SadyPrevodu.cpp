@@ -3,6 +3,7 @@
 #include "tools/lhcgen/GeneratorCelku.h"
 #include "tools/lhcgen/GeneratorCelku97.h"
 
+#include "forest/database/ovr97/Sp_ovr97.h"
 #include "forest/database/ovr98/Sp_ovr98.h"
 #include "forest/database/radky98/Oddeleni98.h"
 #include "forest/database/radky98/RadekLHC98.h"
@@ -44,6 +45,15 @@ std::vector<std::unique_ptr<TOddeleni>> Oddeleni98(const QString &Slozka, bool B
     std::vector<std::unique_ptr<TOddeleni>> vsechna;
     for (odd.first(); !odd.eof();)
         vsechna.push_back(NactiOddeleniCele_DB98(modul, BezBarev));
+    return vsechna;
+}
+
+std::vector<std::unique_ptr<TOddeleni>> Oddeleni97(const QString &Slozka)
+{
+    TOvr97 modul(Slozka);
+    std::vector<std::unique_ptr<TOddeleni>> vsechna;
+    for (modul.PrvniOddeleni(); !modul.KonecOddeleni(); modul.DalsiOddeleni())
+        vsechna.push_back(modul.NactiOddeleni_db(nullptr));
     return vsechna;
 }
 

@@ -29,6 +29,9 @@
 [[nodiscard]] std::vector<std::unique_ptr<TOddeleni>> Oddeleni98(const QString &Slozka, bool BezBarev = true,
                                                                  TLHC *Hlavicka = nullptr);
 
+/// The compartments of older stand tables, in table order.
+[[nodiscard]] std::vector<std::unique_ptr<TOddeleni>> Oddeleni97(const QString &Slozka);
+
 /// Every file under a folder (its path below the folder) with the hash of its bytes.
 [[nodiscard]] QHash<QString, QByteArray> OtiskSlozky(const QString &Slozka);
 

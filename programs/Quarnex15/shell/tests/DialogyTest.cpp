@@ -1,14 +1,23 @@
 // The small windows of the conversions: the backup question's buttons and
-// answers, and the text window's save of every line.
+// answers, the text window's save of every line, and the grid window's
+// table closed with it only when asked.
 
 #include "programs/Quarnex15/shell/SPZobrMemo.h"
 #include "programs/Quarnex15/shell/SpDotNaZal.h"
+#include "programs/Quarnex15/shell/U_Grid.h"
+
+#include "programs/Quarnex15/pipelines/tests/SadyPrevodu.h"
+
+#include "forest/database/ovr98/Sp_ovr98.h"
+#include "platform/data/Database.h"
+#include "platform/data/Table.h"
 
 #include "platform/text/CodePage.h"
 #include "platform/ui/ScopedInteraction.h"
 
 #include <QFile>
 #include <QPushButton>
+#include <QTableView>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -65,6 +74,24 @@ TEST(TFSPZobrMemo, SavingWritesEveryLineTheFirstToo)
     QFile f(soubor);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(platform::text::decode(1250, f.readAll()), QStringLiteral("Oddělení 1: smrk\r\nOddělení 2: buk\r\n"));
+}
+
+TEST(TF_Grid, ClosingClosesItsTableOnlyWhenAsked)
+{
+    const TSadaPrevodu sada;
+    platform::data::Database data(QStringLiteral("Mrizka"), sada.Data(), &RelaceOvr98(),
+                                  platform::data::Database::Access::ReadOnly);
+    for (const bool zavrit : {false, true}) {
+        SCOPED_TRACE(zavrit);
+        const std::unique_ptr<platform::data::Table> odd = data.openTable(QStringLiteral("ODDELENI.DB"));
+        TF_Grid okno;
+        okno.ZavritPriZavreni = zavrit;
+        okno.NastavTabulku(odd.get());
+        okno.show();
+        EXPECT_EQ(okno.DBGrid1().model()->rowCount(), odd->recordCount());
+        okno.close();
+        EXPECT_EQ(odd->isOpen(), !zavrit);
+    }
 }
 
 } // namespace
