@@ -70,6 +70,22 @@ void OznacZmenyPlosnych(TPorost &Porost, std::uint8_t Druhy, const QString &Vlas
             prvky[i]->SetBylEditovan(true);
 }
 
+namespace {
+
+/// Writes through the element's typed property access when the value differs.
+template <class T>
+bool ZapisZmenu(TObecnyLesniPrvek &Prvek, const QString &Vlastnost, const T &Hodnota,
+                T (TElement::*Cti)(const QString &), void (TElement::*Pis)(const QString &, T))
+{
+    if ((Prvek.*Cti)(Vlastnost) == Hodnota)
+        return false;
+    (Prvek.*Pis)(Vlastnost, Hodnota);
+    Prvek.SetBylEditovan(true);
+    return true;
+}
+
+} // namespace
+
 bool Zapis(TObecnyLesniPrvek &Prvek, const QString &Vlastnost, const QString &Hodnota)
 {
     if (Prvek.GetPropertyAsString(Vlastnost) == Hodnota)
@@ -81,20 +97,14 @@ bool Zapis(TObecnyLesniPrvek &Prvek, const QString &Vlastnost, const QString &Ho
 
 bool Zapis(TObecnyLesniPrvek &Prvek, const QString &Vlastnost, qint32 Hodnota)
 {
-    if (Prvek.GetPropertyAsInteger(Vlastnost) == Hodnota)
-        return false;
-    Prvek.SetPropertyAsInteger(Vlastnost, Hodnota);
-    Prvek.SetBylEditovan(true);
-    return true;
+    return ZapisZmenu<qint32>(Prvek, Vlastnost, Hodnota, &TElement::GetPropertyAsInteger,
+                              &TElement::SetPropertyAsInteger);
 }
 
 bool ZapisPriznak(TObecnyLesniPrvek &Prvek, const QString &Vlastnost, bool Hodnota)
 {
-    if (Prvek.GetPropertyAsBoolean(Vlastnost) == Hodnota)
-        return false;
-    Prvek.SetPropertyAsBoolean(Vlastnost, Hodnota);
-    Prvek.SetBylEditovan(true);
-    return true;
+    return ZapisZmenu<bool>(Prvek, Vlastnost, Hodnota, &TElement::GetPropertyAsBoolean,
+                            &TElement::SetPropertyAsBoolean);
 }
 
 bool JeModraHodnota(TObecnyLesniPrvek &Prvek, const QString &Vlastnost)
