@@ -355,7 +355,8 @@ qint32 DruhVykonu(TEtaz &e)
 bool HSPozadujeMZD(TEtaz &e)
 {
     TElement *radek = NajdiHS(e);
-    return !(radek && radek->GetPropertyAsString(QStringLiteral("MZD")).trimmed() == QLatin1String("N"));
+    return !(radek && BezMezer(radek->GetPropertyAsString(QStringLiteral("PovolenaTezbaPod80DleObmyti"))) ==
+                          QLatin1String("N"));
 }
 
 QString ODVOZ_TEZzHS(TEtaz &e)

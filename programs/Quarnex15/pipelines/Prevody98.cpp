@@ -5,6 +5,9 @@
 #include "programs/Quarnex15/pipelines/RamecPrevodu.h"
 #include "programs/Quarnex15/pipelines/Zdroje98.h"
 
+#include "programs/Quarnex15/opravy/OpravyHospodareni.h"
+#include "programs/Quarnex15/opravy/OpravyOznaceni.h"
+
 #include "forest/database/ovr97/Oddeleni97.h"
 #include "forest/database/ovr97/Sp_ovr97.h"
 #include "forest/database/ovr98/Sp_ovr98.h"
@@ -64,5 +67,24 @@ void PrevodPopisuTLH(TRamecPrevodu &Ramec, TOwPopisTextMN *Popisy)
     TPrevodMezi98 prevod;
     if (Popisy)
         prevod.Krok = [Popisy](TOddeleni &odd) { odd.PrevezmiPopisyPorostu(Popisy); };
+    PrevodMezi98(Ramec, prevod);
+}
+
+void SrovnaniDrevinAMZD(TRamecPrevodu &Ramec)
+{
+    TPrevodMezi98 prevod;
+    prevod.UpravCil = [](TOvr98 &Cil) {
+        Cil.DoplnStareOzn();
+        Cil.DoplnCilHS();
+    };
+    prevod.Krok = [&Ramec](TOddeleni &odd) {
+        const QString cislo = QString::number(odd.ODD());
+        Ramec.Ukaz(QStringLiteral("Srovnávám dřevin oddělení ") + cislo);
+        SeradDreviny(odd);
+        SmazSkupinyXXX(odd);
+        SmazZnakRovnaSe(odd);
+        Ramec.Ukaz(QStringLiteral("Mažu MZD oddělení ") + cislo);
+        SmazMZDKdeNemaByt(odd);
+    };
     PrevodMezi98(Ramec, prevod);
 }

@@ -23,3 +23,10 @@ void Prevod98Do97(TRamecPrevodu &Ramec);
 /// ends the run, nothing written). Throws EPrevodZastaven when the folders
 /// are equal or the user cancelled.
 void PrevodPopisuTLH(TRamecPrevodu &Ramec, TOwPopisTextMN *Popisy);
+
+/// One stand database into another as PrevodPopisuTLH, each compartment
+/// tidied on the way: species lines sorted by share, placeholder groups and
+/// storeys removed, designations without "=", and MZD cleared in the storeys
+/// that need none. The target gets the columns of original designations and
+/// management-set targets.
+void SrovnaniDrevinAMZD(TRamecPrevodu &Ramec);

@@ -24,6 +24,10 @@ void PripojObsluhy(TPrev_hl &Prev_hl)
         Prevod98Do97(Prev_hl.Ramec());
         return QStringLiteral("Operace provedena");
     });
+    Prev_hl.NastavObsluhu(QStringLiteral("ButSrovDrevMZD"), [&Prev_hl] {
+        SrovnaniDrevinAMZD(Prev_hl.Ramec());
+        return QStringLiteral("Srovnání dřevin a MZD ukončeno.");
+    });
     Prev_hl.NastavObsluhu(QStringLiteral("Button3"), [&Prev_hl] {
         // The form and its connection live for this run alone.
         const std::unique_ptr<TFU_DTB_LES> form = TCtenariZdroju().VytvorFormUDtbLes();

@@ -28,6 +28,7 @@ constexpr std::array Tlacitka{
     TTlacitkoPrevodu{"Button6", "Výběry dle vlád.naříz. MZD", true},
     TTlacitkoPrevodu{"Button20", "Výběry dle dřevin", true},
     TTlacitkoPrevodu{"Button15", "Z zorvanu2000 do Zorvanu2000  (vyčištění a provedení úprav)", true},
+    TTlacitkoPrevodu{"ButSrovDrevMZD", "Z zorvanu2000 do Zorvanu2000 (srovnání dřevin a MZD)", true},
     TTlacitkoPrevodu{"Button19", "Načtení ploch a provedení úprav", true},
     TTlacitkoPrevodu{"Button18", "Z zorvanu2000 do Zorvanu2000 (úpravy podle podmínky)", true},
     TTlacitkoPrevodu{"Button11", "Z zorvanu do Zorvanu - Změna rozdělení", true},

@@ -402,6 +402,10 @@ TEST_F(OdvozeneTest, ManagementSetRulesFromTheCodeLists)
     EXPECT_EQ(ODVOZ_TEZzHS(*mEtaz), QStringLiteral("I"));
     EXPECT_EQ(ciselnik->CisHsMN()->AktualniPrvek(), hs) << "the found row becomes current";
     EXPECT_TRUE(HSPozadujeMZD(*mEtaz));
+    // The set's permission of fellings under 80 years decides, not its MZD share.
+    hs->mMZD = 0;
+    hs->mPovolenaTezbaPod80DleObmyti = QStringLiteral("N");
+    EXPECT_FALSE(HSPozadujeMZD(*mEtaz));
     mEtaz->SetPropertyAsInteger(QStringLiteral("HS"), 6);
     EXPECT_EQ(ODVOZ_TEZzHS(*mEtaz), QStringLiteral("D"));
     EXPECT_EQ(ciselnik->CisHsMN()->AktualniPrvek(), nullptr);

@@ -11,6 +11,7 @@
 #include "forest/database/radky98/Oddeleni98.h"
 #include "forest/database/tests/KopieVzorku.h"
 #include "forest/database/tests/PorovnaniStromu.h"
+#include "forest/model/lesmiry/E_LesOddMZD.h"
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "platform/data/Table.h"
 
@@ -66,6 +67,46 @@ TEST_F(PrevodMezi98Test, WithoutDescriptionsTheDataArriveUnchangedInTheOtherFold
         Porovnej(*puvodni[i], *kopie[i], QString::number(puvodni[i]->ODD()), rozdily, jak);
     EXPECT_EQ(S(rozdily), S({}));
     EXPECT_TRUE(mSada.mCelek.ZdrojNazev().isEmpty()) << "the source was let go";
+}
+
+TEST_F(PrevodMezi98Test, TheSpeciesAlignmentLeavesNoMZDInStoreysThatNeedNone)
+{
+    const QString cil = QFileInfo(mSada.Data()).path() + QStringLiteral("/cil");
+    ZkopirujSlozku(mSada.Data(), cil);
+    mSada.NastavVqv(QStringLiteral("DATA"), QStringLiteral("PATH=\\zuv\\data\\cil"));
+    mSada.mUi->pushAnswer(platform::ui::Answer::Yes);
+    ASSERT_TRUE(mSada.mRamec.Spust([&] { SrovnaniDrevinAMZD(mSada.mRamec); }));
+    EXPECT_EQ(S(Zpravy()), S({}));
+    EXPECT_TRUE(mSada.mTexty.contains(QStringLiteral("Srovnávám dřevin oddělení 1")));
+    EXPECT_TRUE(mSada.mTexty.contains(QStringLiteral("Mažu MZD oddělení 1")));
+
+    // Read back by a unit of its own, whose code lists and MZD rules the storeys follow.
+    TLesniCelek znovu;
+    znovu.UrciZdroj(false, cil, false, false);
+    znovu.ObnovSeznamANactiPrvniOddeleni();
+    int bezMZD = 0;
+    for (int pocet = 0; pocet < 5; ++pocet) {
+        if (pocet > 0)
+            znovu.NactiDalsiOddeleni(false);
+        TOddeleni *oddeleni = znovu.LHC().AktualniOddeleni();
+        ASSERT_NE(oddeleni, nullptr);
+        for (TDilec *d : PrvkyMnoziny<TDilec>(oddeleni->DilecMN()))
+            for (TPorost *p : PrvkyMnoziny<TPorost>(d->PorostMN()))
+                for (TPorostniSkupina *s : PrvkyMnoziny<TPorostniSkupina>(p->PorostniSkupinaMN()))
+                    for (TEtaz *e : PrvkyMnoziny<TEtaz>(s->EtazMN())) {
+                        int predchozi = 100;
+                        for (TDrevina *dr : PrvkyMnoziny<TDrevina>(e->DrevinaMN())) {
+                            EXPECT_LE(dr->GetPropertyAsInteger(QStringLiteral("ZAST")), predchozi) << "sorted by share";
+                            predchozi = dr->GetPropertyAsInteger(QStringLiteral("ZAST"));
+                        }
+                        if (TMZDLesOdd::MusiBytMZD(*e))
+                            continue;
+                        ++bezMZD;
+                        EXPECT_EQ(TMZDLesOdd::MZDs(*e), QString()) << e->OddDilPorPskEtMinus().toStdString();
+                    }
+    }
+    EXPECT_TRUE(znovu.JeKonecOddeleni());
+    EXPECT_GT(bezMZD, 0) << "the sample has storeys that need no MZD";
 }
 
 TEST_F(PrevodMezi98Test, OneFolderAsSourceAndTargetIsRefusedWithNothingWrittenAndBothModulesLetGo)

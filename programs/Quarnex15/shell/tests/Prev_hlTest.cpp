@@ -68,7 +68,7 @@ TEST_F(Prev_hlTest, TheShownButtonsComeInTheTablesOrderWithTheirCaptionsAsTheySt
         if (t.Viditelne)
             ocekavane.append(QString::fromUtf8(t.Popisek));
     EXPECT_EQ(popisky, ocekavane);
-    EXPECT_EQ(popisky.size(), 42);
+    EXPECT_EQ(popisky.size(), 43);
     EXPECT_EQ(popisky.front(), QStringLiteral("Z zorvanu 97 do IS HÚL 97"));
     EXPECT_EQ(popisky.back(), QStringLiteral("Přesunutí starých skupin do nového rozdělení "));
     EXPECT_TRUE(popisky.contains(QStringLiteral("Načtení  textu popisu porostů ze souborů TLH")));

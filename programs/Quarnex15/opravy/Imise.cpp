@@ -1,0 +1,162 @@
+#include "programs/Quarnex15/opravy/Imise.h"
+
+#include "programs/Quarnex15/opravy/Prochazeni.h"
+
+#include "forest/model/lesodd/E_LesOdd.h"
+#include "forest/model/rutiny/LesRutiny.h"
+
+#include <array>
+#include <limits>
+
+namespace {
+
+using V = TVariantaImisi;
+constexpr int Min = std::numeric_limits<int>::min();
+constexpr int Max = std::numeric_limits<int>::max();
+
+/// One row: in the zones (any zone when empty), for the species (blank
+/// separated; every species when empty), at ages from Od to Do inclusive.
+/// The rows of a variant apply in order, a later one overriding.
+struct TRadekImisi
+{
+    V Varianta;
+    const char *Pasma;
+    const char *Dreviny;
+    int Od, Do;
+    const char *Kod;
+};
+
+constexpr const char *SmBo = "JD BO SM";
+constexpr const char *Listnate = "DB BK JV OL BR";
+constexpr const char *Jehlicnate2 = "BO BKS BOC SM VJ JD";
+
+constexpr std::array RadkyImisi{
+    TRadekImisi{V::Hoval, "C", "SM", Min, 20, "0"},
+    TRadekImisi{V::Hoval, "C", "SM", 21, 80, "0/1"},
+    TRadekImisi{V::Hoval, "C", "SM", 81, 120, "1"},
+    TRadekImisi{V::Hoval, "C", "SM", 121, Max, "2"},
+    TRadekImisi{V::Hoval, "C", "BO", Min, 20, "0"},
+    TRadekImisi{V::Hoval, "C", "BO", 21, 70, "0/1"},
+    TRadekImisi{V::Hoval, "C", "BO", 71, 120, "1"},
+    TRadekImisi{V::Hoval, "C", "BO", 121, Max, "2"},
+    TRadekImisi{V::Hoval, "C", "DB DBP DBZ", Min, 40, "0"},
+    TRadekImisi{V::Hoval, "C", "DB DBP DBZ", 41, 100, "0/1"},
+    TRadekImisi{V::Hoval, "C", "DB DBP DBZ", 101, 130, "1"},
+    TRadekImisi{V::Hoval, "C", "DB DBP DBZ", 131, Max, "2"},
+    TRadekImisi{V::Hoval, "B", "SM", Min, 20, "0"},
+    TRadekImisi{V::Hoval, "B", "SM", 21, 60, "0/1"},
+    TRadekImisi{V::Hoval, "B", "SM", 61, 120, "1"},
+    TRadekImisi{V::Hoval, "B", "SM", 121, Max, "2"},
+    TRadekImisi{V::Hoval, "B", "BO", Min, 20, "0"},
+    TRadekImisi{V::Hoval, "B", "BO", 21, 60, "0/1"},
+    TRadekImisi{V::Hoval, "B", "BO", 61, 110, "1"},
+    TRadekImisi{V::Hoval, "B", "BO", 111, Max, "2"},
+    TRadekImisi{V::Hoval, "B", "DB DBP DBZ", Min, 40, "0"},
+    TRadekImisi{V::Hoval, "B", "DB DBP DBZ", 41, 90, "0/1"},
+    TRadekImisi{V::Hoval, "B", "DB DBP DBZ", 91, 120, "1"},
+    TRadekImisi{V::Hoval, "B", "DB DBP DBZ", 121, Max, "2"},
+
+    TRadekImisi{V::Hoval1, "D", SmBo, 61, 100, "0/1"},
+    TRadekImisi{V::Hoval1, "D", SmBo, 101, Max, "1"},
+    TRadekImisi{V::Hoval1, "D", Listnate, 101, Max, "0/1"},
+    TRadekImisi{V::Hoval1, "C", "", 51, Max, "0/1"},
+    TRadekImisi{V::Hoval1, "C", SmBo, 21, 70, "0/1"},
+    TRadekImisi{V::Hoval1, "C", SmBo, 71, 120, "1"},
+    TRadekImisi{V::Hoval1, "C", SmBo, 121, Max, "2"},
+    TRadekImisi{V::Hoval1, "C", Listnate, 41, 100, "0/1"},
+    TRadekImisi{V::Hoval1, "C", Listnate, 101, 130, "1"},
+    TRadekImisi{V::Hoval1, "C", Listnate, 131, Max, "2"},
+    TRadekImisi{V::Hoval1, "AB", "", Min, Max, "0/1"},
+    TRadekImisi{V::Hoval1, "AB", SmBo, 51, 80, "1"},
+    TRadekImisi{V::Hoval1, "AB", SmBo, 81, 120, "2"},
+    TRadekImisi{V::Hoval1, "AB", SmBo, 121, 140, "3a"},
+    TRadekImisi{V::Hoval1, "AB", SmBo, 141, Max, "3b"},
+    TRadekImisi{V::Hoval1, "AB", Listnate, 61, 100, "1"},
+    TRadekImisi{V::Hoval1, "AB", Listnate, 101, Max, "2"},
+    TRadekImisi{V::Hoval1, "", "KOS", 31, Max, "1"},
+    TRadekImisi{V::Hoval1, "", "KOS", Min, 30, "0/1"},
+
+    TRadekImisi{V::Hoval2, "C", Jehlicnate2, 40, 60, "0/1"},
+    TRadekImisi{V::Hoval2, "C", Jehlicnate2, 61, Max, "1"},
+    TRadekImisi{V::Hoval2, "C", "DB DBZ", 50, 70, "0/1"},
+    TRadekImisi{V::Hoval2, "C", "DB DBZ", 71, 120, "1"},
+    TRadekImisi{V::Hoval2, "C", "DB DBZ", 121, Max, "2"},
+    TRadekImisi{V::Hoval2, "D", Jehlicnate2, 61, Max, "0/1"},
+    TRadekImisi{V::Hoval2, "D", "DB DBZ", 71, Max, "0/1"},
+
+    TRadekImisi{V::Hoval3, "C", Jehlicnate2, 60, 90, "0/1"},
+    TRadekImisi{V::Hoval3, "C", Jehlicnate2, 91, Max, "1"},
+    TRadekImisi{V::Hoval3, "C", "DB DBZ", 60, 90, "0/1"},
+    TRadekImisi{V::Hoval3, "C", "DB DBZ", 91, 140, "1"},
+    TRadekImisi{V::Hoval3, "C", "DB DBZ", 141, Max, "2"},
+    TRadekImisi{V::Hoval3, "D", Jehlicnate2, 61, Max, "0/1"},
+    TRadekImisi{V::Hoval3, "D", "DB DBZ", 71, Max, "0/1"},
+};
+
+bool Plati(const TRadekImisi &Radek, const QString &Pasmo, const QString &Drevina, qint32 Vek)
+{
+    if (Vek < Radek.Od || Vek > Radek.Do)
+        return false;
+    if (*Radek.Pasma && (Pasmo.size() != 1 || !QLatin1String(Radek.Pasma).contains(Pasmo)))
+        return false;
+    return !*Radek.Dreviny || QString::fromLatin1(Radek.Dreviny).split(u' ').contains(Drevina);
+}
+
+/// What the line's code is once written, as the species line stores it.
+QString UlozenyKod(const QString &Kod)
+{
+    return BezMezer(Kod) == u"0/1" ? QStringLiteral("01") : Kod;
+}
+
+} // namespace
+
+QString KodImise(TVariantaImisi Varianta, const QString &Pasmo, const QString &Drevina, qint32 Vek)
+{
+    QString kod;
+    for (const TRadekImisi &radek : RadkyImisi)
+        if (radek.Varianta == Varianta && Plati(radek, Pasmo, Drevina, Vek))
+            kod = QString::fromLatin1(radek.Kod);
+    return kod;
+}
+
+void DoplnImise(TOddeleni &Oddeleni, TVariantaImisi Varianta)
+{
+    const QString imise = QStringLiteral("IMISE");
+    const bool zvysovat = Varianta == V::Hoval || Varianta == V::Hoval1;
+    for (TPorost *porost : PorostyOddeleni(Oddeleni)) {
+        const QString pasmo = porost->GetPropertyAsString(QStringLiteral("PAS_OHR"));
+        for (TPorostniSkupina *skupina : PrvkyMnoziny<TPorostniSkupina>(porost->PorostniSkupinaMN()))
+            for (TEtaz *etaz : PrvkyMnoziny<TEtaz>(skupina->EtazMN()))
+                for (TDrevina *drevina : PrvkyMnoziny<TDrevina>(etaz->DrevinaMN())) {
+                    const QString stary = drevina->GetPropertyAsString(imise);
+                    const QString novy =
+                        KodImise(Varianta, pasmo, BezMezer(drevina->DR_ZKR()), etaz->GetPropertyAsInteger(QStringLiteral("VEK")));
+                    const bool zapsat = zvysovat ? NovaHodnotaVyssi(novy, stary)
+                                                 : BezMezer(stary).isEmpty() || BezMezer(stary) == u"0";
+                    if (zapsat && drevina->UlozenaIMISE() != UlozenyKod(novy)) {
+                        drevina->SetPropertyAsString(imise, novy);
+                        drevina->SetBylEditovan(true);
+                    }
+                }
+    }
+}
+
+void DoplnImiseHoval(TOddeleni &Oddeleni)
+{
+    DoplnImise(Oddeleni, V::Hoval);
+}
+
+void DoplnImiseHoval1(TOddeleni &Oddeleni)
+{
+    DoplnImise(Oddeleni, V::Hoval1);
+}
+
+void DoplnImiseHoval2(TOddeleni &Oddeleni)
+{
+    DoplnImise(Oddeleni, V::Hoval2);
+}
+
+void DoplnImiseHoval3(TOddeleni &Oddeleni)
+{
+    DoplnImise(Oddeleni, V::Hoval3);
+}

@@ -1,0 +1,122 @@
+#include "programs/Quarnex15/opravy/Prochazeni.h"
+
+#include "forest/model/lesodd/E_LesOdd.h"
+#include "forest/model/obec/ELesObecVlastnosti.h"
+
+QList<TPorost *> PorostyOddeleni(TOddeleni &Oddeleni)
+{
+    QList<TPorost *> porosty;
+    for (TDilec *dilec : PrvkyMnoziny<TDilec>(Oddeleni.DilecMN()))
+        porosty += PrvkyMnoziny<TPorost>(dilec->PorostMN());
+    return porosty;
+}
+
+QList<TPorostniSkupina *> SkupinyOddeleni(TOddeleni &Oddeleni)
+{
+    QList<TPorostniSkupina *> skupiny;
+    for (TPorost *porost : PorostyOddeleni(Oddeleni))
+        skupiny += PrvkyMnoziny<TPorostniSkupina>(porost->PorostniSkupinaMN());
+    return skupiny;
+}
+
+QList<TEtaz *> EtazeOddeleni(TOddeleni &Oddeleni)
+{
+    QList<TEtaz *> etaze;
+    for (TPorostniSkupina *skupina : SkupinyOddeleni(Oddeleni))
+        etaze += PrvkyMnoziny<TEtaz>(skupina->EtazMN());
+    return etaze;
+}
+
+QList<TDrevina *> DrevinyOddeleni(TOddeleni &Oddeleni)
+{
+    QList<TDrevina *> dreviny;
+    for (TEtaz *etaz : EtazeOddeleni(Oddeleni))
+        dreviny += PrvkyMnoziny<TDrevina>(etaz->DrevinaMN());
+    return dreviny;
+}
+
+QList<TLesniPlosnyPrvek *> PlosnePrvkyPorostu(TPorost &Porost, std::uint8_t Druhy)
+{
+    QList<TLesniPlosnyPrvek *> prvky;
+    if (Druhy & SkupinyPrvky)
+        prvky += PrvkyMnoziny<TLesniPlosnyPrvek>(Porost.PorostniSkupinaMN());
+    if (Druhy & BezlesiPrvky)
+        prvky += PrvkyMnoziny<TLesniPlosnyPrvek>(Porost.BezlesiMN());
+    if (Druhy & JinePozemkyPrvky)
+        prvky += PrvkyMnoziny<TLesniPlosnyPrvek>(Porost.JinyPozemekMN());
+    if (Druhy & OstatniPrvky)
+        prvky += PrvkyMnoziny<TLesniPlosnyPrvek>(Porost.OstatniMN());
+    return prvky;
+}
+
+QList<TLesniPlosnyPrvek *> PlosnePrvkyOddeleni(TOddeleni &Oddeleni, std::uint8_t Druhy)
+{
+    QList<TLesniPlosnyPrvek *> prvky;
+    for (TPorost *porost : PorostyOddeleni(Oddeleni))
+        prvky += PlosnePrvkyPorostu(*porost, Druhy);
+    return prvky;
+}
+
+void OznacZmenyPlosnych(TPorost &Porost, std::uint8_t Druhy, const QString &Vlastnost,
+                        const std::function<void(TPorost &)> &Uprava)
+{
+    const QList<TLesniPlosnyPrvek *> prvky = PlosnePrvkyPorostu(Porost, Druhy);
+    QStringList pred;
+    for (TLesniPlosnyPrvek *prvek : prvky)
+        pred.append(prvek->GetPropertyAsString(Vlastnost));
+    Uprava(Porost);
+    for (int i = 0; i < prvky.size(); ++i)
+        if (prvky[i]->GetPropertyAsString(Vlastnost) != pred[i])
+            prvky[i]->SetBylEditovan(true);
+}
+
+namespace {
+
+/// Writes through the element's typed property access when the value differs.
+template <class T>
+bool ZapisZmenu(TObecnyLesniPrvek &Prvek, const QString &Vlastnost, const T &Hodnota,
+                T (TElement::*Cti)(const QString &), void (TElement::*Pis)(const QString &, T))
+{
+    if ((Prvek.*Cti)(Vlastnost) == Hodnota)
+        return false;
+    (Prvek.*Pis)(Vlastnost, Hodnota);
+    Prvek.SetBylEditovan(true);
+    return true;
+}
+
+} // namespace
+
+bool Zapis(TObecnyLesniPrvek &Prvek, const QString &Vlastnost, const QString &Hodnota)
+{
+    if (Prvek.GetPropertyAsString(Vlastnost) == Hodnota)
+        return false;
+    Prvek.SetPropertyAsString(Vlastnost, Hodnota);
+    Prvek.SetBylEditovan(true);
+    return true;
+}
+
+bool Zapis(TObecnyLesniPrvek &Prvek, const QString &Vlastnost, qint32 Hodnota)
+{
+    return ZapisZmenu<qint32>(Prvek, Vlastnost, Hodnota, &TElement::GetPropertyAsInteger,
+                              &TElement::SetPropertyAsInteger);
+}
+
+bool ZapisPriznak(TObecnyLesniPrvek &Prvek, const QString &Vlastnost, bool Hodnota)
+{
+    return ZapisZmenu<bool>(Prvek, Vlastnost, Hodnota, &TElement::GetPropertyAsBoolean,
+                            &TElement::SetPropertyAsBoolean);
+}
+
+bool JeModraHodnota(TObecnyLesniPrvek &Prvek, const QString &Vlastnost)
+{
+    // An element without descriptors has no colour, so nothing typed.
+    return BarvaProperty(&Prvek, Vlastnost) == clAqua;
+}
+
+void THlaseniOprav::Pridej(const QString &Text)
+{
+    if (!mZnama.contains(Text)) {
+        mZnama.insert(Text);
+        mTexty.append(Text);
+    }
+}

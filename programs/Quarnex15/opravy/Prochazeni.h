@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <functional>
+
+class TObecnyLesniPrvek;
+class TOddeleni;
+class TPorost;
+class TPorostniSkupina;
+class TEtaz;
+class TDrevina;
+class TLesniPlosnyPrvek;
+
+// The walk every correction of a compartment shares, and the one way a
+// correction writes a value: only a value that differs is written, and its
+// element is then marked edited, so that a change save writes the rows of
+// changed elements and nothing else.
+
+/// The stands of every sub-compartment, in set order.
+[[nodiscard]] QList<TPorost *> PorostyOddeleni(TOddeleni &Oddeleni);
+/// Every stand group of every stand, in set order.
+[[nodiscard]] QList<TPorostniSkupina *> SkupinyOddeleni(TOddeleni &Oddeleni);
+/// Every storey of every stand group, in set order.
+[[nodiscard]] QList<TEtaz *> EtazeOddeleni(TOddeleni &Oddeleni);
+/// Every species line of every storey, in set order.
+[[nodiscard]] QList<TDrevina *> DrevinyOddeleni(TOddeleni &Oddeleni);
+
+/// Which areal elements of a stand a correction visits.
+enum TPlosnePrvky : std::uint8_t {
+    SkupinyPrvky = 1,
+    BezlesiPrvky = 2,
+    JinePozemkyPrvky = 4,
+    OstatniPrvky = 8,
+    /// Stand groups, non-forest land and other land.
+    PorostniAPozemky = SkupinyPrvky | BezlesiPrvky | JinePozemkyPrvky,
+    VsechnyPlosne = PorostniAPozemky | OstatniPrvky,
+};
+/// The stand's areal elements of those kinds: its stand groups, then its
+/// non-forest land, other land and other areas, each in set order.
+[[nodiscard]] QList<TLesniPlosnyPrvek *> PlosnePrvkyPorostu(TPorost &Porost, std::uint8_t Druhy);
+/// The same over every stand of the compartment.
+[[nodiscard]] QList<TLesniPlosnyPrvek *> PlosnePrvkyOddeleni(TOddeleni &Oddeleni, std::uint8_t Druhy);
+
+/// Writes the published property when its value differs and marks the
+/// element edited; true when it wrote.
+bool Zapis(TObecnyLesniPrvek &Prvek, const QString &Vlastnost, const QString &Hodnota);
+bool Zapis(TObecnyLesniPrvek &Prvek, const QString &Vlastnost, qint32 Hodnota);
+bool ZapisPriznak(TObecnyLesniPrvek &Prvek, const QString &Vlastnost, bool Hodnota);
+
+/// Runs `Uprava` on the stand and marks edited each of its areal elements
+/// of `Druhy` whose `Vlastnost` it changed: for the model's fills that
+/// store without marking.
+void OznacZmenyPlosnych(TPorost &Porost, std::uint8_t Druhy, const QString &Vlastnost,
+                        const std::function<void(TPorost &)> &Uprava);
+
+/// Whether the user typed the property's value (its cell is aqua).
+[[nodiscard]] bool JeModraHodnota(TObecnyLesniPrvek &Prvek, const QString &Vlastnost);
+
+/// What a run of corrections could not do (a missing table, an unknown
+/// code): each text once, in the order first met, however many elements
+/// met it.
+class THlaseniOprav
+{
+public:
+    void Pridej(const QString &Text);
+    [[nodiscard]] const QStringList &Texty() const { return mTexty; }
+
+private:
+    QStringList mTexty;
+    QSet<QString> mZnama;
+};
