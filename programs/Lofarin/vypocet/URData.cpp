@@ -2,7 +2,6 @@
 
 #include "programs/Lofarin/vypocet/TGENKL.h"
 
-#include "forest/database/ovr98/Sp_ovr98.h"
 #include "forest/database/zdroje/Sp_vyhso.h"
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/lesodd/E_LesOddPrepinace.h"
@@ -42,16 +41,10 @@ TFRData::~TFRData() = default;
 void TFRData::OtevriLesniCelek()
 {
     PrepinaceModelu().ZasobyBezKury = true;
-    if (!mCelek) {
-        auto celek = std::make_unique<TLesniCelek>();
-        celek->UrciZdroj(false, QString(), false, false);
-        if (celek->DruhZdroje() == DruhZdrojeNenastaven) {
-            platform::ui::interaction().message(QStringLiteral("Nebyla vybrána žádná databáze."));
-            throw EUkonceniAplikace(QStringLiteral("Nebyla vybrána žádná databáze."));
-        }
-        mCelek = std::move(celek);
-    }
-    mCelek->PripojZdroj();
+    if (mCelek)
+        mCelek->PripojZdroj();
+    else
+        mCelek = OtevriCelekVyberemZdroje();
 }
 
 void TFRData::UrciPracovniAdresar()
