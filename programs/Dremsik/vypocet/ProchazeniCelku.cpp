@@ -1,5 +1,6 @@
 #include "programs/Dremsik/vypocet/ProchazeniCelku.h"
 
+#include "programs/Dremsik/vypocet/LadeniVyhledu.h"
 #include "programs/Dremsik/vypocet/UVyhProc.h"
 
 #include "forest/model/lesodd/E_LesOdd.h"
@@ -120,7 +121,7 @@ int ZonaSkupiny(int npZona, int chkoZona, const QString &npr, int pr)
 }
 
 TVysledekVyhledu ProvedVyhled(TLesniCelek &celek, const TKoefic &koeficienty, const TVolbyVyhledu &volby,
-                             platform::ui::Progress &prubeh)
+                             platform::ui::Progress &prubeh, const QString &slozkaLadeni)
 {
     PrepinaceModelu().ZasobyBezKury = true;
     TLHC &lhc = celek.LHC();
@@ -129,6 +130,11 @@ TVysledekVyhledu ProvedVyhled(TLesniCelek &celek, const TKoefic &koeficienty, co
     v.LhcKod = LES_POLE(TLHC, "LHC_KOD").Text(lhc);
     v.LhcNazev = LES_POLE(TLHC, "LHC_NAZ").Text(lhc);
     TVyhProc proc(koeficienty, volby, LES_POLE(TLHC, "ETAT_TO").Cislo(lhc), LES_POLE(TLHC, "ETAT_TV").Cislo(lhc));
+    std::unique_ptr<TTabulkaLadeni> ladeni;
+    if (!slozkaLadeni.isEmpty()) {
+        ladeni = std::make_unique<TTabulkaLadeni>(slozkaLadeni);
+        proc.NastavLadeni([&ladeni](const TRadekLadeni &radek) { ladeni->Zapis(radek); });
+    }
     QString textPruchodu;
     if (volby.PruchodEtatu()) {
         Projdi(celek, proc, false, QStringLiteral("průchod: 1 - "), prubeh);

@@ -35,6 +35,8 @@ struct TVysledekVyhledu
 /// bark from now on, pass 1 when the options share out the etat, the
 /// distribution, pass 2 and the sums. Each compartment moves the progress
 /// report ("průchod: 1 - kód oddělení: 12"); a cancel throws
-/// std::runtime_error "Výpočet byl přerušen.".
+/// std::runtime_error "Výpočet byl přerušen.". With a trace folder, the
+/// trace table of the run is written there.
 [[nodiscard]] TVysledekVyhledu ProvedVyhled(TLesniCelek &celek, const TKoefic &koeficienty,
-                                           const TVolbyVyhledu &volby, platform::ui::Progress &prubeh);
+                                           const TVolbyVyhledu &volby, platform::ui::Progress &prubeh,
+                                           const QString &slozkaLadeni = {});

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <vector>
 
 // The records and sums of the harvest outlook: the options of a run, the
@@ -82,6 +83,29 @@ struct TZaznamDreviny
     double TezbaObnovni = 0; ///< DR_TO
     double TezbaVychovna = 0; ///< DR_TV
     std::vector<TDecenniumDetail> Decennia;
+};
+
+/// The trace row of one species of pass 2: the species record and the
+/// first cohort of the decades 0 to 3 (a field past the last decade stays
+/// empty).
+struct TRadekLadeni
+{
+    int CisRec = 0;
+    QString Kat;
+    int HS = 0;
+    int Obmyti = 0;
+    int ObnDoba = 0;
+    int Vek = 0; ///< base age of the first cohort, rounded
+    double PlochaEt = 0;
+    int Zakm = 0;
+    QString DrevZkr;
+    int DrevKod = 0;
+    int DrevTab = 0;
+    int Zast = 0;
+    int Bonita = 0;
+    std::array<std::optional<double>, 4> Zas;
+    std::array<std::optional<double>, 4> Prir;
+    std::array<std::optional<double>, 4> TV;
 };
 
 /// The key of a management set: "HS" and the set in the format "%4d".

@@ -239,9 +239,49 @@ void TVyhProc::ZpracujDrevinu()
     z.Decennia[0].TabZasKon = d;
     z.Decennia[0].VekPoc = k.ZakladniVek;
     z.Decennia[0].VekKon = k.ZakladniVek + 10;
-    for (int dec = 1; dec <= mVolby.PocetDecennii; ++dec)
+    std::optional<TRadekLadeni> ladeni;
+    if (mLadeni)
+        ladeni = RadekLadeni();
+    for (int dec = 1; dec <= mVolby.PocetDecennii; ++dec) {
         SpoctiDecennium(dec);
+        // The row follows the first cohorts as each decade leaves them.
+        if (ladeni && dec <= 3) {
+            const auto &minule = z.Decennia[std::size_t(dec - 1)].Kohorty;
+            const auto &ted = z.Decennia[std::size_t(dec)].Kohorty;
+            if (!ted.empty()) {
+                ladeni->Zas[std::size_t(dec)] = ted[0].Zasoba;
+                ladeni->TV[std::size_t(dec)] = ted[0].Probirka;
+            }
+            if (!minule.empty())
+                ladeni->Prir[std::size_t(dec - 1)] = minule[0].Prirust;
+        }
+    }
+    if (ladeni)
+        mLadeni(*ladeni);
     PrictiDoSumaru();
+}
+
+TRadekLadeni TVyhProc::RadekLadeni() const
+{
+    const TZaznamDreviny &z = mZaznam;
+    const TKohorta &k = z.Decennia[0].Kohorty[0];
+    TRadekLadeni r;
+    r.CisRec = z.CisRec;
+    r.Kat = z.Kategorie;
+    r.HS = z.HS;
+    r.Obmyti = z.Obmyti;
+    r.ObnDoba = z.ObnDoba;
+    r.Vek = Zaokrouhli(k.ZakladniVek);
+    r.PlochaEt = z.EtazPP;
+    r.Zakm = z.Zakm;
+    r.DrevZkr = z.DrZkr;
+    r.DrevKod = z.DrKod;
+    r.DrevTab = z.DrevTab;
+    r.Zast = z.Zast;
+    r.Bonita = z.Bonita;
+    r.Zas[0] = k.Zasoba;
+    r.TV[0] = k.Probirka;
+    return r;
 }
 
 void TVyhProc::SpoctiDecennium(int w)

@@ -4,6 +4,8 @@
 
 #include <QSet>
 
+#include <functional>
+
 class TKoefic;
 
 /// The projection of the harvest outlook, species by species: the walk of
@@ -41,6 +43,9 @@ public:
     /// into class 0 (the workbooks' column "Celkem").
     void SectiZaHS();
 
+    /// Trace mode: every species of pass 2 hands its trace row over.
+    void NastavLadeni(std::function<void(const TRadekLadeni &)> zapis) { mLadeni = std::move(zapis); }
+
     [[nodiscard]] const TSumare &Sumare() const { return mSumare; }
     /// The iterations the last etat distribution needed (0 when it scaled
     /// every felling by one factor).
@@ -58,6 +63,7 @@ private:
     [[nodiscard]] TSumarHS &SumarDreviny();
     void SpoctiDecennium(int w);
     void PrictiDoSumaru();
+    [[nodiscard]] TRadekLadeni RadekLadeni() const;
 
     const TKoefic &mKoef;
     TVolbyVyhledu mVolby;
@@ -70,5 +76,6 @@ private:
     double mKoefProbirek = 1;
     int mIteraceEtatu = 0;
     QStringList mHlaseni;
+    std::function<void(const TRadekLadeni &)> mLadeni;
     QSet<QString> mNezname;
 };

@@ -148,6 +148,33 @@ TEST_F(VyhledVzorkuTest, SharingTheEtatWalksTwiceAndNamesThePasses)
     EXPECT_GT(v.Sumare.at(KlicCelkem).Decennia[0][0][Vsechny].Zasoba, 0);
 }
 
+TEST_F(VyhledVzorkuTest, TraceModeWritesARowPerSpeciesIntoAFreshTraceTable)
+{
+    const QString ladeni = mSlozka.filePath(QStringLiteral("LadVyst"));
+    QDir().mkpath(ladeni);
+    platform::data::Database db(QStringLiteral("LadVyst"), ladeni);
+    (void)db.createTable(QStringLiteral("pracdata.db"), {{QStringLiteral("X"), platform::data::FieldType::Integer, 0, 0}});
+    TVolbyVyhledu volby;
+    volby.PocetDecennii = 2;
+    (void)ProvedVyhled(Celek(), mKoef, volby, mPrubeh, ladeni);
+    const TVysledekVyhledu v = ProvedVyhled(Celek(), mKoef, volby, mPrubeh, ladeni);
+    EXPECT_FALSE(db.tableExists(QStringLiteral("pracdata.db")));
+    const std::unique_ptr<platform::data::Table> t = db.openTable(QStringLiteral("pracdatT.db"));
+    EXPECT_EQ(t->fields().size(), 25);
+    int radku = 0;
+    double zasoba = 0;
+    for (t->first(); !t->eof(); t->next()) {
+        EXPECT_EQ(t->asInteger(u"CisRec"), ++radku);
+        zasoba += t->asFloat(u"Zas1");
+        EXPECT_FALSE(t->isNull(t->field(u"Zas3")));
+        EXPECT_TRUE(t->isNull(t->field(u"Zas4")));
+        EXPECT_FALSE(t->isNull(t->field(u"Prir2")));
+        EXPECT_TRUE(t->isNull(t->field(u"Prir3")));
+    }
+    EXPECT_GT(radku, 0);
+    EXPECT_NEAR(zasoba, v.Sumare.at(KlicCelkem).Decennia[0][0][Vsechny].Zasoba, 1e-6);
+}
+
 TEST_F(VyhledVzorkuTest, ACancelledRunStopsWithItsMessage)
 {
     mPrubeh.Zrusit = true;

@@ -235,6 +235,32 @@ TEST_F(UVyhProcTest, TheSummariesSortWithTheTotalFirst)
     EXPECT_EQ(klice, (QStringList{QStringLiteral("Celkem"), QStringLiteral("HS   3"), QStringLiteral("HS  45")}));
 }
 
+TEST_F(UVyhProcTest, TheTraceRowFollowsTheFirstCohortOverTheFirstDecadesItHas)
+{
+    // With two decades the row has the stock and thinning of decades 0 to 2
+    // and the increments of decades 0 and 1; the rest stays empty.
+    mVolby.PocetDecennii = 2;
+    TVyhProc proc(mKoef, mVolby, 0, 0);
+    QList<TRadekLadeni> radky;
+    proc.NastavLadeni([&](const TRadekLadeni &r) { radky.append(r); });
+    Vloz(proc, {.vek = 45, .zast = 50});
+    ASSERT_EQ(radky.size(), 1);
+    const TRadekLadeni &r = radky.front();
+    const auto &dec = proc.Zaznam().Decennia;
+    EXPECT_EQ(r.CisRec, 1);
+    EXPECT_EQ(r.Vek, 45);
+    EXPECT_EQ(r.Zast, 50);
+    EXPECT_EQ(r.DrevZkr, QStringLiteral("SM"));
+    for (std::size_t w = 0; w < 3; ++w) {
+        ASSERT_TRUE(r.Zas[w] && r.TV[w]) << w;
+        EXPECT_DOUBLE_EQ(*r.Zas[w], dec[w].Kohorty[0].Zasoba) << w;
+        EXPECT_DOUBLE_EQ(*r.TV[w], dec[w].Kohorty[0].Probirka) << w;
+    }
+    EXPECT_DOUBLE_EQ(r.Prir[0].value_or(-1), dec[0].Kohorty[0].Prirust);
+    EXPECT_DOUBLE_EQ(r.Prir[1].value_or(-1), dec[1].Kohorty[0].Prirust);
+    EXPECT_FALSE(r.Zas[3] || r.TV[3] || r.Prir[2] || r.Prir[3]);
+}
+
 /// Pass 1 over two sets, the distribution of an etat, and the fellings that
 /// pass 2 then takes in the first decade.
 class RozpocetEtatuTest : public UVyhProcTest
