@@ -80,7 +80,7 @@ bool TVyhMenu::Vypocet()
     {
         const std::unique_ptr<platform::ui::Progress> prubeh =
             platform::ui::interaction().beginProgress(QStringLiteral("Čtení dat"), 0);
-        mVysledek = ProvedVyhled(*mCelek, koeficienty, mVolby, *prubeh);
+        mVysledek = ProvedVyhled(*mCelek, koeficienty, mVolby, *prubeh, mNastaveni.Ladeni);
     }
     Stav(QStringLiteral("Výstup do excelu"));
     ZapisSesity(*mVysledek, mNastaveni.Vystup, [this](const QString &text) { Stav(text); });

@@ -37,9 +37,11 @@ TNastaveniVyhledu NactiNastaveni(QStringList &chyby)
     if (!n.Data.isEmpty())
         n.Vystup = PathResolver::entryPath(n.Data, QStringLiteral("Tabulky"));
     n.Ciselnik = SlozkaKlice(ini, "TCiselnik");
-    const QString vlastni = PathResolver::entryPath(MistaVyhledavani().SlozkaSady, QStringLiteral("Ciselnik"));
-    if (QFileInfo(vlastni).isDir())
+    const QString sada = MistaVyhledavani().SlozkaSady;
+    if (const QString vlastni = PathResolver::entryPath(sada, QStringLiteral("Ciselnik")); QFileInfo(vlastni).isDir())
         n.Ciselnik = vlastni;
+    if (const QString ladeni = PathResolver::entryPath(sada, QStringLiteral("LadVyst")); QFileInfo(ladeni).isDir())
+        n.Ladeni = ladeni;
     if (n.Ciselnik.isEmpty())
         chyby.append(QStringLiteral("Chybí adresář číselníků !"));
     if (n.Data.isEmpty() || !QFileInfo(n.Data).isDir())

@@ -10,6 +10,7 @@ struct TNastaveniVyhledu
     QString Nadrazena; ///< the data folder up to and including its last separator before its final character
     QString Vystup;    ///< "Tabulky" under the data folder: the workbooks and the chart picture
     QString Ciselnik;  ///< key TCiselnik, or the suite folder's "Ciselnik" when that exists: RustTab.DB
+    QString Ladeni;    ///< the suite folder's "LadVyst" when it exists: the trace table of every run; else empty
 };
 
 /// The outlook's folders from vqv.ini of the suite folder. Both checks run

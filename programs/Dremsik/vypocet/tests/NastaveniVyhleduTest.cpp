@@ -56,6 +56,9 @@ TEST_F(NastaveniVyhleduTest, TheSuitesOwnCodeListFolderWinsInAnyCase)
     EXPECT_TRUE(chyby.isEmpty());
     EXPECT_EQ(n.Ciselnik, Sada() + QStringLiteral("/CISELNIK"));
     EXPECT_EQ(n.Vystup, Koren() + QStringLiteral("/LHP/DATA/TABULKY"));
+    EXPECT_EQ(n.Ladeni, QString()) << "no trace folder, no trace table";
+    QDir().mkpath(Sada() + QStringLiteral("/ladvyst"));
+    EXPECT_EQ(NactiNastaveni(chyby).Ladeni, Sada() + QStringLiteral("/ladvyst"));
 }
 
 TEST_F(NastaveniVyhleduTest, BothChecksRunAndEachNamesItsFailure)
