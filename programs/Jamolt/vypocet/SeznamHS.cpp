@@ -69,3 +69,21 @@ QStringList TextySeznamuHS(const TRadekSeznamuHS &r)
             f(r.ZasobaMytni, 7, 0),
             f(r.NormalniPaseka, 7, 0)};
 }
+
+QString PopisHS(const TZaznamHS &z, bool nemecky)
+{
+    if (z.Kategorie.isEmpty())
+        return QString();
+    if (z.Kategorie == u"Cel")
+        return nemecky ? QStringLiteral("      Gesamt") : QStringLiteral("      Celkem");
+    if (z.Kategorie.size() == 1)
+        return QStringLiteral("Kategorie") + z.Kategorie;
+    const auto d = [](int x, int sirka) { return QString::number(x).rightJustified(sirka, u' '); };
+    if (nemecky)
+        return QStringLiteral("Kategorie ") + z.Kategorie + QStringLiteral("  WK ") + z.HS + QStringLiteral("  Umtrieb ")
+               + d(z.Obmyti, 4) + QStringLiteral("  Umtr.zeit") + d(z.ObnDoba, 3) + QStringLiteral("  Umtr.zeitanfang")
+               + d(z.Pocatek, 4);
+    return QStringLiteral("Kategorie ") + z.Kategorie + QStringLiteral("  Hosp. soubor") + z.HS
+           + QStringLiteral("  Obmýtí") + d(z.Obmyti, 4) + QStringLiteral("  Obn. doba") + d(z.ObnDoba, 3)
+           + QStringLiteral("  Poč. obn.") + d(z.Pocatek, 4);
+}

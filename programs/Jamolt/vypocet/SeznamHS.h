@@ -45,3 +45,10 @@ struct TRadekSeznamuHS
 /// The row's texts as the list window shows them: right-aligned in the
 /// columns' widths, with a decimal comma.
 [[nodiscard]] QStringList TextySeznamuHS(const TRadekSeznamuHS &r);
+
+/// The one-line description of an entry in the report language: a
+/// management-set record with its category, HS, rotation, regeneration
+/// period and start of regeneration; "Kategorie" and the category for an
+/// aggregate "1", "2" or "3"; "Celkem" (German "Gesamt") for the grand
+/// total; nothing for an empty category.
+[[nodiscard]] QString PopisHS(const TZaznamHS &z, bool nemecky);

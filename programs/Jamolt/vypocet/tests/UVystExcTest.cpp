@@ -53,6 +53,24 @@ TEST(SeznamHSTest, TheRowShowsTheAreaWithClearingsAndItsShareOfTheTotal)
     EXPECT_EQ(TextySeznamuHS(RadekSeznamuHS(z, 16))[4], QString());
 }
 
+TEST(SeznamHSTest, TheDescriptionNamesTheEntryInTheReportLanguage)
+{
+    TZaznamHS z = Zaznam("10a", 1);
+    z.Pocatek = 91;
+    const struct { const char *kategorie; bool nemecky; const char *popis; } pripady[] = {
+        {"10a", false, "Kategorie 10a  Hosp. soubor   1  Obmýtí 110  Obn. doba 30  Poč. obn.  91"},
+        {"10a", true, "Kategorie 10a  WK    1  Umtrieb  110  Umtr.zeit 30  Umtr.zeitanfang  91"},
+        {"2", false, "Kategorie2"},
+        {"Cel", false, "      Celkem"},
+        {"Cel", true, "      Gesamt"},
+        {"", false, ""},
+    };
+    for (const auto &p : pripady) {
+        z.Kategorie = QString::fromLatin1(p.kategorie);
+        EXPECT_EQ(PopisHS(z, p.nemecky), QString::fromUtf8(p.popis)) << p.kategorie;
+    }
+}
+
 TEST(NazvyListuTest, SheetNamesAreUniqueEvenWhenTwoRecordsShareAnHS)
 {
     std::vector<TZaznamHS> seznam{Zaznam("10a", 1), Zaznam("21b", 1), Zaznam("21b", 1), Zaznam("2", 0),

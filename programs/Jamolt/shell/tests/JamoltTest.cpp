@@ -1,0 +1,106 @@
+// The program on the sample unit: it starts headless with its main window,
+// a computation fills the list and writes Jamolt.xlsx, a row opens its
+// detail, and "Výstupy" before any computation says so.
+
+#include "programs/Jamolt/shell/Jamolt.h"
+#include "programs/Jamolt/shell/UEtSezHSOkno.h"
+#include "programs/Jamolt/shell/Uetmenu.h"
+
+#include "tools/lhcgen/GeneratorCelku.h"
+
+#include "forest/database/zdroje/Sp_vyhso.h"
+#include "forest/ui/nastroje/T_maintl.h"
+#include "framework/elements/Worlds.h"
+#include "platform/ui/ScopedInteraction.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Kind = platform::ui::ScriptedInteraction::Kind;
+
+class JamoltTest : public ::testing::Test
+{
+protected:
+    JamoltTest()
+    {
+        lhcgen::GenerujSadu(Sada(), lhcgen::Vzorek());
+        NastavMistaVyhledavani({Sada(), Sada(), Sada()});
+    }
+
+    [[nodiscard]] QString Sada() const { return mSlozka.filePath(QStringLiteral("sada")); }
+
+    QTemporaryDir mSlozka;
+    platform::ui::ScopedInteraction mUi;
+};
+
+TEST_F(JamoltTest, StartsOnTheSampleWithItsWindowAndTheUnitsFields)
+{
+    bool videt = false;
+    QString nazev;
+    QTimer::singleShot(0, [&] {
+        auto *okno = static_cast<TFEtMenu *>(static_cast<TOldMainTool *>(TheWorld()->GetMainTool())->MainForm());
+        videt = okno->isVisible();
+        nazev = okno->Program().Jednotka().Nazev;
+        okno->close();
+    });
+    QObject hlidac;
+    QTimer::singleShot(20000, &hlidac, [] { QCoreApplication::exit(2); });
+    EXPECT_EQ(SpustJamolt(), 0);
+    EXPECT_TRUE(videt);
+    EXPECT_FALSE(nazev.isEmpty());
+    EXPECT_EQ(mUi->texts({Kind::Message, Kind::Warning, Kind::Error}), QStringList());
+}
+
+TEST_F(JamoltTest, AComputationListsTheEntriesAndWritesTheWorkbook)
+{
+    TFEtMenu okno;
+    okno.FormShow();
+    okno.Vystupy();
+    EXPECT_EQ(mUi->texts({Kind::Message}), QStringList{QStringLiteral("Dosud nebyl proveden výpočet")});
+    EXPECT_FALSE(okno.SeznamOkno().isVisible());
+    okno.Vypocet();
+    EXPECT_EQ(mUi->texts({Kind::Error}), QStringList());
+    const QTableWidget *mrizka = okno.SeznamOkno().Mrizka();
+    ASSERT_EQ(mrizka->rowCount(), int(okno.Program().Seznam().size()));
+    ASSERT_GT(mrizka->rowCount(), 1);
+    EXPECT_EQ(mrizka->item(mrizka->rowCount() - 1, 0)->text(), QStringLiteral("Cel"));
+    EXPECT_EQ(mrizka->item(mrizka->rowCount() - 1, 3)->text().trimmed(), QStringLiteral("100,00"));
+    EXPECT_TRUE(QFileInfo::exists(QDir(okno.Program().Nastaveni().Vystup).filePath(QStringLiteral("Jamolt.xlsx"))));
+    QDialog *detail = okno.SeznamOkno().Detail(0);
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(okno.SeznamOkno().Detail(0), detail) << "one detail window per entry";
+    EXPECT_TRUE(detail->windowTitle().startsWith(QStringLiteral("Kategorie "))) << detail->windowTitle().toStdString();
+    okno.SeznamOkno().close();
+}
+
+TEST_F(JamoltTest, SettingsWithoutADataFolderEndTheStart)
+{
+    QFile::remove(QDir(Sada()).filePath(QStringLiteral("vqv.ini")));
+    TEtMenu program;
+    EXPECT_ANY_THROW(program.OtevriData());
+    EXPECT_EQ(mUi->texts({Kind::Error}), QStringList{QStringLiteral("Není nastavena cesta k datovým souborům !")});
+}
+
+TEST_F(JamoltTest, CtrlAlt0ShowsAndHidesTheInductiveCheckBox)
+{
+    TFEtMenu okno;
+    okno.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
+    EXPECT_FALSE(okno.Induktivni()->isVisible());
+    QTest::keyClick(&okno, Qt::Key_0, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_TRUE(okno.Induktivni()->isVisible());
+    EXPECT_TRUE(okno.Induktivni()->isChecked());
+    QTest::keyClick(&okno, Qt::Key_0, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_FALSE(okno.Induktivni()->isVisible());
+}
+
+} // namespace
