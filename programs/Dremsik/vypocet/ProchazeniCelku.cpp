@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -35,62 +36,125 @@ int ZonaZeSkupiny(TPorostniSkupina &s)
                        LES_POLE(TPorostniSkupina, "NPR_KOD").Text(s), cele(LES_POLE(TPorostniSkupina, "PR_KOD")));
 }
 
-/// One walk over the whole unit with the species step of its pass.
-void Projdi(TLesniCelek &celek, TVyhProc &proc, bool pruchod2, const QString &textPruchodu,
-            platform::ui::Progress &prubeh)
+/// What the walk takes from a species and the levels above it: the species
+/// record's inputs, and the storey's for its step.
+struct TVstupDreviny
+{
+    QString Kategorie;
+    int Zona = 0;
+    int HS = 0, Vek = 0, Obmyti = 0, ObnDoba = 0, Zakm = 0;
+    double EtazPP = 0, TO_P = 0;
+    int Zast = 0;
+    QString DrZkr;
+    int Bonita = 0, DrKod = 0;
+    double ZasobaCelkem = 0, TezbaObnovni = 0, TezbaVychovna = 0;
+};
+
+/// The species of one compartment, in the order of the sets.
+struct TOddeleniVyhledu
+{
+    qint32 ODD = 0;
+    std::vector<TVstupDreviny> Dreviny;
+};
+
+/// The progress of a compartment; a cancel throws.
+void Prubeh(platform::ui::Progress &prubeh, int citac, const QString &textPruchodu, qint32 odd)
+{
+    prubeh.setValue(citac);
+    prubeh.setText(textPruchodu + QStringLiteral("kód oddělení: ") + QString::number(odd));
+    if (prubeh.cancelRequested())
+        throw std::runtime_error(QStringLiteral("Výpočet byl přerušen.").toStdString());
+}
+
+/// One walk over the whole unit, the compartments' species kept for the
+/// passes (a unit is loaded once, whatever the passes).
+std::vector<TOddeleniVyhledu> Projdi(TLesniCelek &celek, const QString &textPruchodu, platform::ui::Progress &prubeh)
 {
     celek.ObnovSeznamANactiPrvniOddeleni();
     const int pocet = celek.SeznamOddeleni().Pocet();
     prubeh.setMaximum(pocet);
-    proc.ZacniPruchod();
-    TZaznamDreviny &z = proc.Zaznam();
+    std::vector<TOddeleniVyhledu> oddeleni;
+    QString kategorie;
+    int zona = 0;
     TPorost *porost = nullptr;
     TPorostniSkupina *skupina = nullptr;
     for (int citac = 1; pocet > 0; ++citac) {
-        TOddeleni *oddeleni = celek.LHC().AktualniOddeleni();
-        prubeh.setValue(citac);
-        prubeh.setText(textPruchodu + QStringLiteral("kód oddělení: ")
-                       + (oddeleni ? QString::number(oddeleni->ODD()) : QString()));
-        if (prubeh.cancelRequested())
-            throw std::runtime_error(QStringLiteral("Výpočet byl přerušen.").toStdString());
-        if (oddeleni)
+        TOddeleni *odd = celek.LHC().AktualniOddeleni();
+        Prubeh(prubeh, citac, textPruchodu, odd ? odd->ODD() : 0);
+        TOddeleniVyhledu &o = oddeleni.emplace_back();
+        if (odd) {
+            o.ODD = odd->ODD();
             ProjdiEtaze(
-                *oddeleni,
+                *odd,
                 [&](const TMistoEtaze &misto) {
                     if (porost != &misto.Porost) {
                         porost = &misto.Porost;
-                        z.Kategorie = KategorieZPorostu(*porost);
+                        kategorie = KategorieZPorostu(*porost);
                     }
                     if (skupina != &misto.Skupina) {
                         skupina = &misto.Skupina;
-                        z.Zona = ZonaZeSkupiny(*skupina);
+                        zona = ZonaZeSkupiny(*skupina);
                     }
                     TEtaz &e = misto.Etaz;
                     const auto cele = [&e](const TCteniVlastnosti &pole) { return int(pole.Cislo(e)); };
-                    proc.NastavEtaz(cele(LES_POLE(TEtaz, "HS")), cele(LES_POLE(TEtaz, "VEK")),
-                                    cele(LES_POLE(TEtaz, "OBMYTI")), cele(LES_POLE(TEtaz, "OBN_DOBA")),
-                                    cele(LES_POLE(TEtaz, "ZAKM")), LES_POLE(TEtaz, "ETAZ_PP").Cislo(e),
-                                    LES_POLE(TEtaz, "TO_P").Cislo(e), pruchod2);
+                    TVstupDreviny etaz;
+                    etaz.Kategorie = kategorie;
+                    etaz.Zona = zona;
+                    etaz.HS = cele(LES_POLE(TEtaz, "HS"));
+                    etaz.Vek = cele(LES_POLE(TEtaz, "VEK"));
+                    etaz.Obmyti = cele(LES_POLE(TEtaz, "OBMYTI"));
+                    etaz.ObnDoba = cele(LES_POLE(TEtaz, "OBN_DOBA"));
+                    etaz.Zakm = cele(LES_POLE(TEtaz, "ZAKM"));
+                    etaz.EtazPP = LES_POLE(TEtaz, "ETAZ_PP").Cislo(e);
+                    etaz.TO_P = LES_POLE(TEtaz, "TO_P").Cislo(e);
                     for (TDrevina *d : PrvkyMnoziny<TDrevina>(*e.DrevinaMN())) {
-                        z.Zast = int(LES_POLE(TDrevina, "ZAST").Cislo(*d));
-                        z.DrZkr = d->DR_ZKR().trimmed();
-                        z.Bonita = int(LES_POLE(TDrevina, "BON_A").Cislo(*d));
-                        z.DrKod = int(LES_POLE(TDrevina, "DR_KOD").Cislo(*d));
-                        z.ZasobaCelkem = LES_POLE(TDrevina, "DR_ZAS_CEL").Cislo(*d);
-                        z.TezbaObnovni = LES_POLE(TDrevina, "DR_TO").Cislo(*d);
-                        z.TezbaVychovna = LES_POLE(TDrevina, "DR_TV").Cislo(*d);
-                        if (pruchod2)
-                            proc.ZpracujDrevinu();
-                        else
-                            proc.ZpracujDrevinuPruchod1();
+                        TVstupDreviny &v = o.Dreviny.emplace_back(etaz);
+                        v.Zast = int(LES_POLE(TDrevina, "ZAST").Cislo(*d));
+                        v.DrZkr = d->DR_ZKR().trimmed();
+                        v.Bonita = int(LES_POLE(TDrevina, "BON_A").Cislo(*d));
+                        v.DrKod = int(LES_POLE(TDrevina, "DR_KOD").Cislo(*d));
+                        v.ZasobaCelkem = LES_POLE(TDrevina, "DR_ZAS_CEL").Cislo(*d);
+                        v.TezbaObnovni = LES_POLE(TDrevina, "DR_TO").Cislo(*d);
+                        v.TezbaVychovna = LES_POLE(TDrevina, "DR_TV").Cislo(*d);
                     }
                 },
                 [] { QCoreApplication::processEvents(); });
+        }
         porost = nullptr;
         skupina = nullptr;
         if (celek.JeKonecOddeleni())
             break;
         celek.NactiDalsiOddeleni(false);
+        QCoreApplication::processEvents();
+    }
+    return oddeleni;
+}
+
+/// One pass over the walked species with the species step of the pass.
+void Pruchod(const std::vector<TOddeleniVyhledu> &oddeleni, TVyhProc &proc, bool pruchod2,
+             const QString &textPruchodu, platform::ui::Progress &prubeh)
+{
+    proc.ZacniPruchod();
+    TZaznamDreviny &z = proc.Zaznam();
+    int citac = 0;
+    for (const TOddeleniVyhledu &o : oddeleni) {
+        Prubeh(prubeh, ++citac, textPruchodu, o.ODD);
+        for (const TVstupDreviny &v : o.Dreviny) {
+            z.Kategorie = v.Kategorie;
+            z.Zona = v.Zona;
+            proc.NastavEtaz(v.HS, v.Vek, v.Obmyti, v.ObnDoba, v.Zakm, v.EtazPP, v.TO_P, pruchod2);
+            z.Zast = v.Zast;
+            z.DrZkr = v.DrZkr;
+            z.Bonita = v.Bonita;
+            z.DrKod = v.DrKod;
+            z.ZasobaCelkem = v.ZasobaCelkem;
+            z.TezbaObnovni = v.TezbaObnovni;
+            z.TezbaVychovna = v.TezbaVychovna;
+            if (pruchod2)
+                proc.ZpracujDrevinu();
+            else
+                proc.ZpracujDrevinuPruchod1();
+        }
         QCoreApplication::processEvents();
     }
 }
@@ -135,13 +199,15 @@ TVysledekVyhledu ProvedVyhled(TLesniCelek &celek, const TKoefic &koeficienty, co
         ladeni = std::make_unique<TTabulkaLadeni>(slozkaLadeni);
         proc.NastavLadeni([&ladeni](const TRadekLadeni &radek) { ladeni->Zapis(radek); });
     }
-    QString textPruchodu;
     if (volby.PruchodEtatu()) {
-        Projdi(celek, proc, false, QStringLiteral("průchod: 1 - "), prubeh);
+        const QString prvni = QStringLiteral("průchod: 1 - ");
+        const std::vector<TOddeleniVyhledu> oddeleni = Projdi(celek, prvni, prubeh);
+        Pruchod(oddeleni, proc, false, prvni, prubeh);
         proc.RozpocitejEtat();
-        textPruchodu = QStringLiteral("průchod: 2 - ");
+        Pruchod(oddeleni, proc, true, QStringLiteral("průchod: 2 - "), prubeh);
+    } else {
+        Pruchod(Projdi(celek, QString(), prubeh), proc, true, QString(), prubeh);
     }
-    Projdi(celek, proc, true, textPruchodu, prubeh);
     proc.SectiZaHS();
     v.Sumare = proc.Sumare();
     v.Hlaseni = proc.Hlaseni();

@@ -32,7 +32,8 @@ struct TVysledekVyhledu
 };
 
 /// One outlook run over the loaded unit with the growth table: volumes under
-/// bark from now on, pass 1 when the options share out the etat, the
+/// bark from now on, one walk of the unit that keeps what the species steps
+/// read, pass 1 over it when the options share out the etat, the
 /// distribution, pass 2 and the sums. Each compartment moves the progress
 /// report ("průchod: 1 - kód oddělení: 12"); a cancel throws
 /// std::runtime_error "Výpočet byl přerušen.". With a trace folder, the
