@@ -14,10 +14,8 @@
 #include "platform/ui/Interaction.h"
 
 #include <QDir>
-#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -94,10 +92,6 @@ bool TVyhMenu::Vypocet()
 
 TFVyhMenu::TFVyhMenu(QWidget *rodic)
     : QWidget(rodic)
-    , mCestaData(new QLineEdit(this))
-    , mNazev(new QLineEdit(this))
-    , mKod(new QLineEdit(this))
-    , mPlatnost(new QLineEdit(this))
     , mHlaska(new QLabel(this))
     , mGraf(new TFVyhGraf(this))
 {
@@ -120,14 +114,7 @@ TFVyhMenu::TFVyhMenu(QWidget *rodic)
     tlacitko("Vypocet", QStringLiteral("Výpočet "), [this] { Vypocet(); })->setDefault(true);
     tlacitko("BKonec", QStringLiteral("Konec"), [this] { close(); });
     rozvrzeni->addLayout(horni);
-    auto *pole = new QFormLayout;
-    const std::pair<const char *, QLineEdit *> popisy[] = {
-        {"Adresář s daty:", mCestaData}, {"Název:", mNazev}, {"Kód:", mKod}, {"Platnost:", mPlatnost}};
-    for (const auto &[popis, edit] : popisy) {
-        edit->setReadOnly(true);
-        pole->addRow(QString::fromUtf8(popis), edit);
-    }
-    rozvrzeni->addLayout(pole);
+    mPole = PridejPoleCelku(*this, *rozvrzeni);
     auto *nastaveni = new QPushButton(QStringLiteral("Volitelná nastavení"), this);
     nastaveni->setObjectName(QStringLiteral("Button1"));
     connect(nastaveni, &QPushButton::clicked, this, [this] { TFOptions::Zobraz(mProgram.Volby(), this); });
@@ -146,10 +133,8 @@ TFVyhMenu::~TFVyhMenu() = default;
 void TFVyhMenu::FormShow()
 {
     mProgram.Start();
-    mCestaData->setText(QDir::toNativeSeparators(mProgram.Nastaveni().Nadrazena));
-    mNazev->setText(mProgram.Nazev());
-    mKod->setText(mProgram.Kod());
-    mPlatnost->setText(mProgram.Platnost());
+    mPole.Nastav(QDir::toNativeSeparators(mProgram.Nastaveni().Nadrazena), mProgram.Nazev(), mProgram.Kod(),
+                 mProgram.Platnost());
 }
 
 void TFVyhMenu::Vypocet()

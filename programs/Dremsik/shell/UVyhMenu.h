@@ -4,6 +4,8 @@
 #include "programs/Dremsik/vypocet/ProchazeniCelku.h"
 #include "programs/Dremsik/vypocet/UVyhGlob.h"
 
+#include "forest/ui/nastroje/PoleCelku.h"
+
 #include <QWidget>
 
 #include <functional>
@@ -11,7 +13,6 @@
 #include <optional>
 
 class QLabel;
-class QLineEdit;
 class QPushButton;
 class TFVyhGraf;
 class TLesniCelek;
@@ -75,10 +76,7 @@ public:
 
 private:
     TVyhMenu mProgram;
-    QLineEdit *mCestaData;
-    QLineEdit *mNazev;
-    QLineEdit *mKod;
-    QLineEdit *mPlatnost;
+    TPoleCelku mPole;
     QLabel *mHlaska;
     TFVyhGraf *mGraf;
 };

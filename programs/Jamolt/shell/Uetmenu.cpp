@@ -11,8 +11,7 @@
 #include "platform/ui/Interaction.h"
 
 #include <QCheckBox>
-#include <QFormLayout>
-#include <QLineEdit>
+#include <QDir>
 #include <QMenuBar>
 #include <QShortcut>
 #include <QVBoxLayout>
@@ -53,10 +52,6 @@ bool TEtMenu::SectiHS(bool vsechnySkupiny)
 
 TFEtMenu::TFEtMenu(QWidget *rodic)
     : QWidget(rodic)
-    , mCestaData(new QLineEdit(this))
-    , mNazev(new QLineEdit(this))
-    , mKod(new QLineEdit(this))
-    , mPlatnost(new QLineEdit(this))
     , mInduktivni(new QCheckBox(QStringLiteral("Započítat induktivní etát"), this))
     , mSeznam(new TFEtSezHS(this))
 {
@@ -73,14 +68,7 @@ TFEtMenu::TFEtMenu(QWidget *rodic)
     });
     menu->addAction(QStringLiteral("Konec"), this, [this] { close(); });
     rozvrzeni->setMenuBar(menu);
-    auto *pole = new QFormLayout;
-    const std::pair<const char *, QLineEdit *> popisy[] = {
-        {"Adresář s daty:", mCestaData}, {"Název:", mNazev}, {"Kód:", mKod}, {"Platnost:", mPlatnost}};
-    for (const auto &[popis, edit] : popisy) {
-        edit->setReadOnly(true);
-        pole->addRow(QString::fromUtf8(popis), edit);
-    }
-    rozvrzeni->addLayout(pole);
+    mPole = PridejPoleCelku(*this, *rozvrzeni);
     mInduktivni->setObjectName(QStringLiteral("CBInduktivni"));
     mInduktivni->setChecked(true);
     mInduktivni->hide();
@@ -94,11 +82,8 @@ TFEtMenu::~TFEtMenu() = default;
 void TFEtMenu::FormShow()
 {
     mProgram.OtevriData();
-    mCestaData->setText(QDir::toNativeSeparators(mProgram.Nastaveni().Data));
     const TJednotkaLHC &lhc = mProgram.Jednotka();
-    mNazev->setText(lhc.Nazev);
-    mKod->setText(lhc.Kod);
-    mPlatnost->setText(QString::number(lhc.RokOd));
+    mPole.Nastav(QDir::toNativeSeparators(mProgram.Nastaveni().Data), lhc.Nazev, lhc.Kod, QString::number(lhc.RokOd));
 }
 
 void TFEtMenu::UmistiSeznam()

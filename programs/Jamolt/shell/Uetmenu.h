@@ -4,13 +4,14 @@
 #include "programs/Jamolt/vypocet/NastaveniJamoltu.h"
 #include "programs/Jamolt/vypocet/Uetglob.h"
 
+#include "forest/ui/nastroje/PoleCelku.h"
+
 #include <QWidget>
 
 #include <memory>
 #include <vector>
 
 class QCheckBox;
-class QLineEdit;
 class TFEtSezHS;
 namespace platform::data {
 class Database;
@@ -73,10 +74,7 @@ private:
     void UmistiSeznam();
 
     TEtMenu mProgram;
-    QLineEdit *mCestaData;
-    QLineEdit *mNazev;
-    QLineEdit *mKod;
-    QLineEdit *mPlatnost;
+    TPoleCelku mPole;
     QCheckBox *mInduktivni;
     TFEtSezHS *mSeznam;
 };

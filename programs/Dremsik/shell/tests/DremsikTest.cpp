@@ -9,14 +9,10 @@
 #include "programs/Dremsik/shell/UVyhMenu.h"
 #include "programs/Dremsik/vypocet/VyhlSesity.h"
 
-#include "tools/lhcgen/GeneratorCelku.h"
+#include "programs/Dremsik/vypocet/tests/VzorekVyhledu.h"
 
-#include "forest/database/zdroje/Sp_vyhso.h"
-#include "forest/model/lesodd/E_LesOddPrepinace.h"
 #include "forest/ui/nastroje/T_maintl.h"
 #include "framework/elements/Worlds.h"
-#include "platform/data/Database.h"
-#include "platform/data/Table.h"
 #include "platform/ui/ScopedInteraction.h"
 
 #include <QAbstractButton>
@@ -45,45 +41,8 @@ using Kind = platform::ui::ScriptedInteraction::Kind;
 class DremsikTest : public ::testing::Test
 {
 protected:
-    DremsikTest()
-    {
-        RegisterLesOddClasses();
-        lhcgen::GenerujSadu(Sada(), lhcgen::Vzorek());
-        NastavMistaVyhledavani({Sada(), Sada(), Sada()});
-    }
-    ~DremsikTest() override { PrepinaceModelu().ZasobyBezKury = false; }
-
-    [[nodiscard]] QString Sada() const { return mSlozka.filePath(QStringLiteral("sada")); }
-    [[nodiscard]] QString Data() const { return QDir::cleanPath(lhcgen::SlozkaDat(Sada())); }
-    [[nodiscard]] QString Ciselnik() const { return QDir(Sada()).filePath(QStringLiteral("CISELNIK")); }
-
-    /// The suite's growth table replaced by one of the outlook's layout.
-    void RustovaTabulkaVyhledu() const
-    {
-        QDir slozka(Ciselnik());
-        for (const QString &soubor : slozka.entryList({QStringLiteral("rusttab.*")}, QDir::Files))
-            ASSERT_TRUE(slozka.remove(soubor));
-        platform::data::Database db(QStringLiteral("Ciselnik"), Ciselnik());
-        using platform::data::FieldType;
-        const auto t = db.createTable(QStringLiteral("RustTab.DB"),
-                                      {{QStringLiteral("DR_ZKR"), FieldType::String, 2, 0},
-                                       {QStringLiteral("BONITA"), FieldType::Integer, 0, 0},
-                                       {QStringLiteral("VEK"), FieldType::Integer, 0, 0},
-                                       {QStringLiteral("VEK_PRED"), FieldType::Integer, 0, 0},
-                                       {QStringLiteral("Z_HR_H"), FieldType::Float, 0, 0}});
-        for (const char *skupina : {"SM", "BO", "DB", "BK"})
-            for (int bonita = 12; bonita <= 38; bonita += 4)
-                for (int vek = 10; vek <= 120; vek += 10)
-                    for (int vekPred = vek; vekPred <= 130; vekPred += 10) {
-                        t->append();
-                        t->setValue(u"DR_ZKR", QString::fromLatin1(skupina));
-                        t->setValue(u"BONITA", bonita);
-                        t->setValue(u"VEK", vek);
-                        t->setValue(u"VEK_PRED", vekPred);
-                        t->setValue(u"Z_HR_H", 3.0 * vekPred + bonita);
-                        t->post();
-                    }
-    }
+    [[nodiscard]] QString Data() const { return mVzorek.Data(); }
+    void RustovaTabulkaVyhledu() const { mVzorek.ZapisRustTab(); }
 
     void Spust(TVyhMenu &program)
     {
@@ -91,8 +50,8 @@ protected:
         program.Start();
     }
 
-    QTemporaryDir mSlozka;
-    platform::ui::ScopedInteraction mUi;
+    TVzorekVyhledu mVzorek;
+    const platform::ui::ScopedInteraction &mUi = mVzorek.mUi;
 };
 
 TEST_F(DremsikTest, StartsOnTheSampleWithItsWindowAndTheUnitsFields)
