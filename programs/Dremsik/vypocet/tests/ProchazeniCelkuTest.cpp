@@ -5,10 +5,8 @@
 #include "programs/Dremsik/vypocet/UKoef.h"
 #include "programs/Dremsik/vypocet/VyhlSesity.h"
 
-#include "tools/lhcgen/GeneratorCelku.h"
+#include "programs/Dremsik/vypocet/tests/VzorekVyhledu.h"
 
-#include "forest/database/zdroje/Sp_vyhso.h"
-#include "forest/model/lesodd/E_LesOddPrepinace.h"
 #include "forest/unit/celek/E_lesCel.h"
 #include "platform/data/Database.h"
 #include "platform/data/Table.h"
@@ -64,33 +62,16 @@ public:
     bool Zrusit = false;
 };
 
-/// The sample unit in a temporary suite folder, opened as the program opens
-/// it, and a growth table for all four groups on every site.
+/// The sample unit, opened as the program opens it, with the growth table.
 class VyhledVzorkuTest : public ::testing::Test
 {
 protected:
-    VyhledVzorkuTest()
-    {
-        RegisterLesOddClasses();
-        lhcgen::GenerujSadu(Sada(), lhcgen::Vzorek());
-        NastavMistaVyhledavani({Sada(), Sada(), Sada()});
-        QList<TRadekRustTab> radky;
-        for (const char *skupina : {"SM", "BO", "DB", "BK"})
-            for (int bonita = 12; bonita <= 38; bonita += 2)
-                for (int vek = 10; vek <= 120; vek += 10)
-                    for (int vekPred = vek; vekPred <= 130; vekPred += 5)
-                        radky.append({QString::fromLatin1(skupina), bonita, vek, vekPred, 2.0 * vekPred + bonita + vek / 10.0});
-        mKoef.NactiTabulkuZasob(radky);
-    }
-
-    ~VyhledVzorkuTest() override { PrepinaceModelu().ZasobyBezKury = false; }
-
-    [[nodiscard]] QString Sada() const { return mSlozka.filePath(QStringLiteral("sada")); }
+    VyhledVzorkuTest() { mKoef.NactiTabulkuZasob(TVzorekVyhledu::RadkyRustu()); }
 
     TLesniCelek &Celek()
     {
         if (!mCelek) {
-            mUi->pushFileName(QDir::cleanPath(lhcgen::SlozkaDat(Sada())));
+            mUi->pushFileName(mVzorek.Data());
             mCelek = OtevriCelekVyberemZdroje();
         }
         return *mCelek;
@@ -113,8 +94,9 @@ protected:
         return vse;
     }
 
+    TVzorekVyhledu mVzorek;
+    const platform::ui::ScopedInteraction &mUi = mVzorek.mUi;
     QTemporaryDir mSlozka;
-    platform::ui::ScopedInteraction mUi;
     TKoefic mKoef;
     TPrubeh mPrubeh;
     std::unique_ptr<TLesniCelek> mCelek;
