@@ -122,8 +122,9 @@ TFEtSezHS::TFEtSezHS(QWidget *rodic) : QDialog(rodic)
     resize(1000, 400);
 }
 
-bool TFEtSezHS::ZobrazSeznam(const std::vector<TZaznamHS> &seznam)
+bool TFEtSezHS::ZobrazSeznam(const std::vector<TZaznamHS> &seznam, bool nemecky)
 {
+    mNemecky = nemecky;
     for (QDialog *d : mDetaily)
         delete d;
     mDetaily.assign(seznam.size(), nullptr);
@@ -149,7 +150,7 @@ QDialog *TFEtSezHS::Detail(int radek)
     QDialog *&d = mDetaily[std::size_t(radek)];
     if (!d) {
         d = DetailZaznamu((*mSeznam)[std::size_t(radek)], this);
-        d->setWindowTitle(PopisHS((*mSeznam)[std::size_t(radek)], false));
+        d->setWindowTitle(PopisHS((*mSeznam)[std::size_t(radek)], mNemecky));
     }
     return d;
 }

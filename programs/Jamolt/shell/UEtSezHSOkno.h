@@ -16,8 +16,9 @@ public:
     explicit TFEtSezHS(QWidget *rodic = nullptr);
 
     /// Fills the grid from the entries; false (and the message "Dosud nebyl
-    /// proveden výpočet") when there is none.
-    bool ZobrazSeznam(const std::vector<TZaznamHS> &seznam);
+    /// proveden výpočet") when there is none. The detail windows take the
+    /// entries' descriptions in the report language.
+    bool ZobrazSeznam(const std::vector<TZaznamHS> &seznam, bool nemecky);
     [[nodiscard]] QTableWidget *Mrizka() const { return mMrizka; }
     /// The detail window of the entry on that row, made on first use.
     QDialog *Detail(int radek);
@@ -25,5 +26,6 @@ public:
 private:
     QTableWidget *mMrizka;
     const std::vector<TZaznamHS> *mSeznam = nullptr;
+    bool mNemecky = false;
     std::vector<QDialog *> mDetaily;
 };

@@ -103,13 +103,13 @@ void TFEtMenu::Vypocet()
     }
     const TJednotkaLHC &lhc = mProgram.Jednotka();
     mSeznam->setWindowTitle(lhc.Nazev + QStringLiteral("   %1-%2").arg(lhc.RokOd).arg(lhc.RokDo));
-    if (mSeznam->ZobrazSeznam(mProgram.Seznam()))
+    if (mSeznam->ZobrazSeznam(mProgram.Seznam(), mProgram.Nastaveni().Nemecky))
         mSeznam->show();
 }
 
 void TFEtMenu::Vystupy()
 {
     UmistiSeznam();
-    if (mSeznam->ZobrazSeznam(mProgram.Seznam()))
+    if (mSeznam->ZobrazSeznam(mProgram.Seznam(), mProgram.Nastaveni().Nemecky))
         mSeznam->show();
 }

@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTableWidget>
 #include <QTest>
@@ -79,6 +80,22 @@ TEST_F(JamoltTest, AComputationListsTheEntriesAndWritesTheWorkbook)
     ASSERT_NE(detail, nullptr);
     EXPECT_EQ(okno.SeznamOkno().Detail(0), detail) << "one detail window per entry";
     EXPECT_TRUE(detail->windowTitle().startsWith(QStringLiteral("Kategorie "))) << detail->windowTitle().toStdString();
+    okno.SeznamOkno().close();
+}
+
+TEST_F(JamoltTest, AGermanSettingChangesTheDetailCaptions)
+{
+    QFile vqv(QDir(Sada()).filePath(QStringLiteral("vqv.ini")));
+    ASSERT_TRUE(vqv.open(QIODevice::Append));
+    vqv.write("\r\n[Sestavy]\r\nJazyk= Nemecky \r\n");
+    vqv.close();
+    TFEtMenu okno;
+    okno.FormShow();
+    okno.Vypocet();
+    QDialog *detail = okno.SeznamOkno().Detail(0);
+    ASSERT_NE(detail, nullptr);
+    EXPECT_TRUE(detail->windowTitle().contains(QStringLiteral("  WK "))) << detail->windowTitle().toStdString();
+    EXPECT_EQ(okno.SeznamOkno().Mrizka()->horizontalHeaderItem(0)->text(), QStringLiteral("Kat"));
     okno.SeznamOkno().close();
 }
 
