@@ -1,6 +1,7 @@
 #include "programs/Jamolt/shell/Uetmenu.h"
 
 #include "programs/Jamolt/shell/UEtSezHSOkno.h"
+#include "programs/Jamolt/shell/UVybLHC.h"
 #include "programs/Jamolt/vypocet/UVystExc.h"
 
 #include "forest/database/ovr98/Sp_ovr98.h"
@@ -82,6 +83,11 @@ TFEtMenu::~TFEtMenu() = default;
 void TFEtMenu::FormShow()
 {
     mProgram.OtevriData();
+    if (mProgram.Jednotky().size() > 1) {
+        TFVybLHC vyber(mProgram.Jednotky(), this);
+        vyber.exec();
+        mProgram.ZvolJednotku(vyber.Zvolena());
+    }
     const TJednotkaLHC &lhc = mProgram.Jednotka();
     mPole.Nastav(QDir::toNativeSeparators(mProgram.Nastaveni().Data), lhc.Nazev, lhc.Kod, QString::number(lhc.RokOd));
 }

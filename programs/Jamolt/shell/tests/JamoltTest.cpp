@@ -4,6 +4,7 @@
 
 #include "programs/Jamolt/shell/Jamolt.h"
 #include "programs/Jamolt/shell/UEtSezHSOkno.h"
+#include "programs/Jamolt/shell/UVybLHC.h"
 #include "programs/Jamolt/shell/Uetmenu.h"
 
 #include "tools/lhcgen/GeneratorCelku.h"
@@ -105,6 +106,24 @@ TEST_F(JamoltTest, SettingsWithoutADataFolderEndTheStart)
     TEtMenu program;
     EXPECT_ANY_THROW(program.OtevriData());
     EXPECT_EQ(mUi->texts({Kind::Error}), QStringList{QStringLiteral("Není nastavena cesta k datovým souborům !")});
+}
+
+TEST(TFVybLHCTest, ChoosingTakesTheCurrentRowAndClosingLeavesTheFirst)
+{
+    const QList<TJednotkaLHC> jednotky{{1, QStringLiteral("1"), QStringLiteral("Horní Ves"), 2001, 2010, false},
+                                       {7, QStringLiteral("2"), QStringLiteral("Dolní Ves"), 2003, 2012, false}};
+    {
+        TFVybLHC okno(jednotky);
+        EXPECT_EQ(okno.Mrizka()->item(1, 0)->text(), QStringLiteral("Dolní Ves"));
+        EXPECT_EQ(okno.Mrizka()->item(1, 4)->text(), QStringLiteral("7"));
+        okno.Mrizka()->setCurrentCell(1, 0);
+        okno.Vybrat();
+        EXPECT_EQ(okno.Zvolena(), 1);
+    }
+    TFVybLHC okno(jednotky);
+    okno.Mrizka()->setCurrentCell(1, 0);
+    okno.reject();
+    EXPECT_EQ(okno.Zvolena(), 0);
 }
 
 TEST_F(JamoltTest, CtrlAlt0ShowsAndHidesTheInductiveCheckBox)
