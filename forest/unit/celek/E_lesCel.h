@@ -576,3 +576,9 @@ private:
 /// module's errors (EUkonceniAplikace when the choice of the data folder
 /// was cancelled) and the header's.
 [[nodiscard]] std::unique_ptr<TLesniCelek> OtevriCelekZNastaveni();
+
+/// A unit on the source the user chooses (no folder preset, vqv.ini not
+/// told the manager flag), connected; `bezKontrolyKompatibility` skips the
+/// check of the data's version. No source chosen: the message
+/// "Nebyla vybrána žádná databáze." and EUkonceniAplikace.
+[[nodiscard]] std::unique_ptr<TLesniCelek> OtevriCelekVyberemZdroje(bool bezKontrolyKompatibility = false);

@@ -131,3 +131,16 @@ std::unique_ptr<TLesniCelek> OtevriCelekZNastaveni()
     celek->SetadresarObecnychDatLHP(celek->ZdrojNazev());
     return celek;
 }
+
+std::unique_ptr<TLesniCelek> OtevriCelekVyberemZdroje(bool bezKontrolyKompatibility)
+{
+    auto celek = std::make_unique<TLesniCelek>();
+    celek->UrciZdroj(false, QString(), false, bezKontrolyKompatibility);
+    if (celek->DruhZdroje() == DruhZdrojeNenastaven) {
+        const QString zprava = QStringLiteral("Nebyla vybrána žádná databáze.");
+        platform::ui::interaction().message(zprava);
+        throw EUkonceniAplikace(zprava);
+    }
+    celek->PripojZdroj();
+    return celek;
+}

@@ -1,11 +1,9 @@
 #include "forest/unit/celek/PracovniSlozka.h"
 
-#include "forest/database/ovr98/Sp_ovr98.h"
 #include "forest/database/zdroje/Sp_vyhso.h"
 #include "forest/unit/celek/E_lesCel.h"
 #include "platform/text/IniFile.h"
 #include "platform/text/PathResolver.h"
-#include "platform/ui/Interaction.h"
 
 #include <QDir>
 
@@ -25,17 +23,6 @@ QString SlozkaDatZVqv()
 }
 
 } // namespace
-
-std::unique_ptr<TLesniCelek> CelekZVybranehoZdroje(bool bezKontroly)
-{
-    auto celek = std::make_unique<TLesniCelek>();
-    celek->UrciZdroj(false, QString(), false, bezKontroly);
-    if (celek->DruhZdroje() == DruhZdrojeNenastaven) {
-        platform::ui::interaction().message(QStringLiteral("Nebyla vybrána žádná databáze."));
-        throw EUkonceniAplikace(QStringLiteral("Nebyla vybrána žádná databáze."));
-    }
-    return celek;
-}
 
 QString PracovniSlozkaTabulek(const TLesniCelek *celek)
 {

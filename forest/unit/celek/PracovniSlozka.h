@@ -2,18 +2,10 @@
 
 #include <QString>
 
-#include <memory>
-
 class TLesniCelek;
 
-// What the side programs with work tables share when they start: the unit
-// whose source the user chooses and the work folder beside its data.
-
-/// A new unit on the source the user chooses (no preset folder, vqv.ini's
-/// key MANAGER not written; the storey table's compatibility check skipped
-/// when `bezKontroly`), not yet connected. No source chosen: the message
-/// "Nebyla vybrána žádná databáze." and EUkonceniAplikace.
-[[nodiscard]] std::unique_ptr<TLesniCelek> CelekZVybranehoZdroje(bool bezKontroly);
+// The work folder beside a unit's data that the side programs with work
+// tables share (the unit itself: OtevriCelekVyberemZdroje of E_lesCel.h).
 
 /// The work folder "Tabulky" of the side programs' work tables, outputs and
 /// printouts, under the data folder that key Data of section Database of

@@ -28,10 +28,11 @@ void TFRDataZapisniku::OtevriLesniCelek()
 {
     PrepinaceModelu().ZasobyBezKury = false;
     mOtevren = false;
-    if (!mCelek)
-        mCelek = CelekZVybranehoZdroje(true);
+    if (mCelek)
+        mCelek->PripojZdroj();
+    else
+        mCelek = OtevriCelekVyberemZdroje(true);
     mOtevren = true;
-    mCelek->PripojZdroj();
 }
 
 void TFRDataZapisniku::UrciPracovniAdresar()

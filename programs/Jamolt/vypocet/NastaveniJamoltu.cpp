@@ -1,0 +1,44 @@
+#include "programs/Jamolt/vypocet/NastaveniJamoltu.h"
+
+#include "forest/database/zdroje/Sp_vyhso.h"
+#include "platform/text/IniFile.h"
+#include "platform/text/PathResolver.h"
+
+#include <QFileInfo>
+
+namespace {
+
+using platform::text::IniFile;
+using platform::text::PathResolver;
+
+QString SlozkaKlice(const IniFile &ini, const char *klic)
+{
+    const QString hodnota = ini.readString(QStringLiteral("Database"), QString::fromLatin1(klic), QString());
+    return hodnota.trimmed().isEmpty() ? QString() : SlozkaDatZNastaveni(hodnota);
+}
+
+} // namespace
+
+bool NactiNastaveni(TNastaveniJamoltu &n)
+{
+    const IniFile ini(SouborNastaveni(QStringLiteral("vqv.ini")));
+    n.Data = SlozkaKlice(ini, "Data");
+    n.Vystup = n.Data.isEmpty() ? QString() : PathResolver::entryPath(n.Data, QStringLiteral("Tabulky"));
+    n.Ciselnik = SlozkaKlice(ini, "TCiselnik");
+    if (const QString vlastni = PathResolver::entryPath(MistaVyhledavani().SlozkaSady, QStringLiteral("Ciselnik"));
+        QFileInfo(vlastni).isDir())
+        n.Ciselnik = vlastni;
+    n.Nemecky = ini.readString(QStringLiteral("Sestavy"), QStringLiteral("Jazyk"), QString()).trimmed().toLower()
+                == u"nemecky";
+    n.Vydani = false;
+    if (!n.Data.isEmpty()) {
+        const QString dezIni = PathResolver::entryPath(SlozkaDEZ(n.Data), QStringLiteral("DEZ.INI"));
+        n.Vydani = QFileInfo::exists(dezIni)
+                   && IniFile(dezIni)
+                              .readString(QStringLiteral("ObecneParametry"), QStringLiteral("VerzeProJelmensko"), QString())
+                              .trimmed()
+                              .toUpper()
+                          == u"ANO";
+    }
+    return !n.Data.isEmpty() && QFileInfo(n.Data).isDir() && !n.Ciselnik.isEmpty();
+}
