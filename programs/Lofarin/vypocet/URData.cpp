@@ -2,38 +2,17 @@
 
 #include "programs/Lofarin/vypocet/TGENKL.h"
 
-#include "forest/database/zdroje/Sp_vyhso.h"
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/lesodd/E_LesOddPrepinace.h"
 #include "forest/unit/celek/E_lesCel.h"
 #include "forest/unit/celek/E_lesCelSeznam.h"
+#include "forest/unit/celek/PracovniSlozka.h"
 #include "forest/unit/formulare/EtazeOddeleni.h"
 #include "platform/data/Database.h"
 #include "platform/data/NewRows.h"
-#include "platform/text/IniFile.h"
-#include "platform/text/PathResolver.h"
 #include "platform/ui/Interaction.h"
 
 #include <QCoreApplication>
-#include <QDir>
-
-namespace {
-
-const QString NazevTabulek = QStringLiteral("Tabulky");
-
-/// The data folder of vqv.ini's key Data: "PATH=" (in any case) removed
-/// where it first occurs, the rest read as a settings path.
-QString SlozkaDatZVqv()
-{
-    QString hodnota = platform::text::IniFile(SouborNastaveni(QStringLiteral("vqv.ini")))
-                          .readString(QStringLiteral("Database"), QStringLiteral("Data"), QString());
-    const qsizetype predpona = hodnota.indexOf(QStringLiteral("PATH="), 0, Qt::CaseInsensitive);
-    if (predpona >= 0)
-        hodnota.remove(predpona, 5);
-    return hodnota.isEmpty() ? QString() : QDir::cleanPath(CestaVyhledavani(hodnota));
-}
-
-} // namespace
 
 TFRData::TFRData() = default;
 TFRData::~TFRData() = default;
@@ -49,16 +28,9 @@ void TFRData::OtevriLesniCelek()
 
 void TFRData::UrciPracovniAdresar()
 {
-    QString data = SlozkaDatZVqv();
-    if (data.isEmpty() && mCelek)
-        data = QDir::cleanPath(mCelek->adresarObecnychDatLHP());
-    if (data.isEmpty() || !QDir(data).exists())
-        throw std::runtime_error(QStringLiteral("Adresář dat \"%1\" neexistuje.").arg(data).toStdString());
-    const QString slozka = platform::text::PathResolver::entryPath(data, NazevTabulek);
-    if (!QDir().mkpath(slozka))
-        throw std::runtime_error(QStringLiteral("Nelze vytvořit adresář \"%1\".").arg(slozka).toStdString());
+    const QString slozka = PracovniSlozkaTabulek(mCelek.get());
     mPracovniAdresar = slozka + u'/';
-    mTabulky = std::make_unique<platform::data::Database>(NazevTabulek, slozka);
+    mTabulky = std::make_unique<platform::data::Database>(QStringLiteral("Tabulky"), slozka);
 }
 
 bool TFRData::ExistujeTabulka() const
