@@ -165,6 +165,9 @@ Table::Table(std::shared_ptr<TableData> data)
 {
     d->seenChange = mData->changeCount();
     d->seenLayout = mData->layoutCount();
+    // On its first row once it is used: a cursor that is only opened (a
+    // module opens every table) neither sorts its rows nor reads one.
+    d->firstPending = true;
     setIndexFieldNames(QString());
 }
 
@@ -655,7 +658,9 @@ void Table::setValue(int field, const QVariant &value)
 void Table::setIndexFieldNames(const QString &names)
 {
     checkBrowseMode();
-    if (d->firstPending && mOpen)
+    // A cursor waiting for its first row waits for it in the new order.
+    const bool waiting = d->firstPending && mOpen && Private::canWait(*this);
+    if (d->firstPending && mOpen && !waiting)
         sync();
     QList<int> indexFields;
     for (const QString &name : names.split(QLatin1Char(';'), Qt::SkipEmptyParts))
@@ -665,7 +670,7 @@ void Table::setIndexFieldNames(const QString &names)
             indexFields.append(i);
     if (indexFields.size() < d->masterFields.size())
         throw DataError(QStringLiteral("%1: the index has fewer fields than the master link").arg(path()));
-    const int slot = d->slot;
+    const int slot = waiting ? -1 : d->slot;
     if (slot >= 0)
         (void)d->loadedRow(*this); // its place in the new order is found by its values
     d->indexFields = indexFields;
@@ -675,6 +680,10 @@ void Table::setIndexFieldNames(const QString &names)
     invalidateBounds();
     if (!mOpen)
         return;
+    if (waiting) {
+        Private::putOffFirst(*this);
+        return;
+    }
     sync();
     const qsizetype position = slot < 0 ? -1
                                : d->index ? d->index->positionOf(slot, d->row)
@@ -893,7 +902,9 @@ bool Table::gotoBookmark(const Bookmark &bookmark)
 
 void Table::setMasterSource(Table *master, const QString &masterFields)
 {
-    if (d->firstPending && mOpen)
+    // Unlinked, the cursor stays on the first row of the old link; linked
+    // anew, it goes to the first row of the new one and may wait for it.
+    if (d->firstPending && mOpen && (!master || !Private::canWait(*this)))
         sync();
     if (mMaster)
         mMaster->d->details.removeAll(this);
@@ -917,7 +928,7 @@ void Table::setMasterSource(Table *master, const QString &masterFields)
     d->masterFields = linked;
     master->d->details.append(this);
     if (mOpen)
-        first();
+        goToFirst();
 }
 
 // ---------------------------------------------------------------------------
