@@ -140,7 +140,9 @@ struct Table::Private
     {
         QVariantList values = masterValues(master);
         const QVariantList key = linkKey(defs, values);
-        linkLo = index->lowerBound(key);
+        // A walk of the master finds the next rows after the last ones.
+        linkLo = linkValid && linkIndex == index && linkLayout == data.layoutCount() ? index->lowerBound(key, linkHi)
+                                                                                      : index->lowerBound(key);
         linkHi = index->upperBound(key, linkLo);
         linkValues = std::move(values);
         linkIndex = index;
@@ -313,10 +315,13 @@ void Table::sync() const
             d->lo = d->linkLo;
             d->hi = d->linkHi;
         }
+        // Searched from the link's rows on: a range within them (the kinds
+        // of one storey's proposals) costs a few comparisons. An end before
+        // them leaves an empty view either way.
         if (d->rangeStart)
-            d->lo = std::max(d->lo, d->index->lowerBound(*d->rangeStart));
+            d->lo = std::max(d->lo, d->index->lowerBound(*d->rangeStart, d->lo));
         if (d->rangeEnd)
-            d->hi = std::min(d->hi, d->index->upperBound(*d->rangeEnd));
+            d->hi = std::min(d->hi, d->index->upperBound(*d->rangeEnd, d->lo));
     }
     // An empty view when a range starts after its end.
     d->hi = std::max(d->hi, d->lo);

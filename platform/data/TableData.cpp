@@ -106,6 +106,34 @@ qsizetype TableIndex::lowerBound(const QVariantList &prefix) const
     return it - all.begin();
 }
 
+qsizetype TableIndex::lowerBound(const QVariantList &prefix, qsizetype hint) const
+{
+    const Entry probe = entry(prefix, -1);
+    const std::vector<Entry> &all = entries();
+    const auto below = [&](const Entry &candidate) { return compare(candidate, probe) < 0; };
+    const qsizetype count = size();
+    hint = std::clamp<qsizetype>(hint, 0, count);
+    // Gallop from the hint towards the first key not below the prefix, then
+    // search the last step.
+    qsizetype low = hint;
+    qsizetype high = hint;
+    qsizetype step = 1;
+    if (hint == count || !below(all[size_t(hint)])) {
+        while (high - step >= 0 && !below(all[size_t(high - step)])) {
+            high -= step;
+            step *= 2;
+        }
+        low = std::max<qsizetype>(high - step, 0);
+    } else {
+        while (low + step < count && below(all[size_t(low + step)])) {
+            low += step;
+            step *= 2;
+        }
+        high = std::min(low + step, count);
+    }
+    return std::partition_point(all.begin() + low, all.begin() + high, below) - all.begin();
+}
+
 qsizetype TableIndex::upperBound(const QVariantList &prefix, qsizetype from) const
 {
     const Entry probe = entry(prefix, -1);

@@ -29,6 +29,9 @@ public:
     /// The first position whose key is not below `prefix` (compared over the
     /// prefix's length).
     [[nodiscard]] qsizetype lowerBound(const QVariantList &prefix) const;
+    /// The same, searched outwards from `hint`: a detail following its master
+    /// through the keys in order finds each master's rows next to the last.
+    [[nodiscard]] qsizetype lowerBound(const QVariantList &prefix, qsizetype hint) const;
     /// The first position from `from` on whose key is above `prefix`; `from`
     /// must not be past the keys equal to it. Searches outwards from `from`,
     /// so a short run of equal keys (the children of one parent) costs few
