@@ -302,6 +302,7 @@ void Table::sync() const
         return;
     d->seenChange = mData->changeCount();
     const TableBackend &backend = mData->backend();
+    const qsizetype lastLo = d->lo; // a view moved along its keys begins near where it began
     d->lo = 0;
     d->hi = d->index ? d->index->size() : backend.slotCount();
     if (mMaster && mMaster->d->firstPending)
@@ -315,11 +316,12 @@ void Table::sync() const
             d->lo = d->linkLo;
             d->hi = d->linkHi;
         }
-        // Searched from the link's rows on: a range within them (the kinds
-        // of one storey's proposals) costs a few comparisons. An end before
-        // them leaves an empty view either way.
+        // Searched from the link's rows on, or without a link from where the
+        // view last began: a range within them, or one moved on to the next
+        // storey's proposals, costs a few comparisons. An end before the
+        // start leaves an empty view either way.
         if (d->rangeStart)
-            d->lo = std::max(d->lo, d->index->lowerBound(*d->rangeStart, d->lo));
+            d->lo = std::max(d->lo, d->index->lowerBound(*d->rangeStart, mMaster ? d->lo : lastLo));
         if (d->rangeEnd)
             d->hi = std::min(d->hi, d->index->upperBound(*d->rangeEnd, d->lo));
     }

@@ -101,21 +101,24 @@ TEST_P(MasterDetail, DetailShowsTheChildrenOfParentsVisitedInAnyOrder)
         QVariantList start, end;
         int from, to; // the children's IDs shown
     };
-    for (const Limits &limits : std::initializer_list<Limits>{{7, {7, 110}, {7, 140}, 110, 140},
-                                                              {2, {2, 0}, {2, 999}, 0, 999},
-                                                              {9, {9, 130}, {9, 150}, 130, 150},
-                                                              {3, {3, 0}, {2, 999}, 1, 0},
-                                                              {3, {3, 150}, {3, 120}, 1, 0},
-                                                              {12, {12, 100}, {12, 200}, 100, 200},
-                                                              {1, {1}, {1}, 0, 999}}) {
-        SCOPED_TRACE(limits.id);
-        ASSERT_TRUE(family.parents->locate(QStringLiteral("ID"), {limits.id}));
-        family.children->setRange(limits.start, limits.end);
-        QList<QVariantList> expected;
-        for (const QVariantList &row : family.childrenOf(limits.id))
-            if (row[1].toInt() >= limits.from && row[1].toInt() <= limits.to)
-                expected.append(row);
-        EXPECT_EQ(walk(*family.children), expected);
+    const std::initializer_list<Limits> ranges{{7, {7, 110}, {7, 140}, 110, 140},  {2, {2, 0}, {2, 999}, 0, 999},
+                                               {9, {9, 130}, {9, 150}, 130, 150},  {3, {3, 0}, {2, 999}, 1, 0},
+                                               {3, {3, 150}, {3, 120}, 1, 0},      {12, {12, 100}, {12, 200}, 100, 200},
+                                               {1, {1}, {1}, 0, 999},              {12, {12, 150}, {12, 160}, 150, 160}};
+    // With the link, then with the range alone.
+    for (const bool linked : {true, false}) {
+        if (!linked)
+            family.children->setMasterSource(nullptr, QString());
+        for (const Limits &limits : ranges) {
+            SCOPED_TRACE(QStringLiteral("%1 %2").arg(linked ? "linked" : "alone").arg(limits.id).toStdString());
+            ASSERT_TRUE(family.parents->locate(QStringLiteral("ID"), {limits.id}));
+            family.children->setRange(limits.start, limits.end);
+            QList<QVariantList> expected;
+            for (const QVariantList &row : family.childrenOf(limits.id))
+                if (row[1].toInt() >= limits.from && row[1].toInt() <= limits.to)
+                    expected.append(row);
+            EXPECT_EQ(walk(*family.children), expected);
+        }
     }
 }
 
