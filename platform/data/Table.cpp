@@ -231,7 +231,7 @@ void Table::open()
         return;
     mOpen = true;
     invalidateBounds();
-    first();
+    goToFirst(); // as a new cursor: a table opened again is read when it is used
     fire(Event::AfterOpen);
 }
 
