@@ -140,7 +140,9 @@ struct Table::Private
     {
         QVariantList values = masterValues(master);
         const QVariantList key = linkKey(defs, values);
-        linkLo = index->lowerBound(key);
+        // A walk of the master finds the next rows after the last ones.
+        linkLo = linkValid && linkIndex == index && linkLayout == data.layoutCount() ? index->lowerBound(key, linkHi)
+                                                                                      : index->lowerBound(key);
         linkHi = index->upperBound(key, linkLo);
         linkValues = std::move(values);
         linkIndex = index;
@@ -165,6 +167,9 @@ Table::Table(std::shared_ptr<TableData> data)
 {
     d->seenChange = mData->changeCount();
     d->seenLayout = mData->layoutCount();
+    // On its first row once it is used: a cursor that is only opened (a
+    // module opens every table) neither sorts its rows nor reads one.
+    d->firstPending = true;
     setIndexFieldNames(QString());
 }
 
@@ -226,7 +231,7 @@ void Table::open()
         return;
     mOpen = true;
     invalidateBounds();
-    first();
+    goToFirst(); // as a new cursor: a table opened again is read when it is used
     fire(Event::AfterOpen);
 }
 
@@ -297,6 +302,7 @@ void Table::sync() const
         return;
     d->seenChange = mData->changeCount();
     const TableBackend &backend = mData->backend();
+    const qsizetype lastLo = d->lo; // a view moved along its keys begins near where it began
     d->lo = 0;
     d->hi = d->index ? d->index->size() : backend.slotCount();
     if (mMaster && mMaster->d->firstPending)
@@ -310,10 +316,14 @@ void Table::sync() const
             d->lo = d->linkLo;
             d->hi = d->linkHi;
         }
+        // Searched from the link's rows on, or without a link from where the
+        // view last began: a range within them, or one moved on to the next
+        // storey's proposals, costs a few comparisons. An end before the
+        // start leaves an empty view either way.
         if (d->rangeStart)
-            d->lo = std::max(d->lo, d->index->lowerBound(*d->rangeStart));
+            d->lo = std::max(d->lo, d->index->lowerBound(*d->rangeStart, mMaster ? d->lo : lastLo));
         if (d->rangeEnd)
-            d->hi = std::min(d->hi, d->index->upperBound(*d->rangeEnd));
+            d->hi = std::min(d->hi, d->index->upperBound(*d->rangeEnd, d->lo));
     }
     // An empty view when a range starts after its end.
     d->hi = std::max(d->hi, d->lo);
@@ -655,7 +665,9 @@ void Table::setValue(int field, const QVariant &value)
 void Table::setIndexFieldNames(const QString &names)
 {
     checkBrowseMode();
-    if (d->firstPending && mOpen)
+    // A cursor waiting for its first row waits for it in the new order.
+    const bool waiting = d->firstPending && mOpen && Private::canWait(*this);
+    if (d->firstPending && mOpen && !waiting)
         sync();
     QList<int> indexFields;
     for (const QString &name : names.split(QLatin1Char(';'), Qt::SkipEmptyParts))
@@ -665,7 +677,7 @@ void Table::setIndexFieldNames(const QString &names)
             indexFields.append(i);
     if (indexFields.size() < d->masterFields.size())
         throw DataError(QStringLiteral("%1: the index has fewer fields than the master link").arg(path()));
-    const int slot = d->slot;
+    const int slot = waiting ? -1 : d->slot;
     if (slot >= 0)
         (void)d->loadedRow(*this); // its place in the new order is found by its values
     d->indexFields = indexFields;
@@ -675,6 +687,10 @@ void Table::setIndexFieldNames(const QString &names)
     invalidateBounds();
     if (!mOpen)
         return;
+    if (waiting) {
+        Private::putOffFirst(*this);
+        return;
+    }
     sync();
     const qsizetype position = slot < 0 ? -1
                                : d->index ? d->index->positionOf(slot, d->row)
@@ -893,7 +909,9 @@ bool Table::gotoBookmark(const Bookmark &bookmark)
 
 void Table::setMasterSource(Table *master, const QString &masterFields)
 {
-    if (d->firstPending && mOpen)
+    // Unlinked, the cursor stays on the first row of the old link; linked
+    // anew, it goes to the first row of the new one and may wait for it.
+    if (d->firstPending && mOpen && (!master || !Private::canWait(*this)))
         sync();
     if (mMaster)
         mMaster->d->details.removeAll(this);
@@ -917,7 +935,7 @@ void Table::setMasterSource(Table *master, const QString &masterFields)
     d->masterFields = linked;
     master->d->details.append(this);
     if (mOpen)
-        first();
+        goToFirst();
 }
 
 // ---------------------------------------------------------------------------

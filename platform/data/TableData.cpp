@@ -12,7 +12,13 @@ TableIndex::TableIndex(QList<int> fields, const TableBackend &backend)
     : mFields(std::move(fields))
     , mBackend(backend)
 {
+}
+
+void TableIndex::build() const
+{
+    const TableBackend &backend = mBackend;
     const int slotTotal = backend.slotCount();
+    mEntries.clear(); // what a build that threw left
     mEntries.reserve(size_t(slotTotal));
     // Only the key fields are read: the rows themselves are decoded when a
     // cursor comes to them.
@@ -25,6 +31,7 @@ TableIndex::TableIndex(QList<int> fields, const TableBackend &backend)
             mEntries.push_back(entry(std::move(key), slot));
         }
     std::sort(mEntries.begin(), mEntries.end(), [this](const Entry &a, const Entry &b) { return less(a, b); });
+    mBuilt = true;
 }
 
 QVariantList TableIndex::keyOf(const QVariantList &row) const
@@ -92,40 +99,71 @@ bool TableIndex::less(const Entry &a, const Entry &b) const
 qsizetype TableIndex::lowerBound(const QVariantList &prefix) const
 {
     const Entry probe = entry(prefix, -1);
-    const auto it = std::partition_point(mEntries.begin(), mEntries.end(), [&](const Entry &candidate) {
+    const std::vector<Entry> &all = entries();
+    const auto it = std::partition_point(all.begin(), all.end(), [&](const Entry &candidate) {
         return compare(candidate, probe) < 0;
     });
-    return it - mEntries.begin();
+    return it - all.begin();
+}
+
+qsizetype TableIndex::lowerBound(const QVariantList &prefix, qsizetype hint) const
+{
+    const Entry probe = entry(prefix, -1);
+    const std::vector<Entry> &all = entries();
+    const auto below = [&](const Entry &candidate) { return compare(candidate, probe) < 0; };
+    const qsizetype count = size();
+    hint = std::clamp<qsizetype>(hint, 0, count);
+    // Gallop from the hint towards the first key not below the prefix, then
+    // search the last step.
+    qsizetype low = hint;
+    qsizetype high = hint;
+    qsizetype step = 1;
+    if (hint == count || !below(all[size_t(hint)])) {
+        while (high - step >= 0 && !below(all[size_t(high - step)])) {
+            high -= step;
+            step *= 2;
+        }
+        low = std::max<qsizetype>(high - step, 0);
+    } else {
+        while (low + step < count && below(all[size_t(low + step)])) {
+            low += step;
+            step *= 2;
+        }
+        high = std::min(low + step, count);
+    }
+    return std::partition_point(all.begin() + low, all.begin() + high, below) - all.begin();
 }
 
 qsizetype TableIndex::upperBound(const QVariantList &prefix, qsizetype from) const
 {
     const Entry probe = entry(prefix, -1);
     const auto notAbove = [&](const Entry &candidate) { return compare(candidate, probe) <= 0; };
+    const std::vector<Entry> &all = entries();
     // Gallop: double the step until a key above the prefix is passed.
     qsizetype low = from;
     qsizetype step = 1;
-    while (low + step < size() && notAbove(mEntries[size_t(low + step)])) {
+    while (low + step < size() && notAbove(all[size_t(low + step)])) {
         low += step;
         step *= 2;
     }
-    const auto first = mEntries.begin() + low;
-    const auto last = mEntries.begin() + std::min(low + step, size());
-    return std::partition_point(first, last, notAbove) - mEntries.begin();
+    const auto first = all.begin() + low;
+    const auto last = all.begin() + std::min(low + step, size());
+    return std::partition_point(first, last, notAbove) - all.begin();
 }
 
 std::vector<TableIndex::Entry>::const_iterator TableIndex::find(int slot, QVariantList key) const
 {
     const Entry probe = entry(std::move(key), slot);
-    const auto it = std::lower_bound(mEntries.begin(), mEntries.end(), probe,
+    const std::vector<Entry> &all = entries();
+    const auto it = std::lower_bound(all.begin(), all.end(), probe,
                                      [this](const Entry &a, const Entry &b) { return less(a, b); });
-    return it != mEntries.end() && it->slot == slot ? it : mEntries.end();
+    return it != all.end() && it->slot == slot ? it : all.end();
 }
 
 qsizetype TableIndex::positionOf(int slot, const QVariantList &row) const
 {
     const auto it = find(slot, keyOf(row));
-    return it == mEntries.end() ? -1 : it - mEntries.begin();
+    return it == entries().end() ? -1 : it - entries().begin();
 }
 
 qsizetype TableIndex::positionOfSlot(int slot) const
@@ -138,11 +176,13 @@ qsizetype TableIndex::positionOfSlot(int slot) const
     for (int field : mFields)
         key.append(mBackend.value(slot, field));
     const auto it = find(slot, std::move(key));
-    return it == mEntries.end() ? -1 : it - mEntries.begin();
+    return it == entries().end() ? -1 : it - entries().begin();
 }
 
 void TableIndex::insert(int slot, const QVariantList &row)
 {
+    if (!mBuilt)
+        return;
     Entry added = entry(keyOf(row), slot);
     const auto it = std::lower_bound(mEntries.begin(), mEntries.end(), added,
                                      [this](const Entry &a, const Entry &b) { return less(a, b); });
@@ -151,6 +191,8 @@ void TableIndex::insert(int slot, const QVariantList &row)
 
 void TableIndex::erase(int slot, const QVariantList &row)
 {
+    if (!mBuilt)
+        return;
     const auto it = find(slot, keyOf(row));
     if (it != mEntries.end())
         mEntries.erase(it);
@@ -160,7 +202,8 @@ void TableIndex::replace(int slot, const QVariantList &old, const QVariantList &
 {
     // Most changes leave the indexed values as they were: the entry keeps
     // its place, and the entries after it are not moved twice.
-    if (std::all_of(mFields.cbegin(), mFields.cend(), [&](int field) { return old.value(field) == row.value(field); }))
+    if (!mBuilt
+        || std::all_of(mFields.cbegin(), mFields.cend(), [&](int field) { return old.value(field) == row.value(field); }))
         return;
     erase(slot, old);
     insert(slot, row);

@@ -15,18 +15,23 @@ class TableBackend;
 
 /// Rows of a table sorted by some of its fields (ties by slot), kept in step
 /// with every change, so that key search and child lookup are binary searches.
+/// The rows are read and sorted when the index is first searched, not when it
+/// is chosen: a module opens many tables it never walks.
 class TableIndex
 {
 public:
     TableIndex(QList<int> fields, const TableBackend &backend);
 
     [[nodiscard]] const QList<int> &fields() const { return mFields; }
-    [[nodiscard]] qsizetype size() const { return qsizetype(mEntries.size()); }
-    [[nodiscard]] int slotAt(qsizetype position) const { return mEntries[size_t(position)].slot; }
-    [[nodiscard]] const QVariantList &keyAt(qsizetype position) const { return mEntries[size_t(position)].key; }
+    [[nodiscard]] qsizetype size() const { return qsizetype(entries().size()); }
+    [[nodiscard]] int slotAt(qsizetype position) const { return entries()[size_t(position)].slot; }
+    [[nodiscard]] const QVariantList &keyAt(qsizetype position) const { return entries()[size_t(position)].key; }
     /// The first position whose key is not below `prefix` (compared over the
     /// prefix's length).
     [[nodiscard]] qsizetype lowerBound(const QVariantList &prefix) const;
+    /// The same, searched outwards from `hint`: a detail following its master
+    /// through the keys in order finds each master's rows next to the last.
+    [[nodiscard]] qsizetype lowerBound(const QVariantList &prefix, qsizetype hint) const;
     /// The first position from `from` on whose key is above `prefix`; `from`
     /// must not be past the keys equal to it. Searches outwards from `from`,
     /// so a short run of equal keys (the children of one parent) costs few
@@ -39,6 +44,7 @@ public:
     [[nodiscard]] qsizetype positionOfSlot(int slot) const;
     [[nodiscard]] QVariantList keyOf(const QVariantList &row) const;
 
+    /// Changes of the rows; an index not built yet reads them when it is.
     void insert(int slot, const QVariantList &row);
     void erase(int slot, const QVariantList &row);
     /// The row of `slot` changed from `old` to `row`.
@@ -55,6 +61,14 @@ private:
         /// storage; two such numbers order as their doubles do.
         std::optional<double> lead;
     };
+    /// The entries, read from the storage and sorted on first use.
+    [[nodiscard]] const std::vector<Entry> &entries() const
+    {
+        if (!mBuilt)
+            build();
+        return mEntries;
+    }
+    void build() const;
     [[nodiscard]] Entry entry(QVariantList key, int slot) const;
     /// Orders an entry's key against a key or prefix over the prefix's length.
     [[nodiscard]] int compare(const Entry &entry, const Entry &prefix) const;
@@ -64,7 +78,8 @@ private:
 
     QList<int> mFields;
     const TableBackend &mBackend;
-    std::vector<Entry> mEntries;
+    mutable std::vector<Entry> mEntries;
+    mutable bool mBuilt = false;
 };
 
 /// What every cursor over one table shares: the backend, the indexes built

@@ -162,5 +162,37 @@ TEST_P(Editing, CursorsOverOneTableSeeEachOthersChanges)
     EXPECT_EQ(other->asInteger(u"ID"), 12);
 }
 
+TEST_P(Editing, CursorsOpenedBeforeChangesButFirstReadAfterThemShowTheRowsAsTheyNowAre)
+{
+    const auto column = [](Table &table, QStringView field) {
+        QStringList values;
+        for (table.first(); !table.eof(); table.next())
+            values.append(table.asString(field));
+        return values.join(u' ');
+    };
+    // Opened and ordered, but not read before the rows change.
+    auto fresh = mTable->newCursor();
+    auto byName = mTable->newCursor();
+    byName->setIndexFieldNames(QStringLiteral("DR_ZKR"));
+    auto byId = mTable->newCursor();
+    byId->setIndexFieldNames(QStringLiteral("ID"));
+    mTable->first(); // (1, 10, SM)
+    mTable->edit();
+    mTable->setValue(u"DR_ZKR", QStringLiteral("AA"));
+    mTable->post();
+    appendRow(*mTable, {3, 5, "ZZ", 0.1, QVariant()});
+    ASSERT_TRUE(mTable->findKey({2, 12}));
+    mTable->remove();
+    EXPECT_EQ(fresh->asString(u"DR_ZKR"), QStringLiteral("AA")); // on its first row as the rows now stand
+    EXPECT_EQ(column(*byName, u"DR_ZKR"), QStringLiteral("AA BK ZZ"));
+    EXPECT_EQ(column(*byId, u"ID"), QStringLiteral("5 10 11"));
+    // Once read, the orders follow every change.
+    appendRow(*mTable, {4, 1, "CC", 0.2, QVariant()});
+    ASSERT_TRUE(mTable->findKey({1, 11}));
+    mTable->remove();
+    EXPECT_EQ(column(*byName, u"DR_ZKR"), QStringLiteral("AA CC ZZ"));
+    EXPECT_EQ(column(*byId, u"ID"), QStringLiteral("1 5 10"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, Editing, ::testing::Values(Kind::Memory, Kind::Dbase, Kind::Paradox),
                          [](const auto &info) { return std::string(kindName(info.param)); });

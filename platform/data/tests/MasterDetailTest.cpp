@@ -76,6 +76,52 @@ TEST_P(MasterDetail, DetailShowsExactlyTheChildrenOfEachParent)
     EXPECT_TRUE(family.children->eof());
 }
 
+TEST_P(MasterDetail, DetailShowsTheChildrenOfParentsVisitedInAnyOrder)
+{
+    // Back and forth, from the last parent (whose children end the index) to
+    // the first, the same parent twice, a parent without children between.
+    Family family(GetParam(), mFolder);
+    for (const int id : {12, 1, 6, 5, 4, 12, 11, 2, 2, 7, 5, 3, 1}) {
+        SCOPED_TRACE(id);
+        ASSERT_TRUE(family.parents->locate(QStringLiteral("ID"), {id}));
+        EXPECT_EQ(walk(*family.children), family.childrenOf(id));
+    }
+    for (family.parents->last(); !family.parents->bof(); family.parents->prior()) {
+        SCOPED_TRACE(family.parents->asInteger(u"ID"));
+        EXPECT_EQ(family.children->recordCount(), family.childrenOf(family.parents->asInteger(u"ID")).size());
+    }
+
+    // A range within each parent's children, as a storey limits its
+    // proposals to some kinds; a range ending before them, or starting after
+    // its end, shows nothing.
+    family.children->setIndexFieldNames(QStringLiteral("VAZBA;ID"));
+    struct Limits
+    {
+        int id;
+        QVariantList start, end;
+        int from, to; // the children's IDs shown
+    };
+    const std::initializer_list<Limits> ranges{{7, {7, 110}, {7, 140}, 110, 140},  {2, {2, 0}, {2, 999}, 0, 999},
+                                               {9, {9, 130}, {9, 150}, 130, 150},  {3, {3, 0}, {2, 999}, 1, 0},
+                                               {3, {3, 150}, {3, 120}, 1, 0},      {12, {12, 100}, {12, 200}, 100, 200},
+                                               {1, {1}, {1}, 0, 999},              {12, {12, 150}, {12, 160}, 150, 160}};
+    // With the link, then with the range alone.
+    for (const bool linked : {true, false}) {
+        if (!linked)
+            family.children->setMasterSource(nullptr, QString());
+        for (const Limits &limits : ranges) {
+            SCOPED_TRACE(QStringLiteral("%1 %2").arg(linked ? "linked" : "alone").arg(limits.id).toStdString());
+            ASSERT_TRUE(family.parents->locate(QStringLiteral("ID"), {limits.id}));
+            family.children->setRange(limits.start, limits.end);
+            QList<QVariantList> expected;
+            for (const QVariantList &row : family.childrenOf(limits.id))
+                if (row[1].toInt() >= limits.from && row[1].toInt() <= limits.to)
+                    expected.append(row);
+            EXPECT_EQ(walk(*family.children), expected);
+        }
+    }
+}
+
 TEST_P(MasterDetail, NewChildTakesTheLinkAndDeletingAllRemovesOnlyTheseChildren)
 {
     Family family(GetParam(), mFolder);
