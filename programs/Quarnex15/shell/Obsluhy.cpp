@@ -15,6 +15,8 @@
 #include "forest/database/stare/UDtb_Les.h"
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/rutiny/LesRutiny.h"
+#include "forest/ui/vyvoj/VyvojoveNastroje.h"
+#include "framework/elements/Worlds.h"
 #include "platform/ui/Interaction.h"
 
 void PripojObsluhy(TPrev_hl &Prev_hl)
@@ -48,6 +50,12 @@ void PripojObsluhy(TPrev_hl &Prev_hl)
         const std::unique_ptr<TOwPopisTextMN> popisy = NactiPopisyTLH(soubory, &Prev_hl.Radek());
         PrevodPopisuTLH(Prev_hl.Ramec(), popisy.get());
         return QStringLiteral("Načtení popisů porostů z TLH textů provedeno");
+    });
+    // "Svět": the model explorer over the window's unit.
+    Prev_hl.NastavObsluhu(QStringLiteral("Button2"), [&Prev_hl] {
+        if (DEDEDirar *svet = TheWorld(); svet && Prev_hl.JeCelek())
+            ProhlizejModel(*svet->GetMainTool(), &Prev_hl.Celek(), false);
+        return QString();
     });
     Prev_hl.NastavObsluhu(QStringLiteral("Button4"), [] {
         for (const char *oznaceni : {"2", "2/3", "2a", "2z"})
