@@ -9,23 +9,32 @@
 using platform::data::Table;
 using H = THladinaPrenosu;
 
-void Projdi(TOvr98 &Modul, H Hladina, qint64 Id, const std::function<void(H, const Table &)> &Navsteva)
+namespace {
+
+/// Calls `Navsteva` for every row below the row `Id` of `Hladina`.
+void ProjdiDeti(TOvr98 &Modul, H Hladina, qint64 Id, const std::function<void(H, const Table &)> &Navsteva)
 {
-    auto radek = KurzorHladiny(Modul, Hladina);
-    ASSERT_TRUE(radek->locate(QStringLiteral("ID"), {Id}));
-    Navsteva(Hladina, *radek);
     for (const TPopisHladiny &dite : Hladiny()) {
         if (dite.Rodic != Hladina)
             continue;
         auto deti = KurzorHladiny(Modul, dite.Hladina);
         deti->setRange({Id}, {Id});
         for (deti->first(); !deti->eof(); deti->next()) {
+            Navsteva(dite.Hladina, *deti);
             if (deti->hasField(u"ID"))
-                Projdi(Modul, dite.Hladina, deti->asInteger(u"ID"), Navsteva);
-            else
-                Navsteva(dite.Hladina, *deti);
+                ProjdiDeti(Modul, dite.Hladina, deti->asInteger(u"ID"), Navsteva);
         }
     }
+}
+
+} // namespace
+
+void Projdi(TOvr98 &Modul, H Hladina, qint64 Id, const std::function<void(H, const Table &)> &Navsteva)
+{
+    auto radek = KurzorHladiny(Modul, Hladina);
+    ASSERT_TRUE(radek->locate(QStringLiteral("ID"), {Id}));
+    Navsteva(Hladina, *radek);
+    ProjdiDeti(Modul, Hladina, Id, Navsteva);
 }
 
 QStringList Otisk(TOvr98 &Modul, H Hladina, qint64 Id)

@@ -1,6 +1,11 @@
 #include "programs/Fendol15/prenos/tests/DveDatabaze.h"
 
+#include "forest/database/zdroje/Sp_vyhso.h"
+#include "forest/model/lesodd/E_LesOddPrepinace.h"
 #include "platform/data/Database.h"
+#include "tools/lhcgen/GeneratorCelku.h"
+
+#include <QTemporaryDir>
 
 using platform::data::Table;
 using platform::ui::ScriptedInteraction;
@@ -202,4 +207,42 @@ TEST_F(Prenos, AColumnTheTargetLacksIsAddedOnlyWhenTheUserAgrees)
         EXPECT_EQ(otisk, Otisk(*mZdroj, H::Oddeleni, odd));
         EXPECT_TRUE(otisk.join(u'\n').contains(QStringLiteral("POKUS=abcdefg")));
     }
+}
+
+TEST_F(Prenos, TheSyntheticUnitIntoTheSampleAddsItsCompartmentsAndKeepsTheSamplesOwn)
+{
+    RegisterLesOddClasses();
+    QTemporaryDir koren;
+    const QString sada = koren.filePath(QStringLiteral("synteticky"));
+    lhcgen::GenerujSadu(sada, lhcgen::SyntetickyCelek(50));
+    // Its code lists are those of its own suite folder.
+    NastavMistaVyhledavani({sada, sada, sada});
+    mZdroj = std::make_unique<TOvr98>(lhcgen::SlozkaDat(sada));
+
+    QHash<QString, QStringList> vzorek;
+    for (const qint64 odd : Deti(*mCil, H::Oddeleni, 0))
+        vzorek.insert(Oznaceni(*mCil, H::Oddeleni, odd).trimmed(), Otisk(*mCil, H::Oddeleni, odd));
+    // The compartments the sample lacks.
+    auto prenos = Prenasec();
+    for (const qint64 odd : Deti(*mZdroj, H::Oddeleni, 0))
+        if (!vzorek.contains(Oznaceni(*mZdroj, H::Oddeleni, odd).trimmed()))
+            prenos->PrenesOddeleni(odd, true);
+    EXPECT_TRUE(mRadky.isEmpty());
+
+    QHash<QString, qint64> cil;
+    for (const qint64 odd : Deti(*mCil, H::Oddeleni, 0))
+        cil.insert(Oznaceni(*mCil, H::Oddeleni, odd).trimmed(), odd);
+    int prenesenych = 0;
+    for (const qint64 odd : Deti(*mZdroj, H::Oddeleni, 0)) {
+        const QString oznaceni = Oznaceni(*mZdroj, H::Oddeleni, odd).trimmed();
+        SCOPED_TRACE(oznaceni.toStdString());
+        if (vzorek.contains(oznaceni))
+            continue;
+        ASSERT_TRUE(cil.contains(oznaceni));
+        ++prenesenych;
+        EXPECT_EQ(Otisk(*mCil, H::Oddeleni, cil.value(oznaceni)), Otisk(*mZdroj, H::Oddeleni, odd));
+    }
+    EXPECT_GE(prenesenych, 40);
+    for (auto it = vzorek.cbegin(); it != vzorek.cend(); ++it)
+        EXPECT_EQ(Otisk(*mCil, H::Oddeleni, cil.value(it.key())), it.value()) << it.key().toStdString();
 }
