@@ -81,6 +81,11 @@ void TCitacID::Uloz()
     }
 }
 
+void TCitacID::Zahod()
+{
+    mCitace.clear();
+}
+
 void PridelNoveID(TCitacID &Citac, Table &Tabulka, const QString &NazevCitace)
 {
     const qint64 id = Citac.DalsiID(NazevCitace);

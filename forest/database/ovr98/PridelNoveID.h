@@ -35,6 +35,11 @@ public:
     [[nodiscard]] qint64 DalsiID(const QString &NazevCitace);
     /// Writes every counter as far as it was used (the end of the save).
     void Uloz();
+    /// Forgets the reservations when the writes that made them were dropped
+    /// (a commit group left by an error put ID.DB back): the next identifier
+    /// reads its counter again. Otherwise a later Uloz() would find the
+    /// stored value not its own and leave it below identifiers in use.
+    void Zahod();
 
 private:
     struct Stav

@@ -11,8 +11,13 @@
 #include <stdexcept>
 
 TKopieVzorku::TKopieVzorku()
+    : TKopieVzorku(QStringLiteral(SUITE_SOURCE_DIR "/testdata/sample"))
 {
-    const QDir vzorek(QStringLiteral(SUITE_SOURCE_DIR "/testdata/sample"));
+}
+
+TKopieVzorku::TKopieVzorku(const QString &Zdroj)
+{
+    const QDir vzorek(Zdroj);
     QDirIterator it(vzorek.path(), QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString soubor = it.next();

@@ -12,6 +12,8 @@ class TKopieVzorku
 {
 public:
     TKopieVzorku();
+    /// A copy of another suite folder (a generated unit), set up the same way.
+    explicit TKopieVzorku(const QString &Zdroj);
 
     /// The suite folder of the copy.
     [[nodiscard]] QString Sada() const { return mKoren.path(); }

@@ -1,5 +1,6 @@
 #include "forest/database/ovr98/PridelNoveID.h"
 
+#include "platform/data/CommitGroup.h"
 #include "platform/data/Database.h"
 #include "platform/data/Record.h"
 #include "platform/data/Table.h"
@@ -122,6 +123,29 @@ TEST_F(Pridelovani, ASaveKilledBeforeTheEndNeverHandsOutAnIdentifierTwice)
     EXPECT_GE(*CitacNaDisku(QStringLiteral("DREVINA")), prvni.last());
     TCitacID dalsi(*mTabulkaID);
     EXPECT_GT(dalsi.DalsiID(QStringLiteral("DREVINA")), prvni.last());
+}
+
+TEST_F(Pridelovani, ASaveDroppedByAnErrorLeavesTheCounterAboveEveryLaterRow)
+{
+    // A save in a commit group fails after taking identifiers: the group
+    // puts ID.DB and the rows back. The next save's rows must still leave
+    // the stored counter at or above their identifiers.
+    TCitacID citac(*mTabulkaID);
+    try {
+        platform::data::CommitGroup skupina({mTabulkaID.get(), mDrevina.get()});
+        PridejRadky(citac, 3);
+        throw std::runtime_error("the save failed");
+    } catch (const std::runtime_error &) {
+        citac.Zahod();
+    }
+    ASSERT_TRUE(mDrevina->isEmpty());
+    QList<qint64> ids;
+    {
+        platform::data::CommitGroup skupina({mTabulkaID.get(), mDrevina.get()});
+        ids = PridejRadky(citac, 2);
+        citac.Uloz();
+    }
+    EXPECT_EQ(CitacNaDisku(QStringLiteral("DREVINA")), ids.last());
 }
 
 TEST_F(Pridelovani, TwoCountersOnOneTableNeverHandOutAnIdentifierTwice)
