@@ -15,8 +15,8 @@
 #include "forest/database/stare/UDtb_Les.h"
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/rutiny/LesRutiny.h"
-#include "forest/unit/celek/E_lesCel.h"
 #include "forest/ui/vyvoj/VyvojoveNastroje.h"
+#include "forest/unit/celek/E_lesCel.h"
 #include "framework/elements/Worlds.h"
 #include "platform/ui/Interaction.h"
 
