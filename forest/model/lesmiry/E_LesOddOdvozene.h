@@ -77,7 +77,7 @@ void SetBON_A(TDrevina &d, qint32 value);
 [[nodiscard]] qint32 PROC_HS(TEtaz &e);
 /// 10 regeneration felling, 11 thinning, 12 cleaning, 0 none.
 [[nodiscard]] qint32 DruhVykonu(TEtaz &e);
-/// False only when the storey's management set is listed with MZD "N".
+/// False only when the storey's management set allows no felling below 80 ("N" in PovolenaTezbaPod80DleObmyti).
 [[nodiscard]] bool HSPozadujeMZD(TEtaz &e);
 /// ODVOZ_TEZ of the storey's management set; "D" when it is not listed.
 [[nodiscard]] QString ODVOZ_TEZzHS(TEtaz &e);
