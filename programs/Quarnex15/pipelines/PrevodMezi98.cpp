@@ -27,7 +27,8 @@ void Prepis(TRamecPrevodu &Ramec, const TPrevodMezi98 &Prevod, TOvr98 &Zdroj, TO
                        if (Prevod.Krok)
                            Prevod.Krok(odd);
                        Ramec.Ukaz(QStringLiteral("Ukládám oddělení %1").arg(odd.ODD()));
-                   });
+                   },
+                   Prevod.Ulozit);
 }
 
 /// Into a new folder beside the source, then the backup question.

@@ -19,6 +19,8 @@ struct TPrevodMezi98
     std::function<void(TOvr98 &Cil)> UpravCil;
     /// The work on each compartment before it is saved.
     std::function<void(TOddeleni &)> Krok;
+    /// Whether the compartment, after Krok, is written (without it, each is).
+    std::function<bool(TOddeleni &)> Ulozit;
     /// The same folder as source and target converts through a new folder
     /// beside it and asks DotazNaZalohu at the end (without it, the same
     /// folder is refused).

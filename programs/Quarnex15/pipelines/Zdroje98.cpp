@@ -100,7 +100,8 @@ std::function<std::unique_ptr<TOddeleni>()> OddeleniOvr97(TOvr &Modul, platform:
 
 void UlozOddeliDo98(TRamecPrevodu &Ramec, TOvr98 &Cil, const QString &Nacteno,
                     const std::function<std::unique_ptr<TOddeleni>()> &Dalsi,
-                    const std::function<void(TOddeleni &)> &Krok)
+                    const std::function<void(TOddeleni &)> &Krok,
+                    const std::function<bool(TOddeleni &)> &Ulozit)
 {
     TLesniCelek &celek = Ramec.Celek();
     const bool bezBarev = celek.RezimNacitani() != 0;
@@ -108,6 +109,8 @@ void UlozOddeliDo98(TRamecPrevodu &Ramec, TOvr98 &Cil, const QString &Nacteno,
     Ramec.ProjdiOddeleni(Nacteno, Dalsi, [&](TOddeleni &odd) {
         if (Krok)
             Krok(odd);
+        if (Ulozit && !Ulozit(odd))
+            return true;
         return UlozOddeleni_DB98(odd, Cil, bezBarev, celek.EditPrubehu());
     });
     zapis.commit();
