@@ -137,6 +137,13 @@ private:
 };
 
 
+/// The property a cell is written through: the stand's note lines are a
+/// list, which takes a text through its text form (lines split at "@$&").
+[[nodiscard]] QString VlastnostZapisu(const QString &Sloupec)
+{
+    return Sloupec.compare(u"POR_TEXT", Qt::CaseInsensitive) == 0 ? QStringLiteral("POR_TEXT_Vse") : Sloupec;
+}
+
 } // namespace
 
 TUrovenHodnot UrovenTabulky(const TUzivatelskaTabulka &Tabulka)
@@ -233,8 +240,11 @@ void NactiHodnotyDoOddeleni(TOddeleni &Oddeleni, const TUzivatelskaTabulka &Tabu
         return std::pair(a[dilec], a[porost]) < std::pair(b[dilec], b[porost]);
     });
     QList<int> sloupce;
-    for (const TPneni &pneni : Plan)
+    QStringList vlastnosti;
+    for (const TPneni &pneni : Plan) {
         sloupce.append(Tabulka.Sloupec(pneni.Sloupec));
+        vlastnosti.append(VlastnostZapisu(pneni.Sloupec));
+    }
     for (const TUzivatelskaTabulka::TRadek &radek : radky) {
         auto *d = static_cast<TDilec *>(Jmenem(Oddeleni.DilecMN(), radek[dilec]));
         auto *p = d ? static_cast<TPorost *>(Jmenem(d->PorostMN(), radek[porost])) : nullptr;
@@ -243,7 +253,7 @@ void NactiHodnotyDoOddeleni(TOddeleni &Oddeleni, const TUzivatelskaTabulka &Tabu
         TPrvkyRadku prvky(*p, Tabulka, radek);
         for (int i = 0; i < Plan.size(); ++i)
             if (TElement *prvek = prvky.Prvek(Plan[i].Uroven))
-                prvek->SetPropertyAsString(Plan[i].Sloupec, radek[sloupce[i]]);
+                prvek->SetPropertyAsString(vlastnosti[i], radek[sloupce[i]]);
     }
 }
 

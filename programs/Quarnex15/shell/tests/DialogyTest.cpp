@@ -2,7 +2,9 @@
 // answers, the text window's save of every line, and the grid window's
 // table closed with it only when asked.
 
+#include "programs/Quarnex15/shell/SPFerlinVyb.h"
 #include "programs/Quarnex15/shell/SPZobrMemo.h"
+#include "programs/Quarnex15/shell/SP_UrOkr.h"
 #include "programs/Quarnex15/shell/SpDotNaZal.h"
 #include "programs/Quarnex15/shell/U_Grid.h"
 
@@ -15,7 +17,11 @@
 #include "platform/text/CodePage.h"
 #include "platform/ui/ScopedInteraction.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -60,6 +66,44 @@ TEST(TFDotNaZal, ClosedWithoutAButtonItKeepsTheOldDataInTheNewFolder)
     TFDotNaZal smazat(d);
     smazat.findChild<QPushButton *>(QStringLiteral("ButBezZal"))->click();
     EXPECT_EQ(smazat.Volba(), TVolbaZalohy::BezZalohy);
+}
+
+TEST(TS_UrOkr, EveryFieldStartsAtStarAndOnlyVybratConfirmsWhatTheFieldsHold)
+{
+    TS_UrOkr dialog;
+    dialog.show();
+    const TKriteriaVyberu prazdne = dialog.Kriteria();
+    EXPECT_EQ(prazdne.ORG_UR1, "*");
+    EXPECT_EQ(prazdne.Majitele3ha, "*");
+    EXPECT_FALSE(prazdne.VybiratEVL_PO_Zvlst55_56);
+    dialog.findChild<QLineEdit *>(QStringLiteral("Ed_org_UR3"))->setText(QStringLiteral("7"));
+    dialog.findChild<QComboBox *>(QStringLiteral("CombMajitele3ha"))->setCurrentIndex(1);
+    dialog.findChild<QCheckBox *>(QStringLiteral("ChVybiratEVL_PO_Zvlst55_56"))->setChecked(true);
+    dialog.findChild<QPushButton *>(QStringLiteral("Opustit"))->click();
+    EXPECT_FALSE(dialog.Potvrzeno());
+    dialog.show();
+    dialog.findChild<QPushButton *>(QStringLiteral("Vybrat"))->click();
+    EXPECT_TRUE(dialog.Potvrzeno());
+    const TKriteriaVyberu k = dialog.Kriteria();
+    EXPECT_EQ(k.ORG_UR3, "7");
+    EXPECT_EQ(k.Majitele3ha, "Nad 3 ha");
+    EXPECT_TRUE(k.VybiratEVL_PO_Zvlst55_56);
+    dialog.show();
+    EXPECT_FALSE(dialog.Potvrzeno()) << "showing clears the confirmation";
+}
+
+TEST(TFSPFerlinVyb, TheCheckedClassIsTheKindAndTheSpeciesChoiceShowsTwo)
+{
+    TFSPFerlinVyb tridy(false);
+    tridy.show();
+    EXPECT_EQ(tridy.Druh(), 1);
+    tridy.findChild<QRadioButton *>(QStringLiteral("RadioButton4"))->setChecked(true);
+    EXPECT_EQ(tridy.Druh(), 4);
+    TFSPFerlinVyb dreviny(true);
+    dreviny.show();
+    EXPECT_FALSE(dreviny.findChild<QRadioButton *>(QStringLiteral("RadioButton3"))->isVisible());
+    EXPECT_EQ(dreviny.findChild<QRadioButton *>(QStringLiteral("RadioButton2"))->text(),
+              QStringLiteral("soucet zastoupení jehličnanů, DBC a AK >50"));
 }
 
 TEST(TFSPZobrMemo, SavingWritesEveryLineTheFirstToo)
