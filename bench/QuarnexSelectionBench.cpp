@@ -1,19 +1,20 @@
 // Values loaded from a table (NactiHodnotyZTabulky) over the 2,000-compartment
 // synthetic unit: a 20,000-row dBase table of stand-group texts, at most
-// 10 s, the table read once; quoted as a ratio to the identity copy of the
-// same unit into the same empty target (PrevodPopisuTLH without
-// descriptions), measured in the same run.
+// 10 s, the table read once; quoted as a ratio to the frame's identity copy
+// of the same unit into the same empty target (PrevodMezi98 with nothing of
+// its own), measured in the same run.
 
 #include "bench/GenerovanyCelek.h"
 #include "tools/lhcgen/GeneratorCelku.h"
 
-#include "programs/Quarnex15/pipelines/Prevody98.h"
+#include "programs/Quarnex15/pipelines/PrevodMezi98.h"
 #include "programs/Quarnex15/pipelines/RamecPrevodu.h"
 #include "programs/Quarnex15/pipelines/StavovyRadek.h"
 #include "programs/Quarnex15/vyber/NacteniHodnot.h"
 
 #include "forest/database/zdroje/Sp_vyhso.h"
 #include "forest/model/lesodd/E_LesOdd.h"
+#include "forest/model/lesodd/E_LesOddPrepinace.h"
 #include "forest/unit/celek/E_lesCel.h"
 #include "platform/data/Database.h"
 #include "platform/data/Table.h"
@@ -111,10 +112,10 @@ void BM_NactiHodnotyZTabulky(benchmark::State &state)
     Beh(state, [](TRamecPrevodu &ramec) { NactiHodnotyZTabulky(ramec, TabulkaHodnot()); });
 }
 
-/// The baseline: the same copy without values.
+/// The baseline: the same frame's copy without the sorting and the values.
 void BM_KopieMezi98(benchmark::State &state)
 {
-    Beh(state, [](TRamecPrevodu &ramec) { PrevodPopisuTLH(ramec, nullptr); });
+    Beh(state, [](TRamecPrevodu &ramec) { PrevodMezi98(ramec, {}); });
 }
 
 } // namespace

@@ -8,8 +8,12 @@
 
 #include "programs/Quarnex15/opravy/Prochazeni.h"
 
+#include "forest/database/ovr98/Sp_ovr98.h"
+#include "forest/database/radky98/Oddeleni98.h"
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/lesodd/E_LesOddNazvy.h"
+#include "forest/model/rutiny/LesRutiny.h"
+#include "platform/data/Table.h"
 
 #include <QDir>
 
@@ -73,6 +77,61 @@ TEST_F(ZmenaRozdeleniTest, AGroupGoesWholeToItsLargestPieceAndTakesTheNextFreeDe
     EXPECT_EQ(Zpravy(mSada), QStringList());
     EXPECT_EQ(ulozeni, 2) << "once per source compartment that names it";
     EXPECT_EQ(S(Skupiny(cil)), S({"9/a/1/1a", "9/a/1/1b"}));
+}
+
+/// A new element of class T, marked new, as a load would not make it.
+template <class T> T *Novy()
+{
+    T vzor;
+    return static_cast<T *>(vzor.KopieJakoNovy());
+}
+
+TEST_F(ZmenaRozdeleniTest, NumbersFrom100MoveNonForestLandOtherLandAndOtherAreasAndASlashNamesAGroup)
+{
+    {
+        // Stand 1a/1 of the source gets non-forest land 101, other land 550,
+        // other area 901 and stand group 12/1.
+        TOvr98 zdroj(mSada.Data());
+        zdroj.OtevriTabulku(TKomponentaOvr98::TB_LHC).first();
+        const std::unique_ptr<TOddeleni> odd = NactiOddeleni98(QStringLiteral("1"), zdroj, true);
+        ASSERT_NE(odd, nullptr);
+        TPorost *porost = PorostyOddeleni(*odd).first();
+        auto *bezlesi = Novy<TBezlesi>();
+        bezlesi->SetBZL(101);
+        porost->BezlesiMN()->SetNextElement(bezlesi);
+        auto *jiny = Novy<TJinyPozemek>();
+        jiny->SetJP(550);
+        porost->JinyPozemekMN()->SetNextElement(jiny);
+        auto *ostatni = Novy<TOstatni>();
+        ostatni->SetOP(901);
+        porost->OstatniMN()->SetNextElement(ostatni);
+        auto *skupina = Novy<TPorostniSkupina>();
+        skupina->SetPSK(UpravOznaceniPSK(QStringLiteral("12/1")));
+        skupina->SetPlocha(1);
+        porost->PorostniSkupinaMN()->SetNextElement(skupina);
+        ASSERT_TRUE(UlozZmenyOddeleni_DB98(*odd, zdroj, true));
+    }
+    const QString cil = PripravCil(mSada);
+    QList<QStringList> radky;
+    for (const char *skupina : {"101", "550", "901", "12/1"})
+        radky.append({"1", "a", "1", QString::fromLatin1(skupina), "1", "9"});
+    ASSERT_TRUE(mSada.mRamec.Spust(
+        [&] { (void)ZmenaRozdeleniSkupin(mSada.mRamec, Tabulka({"ODDELENI", "DILEC", "POROST", "SKUPINA", "PLOCHA", "NOddeleni"}, radky)); }));
+    EXPECT_EQ(Zpravy(mSada), QStringList());
+    const auto oddeleni = Oddeleni98(cil);
+    ASSERT_EQ(oddeleni.size(), 1u);
+    EXPECT_EQ(oddeleni[0]->ODD(), 9);
+    TPorost *porost = PorostyOddeleni(*oddeleni[0]).first();
+    const auto jmena = [](TEntity *Mnozina, const char *Vlastnost) {
+        QStringList j;
+        for (TElement *e : PrvkyMnoziny<TElement>(Mnozina))
+            j.append(BezMezer(e->GetPropertyAsString(QString::fromLatin1(Vlastnost))));
+        return j;
+    };
+    EXPECT_EQ(jmena(porost->BezlesiMN(), "BZL"), QStringList{"101"});
+    EXPECT_EQ(jmena(porost->JinyPozemekMN(), "JP"), QStringList{"550"});
+    EXPECT_EQ(jmena(porost->OstatniMN(), "OP"), QStringList{"901"});
+    EXPECT_EQ(jmena(porost->PorostniSkupinaMN(), "PSK"), QStringList{"12/1"});
 }
 
 TEST_F(ZmenaRozdeleniTest, RowsThatCannotBeUsedAreToldAndPassedBy)
