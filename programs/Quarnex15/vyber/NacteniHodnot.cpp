@@ -7,10 +7,7 @@
 #include "programs/Quarnex15/pipelines/RamecPrevodu.h"
 
 #include "forest/model/lesodd/E_LesOdd.h"
-#include "forest/model/rutiny/LesRutiny.h"
 #include "platform/ui/Interaction.h"
-
-#include <QFileInfo>
 
 #include <array>
 #include <memory>
@@ -135,7 +132,6 @@ private:
     const TUzivatelskaTabulka::TRadek &mRadek;
     std::array<std::pair<bool, TElement *>, 9> mPrvky{};
 };
-
 
 /// The property a cell is written through: the stand's note lines are a
 /// list, which takes a text through its text form (lines split at "@$&").

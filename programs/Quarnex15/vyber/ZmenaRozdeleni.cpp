@@ -18,8 +18,6 @@
 #include "platform/data/CommitGroup.h"
 #include "platform/ui/Interaction.h"
 
-#include <QFileInfo>
-
 #include <map>
 #include <memory>
 
@@ -310,7 +308,6 @@ int ZmenRozdeleni(TRamecPrevodu &Ramec, const QString &Soubor, TDruh Druh)
     cil.Potvrd();
     return ulozeni;
 }
-
 
 } // namespace
 

@@ -10,6 +10,7 @@
 #include "programs/Quarnex15/opravy/Prochazeni.h"
 
 #include "forest/database/tests/PorovnaniStromu.h"
+#include "forest/model/lesmiry/E_LesOddNarizeni.h"
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/lesodd/E_LesOddNazvy.h"
 
@@ -149,6 +150,57 @@ TEST(VyberyOddeleni, EmptyStandsAndSubCompartmentsGo)
     VyberDleKatastru(*odd, 1);
     OdstranPrazdnePorostyADilce(*odd);
     EXPECT_TRUE(PrvkyMnoziny<TDilec>(odd->DilecMN()).isEmpty());
+}
+
+/// A stand group of one storey (management set, age, reduced area, species
+/// lines) in a stand of its own; its compartment.
+TOddeleni &SkupinaSEtazi(TLHC &Lhc, double Plocha, int HS, int Vek, double EtazPP,
+                         std::initializer_list<std::pair<const char *, int>> Dreviny)
+{
+    TPorost *porost = Lhc.AktualniPorostVzdy();
+    porost->PorostniSkupinaMN()->SetNovyPrvek(QStringLiteral("1"));
+    TPorostniSkupina *s = porost->AktualniPorostniSkupina();
+    s->SetPSK(QStringLiteral("1"));
+    s->SetPlocha(Plocha);
+    s->SetPropertyAsString("EVL_KOD", QStringLiteral("4711"));
+    s->EtazMN()->SetNovyPrvek(QStringLiteral("1"));
+    TEtaz *e = s->EtazMN()->Etaz();
+    e->SetETAZ(QStringLiteral("1"));
+    e->SetPropertyAsInteger("HS", HS);
+    e->SetPropertyAsInteger("VEK", Vek);
+    e->SetPropertyAsInteger("ZAKM", 10);
+    e->SetPropertyAsString("ETAZ_PP", QString::number(EtazPP));
+    for (const auto &[kod, zast] : Dreviny) {
+        e->DrevinaMN()->SetNovyPrvek(QString::fromLatin1(kod));
+        e->AktualniDrevina()->SetDR_ZKR(QString::fromLatin1(kod));
+        e->AktualniDrevina()->SetPropertyAsInteger("ZAST", zast);
+    }
+    return *porost->OwnerDilec()->OwnerOddeleni();
+}
+
+TEST(VyberyOddeleni, TheDecreeGroupsTheCappedPrevailingLineAndTheHalfAreaBoundary)
+{
+    const platform::ui::ScopedInteraction ui;
+    for (const auto &[hs, minimum] : {std::pair{251, 20}, std::pair{241, 20}, std::pair{131, 15}}) {
+        TLHC lhc;
+        TOddeleni &odd = SkupinaSEtazi(lhc, 1, hs, 10, 1, {});
+        EXPECT_EQ(PozadovanyPodilMZD(*EtazeOddeleni(odd).first()), minimum) << hs;
+    }
+    {
+        // Beech 60 prevails in group 23 (minimum 25): it counts 35, 10 above.
+        TLHC lhc;
+        TOddeleni &odd = SkupinaSEtazi(lhc, 1, 231, 10, 1, {{"BK", 60}, {"SM", 40}});
+        EXPECT_EQ(PodilMZDNadMinimem(*EtazeOddeleni(odd).first()), 10);
+        OmezNaPasmoMZD(odd, 1, 0);
+        EXPECT_EQ(SkupinyOddeleni(odd).size(), 1) << "class 1";
+    }
+    for (const auto &[etazPP, zustava] : {std::pair{0.749, true}, std::pair{0.748, false}}) {
+        // Half the group's 1.5 ha less 0.001 is enough.
+        TLHC lhc;
+        TOddeleni &odd = SkupinaSEtazi(lhc, 1.5, 255, 120, etazPP, {});
+        OmezNaZachovaniHS(odd, 0);
+        EXPECT_EQ(SkupinyOddeleni(odd).size(), zustava ? 1 : 0) << etazPP;
+    }
 }
 
 class VyberyDleKriteriiTest : public ::testing::Test
