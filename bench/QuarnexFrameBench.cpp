@@ -9,7 +9,7 @@
 //   alone (one commit per table, without the frame and the working copy).
 
 #include "bench/AplikaceBenchmarku.h"
-#include "bench/GenerovanyCelek.h"
+#include "bench/CelekQuarnexu.h"
 #include "tools/lhcgen/GeneratorCelku.h"
 #include "tools/lhcgen/GeneratorCelku97.h"
 
@@ -40,37 +40,8 @@
 
 namespace {
 
-constexpr int Oddeleni = 2000;
-
-/// The synthetic suite, written once per process.
-const QString &Sada()
-{
-    static const QString sada = [] {
-        const QString cesta = lesodd_bench::SlozkaCelku(QStringLiteral("quarnex%1").arg(Oddeleni));
-        if (!QFileInfo::exists(QDir(lhcgen::SlozkaDat(cesta)).filePath(QStringLiteral("ODDELENI.DB"))))
-            lesodd_bench::GenerujCelek(cesta, Oddeleni);
-        return cesta;
-    }();
-    return sada;
-}
-
-/// A folder of empty stand tables beside the unit's data folder, for the
-/// identity copy's target; DataNacist names the unit, DATA the target.
-QString PrazdnyCil()
-{
-    // A new interaction session forgets the places: set them again.
-    NastavMistaVyhledavani({Sada(), Sada(), Sada()});
-    const QString cil = QFileInfo(lhcgen::SlozkaDat(Sada())).path() + QStringLiteral("/cil");
-    QDir(cil).removeRecursively();
-    QDir().mkpath(cil);
-    const QDir sablona(QDir(Sada()).filePath(QStringLiteral("PRAZDDATA/ZDROJ")));
-    for (const QString &soubor : sablona.entryList(QDir::Files))
-        QFile::copy(sablona.filePath(soubor), QDir(cil).filePath(soubor));
-    platform::text::IniFile vqv(QDir(Sada()).filePath(QStringLiteral("vqv.ini")));
-    vqv.writeString(QStringLiteral("DATABASE"), QStringLiteral("DataNacist"), QStringLiteral("PATH=\\zuv\\data\\zdroj"));
-    vqv.writeString(QStringLiteral("DATABASE"), QStringLiteral("DATA"), QStringLiteral("PATH=\\zuv\\data\\cil"));
-    return cil;
-}
+using quarnex_bench::PrazdnyCil;
+using quarnex_bench::Sada;
 
 /// Empty older tables in a suite folder of their own; their data folder.
 QString PrazdneTabulky97(const QTemporaryDir &Koren)

@@ -4,8 +4,7 @@
 // of the same unit into the same empty target (PrevodMezi98 with nothing of
 // its own), measured in the same run.
 
-#include "bench/GenerovanyCelek.h"
-#include "tools/lhcgen/GeneratorCelku.h"
+#include "bench/CelekQuarnexu.h"
 
 #include "programs/Quarnex15/pipelines/PrevodMezi98.h"
 #include "programs/Quarnex15/pipelines/RamecPrevodu.h"
@@ -30,19 +29,10 @@
 
 namespace {
 
-constexpr int Oddeleni = 2000;
-constexpr int RadkuNaOddeleni = 10;
+using quarnex_bench::Oddeleni;
+using quarnex_bench::Sada;
 
-const QString &Sada()
-{
-    static const QString sada = [] {
-        const QString cesta = lesodd_bench::SlozkaCelku(QStringLiteral("quarnex%1").arg(Oddeleni));
-        if (!QFileInfo::exists(QDir(lhcgen::SlozkaDat(cesta)).filePath(QStringLiteral("ODDELENI.DB"))))
-            lesodd_bench::GenerujCelek(cesta, Oddeleni);
-        return cesta;
-    }();
-    return sada;
-}
+constexpr int RadkuNaOddeleni = 10;
 
 /// The value table beside the unit: ten stand groups of every compartment.
 const QString &TabulkaHodnot()
@@ -72,23 +62,6 @@ const QString &TabulkaHodnot()
     return soubor;
 }
 
-/// An empty target beside the unit's data folder; DataNacist names the
-/// unit, DATA the target, and no chooser is shown.
-void PrazdnyCil()
-{
-    NastavMistaVyhledavani({Sada(), Sada(), Sada()});
-    const QString cil = QFileInfo(lhcgen::SlozkaDat(Sada())).path() + QStringLiteral("/cil");
-    QDir(cil).removeRecursively();
-    QDir().mkpath(cil);
-    const QDir sablona(QDir(Sada()).filePath(QStringLiteral("PRAZDDATA/ZDROJ")));
-    for (const QString &soubor : sablona.entryList(QDir::Files))
-        QFile::copy(sablona.filePath(soubor), QDir(cil).filePath(soubor));
-    platform::text::IniFile vqv(QDir(Sada()).filePath(QStringLiteral("vqv.ini")));
-    vqv.writeString(QStringLiteral("DATABASE"), QStringLiteral("DataNacist"), QStringLiteral("PATH=\\zuv\\data\\zdroj"));
-    vqv.writeString(QStringLiteral("DATABASE"), QStringLiteral("DATA"), QStringLiteral("PATH=\\zuv\\data\\cil"));
-    vqv.writeString(QStringLiteral("DATABASE"), QStringLiteral("MANAGER"), QStringLiteral("NE"));
-}
-
 void Beh(benchmark::State &state, const std::function<void(TRamecPrevodu &)> &Prevod)
 {
     RegisterLesOddClasses();
@@ -96,7 +69,9 @@ void Beh(benchmark::State &state, const std::function<void(TRamecPrevodu &)> &Pr
     const platform::ui::ScopedInteraction ui;
     for (auto _ : state) {
         state.PauseTiming();
-        PrazdnyCil();
+        quarnex_bench::PrazdnyCil();
+        platform::text::IniFile(QDir(Sada()).filePath(QStringLiteral("vqv.ini")))
+            .writeString(QStringLiteral("DATABASE"), QStringLiteral("MANAGER"), QStringLiteral("NE"));
         TLesniCelek celek;
         TStavovyRadek stav({}, false);
         TRamecPrevodu ramec(celek, stav);
