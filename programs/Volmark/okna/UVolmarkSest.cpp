@@ -6,6 +6,7 @@
 #include "platform/canvas/PrintJob.h"
 #include "platform/canvas/RecordingCanvas.h"
 #include "platform/canvas/ReportRows.h"
+#include "platform/canvas/StrankovaniSestavy.h"
 
 using namespace platform::canvas;
 
@@ -106,21 +107,6 @@ BandReport SestavaPorostu(bool sKomentarem)
         s.detail.items.append(
             Pole(c.Pole, c.Vlevo, c.Sirka, c.Maska, c.Vlevo == 0 ? ItemAlign::Left : ItemAlign::Right));
     return s;
-}
-
-TRozmerySestavy RozmerySestavy(const BandReport &s)
-{
-    TRozmerySestavy r;
-    r.Stranka = s.page.sheetMm().height();
-    r.Horni = s.page.marginsMm.top();
-    r.Dolni = s.page.marginsMm.bottom();
-    r.Titul = s.title.height;
-    r.Hlavicka = s.columnHeader.height;
-    r.Radek = s.detail.height;
-    r.Paticka = s.pageFooter.height;
-    r.HlavickaPorostu = s.groups.last().header.height;
-    r.PatickaPorostu = s.groups.last().footer.height;
-    return r;
 }
 
 ReportRows RadkySestavyPorostu(platform::data::Database &db, int od, int po, const BandReport &sestava)
