@@ -9,6 +9,8 @@
 
 #include <algorithm>
 
+namespace sorbel {
+
 void TFSorKoef::NactiKoeficienty(platform::data::Database &db)
 {
     mDreviny.clear();
@@ -100,3 +102,5 @@ int KodDreviny(const std::vector<TDrevinaSeznamu> &seznam, const QString &zkratk
             return d.NKOD;
     return 0;
 }
+
+} // namespace sorbel

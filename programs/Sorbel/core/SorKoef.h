@@ -9,6 +9,8 @@ namespace platform::data {
 class Database;
 }
 
+namespace sorbel {
+
 // The form-height coefficients of the relascope program: per species of its
 // species list the rows of the coefficient table, the form height JVT of a
 // species at an age and a mean stem, the volume group whose table-stock
@@ -85,3 +87,5 @@ struct TDrevinaSeznamu
 
 /// The numeric code of an abbreviation in Sor_drev; 0 when it has none.
 [[nodiscard]] int KodDreviny(const std::vector<TDrevinaSeznamu> &seznam, const QString &zkratka);
+
+} // namespace sorbel

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <numbers>
 
+namespace sorbel {
+
 namespace {
 
 /// The largest point number the 16-bit column STANOVISKO holds.
@@ -294,3 +296,5 @@ void TSorZapisnik::ZrusDrevinu(int drevina)
     VycistiPrazdneSloupce();
     Prepocti();
 }
+
+} // namespace sorbel

@@ -5,6 +5,8 @@
 
 #include <vector>
 
+namespace sorbel {
+
 class TFSorKoef;
 
 // The relascope notebook of one stand without its window: the four string
@@ -106,3 +108,5 @@ private:
     QStringList mRadekG;
     QStringList mRadekVys;
 };
+
+} // namespace sorbel

@@ -19,6 +19,8 @@
 #include <set>
 #include <tuple>
 
+namespace sorbel {
+
 using platform::data::DataError;
 using platform::data::Database;
 using platform::data::FieldDef;
@@ -548,3 +550,5 @@ void NactiZapisnik(Database &db, TSorZapisnik &z, int klic)
     z.SpoctiZasobuNaHa();
     z.Zmeneno = false;
 }
+
+} // namespace sorbel

@@ -11,6 +11,8 @@ namespace platform::data {
 class Database;
 class Table;
 }
+namespace sorbel {
+
 class TSorZapisnik;
 struct TDrevinaSeznamu;
 
@@ -101,3 +103,5 @@ void UlozAVypocti(platform::data::Database &db, TSorZapisnik &zapisnik, int klic
 
 /// Fills the notebook with the stored points of `klic` and recomputes it.
 void NactiZapisnik(platform::data::Database &db, TSorZapisnik &zapisnik, int klic);
+
+} // namespace sorbel

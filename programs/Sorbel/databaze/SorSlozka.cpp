@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+namespace sorbel {
+
 namespace {
 
 const QString SekceDat = QStringLiteral("DataBase");
@@ -36,10 +38,11 @@ bool TSorSlozka::Start()
     const bool nastaveniJe = QFileInfo::exists(mSouborNastaveni);
     if (nastaveniJe) {
         const platform::text::IniFile ini(mSouborNastaveni);
-        const QString cesta = ini.readString(SekceDat, KlicCesty, mAdresarProgramu);
+        mCestaNastaveni = ini.readString(SekceDat, KlicCesty, mAdresarProgramu);
         // Settings may hold Windows paths; a relative one is the program folder's.
-        mAdresarDat = QDir::cleanPath(
-            platform::text::PathResolver(platform::text::Places::driveRoot()).resolve(cesta, mAdresarProgramu));
+        mAdresarDat = QDir::cleanPath(platform::text::PathResolver(platform::text::Places::driveRoot())
+                                          .resolve(mCestaNastaveni, mAdresarProgramu));
+        mSlozkaNastaveni = mAdresarDat;
         mStanoviska = ini.readString(SekceVkladani, KlicVkladani, VkladaniStanoviska) == VkladaniStanoviska;
     }
     QString slozka = mAdresarDat;
@@ -100,7 +103,9 @@ void TSorSlozka::PouzijSlozku(const QString &slozka, bool prazdna)
         ZalozTabulky(*mData);
     mVychoziLHC = UpgradeStruktury(*mData);
     mAdresarDat = slozka;
-    platform::text::IniFile(mSouborNastaveni).writeString(SekceDat, KlicCesty, mAdresarDat);
+    // The folder the settings named keeps the settings' own spelling.
+    platform::text::IniFile(mSouborNastaveni)
+        .writeString(SekceDat, KlicCesty, slozka == mSlozkaNastaveni ? mCestaNastaveni : slozka);
 }
 
 void TSorSlozka::UlozVkladani(bool stanoviska) const
@@ -115,3 +120,5 @@ platform::data::Database &TSorSlozka::Data() const
         throw platform::data::DataError(QStringLiteral("Adresář s daty není vybrán."));
     return *mData;
 }
+
+} // namespace sorbel

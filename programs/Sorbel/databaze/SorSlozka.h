@@ -10,6 +10,8 @@ namespace platform::data {
 class Database;
 }
 
+namespace sorbel {
+
 // The data folder of the relascope program: the one Sorbel.ini names
 // ([DataBase] Path) when the file exists and the folder holds complete
 // tables, else one the user picks by a table file in it; an empty folder
@@ -55,8 +57,13 @@ private:
     QString mSouborNastaveni;
     QString mAdresarProgramu;
     QString mAdresarDat;
+    /// The folder as Sorbel.ini names it, and the folder that names.
+    QString mCestaNastaveni;
+    QString mSlozkaNastaveni;
     bool mStanoviska = true;
     TVychoziLHC mVychoziLHC;
     std::unique_ptr<platform::data::Database> mProgram;
     std::unique_ptr<platform::data::Database> mData;
 };
+
+} // namespace sorbel

@@ -17,6 +17,8 @@
 #include <memory>
 #include <tuple>
 
+namespace sorbel {
+
 using platform::office::CellStyle;
 using platform::office::Worksheet;
 
@@ -240,3 +242,5 @@ QStringList UlozDoExcelu(platform::data::Database &db, const QString &adresarDat
     }
     return zapsane;
 }
+
+} // namespace sorbel

@@ -7,6 +7,8 @@ namespace platform::data {
 class Database;
 }
 
+namespace sorbel {
+
 // "Uložení dat do excelu": every used stand with a notebook on a sheet of
 // its own (the taken-in stems per point and species, the measured means and
 // the stand's results), 256 sheets to a workbook Sorbel001.xlsx,
@@ -22,3 +24,5 @@ inline constexpr int ListuSesitu = 256;
 /// export at once without writing the unfinished workbook, a workbook that
 /// cannot be written is told and the export goes on. The files written.
 QStringList UlozDoExcelu(platform::data::Database &db, const QString &adresarDat);
+
+} // namespace sorbel

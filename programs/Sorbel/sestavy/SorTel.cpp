@@ -15,6 +15,8 @@
 #include <map>
 #include <tuple>
 
+namespace sorbel {
+
 using namespace platform::canvas;
 
 namespace {
@@ -217,3 +219,5 @@ void TiskVsech(platform::data::Database &db, bool sKomentarem)
     StrankujPorosty(db, sestava);
     Nahled(sestava, db, 0, 2147483647);
 }
+
+} // namespace sorbel

@@ -11,6 +11,8 @@ namespace platform::data {
 class Database;
 }
 
+namespace sorbel {
+
 // The printed stand results of the relascope program: the rows of SorSest
 // joined to their stand, the page each stand starts on (a stand never split
 // between two pages) and the banded layout with or without the stand's
@@ -35,3 +37,5 @@ void StrankujPorosty(platform::data::Database &db, const platform::canvas::BandR
 /// stands, paged first. Both show the print preview.
 void TiskPorostu(platform::data::Database &db, int klic, bool sKomentarem);
 void TiskVsech(platform::data::Database &db, bool sKomentarem);
+
+} // namespace sorbel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "programs/Sorbel/core/SorKoef.h"
+#include "forest/mensuration/Ladeni.h"
 #include "platform/data/Database.h"
 #include "platform/data/FieldDef.h"
 #include "platform/data/Table.h"
@@ -20,10 +21,13 @@ struct TRadekKoef
 };
 
 /// Writes Sor_drev and Sor_Koef into `db`'s folder: a species per distinct
-/// abbreviation (its coefficient species numbered in order), then the rows.
+/// abbreviation (its coefficient species numbered in order, its name the
+/// calipering program's), then the rows.
 inline void ZapisKoeficienty(platform::data::Database &db, const std::vector<TRadekKoef> &radky)
 {
     using platform::data::FieldType;
+    using sorbel::SorDrev;
+    using sorbel::SorKoefTab;
     const platform::data::FieldDefs poleDrev{{QStringLiteral("CKOD"), FieldType::String, 3, 0},
                                              {QStringLiteral("NKOD"), FieldType::Integer, 2, 0},
                                              {QStringLiteral("POPIS_CS"), FieldType::String, 40, 0},
@@ -44,7 +48,8 @@ inline void ZapisKoeficienty(platform::data::Database &db, const std::vector<TRa
             drev->append();
             drev->setValue(u"CKOD", zkratka);
             drev->setValue(u"NKOD", r.Nkod);
-            drev->setValue(u"POPIS_CS", zkratka.toLower());
+            const QString jmeno = DrevJmCs(zkratka);
+            drev->setValue(u"POPIS_CS", jmeno.isEmpty() ? zkratka.toLower() : jmeno);
             drev->setValue(u"CKOD_SOR", zkratka);
             drev->setValue(u"NKOD_SOR", zkratky.size());
             drev->post();

@@ -7,6 +7,8 @@
 
 #include <QTemporaryDir>
 
+using namespace sorbel;
+
 namespace {
 
 TEST(CisloZTextu, BlankOrUnreadableTextGivesTheDefault)

@@ -11,6 +11,8 @@
 #include <cmath>
 #include <numbers>
 
+using namespace sorbel;
+
 namespace {
 
 class SorZapisnik : public testing::Test

@@ -16,6 +16,8 @@
 #include <cmath>
 #include <numbers>
 
+using namespace sorbel;
+
 namespace {
 
 using platform::data::Database;

@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+using namespace sorbel;
+
 namespace {
 
 using platform::ui::ScriptedInteraction;

@@ -21,6 +21,7 @@ struct TPorostTestu
 /// The stands in one commit, keys from 1 in order.
 inline void ZapisPorosty(platform::data::Database &db, const std::vector<TPorostTestu> &porosty)
 {
+    using namespace sorbel;
     auto por = db.openTable(SorPor);
     auto zap = db.openTable(SorZap);
     auto sest = db.openTable(SorSest);

@@ -18,6 +18,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+using namespace sorbel;
+
 namespace {
 
 using platform::data::Database;

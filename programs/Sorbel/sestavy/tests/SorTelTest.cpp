@@ -16,6 +16,8 @@
 
 #include <map>
 
+using namespace sorbel;
+
 namespace {
 
 using platform::data::Database;
