@@ -1,6 +1,7 @@
 #include "platform/canvas/StrankovaniSestavy.h"
 
 #include "platform/canvas/BandReport.h"
+#include "platform/canvas/ReportRows.h"
 
 namespace platform::canvas {
 
@@ -37,6 +38,16 @@ TRozmerySestavy RozmerySestavy(const BandReport &s)
         r.PatickaPorostu = s.groups.last().footer.height;
     }
     return r;
+}
+
+ReportGroup SkupinaStranky(const QString &pole)
+{
+    ReportGroup stranka;
+    stranka.key = [pole](const ReportRow &r) { return r.value(pole); };
+    // A band that takes no room but starts the page.
+    stranka.header.height = 0.01;
+    stranka.header.forceNewPage = true;
+    return stranka;
 }
 
 } // namespace platform::canvas

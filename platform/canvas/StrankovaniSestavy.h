@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QString>
+
 #include <vector>
 
 namespace platform::canvas {
 
 class BandReport;
+struct ReportGroup;
 
 // The paging of a stand report before it prints: every stand is a block of
 // its header, a row per line and its footer, never split between two pages,
@@ -33,5 +36,9 @@ struct TRozmerySestavy
 /// The heights of a layout whose last group is the stand: the sheet, its
 /// margins and the bands, in millimetres.
 [[nodiscard]] TRozmerySestavy RozmerySestavy(const BandReport &sestava);
+
+/// The group that opens a new sheet wherever the stored page `pole` of the
+/// rows changes: the outermost group of a paged report.
+[[nodiscard]] ReportGroup SkupinaStranky(const QString &pole);
 
 } // namespace platform::canvas

@@ -3,8 +3,8 @@
 #include "programs/Sorbel/databaze/SorData.h"
 #include "platform/data/Database.h"
 #include "platform/data/Table.h"
-#include "platform/office/CellStyle.h"
 #include "platform/office/OfficeError.h"
+#include "platform/office/SheetFormats.h"
 #include "platform/office/Workbook.h"
 #include "platform/office/Xlsx.h"
 #include "platform/ui/Interaction.h"
@@ -19,7 +19,6 @@
 
 namespace sorbel {
 
-using platform::office::CellStyle;
 using platform::office::Worksheet;
 
 namespace {
@@ -78,30 +77,7 @@ TDataPorostu NactiData(platform::data::Database &db)
     return d;
 }
 
-/// A number with `mist` decimals; zero and negative values keep the default
-/// format.
-void Cislo(Worksheet &list, int radek, int sloupec, double hodnota, int mist)
-{
-    list.setNumber(radek, sloupec, hodnota);
-    if (hodnota > 0) {
-        CellStyle s = list.style(radek, sloupec);
-        s.numberFormat = QStringLiteral("#0") + (mist > 0 ? QStringLiteral(".") + QString(mist, QLatin1Char('0')) : QString());
-        list.setStyle(radek, sloupec, s);
-    }
-}
-
-/// Every used cell in the font "Arial CE" of the size and style of A1.
-void PismoListu(Worksheet &list)
-{
-    const platform::office::Font a1 = list.style(1, 1).font;
-    for (int r = 1; r <= list.lastRow(); ++r)
-        for (int c = 1; c <= list.lastColumn(); ++c) {
-            CellStyle s = list.style(r, c);
-            s.font = a1;
-            s.font.name = QStringLiteral("Arial CE");
-            list.setStyle(r, c, s);
-        }
-}
+constexpr auto Cislo = &platform::office::setNumberWithDecimals;
 
 /// The sheet's name: the stand's number and designation, without the
 /// characters a sheet name cannot hold, at most 31 characters.
@@ -178,7 +154,7 @@ void ListPorostu(Worksheet &list, const TPorost &p, int n, const std::vector<TZa
         Cislo(list, l + 2, n + 2 * v.Poradi + 4, v.VYSKA, 2);
         Cislo(list, l + 3, n + 2 * v.Poradi + 4, v.JVT, 2);
     }
-    PismoListu(list);
+    platform::office::setSheetFont(list, QStringLiteral("Arial CE"));
 }
 
 /// Writes the workbook; a failure is told and the export goes on.

@@ -5,6 +5,7 @@
 #include "platform/canvas/PrintDialogs.h"
 #include "platform/canvas/PrintJob.h"
 #include "platform/canvas/RecordingCanvas.h"
+#include "platform/canvas/ReportColumns.h"
 #include "platform/canvas/ReportRows.h"
 #include "platform/canvas/StrankovaniSestavy.h"
 #include "platform/data/CommitGroup.h"
@@ -52,18 +53,7 @@ Font Arial(int velikost, FontStyles styl = {})
     return Font{QStringLiteral("Arial CE"), velikost, styl};
 }
 
-/// A column of the species rows: its header, field, mask, left edge and
-/// width in mm.
-struct TSloupec
-{
-    const char *Hlavicka;
-    const char *Pole;
-    const char *Maska;
-    double Vlevo;
-    double Sirka;
-};
-
-constexpr TSloupec Sloupce[] = {
+constexpr ReportColumn Sloupce[] = {
     {"Dřev.", "DR_ZKR", "", 0, 12},           {"Zast.%", "DR_ZAST", "0.", 12, 13},
     {"G/ha", "GHA", "0.00", 25, 15},           {"D", "TLOUSTKA", "0.", 40, 10},
     {"H", "VYSKA", "0.", 50, 10},              {"JVT", "JVT", "0.00", 60, 14},
@@ -76,10 +66,7 @@ constexpr TSloupec Sloupce[] = {
 /// The fields summed in a stand's footer.
 constexpr const char *Soucty[] = {"DR_PLO_RED", "DR_PLO", "DR_ZAS_J", "DR_ZAS_L", "DR_ZAS_CEL"};
 
-ReportItem Pole(const char *jmeno, double vlevo, double sirka, const char *maska, ItemAlign zarovnani)
-{
-    return fieldItem(QString::fromLatin1(jmeno), vlevo, zarovnani, QString::fromLatin1(maska)).wide(sirka);
-}
+constexpr auto Pole = &columnField;
 
 ReportItem Popisek(const char *text, double vlevo)
 {
@@ -159,17 +146,8 @@ BandReport SestavaSorbelu(bool sKomentarem)
                          .wide(190)
                          .withFont(Arial(12, FontStyle::Bold))};
     s.columnHeader.height = 7;
-    for (const TSloupec &c : Sloupce)
-        s.columnHeader.items.append(textItem(QString::fromUtf8(c.Hlavicka), c.Vlevo, ItemAlign::Right)
-                                        .wide(c.Sirka)
-                                        .withFont(Arial(8, FontStyle::Bold)));
-    s.columnHeader.items.first().align = ItemAlign::Left;
-
-    // Each page the paging gave opens a new sheet.
-    ReportGroup stranka;
-    stranka.key = [](const ReportRow &r) { return r.value(u"STRANKA"); };
-    stranka.header.height = 0.01;
-    stranka.header.forceNewPage = true;
+    s.detail.height = 5;
+    addColumns(s, Sloupce, Arial(8, FontStyle::Bold));
 
     ReportGroup porost;
     porost.key = [](const ReportRow &r) { return r.value(u"KLIC"); };
@@ -190,21 +168,12 @@ BandReport SestavaSorbelu(bool sKomentarem)
         i.font = Arial(8, FontStyle::Bold);
     porost.footer.height = 6;
     porost.footer.items = {Popisek("Celkem", 0)};
-    for (const char *pole : Soucty)
-        for (const TSloupec &c : Sloupce)
-            if (QLatin1StringView(c.Pole) == QLatin1StringView(pole))
-                porost.footer.items.append(
-                    sumItem(QString::fromLatin1(pole), c.Vlevo, ItemAlign::Right, QString::fromLatin1(c.Maska))
-                        .wide(c.Sirka));
+    addColumnSums(porost.footer, Sloupce, Soucty);
     if (sKomentarem)
         porost.footer.items.append(Pole("KOMENT", 0, 190, "", ItemAlign::Left).at(6).wrapped());
     porost.footer.dottedRules = {0.5};
-    s.groups = {stranka, porost};
-
-    s.detail.height = 5;
-    for (const TSloupec &c : Sloupce)
-        s.detail.items.append(
-            Pole(c.Pole, c.Vlevo, c.Sirka, c.Maska, c.Vlevo == 0 ? ItemAlign::Left : ItemAlign::Right));
+    // Each page the paging gave opens a new sheet.
+    s.groups = {SkupinaStranky(QStringLiteral("STRANKA")), porost};
     return s;
 }
 
