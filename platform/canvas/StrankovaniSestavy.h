@@ -2,11 +2,13 @@
 
 #include <QString>
 
+#include <span>
 #include <vector>
 
 namespace platform::canvas {
 
 class BandReport;
+struct ReportColumn;
 struct ReportGroup;
 
 // The paging of a stand report before it prints: every stand is a block of
@@ -40,5 +42,14 @@ struct TRozmerySestavy
 /// The group that opens a new sheet wherever the stored page `pole` of the
 /// rows changes: the outermost group of a paged report.
 [[nodiscard]] ReportGroup SkupinaStranky(const QString &pole);
+
+/// The layout of a stand report (A4 portrait, millimetres, "Arial CE" of
+/// `pismo` points): the title, the columns of the species rows, a new sheet
+/// at every stored page (STRANKA) and a group per stand (KLIC) with its
+/// designation, age, area, stocking and description above its rows and
+/// "Celkem" with the sums of `soucty` below them, with the stand's comment
+/// (KOMENT) when asked for.
+[[nodiscard]] BandReport SestavaPorostu(const QString &titul, int pismo, std::span<const ReportColumn> sloupce,
+                                        std::span<const char *const> soucty, bool sKomentarem);
 
 } // namespace platform::canvas

@@ -48,11 +48,6 @@ std::map<int, std::vector<std::pair<qint64, QVariantList>>> VysledkyPorostu(plat
     return vysledky;
 }
 
-Font Arial(int velikost, FontStyles styl = {})
-{
-    return Font{QStringLiteral("Arial CE"), velikost, styl};
-}
-
 constexpr ReportColumn Sloupce[] = {
     {"Dřev.", "DR_ZKR", "", 0, 12},           {"Zast.%", "DR_ZAST", "0.", 12, 13},
     {"G/ha", "GHA", "0.00", 25, 15},           {"D", "TLOUSTKA", "0.", 40, 10},
@@ -65,13 +60,6 @@ constexpr ReportColumn Sloupce[] = {
 
 /// The fields summed in a stand's footer.
 constexpr const char *Soucty[] = {"DR_PLO_RED", "DR_PLO", "DR_ZAS_J", "DR_ZAS_L", "DR_ZAS_CEL"};
-
-constexpr auto Pole = &columnField;
-
-ReportItem Popisek(const char *text, double vlevo)
-{
-    return textItem(QString::fromUtf8(text), vlevo, ItemAlign::Left);
-}
 
 void Nahled(const BandReport &sestava, platform::data::Database &db, int od, int po)
 {
@@ -139,42 +127,8 @@ void StrankujPorosty(platform::data::Database &db, const BandReport &sestava)
 
 BandReport SestavaSorbelu(bool sKomentarem)
 {
-    BandReport s;
-    s.font = Arial(8);
-    s.title.height = 10;
-    s.title.items = {textItem(QStringLiteral("Zásoby porostů podle relaskopických zápisníků"), 0, ItemAlign::Center)
-                         .wide(190)
-                         .withFont(Arial(12, FontStyle::Bold))};
-    s.columnHeader.height = 7;
-    s.detail.height = 5;
-    addColumns(s, Sloupce, Arial(8, FontStyle::Bold));
-
-    ReportGroup porost;
-    porost.key = [](const ReportRow &r) { return r.value(u"KLIC"); };
-    porost.header.height = 7;
-    porost.header.items = {
-        Popisek("LHC", 0),      Pole("LHC_KOD", 8, 14, "", ItemAlign::Left),
-        Popisek("Odd.", 24),    Pole("ODD", 32, 8, "", ItemAlign::Left),
-        Pole("DIL", 40, 4, "", ItemAlign::Left),
-        Pole("POR", 44, 4, "", ItemAlign::Left),
-        Popisek("PSK", 50),     Pole("PSK", 58, 16, "", ItemAlign::Left),
-        Popisek("Etáž", 76),    Pole("ETAZ", 84, 8, "", ItemAlign::Left),
-        Popisek("Věk", 94),     Pole("VEK", 102, 8, "", ItemAlign::Left),
-        Popisek("Plocha", 112), Pole("PLOCHA", 124, 14, "0.00", ItemAlign::Right),
-        Popisek("Zakm.", 142),  Pole("ZAKM", 152, 10, "0.00", ItemAlign::Right),
-        Pole("POPIS", 164, 26, "", ItemAlign::Left),
-    };
-    for (ReportItem &i : porost.header.items)
-        i.font = Arial(8, FontStyle::Bold);
-    porost.footer.height = 6;
-    porost.footer.items = {Popisek("Celkem", 0)};
-    addColumnSums(porost.footer, Sloupce, Soucty);
-    if (sKomentarem)
-        porost.footer.items.append(Pole("KOMENT", 0, 190, "", ItemAlign::Left).at(6).wrapped());
-    porost.footer.dottedRules = {0.5};
-    // Each page the paging gave opens a new sheet.
-    s.groups = {SkupinaStranky(QStringLiteral("STRANKA")), porost};
-    return s;
+    return SestavaPorostu(QStringLiteral("Zásoby porostů podle relaskopických zápisníků"), 8, Sloupce, Soucty,
+                          sKomentarem);
 }
 
 void TiskPorostu(platform::data::Database &db, int klic, bool sKomentarem)
