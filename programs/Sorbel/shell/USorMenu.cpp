@@ -2,6 +2,7 @@
 
 #include "programs/Sorbel/databaze/SorSlozka.h"
 #include "programs/Sorbel/sestavy/SorExc.h"
+#include "programs/Sorbel/shell/USorZCel.h"
 #include "programs/Sorbel/shell/USorZap.h"
 #include "programs/Sorbel/shell/UVybPor.h"
 #include "forest/ui/nastroje/SpustProgram.h"
@@ -39,7 +40,17 @@ bool TFSorMenu::FormShow()
         return false;
     mSeznam = std::make_unique<TFVybPor>(*mSlozka, this);
     mZapisnik = std::make_unique<TFSorZap>(mSlozka->Data(), mKoeficienty, this);
+    mCelkovy = std::make_unique<TFSorZCel>(mSlozka->Data(), this);
     mSeznam->NaOtevreni([this](int klic) { OtevriZapisnik(klic); });
+    mSeznam->NaNovem([this](int klic) {
+        // "Celkove": a new stand opens in the whole-stand view.
+        if (mSeznam->Stanoviska()->isChecked()) {
+            OtevriZapisnik(klic);
+        } else {
+            mCelkovy->Otevri(klic);
+            mCelkovy->show();
+        }
+    });
     mZapisnik->NaZavreni([this](int klic) { mSeznam->Obnov(klic); });
     // The two boxes "Tisk komentáře" mirror each other.
     connect(mSeznam->TiskKomentare(), &QCheckBox::toggled, mZapisnik->TiskKomentare(), &QCheckBox::setChecked);
@@ -80,6 +91,8 @@ void TFSorMenu::ZmenaAdresare()
         return;
     }
     mZapisnik->hide();
+    mCelkovy->hide();
+    mCelkovy = std::make_unique<TFSorZCel>(mSlozka->Data(), this);
     mZapisnik = std::make_unique<TFSorZap>(mSlozka->Data(), mKoeficienty, this);
     mZapisnik->NaZavreni([this](int klic) { mSeznam->Obnov(klic); });
     try {

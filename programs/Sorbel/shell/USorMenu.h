@@ -9,6 +9,7 @@
 namespace sorbel {
 
 class TFSorZap;
+class TFSorZCel;
 class TFVybPor;
 class TSorSlozka;
 
@@ -36,6 +37,7 @@ public:
     [[nodiscard]] TSorSlozka &Slozka() const { return *mSlozka; }
     [[nodiscard]] TFVybPor &Seznam() const { return *mSeznam; }
     [[nodiscard]] TFSorZap &Zapisnik() const { return *mZapisnik; }
+    [[nodiscard]] TFSorZCel &Celkovy() const { return *mCelkovy; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -47,6 +49,7 @@ private:
     TFSorKoef mKoeficienty;
     std::unique_ptr<TFVybPor> mSeznam;
     std::unique_ptr<TFSorZap> mZapisnik;
+    std::unique_ptr<TFSorZCel> mCelkovy;
 };
 
 } // namespace sorbel

@@ -120,8 +120,8 @@ void TFVybPor::NovyPorost()
     }
     const int klic = sorbel::NovyPorost(mSlozka.Data(), mSlozka.VychoziLHC());
     Obnov(klic);
-    if (mOtevri)
-        mOtevri(klic);
+    if (mNovy)
+        mNovy(klic);
 }
 
 void TFVybPor::ZrusPorost()

@@ -25,6 +25,8 @@ public:
 
     /// Opens the notebook of a key.
     void NaOtevreni(std::function<void(int)> akce) { mOtevri = std::move(akce); }
+    /// Opens a new stand: the notebook or the whole-stand view.
+    void NaNovem(std::function<void(int)> akce) { mNovy = std::move(akce); }
 
     /// Reads the stands again and stands on `klic` (the first without it).
     void Obnov(int klic = 0);
@@ -47,6 +49,7 @@ private:
     QCheckBox *mStanoviska;
     QCheckBox *mTiskKomentare;
     std::function<void(int)> mOtevri;
+    std::function<void(int)> mNovy;
 };
 
 } // namespace sorbel

@@ -5,6 +5,7 @@
 #include "programs/Sorbel/shell/USorMenu.h"
 
 #include "programs/Sorbel/databaze/SorSlozka.h"
+#include "programs/Sorbel/shell/USorZCel.h"
 #include "programs/Sorbel/shell/USorZap.h"
 #include "programs/Sorbel/shell/UVybPor.h"
 #include "platform/data/Database.h"
@@ -18,6 +19,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
 
@@ -140,6 +143,35 @@ TEST_F(Sorbel, ANewStandIsTypedComputedAndClosedOnlyAfterTheQuestion)
     EXPECT_TRUE(Vysledky(4).empty());
     mOkno->Seznam().NovyPorost();
     EXPECT_EQ(mOkno->Zapisnik().Klic(), 4);
+}
+
+TEST_F(Sorbel, WithCelkoveANewStandOpensTheWholeStandView)
+{
+    ASSERT_TRUE(mOkno->FormShow());
+    mOkno->Seznam().Stanoviska()->setChecked(false);
+    mOkno->Seznam().NovyPorost();
+    TFSorZCel &celkovy = mOkno->Celkovy();
+    EXPECT_TRUE(celkovy.isVisible());
+    EXPECT_FALSE(mOkno->Zapisnik().isVisible());
+    EXPECT_EQ(celkovy.Porosty()->count(), 0);  // no stand holds rows of point 0
+    celkovy.NovyRadek();
+    ASSERT_EQ(celkovy.Mrizka()->model()->rowCount(), 1);
+    celkovy.Otevri(4);
+    ASSERT_EQ(celkovy.Porosty()->count(), 1);
+    EXPECT_EQ(celkovy.Porosty()->item(0)->text(), QStringLiteral("5120070"));
+    const QAbstractItemModel &m = *celkovy.Mrizka()->model();
+    const auto sloupec = [&m](const char *jmeno) {
+        for (int c = 0; c < m.columnCount(); ++c)
+            if (m.headerData(c, Qt::Horizontal, Qt::DisplayRole).toString() == QLatin1StringView(jmeno))
+                return c;
+        return -1;
+    };
+    EXPECT_EQ(m.data(m.index(0, sloupec("KLIC")), Qt::DisplayRole).toInt(), 4);
+    EXPECT_EQ(m.data(m.index(0, sloupec("OPRAVNY_KOEF")), Qt::DisplayRole).toDouble(), 1);
+    mOkno->close();
+    EXPECT_EQ(platform::text::IniFile(mSada.filePath(NastaveniSorbelu))
+                  .readString(QStringLiteral("Data"), QStringLiteral("Vkladani"), {}),
+              QStringLiteral("Celkove"));
 }
 
 TEST_F(Sorbel, TheTwoCommentBoxesMirrorEachOther)
