@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -37,7 +38,8 @@ TFVybPor::TFVybPor(TSorSlozka &slozka, QWidget *parent)
         if (Sloupce[i].second > 0)
             mMrizka->setColumnWidth(i, Sloupce[i].second);
     }
-    mMrizka->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    mMrizka->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                             | QAbstractItemView::AnyKeyPressed);
     mMrizka->setSelectionBehavior(QAbstractItemView::SelectRows);
     mMrizka->setSelectionMode(QAbstractItemView::SingleSelection);
     mMrizka->verticalHeader()->hide();
@@ -84,13 +86,14 @@ TFVybPor::TFVybPor(TSorSlozka &slozka, QWidget *parent)
     rozlozeni->addLayout(navigator);
     rozlozeni->addWidget(mMrizka, 1);
     rozlozeni->addLayout(tlacitka);
-    connect(mMrizka, &QTableWidget::cellDoubleClicked, this, &TFVybPor::VyberPorost);
+    connect(mMrizka, &QTableWidget::cellChanged, this, &TFVybPor::ZmenaBunky);
     resize(520, 400);
 }
 
 void TFVybPor::Obnov(int klic)
 {
     mPorosty = PouzitePorosty(mSlozka.Data());
+    const QSignalBlocker plneni(mMrizka);
     mMrizka->setRowCount(static_cast<int>(mPorosty.size()));
     int radek = 0;
     for (int r = 0; r < static_cast<int>(mPorosty.size()); ++r) {
@@ -104,6 +107,31 @@ void TFVybPor::Obnov(int klic)
     }
     if (!mPorosty.empty())
         mMrizka->selectRow(radek);
+}
+
+void TFVybPor::ZmenaBunky(int radek, int sloupec)
+{
+    if (radek < 0 || radek >= static_cast<int>(mPorosty.size()))
+        return;
+    TPorost p = mPorosty[std::size_t(radek)];
+    const QString text = mMrizka->item(radek, sloupec)->text().trimmed();
+    switch (sloupec) {
+    case 0: p.LHC_KOD = text.toLongLong(); break;
+    case 1: p.ODD = text.toLongLong(); break;
+    case 2: p.DIL = text; break;
+    case 3: p.POR = text; break;
+    case 4: p.PSK = text; break;
+    case 5: p.ETAZ = text; break;
+    case 6: p.PLOCHA = CisloZTextu(text, 0); break;
+    default: p.VEK = text.toLongLong(); break;
+    }
+    // Posted with its stand code rebuilt from the designation.
+    try {
+        UlozPorost(mSlozka.Data(), p);
+    } catch (const std::exception &chyba) {
+        platform::ui::interaction().error(platform::data::errorText(chyba));
+    }
+    Obnov(p.KLIC);
 }
 
 int TFVybPor::AktualniKlic() const

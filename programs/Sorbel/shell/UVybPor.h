@@ -43,6 +43,9 @@ public:
     [[nodiscard]] QTableWidget *Mrizka() const { return mMrizka; }
 
 private:
+    /// A typed cell posted into the stand's row.
+    void ZmenaBunky(int radek, int sloupec);
+
     TSorSlozka &mSlozka;
     std::vector<TPorost> mPorosty;
     QTableWidget *mMrizka;

@@ -136,6 +136,15 @@ TEST_F(Sorbel, ANewStandIsTypedComputedAndClosedOnlyAfterTheQuestion)
     ASSERT_EQ(mOkno->Seznam().Mrizka()->rowCount(), 4);
     EXPECT_EQ(mOkno->Seznam().AktualniKlic(), 4);
 
+    // A designation typed into the list is posted with its stand code.
+    QTableWidget *seznam = mOkno->Seznam().Mrizka();
+    ASSERT_EQ(mOkno->Seznam().Porosty().front().KLIC, 4);  // compartment 0 comes first
+    Napis(seznam, 0, 1, QStringLiteral("7"));
+    ASSERT_EQ(mOkno->Seznam().Porosty().back().KLIC, 4);
+    EXPECT_EQ(mOkno->Seznam().Porosty().back().ODD, 7);
+    EXPECT_EQ(KodPorostu(NactiPorost(mOkno->Slozka().Data(), 4)), QStringLiteral("5120077"));
+    mOkno->Seznam().Obnov(4);
+
     // "Zruš porost" after the question frees the key for the next stand.
     mUi->pushYesNo(true);
     mOkno->Seznam().ZrusPorost();
