@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace sorbel {
 
 TFNovDrev::TFNovDrev(const std::vector<TDrevinaSeznamu> &seznam, const QString &zkratka, QWidget *parent)
@@ -21,17 +23,17 @@ TFNovDrev::TFNovDrev(const std::vector<TDrevinaSeznamu> &seznam, const QString &
     rozlozeni->addWidget(mSeznam, 1);
     rozlozeni->addWidget(mZkratka);
     rozlozeni->addWidget(potvrd);
-    int aktualni = 0;
+    int aktualni = -1;
     for (std::size_t i = 0; i < seznam.size(); ++i) {
         mSeznam->addItem(seznam[i].POPIS_CS);
-        if (seznam[i].CKOD == zkratka && aktualni == 0 && !zkratka.isEmpty())
+        if (aktualni < 0 && !zkratka.isEmpty() && seznam[i].CKOD == zkratka)
             aktualni = static_cast<int>(i);
     }
     const auto ukaz = [this](int i) {
         mZkratka->setText(i >= 0 && i < static_cast<int>(mDreviny.size()) ? mDreviny[std::size_t(i)].CKOD : QString());
     };
     connect(mSeznam, &QComboBox::currentIndexChanged, this, ukaz);
-    mSeznam->setCurrentIndex(seznam.empty() ? -1 : aktualni);
+    mSeznam->setCurrentIndex(seznam.empty() ? -1 : std::max(aktualni, 0));
     ukaz(mSeznam->currentIndex());
     connect(potvrd, &QPushButton::clicked, this, &TFNovDrev::Potvrd);
 }

@@ -5,6 +5,7 @@
 #include "programs/Sorbel/shell/USorMenu.h"
 
 #include "programs/Sorbel/databaze/SorSlozka.h"
+#include "programs/Sorbel/shell/UNovDrev.h"
 #include "programs/Sorbel/shell/USorZCel.h"
 #include "programs/Sorbel/shell/USorZap.h"
 #include "programs/Sorbel/shell/UVybPor.h"
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -181,6 +183,21 @@ TEST_F(Sorbel, WithCelkoveANewStandOpensTheWholeStandView)
     EXPECT_EQ(platform::text::IniFile(mSada.filePath(NastaveniSorbelu))
                   .readString(QStringLiteral("Data"), QStringLiteral("Vkladani"), {}),
               QStringLiteral("Celkove"));
+}
+
+TEST(TFNovDrev, StartsOnThePresetSpeciesOrTheFirstAndTakesTheCurrentOne)
+{
+    const std::vector<TDrevinaSeznamu> seznam{{QStringLiteral("SM"), 1, QStringLiteral("Smrk ztepilý")},
+                                              {QStringLiteral("BK"), 50, QStringLiteral("Buk lesní")},
+                                              {QStringLiteral("DB"), 40, QStringLiteral("Dub letní")}};
+    TFNovDrev naBuku(seznam, QStringLiteral("BK"));
+    EXPECT_EQ(naBuku.Seznam()->currentIndex(), 1);
+    TFNovDrev naPrvni(seznam, QStringLiteral("XYZ"));
+    EXPECT_EQ(naPrvni.Seznam()->currentIndex(), 0);
+    naPrvni.Seznam()->setCurrentIndex(2);
+    naPrvni.Potvrd();
+    EXPECT_EQ(naPrvni.Vybrana().CKOD, QStringLiteral("DB"));
+    EXPECT_EQ(naPrvni.result(), QDialog::Accepted);
 }
 
 TEST_F(Sorbel, TheTwoCommentBoxesMirrorEachOther)
