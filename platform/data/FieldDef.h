@@ -26,4 +26,13 @@ struct FieldDef
 
 using FieldDefs = QList<FieldDef>;
 
+/// The columns of a table layout by their Paradox kinds: long (I) and short
+/// (S) integers, alpha (A) of a width, number (N), logical (L) and memo (M).
+[[nodiscard]] inline FieldDef integerField(const char *name) { return {QString::fromLatin1(name), FieldType::Integer, 4, 0}; }
+[[nodiscard]] inline FieldDef smallintField(const char *name) { return {QString::fromLatin1(name), FieldType::Integer, 2, 0}; }
+[[nodiscard]] inline FieldDef stringField(const char *name, int width) { return {QString::fromLatin1(name), FieldType::String, width, 0}; }
+[[nodiscard]] inline FieldDef floatField(const char *name) { return {QString::fromLatin1(name), FieldType::Float, 0, 0}; }
+[[nodiscard]] inline FieldDef booleanField(const char *name) { return {QString::fromLatin1(name), FieldType::Boolean, 0, 0}; }
+[[nodiscard]] inline FieldDef memoField(const char *name) { return {QString::fromLatin1(name), FieldType::Memo, 0, 0}; }
+
 } // namespace platform::data

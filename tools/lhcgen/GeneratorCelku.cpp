@@ -139,6 +139,8 @@ void GenerujSadu(const QString &Sada, const TObsahCelku &Celek, platform::ui::Pr
     ZapisIni(QDir(dez).filePath(QStringLiteral("dez.ini")), NastaveniDez());
     UlozSadyDez(dez);
     ZapisCelek(Sada, Celek, Prubeh);
+    if (Celek.Doplnek)
+        Celek.Doplnek(Sada);
     const QStringList zpravy = ui->texts({Kind::Message, Kind::Warning, Kind::Error});
     if (!zpravy.isEmpty())
         Chyba(QStringLiteral("při zápisu celku: %1").arg(zpravy.join(u'\n')));

@@ -35,6 +35,8 @@ struct TObsahCelku
     int PocetOddeleni = 0;
     /// Compartment `Poradi` (from 0).
     std::function<std::unique_ptr<TOddeleni>(int Poradi)> Oddeleni;
+    /// What else the suite folder holds (the side programs' samples).
+    std::function<void(const QString &Sada)> Doplnek;
 };
 
 /// Writes the suite folder `Sada` (a folder that does not exist yet) with

@@ -150,7 +150,7 @@ TObsahCelku VzorekZeStandTabulek()
                     Lhc.SetPropertyAsString(QString::fromLatin1(vlastnost),
                                             lhc->GetPropertyAsString(QString::fromLatin1(vlastnost)));
             },
-            int(oddeleni->size()), [oddeleni](int Poradi) { return std::move(oddeleni->at(size_t(Poradi))); }};
+            int(oddeleni->size()), [oddeleni](int Poradi) { return std::move(oddeleni->at(size_t(Poradi))); }, {}};
 }
 
 void GenerujSadu97(const QString &Sada, const TObsahCelku &Celek, platform::ui::Progress *Prubeh)

@@ -5,6 +5,7 @@
 #include "tools/lhcgen/GeneratorCelku.h"
 #include "tools/lhcgen/LesOddSynteticke.h"
 #include "tools/lhcgen/TabulkySady.h"
+#include "tools/lhcgen/VzorekSorbelu.h"
 
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "framework/elements/E_Class.h"
@@ -180,7 +181,7 @@ TObsahCelku Vzorek()
                 Nastav(lhc, "LHP_OD", QStringLiteral("2021"));
                 Nastav(lhc, "LHP_DO", QStringLiteral("2030"));
             },
-            5, &OddeleniVzorku};
+            5, &OddeleniVzorku, &ZapisVzorekSorbelu};
 }
 
 TObsahCelku SyntetickyCelek(int Oddeleni)
@@ -191,7 +192,7 @@ TObsahCelku SyntetickyCelek(int Oddeleni)
                 Nastav(lhc, "LHP_OD", QStringLiteral("2021"));
                 Nastav(lhc, "LHP_DO", QStringLiteral("2030"));
             },
-            Oddeleni, [](int Poradi) { return lesodd_bench::PostavOddeleniCelku(Poradi + 1); }};
+            Oddeleni, [](int Poradi) { return lesodd_bench::PostavOddeleniCelku(Poradi + 1); }, {}};
 }
 
 } // namespace lhcgen

@@ -56,24 +56,6 @@ void ZapisStranky(platform::data::Database &db, const std::vector<TPorost> &poro
 
 } // namespace
 
-std::vector<int> Strankuj(const TRozmerySestavy &r, const std::vector<int> &radku)
-{
-    std::vector<int> stranky;
-    int stranka = 1;
-    double pouzito = r.Horni + r.Titul + r.Hlavicka;
-    for (const int n : radku) {
-        const double vyska = r.HlavickaPorostu + n * r.Radek + r.PatickaPorostu;
-        if (pouzito + vyska + r.Paticka + r.Dolni < r.Stranka) {
-            pouzito += vyska;
-        } else {
-            ++stranka;
-            pouzito = r.Horni + r.Hlavicka + vyska;
-        }
-        stranky.push_back(stranka);
-    }
-    return stranky;
-}
-
 const QStringList &PoleSestavy()
 {
     static const QStringList pole =
@@ -81,7 +63,8 @@ const QStringList &PoleSestavy()
     return pole;
 }
 
-QList<QVariantList> RadkySestavy(platform::data::Database &db, int od, int po, const TRozmerySestavy &rozmery)
+QList<QVariantList> RadkySestavy(platform::data::Database &db, int od, int po,
+                                 const platform::canvas::TRozmerySestavy &rozmery)
 {
     std::vector<TPorost> porosty;
     {
@@ -114,7 +97,7 @@ QList<QVariantList> RadkySestavy(platform::data::Database &db, int od, int po, c
     std::vector<int> radku;
     for (const TPorost &p : porosty)
         radku.push_back(static_cast<int>(souhrny[p.Klic].size()));
-    const std::vector<int> stranky = Strankuj(rozmery, radku);
+    const std::vector<int> stranky = platform::canvas::Strankuj(rozmery, radku);
     ZapisStranky(db, porosty, stranky);
     QList<QVariantList> radky;
     for (std::size_t i = 0; i < porosty.size(); ++i) {

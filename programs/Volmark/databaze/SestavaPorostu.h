@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/canvas/StrankovaniSestavy.h"
+
 #include <QStringList>
 #include <QVariant>
-
-#include <vector>
 
 namespace platform::data {
 class Database;
@@ -14,25 +14,6 @@ class Database;
 // description, and the page each stand is printed on, a stand never split
 // between two pages.
 
-/// The heights the paging counts with, in the report's length units.
-struct TRozmerySestavy
-{
-    double Stranka = 1200;       ///< page height
-    double Horni = 0;            ///< top margin
-    double Dolni = 0;            ///< bottom margin
-    double Titul = 0;            ///< title, first page only
-    double Hlavicka = 0;         ///< page header
-    double Radek = 0;            ///< one species row
-    double Paticka = 0;          ///< page footer
-    double HlavickaPorostu = 0;  ///< a stand's header
-    double PatickaPorostu = 0;   ///< a stand's footer
-};
-
-/// The page of each stand in order, `radku[i]` the species rows of stand i:
-/// a stand stays on the page while it, the page footer and the bottom
-/// margin fit below what the page holds; otherwise it opens the next page.
-[[nodiscard]] std::vector<int> Strankuj(const TRozmerySestavy &rozmery, const std::vector<int> &radku);
-
 /// The report's fields, in the order of its rows' values.
 [[nodiscard]] const QStringList &PoleSestavy();
 
@@ -42,4 +23,4 @@ struct TRozmerySestavy
 /// paging of every computed stand gives it; that page is also stored in
 /// the summary rows of every computed stand, asked for or not.
 [[nodiscard]] QList<QVariantList> RadkySestavy(platform::data::Database &db, int od, int po,
-                                               const TRozmerySestavy &rozmery);
+                                               const platform::canvas::TRozmerySestavy &rozmery);

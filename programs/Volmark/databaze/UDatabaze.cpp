@@ -2,12 +2,12 @@
 
 #include "programs/Volmark/core/Texty.h"
 #include "programs/Volmark/core/Zapisnik.h"
+#include "platform/data/ColumnChecks.h"
 #include "platform/data/CommitGroup.h"
 #include "platform/data/DataError.h"
 #include "platform/data/Database.h"
 #include "platform/data/FieldDef.h"
 #include "platform/data/Table.h"
-#include "platform/text/CodePage.h"
 #include "platform/text/PathResolver.h"
 #include "platform/text/Rounding.h"
 
@@ -15,14 +15,12 @@
 #include <QFileInfo>
 
 #include <algorithm>
-#include <limits>
 #include <memory>
 
 using platform::data::DataError;
 using platform::data::Database;
 using platform::data::FieldDef;
 using platform::data::FieldDefs;
-using platform::data::FieldType;
 using platform::data::Table;
 
 namespace {
@@ -37,12 +35,13 @@ const QString Vys = QStringLiteral("volmarkvys");
 /// beyond it is damage.
 constexpr qint64 MaxTlStupnu = 300;
 
-FieldDef Integer(const char *jmeno) { return {QString::fromLatin1(jmeno), FieldType::Integer, 4, 0}; }
-FieldDef Smallint(const char *jmeno) { return {QString::fromLatin1(jmeno), FieldType::Integer, 2, 0}; }
-FieldDef Char(const char *jmeno, int sirka) { return {QString::fromLatin1(jmeno), FieldType::String, sirka, 0}; }
-FieldDef Numeric(const char *jmeno) { return {QString::fromLatin1(jmeno), FieldType::Float, 0, 0}; }
-FieldDef Boolean(const char *jmeno) { return {QString::fromLatin1(jmeno), FieldType::Boolean, 0, 0}; }
-FieldDef Memo(const char *jmeno) { return {QString::fromLatin1(jmeno), FieldType::Memo, 0, 0}; }
+// The column kinds by the names of the tables' SQL.
+constexpr auto Integer = &platform::data::integerField;
+constexpr auto Smallint = &platform::data::smallintField;
+constexpr auto Char = &platform::data::stringField;
+constexpr auto Numeric = &platform::data::floatField;
+constexpr auto Boolean = &platform::data::booleanField;
+constexpr auto Memo = &platform::data::memoField;
 
 struct TTabulka
 {
@@ -133,24 +132,8 @@ private:
     std::vector<std::unique_ptr<Table>> mTabulky;
 };
 
-/// The tables are written in the Czech ANSI code page; a text it cannot
-/// hold, or one wider than its column (`sirka` < 0: a memo), is refused.
-void Text(const QString &text, int sirka, const char *sloupec)
-{
-    if (!platform::text::canEncode(platform::text::Cp1250, text))
-        throw DataError(QStringLiteral("Text \"%1\" pro sloupec %2 obsahuje znak, který nelze uložit.")
-                            .arg(text, QString::fromLatin1(sloupec)));
-    if (sirka >= 0 && text.size() > sirka)
-        throw DataError(QStringLiteral("Text \"%1\" je pro sloupec %2 delší než %3 znaků.")
-                            .arg(text, QString::fromLatin1(sloupec))
-                            .arg(sirka));
-}
-
-void Cislo(long long cislo, const char *sloupec)
-{
-    if (cislo < std::numeric_limits<std::int16_t>::min() || cislo > std::numeric_limits<std::int16_t>::max())
-        throw DataError(QStringLiteral("Číslo %1 se do sloupce %2 nevejde.").arg(cislo).arg(QString::fromLatin1(sloupec)));
-}
+constexpr auto Text = &platform::data::checkText;
+constexpr auto Cislo = &platform::data::checkSmallint;
 
 /// Every value checked against its column before a table changes.
 void OverHodnoty(const TZapisnik &z)

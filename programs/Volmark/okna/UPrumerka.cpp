@@ -1,6 +1,6 @@
 #include "programs/Volmark/okna/UPrumerka.h"
 
-#include "programs/Volmark/core/Ladeni.h"
+#include "forest/mensuration/Ladeni.h"
 #include "programs/Volmark/core/VolmarkLog.h"
 #include "programs/Volmark/okna/PolohaOkna.h"
 #include "programs/Volmark/prumerka/Uprumvad.h"

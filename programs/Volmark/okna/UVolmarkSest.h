@@ -7,7 +7,6 @@ class ReportRows;
 namespace platform::data {
 class Database;
 }
-struct TRozmerySestavy;
 
 // The printed stand report: per stand its designation, age, area and
 // stocking, a row per species of its stored summary and the stand's sums,
@@ -17,9 +16,6 @@ struct TRozmerySestavy;
 /// The report's layout (A4 portrait, millimetres), with the comment under
 /// each stand or without.
 [[nodiscard]] platform::canvas::BandReport SestavaPorostu(bool sKomentarem);
-
-/// The heights of the layout for the paging.
-[[nodiscard]] TRozmerySestavy RozmerySestavy(const platform::canvas::BandReport &sestava);
 
 /// The report's rows of the stands with keys from `od` to `po`.
 [[nodiscard]] platform::canvas::ReportRows RadkySestavyPorostu(platform::data::Database &db, int od, int po,

@@ -1,6 +1,6 @@
 #include "programs/Volmark/prumerka/UPMant.h"
 
-#include "programs/Volmark/core/Ladeni.h"
+#include "forest/mensuration/Ladeni.h"
 #include "programs/Volmark/prumerka/TextPrumerky.h"
 #include "platform/text/CzechFormat.h"
 #include "platform/text/Rounding.h"

@@ -1,6 +1,6 @@
 #include "programs/Volmark/prumerka/Uprumerk.h"
 
-#include "programs/Volmark/core/Ladeni.h"
+#include "forest/mensuration/Ladeni.h"
 #include "programs/Volmark/core/Manual225.h"
 #include "programs/Volmark/core/Texty.h"
 #include "programs/Volmark/core/TloustkoveStupne.h"

@@ -1,6 +1,6 @@
 #include "programs/Volmark/zapisnik/RizeniZapisniku.h"
 
-#include "programs/Volmark/core/Ladeni.h"
+#include "forest/mensuration/Ladeni.h"
 #include "programs/Volmark/core/Texty.h"
 #include "programs/Volmark/core/VolmarkLog.h"
 #include "programs/Volmark/core/Vypocet.h"

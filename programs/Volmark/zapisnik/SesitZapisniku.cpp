@@ -2,39 +2,18 @@
 
 #include "programs/Volmark/core/Manual225.h"
 #include "programs/Volmark/core/TloustkoveStupne.h"
-#include "platform/office/CellStyle.h"
+#include "platform/office/SheetFormats.h"
 #include "platform/office/Workbook.h"
 
 #include <QDir>
 
 namespace {
 
-using platform::office::CellStyle;
 using platform::office::Worksheet;
 
-/// A number with two decimals; zero and negative values keep the default
-/// format.
 void DveMista(Worksheet &list, int radek, int sloupec, double hodnota)
 {
-    list.setNumber(radek, sloupec, hodnota);
-    if (hodnota > 0) {
-        CellStyle s = list.style(radek, sloupec);
-        s.numberFormat = QStringLiteral("#0.00");
-        list.setStyle(radek, sloupec, s);
-    }
-}
-
-/// Every used cell in the font "Arial CE" of the size and style of A1.
-void PismoListu(Worksheet &list)
-{
-    const platform::office::Font a1 = list.style(1, 1).font;
-    for (int r = 1; r <= list.lastRow(); ++r)
-        for (int c = 1; c <= list.lastColumn(); ++c) {
-            CellStyle s = list.style(r, c);
-            s.font = a1;
-            s.font.name = QStringLiteral("Arial CE");
-            list.setStyle(r, c, s);
-        }
+    platform::office::setNumberWithDecimals(list, radek, sloupec, hodnota, 2);
 }
 
 void Zapisnik(Worksheet &list, const TManualy225 &m, const TTlStupne &stupne)
@@ -96,8 +75,8 @@ void NaplnSesitZapisniku(platform::office::Workbook &sesit, const TManualy225 &m
     Worksheet &souhrnny = sesit.addSheet(QStringLiteral("Souhrn"));
     Zapisnik(zapisnik, manualy, stupne);
     Souhrn(souhrnny, manualy, souhrn);
-    PismoListu(zapisnik);
-    PismoListu(souhrnny);
+    platform::office::setSheetFont(zapisnik, QStringLiteral("Arial CE"));
+    platform::office::setSheetFont(souhrnny, QStringLiteral("Arial CE"));
 }
 
 QString NavrhSesitu(const QString &slozka, const QString &kodPorostu)

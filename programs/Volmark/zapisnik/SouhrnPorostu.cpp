@@ -1,6 +1,6 @@
 #include "programs/Volmark/zapisnik/SouhrnPorostu.h"
 
-#include "programs/Volmark/core/Ladeni.h"
+#include "forest/mensuration/Ladeni.h"
 #include "programs/Volmark/core/Manual225.h"
 #include "forest/mensuration/TabulkovaZasoba.h"
 #include "platform/text/CzechFormat.h"

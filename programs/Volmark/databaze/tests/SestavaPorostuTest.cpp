@@ -16,27 +16,6 @@ namespace {
 
 using platform::data::Database;
 
-TEST(Strankuj, AStandOpensANewPageWhenItAndTheFooterNoLongerFit)
-{
-    TRozmerySestavy r;
-    r.Titul = 100;
-    r.Hlavicka = 50;
-    r.Radek = 20;
-    r.Paticka = 30;
-    r.HlavickaPorostu = 10;
-    r.PatickaPorostu = 10;
-    // Stands of 5 species need 120: page 1 holds 8 (150 + 8 × 120 = 1110),
-    // page 2 starts at 170 with the ninth and holds 9 more.
-    const std::vector<int> stranky = Strankuj(r, std::vector<int>(18, 5));
-    EXPECT_EQ(stranky, (std::vector<int>{1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2, 2, 2, 2, 3}));
-
-    // A stand without summary rows still takes its header and footer.
-    r.Stranka = 100;
-    r.Titul = r.Hlavicka = r.Paticka = r.PatickaPorostu = 0;
-    r.HlavickaPorostu = 45;
-    EXPECT_EQ(Strankuj(r, {0, 0, 0}), (std::vector<int>{1, 1, 2}));
-}
-
 class SestavaPorostu : public testing::Test
 {
 protected:
@@ -65,7 +44,7 @@ TEST_F(SestavaPorostu, OnlySummarisedStandsPrintButEveryComputedOneTakesItsPlace
     (void)Uloz("1A", {"SM"}, true, false);   // computed, without a summary
     (void)Uloz("0A", {"SM"}, false, false);  // not computed: not paged
     const int c = Uloz("3A", {"SM"}, true, true);
-    TRozmerySestavy r;
+    platform::canvas::TRozmerySestavy r;
     r.Stranka = 100;
     r.HlavickaPorostu = 45;
 

@@ -3,7 +3,7 @@
 // Stands stored with their summary, for the tests of the printed stand
 // report.
 
-#include "programs/Volmark/core/Ladeni.h"
+#include "forest/mensuration/Ladeni.h"
 #include "programs/Volmark/core/Zapisnik.h"
 #include "programs/Volmark/databaze/UVybPor.h"
 #include "platform/data/Database.h"

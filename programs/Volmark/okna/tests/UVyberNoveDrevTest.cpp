@@ -1,6 +1,6 @@
 #include "programs/Volmark/okna/UVyberNoveDrev.h"
 
-#include "programs/Volmark/core/Ladeni.h"
+#include "forest/mensuration/Ladeni.h"
 #include "platform/text/IniFile.h"
 
 #include <gtest/gtest.h>

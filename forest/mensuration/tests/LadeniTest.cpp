@@ -1,4 +1,4 @@
-#include "programs/Volmark/core/Ladeni.h"
+#include "forest/mensuration/Ladeni.h"
 
 #include <gtest/gtest.h>
 

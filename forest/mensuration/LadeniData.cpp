@@ -1,4 +1,4 @@
-#include "programs/Volmark/core/Ladeni.h"
+#include "forest/mensuration/Ladeni.h"
 
 // The species table in the order of the species chooser.
 const std::vector<TDrevinaVolmark> &DrevinyVolmark()
