@@ -1,0 +1,625 @@
+// The customer editions' layouts of the book workbook as data: each one's
+// template, prototype blocks, cell map and code tables, written by one
+// writer. Blocks are copied to the running row with their heights counted
+// so that page breaks fall where the page-height limit would be passed.
+
+#include "programs/Folivar15/workbooks/SesityKnihy.h"
+
+#include "forest/model/lesmiry/E_LesOddOdvozene.h"
+#include "forest/model/lesodd/E_LesOdd.h"
+#include "forest/model/obec/ELesObec.h"
+#include "forest/model/obec/ELesObecPomocne.h"
+#include "forest/model/rutiny/LesRutiny.h"
+#include "framework/utils/Conversions.h"
+#include "platform/office/ExcelZapis.h"
+
+#include <QStringList>
+
+#include <array>
+#include <span>
+
+namespace o = platform::office;
+
+namespace {
+
+/// The element a cell reads: the unit, the stand's compartment,
+/// sub-compartment or the stand itself, the stand group, or the group's
+/// first storey.
+enum class TZdroj : quint8 { LHC, Oddeleni, Dilec, Porost, Skupina, Etaz };
+
+/// A text cell at a row offset of its block: the label, then the property's
+/// text and the suffix; the characters from `tucne` on (0: none) are bold in
+/// that size.
+struct TText
+{
+    int radek;
+    int sloupec;
+    TZdroj zdroj;
+    const char *popis;
+    const char *vlastnost;
+    int tucne = 0;
+    int velikost = 8;
+    const char *pripona = "";
+};
+
+/// A number cell: the sum of its properties, written only above `prah`.
+struct TCislo
+{
+    int radek;
+    int sloupec;
+    TZdroj zdroj;
+    std::array<const char *, 3> vlastnosti;
+    double prah = -1e300;
+};
+
+struct TKod
+{
+    const char *kod;
+    const char *nazev;
+};
+
+/// A management zone by HS modulo 1000, with the palette entry and colour
+/// its cells take.
+struct TZona
+{
+    int kod;
+    const char *nazev;
+    int paleta;
+    quint8 r, g, b;
+};
+
+struct TBlok
+{
+    int od;
+    int po;
+};
+
+struct TRozvrh
+{
+    const char *sablona;
+    /// Rows 1 to this are the prototypes, deleted at the end.
+    int prototypu;
+    TBlok zahlavi, skupina, pokracovani, pata;
+    /// The filler row that completes a page; 0: a page is not filled.
+    int vypln;
+    /// After a break inside a stand its header is written again.
+    bool opakovatZahlavi;
+    /// Row offset of the species' first line in the group block.
+    int radekDrevin;
+    std::span<const TText> textyZahlavi, textySkupiny, textyPaty;
+    std::span<const TCislo> cislaSkupiny, cislaPaty;
+    std::span<const TKod> segmenty;
+    std::span<const TZona> zony;
+    const char *popisSegmentu;
+    /// The designations are written a second time in this column (0: not).
+    int druheOznaceni;
+    /// The stand's zoning follows from its special statuses, and status
+    /// "99" has a name of its own.
+    bool zonaceZeStatutu;
+    const char *nazevStatutu99;
+};
+
+// ---- code tables ----
+
+constexpr TKod SegmentyTarvik[] = {
+    {"00", "Holina jako cílový stav"},
+    {"01", "Holina se sledovanou sukcesí"},
+    {"02", "Holina k zalesnění"},
+    {"18", "Cílové porosty s trvalým managementem"},
+    {"19", "Cílové porosty ponechané samovolnému vývoji"},
+    {"21", "Přechodné mladé porosty  s usměrňujícím zásahem bez hroubí"},
+    {"22", "Přechodné mladé porosty s\u00A0usměrňujícím zásahem s hroubím"},
+    {"23", "Přechodné mladé porosty bez zásahu"},
+    {"24", "Přechodné porosty středního věku vyžadující zásah"},
+    {"25", "Přechodné porosty středního bez zásahu"},
+    {"26", "Přechodné dospělé porosty s účelovým výběrem"},
+    {"27", "Přechodné dospělé porosty bez zásahu"},
+    {"28", "Přechodné vrstevnaté porosty bez zásahu"},
+    {"29", "Přechodné vrstevnaté porosty se zásahem"},
+    {"31", "Vzdálené mladé porosty s usměrňujícím zásahem bez hroubí"},
+    {"32", "Vzdálené mladé porosty s\u00A0usměrňujícím zásahem s hroubím"},
+    {"33", "Vzdálené mladé porosty bez zásahu"},
+    {"34", "Vzdálené porosty středního věku vyžadující zásah"},
+    {"35", "Vzdálené porosty středního věku bez zásahu"},
+    {"36", "Vzdálené dospělé porosty s účelovým výběrem"},
+    {"37", "Vzdálené dospělé porosty bez zásahu"},
+    {"38", "Vzdálené vrstevnaté porosty bez zásahu"},
+    {"39", "Vzdálené vrstevnaté porosty se zásahem"},
+};
+
+/// The Zelvory table: four rows of its own before the Tarvik ones.
+constexpr auto SegmentyZelvory = [] {
+    std::array<TKod, 4 + std::size(SegmentyTarvik)> t{};
+    const TKod vlastni[] = {{"0", "Holina"}, {"1", "Mladé porosty"}, {"2", "Porosty středního věku"},
+                            {"3", "Zralé porosty"}};
+    size_t i = 0;
+    for (const TKod &k : vlastni)
+        t[i++] = k;
+    for (const TKod &k : SegmentyTarvik)
+        t[i++] = k;
+    return t;
+}();
+
+constexpr TKod SegmentyMeravin[] = {
+    {"1", "Cílový"}, {"2", "Přechodný"}, {"3", "Jehličnatý"}, {"4", "Akátový"}, {"5", "Výmladkový"},
+};
+
+constexpr TZona ZonyTarvik[] = {
+    {11, "suťové jilmové javořiny a skeletové a zakrslé smrkové bučiny a bukové smrčiny", 33, 0, 128, 0},
+    {12, "Vrchovištní smrčiny", 34, 170, 255, 57},
+    {13, "Rašelinný blatkový bor, borová březina a vrchovištní kleč", 35, 168, 168, 105},
+    {14, "Luh olše šedé a montánní jasanová olšina", 36, 21, 231, 126},
+    {20, "Zonální smrčiny", 37, 255, 255, 20},
+    {521, "Kyselé a chudé smrkové bučiny", 38, 210, 126, 21},
+    {526, "Jedlové bučiny", 39, 255, 84, 42},
+    {546, "Smrkové bučiny na svěžích a hlinitých stanovištích", 40, 126, 189, 210},
+    {547, "Obohacené a bohaté smrkové bučiny s javory na skeletovitých svazích", 41, 42, 105, 231},
+    {560, "Vlhké a podmáčené smrkové bučiny a smrkové jedliny", 42, 231, 126, 210},
+    {720, "Chudé, kyselé a kamenité  bukové smrčiny", 43, 147, 63, 42},
+    {740, "Svěží a svahové bukové smrčiny", 44, 84, 21, 147},
+    {760, "Smrčiny na oglejených stanovištích horských poloh", 45, 168, 0, 210},
+    {780, "Podmáčené a rašelinné smrčiny", 46, 105, 105, 105},
+};
+
+/// The Zelvory zones: three of its own before the Tarvik ones, which keep
+/// their palette entries.
+constexpr auto ZonyZelvory = [] {
+    std::array<TZona, 3 + std::size(ZonyTarvik)> t{};
+    const TZona vlastni[] = {{30, "Bučiny na vápenci exponované", 47, 0, 160, 160},
+                             {34, "Bučiny na vápenci (dubové, jedlové)", 48, 160, 200, 0},
+                             {44, "Bučiny a dubové bučiny bohaté", 49, 200, 160, 0}};
+    size_t i = 0;
+    for (const TZona &z : vlastni)
+        t[i++] = z;
+    for (const TZona &z : ZonyTarvik)
+        t[i++] = z;
+    return t;
+}();
+
+constexpr TZona ZonyMeravin[] = {
+    {13, "RELIKTNÍ BORY", 33, 255, 255, 0},
+    {15, "SMÍŠENÉ LESY EXTRÉMNÍCH STANOVIŠŤ S PŘEVAHOU DUBU", 34, 255, 0, 0},
+    {16, "HABRO-LIPOVÉ JAVOŘINY", 35, 0, 255, 0},
+    {20, "KAMENITÉ A VYSÝCHAVÉ HABROVÉ DOUBRAVY S BUKEM", 36, 240, 120, 0},
+    {22, "KYSELÉ HABROVÉ DOUBRAVY S BUKEM", 37, 128, 64, 0},
+    {24, "BOHATÉ BUKOVÉ DOUBRAVY S HABREM", 38, 0, 255, 255},
+    {28, "PODMÁČENÉ OLŠINY A LUŽNÍ SPOLEČENSTVA", 39, 128, 128, 128},
+    {40, "LIPO-DUBOVÉ BUČINY S HABREM", 40, 128, 128, 0},
+    {44, "BOHATÉ DUBOVÉ BUČINY S HABREM", 41, 35, 145, 209},
+    {46, "HUMUSEM OBOHACENÉ A OGLEJENÉ DUBOVÉ BUČINY", 42, 0, 128, 0},
+};
+
+// ---- cell maps ----
+
+using Z = TZdroj;
+
+constexpr TText ZahlaviTarvik[] = {
+    {0, 3, Z::LHC, "LHC:  ", "LHC_KOD", 5},
+    {0, 5, Z::LHC, "", "LHC_NAZ"},
+    {2, 5, Z::Porost, "PLO: ", "LES_OBL_nazev", 4},
+    {6, 8, Z::Porost, "Pásmo ohrožení:  ", "PAS_OHR", 16},
+    {7, 3, Z::Porost, "Zonace:  ", "ZONACE", 8},
+    {7, 4, Z::Porost, "Číslo zóny:  ", "CISLO_ZONY", 12},
+    {7, 6, Z::Porost, "Lesnický úsek:  ", "ORG_UROVEN3", 15},
+    {7, 8, Z::Porost, "", "ORG_UROVEN3_nazev"},
+};
+
+/// Zelvory and Meravin: the Tarvik header with the stand's comment.
+constexpr auto ZahlaviZelvory = [] {
+    std::array<TText, std::size(ZahlaviTarvik) + 1> t{};
+    size_t i = 0;
+    for (const TText &b : ZahlaviTarvik)
+        t[i++] = b;
+    t[i] = {8, 3, Z::Porost, "Komentář:", "POR_TEXT_Vse"};
+    return t;
+}();
+
+constexpr TText SkupinaTarvik[] = {
+    {2, 3, Z::Skupina, "", "LT"},
+    {2, 4, Z::Etaz, "", "HS"},
+    {3, 3, Z::Skupina, "Katastr.úz.:  ", "NazevKatastru", 14},
+    {4, 3, Z::Skupina, "Komentář:", "PSK_TEXT"},
+    {5, 9, Z::Etaz, "", "VEK"},
+};
+
+constexpr TCislo CislaSkupinyTarvik[] = {
+    {0, 4, Z::Skupina, {"Plocha"}},
+    {4, 7, Z::Etaz, {"ETAZ_PS"}},
+};
+
+/// Zelvory and Meravin: the group block is five rows, the species start on
+/// its third.
+constexpr TText SkupinaZelvory[] = {
+    {1, 3, Z::Skupina, "", "LT"},
+    {1, 4, Z::Etaz, "", "HS"},
+    {1, 5, Z::Skupina, "Katastr.úz.:  ", "NazevKatastru", 14},
+    {1, 9, Z::Etaz, "", "VEK"},
+    {2, 3, Z::Skupina, "Komentář:", "PSK_TEXT"},
+};
+
+constexpr TText SkupinaMeravin[] = {
+    {1, 3, Z::Skupina, "", "LT"},
+    {1, 4, Z::Etaz, "", "HS"},
+    {1, 5, Z::Skupina, "Katastr.úz.:  ", "NazevKatastru", 14},
+    {1, 9, Z::Etaz, "", "VEK"},
+    {2, 3, Z::Skupina, "Komentář:", "PSK_TEXT"},
+    {0, 8, Z::Skupina, "Kód lok./druh:", ""},
+};
+
+constexpr TCislo CislaSkupinyZelvory[] = {
+    {0, 4, Z::Skupina, {"Plocha"}},
+    {1, 7, Z::Etaz, {"ETAZ_PS"}},
+};
+
+constexpr TText PataTarvik[] = {
+    {0, 8, Z::Etaz, "Min. pod. MZD:  ", "MZD_xml", 16, 8, "%"},
+};
+
+constexpr TCislo CislaPatyTarvik[] = {
+    {0, 5, Z::Etaz, {"TO_P", "TV_P", "PRO_P"}},
+    {0, 7, Z::Etaz, {"ZAL_P"}, 0.0001},
+    {2, 3, Z::Etaz, {"PRO_P"}, 0.0001},
+    {2, 4, Z::Etaz, {"TV_P"}, 0.0001},
+    {2, 5, Z::Etaz, {"TO_P"}, 0.0001},
+};
+
+constexpr TText PataZelvory[] = {
+    {0, 8, Z::Etaz, "Min.pod.MZD:  ", "MZDs", 14, 8, "%"},
+};
+
+constexpr TCislo CislaPatyZelvory[] = {
+    {2, 3, Z::Etaz, {"TO_P", "TV_P", "PRO_P"}, 0.001},
+    {2, 4, Z::Etaz, {"TV_P"}, 0.0001},
+    {2, 5, Z::Etaz, {"Etaz_TV", "Etaz_TO"}, 0},
+};
+
+constexpr TRozvrh Tarvik{
+    "HK_TRV.xlt", 38, {1, 8}, {9, 17}, {15, 17}, {18, 20}, 36, true, 6,
+    ZahlaviTarvik, SkupinaTarvik, PataTarvik, CislaSkupinyTarvik, CislaPatyTarvik,
+    SegmentyTarvik, ZonyTarvik, "Segment typu porostu:  ", 0, false, nullptr,
+};
+
+constexpr TRozvrh Zelvory{
+    "HK_Zelvory.xlt", 31, {1, 9}, {10, 14}, {12, 14}, {15, 17}, 0, false, 2,
+    ZahlaviZelvory, SkupinaZelvory, PataZelvory, CislaSkupinyZelvory, CislaPatyZelvory,
+    SegmentyZelvory, ZonyZelvory, "Typ porostu:  ", 21, false, nullptr,
+};
+
+constexpr TRozvrh Meravin{
+    "HK_Meravin.xlt", 31, {1, 9}, {10, 14}, {12, 14}, {15, 17}, 0, false, 2,
+    ZahlaviZelvory, SkupinaMeravin, PataZelvory, CislaSkupinyZelvory, CislaPatyZelvory,
+    SegmentyMeravin, ZonyMeravin, "Typ porostu:  ", 21, true, "Ochranné pásmo NP Meravin",
+};
+
+/// Zoning of the Meravin stands by special status; a later status wins.
+constexpr TKod ZonaceMeravin[] = {{"2", "I."}, {"3", "II."}, {"4", "III."}, {"99", "OP"}};
+
+constexpr double VyskaRadku = 12.75;
+
+[[nodiscard]] int Radku(const TBlok &blok)
+{
+    return blok.po - blok.od + 1;
+}
+
+QString Text(TElement &prvek, const char *jmeno)
+{
+    return TextVlastnosti(prvek, QString::fromLatin1(jmeno));
+}
+
+/// The elements a block of one stand group reads.
+struct TPrvky
+{
+    TPorost *porost = nullptr;
+    TPorostniSkupina *skupina = nullptr;
+    TEtaz *etaz = nullptr;
+
+    [[nodiscard]] TElement *Prvek(TZdroj zdroj) const
+    {
+        TDilec *dilec = porost->OwnerDilec();
+        switch (zdroj) {
+        case TZdroj::LHC: return porost->OwnerLHC();
+        case TZdroj::Oddeleni: return dilec ? dilec->OwnerOddeleni() : nullptr;
+        case TZdroj::Dilec: return dilec;
+        case TZdroj::Porost: return porost;
+        case TZdroj::Skupina: return skupina;
+        case TZdroj::Etaz: return etaz;
+        }
+        return nullptr;
+    }
+};
+
+/// One book in one layout: the running row and the page total.
+class TSesitRozvrhu final : public TSesitKnihy
+{
+public:
+    explicit TSesitRozvrhu(const TRozvrh &rozvrh) : r(rozvrh) {}
+
+    [[nodiscard]] QString Sablona() const override { return QString::fromLatin1(r.sablona); }
+    void Zacni(const TTiskDoSesitu &) override
+    {
+        mRadek = r.prototypu + 1;
+        mStrana = 0;
+    }
+    void ZapisPorost(TPorost &porost, qint32 &strana, const TVolbyTiskuZIR &, const TTiskDoSesitu &tisk) override;
+    void Ukonci(const TTiskDoSesitu &) override { o::smazRadkyListu(1, r.prototypu, mRadek); }
+
+private:
+    /// Copies the block to the running row (or only adds its height); the
+    /// row it stands at.
+    int Blok(const TBlok &blok, bool kopirovat, double &vyska);
+    /// Writes a text as the original's formula text: one that reads as a
+    /// number becomes a number; one that starts with "=" stays a text.
+    static void Napis(int radek, int sloupec, const QString &text);
+    static void Tucne(int radek, int sloupec, int od, int velikost);
+    void Texty(int a, std::span<const TText> texty, const TPrvky &prvky) const;
+    void Cisla(int a, std::span<const TCislo> cisla, const TPrvky &prvky) const;
+
+    double Zahlavi(TPorost &porost, bool kopirovat);
+    double Skupina(TPorostniSkupina &skupina, bool kopirovat);
+    void DokonciStranu(qint32 &strana, double limit);
+    [[nodiscard]] const TZona *Zona(TEtaz *etaz) const;
+    [[nodiscard]] QString Oznaceni(TPorost &porost, TPorostniSkupina *skupina) const;
+
+    const TRozvrh &r;
+    int mRadek = 0;
+    /// The height of what stands on the current page, in points.
+    double mStrana = 0;
+};
+
+int TSesitRozvrhu::Blok(const TBlok &blok, bool kopirovat, double &vyska)
+{
+    const int radek = mRadek;
+    o::kopirujRadkySVyskou(blok.od, blok.po, radek, kopirovat, vyska);
+    if (kopirovat)
+        mRadek += Radku(blok);
+    return radek;
+}
+
+void TSesitRozvrhu::Napis(int radek, int sloupec, const QString &text)
+{
+    if (text.startsWith(u'='))
+        o::zapisText(radek, sloupec, text);
+    else
+        o::zapisVzorec(radek, sloupec, text);
+}
+
+void TSesitRozvrhu::Tucne(int radek, int sloupec, int od, int velikost)
+{
+    if (od > 0)
+        o::nastavPismoZnaku(radek, sloupec, od, 200, QStringLiteral("Arial"), velikost, QStringLiteral("Bold"));
+}
+
+void TSesitRozvrhu::Texty(int a, std::span<const TText> texty, const TPrvky &prvky) const
+{
+    for (const TText &t : texty) {
+        TElement *prvek = prvky.Prvek(t.zdroj);
+        QString hodnota = *t.vlastnost && prvek ? Text(*prvek, t.vlastnost) : QString();
+        const bool prazdne = BezMezer(hodnota).isEmpty();
+        // A value that is not there leaves its suffix out.
+        if (!prazdne)
+            hodnota += QString::fromUtf8(t.pripona);
+        Napis(a + t.radek, t.sloupec, QString::fromUtf8(t.popis) + hodnota);
+        Tucne(a + t.radek, t.sloupec, t.tucne, t.velikost);
+    }
+}
+
+void TSesitRozvrhu::Cisla(int a, std::span<const TCislo> cisla, const TPrvky &prvky) const
+{
+    for (const TCislo &c : cisla) {
+        TElement *prvek = prvky.Prvek(c.zdroj);
+        if (!prvek)
+            continue;
+        double soucet = 0;
+        for (const char *vlastnost : c.vlastnosti)
+            if (vlastnost)
+                soucet += StrToFloatOrZero(Text(*prvek, vlastnost));
+        if (soucet > c.prah)
+            o::zapisCisloVzorcem(a + c.radek, c.sloupec, soucet);
+    }
+}
+
+const TZona *TSesitRozvrhu::Zona(TEtaz *etaz) const
+{
+    if (!etaz)
+        return nullptr;
+    const int hs = CelaVlastnost(*etaz, QStringLiteral("HS")) % 1000;
+    for (const TZona &z : r.zony)
+        if (z.kod == hs)
+            return &z;
+    return nullptr;
+}
+
+QString TSesitRozvrhu::Oznaceni(TPorost &porost, TPorostniSkupina *skupina) const
+{
+    TDilec *dilec = porost.OwnerDilec();
+    TOddeleni *oddeleni = dilec ? dilec->OwnerOddeleni() : nullptr;
+    QString oznaceni = (oddeleni ? QString::number(oddeleni->ODD()) : QString()).rightJustified(3, u' ');
+    oznaceni += dilec ? BezMezer(dilec->DIL()) : QString();
+    oznaceni += BezMezer(porost.POR());
+    if (skupina)
+        oznaceni += BezMezer(skupina->PSK());
+    return oznaceni;
+}
+
+double TSesitRozvrhu::Zahlavi(TPorost &porost, bool kopirovat)
+{
+    double vyska = 0;
+    const int a = Blok(r.zahlavi, kopirovat, vyska);
+    if (!kopirovat)
+        return vyska;
+    TPorostniSkupina *prvniSkupina = porost.PorostniSkupinaMN()->GetCount() > 0
+                                         ? PrvkyMnoziny<TPorostniSkupina>(porost.PorostniSkupinaMN()).first()
+                                         : nullptr;
+    TEtaz *etaz = prvniSkupina && prvniSkupina->EtazMN()->GetCount() > 0
+                      ? PrvkyMnoziny<TEtaz>(prvniSkupina->EtazMN()).first()
+                      : nullptr;
+    const QList<TZvlSt *> statuty = porost.ZvlStMN()->Statuty();
+    if (r.zonaceZeStatutu)
+        for (TZvlSt *status : statuty)
+            for (const TKod &k : ZonaceMeravin)
+                if (BezMezer(Text(*status, "ZVL_STATUT")) == QLatin1String(k.kod))
+                    porost.SetPropertyAsString(QStringLiteral("ZONACE"), QString::fromUtf8(k.nazev));
+    const TPrvky prvky{&porost, prvniSkupina, etaz};
+    Texty(a, r.textyZahlavi, prvky);
+
+    TDilec *dilec = porost.OwnerDilec();
+    TOddeleni *oddeleni = dilec ? dilec->OwnerOddeleni() : nullptr;
+    const QString odd = oddeleni ? QString::number(oddeleni->ODD()) : QString();
+    Napis(a + 2, 2, odd);
+    Tucne(a + 2, 2, 1, 14);
+    const QString oznaceniDilce = odd.rightJustified(3, u' ') + (dilec ? BezMezer(dilec->DIL()) : QString());
+    Napis(a + 3, 2, oznaceniDilce);
+    Tucne(a + 3, 2, 4, 14);
+    const QString oznaceniPorostu = Oznaceni(porost, nullptr);
+    Napis(a + 5, 2, oznaceniPorostu);
+    Tucne(a + 5, 2, 5, 14);
+    if (r.druheOznaceni)
+        Napis(a + 5, r.druheOznaceni, oznaceniPorostu);
+    if (TLHC *lhc = porost.OwnerLHC()) {
+        Napis(a + 1, 5, QStringLiteral("Platnost LHP:   ") + Text(*lhc, "LHP_OD") + u'-' + Text(*lhc, "LHP_DO"));
+        Tucne(a + 1, 5, 16, 8);
+    }
+    if (oddeleni)
+        o::zapisCisloVzorcem(a + 2, 4, POR_P(*oddeleni));
+    if (dilec)
+        o::zapisCisloVzorcem(a + 3, 4, POR_P(*dilec));
+    o::zapisCisloVzorcem(a + 5, 4, POR_P(porost));
+    if (const TZona *zona = Zona(etaz)) {
+        Napis(a + 5, 5, QString::fromUtf8(zona->nazev));
+        for (int radek : {a + 4, a + 5})
+            for (int sloupec = 1; sloupec <= 5; ++sloupec)
+                o::obarviBunku(zona->paleta, radek, sloupec, zona->r, zona->g, zona->b);
+    }
+
+    // The categories and special statuses share a row grown for the longer.
+    QStringList nazvy;
+    for (TZvlSt *status : statuty)
+        nazvy.append(r.nazevStatutu99 && BezMezer(Text(*status, "ZVL_STATUT")) == u"99"
+                         ? QString::fromUtf8(r.nazevStatutu99)
+                         : Text(*status, "ZVL_STATUT_nazev"));
+    const int kategorii = porost.Kategorie1MN()->GetCount();
+    const double vyskaRadku =
+        std::max(VyskaRadku * std::max<qsizetype>(nazvy.size(), 1), VyskaRadku * ((kategorii + 1) / 3 + 1));
+    double zmena = 0;
+    o::nastavVyskuRadku(a + 6, true, zmena, vyskaRadku, VyskaRadku);
+    Napis(a + 6, 3, QStringLiteral("Kategorie: ") + Text(*porost.Kategorie1MN(), "KategorieVcetnePrekryvuSMezerama"));
+    Tucne(a + 6, 3, 11, 8);
+    Napis(a + 6, 4, QStringLiteral("Zvl.statut: ") + nazvy.join(QStringLiteral("     ")));
+    Tucne(a + 6, 4, 12, 8);
+    return vyska + zmena;
+}
+
+double TSesitRozvrhu::Skupina(TPorostniSkupina &skupina, bool kopirovat)
+{
+    double vyska = 0;
+    const int a = Blok(r.skupina, kopirovat, vyska);
+    TPorost &porost = *skupina.OwnerPorost();
+    TEtaz *etaz = skupina.EtazMN()->GetCount() > 0 ? PrvkyMnoziny<TEtaz>(skupina.EtazMN()).first() : nullptr;
+    const QList<TDrevina *> dreviny = etaz ? PrvkyMnoziny<TDrevina>(etaz->DrevinaMN()) : QList<TDrevina *>();
+    const TPrvky prvky{&porost, &skupina, etaz};
+    if (kopirovat) {
+        const QString oznaceni = Oznaceni(porost, &skupina);
+        Napis(a, 2, oznaceni);
+        Tucne(a, 2, 6, 14);
+        if (r.druheOznaceni)
+            Napis(a, r.druheOznaceni, oznaceni);
+        QString segment;
+        if (etaz)
+            for (const TKod &k : r.segmenty)
+                if (BezMezer(etaz->ETAZ()) == QLatin1String(k.kod))
+                    segment = QString::fromUtf8(k.nazev);
+        const QString popis = QString::fromUtf8(r.popisSegmentu);
+        Napis(a, 5, popis + segment);
+        Tucne(a, 5, int(popis.size()) - 1, 8);
+        Texty(a, r.textySkupiny, prvky);
+        Cisla(a, r.cislaSkupiny, prvky);
+        if (etaz) {
+            const QString vrstvy = Text(*etaz, "STR_VRS");
+            for (int i = 0; i < 4; ++i)
+                if (vrstvy.contains(QChar(u'1' + i)))
+                    Napis(a + r.radekDrevin - 3, 6 + i, QStringLiteral("X"));
+        }
+    }
+    // Six species a line of blocks; each further six take a continuation block.
+    for (qsizetype i = 0; i < dreviny.size(); ++i) {
+        if (i > 0 && i % 6 == 0) {
+            const int k = Blok(r.pokracovani, kopirovat, vyska);
+            if (kopirovat)
+                o::teckovanaCaraPodBunkami(k - 1, 3, 3, 7, 0);
+        }
+        if (!kopirovat)
+            continue;
+        const int radek = a + r.radekDrevin + 3 * int(i / 6);
+        const int sloupec = 4 + int(i % 6);
+        TDrevina &d = *dreviny[i];
+        Napis(radek, sloupec, d.DR_ZKR());
+        Napis(radek + 1, sloupec, Text(d, "ZAST"));
+        Napis(radek + 2, sloupec, Text(d, "GEN_KLAS"));
+    }
+    const int p = Blok(r.pata, kopirovat, vyska);
+    if (kopirovat) {
+        Texty(p, r.textyPaty, prvky);
+        Cisla(p, r.cislaPaty, prvky);
+        if (etaz) {
+            const QList<TZalesneni *> zalesneni = PrvkyMnoziny<TZalesneni>(etaz->ZalesneniMN());
+            for (qsizetype i = 0; i < std::min<qsizetype>(zalesneni.size(), 3); ++i) {
+                Napis(p + 1, 7 + int(i), Text(*zalesneni[i], "ZAL_DR"));
+                o::zapisCisloVzorcem(p + 2, 7 + int(i), StrToFloatOrZero(Text(*zalesneni[i], "ZAL_P")));
+            }
+        }
+    }
+    return vyska;
+}
+
+void TSesitRozvrhu::DokonciStranu(qint32 &strana, double limit)
+{
+    if (r.vypln > 0) {
+        double vypln = 0;
+        o::kopirujRadkySVyskou(r.vypln, r.vypln, mRadek, false, vypln);
+        double vyplneno = 0;
+        while (vypln > 0 && mStrana + vypln + vyplneno < limit) {
+            o::kopirujRadkySVyskou(r.vypln, r.vypln, mRadek, true, vyplneno);
+            ++mRadek;
+        }
+    }
+    o::vlozKonecStranky(mRadek, 1);
+    mStrana = 0;
+    ++strana;
+}
+
+void TSesitRozvrhu::ZapisPorost(TPorost &porost, qint32 &strana, const TVolbyTiskuZIR &, const TTiskDoSesitu &tisk)
+{
+    const double limit = tisk.vyskaStrany;
+    const QList<TPorostniSkupina *> skupiny = PrvkyMnoziny<TPorostniSkupina>(porost.PorostniSkupinaMN());
+    bool zahlavi = false;
+    for (TPorostniSkupina *skupina : skupiny) {
+        const double vyskaSkupiny = Skupina(*skupina, false);
+        if (!zahlavi) {
+            if (Zahlavi(porost, false) + vyskaSkupiny + mStrana > limit && mStrana > 0)
+                DokonciStranu(strana, limit);
+            mStrana += Zahlavi(porost, true);
+            zahlavi = true;
+        } else if (vyskaSkupiny + mStrana > limit) {
+            DokonciStranu(strana, limit);
+            if (r.opakovatZahlavi)
+                mStrana += Zahlavi(porost, true);
+        }
+        mStrana += Skupina(*skupina, true);
+    }
+    // Every stand begins a page.
+    if (zahlavi)
+        DokonciStranu(strana, limit);
+}
+
+} // namespace
+
+std::unique_ptr<TSesitKnihy> SesitRozvrhu(TRozvrhSesitu rozvrh, bool evidenceTarvik)
+{
+    switch (rozvrh) {
+    // The Tarvik book without its records (template HK_TRVo) is not built.
+    case TRozvrhSesitu::Tarvik: return evidenceTarvik ? std::make_unique<TSesitRozvrhu>(Tarvik) : nullptr;
+    case TRozvrhSesitu::Zelvory: return std::make_unique<TSesitRozvrhu>(Zelvory);
+    case TRozvrhSesitu::Meravin: return std::make_unique<TSesitRozvrhu>(Meravin);
+    default: return nullptr;
+    }
+}

@@ -1,0 +1,194 @@
+// The book's customer-edition layouts written into their templates, and the
+// DAZ form's workbook commands over a copy of the sample unit: the template's
+// fresh copy, the layout's end, the filled workbook saved, and the messages
+// of a layout that needs the park's records and of a failed save.
+
+#include "programs/Folivar15/workbooks/SesityKnihy.h"
+
+#include "programs/Folivar15/book_zir/Uvybtisk.h"
+#include "programs/Folivar15/book_zir/hkCanvOR.h"
+
+#include "forest/database/ovr98/Sp_ovr98.h"
+#include "forest/database/tests/KopieVzorku.h"
+#include "forest/model/lesodd/E_LesOdd.h"
+#include "forest/model/lesodd/E_LesOddPrepinace.h"
+#include "forest/unit/celek/E_lesCel.h"
+#include "platform/office/ExcelZapis.h"
+#include "platform/office/Workbook.h"
+#include "platform/office/Xlsx.h"
+#include "platform/ui/ScopedInteraction.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+using namespace platform::office;
+using Kind = platform::ui::ScriptedInteraction::Kind;
+
+namespace {
+
+const QString Sablony = QStringLiteral(FOLIVAR15_DIR "/sablonyKnih");
+
+class RozvrhyTest : public ::testing::Test
+{
+protected:
+    RozvrhyTest()
+    {
+        RegisterLesOddClasses();
+        mOddeleni = mLhc.AktualniOddeleniVzdy();
+        mOddeleni->SetODD(12);
+        mOddeleni->DilecMN()->SetNovyPrvek(QStringLiteral("A"));
+        mDilec = mOddeleni->Dilec();
+        mDilec->SetDIL(QStringLiteral("A"));
+        mDilec->PorostMN()->SetNovyPrvek(QStringLiteral("1"));
+        mPorost = mDilec->AktualniPorost();
+        mPorost->SetPOR(QStringLiteral("1"));
+        mPorost->PorostniSkupinaMN()->SetNovyPrvek(QStringLiteral("1a"));
+        mSkupina = mPorost->AktualniPorostniSkupina();
+        mSkupina->SetPSK(QStringLiteral("1a"));
+        mSkupina->SetPlocha(1.25);
+        mSkupina->EtazMN()->SetNovyPrvek(QStringLiteral("24"));
+        mEtaz = mSkupina->AktualniEtaz();
+        mEtaz->SetETAZ(QStringLiteral("24"));
+        mEtaz->SetPropertyAsString(QStringLiteral("HS"), QStringLiteral("1526"));
+    }
+
+    /// The layout's book of the stand; the running row after it.
+    std::unique_ptr<TSesitKnihy> Zapis(TRozvrhSesitu rozvrh, qint32 &strana)
+    {
+        std::unique_ptr<TSesitKnihy> sesit = SesitKnihy(rozvrh, true);
+        EXPECT_TRUE(otevriExcelASablonu(QDir(Sablony).filePath(sesit->Sablona()), false));
+        sesit->Zacni(mTisk);
+        sesit->ZapisPorost(*mPorost, strana, mVolby, mTisk);
+        return sesit;
+    }
+    void Dreviny(int pocet)
+    {
+        for (int i = 0; i < pocet; ++i) {
+            auto *drevina = new TDrevina;
+            mEtaz->DrevinaMN()->SetNextElement(drevina);
+            drevina->SetDR_ZKR(QStringLiteral("D%1").arg(i));
+        }
+    }
+    [[nodiscard]] static Worksheet &List() { return *aktualniSesit()->sheet(QStringLiteral("List1")); }
+    [[nodiscard]] static QString T(int radek, int sloupec) { return List().text(radek, sloupec).trimmed(); }
+
+    platform::ui::ScopedInteraction mInteraction;
+    TLHC mLhc;
+    TOddeleni *mOddeleni = nullptr;
+    TDilec *mDilec = nullptr;
+    TPorost *mPorost = nullptr;
+    TPorostniSkupina *mSkupina = nullptr;
+    TEtaz *mEtaz = nullptr;
+    TVolbyTiskuZIR mVolby;
+    TTiskDoSesitu mTisk;
+};
+
+TEST_F(RozvrhyTest, TarvikPutsEverySixSpeciesInAContinuationBlockAndFillsThePage)
+{
+    Dreviny(13);
+    qint32 strana = 3;
+    const auto sesit = Zapis(TRozvrhSesitu::Tarvik, strana);
+    constexpr int Hlavicka = 39;
+    constexpr int a = Hlavicka + 8;
+    EXPECT_EQ(T(Hlavicka + 2, 2), QStringLiteral("12"));
+    EXPECT_EQ(T(Hlavicka + 5, 2), QStringLiteral("12A1"));
+    EXPECT_EQ(T(Hlavicka + 5, 5), QStringLiteral("Jedlové bučiny")) << "zone 526 of HS 1526";
+    EXPECT_EQ(T(a, 2), QStringLiteral("12A11a"));
+    EXPECT_EQ(T(a, 5), QStringLiteral("Segment typu porostu:  Přechodné porosty středního věku vyžadující zásah"));
+    EXPECT_EQ(T(a + 6, 4), QStringLiteral("D0"));
+    EXPECT_EQ(T(a + 6, 9), QStringLiteral("D5"));
+    EXPECT_EQ(T(a + 9, 4), QStringLiteral("D6"));
+    EXPECT_EQ(T(a + 12, 4), QStringLiteral("D12")) << "two continuation blocks";
+    EXPECT_EQ(T(a + 13, 3), QStringLiteral("Zastoupení"));
+    // Header 8, group 9, two continuation blocks of 3, footer 3: 26 rows of
+    // 12.75 pt; five filler rows complete the 400.5 pt page.
+    EXPECT_EQ(List().rowBreaks(), (std::vector<int>{Hlavicka + 26 + 5}));
+    EXPECT_EQ(strana, 4);
+    EXPECT_EQ(T(a + 15, 3), QStringLiteral("Plocha zásahů:")) << "the footer follows the species";
+
+    sesit->Ukonci(mTisk);
+    EXPECT_EQ(T(1 + 2, 2), QStringLiteral("12")) << "the prototype rows are gone";
+}
+
+TEST_F(RozvrhyTest, MeravinZonesTheStandByItsStatusesAndNamesStatus99)
+{
+    mPorost->SetPropertyAsString(QStringLiteral("ZVL_STATUT"), QStringLiteral("3"));
+    mPorost->SetPropertyAsString(QStringLiteral("ZVL_STATUT2"), QStringLiteral("99"));
+    Dreviny(1);
+    qint32 strana = 1;
+    const auto sesit = Zapis(TRozvrhSesitu::Meravin, strana);
+    constexpr int Hlavicka = 32;
+    EXPECT_EQ(T(Hlavicka + 7, 3), QStringLiteral("Zonace:  OP")) << "the later status wins";
+    EXPECT_TRUE(T(Hlavicka + 6, 4).endsWith(QStringLiteral("Ochranné pásmo NP Meravin")));
+    EXPECT_EQ(T(Hlavicka + 5, 21), QStringLiteral("12A1")) << "the designation stands twice";
+    EXPECT_EQ(T(Hlavicka + 9, 5), QStringLiteral("Typ porostu:")) << "storey 24 is no Meravin segment";
+    EXPECT_EQ(List().rowBreaks(), (std::vector<int>{Hlavicka + 9 + 5 + 3})) << "no filler rows";
+}
+
+/// The DAZ form over a copy of the sample unit, with the layouts and their
+/// templates.
+class SesityFormulareTest : public ::testing::Test
+{
+protected:
+    SesityFormulareTest()
+    {
+        RegisterLesOddClasses();
+        mVyber.Celek = &mCelek;
+        mVyber.Sesity = SesitKnihy;
+        mVyber.SablonyKnih = Sablony;
+        mVyber.FormShow();
+    }
+
+    [[nodiscard]] QString Zzz() { return QDir(mCelek.DejOvr98().AdresarDat()).filePath(QStringLiteral("XLS/zzz.xlsx")); }
+    [[nodiscard]] QStringList Zpravy() const { return mUi->texts({Kind::Message}); }
+
+    platform::ui::ScopedInteraction mUi;
+    TKopieVzorku mVzorek;
+    TLesniCelek mCelek;
+    TVybTisk mVyber;
+};
+
+TEST_F(SesityFormulareTest, TheGeneralLayoutReplacesTheOldBookAndSavesTheFilledOne)
+{
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(Zzz()).path()));
+    QFile stary(Zzz());
+    ASSERT_TRUE(stary.open(QIODevice::WriteOnly));
+    stary.write("old");
+    stary.close();
+    mVyber.SetRadek(0);
+    mVyber.SetText(TPoleVyberu::Edit3, QStringLiteral("2"));
+    mVyber.Button8Click();
+    const auto sesit = readWorkbook(Zzz());
+    const Worksheet &list = sesit->sheet(0);
+    // The 28 prototype rows are gone: the first stand's header opens the
+    // sheet after its gap row, on either page side.
+    const auto zahlavi = [&list](int radek) { return list.text(radek, 1) == u"Odd." || list.text(radek, 70) == u"Odd."; };
+    EXPECT_TRUE(zahlavi(2));
+    int hlavicek = 0;
+    for (int radek = 1; radek <= list.lastRow(); ++radek)
+        hlavicek += zahlavi(radek) ? 1 : 0;
+    EXPECT_GE(hlavicek, 2) << "a header per stand of the two rows";
+    EXPECT_EQ(Zpravy(), QStringList());
+}
+
+TEST_F(SesityFormulareTest, InventoryLayoutsNeedTheParkRecordsAndAFailedSaveIsNamed)
+{
+    mVyber.ButXLSZelvoryClick();
+    mVyber.ButXLSMeravinClick();
+    EXPECT_EQ(Zpravy(), (QStringList{QStringLiteral("Zelvory bez evidence neumím."),
+                                     QStringLiteral("Meravin bez evidence neumím.")}));
+    EXPECT_FALSE(QFileInfo::exists(Zzz()));
+
+    // A file where the folder XLS should be: nothing can be saved.
+    QFile prekazka(QDir(mCelek.DejOvr98().AdresarDat()).filePath(QStringLiteral("XLS")));
+    ASSERT_TRUE(prekazka.open(QIODevice::WriteOnly));
+    prekazka.close();
+    mVyber.SetText(TPoleVyberu::Edit3, QStringLiteral("1"));
+    mVyber.Button8Click();
+    EXPECT_EQ(Zpravy().last(), QStringLiteral("Nepodařilo se uložení do souboru ** ") + Zzz());
+    EXPECT_EQ(aktualniSesit(), nullptr) << "the workbook is let go";
+}
+
+} // namespace
