@@ -149,6 +149,8 @@ public:
     void ButXLSHorvaleClick();  ///< "XLSHorvale"
     void ButXLSZelvoryClick();  ///< "XLS Zelvory Inv"
     void ButXLSMeravinClick();  ///< "XLS Meravin Inv"
+    /// The layout's workbook can be written with the records now chosen.
+    [[nodiscard]] bool MaSesit(TRozvrhSesitu rozvrh) const;
 
     /// The page engine's options for the next stand, as the form now stands.
     [[nodiscard]] TVolbyTiskuZIR VolbyTisku();

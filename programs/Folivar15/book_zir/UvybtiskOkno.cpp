@@ -34,6 +34,14 @@ constexpr TTlacitko Prikazy[] = {
     {"ButXLSMeravin", "XLS Meravin Inv", &TVybTisk::ButXLSMeravinClick},
 };
 
+/// The workbook buttons and their layouts.
+constexpr std::pair<const char *, TRozvrhSesitu> TlacitkaSesitu[] = {
+    {"Button5", TRozvrhSesitu::Obecny},         {"Button8", TRozvrhSesitu::Obecny},
+    {"ButXLSTARVIK", TRozvrhSesitu::Tarvik},    {"ButXLSTARVIK2", TRozvrhSesitu::Tarvik2008},
+    {"ButXLSHorvale", TRozvrhSesitu::Horvale},  {"ButXLSZelvory", TRozvrhSesitu::Zelvory},
+    {"ButXLSMeravin", TRozvrhSesitu::Meravin},
+};
+
 } // namespace
 
 TFVybTisk::TFVybTisk(QWidget *parent)
@@ -117,7 +125,13 @@ void TFVybTisk::Obnov()
         mVolby[i]->setChecked(mVyber.Volba(i));
     mEvidence[mVyber.Evidence()]->setChecked(true);
     mRBLheTarvik->setVisible(mVyber.VerzeProZeru());
-    // Like the Tarvik records, its workbook is the park edition's only.
+    // Like the Tarvik records, its workbook is the park edition's only. A
+    // layout this build lacks has its button greyed out; Zelvory and Meravin
+    // answer for themselves without the park's records.
+    for (const auto &[jmeno, rozvrh] : TlacitkaSesitu)
+        if (auto *tlacitko = findChild<QPushButton *>(QString::fromLatin1(jmeno)))
+            tlacitko->setEnabled(mVyber.MaSesit(rozvrh) || rozvrh == TRozvrhSesitu::Zelvory
+                                 || rozvrh == TRozvrhSesitu::Meravin);
     if (auto *tarvik = findChild<QPushButton *>(QStringLiteral("ButXLSTARVIK")))
         tarvik->setVisible(mVyber.VerzeProZeru());
     const QStringList polozky = mVyber.PolozkyRezimu();

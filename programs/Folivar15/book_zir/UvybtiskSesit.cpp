@@ -66,6 +66,11 @@ void TVybTisk::ButXLSMeravinClick()
     DoSesitu(TRozvrhSesitu::Meravin, false);
 }
 
+bool TVybTisk::MaSesit(TRozvrhSesitu rozvrh) const
+{
+    return Sesity && Sesity(rozvrh, mEvidence == TEvidence::Tarvik) != nullptr;
+}
+
 TTiskDoSesitu TVybTisk::TiskDoSesitu() const
 {
     TTiskDoSesitu tisk;
