@@ -16,6 +16,7 @@
 #include <QStringList>
 
 #include <array>
+#include <string_view>
 #include <span>
 
 namespace o = platform::office;
@@ -74,6 +75,16 @@ struct TBlok
     int po;
 };
 
+/// How the stand groups follow one another on the sheet.
+enum class TTok : quint8 {
+    /// A stand header and its groups, broken where the page-height limit
+    /// would be passed.
+    Porosty,
+    /// Cards of a stand header and one group, four to a page; in the two-up
+    /// variant two side by side, the right one in the left one's rows.
+    Karty,
+};
+
 struct TRozvrh
 {
     const char *sablona;
@@ -97,6 +108,11 @@ struct TRozvrh
     /// "99" has a name of its own.
     bool zonaceZeStatutu;
     const char *nazevStatutu99;
+    TTok tok = TTok::Porosty;
+    /// The species listed (0: all, each further six in a continuation block).
+    int drevin = 0;
+    /// Cards side by side, the right one this many columns over (0: one-up).
+    int posunKarty = 0;
 };
 
 // ---- code tables ----
@@ -137,6 +153,21 @@ constexpr auto SegmentyZelvory = [] {
         t[i++] = k;
     for (const TKod &k : SegmentyTarvik)
         t[i++] = k;
+    return t;
+}();
+
+/// Tarvik 2008: the Tarvik segments with "03", and "21" with a single blank.
+constexpr auto Segmenty2008 = [] {
+    std::array<TKod, 1 + std::size(SegmentyTarvik)> t{};
+    size_t i = 0;
+    for (const TKod &k : SegmentyTarvik) {
+        t[i++] = k;
+        if (std::string_view(k.kod) == "02")
+            t[i++] = {"03", "Plocha s ponechanými polomy"};
+    }
+    for (TKod &k : t)
+        if (std::string_view(k.kod) == "21")
+            k.nazev = "Přechodné mladé porosty s usměrňujícím zásahem bez hroubí";
     return t;
 }();
 
@@ -291,6 +322,32 @@ constexpr TRozvrh Meravin{
     SegmentyMeravin, ZonyMeravin, "Typ porostu:  ", 21, true, "Ochranné pásmo NP Meravin",
 };
 
+/// Tarvik 2008: a card of 21 rows, the header's seven (its last row of the
+/// Tarvik header left out), the group's nine and the footer's three.
+constexpr auto Zahlavi2008 = [] {
+    std::array<TText, std::size(ZahlaviTarvik) - 4> t{};
+    size_t i = 0;
+    for (const TText &b : ZahlaviTarvik)
+        if (b.radek < 7)
+            t[i++] = b;
+    return t;
+}();
+
+constexpr TRozvrh Tarvik2008E{
+    "HK_TRV2008E.xlt", 38, {1, 7}, {8, 16}, {14, 16}, {17, 19}, 0, false, 6,
+    Zahlavi2008, SkupinaTarvik, PataTarvik, CislaSkupinyTarvik, CislaPatyTarvik,
+    Segmenty2008, ZonyTarvik, "Segment typu porostu:  ", 0, false, nullptr, TTok::Karty, 6, 0,
+};
+
+constexpr TRozvrh Tarvik2008B{
+    "HK_TRV2008B.xlt", 68, {1, 7}, {8, 16}, {14, 16}, {17, 19}, 0, false, 6,
+    Zahlavi2008, SkupinaTarvik, PataTarvik, CislaSkupinyTarvik, CislaPatyTarvik,
+    Segmenty2008, ZonyTarvik, "Segment typu porostu:  ", 0, false, nullptr, TTok::Karty, 6, 15,
+};
+
+/// The rows of a card, two spare rows below its footer included.
+constexpr int RadkuKarty = 21;
+
 /// Zoning of the Meravin stands by special status; a later status wins.
 constexpr TKod ZonaceMeravin[] = {{"2", "I."}, {"3", "II."}, {"4", "III."}, {"99", "OP"}};
 
@@ -339,9 +396,17 @@ public:
     {
         mRadek = r.prototypu + 1;
         mStrana = 0;
+        mPozice = 1;
     }
     void ZapisPorost(TPorost &porost, qint32 &strana, const TVolbyTiskuZIR &, const TTiskDoSesitu &tisk) override;
-    void Ukonci(const TTiskDoSesitu &) override { o::smazRadkyListu(1, r.prototypu, mRadek); }
+    void Ukonci(const TTiskDoSesitu &) override
+    {
+        // A left card without its right one leaves that one's prototype
+        // copy, which goes.
+        if (r.posunKarty > 0 && mPozice % 2 == 0)
+            o::smazOblastListu(mRadek, r.posunKarty, mRadek + RadkuKarty - 1, 2 * r.posunKarty - 1);
+        o::smazRadkyListu(1, r.prototypu, mRadek);
+    }
 
 private:
     /// Copies the block to the running row (or only adds its height); the
@@ -349,14 +414,19 @@ private:
     int Blok(const TBlok &blok, bool kopirovat, double &vyska);
     /// Writes a text as the original's formula text: one that reads as a
     /// number becomes a number; one that starts with "=" stays a text.
-    static void Napis(int radek, int sloupec, const QString &text);
-    static void Tucne(int radek, int sloupec, int od, int velikost);
+    void Napis(int radek, int sloupec, const QString &text) const;
+    void Tucne(int radek, int sloupec, int od, int velikost) const;
+    void Cislo(int radek, int sloupec, double hodnota) const { o::zapisCisloVzorcem(radek, S(sloupec), hodnota); }
     void Texty(int a, std::span<const TText> texty, const TPrvky &prvky) const;
     void Cisla(int a, std::span<const TCislo> cisla, const TPrvky &prvky) const;
 
     double Zahlavi(TPorost &porost, bool kopirovat);
     double Skupina(TPorostniSkupina &skupina, bool kopirovat);
     void DokonciStranu(qint32 &strana, double limit);
+    void PorostPoSkupinach(TPorost &porost, qint32 &strana, double limit);
+    void PorostVKartach(TPorost &porost, qint32 &strana);
+    /// A column of the block being written.
+    [[nodiscard]] int S(int sloupec) const { return sloupec + mPosun; }
     [[nodiscard]] const TZona *Zona(TEtaz *etaz) const;
     [[nodiscard]] QString Oznaceni(TPorost &porost, TPorostniSkupina *skupina) const;
 
@@ -364,29 +434,35 @@ private:
     int mRadek = 0;
     /// The height of what stands on the current page, in points.
     double mStrana = 0;
+    /// The card's place on its page, 1 to 4.
+    int mPozice = 1;
+    /// The columns the block being written is shifted by.
+    int mPosun = 0;
+    /// The block's rows are there already (a right card): cells only.
+    bool mBezKopie = false;
 };
 
 int TSesitRozvrhu::Blok(const TBlok &blok, bool kopirovat, double &vyska)
 {
     const int radek = mRadek;
-    o::kopirujRadkySVyskou(blok.od, blok.po, radek, kopirovat, vyska);
+    o::kopirujRadkySVyskou(blok.od, blok.po, radek, kopirovat && !mBezKopie, vyska);
     if (kopirovat)
         mRadek += Radku(blok);
     return radek;
 }
 
-void TSesitRozvrhu::Napis(int radek, int sloupec, const QString &text)
+void TSesitRozvrhu::Napis(int radek, int sloupec, const QString &text) const
 {
     if (text.startsWith(u'='))
-        o::zapisText(radek, sloupec, text);
+        o::zapisText(radek, S(sloupec), text);
     else
-        o::zapisVzorec(radek, sloupec, text);
+        o::zapisVzorec(radek, S(sloupec), text);
 }
 
-void TSesitRozvrhu::Tucne(int radek, int sloupec, int od, int velikost)
+void TSesitRozvrhu::Tucne(int radek, int sloupec, int od, int velikost) const
 {
     if (od > 0)
-        o::nastavPismoZnaku(radek, sloupec, od, 200, QStringLiteral("Arial"), velikost, QStringLiteral("Bold"));
+        o::nastavPismoZnaku(radek, S(sloupec), od, 200, QStringLiteral("Arial"), velikost, QStringLiteral("Bold"));
 }
 
 void TSesitRozvrhu::Texty(int a, std::span<const TText> texty, const TPrvky &prvky) const
@@ -414,7 +490,7 @@ void TSesitRozvrhu::Cisla(int a, std::span<const TCislo> cisla, const TPrvky &pr
             if (vlastnost)
                 soucet += StrToFloatOrZero(Text(*prvek, vlastnost));
         if (soucet > c.prah)
-            o::zapisCisloVzorcem(a + c.radek, c.sloupec, soucet);
+            Cislo(a + c.radek, c.sloupec, soucet);
     }
 }
 
@@ -480,15 +556,15 @@ double TSesitRozvrhu::Zahlavi(TPorost &porost, bool kopirovat)
         Tucne(a + 1, 5, 16, 8);
     }
     if (oddeleni)
-        o::zapisCisloVzorcem(a + 2, 4, POR_P(*oddeleni));
+        Cislo(a + 2, 4, POR_P(*oddeleni));
     if (dilec)
-        o::zapisCisloVzorcem(a + 3, 4, POR_P(*dilec));
-    o::zapisCisloVzorcem(a + 5, 4, POR_P(porost));
+        Cislo(a + 3, 4, POR_P(*dilec));
+    Cislo(a + 5, 4, POR_P(porost));
     if (const TZona *zona = Zona(etaz)) {
         Napis(a + 5, 5, QString::fromUtf8(zona->nazev));
         for (int radek : {a + 4, a + 5})
             for (int sloupec = 1; sloupec <= 5; ++sloupec)
-                o::obarviBunku(zona->paleta, radek, sloupec, zona->r, zona->g, zona->b);
+                o::obarviBunku(zona->paleta, radek, S(sloupec), zona->r, zona->g, zona->b);
     }
 
     // The categories and special statuses share a row grown for the longer.
@@ -515,7 +591,9 @@ double TSesitRozvrhu::Skupina(TPorostniSkupina &skupina, bool kopirovat)
     const int a = Blok(r.skupina, kopirovat, vyska);
     TPorost &porost = *skupina.OwnerPorost();
     TEtaz *etaz = skupina.EtazMN()->GetCount() > 0 ? PrvkyMnoziny<TEtaz>(skupina.EtazMN()).first() : nullptr;
-    const QList<TDrevina *> dreviny = etaz ? PrvkyMnoziny<TDrevina>(etaz->DrevinaMN()) : QList<TDrevina *>();
+    QList<TDrevina *> dreviny = etaz ? PrvkyMnoziny<TDrevina>(etaz->DrevinaMN()) : QList<TDrevina *>();
+    if (r.drevin > 0 && dreviny.size() > r.drevin)
+        dreviny.resize(r.drevin);
     const TPrvky prvky{&porost, &skupina, etaz};
     if (kopirovat) {
         const QString oznaceni = Oznaceni(porost, &skupina);
@@ -545,7 +623,7 @@ double TSesitRozvrhu::Skupina(TPorostniSkupina &skupina, bool kopirovat)
         if (i > 0 && i % 6 == 0) {
             const int k = Blok(r.pokracovani, kopirovat, vyska);
             if (kopirovat)
-                o::teckovanaCaraPodBunkami(k - 1, 3, 3, 7, 0);
+                o::teckovanaCaraPodBunkami(k - 1, S(3), 3, 7, 0);
         }
         if (!kopirovat)
             continue;
@@ -564,7 +642,7 @@ double TSesitRozvrhu::Skupina(TPorostniSkupina &skupina, bool kopirovat)
             const QList<TZalesneni *> zalesneni = PrvkyMnoziny<TZalesneni>(etaz->ZalesneniMN());
             for (qsizetype i = 0; i < std::min<qsizetype>(zalesneni.size(), 3); ++i) {
                 Napis(p + 1, 7 + int(i), Text(*zalesneni[i], "ZAL_DR"));
-                o::zapisCisloVzorcem(p + 2, 7 + int(i), StrToFloatOrZero(Text(*zalesneni[i], "ZAL_P")));
+                Cislo(p + 2, 7 + int(i), StrToFloatOrZero(Text(*zalesneni[i], "ZAL_P")));
             }
         }
     }
@@ -589,7 +667,14 @@ void TSesitRozvrhu::DokonciStranu(qint32 &strana, double limit)
 
 void TSesitRozvrhu::ZapisPorost(TPorost &porost, qint32 &strana, const TVolbyTiskuZIR &, const TTiskDoSesitu &tisk)
 {
-    const double limit = tisk.vyskaStrany;
+    if (r.tok == TTok::Karty)
+        PorostVKartach(porost, strana);
+    else
+        PorostPoSkupinach(porost, strana, tisk.vyskaStrany);
+}
+
+void TSesitRozvrhu::PorostPoSkupinach(TPorost &porost, qint32 &strana, double limit)
+{
     const QList<TPorostniSkupina *> skupiny = PrvkyMnoziny<TPorostniSkupina>(porost.PorostniSkupinaMN());
     bool zahlavi = false;
     for (TPorostniSkupina *skupina : skupiny) {
@@ -611,6 +696,32 @@ void TSesitRozvrhu::ZapisPorost(TPorost &porost, qint32 &strana, const TVolbyTis
         DokonciStranu(strana, limit);
 }
 
+void TSesitRozvrhu::PorostVKartach(TPorost &porost, qint32 &strana)
+{
+    for (TPorostniSkupina *skupina : PrvkyMnoziny<TPorostniSkupina>(porost.PorostniSkupinaMN())) {
+        // The right card of a pair goes into the rows of the left one.
+        const bool vpravo = r.posunKarty > 0 && mPozice % 2 == 0;
+        mPosun = vpravo ? r.posunKarty : 0;
+        mBezKopie = vpravo;
+        const int a = mRadek;
+        (void)Zahlavi(porost, true);
+        (void)Skupina(*skupina, true);
+        mRadek = a + RadkuKarty;
+        if (r.posunKarty > 0 && !vpravo)
+            mRadek = a;
+        mPosun = 0;
+        mBezKopie = false;
+        ++strana;
+        // A page holds four cards; one-up, two of them.
+        if (mPozice == 4 || (r.posunKarty == 0 && mPozice == 2)) {
+            ++mRadek;
+            o::vlozKonecStranky(mRadek, 1);
+            ++mRadek;
+        }
+        mPozice = mPozice % 4 + 1;
+    }
+}
+
 } // namespace
 
 std::unique_ptr<TSesitKnihy> SesitRozvrhu(TRozvrhSesitu rozvrh, bool evidenceTarvik)
@@ -618,6 +729,8 @@ std::unique_ptr<TSesitKnihy> SesitRozvrhu(TRozvrhSesitu rozvrh, bool evidenceTar
     switch (rozvrh) {
     // The Tarvik book without its records (template HK_TRVo) is not built.
     case TRozvrhSesitu::Tarvik: return evidenceTarvik ? std::make_unique<TSesitRozvrhu>(Tarvik) : nullptr;
+    // Two cards side by side without the records, one-up with them.
+    case TRozvrhSesitu::Tarvik2008: return std::make_unique<TSesitRozvrhu>(evidenceTarvik ? Tarvik2008E : Tarvik2008B);
     case TRozvrhSesitu::Zelvory: return std::make_unique<TSesitRozvrhu>(Zelvory);
     case TRozvrhSesitu::Meravin: return std::make_unique<TSesitRozvrhu>(Meravin);
     default: return nullptr;

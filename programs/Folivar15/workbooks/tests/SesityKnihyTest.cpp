@@ -55,9 +55,9 @@ protected:
     }
 
     /// The layout's book of the stand; the running row after it.
-    std::unique_ptr<TSesitKnihy> Zapis(TRozvrhSesitu rozvrh, qint32 &strana)
+    std::unique_ptr<TSesitKnihy> Zapis(TRozvrhSesitu rozvrh, qint32 &strana, bool evidenceTarvik = true)
     {
-        std::unique_ptr<TSesitKnihy> sesit = SesitKnihy(rozvrh, true);
+        std::unique_ptr<TSesitKnihy> sesit = SesitKnihy(rozvrh, evidenceTarvik);
         EXPECT_TRUE(otevriExcelASablonu(QDir(Sablony).filePath(sesit->Sablona()), false));
         sesit->Zacni(mTisk);
         sesit->ZapisPorost(*mPorost, strana, mVolby, mTisk);
@@ -110,6 +110,31 @@ TEST_F(RozvrhyTest, TarvikPutsEverySixSpeciesInAContinuationBlockAndFillsThePage
 
     sesit->Ukonci(mTisk);
     EXPECT_EQ(T(1 + 2, 2), QStringLiteral("12")) << "the prototype rows are gone";
+}
+
+TEST_F(RozvrhyTest, Tarvik2008PutsTwoCardsSideBySideAndClearsARightCardLeftUnused)
+{
+    Dreviny(1);
+    mPorost->PorostniSkupinaMN()->SetNovyPrvek(QStringLiteral("2b"));
+    mPorost->AktualniPorostniSkupina()->SetPSK(QStringLiteral("2b"));
+    qint32 strana = 1;
+    auto sesit = Zapis(TRozvrhSesitu::Tarvik2008, strana, false);
+    constexpr int a = 69;
+    EXPECT_EQ(T(a + 7, 2), QStringLiteral("12A11a"));
+    EXPECT_EQ(T(a + 7, 17), QStringLiteral("12A12b")) << "the second card beside the first";
+    EXPECT_EQ(strana, 3) << "a page number a card";
+    sesit->Ukonci(mTisk);
+    EXPECT_EQ(T(3, 16), QStringLiteral("Odd.")) << "a used right card stays";
+
+    // One card in the last pair: its right neighbour's 21 rows of columns
+    // 15 to 29 go before the prototypes.
+    mPorost->PorostniSkupinaMN()->FreeElement(mPorost->AktualniPorostniSkupina());
+    sesit = Zapis(TRozvrhSesitu::Tarvik2008, strana, false);
+    EXPECT_EQ(T(a + 2, 16), QStringLiteral("Odd."));
+    sesit->Ukonci(mTisk);
+    EXPECT_EQ(T(3, 1), QStringLiteral("Odd."));
+    EXPECT_EQ(T(3, 16), QString());
+    EXPECT_EQ(T(8, 2), QStringLiteral("12A11a"));
 }
 
 TEST_F(RozvrhyTest, MeravinZonesTheStandByItsStatusesAndNamesStatus99)
