@@ -5,6 +5,7 @@
 
 #include "programs/Folivar15/workbooks/SesityKnihy.h"
 
+#include "programs/Folivar15/book/RadekKnihy.h"
 #include "programs/Folivar15/book_zir/Uvybtisk.h"
 #include "programs/Folivar15/book_zir/hkCanvOR.h"
 
@@ -16,6 +17,7 @@
 #include "platform/office/ExcelZapis.h"
 #include "platform/office/Workbook.h"
 #include "platform/office/Xlsx.h"
+#include "platform/office/tests/LibreOfficeCsv.h"
 #include "platform/ui/ScopedInteraction.h"
 
 #include <gtest/gtest.h>
@@ -214,6 +216,49 @@ TEST_F(SesityFormulareTest, InventoryLayoutsNeedTheParkRecordsAndAFailedSaveIsNa
     mVyber.Button8Click();
     EXPECT_EQ(Zpravy().last(), QStringLiteral("Nepodařilo se uložení do souboru ** ") + Zzz());
     EXPECT_EQ(aktualniSesit(), nullptr) << "the workbook is let go";
+}
+
+TEST_F(SesityFormulareTest, LibreOfficeReadsEveryStandOfTheSampleInEachLayout)
+{
+    if (Soffice().isEmpty())
+        GTEST_SKIP() << "LibreOffice is not installed";
+    QTemporaryDir vystup;
+    QStringList soubory;
+    QStringList porosty;
+    for (const auto &[rozvrh, jmeno] : {std::pair{TRozvrhSesitu::Tarvik, "tarvik"}, {TRozvrhSesitu::Tarvik2008, "tarvik2008"},
+                                        {TRozvrhSesitu::Zelvory, "zelvory"}, {TRozvrhSesitu::Meravin, "meravin"}}) {
+        const std::unique_ptr<TSesitKnihy> sesit = SesitKnihy(rozvrh, true);
+        ASSERT_TRUE(otevriExcelASablonu(QDir(Sablony).filePath(sesit->Sablona()), false));
+        const TTiskDoSesitu tisk;
+        const TVolbyTiskuZIR volby;
+        sesit->Zacni(tisk);
+        qint32 strana = 1;
+        porosty.clear();
+        ProjdiOddeleni(mCelek, [&](TOddeleni &oddeleni) {
+            for (TDilec *dilec : PrvkyMnoziny<TDilec>(oddeleni.DilecMN()))
+                for (TPorost *porost : PrvkyMnoziny<TPorost>(dilec->PorostMN())) {
+                    sesit->ZapisPorost(*porost, strana, volby, tisk);
+                    if (porost->PorostniSkupinaMN()->GetCount() > 0)
+                        porosty.append(QString::number(oddeleni.ODD()) + dilec->DIL().trimmed() + porost->POR().trimmed());
+                }
+            return true;
+        });
+        sesit->Ukonci(tisk);
+        soubory.append(vystup.filePath(QString::fromLatin1(jmeno) + QStringLiteral(".xlsx")));
+        ulozSesitJako(soubory.last());
+    }
+    ASSERT_FALSE(porosty.isEmpty());
+    const QHash<QString, QStringList> csv = PrevedNaCsv(soubory);
+    for (const QString &soubor : soubory) {
+        const QStringList radky = csv.value(QFileInfo(soubor).completeBaseName());
+        ASSERT_FALSE(radky.isEmpty()) << soubor.toStdString();
+        // Every stand of the book has its designation in column B.
+        QStringList oznaceni;
+        for (const QString &radek : radky)
+            oznaceni.append(radek.section(u',', 1, 1).remove(u'"').trimmed());
+        for (const QString &porost : std::as_const(porosty))
+            EXPECT_TRUE(oznaceni.contains(porost)) << soubor.toStdString() << " " << porost.toStdString();
+    }
 }
 
 } // namespace
