@@ -115,6 +115,18 @@ struct TRozvrh
     int posunKarty = 0;
 };
 
+/// The rows of `a` followed by those of `b`: a table that extends another.
+template <class T, size_t N, size_t M>
+constexpr std::array<T, N + M> Spoj(const std::array<T, N> &a, const std::array<T, M> &b)
+{
+    std::array<T, N + M> t{};
+    for (size_t i = 0; i < N; ++i)
+        t[i] = a[i];
+    for (size_t i = 0; i < M; ++i)
+        t[N + i] = b[i];
+    return t;
+}
+
 // ---- code tables ----
 
 constexpr TKod SegmentyTarvik[] = {
@@ -144,17 +156,11 @@ constexpr TKod SegmentyTarvik[] = {
 };
 
 /// The Zelvory table: four rows of its own before the Tarvik ones.
-constexpr auto SegmentyZelvory = [] {
-    std::array<TKod, 4 + std::size(SegmentyTarvik)> t{};
-    const TKod vlastni[] = {{"0", "Holina"}, {"1", "Mladé porosty"}, {"2", "Porosty středního věku"},
-                            {"3", "Zralé porosty"}};
-    size_t i = 0;
-    for (const TKod &k : vlastni)
-        t[i++] = k;
-    for (const TKod &k : SegmentyTarvik)
-        t[i++] = k;
-    return t;
-}();
+constexpr auto SegmentyZelvory = Spoj(std::to_array<TKod>({{"0", "Holina"},
+                                                           {"1", "Mladé porosty"},
+                                                           {"2", "Porosty středního věku"},
+                                                           {"3", "Zralé porosty"}}),
+                                      std::to_array(SegmentyTarvik));
 
 /// Tarvik 2008: the Tarvik segments with "03", and "21" with a single blank.
 constexpr auto Segmenty2008 = [] {
@@ -194,18 +200,10 @@ constexpr TZona ZonyTarvik[] = {
 
 /// The Zelvory zones: three of its own before the Tarvik ones, which keep
 /// their palette entries.
-constexpr auto ZonyZelvory = [] {
-    std::array<TZona, 3 + std::size(ZonyTarvik)> t{};
-    const TZona vlastni[] = {{30, "Bučiny na vápenci exponované", 47, 0, 160, 160},
-                             {34, "Bučiny na vápenci (dubové, jedlové)", 48, 160, 200, 0},
-                             {44, "Bučiny a dubové bučiny bohaté", 49, 200, 160, 0}};
-    size_t i = 0;
-    for (const TZona &z : vlastni)
-        t[i++] = z;
-    for (const TZona &z : ZonyTarvik)
-        t[i++] = z;
-    return t;
-}();
+constexpr auto ZonyZelvory = Spoj(std::to_array<TZona>({{30, "Bučiny na vápenci exponované", 47, 0, 160, 160},
+                                                        {34, "Bučiny na vápenci (dubové, jedlové)", 48, 160, 200, 0},
+                                                        {44, "Bučiny a dubové bučiny bohaté", 49, 200, 160, 0}}),
+                                  std::to_array(ZonyTarvik));
 
 constexpr TZona ZonyMeravin[] = {
     {13, "RELIKTNÍ BORY", 33, 255, 255, 0},
@@ -236,14 +234,8 @@ constexpr TText ZahlaviTarvik[] = {
 };
 
 /// Zelvory and Meravin: the Tarvik header with the stand's comment.
-constexpr auto ZahlaviZelvory = [] {
-    std::array<TText, std::size(ZahlaviTarvik) + 1> t{};
-    size_t i = 0;
-    for (const TText &b : ZahlaviTarvik)
-        t[i++] = b;
-    t[i] = {8, 3, Z::Porost, "Komentář:", "POR_TEXT_Vse"};
-    return t;
-}();
+constexpr auto ZahlaviZelvory =
+    Spoj(std::to_array(ZahlaviTarvik), std::to_array<TText>({{8, 3, Z::Porost, "Komentář:", "POR_TEXT_Vse"}}));
 
 constexpr TText SkupinaTarvik[] = {
     {2, 3, Z::Skupina, "", "LT"},
@@ -268,14 +260,9 @@ constexpr TText SkupinaZelvory[] = {
     {2, 3, Z::Skupina, "Komentář:", "PSK_TEXT"},
 };
 
-constexpr TText SkupinaMeravin[] = {
-    {1, 3, Z::Skupina, "", "LT"},
-    {1, 4, Z::Etaz, "", "HS"},
-    {1, 5, Z::Skupina, "Katastr.úz.:  ", "NazevKatastru", 14},
-    {1, 9, Z::Etaz, "", "VEK"},
-    {2, 3, Z::Skupina, "Komentář:", "PSK_TEXT"},
-    {0, 8, Z::Skupina, "Kód lok./druh:", ""},
-};
+/// Meravin: the Zelvory group with the label of the site code.
+constexpr auto SkupinaMeravin =
+    Spoj(std::to_array(SkupinaZelvory), std::to_array<TText>({{0, 8, Z::Skupina, "Kód lok./druh:", ""}}));
 
 constexpr TCislo CislaSkupinyZelvory[] = {
     {0, 4, Z::Skupina, {"Plocha"}},
