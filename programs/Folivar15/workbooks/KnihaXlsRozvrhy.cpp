@@ -113,6 +113,14 @@ struct TRozvrh
     int drevin = 0;
     /// Cards side by side, the right one this many columns over (0: one-up).
     int posunKarty = 0;
+    /// Pages take side A or B by the page mode: side B's prototypes this
+    /// many rows below side A's, its columns `posunStranyB` over (0: one side).
+    int sadaB = 0;
+    int posunStranyB = 0;
+    /// The header's column of the page number (0: none).
+    int sloupecStrany = 0;
+    /// The footer shows the group's area for these segments only.
+    std::span<const char *const> segmentyPlochy{};
 };
 
 /// The rows of `a` followed by those of `b`: a table that extends another.
@@ -332,6 +340,53 @@ constexpr TRozvrh Tarvik2008B{
     Segmenty2008, ZonyTarvik, "Segment typu porostu:  ", 0, false, nullptr, TTok::Karty, 6, 15,
 };
 
+/// The second Tarvik layout, without the park's records: two sides by the
+/// page mode, six species, the group's area in the footer only for two
+/// segments.
+constexpr TText SkupinaTarvikO[] = {
+    {2, 3, Z::Skupina, "", "LT"},
+    {2, 4, Z::Etaz, "", "HS"},
+    {3, 3, Z::Skupina, "Katastr.úz.:  ", "NazevKatastru", 14},
+    {4, 3, Z::Skupina, "Komentář:", "PSK_TEXT"},
+    {4, 9, Z::Etaz, "", "VEK"},
+};
+
+constexpr TText PataTarvikO[] = {
+    {0, 8, Z::Etaz, "Min. pod. MZD:  ", "MZD_xml", 16, 8, "%"},
+    {1, 6, Z::Etaz, "", "ZAL_DRUH_Tarvik"},
+};
+
+constexpr TCislo CislaPatyTarvikO[] = {
+    {0, 7, Z::Etaz, {"ZAL_P"}, 0.0001},
+    {2, 3, Z::Etaz, {"PRO_P"}, 0.0001},
+    {2, 4, Z::Etaz, {"TV_P"}, 0.0001},
+    {2, 5, Z::Etaz, {"TO_P"}, 0.0001},
+};
+
+constexpr const char *SegmentyPlochy[] = {"29", "39"};
+
+constexpr TRozvrh TarvikO{
+    "HK_TRVo.xlt", 68, {1, 9}, {10, 17}, {15, 17}, {18, 20}, 0, true, 5,
+    ZahlaviZelvory, SkupinaTarvikO, PataTarvikO, CislaSkupinyTarvik, CislaPatyTarvikO,
+    SegmentyTarvik, ZonyTarvik, "Segment typu porostu:   ", 0, false, nullptr, TTok::Porosty, 6, 0,
+    34, 10, 10, SegmentyPlochy,
+};
+
+/// Whether page `p` is written in page mode `rezim`, and on side B.
+std::pair<bool, bool> StranaRezimu(int rezim, qint32 p)
+{
+    const qint32 k = p % 8;
+    switch (rezim) {
+    case 1: return {p % 2 == 0, false};
+    case 2: return {p % 2 != 0, true};
+    case 3: return {true, p % 2 != 0};
+    case 4: return {true, true};
+    case 5: return {k == 0 || k == 1 || k == 4 || k == 5, k == 0 || k == 4};
+    case 6: return {k == 2 || k == 3 || k == 6 || k == 7, k == 2 || k == 6};
+    default: return {true, false};
+    }
+}
+
 /// The rows of a card, two spare rows below its footer included.
 constexpr int RadkuKarty = 21;
 
@@ -409,9 +464,11 @@ private:
 
     double Zahlavi(TPorost &porost, bool kopirovat);
     double Skupina(TPorostniSkupina &skupina, bool kopirovat);
-    void DokonciStranu(qint32 &strana, double limit);
-    void PorostPoSkupinach(TPorost &porost, qint32 &strana, double limit);
+    void DokonciStranu(qint32 &strana, const TTiskDoSesitu &tisk);
+    void PorostPoSkupinach(TPorost &porost, qint32 &strana, const TTiskDoSesitu &tisk);
     void PorostVKartach(TPorost &porost, qint32 &strana);
+    /// The side and output of the page `strana` begins.
+    void ZacniStranu(qint32 strana, const TTiskDoSesitu &tisk);
     /// A column of the block being written.
     [[nodiscard]] int S(int sloupec) const { return sloupec + mPosun; }
     [[nodiscard]] const TZona *Zona(TEtaz *etaz) const;
@@ -427,12 +484,18 @@ private:
     int mPosun = 0;
     /// The block's rows are there already (a right card): cells only.
     bool mBezKopie = false;
+    /// The current page is written; a page left out is only measured.
+    bool mPis = true;
+    /// The rows side B's prototypes stand below side A's, for this page.
+    int mSada = 0;
+    /// The page number the stand header shows.
+    qint32 mCisloStrany = 0;
 };
 
 int TSesitRozvrhu::Blok(const TBlok &blok, bool kopirovat, double &vyska)
 {
     const int radek = mRadek;
-    o::kopirujRadkySVyskou(blok.od, blok.po, radek, kopirovat && !mBezKopie, vyska);
+    o::kopirujRadkySVyskou(blok.od + mSada, blok.po + mSada, radek, kopirovat && !mBezKopie, vyska);
     if (kopirovat)
         mRadek += Radku(blok);
     return radek;
@@ -530,6 +593,8 @@ double TSesitRozvrhu::Zahlavi(TPorost &porost, bool kopirovat)
     const QString odd = oddeleni ? QString::number(oddeleni->ODD()) : QString();
     Napis(a + 2, 2, odd);
     Tucne(a + 2, 2, 1, 14);
+    if (r.sloupecStrany)
+        Napis(a, r.sloupecStrany, QString::number(mCisloStrany));
     const QString oznaceniDilce = odd.rightJustified(3, u' ') + (dilec ? BezMezer(dilec->DIL()) : QString());
     Napis(a + 3, 2, oznaceniDilce);
     Tucne(a + 3, 2, 4, 14);
@@ -625,6 +690,10 @@ double TSesitRozvrhu::Skupina(TPorostniSkupina &skupina, bool kopirovat)
     if (kopirovat) {
         Texty(p, r.textyPaty, prvky);
         Cisla(p, r.cislaPaty, prvky);
+        const QString segment = etaz ? BezMezer(etaz->ETAZ()) : QString();
+        for (const char *kod : r.segmentyPlochy)
+            if (segment == QLatin1String(kod))
+                Cislo(p, 5, skupina.Plocha());
         if (etaz) {
             const QList<TZalesneni *> zalesneni = PrvkyMnoziny<TZalesneni>(etaz->ZalesneniMN());
             for (qsizetype i = 0; i < std::min<qsizetype>(zalesneni.size(), 3); ++i) {
@@ -636,8 +705,20 @@ double TSesitRozvrhu::Skupina(TPorostniSkupina &skupina, bool kopirovat)
     return vyska;
 }
 
-void TSesitRozvrhu::DokonciStranu(qint32 &strana, double limit)
+void TSesitRozvrhu::ZacniStranu(qint32 strana, const TTiskDoSesitu &tisk)
 {
+    mCisloStrany = strana;
+    if (r.sadaB == 0)
+        return;
+    const auto [pis, stranaB] = StranaRezimu(tisk.rezimStran, strana);
+    mPis = tisk.jenStrana > 0 ? strana == tisk.jenStrana : pis;
+    mSada = stranaB ? r.sadaB : 0;
+    mPosun = stranaB ? r.posunStranyB : 0;
+}
+
+void TSesitRozvrhu::DokonciStranu(qint32 &strana, const TTiskDoSesitu &tisk)
+{
+    const double limit = tisk.vyskaStrany;
     if (r.vypln > 0) {
         double vypln = 0;
         o::kopirujRadkySVyskou(r.vypln, r.vypln, mRadek, false, vypln);
@@ -647,9 +728,12 @@ void TSesitRozvrhu::DokonciStranu(qint32 &strana, double limit)
             ++mRadek;
         }
     }
-    o::vlozKonecStranky(mRadek, 1);
+    // A page left out by the page mode leaves no rows and no break.
+    if (mPis)
+        o::vlozKonecStranky(mRadek, 1);
     mStrana = 0;
     ++strana;
+    ZacniStranu(strana, tisk);
 }
 
 void TSesitRozvrhu::ZapisPorost(TPorost &porost, qint32 &strana, const TVolbyTiskuZIR &, const TTiskDoSesitu &tisk)
@@ -657,30 +741,32 @@ void TSesitRozvrhu::ZapisPorost(TPorost &porost, qint32 &strana, const TVolbyTis
     if (r.tok == TTok::Karty)
         PorostVKartach(porost, strana);
     else
-        PorostPoSkupinach(porost, strana, tisk.vyskaStrany);
+        PorostPoSkupinach(porost, strana, tisk);
 }
 
-void TSesitRozvrhu::PorostPoSkupinach(TPorost &porost, qint32 &strana, double limit)
+void TSesitRozvrhu::PorostPoSkupinach(TPorost &porost, qint32 &strana, const TTiskDoSesitu &tisk)
 {
+    const double limit = tisk.vyskaStrany;
+    // Every stand begins a page.
+    ZacniStranu(strana, tisk);
     const QList<TPorostniSkupina *> skupiny = PrvkyMnoziny<TPorostniSkupina>(porost.PorostniSkupinaMN());
     bool zahlavi = false;
     for (TPorostniSkupina *skupina : skupiny) {
         const double vyskaSkupiny = Skupina(*skupina, false);
         if (!zahlavi) {
             if (Zahlavi(porost, false) + vyskaSkupiny + mStrana > limit && mStrana > 0)
-                DokonciStranu(strana, limit);
-            mStrana += Zahlavi(porost, true);
+                DokonciStranu(strana, tisk);
+            mStrana += Zahlavi(porost, mPis);
             zahlavi = true;
         } else if (vyskaSkupiny + mStrana > limit) {
-            DokonciStranu(strana, limit);
+            DokonciStranu(strana, tisk);
             if (r.opakovatZahlavi)
-                mStrana += Zahlavi(porost, true);
+                mStrana += Zahlavi(porost, mPis);
         }
-        mStrana += Skupina(*skupina, true);
+        mStrana += Skupina(*skupina, mPis);
     }
-    // Every stand begins a page.
     if (zahlavi)
-        DokonciStranu(strana, limit);
+        DokonciStranu(strana, tisk);
 }
 
 void TSesitRozvrhu::PorostVKartach(TPorost &porost, qint32 &strana)
@@ -714,8 +800,7 @@ void TSesitRozvrhu::PorostVKartach(TPorost &porost, qint32 &strana)
 std::unique_ptr<TSesitKnihy> SesitRozvrhu(TRozvrhSesitu rozvrh, bool evidenceTarvik)
 {
     switch (rozvrh) {
-    // The Tarvik book without its records (template HK_TRVo) is not built.
-    case TRozvrhSesitu::Tarvik: return evidenceTarvik ? std::make_unique<TSesitRozvrhu>(Tarvik) : nullptr;
+    case TRozvrhSesitu::Tarvik: return std::make_unique<TSesitRozvrhu>(evidenceTarvik ? Tarvik : TarvikO);
     // Two cards side by side without the records, one-up with them.
     case TRozvrhSesitu::Tarvik2008: return std::make_unique<TSesitRozvrhu>(evidenceTarvik ? Tarvik2008E : Tarvik2008B);
     case TRozvrhSesitu::Zelvory: return std::make_unique<TSesitRozvrhu>(Zelvory);

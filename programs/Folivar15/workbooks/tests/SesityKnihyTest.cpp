@@ -114,6 +114,33 @@ TEST_F(RozvrhyTest, TarvikPutsEverySixSpeciesInAContinuationBlockAndFillsThePage
     EXPECT_EQ(T(1 + 2, 2), QStringLiteral("12")) << "the prototype rows are gone";
 }
 
+TEST_F(RozvrhyTest, TheSecondTarvikLayoutLeavesOutThePagesOfItsModeYetNumbersAsTheWholeBook)
+{
+    Dreviny(7);
+    mTisk.rezimStran = 1;
+    qint32 strana = 1;
+    const auto sesit = Zapis(TRozvrhSesitu::Tarvik, strana, false);
+    constexpr int a = 69;
+    EXPECT_EQ(strana, 2);
+    EXPECT_EQ(T(a, 2), QString()) << "odd page 1 is measured, not written";
+    EXPECT_TRUE(List().rowBreaks().empty());
+    sesit->ZapisPorost(*mPorost, strana, mVolby, mTisk);
+    EXPECT_EQ(T(a, 10), QStringLiteral("2"));
+    EXPECT_EQ(T(a + 5, 2), QStringLiteral("12A1"));
+    EXPECT_EQ(T(a + 9 + 5, 9), QStringLiteral("D5"));
+    EXPECT_EQ(T(a + 9 + 8, 3), QStringLiteral("Plocha:")) << "six species: no continuation block";
+    EXPECT_EQ(T(a + 9 + 8, 5), QString()) << "the area only for segments 29 and 39";
+
+    // Mode 4 takes side B: its prototypes, ten columns further right.
+    mTisk.rezimStran = 4;
+    sesit->ZapisPorost(*mPorost, strana, mVolby, mTisk);
+    const int b = a + 9 + 8 + 3;
+    EXPECT_EQ(T(b, 20), QStringLiteral("3"));
+    EXPECT_EQ(T(b + 5, 12), QStringLiteral("12A1"));
+    EXPECT_EQ(T(b + 2, 11), QStringLiteral("Odd."));
+    EXPECT_EQ(List().rowBreaks(), (std::vector<int>{b, b + 20}));
+}
+
 TEST_F(RozvrhyTest, Tarvik2008PutsTwoCardsSideBySideAndClearsARightCardLeftUnused)
 {
     Dreviny(1);
