@@ -24,9 +24,10 @@ namespace o = platform::office;
 namespace {
 
 /// The element a cell reads: the unit, the stand's compartment,
-/// sub-compartment or the stand itself, the stand group, or the group's
-/// first storey.
-enum class TZdroj : quint8 { LHC, Oddeleni, Dilec, Porost, Skupina, Etaz };
+/// sub-compartment or the stand itself, the stand group, the group's first
+/// storey (or the storey of a storey line), and on a storey line its
+/// species, the species' first damage and the afforestation.
+enum class TZdroj : quint8 { LHC, Oddeleni, Dilec, Porost, Skupina, Etaz, Drevina, Poskozeni, Zalesneni };
 
 /// A text cell at a row offset of its block: the label, then the property's
 /// text and the suffix; the characters from `tucne` on (0: none) are bold in
@@ -83,6 +84,9 @@ enum class TTok : quint8 {
     /// Cards of a stand header and one group, four to a page; in the two-up
     /// variant two side by side, the right one in the left one's rows.
     Karty,
+    /// Every stand group on a page of its own, under the stand header, with
+    /// a line per storey, species and afforestation.
+    Skupiny,
 };
 
 struct TRozvrh
@@ -121,6 +125,17 @@ struct TRozvrh
     int sloupecStrany = 0;
     /// The footer shows the group's area for these segments only.
     std::span<const char *const> segmentyPlochy{};
+    /// The stand header's and group's cells beyond their tables: areas,
+    /// zone, categories, segment, layers, the species grid and the footer.
+    bool mistaTarvik = true;
+    /// The storey lines of TTok::Skupiny: the line's prototype row and the
+    /// cells of its storey (first line only), species and afforestation.
+    int radekEtaze = 0;
+    std::span<const TText> textyEtaze{};
+    std::span<const TCislo> cislaEtaze{};
+    std::span<const TText> textyDreviny{};
+    std::span<const TText> textyZalesneni{};
+    std::span<const TCislo> cislaZalesneni{};
 };
 
 /// The rows of `a` followed by those of `b`: a table that extends another.
@@ -372,6 +387,78 @@ constexpr TRozvrh TarvikO{
     34, 10, 10, SegmentyPlochy,
 };
 
+/// Horvale: a page per stand group, the first prototype set on right-hand
+/// pages (page modes 2 and 4; 3 alternates, from the left), the second on
+/// left-hand ones.
+constexpr TText ZahlaviHorvale[] = {
+    {0, 3, Z::LHC, "LHC:  ", "LHC_KOD", 5},
+    {0, 5, Z::LHC, "", "LHC_NAZ"},
+    {1, 5, Z::Porost, "PLO: ", "LES_OBL_nazev", 4},
+};
+
+constexpr TText SkupinaHorvale[] = {
+    {1, 3, Z::Etaz, "HS: ", "HS"},
+    {1, 5, Z::Skupina, "LVS: ", "LVS"},
+    {1, 7, Z::Skupina, "Typ man.: ", "TypManag"},
+    {2, 3, Z::Skupina, "Ter. typ: ", "TER_TYP"},
+    {2, 5, Z::Skupina, "Ter. sk.: ", "Terenni_skupina"},
+    {3, 3, Z::Skupina, "KÚ: ", "NazevKatastru"},
+    {3, 6, Z::Skupina, "Les. úřad: ", "LES_URAD_Nazev"},
+    {4, 3, Z::Skupina, "Botan. lok.: ", "BotanLok"},
+    {4, 6, Z::Skupina, "Zool. lok.: ", "ZoolLok"},
+    {5, 3, Z::Skupina, "Face: ", "Face"},
+    {5, 6, Z::Porost, "Vlastník: ", "MAJ_KOD"},
+    {5, 8, Z::Skupina, "Stup. přir.: ", "StupPrir"},
+    {6, 7, Z::Etaz, "MZD: ", "MZDs", 0, 8, "%"},
+};
+
+constexpr TCislo CislaSkupinyHorvale[] = {
+    {0, 4, Z::Skupina, {"Plocha"}},
+};
+
+constexpr TText EtazHorvale[] = {
+    {0, 1, Z::Etaz, "", "ETAZ"},
+    {0, 5, Z::Etaz, "", "PRO_NAL"},
+    {0, 6, Z::Etaz, "", "TV_NAL"},
+    {0, 7, Z::Etaz, "", "TO_NAL"},
+};
+
+constexpr TCislo CislaEtazeHorvale[] = {
+    {0, 2, Z::Etaz, {"ETAZ_PS"}},       {0, 3, Z::Etaz, {"Etaz_ZAS_HA"}, 0}, {0, 4, Z::Etaz, {"Etaz_ZAS_CELK"}, 0},
+    {0, 8, Z::Etaz, {"PRO_P"}, 0.0001}, {0, 9, Z::Etaz, {"TV_P"}, 0.0001},   {0, 10, Z::Etaz, {"TO_P"}, 0.0001},
+};
+
+constexpr TText DrevinaHorvale[] = {
+    {0, 11, Z::Drevina, "", "DR_ZKR"},      {0, 12, Z::Drevina, "", "ZAST"},
+    {0, 13, Z::Drevina, "", "GEN_KLAS"},    {0, 14, Z::Poskozeni, "", "POSKOZ_D"},
+    {0, 15, Z::Poskozeni, "", "POSKOZ_R"},  {0, 16, Z::Drevina, "", "IMISE"},
+};
+
+constexpr TText ZalesneniHorvale[] = {
+    {0, 17, Z::Zalesneni, "", "ZAL_DR"},
+    {0, 18, Z::Zalesneni, "", "ZAL_DR_P"},
+};
+
+constexpr TCislo CislaZalesneniHorvale[] = {
+    {0, 19, Z::Zalesneni, {"ZAL_P"}, 0.0001},
+};
+
+constexpr TRozvrh Horvale = [] {
+    TRozvrh h{"HK_Horvale.xlt", 54, {1, 6}, {7, 14}, {15, 15}, {15, 15}, 0, false, 0,
+              ZahlaviHorvale, SkupinaHorvale, {}, CislaSkupinyHorvale, {},
+              {}, {}, "", 0, false, nullptr, TTok::Skupiny};
+    h.sadaB = 27;
+    h.sloupecStrany = 10;
+    h.mistaTarvik = false;
+    h.radekEtaze = 15;
+    h.textyEtaze = EtazHorvale;
+    h.cislaEtaze = CislaEtazeHorvale;
+    h.textyDreviny = DrevinaHorvale;
+    h.textyZalesneni = ZalesneniHorvale;
+    h.cislaZalesneni = CislaZalesneniHorvale;
+    return h;
+}();
+
 /// Whether page `p` is written in page mode `rezim`, and on side B.
 std::pair<bool, bool> StranaRezimu(int rezim, qint32 p)
 {
@@ -411,6 +498,9 @@ struct TPrvky
     TPorost *porost = nullptr;
     TPorostniSkupina *skupina = nullptr;
     TEtaz *etaz = nullptr;
+    TDrevina *drevina = nullptr;
+    TPoskozeni *poskozeni = nullptr;
+    TZalesneni *zalesneni = nullptr;
 
     [[nodiscard]] TElement *Prvek(TZdroj zdroj) const
     {
@@ -422,6 +512,9 @@ struct TPrvky
         case TZdroj::Porost: return porost;
         case TZdroj::Skupina: return skupina;
         case TZdroj::Etaz: return etaz;
+        case TZdroj::Drevina: return drevina;
+        case TZdroj::Poskozeni: return poskozeni;
+        case TZdroj::Zalesneni: return zalesneni;
         }
         return nullptr;
     }
@@ -434,11 +527,12 @@ public:
     explicit TSesitRozvrhu(const TRozvrh &rozvrh) : r(rozvrh) {}
 
     [[nodiscard]] QString Sablona() const override { return QString::fromLatin1(r.sablona); }
-    void Zacni(const TTiskDoSesitu &) override
+    void Zacni(const TTiskDoSesitu &tisk) override
     {
         mRadek = r.prototypu + 1;
         mStrana = 0;
         mPozice = 1;
+        mPrava = tisk.rezimStran == 2 || tisk.rezimStran == 4;
     }
     void ZapisPorost(TPorost &porost, qint32 &strana, const TVolbyTiskuZIR &, const TTiskDoSesitu &tisk) override;
     void Ukonci(const TTiskDoSesitu &) override
@@ -464,9 +558,13 @@ private:
 
     double Zahlavi(TPorost &porost, bool kopirovat);
     double Skupina(TPorostniSkupina &skupina, bool kopirovat);
+    /// A storey's lines: as many as its species or afforestation lines, at
+    /// least one, the storey's cells on the first; the last one underlined.
+    double EtazRadky(TEtaz &etaz, TPrvky prvky, bool kopirovat);
     void DokonciStranu(qint32 &strana, const TTiskDoSesitu &tisk);
     void PorostPoSkupinach(TPorost &porost, qint32 &strana, const TTiskDoSesitu &tisk);
     void PorostVKartach(TPorost &porost, qint32 &strana);
+    void PorostStranamiSkupin(TPorost &porost, qint32 &strana, const TTiskDoSesitu &tisk);
     /// The side and output of the page `strana` begins.
     void ZacniStranu(qint32 strana, const TTiskDoSesitu &tisk);
     /// A column of the block being written.
@@ -490,6 +588,8 @@ private:
     int mSada = 0;
     /// The page number the stand header shows.
     qint32 mCisloStrany = 0;
+    /// Horvale: the page is a right-hand one, on the first prototype set.
+    bool mPrava = false;
 };
 
 int TSesitRozvrhu::Blok(const TBlok &blok, bool kopirovat, double &vyska)
@@ -603,6 +703,8 @@ double TSesitRozvrhu::Zahlavi(TPorost &porost, bool kopirovat)
     Tucne(a + 5, 2, 5, 14);
     if (r.druheOznaceni)
         Napis(a + 5, r.druheOznaceni, oznaceniPorostu);
+    if (!r.mistaTarvik)
+        return vyska;
     if (TLHC *lhc = porost.OwnerLHC()) {
         Napis(a + 1, 5, QStringLiteral("Platnost LHP:   ") + Text(*lhc, "LHP_OD") + u'-' + Text(*lhc, "LHP_DO"));
         Tucne(a + 1, 5, 16, 8);
@@ -653,6 +755,19 @@ double TSesitRozvrhu::Skupina(TPorostniSkupina &skupina, bool kopirovat)
         Tucne(a, 2, 6, 14);
         if (r.druheOznaceni)
             Napis(a, r.druheOznaceni, oznaceni);
+        Texty(a, r.textySkupiny, prvky);
+        Cisla(a, r.cislaSkupiny, prvky);
+    }
+    if (!r.mistaTarvik) {
+        if (kopirovat)
+            // The storeys 1 to 3 the group has.
+            for (int i = 1; i <= std::min<int>(skupina.EtazMN()->GetCount(), 3); ++i)
+                Napis(a + 6, 2 + i, QStringLiteral("%1 x").arg(i));
+        for (TEtaz *e : PrvkyMnoziny<TEtaz>(skupina.EtazMN()))
+            vyska += EtazRadky(*e, prvky, kopirovat);
+        return vyska;
+    }
+    if (kopirovat) {
         QString segment;
         if (etaz)
             for (const TKod &k : r.segmenty)
@@ -661,8 +776,6 @@ double TSesitRozvrhu::Skupina(TPorostniSkupina &skupina, bool kopirovat)
         const QString popis = QString::fromUtf8(r.popisSegmentu);
         Napis(a, 5, popis + segment);
         Tucne(a, 5, int(popis.size()) - 1, 8);
-        Texty(a, r.textySkupiny, prvky);
-        Cisla(a, r.cislaSkupiny, prvky);
         if (etaz) {
             const QString vrstvy = Text(*etaz, "STR_VRS");
             for (int i = 0; i < 4; ++i)
@@ -708,12 +821,49 @@ double TSesitRozvrhu::Skupina(TPorostniSkupina &skupina, bool kopirovat)
 void TSesitRozvrhu::ZacniStranu(qint32 strana, const TTiskDoSesitu &tisk)
 {
     mCisloStrany = strana;
+    if (r.tok == TTok::Skupiny) {
+        mSada = mPrava ? 0 : r.sadaB;
+        return;
+    }
     if (r.sadaB == 0)
         return;
     const auto [pis, stranaB] = StranaRezimu(tisk.rezimStran, strana);
     mPis = tisk.jenStrana > 0 ? strana == tisk.jenStrana : pis;
     mSada = stranaB ? r.sadaB : 0;
     mPosun = stranaB ? r.posunStranyB : 0;
+}
+
+double TSesitRozvrhu::EtazRadky(TEtaz &etaz, TPrvky prvky, bool kopirovat)
+{
+    const QList<TDrevina *> dreviny = PrvkyMnoziny<TDrevina>(etaz.DrevinaMN());
+    const QList<TZalesneni *> zalesneni = PrvkyMnoziny<TZalesneni>(etaz.ZalesneniMN());
+    const qsizetype radku = std::max<qsizetype>({dreviny.size(), zalesneni.size(), 1});
+    prvky.etaz = &etaz;
+    double vyska = 0;
+    int radek = 0;
+    for (qsizetype i = 0; i < radku; ++i) {
+        radek = Blok({r.radekEtaze, r.radekEtaze}, kopirovat, vyska);
+        if (!kopirovat)
+            continue;
+        if (i == 0) {
+            Texty(radek, r.textyEtaze, prvky);
+            Cisla(radek, r.cislaEtaze, prvky);
+        }
+        prvky.drevina = i < dreviny.size() ? dreviny[i] : nullptr;
+        prvky.zalesneni = i < zalesneni.size() ? zalesneni[i] : nullptr;
+        const QList<TPoskozeni *> poskozeni =
+            prvky.drevina ? PrvkyMnoziny<TPoskozeni>(prvky.drevina->ExistujiciPoskozeniMN()) : QList<TPoskozeni *>();
+        prvky.poskozeni = poskozeni.isEmpty() ? nullptr : poskozeni.first();
+        if (prvky.drevina)
+            Texty(radek, r.textyDreviny, prvky);
+        if (prvky.zalesneni) {
+            Texty(radek, r.textyZalesneni, prvky);
+            Cisla(radek, r.cislaZalesneni, prvky);
+        }
+    }
+    if (kopirovat)
+        o::caraPodBunkami(radek, S(1), 2, 16);
+    return vyska;
 }
 
 void TSesitRozvrhu::DokonciStranu(qint32 &strana, const TTiskDoSesitu &tisk)
@@ -740,8 +890,23 @@ void TSesitRozvrhu::ZapisPorost(TPorost &porost, qint32 &strana, const TVolbyTis
 {
     if (r.tok == TTok::Karty)
         PorostVKartach(porost, strana);
+    else if (r.tok == TTok::Skupiny)
+        PorostStranamiSkupin(porost, strana, tisk);
     else
         PorostPoSkupinach(porost, strana, tisk);
+}
+
+void TSesitRozvrhu::PorostStranamiSkupin(TPorost &porost, qint32 &strana, const TTiskDoSesitu &tisk)
+{
+    for (TPorostniSkupina *skupina : PrvkyMnoziny<TPorostniSkupina>(porost.PorostniSkupinaMN())) {
+        ZacniStranu(strana, tisk);
+        (void)Zahlavi(porost, true);
+        (void)Skupina(*skupina, true);
+        o::vlozKonecStranky(mRadek, 1);
+        ++strana;
+        if (tisk.rezimStran == 3)
+            mPrava = !mPrava;
+    }
 }
 
 void TSesitRozvrhu::PorostPoSkupinach(TPorost &porost, qint32 &strana, const TTiskDoSesitu &tisk)
@@ -803,8 +968,10 @@ std::unique_ptr<TSesitKnihy> SesitRozvrhu(TRozvrhSesitu rozvrh, bool evidenceTar
     case TRozvrhSesitu::Tarvik: return std::make_unique<TSesitRozvrhu>(evidenceTarvik ? Tarvik : TarvikO);
     // Two cards side by side without the records, one-up with them.
     case TRozvrhSesitu::Tarvik2008: return std::make_unique<TSesitRozvrhu>(evidenceTarvik ? Tarvik2008E : Tarvik2008B);
+    case TRozvrhSesitu::Horvale: return std::make_unique<TSesitRozvrhu>(Horvale);
     case TRozvrhSesitu::Zelvory: return std::make_unique<TSesitRozvrhu>(Zelvory);
     case TRozvrhSesitu::Meravin: return std::make_unique<TSesitRozvrhu>(Meravin);
-    default: return nullptr;
+    case TRozvrhSesitu::Obecny: break;
     }
+    return nullptr;
 }

@@ -166,6 +166,42 @@ TEST_F(RozvrhyTest, Tarvik2008PutsTwoCardsSideBySideAndClearsARightCardLeftUnuse
     EXPECT_EQ(T(8, 2), QStringLiteral("12A11a"));
 }
 
+TEST_F(RozvrhyTest, HorvalePutsEveryGroupOnAPageOfItsOwnOnTheSideOfThePageMode)
+{
+    Dreviny(2);
+    auto *zalesneni = new TZalesneni;
+    mEtaz->ZalesneniMN()->SetNextElement(zalesneni);
+    zalesneni->SetZAL_DR(QStringLiteral("BK"));
+    mPorost->PorostniSkupinaMN()->SetNovyPrvek(QStringLiteral("2b"));
+    mPorost->AktualniPorostniSkupina()->SetPSK(QStringLiteral("2b"));
+    mTisk.rezimStran = 2; // "Jen pravé stránky"
+    qint32 strana = 1;
+    auto sesit = Zapis(TRozvrhSesitu::Horvale, strana);
+    constexpr int a = 55;
+    EXPECT_EQ(T(a, 11), QStringLiteral("pravá strana"));
+    EXPECT_EQ(T(a, 10), QStringLiteral("1"));
+    EXPECT_EQ(T(a + 6, 2), QStringLiteral("12A11a"));
+    EXPECT_EQ(T(a + 7, 3), QStringLiteral("HS: 1526"));
+    EXPECT_EQ(T(a + 12, 3), QStringLiteral("1 x")) << "one storey";
+    // The storey's two lines: the storey and its first species on the first.
+    EXPECT_EQ(T(a + 14, 1), QStringLiteral("24"));
+    EXPECT_EQ(T(a + 14, 11), QStringLiteral("D0"));
+    EXPECT_EQ(T(a + 14, 17), QStringLiteral("BK"));
+    EXPECT_EQ(T(a + 15, 1), QString());
+    EXPECT_EQ(T(a + 15, 11), QStringLiteral("D1"));
+    constexpr int b = a + 16;
+    EXPECT_EQ(T(b, 10), QStringLiteral("2")) << "the second group on a page of its own";
+    EXPECT_EQ(T(b, 11), QStringLiteral("pravá strana"));
+    EXPECT_EQ(List().rowBreaks(), (std::vector<int>{b, b + 14}));
+    EXPECT_EQ(strana, 3);
+
+    // "Oboustranně" begins on a left-hand page and alternates.
+    mTisk.rezimStran = 3;
+    sesit = Zapis(TRozvrhSesitu::Horvale, strana);
+    EXPECT_EQ(T(a, 11), QStringLiteral("levá strana"));
+    EXPECT_EQ(T(b, 11), QStringLiteral("pravá strana"));
+}
+
 TEST_F(RozvrhyTest, MeravinZonesTheStandByItsStatusesAndNamesStatus99)
 {
     mPorost->SetPropertyAsString(QStringLiteral("ZVL_STATUT"), QStringLiteral("3"));
@@ -253,7 +289,7 @@ TEST_F(SesityFormulareTest, LibreOfficeReadsEveryStandOfTheSampleInEachLayout)
     QStringList soubory;
     QStringList porosty;
     for (const auto &[rozvrh, jmeno] : {std::pair{TRozvrhSesitu::Tarvik, "tarvik"}, {TRozvrhSesitu::Tarvik2008, "tarvik2008"},
-                                        {TRozvrhSesitu::Zelvory, "zelvory"}, {TRozvrhSesitu::Meravin, "meravin"}}) {
+                                        {TRozvrhSesitu::Horvale, "horvale"}, {TRozvrhSesitu::Zelvory, "zelvory"}, {TRozvrhSesitu::Meravin, "meravin"}}) {
         const std::unique_ptr<TSesitKnihy> sesit = SesitKnihy(rozvrh, true);
         ASSERT_TRUE(otevriExcelASablonu(QDir(Sablony).filePath(sesit->Sablona()), false));
         const TTiskDoSesitu tisk;
