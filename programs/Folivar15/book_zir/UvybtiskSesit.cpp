@@ -143,7 +143,14 @@ void TVybTisk::DoSesitu(TRozvrhSesitu rozvrh, bool jedenRadek)
         // A table without ODD ends the command as it stands.
         if (vysledek == TVysledekRadku::ChybiODD)
             return;
+        // The progress line's texts around the end, as the editions' users know them.
+        const bool hlasit = rozvrh == TRozvrhSesitu::Tarvik2008 || rozvrh == TRozvrhSesitu::Horvale;
+        if (hlasit)
+            SetText(TPoleVyberu::EditInfo, QStringLiteral("cau pred Smazanim"));
         sesit->Ukonci(tisk);
+        if (hlasit)
+            SetText(TPoleVyberu::EditInfo, rozvrh == TRozvrhSesitu::Horvale ? QStringLiteral("cau hotovo")
+                                                                             : QStringLiteral("za Smazanim"));
         (void)uloz();
     });
     mSesit = nullptr;
