@@ -110,8 +110,62 @@ TEST_F(RozvrhyTest, TarvikPutsEverySixSpeciesInAContinuationBlockAndFillsThePage
     EXPECT_EQ(strana, 4);
     EXPECT_EQ(T(a + 15, 3), QStringLiteral("Plocha zásahů:")) << "the footer follows the species";
 
+    // The label stays regular, the value bold from its fifth character.
+    const RichText lhc = List().richText(Hlavicka, 3);
+    ASSERT_EQ(lhc.size(), 2);
+    EXPECT_EQ(lhc[0].text, QStringLiteral("LHC:"));
+    EXPECT_TRUE(lhc[1].font && lhc[1].font->bold && lhc[1].font->size == 8);
+
+    // Zone 526 fills the zone rows with palette entry 39, (255, 84, 42).
+    EXPECT_EQ(aktualniSesit()->paletteColor(39), 0xFF542Au);
+    for (int sloupec = 1; sloupec <= 5; ++sloupec)
+        EXPECT_TRUE(List().style(Hlavicka + 4, sloupec).fill.solid) << sloupec;
+    EXPECT_FALSE(List().style(Hlavicka + 4, 6).fill.solid);
+
     sesit->Ukonci(mTisk);
     EXPECT_EQ(T(1 + 2, 2), QStringLiteral("12")) << "the prototype rows are gone";
+}
+
+TEST_F(RozvrhyTest, TheSegmentAndZoneNamesKeepTheirBlanksPerLayout)
+{
+    struct TPripad
+    {
+        TRozvrhSesitu rozvrh;
+        bool evidence;
+        const char *etaz;
+        const char *hs;
+        const char *segment;
+        const char *zona;
+    };
+    const TPripad pripady[] = {
+        {TRozvrhSesitu::Tarvik, true, "21", "1720", "Přechodné mladé porosty  s usměrňujícím zásahem bez hroubí",
+         "Chudé, kyselé a kamenité  bukové smrčiny"},
+        {TRozvrhSesitu::Tarvik, true, "32", "11", "Vzdálené mladé porosty s\u00A0usměrňujícím zásahem s hroubím",
+         "suťové jilmové javořiny a skeletové a zakrslé smrkové bučiny a bukové smrčiny"},
+        {TRozvrhSesitu::Tarvik, true, "03", "999", "", ""},
+        {TRozvrhSesitu::Zelvory, true, "2", "34", "Porosty středního věku", "Bučiny na vápenci (dubové, jedlové)"},
+        {TRozvrhSesitu::Meravin, true, "5", "1046", "Výmladkový", "HUMUSEM OBOHACENÉ A OGLEJENÉ DUBOVÉ BUČINY"},
+    };
+    for (const TPripad &p : pripady) {
+        mEtaz->SetETAZ(QString::fromLatin1(p.etaz));
+        mEtaz->SetPropertyAsString(QStringLiteral("HS"), QString::fromLatin1(p.hs));
+        qint32 strana = 1;
+        const auto sesit = Zapis(p.rozvrh, strana, p.evidence);
+        const bool tarvik = p.rozvrh == TRozvrhSesitu::Tarvik;
+        const int hlavicka = tarvik ? 39 : 32;
+        const QString popis = tarvik ? QStringLiteral("Segment typu porostu:  ") : QStringLiteral("Typ porostu:  ");
+        EXPECT_EQ(List().text(hlavicka + (tarvik ? 8 : 9), 5), popis + QString::fromUtf8(p.segment)) << p.etaz;
+        EXPECT_EQ(T(hlavicka + 5, 5), QString::fromUtf8(p.zona)) << p.hs;
+    }
+
+    // Tarvik 2008 knows "03" and writes "21" with one blank.
+    for (const auto &[etaz, segment] : {std::pair{"03", "Plocha s ponechanými polomy"},
+                                        {"21", "Přechodné mladé porosty s usměrňujícím zásahem bez hroubí"}}) {
+        mEtaz->SetETAZ(QString::fromLatin1(etaz));
+        qint32 strana = 1;
+        const auto sesit = Zapis(TRozvrhSesitu::Tarvik2008, strana, true);
+        EXPECT_EQ(List().text(39 + 7, 5), QStringLiteral("Segment typu porostu:  ") + QString::fromUtf8(segment));
+    }
 }
 
 TEST_F(RozvrhyTest, TheSecondTarvikLayoutLeavesOutThePagesOfItsModeYetNumbersAsTheWholeBook)
