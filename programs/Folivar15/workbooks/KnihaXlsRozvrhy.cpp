@@ -150,6 +150,16 @@ constexpr std::array<T, N + M> Spoj(const std::array<T, N> &a, const std::array<
     return t;
 }
 
+/// `K` rows of `a` from row `od`: a table that takes part of another.
+template <size_t K, class T, size_t N>
+constexpr std::array<T, K> Vyber(const std::array<T, N> &a, size_t od)
+{
+    std::array<T, K> t{};
+    for (size_t i = 0; i < K; ++i)
+        t[i] = a[od + i];
+    return t;
+}
+
 // ---- code tables ----
 
 constexpr TKod SegmentyTarvik[] = {
@@ -358,25 +368,14 @@ constexpr TRozvrh Tarvik2008B{
 /// The second Tarvik layout, without the park's records: two sides by the
 /// page mode, six species, the group's area in the footer only for two
 /// segments.
-constexpr TText SkupinaTarvikO[] = {
-    {2, 3, Z::Skupina, "", "LT"},
-    {2, 4, Z::Etaz, "", "HS"},
-    {3, 3, Z::Skupina, "Katastr.úz.:  ", "NazevKatastru", 14},
-    {4, 3, Z::Skupina, "Komentář:", "PSK_TEXT"},
-    {4, 9, Z::Etaz, "", "VEK"},
-};
+constexpr auto SkupinaTarvikO = Spoj(Vyber<4>(std::to_array(SkupinaTarvik), 0),
+                                     std::to_array<TText>({{4, 9, Z::Etaz, "", "VEK"}}));
 
-constexpr TText PataTarvikO[] = {
-    {0, 8, Z::Etaz, "Min. pod. MZD:  ", "MZD_xml", 16, 8, "%"},
-    {1, 6, Z::Etaz, "", "ZAL_DRUH_Tarvik"},
-};
+constexpr auto PataTarvikO =
+    Spoj(std::to_array(PataTarvik), std::to_array<TText>({{1, 6, Z::Etaz, "", "ZAL_DRUH_Tarvik"}}));
 
-constexpr TCislo CislaPatyTarvikO[] = {
-    {0, 7, Z::Etaz, {"ZAL_P"}, 0.0001},
-    {2, 3, Z::Etaz, {"PRO_P"}, 0.0001},
-    {2, 4, Z::Etaz, {"TV_P"}, 0.0001},
-    {2, 5, Z::Etaz, {"TO_P"}, 0.0001},
-};
+/// The Tarvik footer's numbers without the sum of the interventions.
+constexpr auto CislaPatyTarvikO = Vyber<std::size(CislaPatyTarvik) - 1>(std::to_array(CislaPatyTarvik), 1);
 
 constexpr const char *SegmentyPlochy[] = {"29", "39"};
 
