@@ -2,13 +2,16 @@
 
 #include "programs/Folivar15/book/RadekKnihy.h"
 #include "programs/Folivar15/book/SeznamKnihy.h"
+#include "programs/Folivar15/book_svol/UvybsvolSeznam.h"
 #include "programs/Folivar15/book_svol/UvybsvolStrana.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 // What the selection form of the SVOL book does, apart from its window: the
 // number edits, the options, the species of the records columns kept in
@@ -54,6 +57,9 @@ public:
     std::function<void()> Zmena;
     /// Called before the list is replaced, while the old one still exists.
     std::function<void()> PredZmenouSeznamu;
+    /// Asks for the units of the overlay (the dialog "FSpsLhcP0444"): the
+    /// cells of its grid, nothing when it was cancelled.
+    std::function<std::optional<QStringList>()> ZadejLHC;
 
     // ---- Showing and closing ----------------------------------------------
 
@@ -106,6 +112,12 @@ public:
     void ButVseClick();     ///< "Všechna data"
     void Button2Click();    ///< "Zobr. porostu dle řádku do SVOL"
     void ButPrazdStrClick(); ///< "Prázdná stránka"
+    void ButRadTiskVypisClick(); ///< "Tisk dle řádku výpis"
+    void ButZapiClick();         ///< "Od řádku výpis"
+    void ButZobrVypClick();      ///< "Zobr. por. dle ř. do výpisu"
+    /// "Výpis dle P0444": the units asked for, then the overlay file; every
+    /// new compartment of the overlay listed as a job of its own.
+    void Button4Click();
 
     /// The page printer's options as the form now stands, for the printer.
     [[nodiscard]] TVolbyTiskuSVOL VolbyTisku() const;
@@ -120,10 +132,20 @@ private:
     TVysledekRadku TiskniRadek();
     /// Rows from the current one: `pocet` of them, to the end when 0.
     TVysledekRadku TiskniRadky(int pocet);
+    /// "Od řádku …": the count of Edit3 checked before anything is printed.
+    void OdRadku();
+    /// Puts the list of compartments on its first row whose ODD is `odd`.
+    bool NajdiOddeleniVDotazu(qint32 odd);
+    /// The overlay run over the rows of the file at `soubor`.
+    void VypisDlePrekryvu(const QString &soubor, const QList<qint32> &lhc);
     void TiskniDilce(TOddeleni &oddeleni, TBehTiskuSVOL &beh);
     void TiskniPorosty(TDilec &dilec, TBehTiskuSVOL &beh);
     void TiskniPorost(TPorost &porost, TBehTiskuSVOL &beh, qint32 jenStrana);
     void NahledPorostu(TPorost &porost);
+    /// "Zobr. …": the stand of the current row on the preview.
+    void ZobrazRadek();
+    /// What the list of designations is handed on the page of `volby`.
+    [[nodiscard]] TVstupSeznamu VstupSeznamu(const TVolbyTiskuSVOL &volby);
 
     std::array<QString, size_t(TPoleSVOL::Pocet)> mTexty;
     std::array<bool, size_t(TVolbaSVOL::Pocet)> mVolby{false, true, false, false};
@@ -139,5 +161,15 @@ private:
     TOddeleni *mDrzene = nullptr;
     /// The title page has been printed in the current run.
     bool mTitulniStrana = false;
+    /// Stands go to the list of designations instead of the book's pages.
+    bool mRezimVypisu = false;
+    /// The list starts afresh at the top of its page.
+    bool mNovyVypis = false;
+    /// The list printed a stand in the current job of the overlay run.
+    bool mVypisVytisten = false;
+    /// The overlay rows of the current old compartment; none outside the
+    /// overlay run. Not owned.
+    platform::data::Table *mDotazPrekryvu = nullptr;
+    TSeznamOznaceni mSeznamOznaceni;
     TSeznamKnihy mSeznamKnihy;
 };

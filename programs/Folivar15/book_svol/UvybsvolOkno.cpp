@@ -1,5 +1,7 @@
 #include "programs/Folivar15/book_svol/UvybsvolOkno.h"
 
+#include "programs/Folivar15/book_svol/SpsLhcP0444.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -21,6 +23,10 @@ constexpr TTlacitkoSVOL Prikazy[] = {
     {"ButVse", "Všechna data", &TVybSVOL::ButVseClick},
     {"Button2", "Zobr. porostu dle řádku do SVOL", &TVybSVOL::Button2Click},
     {"ButPrazdStr", "Prázdná stránka", &TVybSVOL::ButPrazdStrClick},
+    {"ButRadTiskVypis", "Tisk dle řádku výpis", &TVybSVOL::ButRadTiskVypisClick},
+    {"ButZapi", "Od řádku výpis", &TVybSVOL::ButZapiClick},
+    {"ButZobrVyp", "Zobr. por. dle ř. do výpisu", &TVybSVOL::ButZobrVypClick},
+    {"Button4", "Výpis dle P0444", &TVybSVOL::Button4Click},
 };
 
 /// The edits: control, caption, hint and the most characters it takes (0: any).
@@ -61,6 +67,13 @@ TFVybSVOL::TFVybSVOL(QWidget *parent)
 {
     resize(920, 443);
     Sestav(Prikazy, SestavVolby());
+    mVyber.ZadejLHC = [this]() -> std::optional<QStringList> {
+        TFSpsLhcP0444 dialog(this);
+        (void)dialog.exec();
+        if (!dialog.Provedeno())
+            return std::nullopt;
+        return dialog.Bunky();
+    };
 }
 
 QWidget *TFVybSVOL::SestavVolby()

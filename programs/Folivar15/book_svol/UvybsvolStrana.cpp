@@ -40,19 +40,14 @@ int TStrankySVOL::x(double cm) const
     return CmNaSirku(mVolby.sirka, cm);
 }
 
-namespace {
-
-/// A vertical length: the centimetre grid's, then the factor 0.96.
-int Svisle(int vyska, double cm)
+int SvisleSVOL(int vyska, double cm)
 {
     return int(platform::text::roundHalfEven(CmNaVysku(vyska, cm) * 0.96));
 }
 
-} // namespace
-
 int TStrankySVOL::y(double cm) const
 {
-    return Svisle(mVolby.vyska, cm);
+    return SvisleSVOL(mVolby.vyska, cm);
 }
 
 void TStrankySVOL::Pismo(int body, bool tucne) const
@@ -196,7 +191,7 @@ void TStrankySVOL::ZalomenyText(const QString &text, int xLevy, int sirka, int y
 
 int VyskaNahleduSVOL(const TVolbyTiskuSVOL &volby, int stran)
 {
-    return Svisle(volby.vyska, 0.1) + Svisle(volby.vyska, 32) * stran;
+    return SvisleSVOL(volby.vyska, 0.1) + SvisleSVOL(volby.vyska, 32) * stran;
 }
 
 void TiskPorostuSVOL(TPorost &porost, TBehTiskuSVOL &beh, const TVolbyTiskuSVOL &volby)

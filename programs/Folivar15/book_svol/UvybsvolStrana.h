@@ -157,6 +157,9 @@ private:
     int mK = 0;
 };
 
+/// A vertical length of the SVOL grid: the centimetre grid's, then the
+/// factor 0.96.
+[[nodiscard]] int SvisleSVOL(int vyska, double cm);
 /// The height of a preview picture that holds that many pages of a stand.
 [[nodiscard]] int VyskaNahleduSVOL(const TVolbyTiskuSVOL &volby, int stran);
 

@@ -37,12 +37,18 @@ void TVybSVOL::Prikaz(const std::function<TVysledekRadku()> &telo)
 
 void TVybSVOL::ButRadTiskClick()
 {
+    mRezimVypisu = false;
     Prikaz([this] { return TiskniRadek(); });
 }
 
 void TVybSVOL::Button3Click()
 {
-    // The count is checked before anything is printed.
+    mRezimVypisu = false;
+    OdRadku();
+}
+
+void TVybSVOL::OdRadku()
+{
     bool cislo = false;
     const int pocet = Text(TPoleSVOL::Edit3).trimmed().toInt(&cislo);
     if (!cislo || pocet < 0) {
@@ -54,6 +60,7 @@ void TVybSVOL::Button3Click()
 
 void TVybSVOL::ButCelTabClick()
 {
+    mRezimVypisu = false;
     Prikaz([this] {
         if (Seznam())
             Seznam()->first();
@@ -64,6 +71,7 @@ void TVybSVOL::ButCelTabClick()
 void TVybSVOL::ButVseClick()
 {
     // The walk keeps the page counter to itself: the form's stays as it was.
+    mRezimVypisu = false;
     Prikaz([this] {
         TBehTiskuSVOL beh;
         beh.P = mCislovatOdStranky;
@@ -136,13 +144,39 @@ void TVybSVOL::TiskniPorosty(TDilec &dilec, TBehTiskuSVOL &beh)
 void TVybSVOL::TiskniPorost(TPorost &porost, TBehTiskuSVOL &beh, qint32 jenStrana)
 {
     TVolbyTiskuSVOL volby = VolbyTisku();
-    volby.jenStrana = jenStrana;
-    TiskPorostuSVOL(porost, beh, volby);
+    if (mRezimVypisu) {
+        if (!mSeznamOznaceni.TiskSeznamuOznaceni(porost, beh.P, VstupSeznamu(volby)))
+            return;
+        mVypisVytisten = true;
+    } else {
+        volby.jenStrana = jenStrana;
+        TiskPorostuSVOL(porost, beh, volby);
+    }
+    mNovyVypis = false;
+}
+
+TVstupSeznamu TVybSVOL::VstupSeznamu(const TVolbyTiskuSVOL &volby)
+{
+    TVstupSeznamu vstup;
+    vstup.platno = volby.platno;
+    vstup.sirka = volby.sirka;
+    vstup.vyska = volby.vyska;
+    vstup.naTiskarnu = volby.naTiskarnu;
+    vstup.novy = mNovyVypis;
+    vstup.prekryv = mDotazPrekryvu;
+    vstup.prubeh = [this](const QString &text) { SetText(TPoleSVOL::Edinfo, text); };
+    return vstup;
 }
 
 // ---- the preview ----
 
 void TVybSVOL::Button2Click()
+{
+    mRezimVypisu = false;
+    ZobrazRadek();
+}
+
+void TVybSVOL::ZobrazRadek()
 {
     SpustPrikaz(mBezi, [this] { Zmeneno(); }, [this] {
         if (!Seznam() || Seznam()->eof() || !MaSloupceNahledu(*Seznam()))
@@ -163,15 +197,22 @@ void TVybSVOL::NahledPorostu(TPorost &porost)
     volby.sirka = int(platform::text::roundHalfEven(1.5 * rozmery.width()));
     volby.vyska = int(platform::text::roundHalfEven(1.5 * rozmery.height()));
     // The pages of the stand go down one picture: measured first, so that
-    // the picture holds them all. The counter is a copy.
+    // the picture holds them all. The counter is a copy, and so is the
+    // list's position.
+    const auto rozvrhni = [&](Canvas &platno) {
+        volby.platno = &platno;
+        TBehTiskuSVOL beh;
+        beh.P = mCislovatOdStranky;
+        if (!mRezimVypisu) {
+            TiskPorostuSVOL(porost, beh, volby);
+            return VyskaNahleduSVOL(volby, std::max(1, beh.P - mCislovatOdStranky));
+        }
+        TSeznamOznaceni seznam = mSeznamOznaceni;
+        (void)seznam.TiskSeznamuOznaceni(porost, beh.P, VstupSeznamu(volby));
+        return std::max(seznam.PoziceSeznamu(), VyskaNahleduSVOL(volby, 1));
+    };
     MeasuringCanvas mereni(dpi);
-    volby.platno = &mereni;
-    TBehTiskuSVOL beh;
-    beh.P = mCislovatOdStranky;
-    TiskPorostuSVOL(porost, beh, volby);
-    TFCanvOR nahled(volby.sirka, VyskaNahleduSVOL(volby, std::max(1, beh.P - mCislovatOdStranky)), dpi);
-    volby.platno = &nahled.Platno();
-    beh.P = mCislovatOdStranky;
-    TiskPorostuSVOL(porost, beh, volby);
+    TFCanvOR nahled(volby.sirka, rozvrhni(mereni), dpi);
+    (void)rozvrhni(nahled.Platno());
     nahled.ZobrazModalne();
 }

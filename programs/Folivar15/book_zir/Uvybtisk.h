@@ -2,6 +2,7 @@
 
 #include "programs/Folivar15/book/RadekKnihy.h"
 #include "programs/Folivar15/book/SeznamKnihy.h"
+#include "programs/Folivar15/book_zir/UvybtiskSesit.h"
 #include "programs/Folivar15/book_zir/UvybtiskVolby.h"
 
 #include <QSet>
@@ -35,6 +36,7 @@ class Table;
 enum class TVystupTisku : quint8 {
     Stranky,     ///< every stand begins a page
     VicePorostu, ///< several stands per page
+    Sesit,       ///< into the workbook of the running workbook command
 };
 
 class TVybTisk
@@ -54,6 +56,10 @@ public:
     QString FontKnihy = QStringLiteral("Arial CE");
     /// Each print command ends the printer document after its run.
     bool UkoncovatTisk = false;
+    /// The workbook layouts; without them the workbook commands do nothing.
+    TSesityKnihy Sesity;
+    /// The folder of the book's workbook templates.
+    QString SablonyKnih;
 
     /// Called whenever a value the window shows has changed.
     std::function<void()> Zmena;
@@ -136,6 +142,15 @@ public:
     void ButDleTabCislovClick(); ///< "Tisk dle tabulky, čísla stránek jako v celé knize"
     void ButPrazdStrClick();    ///< "Prázdná stránka"
     void Button2Click();        ///< "Zobrazení porostu dle řádku"
+    void Button5Click();        ///< "Porost dle radku do XLS"
+    void Button8Click();        ///< "Od řádku do XLS"
+    void ButXLSTARVIKClick();   ///< "XLS pro Tarviku"
+    void ButXLSTARVIK2Click();  ///< "XLS pro Tarviku 2"
+    void ButXLSHorvaleClick();  ///< "XLSHorvale"
+    void ButXLSZelvoryClick();  ///< "XLS Zelvory Inv"
+    void ButXLSMeravinClick();  ///< "XLS Meravin Inv"
+    /// The layout's workbook can be written with the records now chosen.
+    [[nodiscard]] bool MaSesit(TRozvrhSesitu rozvrh) const;
 
     /// The page engine's options for the next stand, as the form now stands.
     [[nodiscard]] TVolbyTiskuZIR VolbyTisku();
@@ -166,8 +181,11 @@ private:
     /// The print frame, on landscape pages.
     void ZacniTisk();
     void UkonciTisk();
-    /// Rows from the current one: `pocet` of them, to the end when 0.
-    void TiskniRadky(int pocet, TVystupTisku vystup, bool odPrvniho);
+    /// Rows from the current one: `pocet` of them, to the end when 0; the
+    /// result ChybiODD when a row stopped the run.
+    TVysledekRadku TiskniRadky(int pocet, TVystupTisku vystup, bool odPrvniho);
+    /// The row-range print commands: their rows, then the end of the job.
+    void TiskniRadkyDoTiskarny(int pocet, TVystupTisku vystup, bool odPrvniho);
     TVysledekRadku TiskniRadek(TVystupTisku vystup, TBehTiskuZIR &beh);
     /// The whole unit, compartment by compartment; the page counter after it.
     qint32 TiskniVsechnaOddeleni();
@@ -177,6 +195,14 @@ private:
     /// Whether the list of the page list names the stand.
     [[nodiscard]] bool PorostJeVTabulce(qint32 odd, const QString &dil, const QString &por);
     void NahledPorostu(TPorost &porost);
+
+    // Workbooks (UvybtiskSesit.cpp).
+    /// The workbook commands: the template's copy saved as "XLS/zzz.xls" of
+    /// the data folder, the stand of the current row (`jedenRadek`) or the
+    /// rows of Edit3 written, the layout's end, and the filled workbook saved.
+    void DoSesitu(TRozvrhSesitu rozvrh, bool jedenRadek);
+    /// The print state and page height the layout is handed now.
+    [[nodiscard]] TTiskDoSesitu TiskDoSesitu() const;
 
     std::array<QString, size_t(TPoleVyberu::Pocet)> mTexty;
     std::vector<bool> mVolby;
@@ -201,6 +227,9 @@ private:
     };
     std::optional<TKliceSeznamu> mKlice;
     bool mBezi = false;
+    /// The workbook being written by the running workbook command.
+    TSesitKnihy *mSesit = nullptr;
+    TRozvrhSesitu mRozvrhSesitu = TRozvrhSesitu::Obecny;
     /// Where pass 1 of the two-pass print lays the book out; none otherwise.
     std::unique_ptr<platform::canvas::MeasuringCanvas> mMerici;
 

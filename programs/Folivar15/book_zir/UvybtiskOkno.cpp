@@ -25,6 +25,21 @@ constexpr TTlacitko Prikazy[] = {
     {"ButDleTabCislov", "Tisk dle tabulky, čísla stránek jako v celé knize", &TVybTisk::ButDleTabCislovClick},
     {"ButPrazdStr", "Prázdná stránka", &TVybTisk::ButPrazdStrClick},
     {"Button2", "Zobrazení porostu dle řádku", &TVybTisk::Button2Click},
+    {"Button5", "Porost dle radku do XLS", &TVybTisk::Button5Click},
+    {"Button8", "Od řádku do XLS", &TVybTisk::Button8Click},
+    {"ButXLSTARVIK", "XLS pro Tarviku", &TVybTisk::ButXLSTARVIKClick},
+    {"ButXLSTARVIK2", "XLS pro Tarviku 2", &TVybTisk::ButXLSTARVIK2Click},
+    {"ButXLSHorvale", "XLSHorvale", &TVybTisk::ButXLSHorvaleClick},
+    {"ButXLSZelvory", "XLS Zelvory Inv", &TVybTisk::ButXLSZelvoryClick},
+    {"ButXLSMeravin", "XLS Meravin Inv", &TVybTisk::ButXLSMeravinClick},
+};
+
+/// The workbook buttons and their layouts.
+constexpr std::pair<const char *, TRozvrhSesitu> TlacitkaSesitu[] = {
+    {"Button5", TRozvrhSesitu::Obecny},         {"Button8", TRozvrhSesitu::Obecny},
+    {"ButXLSTARVIK", TRozvrhSesitu::Tarvik},    {"ButXLSTARVIK2", TRozvrhSesitu::Tarvik2008},
+    {"ButXLSHorvale", TRozvrhSesitu::Horvale},  {"ButXLSZelvory", TRozvrhSesitu::Zelvory},
+    {"ButXLSMeravin", TRozvrhSesitu::Meravin},
 };
 
 } // namespace
@@ -110,6 +125,15 @@ void TFVybTisk::Obnov()
         mVolby[i]->setChecked(mVyber.Volba(i));
     mEvidence[mVyber.Evidence()]->setChecked(true);
     mRBLheTarvik->setVisible(mVyber.VerzeProZeru());
+    // Like the Tarvik records, its workbook is the park edition's only. A
+    // layout this build lacks has its button greyed out; Zelvory and Meravin
+    // answer for themselves without the park's records.
+    for (const auto &[jmeno, rozvrh] : TlacitkaSesitu)
+        if (auto *tlacitko = findChild<QPushButton *>(QString::fromLatin1(jmeno)))
+            tlacitko->setEnabled(mVyber.MaSesit(rozvrh) || rozvrh == TRozvrhSesitu::Zelvory
+                                 || rozvrh == TRozvrhSesitu::Meravin);
+    if (auto *tarvik = findChild<QPushButton *>(QStringLiteral("ButXLSTARVIK")))
+        tarvik->setVisible(mVyber.VerzeProZeru());
     const QStringList polozky = mVyber.PolozkyRezimu();
     if (polozky.size() != mComboBox1->count()) {
         mComboBox1->clear();

@@ -90,7 +90,7 @@ void TVybTisk::ButCelTabClick()
             return;
         mSeznamStranek.reset();
         ZacniTisk();
-        TiskniRadky(0, TVystupTisku::Stranky, true);
+        TiskniRadkyDoTiskarny(0, TVystupTisku::Stranky, true);
     });
 }
 
@@ -102,7 +102,7 @@ void TVybTisk::Button3Click()
         UlozDezIni();
         mSeznamStranek.reset();
         ZacniTisk();
-        TiskniRadky(Text(TPoleVyberu::Edit3).trimmed().toInt(), TVystupTisku::Stranky, false);
+        TiskniRadkyDoTiskarny(Text(TPoleVyberu::Edit3).trimmed().toInt(), TVystupTisku::Stranky, false);
     });
 }
 
@@ -113,27 +113,33 @@ void TVybTisk::Button7Click()
             return;
         mSeznamStranek.reset();
         ZacniTisk();
-        TiskniRadky(Text(TPoleVyberu::Edit3).trimmed().toInt(), TVystupTisku::VicePorostu, false);
+        TiskniRadkyDoTiskarny(Text(TPoleVyberu::Edit3).trimmed().toInt(), TVystupTisku::VicePorostu, false);
     });
 }
 
-void TVybTisk::TiskniRadky(int pocet, TVystupTisku vystup, bool odPrvniho)
+void TVybTisk::TiskniRadkyDoTiskarny(int pocet, TVystupTisku vystup, bool odPrvniho)
+{
+    if (TiskniRadky(pocet, vystup, odPrvniho) != TVysledekRadku::ChybiODD)
+        UkonciTisk();
+}
+
+TVysledekRadku TVybTisk::TiskniRadky(int pocet, TVystupTisku vystup, bool odPrvniho)
 {
     if (!Seznam())
-        return;
+        return TVysledekRadku::Hotovo;
     if (odPrvniho)
         Seznam()->first();
     TBehTiskuZIR beh;
     beh.y = 0;
     for (int n = 0; !Seznam()->eof() && (pocet == 0 || n < pocet); ++n) {
-        if (vystup == TVystupTisku::Stranky)
+        if (vystup != TVystupTisku::VicePorostu)
             beh.y = 0;
         if (TiskniRadek(vystup, beh) == TVysledekRadku::ChybiODD)
-            return;
+            return TVysledekRadku::ChybiODD;
         Seznam()->next();
         Zmeneno();
     }
-    UkonciTisk();
+    return TVysledekRadku::Hotovo;
 }
 
 TVysledekRadku TVybTisk::TiskniRadek(TVystupTisku vystup, TBehTiskuZIR &beh)
@@ -201,6 +207,10 @@ void TVybTisk::TiskniPorost(TPorost &porost, TBehTiskuZIR &beh, TVystupTisku vys
 {
     const qint32 prvni = beh.P;
     TVolbyTiskuZIR volby = VolbyTisku();
+    if (vystup == TVystupTisku::Sesit) {
+        mSesit->ZapisPorost(porost, beh.P, volby, TiskDoSesitu());
+        return;
+    }
     if (mMerici)
         volby.platno = mMerici.get();
     else

@@ -8,6 +8,7 @@
 #include "programs/Folivar15/separaty/TFVybSep.h"
 #include "programs/Folivar15/shell/VybHkPt.h"
 #include "programs/Folivar15/shell/VyberovyFormular.h"
+#include "programs/Folivar15/workbooks/SesityKnihy.h"
 
 #include "forest/unit/celek/E_lesCel.h"
 #include "forest/unit/formulare/PlanPece.h"
@@ -23,7 +24,12 @@ namespace {
 class TFormularKnihy final : public TVyberovyFormular
 {
 public:
-    explicit TFormularKnihy(QWidget *okno) : mFormular(okno) {}
+    explicit TFormularKnihy(QWidget *okno) : mFormular(okno)
+    {
+        mFormular.Vyber().Sesity = SesitKnihy;
+        mFormular.Vyber().SablonyKnih =
+            QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("sablonyKnih"));
+    }
     void NastavFontKnihy(const QString &font) override { mFormular.SetFontKnihy(font); }
     void NastavUkoncovatTisk(bool ukoncovat) override { mFormular.SetUkoncovatTisk(ukoncovat); }
     void NastavCelek(TLesniCelek &celek) override { mFormular.SetCelek(&celek); }

@@ -143,8 +143,12 @@ private:
         const int parcel = mParcel;
         // The parcel row that starts the next group is already placed.
         mParcel = 1;
-        if (!porost)
+        if (!porost) {
+            // Its parcels stand in the table without areas; the user is told.
+            platform::ui::interaction().message(QStringLiteral("Porost  ") % QString::number(q.mNOdd) % q.mNDil.trimmed()
+                                                % q.mNPor.trimmed() % QStringLiteral(" není v databázi."));
             return;
+        }
         for (int navic = TPristupyLesOdd::NejvyssiPocetzBzlJPOst(*porost) - parcel; navic > 0; --navic) {
             ++mRadek;
             o::kopirujRadekVExcelu(VzorParcely, mRadek);

@@ -20,6 +20,7 @@ using TNactiOddeleni = std::function<TOddeleni *(qint32 odd)>;
 /// Writes "vypocty/PlochTab.xls" of `slozkaDat` from "PlochTab.xlt" of
 /// `slozkaSablon` for the parcels of the overlay table `tabulka`, merged
 /// per parcel and stand. A table without parcels is reported and nothing
-/// is written. A failure is named in a message; false then.
+/// is written; a stand the data lack is reported and its parcels are listed
+/// without areas. A failure is named in a message; false then.
 bool PlochTabDoXLS(const QString &tabulka, TLHC &lhc, const TNactiOddeleni &nacti, const QString &slozkaSablon,
                    const QString &slozkaDat);

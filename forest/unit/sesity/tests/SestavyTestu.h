@@ -6,17 +6,15 @@
 #include "forest/unit/vypocty/LesVypoc.h"
 #include "platform/office/Workbook.h"
 #include "platform/office/Xlsx.h"
+#include "platform/office/tests/LibreOfficeCsv.h"
 #include "platform/ui/ScopedInteraction.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QString>
 #include <QTemporaryDir>
-#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -34,35 +32,6 @@ inline QString Bunka(const platform::office::Worksheet &list, int radek, int slo
     if (const auto cislo = list.number(radek, sloupec))
         return QString::number(std::round(*cislo * 1e4) / 1e4, 'g', 12);
     return list.text(radek, sloupec);
-}
-
-/// LibreOffice's program; empty when it is not installed.
-inline QString Soffice()
-{
-    return QStandardPaths::findExecutable(QStringLiteral("soffice"));
-}
-
-/// The workbooks at `cesty` as LibreOffice converts them to CSV: the lines
-/// of each by its file's base name; none for a file it could not read.
-inline QHash<QString, QStringList> PrevedNaCsv(const QStringList &cesty)
-{
-    QTemporaryDir csv;
-    const QString profil = QUrl::fromLocalFile(csv.filePath(QStringLiteral("profil"))).toString();
-    QStringList argumenty{QStringLiteral("-env:UserInstallation=") + profil, QStringLiteral("--headless"),
-                          QStringLiteral("--convert-to"), QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76"),
-                          QStringLiteral("--outdir"), csv.path()};
-    argumenty += cesty;
-    QProcess prevod;
-    prevod.start(Soffice(), argumenty);
-    prevod.waitForFinished(180000);
-    QHash<QString, QStringList> radky;
-    for (const QString &cesta : cesty) {
-        const QString jmeno = QFileInfo(cesta).completeBaseName();
-        QFile soubor(csv.filePath(jmeno + QStringLiteral(".csv")));
-        if (soubor.open(QIODevice::ReadOnly))
-            radky.insert(jmeno, QString::fromUtf8(soubor.readAll()).remove(QChar(0xFEFF)).split(u'\n'));
-    }
-    return radky;
 }
 
 /// An expected cell: its row, column and text ("" for an empty cell).

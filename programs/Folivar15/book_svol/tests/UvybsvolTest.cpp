@@ -5,6 +5,7 @@
 
 #include "programs/Folivar15/book_svol/Uvybsvol.h"
 #include "programs/Folivar15/book_svol/UvybsvolOkno.h"
+#include "programs/Folivar15/book_svol/UvybsvolPrekryv.h"
 #include "programs/Folivar15/book_svol/tests/KnihaSVOLTest.h"
 
 #include "forest/database/tests/KopieVzorku.h"
@@ -15,7 +16,11 @@
 #include "platform/canvas/RecordingPrinterSystem.h"
 #include "platform/canvas/tests/GoldenLog.h"
 #include "platform/canvas/tests/TestFonts.h"
+#include "forest/model/lesodd/E_LesOdd.h"
+#include "forest/model/obec/ELesObec.h"
+#include "forest/model/obec/ELesObecPomocne.h"
 #include "platform/data/Database.h"
+#include "platform/dbase/Table.h"
 #include "platform/data/Table.h"
 #include "platform/text/IniFile.h"
 #include "platform/ui/ScopedInteraction.h"
@@ -248,6 +253,82 @@ TEST_F(VyberSVOL, ThePreviewShowsEveryPageOfTheStandAndKeepsTheCounter)
     EXPECT_EQ(Uloh(), 0);
     ASSERT_EQ(mUi->texts({Kind::PrintPreview}).size(), 1);
     EXPECT_EQ(mVyber.CislovatOdStranky(), 0);
+}
+
+TEST_F(VyberSVOL, TheListOfDesignationsFromARowMakesAJobPerCompartment)
+{
+    mVyber.FormShow();
+    mVyber.ButOddClick();
+    mVyber.SetText(TPoleSVOL::Edit3, QStringLiteral("2"));
+    mVyber.ButZapiClick();
+    EXPECT_EQ(Uloh(), 2);
+    ASSERT_TRUE(PrinterF().Printing()) << "the form does not end its jobs";
+    PrinterF().EndDoc();
+    EXPECT_TRUE(Stranky().texts(0).contains(QStringLiteral("Oz.staré-nové")));
+    EXPECT_TRUE(Listy().isEmpty()) << "no book page";
+    EXPECT_EQ(mUi->texts({Kind::PrintSetup}).size(), 1);
+
+    // The preview of a row in list mode prints nothing.
+    mVyber.ButPorClick();
+    mVyber.ButZobrVypClick();
+    EXPECT_EQ(Uloh(), 2);
+    EXPECT_EQ(mUi->texts({Kind::PrintPreview}).size(), 1);
+}
+
+TEST_F(VyberSVOL, TheUnitsOfTheOverlayAreTheDigitsOfTheGridsCells)
+{
+    const std::pair<QStringList, QList<qint32>> pripady[] = {
+        {{"12", " x15 ", ""}, {12, 15}},
+        {{"7", "abc", "7"}, {7, 7}},
+        {{"", " "}, {}},
+    };
+    for (const auto &[bunky, lhc] : pripady)
+        EXPECT_EQ(PodminkaLHC(bunky), lhc) << bunky.join(u'|').toStdString();
+}
+
+TEST_F(VyberSVOL, TheOverlayListsEachNewCompartmentAsAJobOfItsOwn)
+{
+    mVyber.FormShow();
+    // The stand groups of 2a1, as the overlay names them.
+    QStringList skupiny;
+    TOddeleni *odd = NactiOddeleniKnihy(mCelek, QStringLiteral("2"));
+    ASSERT_NE(odd, nullptr);
+    for (TDilec *dilec : PrvkyMnoziny<TDilec>(odd->DilecMN()))
+        for (TPorost *porost : PrvkyMnoziny<TPorost>(dilec->PorostMN()))
+            if (dilec->DIL().trimmed() == u"a" && porost->POR().trimmed() == u"1")
+                for (TPorostniSkupina *s : PrvkyMnoziny<TPorostniSkupina>(porost->PorostniSkupinaMN()))
+                    skupiny.append(TextVlastnosti(*s, QStringLiteral("PSK")).trimmed());
+    ASSERT_EQ(skupiny.size(), 2);
+    QString sMezerami = skupiny[0];
+    sMezerami.insert(1, u' ').prepend(u' ');
+    const QString cesta = mVzorek.Data() + QStringLiteral("/P0444.DBF");
+    (void)platform::dbase::Table::create(cesta,
+                                         {{"LHC", 'N', 4}, {"NODDELENI", 'N', 4}, {"ODDELENI", 'N', 4},
+                                          {"DILEC", 'C', 2}, {"POROST", 'C', 2}, {"SKUPINA", 'C', 6},
+                                          {"NDILEC", 'C', 2}, {"NPOROST", 'C', 2}},
+                                         {{12, 7, 2, "a", "1", sMezerami, "x", "1"},
+                                          {12, 7, 2, "a", "1", skupiny[0], "y", "9"},
+                                          // Every group of new compartment 8 misses the stand data.
+                                          {12, 8, 2, "z", "9", skupiny[0], "q", "1"},
+                                          {15, 9, 2, "a", "1", skupiny[1], "w", "3"},
+                                          {99, 10, 2, "a", "1", skupiny[0], "v", "1"}});
+
+    // Cancelling the units asks for no file.
+    mVyber.ZadejLHC = [] { return std::nullopt; };
+    mVyber.Button4Click();
+    EXPECT_EQ(mUi->count(Kind::OpenFile) + mUi->count(Kind::Folder), 0);
+
+    mVyber.ZadejLHC = [] { return QStringList{"12", " x15 ", ""}; };
+    mUi->pushFileName(cesta);
+    mVyber.Button4Click();
+    EXPECT_EQ(Zpravy().last(), QStringLiteral(" hotovo "));
+    EXPECT_FALSE(PrinterF().Printing());
+    ASSERT_EQ(Uloh(), 2);
+    const auto texty = [this](int uloha) { return mTiskarny->jobs()[uloha]->pages->texts(0); };
+    EXPECT_TRUE(texty(0).contains(QStringLiteral("7y9"))) << "the later row wins";
+    EXPECT_FALSE(texty(0).contains(QStringLiteral("7x1")));
+    EXPECT_TRUE(texty(1).contains(QStringLiteral("9w3")));
+    EXPECT_FALSE(texty(1).contains(QStringLiteral("10v1"))) << "unit 99 is not chosen";
 }
 
 TEST_F(VyberSVOL, TheWindowShowsTheStateAndEditsTheSpecies)

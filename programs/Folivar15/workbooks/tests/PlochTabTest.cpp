@@ -10,11 +10,13 @@
 #include "platform/dbase/Table.h"
 #include "platform/office/Workbook.h"
 #include "platform/office/Xlsx.h"
+#include "platform/office/tests/LibreOfficeCsv.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <array>
 #include <cmath>
 
 namespace {
@@ -137,6 +139,37 @@ TEST_F(PlochTabTest, AStandWithMoreNonForestLandThanParcelsGetsRowsForAllOfIt)
     // 25 characters of use text take three lines of 12.75 points.
     EXPECT_DOUBLE_EQ(list.rowHeight(Prvni + 1), 38.25);
     EXPECT_EQ(Radek(list, Prvni + 3), "600001 Lhota|8||0.5|les||||||||||||||");
+    EXPECT_EQ(mInteraction->texts({Kind::Message}), QStringList{QStringLiteral("Porost  12a2 není v databázi.")});
+}
+
+TEST_F(PlochTabTest, LibreOfficeReadsATotalLineThatIsTheSumOfTheCompartmentLines)
+{
+    if (Soffice().isEmpty())
+        GTEST_SKIP() << "LibreOffice is not installed";
+    ASSERT_TRUE(Zapis(Tabulka({{1, "a", "1", 0.5, 600001, "123", "0", "0", "0", 1.25, "les"},
+                               {1, "a", "2", 1.0, 600001, "124", "0", "0", "0", 2.0, "les"},
+                               {2, "b", "1", 0.5, 600002, "88", "0", "0", "0", 0.5, "orna"}}),
+                      Vzor()));
+    const QStringList radky =
+        PrevedNaCsv({mData.filePath(QStringLiteral("vypocty/PlochTab.xlsx"))}).value(QStringLiteral("PlochTab"));
+    // The compartment lines name their compartment in column 6 and nothing
+    // in column 1; the total line comes last.
+    std::array<double, 19> soucty{};
+    QStringList celkem;
+    for (const QString &radek : radky) {
+        const QStringList bunky = radek.split(u',');
+        if (bunky.size() < 18)
+            continue;
+        if (bunky[0] == u"Celkem za LHC")
+            celkem = bunky;
+        else if (bunky[0].isEmpty() && !bunky[5].isEmpty())
+            for (int s : {9, 11, 13, 15, 17})
+                soucty[size_t(s)] += bunky[s].toDouble();
+    }
+    ASSERT_FALSE(celkem.isEmpty()) << radky.join(u'\n').toStdString();
+    for (int s : {9, 11, 13, 15, 17})
+        EXPECT_NEAR(celkem[s].toDouble(), soucty[size_t(s)], 1e-9) << "column " << s + 1;
+    EXPECT_NEAR(celkem[13].toDouble(), 9.5, 1e-9);
 }
 
 TEST_F(PlochTabTest, ATableWithoutParcelsIsReportedAndWritesNothing)
