@@ -101,7 +101,7 @@ const TCiselnikHash &tciselnik::HashTabulky(Table &table, const QList<int> &keyF
 
 std::shared_ptr<TIndexRozsahu> tciselnik::IndexRozsahu(Table &table, const QStringList &klicoveSloupce)
 {
-    std::shared_ptr<TIndexRozsahu> &index = mIndexy[{quintptr(&table.data()), klicoveSloupce.join(u';')}];
+    std::shared_ptr<TIndexRozsahu> &index = mIndexy[{quintptr(&table.data()), klicoveSloupce}];
     if (!index || !index->Aktualni(table))
         index = std::make_shared<TIndexRozsahu>(table, klicoveSloupce);
     return index;
