@@ -94,14 +94,15 @@ std::span<const QVariantList> TIndexRozsahu::Rozsah(const QStringList &od, const
 
 std::span<const QVariantList> TIndexRozsahu::Rozsah(const QStringList &klic)
 {
-    auto nalezeny = mNalezene.constFind(klic);
+    TTexty texty{klic};
+    auto nalezeny = mNalezene.constFind(texty);
     if (nalezeny == mNalezene.cend()) {
         const QVariantList prevedeny = Klic(klic);
         if (mNalezene.size() >= NalezenychNejvys)
             mNalezene.clear();
         if (mNalezene.isEmpty())
             mNalezene.reserve(NalezenychNejvys);
-        nalezeny = mNalezene.insert(klic, Radky(prevedeny, prevedeny));
+        nalezeny = mNalezene.insert(std::move(texty), Radky(prevedeny, prevedeny));
     }
     return Radky(*nalezeny);
 }

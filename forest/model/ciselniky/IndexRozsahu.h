@@ -68,6 +68,24 @@ private:
     QVariant mIdPo;
     /// Per key column: each text met so far in its column's kind.
     std::vector<QHash<QString, QVariant>> mPrevedene;
-    /// The rows of each key asked for lately, by its texts.
-    QHash<QStringList, TUsek> mNalezene;
+    /// The texts of a key asked for, hashed in one pass over their letters:
+    /// a walk asks millions of short keys.
+    struct TTexty
+    {
+        QStringList texty;
+        friend bool operator==(const TTexty &, const TTexty &) = default;
+        friend size_t qHash(const TTexty &klic, size_t seed) noexcept
+        {
+            // FNV-1a over the letters, each text closed by a mark no letter hashes to.
+            quint64 hash = 14695981039346656037ull ^ seed;
+            for (const QString &text : klic.texty) {
+                for (const QChar znak : text)
+                    hash = (hash ^ znak.unicode()) * 1099511628211ull;
+                hash = (hash ^ 0x10000u) * 1099511628211ull;
+            }
+            return size_t(hash);
+        }
+    };
+    /// The rows of each key asked for lately.
+    QHash<TTexty, TUsek> mNalezene;
 };
