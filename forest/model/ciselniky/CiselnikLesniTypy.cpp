@@ -1,8 +1,8 @@
 #include "forest/model/ciselniky/Ciselnik.h"
 
 #include "framework/utils/Conversions.h"
+#include "forest/model/ciselniky/StavTabulky.h"
 #include "platform/data/Table.h"
-#include "platform/data/TableData.h"
 #include "platform/data/Values.h"
 #include "framework/elements/ElementsMessages.h"
 
@@ -12,11 +12,7 @@ using platform::data::Table;
 
 struct TShodyPLT
 {
-    // The rows the answers come from: a table replaced or changed since is searched anew.
-    const platform::data::TableData *data = nullptr;
-    QString path;
-    quint64 changes = 0;
-    quint64 layouts = 0;
+    TStavTabulky stav;
     /// By forest type, region, subregion (as searched) and column.
     QHash<QStringList, QString> hodnoty;
 };
@@ -87,14 +83,10 @@ QString tciselnik::ShodaPLT(const QString &forestType, const QString &region, co
     if (!table || lt.isEmpty() || oblast.isEmpty())
         return {};
     // A unit asks the same few forest types and regions for each of its elements.
-    platform::data::TableData &data = table->data();
-    if (!mShodyPLT || mShodyPLT->data != &data || mShodyPLT->path != table->path() ||
-        mShodyPLT->changes != data.changeCount() || mShodyPLT->layouts != data.layoutCount()) {
+    TStavTabulky stav = TStavTabulky::Z(*table);
+    if (!mShodyPLT || mShodyPLT->stav != stav) {
         mShodyPLT = std::make_shared<TShodyPLT>();
-        mShodyPLT->data = &data;
-        mShodyPLT->path = table->path();
-        mShodyPLT->changes = data.changeCount();
-        mShodyPLT->layouts = data.layoutCount();
+        mShodyPLT->stav = std::move(stav);
     }
     const QStringList klic{lt, oblast, podoblast, column};
     const auto nalezena = mShodyPLT->hodnoty.constFind(klic);
