@@ -153,6 +153,24 @@ QByteArray formatDate(const Field &field, const QVariant &value)
     return date.toString(QStringLiteral("yyyyMMdd")).toLatin1();
 }
 
+/// The value's bytes for a field whose value is not text.
+QByteArray formatOther(const Field &field, const QVariant &value)
+{
+    switch (field.type) {
+    case 'N':
+    case 'F':
+        return formatNumber(field, value);
+    case 'L':
+        if (value.typeId() != QMetaType::Bool)
+            fail(field, QStringLiteral("expects true or false, got %1").arg(QString::fromLatin1(value.typeName())));
+        return value.toBool() ? QByteArrayLiteral("T") : QByteArrayLiteral("F");
+    case 'D':
+        return formatDate(field, value);
+    default:
+        fail(field, QStringLiteral("type '%1' is not supported").arg(QLatin1Char(field.type)));
+    }
+}
+
 } // namespace
 
 QVariant decodeField(const Field &field, QByteArrayView raw, int codePage)
@@ -178,32 +196,30 @@ QVariant decodeField(const Field &field, QByteArrayView raw, int codePage)
     }
 }
 
+void encodeFieldInto(const Field &field, const QVariant &value, int codePage, char *out)
+{
+    const qsizetype length = field.length;
+    if (!value.isValid()) {
+        std::fill_n(out, length, ' ');
+        return;
+    }
+    const QByteArray bytes =
+        field.type == 'C' ? encodeText(field, textOf(field, value), codePage) : formatOther(field, value);
+    if (field.type == 'C' && bytes.size() > length)
+        fail(field, QStringLiteral("the text '%1' is longer than %2 characters").arg(value.toString()).arg(length));
+    // A logical or date field of another width than its value (a foreign
+    // table's) would shift every later field of the record.
+    if (field.type != 'C' && bytes.size() != length)
+        fail(field, QStringLiteral("a value of %1 characters does not fit its width %2").arg(bytes.size()).arg(length));
+    std::copy_n(bytes.constData(), bytes.size(), out);
+    std::fill_n(out + bytes.size(), length - bytes.size(), ' ');
+}
+
 QByteArray encodeField(const Field &field, const QVariant &value, int codePage)
 {
-    if (!value.isValid())
-        return QByteArray(field.length, ' ');
-    QByteArray bytes;
-    switch (field.type) {
-    case 'C': {
-        bytes = encodeText(field, textOf(field, value), codePage);
-        if (bytes.size() > field.length)
-            fail(field, QStringLiteral("the text '%1' is longer than %2 characters")
-                            .arg(value.toString())
-                            .arg(field.length));
-        return bytes.append(field.length - bytes.size(), ' ');
-    }
-    case 'N':
-    case 'F':
-        return formatNumber(field, value);
-    case 'L':
-        if (value.typeId() != QMetaType::Bool)
-            fail(field, QStringLiteral("expects true or false, got %1").arg(QString::fromLatin1(value.typeName())));
-        return value.toBool() ? QByteArrayLiteral("T") : QByteArrayLiteral("F");
-    case 'D':
-        return formatDate(field, value);
-    default:
-        fail(field, QStringLiteral("type '%1' is not supported").arg(QLatin1Char(field.type)));
-    }
+    QByteArray bytes(field.length, Qt::Uninitialized);
+    encodeFieldInto(field, value, codePage, bytes.data());
+    return bytes;
 }
 
 std::optional<quint32> decodeMemoPointer(const Field &field, QByteArrayView raw)

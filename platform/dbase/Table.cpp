@@ -13,6 +13,7 @@
 
 #include <filesystem>
 #include <utility>
+#include <vector>
 
 namespace platform::dbase {
 
@@ -56,22 +57,30 @@ bool hasMemoFields(const QList<Field> &fields)
     return std::any_of(fields.cbegin(), fields.cend(), [](const Field &f) { return f.type == 'M'; });
 }
 
+/// The memo texts a record still has to store, by field.
+using PendingMemos = QList<std::pair<int, QByteArray>>;
+
 // A record ready to be written: its bytes with memo pointers still blank, and
 // the memo texts that have to be stored for it.
 struct PendingRecord
 {
     QByteArray bytes;
-    QList<std::pair<int, QByteArray>> memos;
+    PendingMemos memos;
 };
 
-// Stores the pending memos and points the record at them.
+// Stores the pending memos and points the record's bytes at them.
+void storeMemos(char *record, PendingMemos &memos, MemoFile &memo, const DbfHeader &header)
+{
+    for (const auto &[field, text] : std::as_const(memos)) {
+        const QByteArray pointer = encodeMemoPointer(header.fields[field], memo.append(text));
+        std::copy_n(pointer.constData(), pointer.size(), record + header.offsets[field]);
+    }
+    memos.clear();
+}
+
 void storeMemos(PendingRecord &record, MemoFile &memo, const DbfHeader &header)
 {
-    for (const auto &[field, text] : std::as_const(record.memos)) {
-        const QByteArray pointer = encodeMemoPointer(header.fields[field], memo.append(text));
-        record.bytes.replace(header.offsets[field], pointer.size(), pointer);
-    }
-    record.memos.clear();
+    storeMemos(record.bytes.data(), record.memos, memo, header);
 }
 
 // Reserves a new temporary name beside `target`; the file is removed unless
@@ -270,26 +279,35 @@ struct Table::Impl
         }
     }
 
-    PendingRecord encode(const QVariantList &values) const
+    // Writes the record of the values to `out` (room for a record), its memo
+    // pointers blank, and adds its memo texts to `memos`.
+    void encodeInto(const QVariantList &values, char *out, PendingMemos &memos) const
     {
         if (values.size() != header.fields.size())
             throw DbaseError(QStringLiteral("%1 values given for %2 fields").arg(values.size()).arg(header.fields.size()));
-        PendingRecord record;
-        record.bytes.reserve(header.recordLength);
-        record.bytes += ActiveMark;
+        out[0] = ActiveMark;
         for (int i = 0; i < values.size(); ++i) {
             const Field &field = header.fields[i];
+            char *at = out + header.offsets[i];
             if (field.type != 'M') {
-                record.bytes += encodeField(field, values[i], codePage);
+                encodeFieldInto(field, values[i], codePage, at);
                 continue;
             }
-            record.bytes += encodeMemoPointer(field, std::nullopt);
+            const QByteArray blank = encodeMemoPointer(field, std::nullopt);
+            std::copy_n(blank.constData(), blank.size(), at);
             QByteArray text = encodeMemoText(field, values[i], codePage);
             if (text.isEmpty())
                 continue;
             MemoFile::checkText(*memoKind, text, field.name);
-            record.memos.append({i, std::move(text)});
+            memos.append({i, std::move(text)});
         }
+    }
+
+    PendingRecord encode(const QVariantList &values) const
+    {
+        PendingRecord record;
+        record.bytes = QByteArray(header.recordLength, Qt::Uninitialized);
+        encodeInto(values, record.bytes.data(), record.memos);
         return record;
     }
 };
@@ -435,16 +453,20 @@ int Table::appendRows(const QList<QVariantList> &rows)
     const int first = int(d->header.recordCount);
     if (quint64(d->header.recordCount) + quint64(rows.size()) > 0xFFFFFFFFu)
         d->fail(QStringLiteral("is full"));
-    QList<PendingRecord> records;
-    for (qsizetype i = 0; i < rows.size(); ++i)
-        records.append(d->inRecord(first + int(i), [&] { return d->encode(rows[i]); }));
-    QByteArray bytes;
-    for (PendingRecord &record : records) {
-        if (!record.memos.isEmpty())
-            storeMemos(record, d->memoFile(), d->header);
-        bytes += record.bytes;
+    // Every row is encoded, in place in the bytes written, before any memo is stored.
+    const qsizetype length = d->header.recordLength;
+    QByteArray bytes(rows.size() * length + 1, Qt::Uninitialized);
+    std::vector<std::pair<qsizetype, PendingMemos>> memos;
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        PendingMemos ofRow;
+        d->inRecord(first + int(i), [&] { d->encodeInto(rows[i], bytes.data() + i * length, ofRow); });
+        if (!ofRow.isEmpty())
+            memos.emplace_back(i, std::move(ofRow));
     }
-    d->writeAt(d->recordPosition(first), bytes + EndOfFile);
+    for (auto &[row, ofRow] : memos)
+        storeMemos(bytes.data() + row * length, ofRow, d->memoFile(), d->header);
+    bytes.back() = EndOfFile;
+    d->writeAt(d->recordPosition(first), bytes);
     d->header.recordCount += quint32(rows.size());
     d->stampHeader();
     return first;

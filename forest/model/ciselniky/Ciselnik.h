@@ -18,6 +18,7 @@ class Table;
 class TDatabaseClass;
 class TIndexRozsahu;
 struct TCiselnikHash;
+struct TShodyPLT;
 
 // The code-list holder of a loaded forest management unit: the Paradox tables
 // of the code lists (bound by the database layer or opened on demand from the
@@ -125,6 +126,10 @@ private:
                                              const QString &por);
     [[nodiscard]] QString SpojBezDuplicit(const QString &column, const QString &odd, const QString &dil,
                                           const QString &por);
+    /// The column of the best row of tb_PLT_LT for the forest type and region,
+    /// searched once per table state.
+    [[nodiscard]] QString ShodaPLT(const QString &lt, const QString &oblast, const QString &podoblast,
+                                   const QString &column);
 
     QString mSlozka;
     /// Before the tables, so that it outlives them.
@@ -134,7 +139,8 @@ private:
     std::vector<TDatabaseClass *> mPohledy;
     /// By the table's rows, key columns and case mode.
     QHash<std::pair<std::pair<quintptr, bool>, QList<int>>, std::shared_ptr<TCiselnikHash>> mHashe;
-    QHash<std::pair<quintptr, QString>, std::shared_ptr<TIndexRozsahu>> mIndexy;
+    QHash<std::pair<quintptr, QStringList>, std::shared_ptr<TIndexRozsahu>> mIndexy;
+    std::shared_ptr<TShodyPLT> mShodyPLT;
 };
 
 /// Registers tciselnik, TDatabaseClass, TDatabaseMel_DrevClass and

@@ -1,6 +1,7 @@
 #include "forest/model/ciselniky/Ciselnik.h"
 
 #include "forest/model/ciselniky/IndexRozsahu.h"
+#include "forest/model/ciselniky/StavTabulky.h"
 #include "forest/model/rutiny/LesRutiny.h"
 #include "platform/data/Record.h"
 #include "platform/data/Table.h"
@@ -14,11 +15,7 @@ using platform::data::Table;
 
 struct TCiselnikHash
 {
-    // What the hash was built from: a table replaced or changed since is hashed anew.
-    const platform::data::TableData *data = nullptr;
-    QString path;
-    quint64 changes = 0;
-    quint64 layouts = 0;
+    TStavTabulky stav;
     QHash<QString, int> radky;
 };
 
@@ -79,14 +76,11 @@ const TCiselnikHash &tciselnik::HashTabulky(Table &table, const QList<int> &keyF
 {
     platform::data::TableData &data = table.data();
     std::shared_ptr<TCiselnikHash> &hash = mHashe[{{quintptr(&data), exact}, keyFields}];
-    if (hash && hash->data == &data && hash->path == table.path() && hash->changes == data.changeCount() &&
-        hash->layouts == data.layoutCount())
+    TStavTabulky stav = TStavTabulky::Z(table);
+    if (hash && hash->stav == stav)
         return *hash;
     hash = std::make_shared<TCiselnikHash>();
-    hash->data = &data;
-    hash->path = table.path();
-    hash->changes = data.changeCount();
-    hash->layouts = data.layoutCount();
+    hash->stav = std::move(stav);
     for (const int slot : PoradiRadku(data)) {
         QStringList values;
         for (const int field : keyFields)
@@ -101,7 +95,7 @@ const TCiselnikHash &tciselnik::HashTabulky(Table &table, const QList<int> &keyF
 
 std::shared_ptr<TIndexRozsahu> tciselnik::IndexRozsahu(Table &table, const QStringList &klicoveSloupce)
 {
-    std::shared_ptr<TIndexRozsahu> &index = mIndexy[{quintptr(&table.data()), klicoveSloupce.join(u';')}];
+    std::shared_ptr<TIndexRozsahu> &index = mIndexy[{quintptr(&table.data()), klicoveSloupce}];
     if (!index || !index->Aktualni(table))
         index = std::make_shared<TIndexRozsahu>(table, klicoveSloupce);
     return index;

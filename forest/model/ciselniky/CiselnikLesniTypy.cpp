@@ -1,6 +1,7 @@
 #include "forest/model/ciselniky/Ciselnik.h"
 
 #include "framework/utils/Conversions.h"
+#include "forest/model/ciselniky/StavTabulky.h"
 #include "platform/data/Table.h"
 #include "platform/data/Values.h"
 #include "framework/elements/ElementsMessages.h"
@@ -8,6 +9,13 @@
 #include <QHash>
 
 using platform::data::Table;
+
+struct TShodyPLT
+{
+    TStavTabulky stav;
+    /// By forest type, region, subregion (as searched) and column.
+    QHash<QStringList, QString> hodnoty;
+};
 
 namespace {
 
@@ -17,71 +25,91 @@ QString BezMezer(const QString &text)
     return result.remove(QLatin1Char(' '));
 }
 
-/// The column of the best-matching row of tb_PLT_LT for the forest type and
-/// region; empty when no row matches or the table cannot be read.
-QString NejlepsiShoda(Table *table, const QString &forestType, const QString &region, const QString &subregion,
+/// The column of the best-matching row of tb_PLT_LT for the forest type
+/// (blanks removed, upper case), region (blanks removed) and subregion (blanks
+/// removed, lower case); empty when no row matches. Throws when the table
+/// cannot be read.
+QString NejlepsiShoda(Table *table, const QString &lt, const QString &oblast, const QString &podoblast,
                       const QString &column)
+{
+    // A cursor of our own, so that the range does not touch others' view of the table.
+    std::unique_ptr<Table> cursor = table->newCursor();
+    cursor->setIndexFieldNames(QStringLiteral("LT;PLO"));
+    const platform::data::FieldDef &ltField = cursor->fields()[cursor->field(QStringLiteral("LT"))];
+    const platform::data::FieldDef &ploField = cursor->fields()[cursor->field(QStringLiteral("PLO"))];
+    // The types that begin with this one; a column no wider than the type
+    // holds only the type itself.
+    QString ltDo = lt + QLatin1Char('z');
+    if (ltField.size > 0)
+        ltDo.truncate(std::max<int>(int(ltField.size), int(lt.size())));
+    cursor->setRange({lt, platform::data::coerceValue(ploField, QString())},
+                     {ltDo, platform::data::coerceValue(ploField, QStringLiteral("999"))});
+    int best = 0;
+    QString value;
+    for (; !cursor->eof(); cursor->next()) {
+        const QString storedLt = cursor->asString(QStringLiteral("LT"));
+        const QString rowLt = BezMezer(storedLt);
+        const QString plo = BezMezer(cursor->asString(QStringLiteral("PLO")));
+        const bool ltEqual = rowLt == lt;
+        const bool ltWithin = storedLt.contains(lt);
+        const bool rules[] = {
+            ltEqual && plo == podoblast,  ltEqual && plo == oblast, ltWithin && plo == podoblast,
+            ltWithin && plo == oblast,    ltEqual && plo.contains(oblast), ltWithin && plo.contains(oblast),
+        };
+        for (int i = 0; i < 6; ++i) {
+            const int rank = 6 - i;
+            if (rules[i]) {
+                // A later row wins a tie.
+                if (rank >= best) {
+                    best = rank;
+                    value = cursor->asString(column);
+                }
+                break;
+            }
+        }
+    }
+    return value;
+}
+
+} // namespace
+
+QString tciselnik::ShodaPLT(const QString &forestType, const QString &region, const QString &subregion,
+                            const QString &column)
 {
     const QString lt = BezMezer(forestType).toUpper();
     const QString oblast = BezMezer(region);
     const QString podoblast = BezMezer(subregion).toLower();
+    Table *table = Tabulka(TCiselnikTab::tb_PLT_LT);
     if (!table || lt.isEmpty() || oblast.isEmpty())
         return {};
+    // A unit asks the same few forest types and regions for each of its elements.
+    TStavTabulky stav = TStavTabulky::Z(*table);
+    if (!mShodyPLT || mShodyPLT->stav != stav) {
+        mShodyPLT = std::make_shared<TShodyPLT>();
+        mShodyPLT->stav = std::move(stav);
+    }
+    const QStringList klic{lt, oblast, podoblast, column};
+    const auto nalezena = mShodyPLT->hodnoty.constFind(klic);
+    if (nalezena != mShodyPLT->hodnoty.cend())
+        return *nalezena;
     try {
-        // A cursor of our own, so that the range does not touch others' view of the table.
-        std::unique_ptr<Table> cursor = table->newCursor();
-        cursor->setIndexFieldNames(QStringLiteral("LT;PLO"));
-        const platform::data::FieldDef &ltField = cursor->fields()[cursor->field(QStringLiteral("LT"))];
-        const platform::data::FieldDef &ploField = cursor->fields()[cursor->field(QStringLiteral("PLO"))];
-        // The types that begin with this one; a column no wider than the type
-        // holds only the type itself.
-        QString ltDo = lt + QLatin1Char('z');
-        if (ltField.size > 0)
-            ltDo.truncate(std::max<int>(int(ltField.size), int(lt.size())));
-        cursor->setRange({lt, platform::data::coerceValue(ploField, QString())},
-                         {ltDo, platform::data::coerceValue(ploField, QStringLiteral("999"))});
-        int best = 0;
-        QString value;
-        for (; !cursor->eof(); cursor->next()) {
-            const QString storedLt = cursor->asString(QStringLiteral("LT"));
-            const QString rowLt = BezMezer(storedLt);
-            const QString plo = BezMezer(cursor->asString(QStringLiteral("PLO")));
-            const bool ltEqual = rowLt == lt;
-            const bool ltWithin = storedLt.contains(lt);
-            const bool rules[] = {
-                ltEqual && plo == podoblast,  ltEqual && plo == oblast, ltWithin && plo == podoblast,
-                ltWithin && plo == oblast,    ltEqual && plo.contains(oblast), ltWithin && plo.contains(oblast),
-            };
-            for (int i = 0; i < 6; ++i) {
-                const int rank = 6 - i;
-                if (rules[i]) {
-                    // A later row wins a tie.
-                    if (rank >= best) {
-                        best = rank;
-                        value = cursor->asString(column);
-                    }
-                    break;
-                }
-            }
-        }
-        return value;
+        const QString hodnota = NejlepsiShoda(table, lt, oblast, podoblast, column);
+        mShodyPLT->hodnoty.insert(klic, hodnota);
+        return hodnota;
     } catch (const std::exception &error) {
         ReportFailure(table->path(), error);
         return {};
     }
 }
 
-} // namespace
-
 QString tciselnik::PLTDleLTaOblasti(const QString &lt, const QString &oblast, const QString &podoblast)
 {
-    return NejlepsiShoda(Tabulka(TCiselnikTab::tb_PLT_LT), lt, oblast, podoblast, QStringLiteral("PLT"));
+    return ShodaPLT(lt, oblast, podoblast, QStringLiteral("PLT"));
 }
 
 int tciselnik::CIHODleLTaOblasti(const QString &lt, const QString &oblast, const QString &podoblast)
 {
-    return StrToIntOrZero(
-        NejlepsiShoda(Tabulka(TCiselnikTab::tb_PLT_LT), lt, oblast, podoblast, QStringLiteral("CIHO")).trimmed());
+    return StrToIntOrZero(ShodaPLT(lt, oblast, podoblast, QStringLiteral("CIHO")).trimmed());
 }
 
 QString tciselnik::PLTDleLTaOblastiZkracene(const QString &lt, const QString &oblast, const QString &podoblast)

@@ -39,10 +39,18 @@ bool TIndexRozsahu::Aktualni(const Table &table) const
     return &table.data() == mData && mData->changeCount() == mZmeny && mData->layoutCount() == mRozlozeni;
 }
 
+namespace {
+
+/// Keys kept before they are forgotten: more than the elements of a
+/// compartment ask for, little memory for every table.
+constexpr qsizetype NalezenychNejvys = 1024;
+
+} // namespace
+
 QVariantList TIndexRozsahu::Klic(const QStringList &texty)
 {
     QVariantList klic;
-    klic.reserve(qsizetype(mPrevedene.size()) + 1);
+    klic.reserve(qsizetype(mPrevedene.size()));
     for (size_t i = 0; i < mPrevedene.size(); ++i) {
         const QString text = texty.value(qsizetype(i));
         auto nalezeny = mPrevedene[i].constFind(text);
@@ -53,27 +61,48 @@ QVariantList TIndexRozsahu::Klic(const QStringList &texty)
     return klic;
 }
 
-std::span<const QVariantList> TIndexRozsahu::Radky(QVariantList zacatek, QVariantList konec) const
+int TIndexRozsahu::Porovnej(const QVariantList &klic, const QVariantList &hledany, const QVariant &id) const
 {
-    zacatek.append(mIdOd);
-    konec.append(mIdPo);
     const platform::data::TableBackend &backend = mData->backend();
+    for (qsizetype i = 0; i < hledany.size(); ++i) {
+        if (const int poradi = platform::data::compareValues(klic[i], hledany[i], backend))
+            return poradi;
+    }
+    return platform::data::compareValues(klic.last(), id, backend);
+}
+
+TIndexRozsahu::TUsek TIndexRozsahu::Radky(const QVariantList &zacatek, const QVariantList &konec) const
+{
     const auto prvni = std::partition_point(mKlice.begin(), mKlice.end(), [&](const QVariantList &klic) {
-        return platform::data::compareKeyPrefix(klic, zacatek, backend) < 0;
+        return Porovnej(klic, zacatek, mIdOd) < 0;
     });
     const auto za = std::partition_point(prvni, mKlice.end(), [&](const QVariantList &klic) {
-        return platform::data::compareKeyPrefix(klic, konec, backend) <= 0;
+        return Porovnej(klic, konec, mIdPo) <= 0;
     });
-    return {mRadky.data() + (prvni - mKlice.begin()), size_t(za - prvni)};
+    return {quint32(prvni - mKlice.begin()), quint32(za - prvni)};
+}
+
+std::span<const QVariantList> TIndexRozsahu::Radky(TUsek usek) const
+{
+    return {mRadky.data() + usek.od, usek.pocet};
 }
 
 std::span<const QVariantList> TIndexRozsahu::Rozsah(const QStringList &od, const QStringList &po)
 {
-    return Radky(Klic(od), Klic(po));
+    return Radky(Radky(Klic(od), Klic(po)));
 }
 
 std::span<const QVariantList> TIndexRozsahu::Rozsah(const QStringList &klic)
 {
-    const QVariantList prevedeny = Klic(klic);
-    return Radky(prevedeny, prevedeny);
+    TTexty texty{klic};
+    auto nalezeny = mNalezene.constFind(texty);
+    if (nalezeny == mNalezene.cend()) {
+        const QVariantList prevedeny = Klic(klic);
+        if (mNalezene.size() >= NalezenychNejvys)
+            mNalezene.clear();
+        if (mNalezene.isEmpty())
+            mNalezene.reserve(NalezenychNejvys);
+        nalezeny = mNalezene.insert(std::move(texty), Radky(prevedeny, prevedeny));
+    }
+    return Radky(*nalezeny);
 }

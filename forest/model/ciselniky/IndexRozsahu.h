@@ -18,7 +18,10 @@ class TableData;
 /// with their key values as the table compares them. The per-stand look-ups
 /// search a range for every element of a unit: here each is a binary search,
 /// and each key text is converted to its column's kind once, not at every
-/// search.
+/// search. The corrections of one compartment ask for the same keys again
+/// and again (each element's fallback chain, per table and correction, the
+/// compartment's wider keys for every element): the rows of the keys asked
+/// for lately are kept, so each is searched once.
 class TIndexRozsahu
 {
 public:
@@ -38,10 +41,20 @@ public:
     [[nodiscard]] std::span<const QVariantList> Rozsah(const QStringList &klic);
 
 private:
-    /// The key of texts in the kinds of the key columns, with room for the ID.
+    /// Rows mRadky[od .. od + pocet).
+    struct TUsek
+    {
+        quint32 od = 0;
+        quint32 pocet = 0;
+    };
+
+    /// The key of texts in the kinds of the key columns.
     [[nodiscard]] QVariantList Klic(const QStringList &texty);
-    /// The rows from `zacatek` to `konec`, each a key without the ID.
-    [[nodiscard]] std::span<const QVariantList> Radky(QVariantList zacatek, QVariantList konec) const;
+    /// The rows from key `zacatek` with the first ID to key `konec` with the last.
+    [[nodiscard]] TUsek Radky(const QVariantList &zacatek, const QVariantList &konec) const;
+    /// The order of a row's key (with ID) against the key `hledany` followed by `id`.
+    [[nodiscard]] int Porovnej(const QVariantList &klic, const QVariantList &hledany, const QVariant &id) const;
+    [[nodiscard]] std::span<const QVariantList> Radky(TUsek usek) const;
 
     const platform::data::TableData *mData;
     quint64 mZmeny;
@@ -55,4 +68,24 @@ private:
     QVariant mIdPo;
     /// Per key column: each text met so far in its column's kind.
     std::vector<QHash<QString, QVariant>> mPrevedene;
+    /// The texts of a key asked for, hashed in one pass over their letters:
+    /// a walk asks millions of short keys.
+    struct TTexty
+    {
+        QStringList texty;
+        friend bool operator==(const TTexty &, const TTexty &) = default;
+        friend size_t qHash(const TTexty &klic, size_t seed) noexcept
+        {
+            // FNV-1a over the letters, each text closed by a mark no letter hashes to.
+            quint64 hash = 14695981039346656037ull ^ seed;
+            for (const QString &text : klic.texty) {
+                for (const QChar znak : text)
+                    hash = (hash ^ znak.unicode()) * 1099511628211ull;
+                hash = (hash ^ 0x10000u) * 1099511628211ull;
+            }
+            return size_t(hash);
+        }
+    };
+    /// The rows of each key asked for lately.
+    QHash<TTexty, TUsek> mNalezene;
 };

@@ -2,6 +2,7 @@
 // of the language driver, memos of both kinds, NULLs, and record-level changes.
 
 #include "platform/dbase/DbaseError.h"
+#include "platform/dbase/DbfHeader.h"
 #include "platform/dbase/Table.h"
 #include "platform/dbase/tests/TestFiles.h"
 #include "platform/text/CodePage.h"
@@ -103,6 +104,41 @@ protected:
     QTemporaryDir mDir;
     QString mPath = mDir.filePath(QStringLiteral("p0110.dbf"));
 };
+
+/// Rows of every kind of field, many of them, for writes of many rows.
+QList<QVariantList> manyRows()
+{
+    QList<QVariantList> rows = sampleRows();
+    for (int i = 0; i < 300; ++i) {
+        rows.append({Czech.left(i % 41), i % 7 ? QVariant(qint64(i * 37 - 5000)) : QVariant(), i * -0.37,
+                     i % 5 ? QVariant(i / 3.0) : QVariant(), i % 2 == 0, QDate(1990, 1, 1).addDays(i * 11),
+                     i % 3 ? QString() : Czech.repeated(i % 30)});
+    }
+    return rows;
+}
+
+TEST_F(DbaseEditing, RowsAppendedTogetherGiveTheBytesOfTheWriterOfOneRecordAtATime)
+{
+    // The files in testdata were written by the former writer, which encoded
+    // each record on its own; only the date of the last change may differ.
+    const QList<QVariantList> rows = manyRows();
+    {
+        Table table = Table::create(mPath, allTypes(), {}, {LanguageDriverWindows1250, false});
+        table.appendRows(rows.mid(0, 1));
+        table.appendRows(rows.mid(1, 150));
+        table.appendRows({});
+        table.appendRows(rows.mid(151));
+    }
+    const QString expected = QStringLiteral(SUITE_SOURCE_DIR "/testdata/dbfzapis/PRIPOJ");
+    QByteArray dbf = fileBytes(mPath);
+    QByteArray expectedDbf = fileBytes(expected + QStringLiteral(".DBF"));
+    ASSERT_GT(dbf.size(), HeaderStampOffset + 3);
+    ASSERT_EQ(dbf.size(), expectedDbf.size());
+    dbf.replace(HeaderStampOffset, 3, expectedDbf.mid(HeaderStampOffset, 3));
+    EXPECT_TRUE(dbf == expectedDbf) << "the records differ";
+    EXPECT_TRUE(fileBytes(mDir.filePath(QStringLiteral("p0110.dbt"))) == fileBytes(expected + QStringLiteral(".DBT")))
+        << "the memos differ";
+}
 
 TEST_F(DbaseEditing, RowsAppendedTogetherReadAsRowsAppendedOneByOne)
 {

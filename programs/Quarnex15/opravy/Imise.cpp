@@ -3,6 +3,7 @@
 #include "programs/Quarnex15/opravy/Prochazeni.h"
 
 #include "forest/model/lesodd/E_LesOdd.h"
+#include "forest/model/lesodd/E_LesOddNazvy.h"
 #include "forest/model/rutiny/LesRutiny.h"
 
 #include <array>
@@ -93,13 +94,27 @@ constexpr std::array RadkyImisi{
     TRadekImisi{V::Hoval3, "D", "DB DBZ", 71, Max, "0/1"},
 };
 
+/// Whether the species is one of the blank-separated list.
+bool MeziDrevinami(QLatin1StringView Dreviny, const QString &Drevina)
+{
+    for (qsizetype od = 0; od < Dreviny.size();) {
+        qsizetype za = Dreviny.indexOf(u' ', od);
+        if (za < 0)
+            za = Dreviny.size();
+        if (Dreviny.sliced(od, za - od) == Drevina)
+            return true;
+        od = za + 1;
+    }
+    return false;
+}
+
 bool Plati(const TRadekImisi &Radek, const QString &Pasmo, const QString &Drevina, qint32 Vek)
 {
     if (Vek < Radek.Od || Vek > Radek.Do)
         return false;
     if (*Radek.Pasma && (Pasmo.size() != 1 || !QLatin1String(Radek.Pasma).contains(Pasmo)))
         return false;
-    return !*Radek.Dreviny || QString::fromLatin1(Radek.Dreviny).split(u' ').contains(Drevina);
+    return !*Radek.Dreviny || MeziDrevinami(QLatin1StringView(Radek.Dreviny), Drevina);
 }
 
 /// What the line's code is once written, as the species line stores it.
@@ -126,11 +141,11 @@ void DoplnImise(TOddeleni &Oddeleni, TVariantaImisi Varianta)
     for (TPorost *porost : PorostyOddeleni(Oddeleni)) {
         const QString pasmo = porost->GetPropertyAsString(QStringLiteral("PAS_OHR"));
         for (TPorostniSkupina *skupina : PrvkyMnoziny<TPorostniSkupina>(porost->PorostniSkupinaMN()))
-            for (TEtaz *etaz : PrvkyMnoziny<TEtaz>(skupina->EtazMN()))
+            for (TEtaz *etaz : PrvkyMnoziny<TEtaz>(skupina->EtazMN())) {
+                const qint32 vek = etaz->GetPropertyAsInteger(QStringLiteral("VEK"));
                 for (TDrevina *drevina : PrvkyMnoziny<TDrevina>(etaz->DrevinaMN())) {
-                    const QString stary = drevina->GetPropertyAsString(imise);
-                    const QString novy =
-                        KodImise(Varianta, pasmo, BezMezer(drevina->DR_ZKR()), etaz->GetPropertyAsInteger(QStringLiteral("VEK")));
+                    const QString stary = TNazvyLesOdd::IMISE(*drevina);
+                    const QString novy = KodImise(Varianta, pasmo, BezMezer(drevina->DR_ZKR()), vek);
                     const bool zapsat = zvysovat ? NovaHodnotaVyssi(novy, stary)
                                                  : BezMezer(stary).isEmpty() || BezMezer(stary) == u"0";
                     if (zapsat && drevina->UlozenaIMISE() != UlozenyKod(novy)) {
@@ -138,6 +153,7 @@ void DoplnImise(TOddeleni &Oddeleni, TVariantaImisi Varianta)
                         drevina->SetBylEditovan(true);
                     }
                 }
+            }
     }
 }
 

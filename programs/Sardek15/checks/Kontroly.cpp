@@ -9,6 +9,7 @@
 #include "forest/model/ciselniky/Ciselnik.h"
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/lesodd/E_LesOddNazvy.h"
+#include "framework/elements/E_Class.h"
 #include "platform/ui/Interaction.h"
 
 #include <algorithm>
@@ -220,24 +221,28 @@ tciselnik *TKontext::Ciselnik()
     return mCiselnik;
 }
 
-QString TextVlastnosti(TElement &prvek, const char *vlastnost)
+QString TKontext::Text(TElement &prvek, const char *vlastnost) const
 {
-    return prvek.GetPropertyAsString(QString::fromLatin1(vlastnost));
+    const std::pair klic{&prvek.ClassType(), vlastnost};
+    auto index = Beh.IndexyVlastnosti.constFind(klic);
+    if (index == Beh.IndexyVlastnosti.cend())
+        index = Beh.IndexyVlastnosti.insert(klic, IndexOfPropName(&prvek, QString::fromLatin1(vlastnost)));
+    return GetPropValueByIndex(&prvek, *index);
 }
 
-QList<TPlochaPorostu> PlochyPorostu(TPorost &porost, bool vsechny)
+QList<TPlochaPorostu> PlochyPorostu(const TKontext &k, TPorost &porost, bool vsechny)
 {
     QList<TPlochaPorostu> plochy;
     for (TPorostniSkupina *skupina : PrvkyMnoziny<TPorostniSkupina>(porost.PorostniSkupinaMN()))
         plochy.append({skupina, 's', skupina->PSK()});
     for (TBezlesi *bezlesi : PrvkyMnoziny<TBezlesi>(porost.BezlesiMN()))
-        plochy.append({bezlesi, 'b', TextVlastnosti(*bezlesi, "BZL")});
+        plochy.append({bezlesi, 'b', k.Text(*bezlesi, "BZL")});
     if (!vsechny)
         return plochy;
     for (TJinyPozemek *jiny : PrvkyMnoziny<TJinyPozemek>(porost.JinyPozemekMN()))
-        plochy.append({jiny, 'j', TextVlastnosti(*jiny, "JP")});
+        plochy.append({jiny, 'j', k.Text(*jiny, "JP")});
     for (TOstatni *ostatni : PrvkyMnoziny<TOstatni>(porost.OstatniMN()))
-        plochy.append({ostatni, 'o', TextVlastnosti(*ostatni, "OST")});
+        plochy.append({ostatni, 'o', k.Text(*ostatni, "OST")});
     return plochy;
 }
 

@@ -3,6 +3,7 @@
 #include "programs/Sardek15/checks/MnozinaKontrol.h"
 #include "programs/Sardek15/checks/TabulkaChyb.h"
 
+#include <QHash>
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -16,6 +17,7 @@ class TBezlesi;
 class TDilec;
 class TDrevina;
 class TElement;
+class TElementClass;
 class TEtaz;
 class TKategorie1;
 class TLesniPlosnyNeporostniPrvek;
@@ -66,6 +68,9 @@ struct TStavBehu
     };
     /// A few dozen at most: sought one by one, with no key text to build.
     std::vector<TKodyCiselniku> KodyCiselniku;
+    /// The index of each property a check reads, by class and name (the
+    /// checks' own texts): found by name once a run, not at every element.
+    QHash<std::pair<const TElementClass *, const char *>, int> IndexyVlastnosti;
 };
 
 /// What a check step sees: the compartment, the current element of its own
@@ -95,14 +100,13 @@ struct TKontext
     void Zapis(int cislo, int uroven, const QString &text) const;
     /// The unit's code lists; nil without them.
     [[nodiscard]] tciselnik *Ciselnik();
+    /// The text of a published property of an element, as read by name.
+    [[nodiscard]] QString Text(TElement &prvek, const char *vlastnost) const;
 
 private:
     tciselnik *mCiselnik = nullptr;
     bool mCiselnikHledan = false;
 };
-
-/// The text of a published property of an element.
-[[nodiscard]] QString TextVlastnosti(TElement &prvek, const char *vlastnost);
 
 /// An area element of a stand, the variant of the messages that names its
 /// kind, and its designation or number.
@@ -115,7 +119,7 @@ struct TPlochaPorostu
 
 /// The stand's stand groups ('s', PSK) and non-stocked lands ('b', BZL),
 /// then, when `vsechny`, its other lands ('j', JP) and other areas ('o', OST).
-[[nodiscard]] QList<TPlochaPorostu> PlochyPorostu(TPorost &porost, bool vsechny);
+[[nodiscard]] QList<TPlochaPorostu> PlochyPorostu(const TKontext &k, TPorost &porost, bool vsechny);
 
 using TKrokKontroly = std::function<void(TKontext &)>;
 

@@ -52,7 +52,7 @@ int Radek(U uroven)
 /// The species of the current row, for the messages of its rows.
 QString Drevina(const TKontext &k)
 {
-    return k.Drevina ? TextVlastnosti(*k.Drevina, "DR_ZKR") : QString();
+    return k.Drevina ? k.Text(*k.Drevina, "DR_ZKR") : QString();
 }
 
 /// A plain look-up: the property of the level's element sought in a code
@@ -121,7 +121,7 @@ const std::vector<THledani> &Hledani()
 
 void Hledej(const THledani &h, TKontext &k)
 {
-    const QString hodnota = TextVlastnosti(*Prvek(k, h.Uroven), h.Vlastnost);
+    const QString hodnota = k.Text(*Prvek(k, h.Uroven), h.Vlastnost);
     if (hodnota.isEmpty() && h.PrazdnaProjde)
         return;
     const QString hledana = h.Hledana ? h.Hledana(hodnota) : hodnota;
@@ -139,8 +139,8 @@ void BezKategorie(TKontext &k)
 
 void OkresniUrad(TKontext &k)
 {
-    if (TextVlastnosti(*k.Skupina, "LES_URAD_Nazev").startsWith(u'*'))
-        k.Zapis(25, 3, Zprava(25, ' ', {TextVlastnosti(*k.Skupina, "LES_URAD")}));
+    if (k.Text(*k.Skupina, "LES_URAD_Nazev").startsWith(u'*'))
+        k.Zapis(25, 3, Zprava(25, ' ', {k.Text(*k.Skupina, "LES_URAD")}));
 }
 
 void Poskozeni26(TKontext &k)
@@ -163,8 +163,8 @@ template <int Cislo, int Poradi, Tab Ciselnik> void OrganizacniUroven(TKontext &
 
 void SltDleLt(TKontext &k)
 {
-    const QString slt = TextVlastnosti(*k.Skupina, "SLT");
-    const QString lt = TextVlastnosti(*k.Skupina, "LT");
+    const QString slt = k.Text(*k.Skupina, "SLT");
+    const QString lt = k.Text(*k.Skupina, "LT");
     if (slt.toUpper() != lt.left(2).toUpper())
         k.Zapis(107, 3, Zprava(107, ' ', {slt, lt}));
 }
@@ -174,7 +174,7 @@ void ObmytiDleHS(TKontext &k)
 {
     tciselnik *ciselnik = k.Ciselnik();
     platform::data::Table *hs = ciselnik ? ciselnik->Tabulka(Tab::Tb_HS) : nullptr;
-    const QString kod = TextVlastnosti(*k.Etaz, "HS");
+    const QString kod = k.Text(*k.Etaz, "HS");
     if (!hs || NeniVCiselniku(k, 41, Tab::Tb_HS, QStringLiteral("CISLO_HS"), kod))
         return;
     for (const auto &[pole, varianta] : {std::pair{"OBMYTI", 'o'}, {"OBN_DOBA", 'd'}, {"POC_OBNOVY", 'p'}}) {
@@ -190,8 +190,8 @@ void ObmytiDleHS(TKontext &k)
 
 void OlhDleMajitele(TKontext &k)
 {
-    const QString olh = TextVlastnosti(*k.Porost, "OLH_98").trimmed();
-    const QString dleMajitele = TextVlastnosti(*k.Porost, "OlH_DleTb_Majetky").trimmed();
+    const QString olh = k.Text(*k.Porost, "OLH_98").trimmed();
+    const QString dleMajitele = k.Text(*k.Porost, "OlH_DleTb_Majetky").trimmed();
     if (olh != dleMajitele)
         k.Zapis(97, 2, Zprava(97, ' ', {olh, dleMajitele}));
 }
@@ -201,8 +201,8 @@ void OlhDleMajitele(TKontext &k)
 template <int Cislo, class E> void DruhPozemku(TKontext &k, TLesniMnozina *pozemky, const char *nazev, const char *cislo)
 {
     for (E *pozemek : PrvkyMnoziny<E>(pozemky))
-        if (TextVlastnosti(*pozemek, nazev).startsWith(u'*'))
-            k.Zapis(Cislo, 2, Zprava(Cislo, ' ', {TextVlastnosti(*pozemek, cislo)}));
+        if (k.Text(*pozemek, nazev).startsWith(u'*'))
+            k.Zapis(Cislo, 2, Zprava(Cislo, ' ', {k.Text(*pozemek, cislo)}));
 }
 
 void DruhBezlesi(TKontext &k)

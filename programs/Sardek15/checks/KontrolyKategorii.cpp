@@ -19,21 +19,21 @@ bool ZeSamostatnychTabulek()
 
 void KategorieDlePorostu(TKontext &k)
 {
-    const QString vPorostu = TextVlastnosti(*k.Porost->Kategorie1MN(), "KategorieVcetnePrekryvu");
+    const QString vPorostu = k.Text(*k.Porost->Kategorie1MN(), "KategorieVcetnePrekryvu");
     const QString zTabulky = ZeSamostatnychTabulek() ? TKategorieLesOdd::KategorieZPorKtg(*k.Porost)
-                                                     : TextVlastnosti(*k.Porost, "KategorieVcetnePrekryvu_zTabulkyPorostu");
+                                                     : k.Text(*k.Porost, "KategorieVcetnePrekryvu_zTabulkyPorostu");
     if (zTabulky != vPorostu)
         k.Zapis(8, 2, Zprava(8, ZeSamostatnychTabulek() ? 'a' : 'b', {zTabulky, vPorostu}));
 }
 
 void ZvlStDlePorostu(TKontext &k)
 {
-    const QString vPorostu = TextVlastnosti(*k.Porost, "ZVL_STATUTLom");
+    const QString vPorostu = k.Text(*k.Porost, "ZVL_STATUTLom");
     if (ZeSamostatnychTabulek()) {
         const QString zTabulky = TKategorieLesOdd::ZvlStZPorZvl(*k.Porost);
         if (zTabulky != vPorostu)
             k.Zapis(126, 2, Zprava(126, 'a', {zTabulky, vPorostu}));
-    } else if (const QString zTabulky = TextVlastnosti(*k.Porost, "ZvlStVcetnePrekryvu_zTabulkyPorostu"); zTabulky != vPorostu) {
+    } else if (const QString zTabulky = k.Text(*k.Porost, "ZvlStVcetnePrekryvu_zTabulkyPorostu"); zTabulky != vPorostu) {
         k.Zapis(126, 2, Zprava(126, 'b', {vPorostu, zTabulky}));
     }
 }
@@ -42,7 +42,7 @@ void PoradiKategorii(TKontext &k)
 {
     QStringList kategorie;
     for (TKategorie1 *radek : PrvkyMnoziny<TKategorie1>(k.Porost->Kategorie1MN()))
-        kategorie.append(TextVlastnosti(*radek, "KATEGORIE"));
+        kategorie.append(k.Text(*radek, "KATEGORIE"));
     if (kategorie.isEmpty())
         k.Zapis(120, 2, Zprava(120, 'a'));
     if (kategorie.size() < 2)
@@ -60,15 +60,15 @@ void PoradiKategorii(TKontext &k)
 
 void OchranaDleCiselniku(TKontext &k)
 {
-    for (const TPlochaPorostu &p : PlochyPorostu(*k.Porost, true))
+    for (const TPlochaPorostu &p : PlochyPorostu(k, *k.Porost, true))
         if (const QString chyba = p.Prvek->ChybaVOchrPrir(); !chyba.isEmpty())
             k.Zapis(124, 2, Zprava(124, p.Varianta, {p.Cislo, chyba}));
 }
 
 void PltDleLt(TKontext &k)
 {
-    for (const TPlochaPorostu &p : PlochyPorostu(*k.Porost, false)) {
-        const QString plt = TextVlastnosti(*p.Prvek, "PLT");
+    for (const TPlochaPorostu &p : PlochyPorostu(k, *k.Porost, false)) {
+        const QString plt = k.Text(*p.Prvek, "PLT");
         const QString dleTabulky = TKategorieLesOdd::SpoctiPLT(*p.Prvek);
         if (plt != dleTabulky)
             k.Zapis(125, 2, Zprava(125, p.Varianta, {p.Cislo, plt, dleTabulky}));
@@ -78,10 +78,10 @@ void PltDleLt(TKontext &k)
 void LtBezlesi(TKontext &k)
 {
     for (TBezlesi *bezlesi : PrvkyMnoziny<TBezlesi>(k.Porost->BezlesiMN())) {
-        const QString cislo = TextVlastnosti(*bezlesi, "BZL");
-        if (TextVlastnosti(*bezlesi, "LT").size() != 3)
+        const QString cislo = k.Text(*bezlesi, "BZL");
+        if (k.Text(*bezlesi, "LT").size() != 3)
             k.Zapis(128, 2, Zprava(128, 'a', {cislo}));
-        if (TextVlastnosti(*bezlesi, "SLT").size() != 2)
+        if (k.Text(*bezlesi, "SLT").size() != 2)
             k.Zapis(128, 2, Zprava(128, 'b', {cislo}));
     }
 }
@@ -89,7 +89,7 @@ void LtBezlesi(TKontext &k)
 void DalsiLesniTypy(TKontext &k)
 {
     static const QString znacka = QStringLiteral("Další LT:");
-    const QString poznamka = TextVlastnosti(*k.Skupina, "PSK_TEXT");
+    const QString poznamka = k.Text(*k.Skupina, "PSK_TEXT");
     const qsizetype misto = poznamka.indexOf(znacka);
     if (misto < 0)
         return;

@@ -20,7 +20,7 @@ void HSDleDez(TKontext &k)
     static const QString ZapisChybu = QStringLiteral("ZAPIS CHYBU");
     static const QString Chyba = QStringLiteral("ChybaHSDleDez");
     TEtaz &etaz = *k.Etaz;
-    const QString ulozeny = TextVlastnosti(etaz, "HS");
+    const QString ulozeny = k.Text(etaz, "HS");
     QString vypocteny;
     {
         // The derivation may sort the stand's categories first; it walks
@@ -32,7 +32,7 @@ void HSDleDez(TKontext &k)
             dreviny.push_back(std::make_unique<TZalohaPrvku>(*drevina));
         etaz.SetPropertyAsString(Chyba, ZapisChybu);
         ProvedOdvozeni(k.Oddeleni, "VypoctiHospSoub");
-        vypocteny = TextVlastnosti(etaz, "HS");
+        vypocteny = k.Text(etaz, "HS");
     }
     if (vypocteny == ulozeny)
         return;
@@ -45,12 +45,12 @@ void HSDleDez(TKontext &k)
 /// Number 108: the terrain group the data-entry logic derives from the terrain type.
 void TerenniSkupinaDleTypu(TKontext &k)
 {
-    const QString ulozena = TextVlastnosti(*k.Skupina, "Terenni_skupina");
+    const QString ulozena = k.Text(*k.Skupina, "Terenni_skupina");
     QString vypoctena;
     {
         const TZalohaPrvku zaloha(*k.Skupina, {"Terenni_skupina"});
         ProvedOdvozeni(k.Oddeleni, "DoplnTerenniSkupinu");
-        vypoctena = TextVlastnosti(*k.Skupina, "Terenni_skupina");
+        vypoctena = k.Text(*k.Skupina, "Terenni_skupina");
     }
     if (vypoctena != ulozena)
         k.Zapis(108, 3, Zprava(108, ' ', {ulozena, vypoctena}));
@@ -61,7 +61,7 @@ void TerenniSkupinaDleTypu(TKontext &k)
 /// notes to the element and the stand.
 void OchranaDleKategPor(TKontext &k)
 {
-    for (const TPlochaPorostu &p : PlochyPorostu(*k.Porost, false)) {
+    for (const TPlochaPorostu &p : PlochyPorostu(k, *k.Porost, false)) {
         const QString ulozena = p.Prvek->OCHR_PRIR();
         QString odvozena;
         {

@@ -152,8 +152,10 @@ QString Zprava(int cislo, char varianta, const QStringList &hodnoty)
         text.reserve(sablona.size() + 16 * hodnoty.size());
         qsizetype usek = 0;
         for (qsizetype i = 0; i + 1 < sablona.size(); ++i) {
+            if (sablona[i] != u'%')
+                continue;
             const int poradi = sablona[i + 1].digitValue();
-            if (sablona[i] != u'%' || poradi < 1 || poradi > hodnoty.size())
+            if (poradi < 1 || poradi > hodnoty.size())
                 continue;
             text.append(QStringView(sablona).sliced(usek, i - usek)).append(hodnoty[poradi - 1]);
             usek = ++i + 1;

@@ -239,13 +239,25 @@ TEST_F(CiselnikTest, ForestTypeInRegion)
         {"1S", "", "40a", "", 0},        // no region: nothing
         {"7X", "40", "", "", 0},
     };
-    for (const Case &c : cases) {
-        const QString lt = QString::fromLatin1(c.lt);
-        EXPECT_EQ(mCiselnik.PLTDleLTaOblasti(lt, c.oblast, c.podoblast), QString::fromLatin1(c.plt)) << c.lt << c.oblast;
-        EXPECT_EQ(mCiselnik.CIHODleLTaOblasti(lt, c.oblast, c.podoblast), c.ciho) << c.lt << c.oblast;
+    // Asked twice: the second answers come from what the first found.
+    for (int kolo = 0; kolo < 2; ++kolo) {
+        for (const Case &c : cases) {
+            const QString lt = QString::fromLatin1(c.lt);
+            EXPECT_EQ(mCiselnik.PLTDleLTaOblasti(lt, c.oblast, c.podoblast), QString::fromLatin1(c.plt))
+                << c.lt << c.oblast << kolo;
+            EXPECT_EQ(mCiselnik.CIHODleLTaOblasti(lt, c.oblast, c.podoblast), c.ciho) << c.lt << c.oblast << kolo;
+        }
     }
     EXPECT_EQ(mCiselnik.PLTDleLTaOblastiZkracene("1Zs", "40", ""), "1Z-");
     EXPECT_EQ(plt->recordCount(), 5) << "the look-up leaves the bound cursor without a range";
+    plt->append();
+    plt->setValue(u"LT", QStringLiteral("7X"));
+    plt->setValue(u"PLO", QStringLiteral("40"));
+    plt->setValue(u"PLT", QStringLiteral("new"));
+    plt->setValue(u"CIHO", QStringLiteral("6"));
+    plt->post();
+    EXPECT_EQ(mCiselnik.PLTDleLTaOblasti("7X", "40", ""), "new") << "a row added since is found";
+    EXPECT_EQ(mCiselnik.CIHODleLTaOblasti("7X", "40", ""), 6);
     mCiselnik.NastavTabulku(TCiselnikTab::tb_PLT_LT, nullptr);
     EXPECT_EQ(mCiselnik.PLTDleLTaOblastiZkracene("1Zs", "40", ""), "1Z-") << "without the table";
 }

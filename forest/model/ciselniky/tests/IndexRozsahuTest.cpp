@@ -90,7 +90,23 @@ TEST(IndexRozsahu, FindsTheRowsACursorShowsOverTheSameRange)
         EXPECT_EQ(DleIndexu(index, c.od, c.po), DleKurzoru(*table, c.od, c.po)) << c.popis;
         if (c.od == c.po) {
             EXPECT_EQ(DleIndexu(index, c.od), c.ocekavane) << c.popis << ", one key";
+            EXPECT_EQ(DleIndexu(index, c.od), c.ocekavane) << c.popis << ", one key again";
         }
+    }
+}
+
+TEST(IndexRozsahu, KeysAskedForAgainAfterManyOthersFindTheirRows)
+{
+    // Keys asked for lately are kept, a bounded number of them: each key's
+    // rows stay its own however many keys came between.
+    const std::unique_ptr<Table> table = TabulkaPorostu(Radky);
+    TIndexRozsahu index(*table, {"ODD", "DIL", "POR"});
+    for (int kolo = 0; kolo < 3; ++kolo) {
+        EXPECT_EQ(DleIndexu(index, {"12", "A", "1"}), QStringList({"A1-1", "A1-2"})) << kolo;
+        EXPECT_EQ(DleIndexu(index, {"12", "b", "1"}), QStringList{"b1"}) << kolo;
+        for (int odd = 100; odd < 3000; ++odd)
+            ASSERT_TRUE(DleIndexu(index, {QString::number(odd), "A", "1"}).isEmpty()) << odd;
+        EXPECT_EQ(DleIndexu(index, {"0", "", ""}), QStringList{"0"}) << kolo;
     }
 }
 

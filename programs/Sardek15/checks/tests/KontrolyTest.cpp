@@ -148,6 +148,28 @@ TEST(Kontroly, AnErrorOutsideTheGuardedBlockEndsTheWalk)
     EXPECT_THROW((void)strom.t.Kontroluj(TMnozinaKontrol::Plna(), katalog), std::runtime_error);
 }
 
+TEST(Kontroly, APropertyReadOnceForAClassIsReadByItsOwnIndexOnTheOthers)
+{
+    // The index of a name is kept per class: the same name is another
+    // property, or none, on an element of another class.
+    TCelyStrom s;
+    TPorostniSkupina *skupina = s.etaz->OwnerPorostniSkupina();
+    TBezlesi *bezlesi = PrvkyMnoziny<TBezlesi>(skupina->OwnerPorost()->BezlesiMN()).first();
+    skupina->SetPropertyAsString(QStringLiteral("LT"), QStringLiteral("3K"));
+    bezlesi->SetPropertyAsString(QStringLiteral("LT"), QStringLiteral("5B"));
+    TSeznamChyb zapisovac;
+    TStavBehu beh;
+    TKontext k(s.t.Oddeleni(), zapisovac, beh);
+    for (int kolo = 0; kolo < 2; ++kolo) {
+        EXPECT_EQ(k.Text(*bezlesi, "BZL"), QStringLiteral("1")) << kolo;
+        EXPECT_EQ(k.Text(*skupina, "BZL"), QString()) << "a stand group has no BZL, " << kolo;
+        EXPECT_EQ(k.Text(*skupina, "LT"), skupina->GetPropertyAsString(QStringLiteral("LT"))) << kolo;
+        EXPECT_EQ(k.Text(*bezlesi, "LT"), bezlesi->GetPropertyAsString(QStringLiteral("LT"))) << kolo;
+        EXPECT_NE(k.Text(*skupina, "LT"), k.Text(*bezlesi, "LT")) << kolo;
+        EXPECT_EQ(k.Text(*s.etaz, "VEK"), QStringLiteral("8")) << kolo;
+    }
+}
+
 TEST(Kontroly, ARowStopsAtTheFirstLevelWithoutACurrentElement)
 {
     struct TPripad
