@@ -68,6 +68,7 @@ protected:
     Vypocet() : mVypocet(mKontext)
     {
         mKontext.SlozkaProgramu = mSlozka.path();
+        mKontext.SlozkaSpoustenych = QStringLiteral(RENDAL13_DIR);
         mKontext.PracovniSlozka = mSlozka.path() + u'/';
         mKontext.KodLHC = QStringLiteral("512007");
         mKontext.NazevLHC = QStringLiteral("Horní Ves");
