@@ -25,9 +25,14 @@
 #include <QMap>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <limits>
 
 using Kind = platform::ui::ScriptedInteraction::Kind;
@@ -287,6 +292,48 @@ TEST_F(HlavniOkno, TheComputationOnTheSampleRecordsItsUnit)
     for (tabulka6->first(); !tabulka6->eof(); tabulka6->next())
         katastry << tabulka6->asString(u"Kod");
     EXPECT_EQ(katastry, (QStringList{"600011", "600029"}));
+}
+
+TEST_F(HlavniOkno, TheComputationOnTheSampleWritesTheListsAndARecapitulationWorkbookLibreOfficeReads)
+{
+    ASSERT_TRUE(mNacteno);
+    Akce("Tabulka11").trigger();
+    EXPECT_EQ(mVzorek.mUi->texts({Kind::Error}), QStringList());
+    platform::data::Database pracovni(QStringLiteral("cteni"), Pracovni(QString()));
+    for (const char *tabulka : {"TABVYCHO.DB", "TBMelDr1.DB", "TBDuvTO.DB", "TBDuvTO_N.DB", "TBHolina.DB",
+                                "TBZalDre.DB", "TBGenKl.DB", "TREKAP.DB", "TREKVYCH.DB"})
+        EXPECT_TRUE(pracovni.tableExists(QString::fromLatin1(tabulka))) << tabulka;
+    // The sums of TREKAP.DB from Plocha (column D) to Zal5 (column O).
+    std::array<double, 12> soucty{};
+    {
+        const std::unique_ptr<platform::data::Table> rekap = pracovni.openTable(QStringLiteral("TREKAP.DB"));
+        for (rekap->first(); !rekap->eof(); rekap->next())
+            for (int i = 0; i < 12; ++i)
+                soucty[i] += rekap->asFloat(5 + i);
+    }
+    ASSERT_GT(soucty[0], 0);
+
+    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    if (soffice.isEmpty())
+        GTEST_SKIP() << "LibreOffice is not installed";
+    QTemporaryDir csv;
+    QProcess prevod;
+    prevod.start(soffice, {QStringLiteral("-env:UserInstallation=")
+                               + QUrl::fromLocalFile(csv.filePath(QStringLiteral("profil"))).toString(),
+                           QStringLiteral("--headless"), QStringLiteral("--convert-to"),
+                           QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76"), QStringLiteral("--outdir"),
+                           csv.path(), Pracovni(QStringLiteral("TRekap.xlsx"))});
+    ASSERT_TRUE(prevod.waitForFinished(180000));
+    QFile soubor(csv.filePath(QStringLiteral("TRekap.csv")));
+    ASSERT_TRUE(soubor.open(QIODevice::ReadOnly)) << prevod.readAllStandardError().constData();
+    QStringList celkem;
+    for (const QString &radek : QString::fromUtf8(soubor.readAll()).split(u'\n'))
+        if (radek.startsWith(QStringLiteral("Celkem")))
+            celkem = radek.trimmed().split(u',');
+    ASSERT_EQ(celkem.size(), 15) << celkem.join(u',').toStdString();
+    for (int i = 0; i < 12; ++i)
+        EXPECT_NEAR(celkem.at(3 + i).toDouble(), soucty[i], i == 1 || i == 2 || i == 4 ? 0.5 : 0.005)
+            << "column " << char('D' + i);
 }
 
 TEST_F(HlavniOkno, AComputationStoppedAfterTheSecondCompartmentRecordsNoUnitAndTheNextCompletes)
