@@ -1,6 +1,8 @@
 #include "programs/Rendal13/shell/RendalMn.h"
 
 #include "programs/Rendal13/nastaveni/Kategorie.h"
+#include "programs/Rendal13/sestavy/Rekap.h"
+#include "programs/Rendal13/sestavy/Tabulka6.h"
 #include "programs/Rendal13/shell/HlavniMenu.h"
 
 #include "forest/database/ovr98/Sp_ovr98.h"
@@ -63,6 +65,8 @@ void TRendalMn::PripojPrikazy()
     NastavPrikaz(QStringLiteral("NastaveniTiskarny"), [] { (void)platform::canvas::ExecutePrinterSetup(); });
     NastavPrikaz(QStringLiteral("Verze1"), [this] { SpustVerzi(mKontext, ApplicationFilePath()); });
     NastavPrikaz(QStringLiteral("TezebniProcenta"), [this] { SpustJamolt(mKontext, ApplicationFilePath()); });
+    NastavPrikaz(QStringLiteral("NahledTabulky6"), [this] { (void)NahledTabulky6(mKontext); });
+    NastavPrikaz(QStringLiteral("NahledRekap"), [this] { (void)NahledRekap(mKontext); });
     NastavPrikaz(QStringLiteral("Tabulka11"), [this] {
         if (!mCelek)
             return;

@@ -11,6 +11,10 @@
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/ui/nastroje/NastaveniUkladani.h"
 #include "forest/ui/nastroje/Sdileni.h"
+#include "platform/canvas/Printers_f.h"
+#include "platform/canvas/RecordingCanvas.h"
+#include "platform/canvas/RecordingPrinterSystem.h"
+#include "platform/canvas/qt/USestCanvas.h"
 #include "platform/data/Database.h"
 #include "platform/data/Table.h"
 #include "platform/text/IniFile.h"
@@ -150,7 +154,8 @@ TEST_F(HlavniOkno, OnlyTheEntriesWhoseCommandsExistAreEnabled)
         if (polozka.Druh != TDruhPolozky::Podmenu && Akce(polozka.Jmeno).isEnabled())
             povolene.append(QString::fromLatin1(polozka.Jmeno));
     EXPECT_EQ(povolene, (QStringList{"Tabulka11", "Volitelnanastaveni1", "DataPlochovaTabulka", "ZrusitPracovniSoubory",
-                                     "NastaveniTiskarny", "Verze1", "TezebniProcenta", "Konec1"}));
+                                     "NahledTabulky6", "NahledRekap", "NastaveniTiskarny", "Verze1", "TezebniProcenta",
+                                     "Konec1"}));
     mOkno.Ovladac().NastavPrikaz(QStringLiteral("NahledTabulky2"), [] {});
     mOkno.ObnovMenu();
     EXPECT_TRUE(Akce("NahledTabulky2").isEnabled());
@@ -334,6 +339,35 @@ TEST_F(HlavniOkno, TheComputationOnTheSampleWritesTheListsAndARecapitulationWork
     for (int i = 0; i < 12; ++i)
         EXPECT_NEAR(celkem.at(3 + i).toDouble(), soucty[i], i == 1 || i == 2 || i == 4 ? 0.5 : 0.005)
             << "column " << char('D' + i);
+}
+
+TEST_F(HlavniOkno, AfterTheComputationTable6AndTheRecapitulationPreviewAndPrint)
+{
+    ASSERT_TRUE(mNacteno);
+    Akce("Tabulka11").trigger();
+    const auto tiskarny = std::make_shared<platform::canvas::RecordingPrinterSystem>(
+        QStringList{QStringLiteral("Tiskárna")}, QStringLiteral("Tiskárna"));
+    platform::canvas::installPrinterSystem(tiskarny);
+    Akce("NahledTabulky6").trigger();
+    Akce("NahledTabulky6").trigger();
+    QList<platform::canvas::TFSestCanvas *> nahledy;
+    for (QObject *okno : mOkno.Ovladac().Kontext().OtevrenaOkna())
+        if (auto *nahled = dynamic_cast<platform::canvas::TFSestCanvas *>(okno))
+            nahledy.append(nahled);
+    ASSERT_EQ(nahledy.size(), 1) << "opening it twice leaves one preview";
+    EXPECT_EQ(nahledy[0]->windowTitle(), QStringLiteral("LHP - Tabulka 6"));
+    nahledy[0]->Tiskni();
+    ASSERT_EQ(tiskarny->jobs().size(), 1);
+    const platform::canvas::RecordingDevice &stranky = *tiskarny->jobs().back()->pages;
+    ASSERT_EQ(stranky.pageCount(), 1);
+    const QStringList texty = stranky.texts(0);
+    EXPECT_TRUE(texty.contains(QStringLiteral("2021-2030")));
+    EXPECT_LT(texty.indexOf(QStringLiteral("600011")), texty.indexOf(QStringLiteral("600029")));
+    EXPECT_GE(texty.indexOf(QStringLiteral("600011")), 0);
+    Akce("NahledRekap").trigger();
+    EXPECT_TRUE(mOkno.Ovladac().Kontext().ExistujeSestava(QStringLiteral("SCRekap")));
+    EXPECT_EQ(mVzorek.mUi->texts({Kind::Error}), QStringList());
+    platform::canvas::installPrinterSystem(std::make_shared<platform::canvas::NoPrinterSystem>());
 }
 
 TEST_F(HlavniOkno, AComputationStoppedAfterTheSecondCompartmentRecordsNoUnitAndTheNextCompletes)
