@@ -64,7 +64,7 @@ constexpr TOznaceni Oddeleni{1.0, "Oddělení"}, Dilec{1.5, "Dílec"}, Porost{1.
 struct TRekapSestavy
 {
     QString platnost;
-    QList<TStrankaRekap> stranky;
+    QList<TStrankaSkupin> stranky;
     THodnoty celkem{};
     // Widths of the headings as the header measured them.
     int sirkaOddeleni = 0, sirkaDilce = 0, sirkaPorostu = 0;
@@ -134,7 +134,7 @@ public:
 
     void Stranka(int index)
     {
-        const TStrankaRekap &p = t.stranky.at(index);
+        const TStrankaSkupin &p = t.stranky.at(index);
         const int n = r.rowCount();
         if (p.Zacatek >= n) {
             Celkem();
@@ -160,7 +160,7 @@ private:
             TextVpravoReal(c, m.XPalce(sl.x) + (sl.mereny ? t.sirky[k] : 0), m.YRadky(y), h[k], sl.format);
         }
     }
-    void Radek(int i, const TStrankaRekap &p, bool vynechat)
+    void Radek(int i, const TStrankaSkupin &p, bool vynechat)
     {
         const THodnoty h = HodnotyRadku(r, i);
         if (!vynechat) {
@@ -218,25 +218,19 @@ private:
 
 void Telo(const TRekapSestavy &t, TSestCanvas &s, Canvas &c)
 {
-    if (s.Radky().rowCount() == 0)
-        return;
-    const int index = std::clamp(s.CisloStranky() - 1, 0, int(t.stranky.size()) - 1);
-    TKresbaRekap(t, s, c).Stranka(index);
-    s.NastavRadek(std::min(t.stranky.at(index).PosledniVlastni + 1, s.Radky().rowCount()));
-    if (index == t.stranky.size() - 1)
-        s.NastavKonecDat();
+    KresliStrankuSkupin(s, t.stranky, [&](int index) { TKresbaRekap(t, s, c).Stranka(index); });
 }
 
 } // namespace
 
-QList<TStrankaRekap> StrankyRekap(const ReportRows &radky)
+QList<TStrankaSkupin> StrankyRekap(const ReportRows &radky)
 {
-    QList<TStrankaRekap> stranky;
+    QList<TStrankaSkupin> stranky;
     const int n = radky.rowCount();
     int i = 0;
     int prenos = 0; // rows the last page carried to the next with their sum block
     while (i < n) {
-        TStrankaRekap p;
+        TStrankaSkupin p;
         p.Zacatek = i;
         double y = PrvniRadek;
         if (stranky.isEmpty()) {
@@ -275,15 +269,7 @@ QList<TStrankaRekap> StrankyRekap(const ReportRows &radky)
         if (y > PlnaStranka)
             stranky.append({n, n, n});
     }
-    // A page whose first own row lies inside a compartment reads it from
-    // the compartment's first row.
-    for (TStrankaRekap &p : stranky) {
-        if (p.PrvniVlastni >= n)
-            continue;
-        p.Zacatek = p.PrvniVlastni;
-        while (p.Zacatek > 0 && Odd(radky, p.Zacatek - 1) == Odd(radky, p.PrvniVlastni))
-            --p.Zacatek;
-    }
+    UrciZacatkySkupin(stranky, [&](int i) { return QVariant(Odd(radky, i)); }, n);
     return stranky;
 }
 

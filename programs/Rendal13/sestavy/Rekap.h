@@ -1,5 +1,7 @@
 #pragma once
 
+#include "programs/Rendal13/sestavy/SestavyRendalu.h"
+
 #include <QList>
 
 #include <memory>
@@ -16,23 +18,12 @@ class TSestCanvas;
 // knihy"): the stands of TREKAP.DB compartment by compartment, a sum block
 // after each compartment and the grand total after the last, in landscape.
 
-/// A page of the recapitulation: the rows it reads from (the first row of
-/// the compartment its first own row belongs to) and the rows it owns, as
-/// row indexes from 0; a page of the grand total alone starts and owns the
-/// row count.
-struct TStrankaRekap
-{
-    int Zacatek = 0;
-    int PrvniVlastni = 0;
-    int PosledniVlastni = -1;
-};
-
-/// The pages of the rows: a row step of 1.5 lines from line 16.5, a page
+/// The pages of the rows, grouped by compartment: a row step of 1.5 lines from line 16.5, a page
 /// full below line 50, a sum block (two steps) after each compartment; a
 /// compartment that ends on a full page carries its last row with its sum
 /// block to the next page, and a grand total that does not fit gets a page
 /// of its own.
-[[nodiscard]] QList<TStrankaRekap> StrankyRekap(const platform::canvas::ReportRows &radky);
+[[nodiscard]] QList<TStrankaSkupin> StrankyRekap(const platform::canvas::ReportRows &radky);
 
 /// The report, paginated, with its grand totals.
 [[nodiscard]] std::unique_ptr<platform::canvas::TSestCanvas> SestavaRekap(RendalContext &kontext);

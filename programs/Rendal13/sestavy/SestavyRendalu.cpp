@@ -45,6 +45,31 @@ platform::canvas::ReportRows RadkyPracovniTabulky(const RendalContext &kontext, 
     return {pole, radky};
 }
 
+void UrciZacatkySkupin(QList<TStrankaSkupin> &stranky, const std::function<QVariant(int)> &skupina, int radku)
+{
+    for (TStrankaSkupin &p : stranky) {
+        if (p.PrvniVlastni >= radku)
+            continue;
+        const QVariant prvni = skupina(p.PrvniVlastni);
+        p.Zacatek = p.PrvniVlastni;
+        while (p.Zacatek > 0 && skupina(p.Zacatek - 1) == prvni)
+            --p.Zacatek;
+    }
+}
+
+void KresliStrankuSkupin(platform::canvas::TSestCanvas &sestava, const QList<TStrankaSkupin> &stranky,
+                         const std::function<void(int)> &kresli)
+{
+    if (stranky.isEmpty())
+        return;
+    const int posledni = int(stranky.size()) - 1;
+    const int index = std::clamp(sestava.CisloStranky() - 1, 0, posledni);
+    kresli(index);
+    sestava.NastavRadek(std::min(stranky.at(index).PosledniVlastni + 1, sestava.Radky().rowCount()));
+    if (index == posledni)
+        sestava.NastavKonecDat();
+}
+
 void ZacniHlavicku(platform::canvas::TSestCanvas &sestava, platform::canvas::Canvas &canvas, const TRastr &rastr)
 {
     canvas.setFont({QStringLiteral("Arial"), 10});
@@ -53,7 +78,7 @@ void ZacniHlavicku(platform::canvas::TSestCanvas &sestava, platform::canvas::Can
 }
 
 QWidget *OtevriSestavu(RendalContext &kontext, const QString &nazev, const QString &tabulka, const QString &titulek,
-                       const std::function<std::unique_ptr<platform::canvas::TSestCanvas>()> &vytvor)
+                       const std::function<std::unique_ptr<platform::canvas::TSestCanvas>()> &vytvor, bool rozsah)
 {
     if (!QFileInfo::exists(kontext.PracovniSoubor(tabulka))) {
         HlaskaChybiVypocet();
@@ -68,7 +93,7 @@ QWidget *OtevriSestavu(RendalContext &kontext, const QString &nazev, const QStri
         platform::ui::interaction().error(platform::data::errorText(chyba));
         return nullptr;
     }
-    auto *okno = new platform::canvas::TFSestCanvas(titulek, std::move(sestava), false);
+    auto *okno = new platform::canvas::TFSestCanvas(titulek, std::move(sestava), rozsah);
     kontext.RegistrujSestavu(nazev, okno);
     okno->show();
     return okno;

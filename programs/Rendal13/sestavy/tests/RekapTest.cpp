@@ -90,7 +90,7 @@ TEST_F(Rekap, ACompartmentRunningOverABreakShowsItsNumberOnTheNextPage)
 {
     Oddeleni({30});
     const auto sestava = SestavaRekap(mKontext);
-    const QList<TStrankaRekap> stranky = StrankyRekap(sestava->Radky());
+    const QList<TStrankaSkupin> stranky = StrankyRekap(sestava->Radky());
     ASSERT_EQ(stranky.size(), 2);
     EXPECT_EQ(stranky[0].PosledniVlastni, 22) << "23 rows from line 16.5 fill a page";
     EXPECT_EQ(stranky[1].Zacatek, 0) << "read from the compartment's first row";
@@ -120,7 +120,7 @@ TEST_F(Rekap, ACompartmentEndingOnAFullPageCarriesItsLastRowAndTheTotalMayStandA
         Oddeleni(p.porostu);
         const auto sestava = SestavaRekap(mKontext);
         QList<std::array<int, 3>> stranky;
-        for (const TStrankaRekap &s : StrankyRekap(sestava->Radky()))
+        for (const TStrankaSkupin &s : StrankyRekap(sestava->Radky()))
             stranky.append({s.Zacatek, s.PrvniVlastni, s.PosledniVlastni});
         EXPECT_EQ(stranky, p.stranky) << p.porostu.size() << " compartments";
         EXPECT_EQ(sestava->PocetStranek(), p.stranky.size());

@@ -1,6 +1,7 @@
 // The main window on the sample unit: the unit it shows, the whole menu in
 // its order, what is enabled, and the commands of the window itself.
 
+#include "programs/Rendal13/sestavy/PlochovaTabulka.h"
 #include "programs/Rendal13/shell/HlavniMenu.h"
 #include "programs/Rendal13/shell/NastVyp.h"
 #include "programs/Rendal13/shell/URendalMn.h"
@@ -14,6 +15,7 @@
 #include "platform/canvas/Printers_f.h"
 #include "platform/canvas/RecordingCanvas.h"
 #include "platform/canvas/RecordingPrinterSystem.h"
+#include "platform/canvas/SestCanvas.h"
 #include "platform/canvas/qt/USestCanvas.h"
 #include "platform/data/Database.h"
 #include "platform/data/Table.h"
@@ -154,8 +156,9 @@ TEST_F(HlavniOkno, OnlyTheEntriesWhoseCommandsExistAreEnabled)
         if (polozka.Druh != TDruhPolozky::Podmenu && Akce(polozka.Jmeno).isEnabled())
             povolene.append(QString::fromLatin1(polozka.Jmeno));
     EXPECT_EQ(povolene, (QStringList{"Tabulka11", "Volitelnanastaveni1", "DataPlochovaTabulka", "ZrusitPracovniSoubory",
-                                     "NahledTabulky6", "NahledRekap", "NastaveniTiskarny", "Verze1", "TezebniProcenta",
-                                     "Konec1"}));
+                                     "NahledTabulky6", "PloTabPlochyLeva", "PloTabPlochyPrava", "PloTabPlochySumar",
+                                     "PloTabVymeryLeva", "PloTabVymeryPrava", "PloTabVymerySumar", "NahledRekap",
+                                     "NastaveniTiskarny", "Verze1", "TezebniProcenta", "Konec1"}));
     mOkno.Ovladac().NastavPrikaz(QStringLiteral("NahledTabulky2"), [] {});
     mOkno.ObnovMenu();
     EXPECT_TRUE(Akce("NahledTabulky2").isEnabled());
@@ -366,6 +369,41 @@ TEST_F(HlavniOkno, AfterTheComputationTable6AndTheRecapitulationPreviewAndPrint)
     EXPECT_GE(texty.indexOf(QStringLiteral("600011")), 0);
     Akce("NahledRekap").trigger();
     EXPECT_TRUE(mOkno.Ovladac().Kontext().ExistujeSestava(QStringLiteral("SCRekap")));
+
+    // The area table's two sides paginate alike; the summary closes each
+    // cadastral area once.
+    const auto strana = [&](bool leva) { return SestavaPloTab(mOkno.Ovladac().Kontext(), leva, false); };
+    const auto leva = strana(true);
+    const auto prava = strana(false);
+    ASSERT_GT(leva->PocetStranek(), 0);
+    EXPECT_EQ(prava->PocetStranek(), leva->PocetStranek());
+    const auto sumar = SestavaPloTabSum(mOkno.Ovladac().Kontext(), false);
+    ASSERT_EQ(sumar->PocetStranek(), 1);
+    const QStringList radkySumare = sumar->Stranka(1, 96)->recording().texts(0);
+    const int prvni = int(radkySumare.indexOf(QStringLiteral("600011")));
+    EXPECT_GE(prvni, 0);
+    EXPECT_GT(radkySumare.lastIndexOf(QStringLiteral("600029")), radkySumare.lastIndexOf(QStringLiteral("600011")));
+    const int cara = sumar->Mira().Palce(0.011811023622047244);
+    const QStringList log = sumar->Stranka(1, 96)->recording().pageLog(0);
+    int uzavreni = 0;
+    bool tenke = false;
+    for (const QString &radek : log) {
+        if (radek.startsWith(QStringLiteral("pen ")))
+            tenke = radek.startsWith(QStringLiteral("pen %1 ").arg(cara));
+        uzavreni += tenke && radek.startsWith(QStringLiteral("line "));
+    }
+    int katastru = 0;
+    QString predchozi;
+    for (int i = 0; i < sumar->Radky().rowCount(); ++i) {
+        const QString katastr = sumar->Radky().value(i, u"Katastr").toString().trimmed();
+        katastru += i == 0 || katastr != predchozi;
+        predchozi = katastr;
+    }
+    EXPECT_GE(katastru, 2);
+    EXPECT_EQ(uzavreni, katastru) << "one closing line after each cadastral area's last row";
+    Akce("PloTabVymeryLeva").trigger();
+    EXPECT_TRUE(mOkno.Ovladac().Kontext().ExistujeSestava(QStringLiteral("SCPloTabLeva")));
+    EXPECT_TRUE(mOkno.Ovladac().Kontext().PlochovaVymery);
     EXPECT_EQ(mVzorek.mUi->texts({Kind::Error}), QStringList());
     platform::canvas::installPrinterSystem(std::make_shared<platform::canvas::NoPrinterSystem>());
 }
