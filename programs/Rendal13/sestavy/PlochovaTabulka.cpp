@@ -2,6 +2,8 @@
 
 #include "programs/Rendal13/sestavy/PlochovaTabulka.h"
 
+#include "programs/Rendal13/sestavy/KresbaPloTab.h"
+
 #include "programs/Rendal13/nastaveni/RendalGlo.h"
 #include "programs/Rendal13/nastaveni/VypocteneLHC.h"
 
@@ -18,19 +20,9 @@ using platform::canvas::TSestCanvas;
 
 namespace {
 
-constexpr double KrokRadku = 1.5;
 constexpr double PosledniRadek = 75;
-constexpr double RadekCislaStranky = PosledniRadek + 4;
-constexpr double Pero03 = 0.011811023622047244;
-constexpr double Pero06 = 0.023622047244094488;
-constexpr double JenNenulove = 0.001; // areas up to this stay empty
 
 // ---- Pagination ---------------------------------------------------------
-
-bool JeSoucet(const ReportRows &r, int i)
-{
-    return r.value(i, u"Katastr").toString().startsWith(QStringLiteral("Sou"));
-}
 
 QString Katastr(const ReportRows &r, int i)
 {
@@ -72,7 +64,7 @@ QList<TStrankaSkupin> StrankyPloTab(const ReportRows &r)
             y += KrokRadku;
             plna = plna || y > PosledniRadek;
             ++i;
-            if (i < n && JeSoucet(r, i)) {
+            if (i < n && JeSoucetPloTab(r, i)) {
                 ++i;
                 if (y <= PosledniRadek)
                     y += KrokRadku;
@@ -148,49 +140,6 @@ struct TPloTab
     }
 };
 
-// Positions of one page: x in inches, y in lines, lines of one pen.
-class TPero
-{
-public:
-    TPero(TSestCanvas &s, Canvas &c) : m(s.Mira()), c(c) {}
-    [[nodiscard]] int X(double x) const { return m.XPalce(x); }
-    [[nodiscard]] int Y(double y) const { return m.YRadky(y); }
-    void Vodorovna(double y, double x1, double x2)
-    {
-        c.moveTo(X(x1), Y(y));
-        c.lineTo(X(x2), Y(y));
-    }
-    void Svisla(double x, double y1, double y2)
-    {
-        c.moveTo(X(x), Y(y1));
-        c.lineTo(X(x), Y(y2));
-    }
-    void Text(double x, double y, const QString &t) { c.textOut(X(x), Y(y), t); }
-    void NaStred(double x, double y, const QString &t) { TextNaStredStr(c, X(x), Y(y), t); }
-    void Vpravo(double x, double y, const QString &t) { TextVpravoStr(c, X(x), Y(y), t); }
-    void Cislo(double x, double y, double hodnota, const char *format)
-    {
-        if (hodnota > JenNenulove)
-            TextVpravoReal(c, X(x), Y(y), hodnota, format);
-    }
-    void Kod(double x, double y, int hodnota)
-    {
-        if (hodnota > 0)
-            TextVpravoInt(c, X(x), Y(y), hodnota, 5);
-    }
-
-private:
-    const platform::canvas::TOMira &m;
-    Canvas &c;
-};
-
-void CisloStranky(TSestCanvas &s, Canvas &c, double x)
-{
-    c.setFont({QStringLiteral("Arial"), 10, FontStyle::Italic});
-    TPero(s, c).Text(x, RadekCislaStranky, QStringLiteral("Stránka číslo:  %1").arg(s.CisloStranky()));
-    c.setFont({QStringLiteral("Arial"), 10});
-}
-
 void HlavickaPloTab(const TPloTab &t, TSestCanvas &s, Canvas &c)
 {
     ZacniHlavicku(s, c);
@@ -248,7 +197,7 @@ void HlavickaPloTab(const TPloTab &t, TSestCanvas &s, Canvas &c)
         p.NaStred((k[4] + k[5]) / 2, 13, t.Slovo(true));
         p.NaStred((k[4] + k[5]) / 2, 15, QStringLiteral("porostu"));
     }
-    CisloStranky(s, c, t.leva ? 1.0 : 6.5);
+    CisloStrankyPloTab(s, c, t.leva ? 1.0 : 6.5, PosledniRadek + 4);
 
     constexpr double r = 17.9;
     for (int b = 1; b <= n; ++b)
@@ -292,7 +241,7 @@ public:
             }
             ++pocetRadku;
             Radek(i++);
-            if (i < n && JeSoucet(r, i)) {
+            if (i < n && JeSoucetPloTab(r, i)) {
                 Soucet(i++);
                 pocetRadku = 0;
             }
@@ -413,7 +362,7 @@ void HlavickaPloTabSum(const TPloTab &t, TSestCanvas &s, Canvas &c)
     p.Text(1.5, 5, t.nazevLHC);
     c.setFont({QStringLiteral("Arial"), 10});
     p.Vpravo(S[10], 5, QStringLiteral("Platnost:  ") + t.platnost);
-    CisloStranky(s, c, 6.5);
+    CisloStrankyPloTab(s, c, 6.5, PosledniRadek + 4);
     c.setFont({QStringLiteral("Arial"), 8});
     p.Text(S[1], 9.5, QStringLiteral("Katastr"));
     p.Text(S[3], 9.5, QStringLiteral("Vlastník"));

@@ -18,7 +18,8 @@ class TSestCanvas;
 // the other land and the other areas; each compartment opens with its
 // categories and closes with a boxed sum row. The area table summary
 // ("Sumář plochové tabulky", table 9) over TABPLOSU.DB. Both in stand areas
-// or in land-register measures.
+// or in land-register measures; version A puts both sides on one landscape
+// page over TABPLOCHA.DB.
 
 /// The pages of the area table, the same for both sides: rows 1.5 lines
 /// apart from line 19.5 down to line 75, a compartment's first row after
@@ -31,6 +32,11 @@ class TSestCanvas;
 /// last three rows to the next page.
 [[nodiscard]] QList<TStrankaSkupin> StrankyPloTabSum(const platform::canvas::ReportRows &radky);
 
+/// The pages of version A: rows from line 19.5 down to line 50, a separator
+/// row after each block (a compartment's rows, its sum row); nothing is
+/// carried, a block simply continues on the next page.
+[[nodiscard]] QList<TStrankaSkupin> StrankyPloTabSirka(const platform::canvas::ReportRows &radky);
+
 /// One side of the area table, paginated; `vymery` takes the land-register
 /// measures.
 [[nodiscard]] std::unique_ptr<platform::canvas::TSestCanvas> SestavaPloTab(const RendalContext &kontext, bool leva,
@@ -38,8 +44,16 @@ class TSestCanvas;
 [[nodiscard]] std::unique_ptr<platform::canvas::TSestCanvas> SestavaPloTabSum(const RendalContext &kontext,
                                                                              bool vymery);
 
+/// Version A ("Tabulka 8 a") over TABPLOCHA.DB: both sides on one
+/// landscape page, a row per category of a stand.
+[[nodiscard]] std::unique_ptr<platform::canvas::TSestCanvas> SestavaPloTabSirka(const RendalContext &kontext,
+                                                                               bool vymery);
+
 /// "levá strana" and "pravá strana" of the area-table submenus, in the
 /// measure the submenu chose: previews "SCPloTabLeva" and "SCPloTabPrava".
 QWidget *NahledPloTab(RendalContext &kontext, bool leva);
 /// "Sumář": its preview "SCPloTabSum".
 QWidget *NahledPloTabSum(RendalContext &kontext);
+/// "Plochová tabulka - verze A - plochy" and "- výměry": its preview
+/// "SCPloTabSirka".
+QWidget *NahledPloTabSirka(RendalContext &kontext, bool vymery);

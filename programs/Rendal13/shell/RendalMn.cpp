@@ -81,6 +81,8 @@ void TRendalMn::PripojPrikazy()
         NastavPrikaz(podmenu + QStringLiteral("Leva"), vMire([this] { return NahledPloTab(mKontext, true); }));
         NastavPrikaz(podmenu + QStringLiteral("Prava"), vMire([this] { return NahledPloTab(mKontext, false); }));
         NastavPrikaz(podmenu + QStringLiteral("Sumar"), vMire([this] { return NahledPloTabSum(mKontext); }));
+        NastavPrikaz(vymery ? QStringLiteral("PloTabSirkaVymery") : QStringLiteral("PloTabSirkaPlochy"),
+                     [this, vymery] { (void)NahledPloTabSirka(mKontext, vymery); });
     }
     NastavPrikaz(QStringLiteral("Tabulka11"), [this] {
         if (!mCelek)

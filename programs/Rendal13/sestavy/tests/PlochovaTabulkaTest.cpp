@@ -188,4 +188,69 @@ TEST_F(PlochovaTabulka, TheSummaryCarriesTheLastThreeRowsOfACadastralAreaEndingB
         << "the measures";
 }
 
+TEST_F(PlochovaTabulka, VersionABoxesEverySumRowAndTurnsItsDesignationHeadings)
+{
+    platform::data::FieldDefs pole = {{QStringLiteral("Katastr"), FieldType::String, 9},
+                                      {QStringLiteral("Vlastnik"), FieldType::String, 8},
+                                      {QStringLiteral("Odd"), FieldType::Integer, 4},
+                                      {QStringLiteral("Dil"), FieldType::String, 1},
+                                      {QStringLiteral("Por"), FieldType::String, 1},
+                                      {QStringLiteral("Kat"), FieldType::String, 3},
+                                      {QStringLiteral("Plo"), FieldType::Float},
+                                      {QStringLiteral("Vymera"), FieldType::Float}};
+    QList<QVariantList> radky;
+    for (int odd = 1; odd <= 4; ++odd) {
+        for (int k = 1; k <= 10; ++k)
+            radky.append({QStringLiteral("600011"), QStringLiteral("101"), odd, QStringLiteral("A"),
+                          QString::number(k % 10), QStringLiteral("10a"), odd * 100.0 + k, 0.0});
+        radky.append({QStringLiteral("Součet"), QStringLiteral("oddělení"), odd, QString(), QString(), QString(),
+                      odd * 1000.0, 0.0});
+    }
+    Tabulka(QStringLiteral("TABPLOCHA.DB"), pole, radky);
+    const auto sestava = SestavaPloTabSirka(mKontext, false);
+    ASSERT_EQ(sestava->PocetStranek(), 3);
+    const QList<TStrankaSkupin> stranky = StrankyPloTabSirka(sestava->Radky());
+    EXPECT_EQ(stranky[1].Zacatek, stranky[0].PosledniVlastni + 1) << "a page starts at its own first row";
+    EXPECT_EQ(sestava->Radky().value(stranky[1].Zacatek, u"Odd"), sestava->Radky().value(stranky[1].Zacatek - 1, u"Odd"))
+        << "a block continues on the next page";
+    int souctu = 0;
+    for (int stranka = 1; stranka <= sestava->PocetStranek(); ++stranka) {
+        const auto zaznam = sestava->Stranka(stranka, 96);
+        EXPECT_EQ(zaznam->recording().pageSize(), QSize(1152, 816));
+        const QStringList log = zaznam->recording().pageLog(0);
+        const platform::canvas::TOMira &m = sestava->Mira();
+        const int tluste = m.Palce(0.023622047244094488);
+        // The thick rules from c1 to c17 and the tops of the sum rows.
+        QList<int> tlusteCary, soucty;
+        bool tlustePero = false;
+        static const QRegularExpression cara(QStringLiteral("^line (\\d+),(\\d+) (\\d+),(\\d+)$"));
+        static const QRegularExpression text(QStringLiteral("^text -?\\d+,(-?\\d+) \"Součet\"$"));
+        for (const QString &radek : log) {
+            if (radek.startsWith(QStringLiteral("pen ")))
+                tlustePero = radek.startsWith(QStringLiteral("pen %1 ").arg(tluste));
+            if (const auto s = cara.match(radek); s.hasMatch() && tlustePero && s.captured(2) == s.captured(4)
+                                                   && s.captured(1).toInt() == m.XPalce(1.0)
+                                                   && s.captured(3).toInt() == m.XPalce(10.6))
+                tlusteCary << s.captured(2).toInt();
+            if (const auto s = text.match(radek); s.hasMatch())
+                soucty << s.captured(1).toInt();
+        }
+        for (const int y : soucty) {
+            const int vyska = m.YRadky(1.5) - m.YRadky(0);
+            const auto mezi = [&](int od, int po) {
+                return std::any_of(tlusteCary.begin(), tlusteCary.end(), [&](int c) { return c > od && c <= po; });
+            };
+            EXPECT_TRUE(mezi(y - vyska, y)) << "a separator above the sum row at " << y;
+            EXPECT_TRUE(mezi(y + vyska, y + 2 * vyska)) << "a separator below the sum row at " << y;
+            ++souctu;
+        }
+        EXPECT_TRUE(log.join(u'\n').contains(QStringLiteral("turned 90")));
+        const QStringList texty = zaznam->recording().texts(0);
+        for (const char *nadpis : {"Oddělení", "Dílec", "Porost"})
+            EXPECT_TRUE(texty.contains(QString::fromUtf8(nadpis))) << nadpis;
+    }
+    EXPECT_EQ(souctu, 4);
+    EXPECT_TRUE(SestavaPloTabSirka(mKontext, true)->Stranka(1, 96)->recording().texts(0).contains(QStringLiteral("výměra")));
+}
+
 } // namespace

@@ -157,7 +157,8 @@ TEST_F(HlavniOkno, OnlyTheEntriesWhoseCommandsExistAreEnabled)
             povolene.append(QString::fromLatin1(polozka.Jmeno));
     EXPECT_EQ(povolene, (QStringList{"Tabulka11", "Volitelnanastaveni1", "DataPlochovaTabulka", "ZrusitPracovniSoubory",
                                      "NahledTabulky6", "PloTabPlochyLeva", "PloTabPlochyPrava", "PloTabPlochySumar",
-                                     "PloTabVymeryLeva", "PloTabVymeryPrava", "PloTabVymerySumar", "NahledRekap",
+                                     "PloTabVymeryLeva", "PloTabVymeryPrava", "PloTabVymerySumar", "PloTabSirkaPlochy",
+                                     "PloTabSirkaVymery", "NahledRekap",
                                      "NastaveniTiskarny", "Verze1", "TezebniProcenta", "Konec1"}));
     mOkno.Ovladac().NastavPrikaz(QStringLiteral("NahledTabulky2"), [] {});
     mOkno.ObnovMenu();
