@@ -1,18 +1,18 @@
 // The final work tables of the output-tables computation (tables 1 to 6,
-// the area table and the area summary) for the large synthetic unit (2,000
-// compartments): the sums of both phases are gathered once, then only the
+// the area table and the area summary, and the list tables) for the large
+// synthetic unit (2,000 compartments): the sums of both phases are gathered once, then only the
 // writers are timed. Goal: at most 1.5 s (counter "zapis_s"; "zapis_cpu_s"
 // in processor time); "radku_ploch" is the number of TABPLOCH rows. The
 // whole computation with these writers is RendalComputationBench's.
 
 #include "bench/AplikaceBenchmarku.h"
 #include "bench/CteniPorostu.h"
+#include "bench/SouctyRendalu.h"
 #include "bench/VelkyCelek.h"
 
 #include "programs/Rendal13/vypocet/StavVypoctu.h"
 #include "programs/Rendal13/vypocet/Vypocet.h"
 
-#include "forest/unit/celek/E_lesCel.h"
 #include "platform/data/Database.h"
 
 #include <benchmark/benchmark.h>
@@ -25,31 +25,6 @@
 namespace {
 
 using Hodiny = std::chrono::steady_clock;
-
-// The sums of a whole run over the unit.
-TStavVypoctu SoucetCelku(const lesodd_bench::TVelkyCelek &velky, const QString &ciselniky)
-{
-    TStavVypoctu stav;
-    platform::data::Database ciselnik(QStringLiteral("ciselnik"), ciselniky);
-    stav.Drevin.emplace(NactiCiselnikDrevin(ciselnik), false, false);
-    TLesniCelek celek;
-    celek.UrciZdroj(false, velky.Data(), true, true);
-    celek.PripojZdroj();
-    TPruchodLesnimCelkem pruchod(celek);
-    for (const TKrokVypoctu &krok : {TKrokVypoctu(KrokPrvniFaze), TKrokVypoctu(KrokDruheFaze)}) {
-        pruchod.PripravCteniOddeleni();
-        if (pruchod.PocetOddeleni() < 1)
-            continue;
-        for (;;) {
-            krok(stav, pruchod.Oddeleni(), true);
-            if (pruchod.KonecOddeleni())
-                break;
-            pruchod.NactiDalsiOddeleni();
-        }
-        stav.PrumerneZakmeneni.SpoctiPrumery();
-    }
-    return stav;
-}
 
 void BM_PracovniTabulkyRendalu(benchmark::State &state)
 {

@@ -42,6 +42,9 @@ public:
     [[nodiscard]] ReportRow AktualniRadek() const { return {mRadky, mRadek}; }
     [[nodiscard]] bool JeKonecRadku() const { return mRadek >= mRadky.rowCount(); }
     void DalsiRadek() { ++mRadek; }
+    /// Moves to a row (from 0): a body that lays out its pages itself
+    /// leaves the rows at the next page's first row.
+    void NastavRadek(int radek) { mRadek = radek; }
     void NastavKonecDat() { mKonecDat = true; }
     /// The number of the page being drawn, from 1.
     [[nodiscard]] int CisloStranky() const { return mCisloStranky; }

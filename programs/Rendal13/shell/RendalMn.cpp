@@ -1,6 +1,9 @@
 #include "programs/Rendal13/shell/RendalMn.h"
 
 #include "programs/Rendal13/nastaveni/Kategorie.h"
+#include "programs/Rendal13/sestavy/PlochovaTabulka.h"
+#include "programs/Rendal13/sestavy/Rekap.h"
+#include "programs/Rendal13/sestavy/Tabulka6.h"
 #include "programs/Rendal13/shell/HlavniMenu.h"
 
 #include "forest/database/ovr98/Sp_ovr98.h"
@@ -63,6 +66,24 @@ void TRendalMn::PripojPrikazy()
     NastavPrikaz(QStringLiteral("NastaveniTiskarny"), [] { (void)platform::canvas::ExecutePrinterSetup(); });
     NastavPrikaz(QStringLiteral("Verze1"), [this] { SpustVerzi(mKontext, ApplicationFilePath()); });
     NastavPrikaz(QStringLiteral("TezebniProcenta"), [this] { SpustJamolt(mKontext, ApplicationFilePath()); });
+    NastavPrikaz(QStringLiteral("NahledTabulky6"), [this] { (void)NahledTabulky6(mKontext); });
+    NastavPrikaz(QStringLiteral("NahledRekap"), [this] { (void)NahledRekap(mKontext); });
+    // Each item of the two area-table submenus opens its page in the
+    // submenu's measure.
+    for (const bool vymery : {false, true}) {
+        const QString podmenu = vymery ? QStringLiteral("PloTabVymery") : QStringLiteral("PloTabPlochy");
+        const auto vMire = [this, vymery](auto otevri) {
+            return [this, vymery, otevri] {
+                mKontext.PlochovaVymery = vymery;
+                (void)otevri();
+            };
+        };
+        NastavPrikaz(podmenu + QStringLiteral("Leva"), vMire([this] { return NahledPloTab(mKontext, true); }));
+        NastavPrikaz(podmenu + QStringLiteral("Prava"), vMire([this] { return NahledPloTab(mKontext, false); }));
+        NastavPrikaz(podmenu + QStringLiteral("Sumar"), vMire([this] { return NahledPloTabSum(mKontext); }));
+        NastavPrikaz(vymery ? QStringLiteral("PloTabSirkaVymery") : QStringLiteral("PloTabSirkaPlochy"),
+                     [this, vymery] { (void)NahledPloTabSirka(mKontext, vymery); });
+    }
     NastavPrikaz(QStringLiteral("Tabulka11"), [this] {
         if (!mCelek)
             return;

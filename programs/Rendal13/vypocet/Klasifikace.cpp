@@ -23,16 +23,6 @@ using D = TZaznamDreviny;
 constexpr int PrvniListnata = 40;
 constexpr int MladsiNez = 41; // tending below this age counts as early tending
 
-QString Text(TElement &e, const char *jmeno)
-{
-    return e.GetPropertyAsString(QString::fromLatin1(jmeno));
-}
-
-int Cele(TElement &e, const char *jmeno)
-{
-    return e.GetPropertyAsInteger(QString::fromLatin1(jmeno));
-}
-
 // What a stand contributes to all its groups.
 struct TPorostVypoctu
 {
@@ -609,6 +599,16 @@ void DruhaFazeOddeleni(TOddeleni &oddeleni, TStavVypoctu &stav)
 int TridaKategorie(TPorost &porost, bool pravidlo31c)
 {
     return TridaZKategorie(HlavniKategorie(porost, pravidlo31c));
+}
+
+QString Text(TElement &e, const char *jmeno)
+{
+    return e.GetPropertyAsString(QString::fromLatin1(jmeno));
+}
+
+int Cele(TElement &e, const char *jmeno)
+{
+    return e.GetPropertyAsInteger(QString::fromLatin1(jmeno));
 }
 
 double Realne(TElement &e, const char *jmeno)

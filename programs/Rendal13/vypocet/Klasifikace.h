@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class TElement;
 class TOddeleni;
 class TPorost;
@@ -26,6 +28,10 @@ void DruhaFazeOddeleni(TOddeleni &oddeleni, TStavVypoctu &stav);
 
 /// The stand group "Neu", which holds the unplaced fellings and no stand.
 [[nodiscard]] bool JeNeu(TPorostniSkupina &skupina);
+
+/// A property by its name: its text, its whole number.
+[[nodiscard]] QString Text(TElement &e, const char *jmeno);
+[[nodiscard]] int Cele(TElement &e, const char *jmeno);
 
 /// A real property, read from its text with a decimal comma or point.
 [[nodiscard]] double Realne(TElement &e, const char *jmeno);

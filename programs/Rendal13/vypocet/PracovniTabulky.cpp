@@ -9,6 +9,11 @@
 
 #include "platform/data/Database.h"
 #include "platform/data/NewRows.h"
+#include "platform/data/Table.h"
+
+#include <QHash>
+
+#include <algorithm>
 
 using platform::data::FieldDef;
 using platform::data::FieldDefs;
@@ -22,6 +27,11 @@ FieldDef PoleText(const char *jmeno, int delka)
 FieldDef PoleCele(const char *jmeno)
 {
     return {QString::fromLatin1(jmeno), FieldType::Integer, 4};
+}
+
+FieldDef PoleKratke(const char *jmeno)
+{
+    return {QString::fromLatin1(jmeno), FieldType::Integer, 2};
 }
 
 FieldDef PoleRealne(const char *jmeno)
@@ -46,6 +56,46 @@ void ZapisRadky(platform::data::Database &databaze, const QString &tabulka, cons
             }
         }
     }, vynechany);
+}
+
+namespace {
+
+// The key of a row as the table gives it back.
+QString TextKlice(const FieldDefs &pole, const QVariantList &radek, int poliKlice)
+{
+    QStringList casti;
+    for (int i = 0; i < poliKlice; ++i)
+        casti << (pole.at(i).type == FieldType::String ? radek.at(i).toString().left(pole.at(i).size).trimmed()
+                                                         : radek.at(i).toString());
+    return casti.join(QChar(0x1f));
+}
+
+} // namespace
+
+void ZapisRadkyPodleKlice(platform::data::Database &databaze, const QString &tabulka, const FieldDefs &pole,
+                          QList<QVariantList> radky, int poliKlice)
+{
+    bool opakovane = false;
+    ZapisRadky(databaze, tabulka, pole, radky, poliKlice, [&](qsizetype) { opakovane = true; });
+    if (!opakovane)
+        return;
+    // The keyed table gives the order of the keys; the rows are then sorted
+    // by it and written again without an index.
+    QHash<QString, qsizetype> poradi;
+    {
+        const std::unique_ptr<platform::data::Table> klicovana = databaze.openTable(tabulka);
+        for (klicovana->first(); !klicovana->eof(); klicovana->next()) {
+            QVariantList klic;
+            for (int i = 0; i < poliKlice; ++i)
+                klic << klicovana->asString(i);
+            poradi.insert(TextKlice(pole, klic, poliKlice), poradi.size());
+        }
+    }
+    std::stable_sort(radky.begin(), radky.end(), [&](const QVariantList &a, const QVariantList &b) {
+        return poradi.value(TextKlice(pole, a, poliKlice), poradi.size())
+               < poradi.value(TextKlice(pole, b, poliKlice), poradi.size());
+    });
+    ZapisRadky(databaze, tabulka, pole, radky);
 }
 
 void ZapisSeznamPloch(platform::data::Database &databaze, const QString &tabulka, const TSeznPlo &seznam)

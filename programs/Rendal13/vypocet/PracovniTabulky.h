@@ -22,9 +22,11 @@ class Database;
 // previous one, or not at all: the shared writer, the forest offices and
 // regions of the work folder and the two diagnostic tables.
 
-/// A field of a work table: text of that length, 32-bit integer, real.
+/// A field of a work table: text of that length, 32-bit integer, 16-bit
+/// integer, real.
 [[nodiscard]] platform::data::FieldDef PoleText(const char *jmeno, int delka);
 [[nodiscard]] platform::data::FieldDef PoleCele(const char *jmeno);
+[[nodiscard]] platform::data::FieldDef PoleKratke(const char *jmeno);
 [[nodiscard]] platform::data::FieldDef PoleRealne(const char *jmeno);
 
 /// Writes the rows, their values in the fields' order, as the table of that
@@ -34,6 +36,13 @@ class Database;
 void ZapisRadky(platform::data::Database &databaze, const QString &tabulka, const platform::data::FieldDefs &pole,
                 const QList<QVariantList> &radky, int poliKlice = 0,
                 const std::function<void(qsizetype)> &vynechany = {});
+
+/// Writes every row of a keyed list, in the order of its first `poliKlice`
+/// fields and in the given order among equal keys; the table keeps its
+/// primary index only when no two rows share a key, since a key violation
+/// would lose a row and an index over repeated keys would not be valid.
+void ZapisRadkyPodleKlice(platform::data::Database &databaze, const QString &tabulka,
+                          const platform::data::FieldDefs &pole, QList<QVariantList> radky, int poliKlice);
 
 /// TabOkresy.DB or TabOblasti.DB: code and trimmed name of every entry, in
 /// list order.

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "programs/Rendal13/vypocet/Akumulatory.h"
+#include "programs/Rendal13/vypocet/OdchylkyTezby.h"
 #include "programs/Rendal13/vypocet/PlosnaTabulka.h"
 #include "programs/Rendal13/vypocet/PrumerneZakmeneni.h"
+#include "programs/Rendal13/vypocet/Rekapitulace.h"
 #include "programs/Rendal13/vypocet/SeznPlo.h"
 #include "programs/Rendal13/vypocet/SeznamyDrevin.h"
 #include "programs/Rendal13/vypocet/Tabulka1.h"
+#include "programs/Rendal13/vypocet/VychovaAMZD.h"
 #include "programs/Rendal13/vypocet/Zalesneni.h"
 
 #include <QSet>
@@ -65,6 +68,11 @@ struct TStavVypoctu
     /// take every compartment, also outside the restriction.
     TPlosnaTabulka Plochy;
     TSeznamyZalesneni Zalesneni;
+    TSeznamyVychovyAMZD VychovaAMZD;
+    TOdchylkyTezby OdchylkyTezby;
+    /// The recapitulation of the management book takes the selected
+    /// compartments of the first phase.
+    TRekapitulace Rekapitulace;
     /// The unit's code, name and validity on the rows of the lists.
     TUdajeSeznamu UdajeLHC;
     /// Whether the second phase keeps the rows of the diagnostic thinning

@@ -6,6 +6,7 @@
 #include "programs/Rendal13/nastaveni/VypocteneLHC.h"
 #include "programs/Rendal13/vypocet/Klasifikace.h"
 #include "programs/Rendal13/vypocet/PracovniTabulky.h"
+#include "programs/Rendal13/vypocet/RekapSesit.h"
 #include "programs/Rendal13/vypocet/SesityTabulek.h"
 #include "programs/Rendal13/vypocet/Tabulka1.h"
 #include "programs/Rendal13/vypocet/Tabulky23.h"
@@ -16,6 +17,7 @@
 #include "forest/unit/celek/E_lesCelSeznam.h"
 #include "platform/data/Database.h"
 #include "platform/data/Session.h"
+#include "platform/office/OfficeError.h"
 #include "platform/text/IniFile.h"
 #include "platform/text/PathResolver.h"
 #include "platform/ui/Interaction.h"
@@ -153,14 +155,22 @@ void ZapisSeznamy(const RendalContext &kontext, const TStavVypoctu &stav)
     ZapisSeznamPloch(*pracovni, QStringLiteral("TabOblasti.DB"), stav.Oblasti);
 }
 
-// The work tables of the tables, from what the run accumulated; false
-// without a work folder.
+// The work tables of the tables, from what the run accumulated, and the
+// workbook of the recapitulation beside them; false without a work folder.
+// A workbook that cannot be written is told and leaves the tables whole.
 bool ZapisTabulky(const RendalContext &kontext, TStavVypoctu &stav)
 {
     platform::data::Database *pracovni = DatabazeKontextu(kontext, QStringLiteral("RendalPracovni"));
     if (!pracovni)
         return false;
     ZapisKoncoveTabulky(*pracovni, stav);
+    try {
+        UlozRekapXlsx(QDir(kontext.SlozkaSpoustenych).filePath(SlozkaSablon + u'/' + SablonaRekapitulace),
+                      QDir(kontext.PracovniSlozka).filePath(QStringLiteral("TRekap.xlsx")), stav.Rekapitulace,
+                      stav.UdajeLHC);
+    } catch (const platform::office::OfficeError &chyba) {
+        platform::ui::interaction().error(chyba.text());
+    }
     return true;
 }
 
@@ -168,8 +178,10 @@ bool ZapisTabulky(const RendalContext &kontext, TStavVypoctu &stav)
 
 void KrokPrvniFaze(TStavVypoctu &stav, TOddeleni *oddeleni, bool vybrane)
 {
-    if (oddeleni && vybrane)
-        PrvniFazeOddeleni(*oddeleni, stav);
+    if (!oddeleni || !vybrane)
+        return;
+    PrvniFazeOddeleni(*oddeleni, stav);
+    stav.Rekapitulace.PridejOddeleni(*oddeleni, stav.Nastaveni.pravidlo31c);
 }
 
 void KrokDruheFaze(TStavVypoctu &stav, TOddeleni *oddeleni, bool vybrane)
@@ -182,6 +194,8 @@ void KrokDruheFaze(TStavVypoctu &stav, TOddeleni *oddeleni, bool vybrane)
     stav.Plochy.PridejOddeleni(*oddeleni);
     if (stav.Drevin)
         stav.Zalesneni.PridejOddeleni(*oddeleni, *stav.Drevin);
+    stav.VychovaAMZD.PridejOddeleni(*oddeleni, stav.UdajeLHC);
+    stav.OdchylkyTezby.PridejOddeleni(*oddeleni, stav.UdajeLHC);
 }
 
 void TPruchodLesnimCelkem::PripravCteniOddeleni()
@@ -241,6 +255,9 @@ void ZapisKoncoveTabulky(platform::data::Database &pracovni, TStavVypoctu &stav)
     ZapisPlosneTabulky(pracovni, stav.Plochy);
     ZapisZalesneni(pracovni, stav.Zalesneni, stav.UdajeLHC);
     ZapisGenKlasy(pracovni, stav.Zalesneni, stav.UdajeLHC);
+    ZapisVychovuAMZD(pracovni, stav.VychovaAMZD);
+    ZapisOdchylkyTezby(pracovni, stav.OdchylkyTezby);
+    ZapisRekapitulaci(pracovni, stav.Rekapitulace, stav.UdajeLHC);
     stav.UkazateleLHC = ZapisDataTabulky1AUkazatelu(pracovni, a, stav.Nastaveni.rokyPlatnosti);
     if (sesity) {
         sesity->Tabulka1(a.kategorie);

@@ -8,23 +8,8 @@
 
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "platform/data/Database.h"
-#include "platform/data/Table.h"
-
-#include <QHash>
-
-#include <algorithm>
 
 namespace {
-
-QString Text(TElement &e, const char *jmeno)
-{
-    return e.GetPropertyAsString(QString::fromLatin1(jmeno));
-}
-
-int Cele(TElement &e, const char *jmeno)
-{
-    return e.GetPropertyAsInteger(QString::fromLatin1(jmeno));
-}
 
 // A text read as a whole number, 0 when it is none.
 int CisloTextu(TElement &e, const char *jmeno)
@@ -195,18 +180,6 @@ QVariantList RadekGenKlasu(const TRadekGenKlasu &r, const TUdajeSeznamu &lhc)
             Neprazdny(r.lt), r.lvs};
 }
 
-// The key of a row as the table gives it back.
-QString TextKlice(const QVariantList &radek)
-{
-    QStringList casti;
-    for (int i = 0; i < PoliKlice; ++i) {
-        const platform::data::FieldDef &pole = PoleGenKlasu.at(i);
-        casti << (pole.type == platform::data::FieldType::String ? radek.at(i).toString().left(pole.size).trimmed()
-                                                                 : radek.at(i).toString());
-    }
-    return casti.join(QChar(0x1f));
-}
-
 } // namespace
 
 void ZapisGenKlasy(platform::data::Database &databaze, const TSeznamyZalesneni &seznamy, const TUdajeSeznamu &lhc)
@@ -214,25 +187,5 @@ void ZapisGenKlasy(platform::data::Database &databaze, const TSeznamyZalesneni &
     QList<QVariantList> radky;
     for (const TRadekGenKlasu &r : seznamy.genKlasy)
         radky.append(RadekGenKlasu(r, lhc));
-    const QString tabulka = QStringLiteral("TBGenKl.DB");
-    bool opakovane = false;
-    ZapisRadky(databaze, tabulka, PoleGenKlasu, radky, PoliKlice, [&](qsizetype) { opakovane = true; });
-    if (!opakovane)
-        return;
-    // Two rows share a key: every row is kept, in the key order of the
-    // keyed table and in walking order among equal keys, without an index.
-    QHash<QString, qsizetype> poradi;
-    {
-        const std::unique_ptr<platform::data::Table> klicovana = databaze.openTable(tabulka);
-        for (klicovana->first(); !klicovana->eof(); klicovana->next()) {
-            QVariantList klic;
-            for (int i = 0; i < PoliKlice; ++i)
-                klic << klicovana->asString(i);
-            poradi.insert(TextKlice(klic), poradi.size());
-        }
-    }
-    std::stable_sort(radky.begin(), radky.end(), [&](const QVariantList &a, const QVariantList &b) {
-        return poradi.value(TextKlice(a), poradi.size()) < poradi.value(TextKlice(b), poradi.size());
-    });
-    ZapisRadky(databaze, tabulka, PoleGenKlasu, radky);
+    ZapisRadkyPodleKlice(databaze, QStringLiteral("TBGenKl.DB"), PoleGenKlasu, std::move(radky), PoliKlice);
 }

@@ -1,6 +1,7 @@
 // The main window on the sample unit: the unit it shows, the whole menu in
 // its order, what is enabled, and the commands of the window itself.
 
+#include "programs/Rendal13/sestavy/PlochovaTabulka.h"
 #include "programs/Rendal13/shell/HlavniMenu.h"
 #include "programs/Rendal13/shell/NastVyp.h"
 #include "programs/Rendal13/shell/URendalMn.h"
@@ -11,6 +12,11 @@
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/ui/nastroje/NastaveniUkladani.h"
 #include "forest/ui/nastroje/Sdileni.h"
+#include "platform/canvas/Printers_f.h"
+#include "platform/canvas/RecordingCanvas.h"
+#include "platform/canvas/RecordingPrinterSystem.h"
+#include "platform/canvas/SestCanvas.h"
+#include "platform/canvas/qt/USestCanvas.h"
 #include "platform/data/Database.h"
 #include "platform/data/Table.h"
 #include "platform/text/IniFile.h"
@@ -25,9 +31,14 @@
 #include <QMap>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <limits>
 
 using Kind = platform::ui::ScriptedInteraction::Kind;
@@ -145,6 +156,9 @@ TEST_F(HlavniOkno, OnlyTheEntriesWhoseCommandsExistAreEnabled)
         if (polozka.Druh != TDruhPolozky::Podmenu && Akce(polozka.Jmeno).isEnabled())
             povolene.append(QString::fromLatin1(polozka.Jmeno));
     EXPECT_EQ(povolene, (QStringList{"Tabulka11", "Volitelnanastaveni1", "DataPlochovaTabulka", "ZrusitPracovniSoubory",
+                                     "NahledTabulky6", "PloTabPlochyLeva", "PloTabPlochyPrava", "PloTabPlochySumar",
+                                     "PloTabVymeryLeva", "PloTabVymeryPrava", "PloTabVymerySumar", "PloTabSirkaPlochy",
+                                     "PloTabSirkaVymery", "NahledRekap",
                                      "NastaveniTiskarny", "Verze1", "TezebniProcenta", "Konec1"}));
     mOkno.Ovladac().NastavPrikaz(QStringLiteral("NahledTabulky2"), [] {});
     mOkno.ObnovMenu();
@@ -287,6 +301,112 @@ TEST_F(HlavniOkno, TheComputationOnTheSampleRecordsItsUnit)
     for (tabulka6->first(); !tabulka6->eof(); tabulka6->next())
         katastry << tabulka6->asString(u"Kod");
     EXPECT_EQ(katastry, (QStringList{"600011", "600029"}));
+}
+
+TEST_F(HlavniOkno, TheComputationOnTheSampleWritesTheListsAndARecapitulationWorkbookLibreOfficeReads)
+{
+    ASSERT_TRUE(mNacteno);
+    Akce("Tabulka11").trigger();
+    EXPECT_EQ(mVzorek.mUi->texts({Kind::Error}), QStringList());
+    platform::data::Database pracovni(QStringLiteral("cteni"), Pracovni(QString()));
+    for (const char *tabulka : {"TABVYCHO.DB", "TBMelDr1.DB", "TBDuvTO.DB", "TBDuvTO_N.DB", "TBHolina.DB",
+                                "TBZalDre.DB", "TBGenKl.DB", "TREKAP.DB", "TREKVYCH.DB"})
+        EXPECT_TRUE(pracovni.tableExists(QString::fromLatin1(tabulka))) << tabulka;
+    // The sums of TREKAP.DB from Plocha (column D) to Zal5 (column O).
+    std::array<double, 12> soucty{};
+    {
+        const std::unique_ptr<platform::data::Table> rekap = pracovni.openTable(QStringLiteral("TREKAP.DB"));
+        for (rekap->first(); !rekap->eof(); rekap->next())
+            for (int i = 0; i < 12; ++i)
+                soucty[i] += rekap->asFloat(5 + i);
+    }
+    ASSERT_GT(soucty[0], 0);
+
+    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    if (soffice.isEmpty())
+        GTEST_SKIP() << "LibreOffice is not installed";
+    QTemporaryDir csv;
+    QProcess prevod;
+    prevod.start(soffice, {QStringLiteral("-env:UserInstallation=")
+                               + QUrl::fromLocalFile(csv.filePath(QStringLiteral("profil"))).toString(),
+                           QStringLiteral("--headless"), QStringLiteral("--convert-to"),
+                           QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76"), QStringLiteral("--outdir"),
+                           csv.path(), Pracovni(QStringLiteral("TRekap.xlsx"))});
+    ASSERT_TRUE(prevod.waitForFinished(180000));
+    QFile soubor(csv.filePath(QStringLiteral("TRekap.csv")));
+    ASSERT_TRUE(soubor.open(QIODevice::ReadOnly)) << prevod.readAllStandardError().constData();
+    QStringList celkem;
+    for (const QString &radek : QString::fromUtf8(soubor.readAll()).split(u'\n'))
+        if (radek.startsWith(QStringLiteral("Celkem")))
+            celkem = radek.trimmed().split(u',');
+    ASSERT_EQ(celkem.size(), 15) << celkem.join(u',').toStdString();
+    for (int i = 0; i < 12; ++i)
+        EXPECT_NEAR(celkem.at(3 + i).toDouble(), soucty[i], i == 1 || i == 2 || i == 4 ? 0.5 : 0.005)
+            << "column " << char('D' + i);
+}
+
+TEST_F(HlavniOkno, AfterTheComputationTable6AndTheRecapitulationPreviewAndPrint)
+{
+    ASSERT_TRUE(mNacteno);
+    Akce("Tabulka11").trigger();
+    const auto tiskarny = std::make_shared<platform::canvas::RecordingPrinterSystem>(
+        QStringList{QStringLiteral("Tiskárna")}, QStringLiteral("Tiskárna"));
+    platform::canvas::installPrinterSystem(tiskarny);
+    Akce("NahledTabulky6").trigger();
+    Akce("NahledTabulky6").trigger();
+    QList<platform::canvas::TFSestCanvas *> nahledy;
+    for (QObject *okno : mOkno.Ovladac().Kontext().OtevrenaOkna())
+        if (auto *nahled = dynamic_cast<platform::canvas::TFSestCanvas *>(okno))
+            nahledy.append(nahled);
+    ASSERT_EQ(nahledy.size(), 1) << "opening it twice leaves one preview";
+    EXPECT_EQ(nahledy[0]->windowTitle(), QStringLiteral("LHP - Tabulka 6"));
+    nahledy[0]->Tiskni();
+    ASSERT_EQ(tiskarny->jobs().size(), 1);
+    const platform::canvas::RecordingDevice &stranky = *tiskarny->jobs().back()->pages;
+    ASSERT_EQ(stranky.pageCount(), 1);
+    const QStringList texty = stranky.texts(0);
+    EXPECT_TRUE(texty.contains(QStringLiteral("2021-2030")));
+    EXPECT_LT(texty.indexOf(QStringLiteral("600011")), texty.indexOf(QStringLiteral("600029")));
+    EXPECT_GE(texty.indexOf(QStringLiteral("600011")), 0);
+    Akce("NahledRekap").trigger();
+    EXPECT_TRUE(mOkno.Ovladac().Kontext().ExistujeSestava(QStringLiteral("SCRekap")));
+
+    // The area table's two sides paginate alike; the summary closes each
+    // cadastral area once.
+    const auto strana = [&](bool leva) { return SestavaPloTab(mOkno.Ovladac().Kontext(), leva, false); };
+    const auto leva = strana(true);
+    const auto prava = strana(false);
+    ASSERT_GT(leva->PocetStranek(), 0);
+    EXPECT_EQ(prava->PocetStranek(), leva->PocetStranek());
+    const auto sumar = SestavaPloTabSum(mOkno.Ovladac().Kontext(), false);
+    ASSERT_EQ(sumar->PocetStranek(), 1);
+    const QStringList radkySumare = sumar->Stranka(1, 96)->recording().texts(0);
+    const int prvni = int(radkySumare.indexOf(QStringLiteral("600011")));
+    EXPECT_GE(prvni, 0);
+    EXPECT_GT(radkySumare.lastIndexOf(QStringLiteral("600029")), radkySumare.lastIndexOf(QStringLiteral("600011")));
+    const int cara = sumar->Mira().Palce(0.011811023622047244);
+    const QStringList log = sumar->Stranka(1, 96)->recording().pageLog(0);
+    int uzavreni = 0;
+    bool tenke = false;
+    for (const QString &radek : log) {
+        if (radek.startsWith(QStringLiteral("pen ")))
+            tenke = radek.startsWith(QStringLiteral("pen %1 ").arg(cara));
+        uzavreni += tenke && radek.startsWith(QStringLiteral("line "));
+    }
+    int katastru = 0;
+    QString predchozi;
+    for (int i = 0; i < sumar->Radky().rowCount(); ++i) {
+        const QString katastr = sumar->Radky().value(i, u"Katastr").toString().trimmed();
+        katastru += i == 0 || katastr != predchozi;
+        predchozi = katastr;
+    }
+    EXPECT_GE(katastru, 2);
+    EXPECT_EQ(uzavreni, katastru) << "one closing line after each cadastral area's last row";
+    Akce("PloTabVymeryLeva").trigger();
+    EXPECT_TRUE(mOkno.Ovladac().Kontext().ExistujeSestava(QStringLiteral("SCPloTabLeva")));
+    EXPECT_TRUE(mOkno.Ovladac().Kontext().PlochovaVymery);
+    EXPECT_EQ(mVzorek.mUi->texts({Kind::Error}), QStringList());
+    platform::canvas::installPrinterSystem(std::make_shared<platform::canvas::NoPrinterSystem>());
 }
 
 TEST_F(HlavniOkno, AComputationStoppedAfterTheSecondCompartmentRecordsNoUnitAndTheNextCompletes)

@@ -68,6 +68,7 @@ protected:
     Vypocet() : mVypocet(mKontext)
     {
         mKontext.SlozkaProgramu = mSlozka.path();
+        mKontext.SlozkaSpoustenych = QStringLiteral(RENDAL13_DIR);
         mKontext.PracovniSlozka = mSlozka.path() + u'/';
         mKontext.KodLHC = QStringLiteral("512007");
         mKontext.NazevLHC = QStringLiteral("Horní Ves");
@@ -464,6 +465,81 @@ TEST_F(Vypocet, InAStoredUnitCompartment1000FollowsCompartment999InTheAreaTableW
         podrobne << radek.section(u'|', 0, 1);
     EXPECT_EQ(podrobne, (QStringList{"0|", "1|smrk ztepilý", "2|jedle bělokorá", "3|borovice lesní", "5|modřín opadavý",
                                      "20|buk lesní", "100|Celkem", "99|Norm.pl."}));
+}
+
+// The first stand group of a compartment that has a storey with species.
+TPorostniSkupina *SkupinaSDrevinami(TOddeleni &oddeleni)
+{
+    for (TDilec *dilec : PrvkyMnoziny<TDilec>(oddeleni.DilecMN()))
+        for (TPorost *porost : PrvkyMnoziny<TPorost>(dilec->PorostMN()))
+            for (TPorostniSkupina *skupina : PrvkyMnoziny<TPorostniSkupina>(porost->PorostniSkupinaMN()))
+                for (TEtaz *etaz : PrvkyMnoziny<TEtaz>(skupina->EtazMN()))
+                    if (!PrvkyMnoziny<TDrevina>(etaz->DrevinaMN()).isEmpty())
+                        return skupina;
+    return nullptr;
+}
+
+TEST_F(Vypocet, OnACopyOfTheSampleEqualAgeStoreysAnUnknownAfforestationSpeciesAndCategory7AreAllComputed)
+{
+    RegisterLesOddClasses();
+    const QString sada = mSlozka.filePath(QStringLiteral("sada"));
+    lhcgen::TObsahCelku obsah = lhcgen::Vzorek();
+    // Compartment 1: its first storey with species gets a twin of equal age
+    // holding the same species, both of phenotype class A; its stand is of
+    // category 71; every afforestation line plants "QQ".
+    obsah.Oddeleni = [vzorek = obsah.Oddeleni](int poradi) {
+        std::unique_ptr<TOddeleni> oddeleni = vzorek(poradi);
+        if (poradi != 0)
+            return oddeleni;
+        TPorostniSkupina *skupina = SkupinaSDrevinami(*oddeleni);
+        TEtaz *etaz = PrvkyMnoziny<TEtaz>(skupina->EtazMN()).first();
+        TDrevina *drevina = PrvkyMnoziny<TDrevina>(etaz->DrevinaMN()).first();
+        drevina->SetPropertyAsString(QStringLiteral("GEN_KLAS"), QStringLiteral("A"));
+        auto *dvojce = new TEtaz;
+        skupina->EtazMN()->SetNextElement(dvojce);
+        dvojce->SetETAZ(QStringLiteral("9"));
+        for (const char *vlastnost : {"VEK", "HS", "ETAZ_PP", "ETAZ_PS", "OBMYTI", "OBN_DOBA"})
+            dvojce->SetPropertyAsString(QString::fromLatin1(vlastnost),
+                                        etaz->GetPropertyAsString(QString::fromLatin1(vlastnost)));
+        auto *dvojceDreviny = new TDrevina;
+        dvojce->DrevinaMN()->SetNextElement(dvojceDreviny);
+        dvojceDreviny->SetDR_ZKR(drevina->DR_ZKR());
+        dvojceDreviny->SetPropertyAsString(QStringLiteral("ZAST"), QStringLiteral("100"));
+        dvojceDreviny->SetPropertyAsString(QStringLiteral("GEN_KLAS"), QStringLiteral("A"));
+        TPorost *porost = skupina->OwnerPorost();
+        PrvkyMnoziny<TKategorie1>(porost->Kategorie1MN()).first()->SetPropertyAsString(QStringLiteral("KATEGORIE"),
+                                                                                     QStringLiteral("71"));
+        for (TDilec *dilec : PrvkyMnoziny<TDilec>(oddeleni->DilecMN()))
+            for (TPorost *p : PrvkyMnoziny<TPorost>(dilec->PorostMN()))
+                for (TPorostniSkupina *s : PrvkyMnoziny<TPorostniSkupina>(p->PorostniSkupinaMN()))
+                    for (TEtaz *e : PrvkyMnoziny<TEtaz>(s->EtazMN()))
+                        for (TZalesneni *z : PrvkyMnoziny<TZalesneni>(e->ZalesneniMN()))
+                            z->SetPropertyAsString(QStringLiteral("ZAL_DR"), QStringLiteral("QQ"));
+        return oddeleni;
+    };
+    lhcgen::GenerujSadu(sada, obsah);
+    NastavMistaVyhledavani({sada, sada, sada});
+    PripojPracovniSlozku();
+    mKontext.Databaze->addDatabase(QStringLiteral("RendalCiselnik"), QDir(sada).filePath(QStringLiteral("CISELNIK")),
+                                   platform::text::PathResolver(sada));
+    TLesniCelek celek;
+    celek.UrciZdroj(false, lhcgen::SlozkaDat(sada), false, true);
+    celek.PripojZdroj();
+    TPruchodLesnimCelkem pruchod(celek);
+    mVypocet.NastavKroky(KrokPrvniFaze, KrokDruheFaze);
+    ASSERT_TRUE(mVypocet.Vypocet(pruchod));
+
+    QMap<QString, int> klice;
+    for (const QString &radek : RadkyTabulky(mSlozka.path(), QStringLiteral("TBGenKl.DB")))
+        if (radek.section(u'|', 4, 4) == u"1")
+            ++klice[radek.section(u'|', 0, 8)];
+    EXPECT_TRUE(klice.values().contains(2)) << "both storeys of equal age are listed";
+    QStringList dreviny;
+    for (const QString &radek : RadkyTabulky(mSlozka.path(), QStringLiteral("TBZalDre.DB")))
+        dreviny << radek.section(u'|', 0, 0) + u':' + radek.section(u'|', 9, 9);
+    EXPECT_TRUE(dreviny.contains(QStringLiteral("QQ:0"))) << dreviny.join(u' ').toStdString();
+    EXPECT_EQ(RadkyTabulky(mSlozka.path(), QStringLiteral("TREKVYCH.DB")).size(), 16);
+    EXPECT_TRUE(QFile::exists(mSlozka.filePath(QStringLiteral("TRekap.xlsx"))));
 }
 
 TEST(RokyPlatnosti, TheValidityGivesThePlanYears)

@@ -1,0 +1,105 @@
+// A canvas report of the output-tables program over 20,000 rows (table 6
+// with 20,000 cadastral areas, about 530 pages): its pagination, the
+// preview of its last page and the printing of its last page alone on the
+// recording printer. Goals: pagination at most 1 s ("strankovani_s"); the
+// last page, previewed or printed, at most 1.5 × pagination ("nahled_s",
+// "tisk_s"), since a page is found by its first row, not by walking to it.
+// "..._cpu_s" in processor time.
+
+#include "bench/AplikaceBenchmarku.h"
+#include "bench/CteniPorostu.h"
+
+#include "programs/Rendal13/nastaveni/RendalGlo.h"
+#include "programs/Rendal13/sestavy/Tabulka6.h"
+
+#include "platform/canvas/Printers_f.h"
+#include "platform/canvas/RecordingCanvas.h"
+#include "platform/canvas/RecordingPrinterSystem.h"
+#include "platform/canvas/SestCanvas.h"
+#include "platform/data/Database.h"
+#include "platform/data/Session.h"
+#include "platform/text/PathResolver.h"
+#include "platform/ui/ScopedInteraction.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QTemporaryDir>
+
+#include <chrono>
+#include <functional>
+
+namespace {
+
+using Hodiny = std::chrono::steady_clock;
+constexpr int Radku = 20000;
+
+// The work folder with TABULKA6.DB of 20,000 rows.
+struct TPracovniSlozka
+{
+    TPracovniSlozka()
+    {
+        kontext.PracovniSlozka = slozka.path() + u'/';
+        kontext.Databaze = std::make_shared<platform::data::Session>();
+        kontext.Databaze->addDatabase(QStringLiteral("RendalPracovni"), slozka.path(),
+                                      platform::text::PathResolver(slozka.path()));
+        using platform::data::FieldType;
+        const platform::data::FieldDefs pole = {
+            {QStringLiteral("Nazev"), FieldType::String, 20},  {QStringLiteral("Kod"), FieldType::Integer, 4},
+            {QStringLiteral("Porostni"), FieldType::Float},    {QStringLiteral("Bezlesi"), FieldType::Float},
+            {QStringLiteral("Jine_poz"), FieldType::Float},    {QStringLiteral("Porostni_v"), FieldType::Float},
+            {QStringLiteral("Bezlesi_v"), FieldType::Float},   {QStringLiteral("Jine_poz_v"), FieldType::Float}};
+        QList<QVariantList> radky;
+        for (int i = 0; i < Radku; ++i)
+            radky.append({QStringLiteral("Katastr %1").arg(i), 600000 + i, 12.5, 0.75, 0.1, 12.5, 0.75, 0.1});
+        kontext.Databaze->database(QStringLiteral("RendalPracovni"))->replaceTable(QStringLiteral("TABULKA6.DB"), pole, 0, radky);
+    }
+    QTemporaryDir slozka;
+    RendalContext kontext;
+};
+
+void Zmer(benchmark::State &state, const char *jmeno, const std::function<void()> &prace)
+{
+    double cas = 0, casCpu = 0;
+    for (auto _ : state) {
+        const auto t0 = Hodiny::now();
+        const double c0 = CasProcesoru();
+        prace();
+        cas += std::chrono::duration<double>(Hodiny::now() - t0).count();
+        casCpu += CasProcesoru() - c0;
+    }
+    const double n = double(state.iterations());
+    state.counters[std::string(jmeno) + "_s"] = cas / n;
+    state.counters[std::string(jmeno) + "_cpu_s"] = casCpu / n;
+}
+
+void BM_SestavaNaCanvasu(benchmark::State &state)
+{
+    (void)AplikaceBenchmarku();
+    const platform::ui::ScopedInteraction ui;
+    static TPracovniSlozka pracovni;
+    const std::unique_ptr<platform::canvas::TSestCanvas> sestava = SestavaTabulky6(pracovni.kontext);
+    const int posledni = sestava->PocetStranek();
+    const auto tiskarny = std::make_shared<platform::canvas::RecordingPrinterSystem>(
+        QStringList{QStringLiteral("Tiskárna")}, QStringLiteral("Tiskárna"));
+    platform::canvas::installPrinterSystem(tiskarny);
+    switch (state.range(0)) {
+    case 0:
+        Zmer(state, "strankovani", [&] { sestava->Strankuj(); });
+        break;
+    case 1:
+        Zmer(state, "nahled", [&] { benchmark::DoNotOptimize(sestava->Stranka(posledni, 96)); });
+        break;
+    default:
+        Zmer(state, "tisk", [&] { platform::canvas::TiskniRozsah(*sestava, posledni, posledni); });
+        if (tiskarny->jobs().isEmpty() || tiskarny->jobs().back()->pages->pageCount() != 1)
+            state.SkipWithError("the last page alone was not printed");
+        break;
+    }
+    platform::canvas::installPrinterSystem(std::make_shared<platform::canvas::NoPrinterSystem>());
+    state.counters["stranek"] = posledni;
+}
+BENCHMARK(BM_SestavaNaCanvasu)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+
+BENCHMARK_MAIN();
