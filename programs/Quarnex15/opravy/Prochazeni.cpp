@@ -2,6 +2,8 @@
 
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/obec/ELesObecVlastnosti.h"
+#include "framework/elements/E_Class.h"
+#include "framework/utils/Conversions.h"
 
 QList<TPorost *> PorostyOddeleni(TOddeleni &Oddeleni)
 {
@@ -105,6 +107,43 @@ bool ZapisPriznak(TObecnyLesniPrvek &Prvek, const QString &Vlastnost, bool Hodno
 {
     return ZapisZmenu<bool>(Prvek, Vlastnost, Hodnota, &TElement::GetPropertyAsBoolean,
                             &TElement::SetPropertyAsBoolean);
+}
+
+bool Zapis(TObecnyLesniPrvek &Prvek, const QString &Vlastnost, double Hodnota)
+{
+    if (Realne(Prvek, Vlastnost) == Hodnota)
+        return false;
+    Prvek.SetPropertyAsString(Vlastnost, FloatToText(Hodnota));
+    Prvek.SetBylEditovan(true);
+    return true;
+}
+
+double Realne(TObecnyLesniPrvek &Prvek, const QString &Vlastnost)
+{
+    return StrToFloatOrZero(Prvek.GetPropertyAsString(Vlastnost));
+}
+
+bool ZapisBarvu(TObecnyLesniPrvek &Prvek, const QString &Vlastnost, qint32 Barva)
+{
+    const TBarva pred = BarvaProperty(&Prvek, Vlastnost);
+    NastavBarvuProperty(&Prvek, Vlastnost, Barva);
+    if (BarvaProperty(&Prvek, Vlastnost) == pred)
+        return false;
+    Prvek.SetBylEditovan(true);
+    return true;
+}
+
+void OznacZmeny(TObecnyLesniPrvek &Prvek, std::initializer_list<const char *> Vlastnosti,
+                const std::function<void()> &Uprava)
+{
+    QStringList pred;
+    for (const char *vlastnost : Vlastnosti)
+        pred.append(Prvek.GetPropertyAsString(QString::fromLatin1(vlastnost)));
+    Uprava();
+    qsizetype i = 0;
+    for (const char *vlastnost : Vlastnosti)
+        if (Prvek.GetPropertyAsString(QString::fromLatin1(vlastnost)) != pred[i++])
+            Prvek.SetBylEditovan(true);
 }
 
 bool JeModraHodnota(TObecnyLesniPrvek &Prvek, const QString &Vlastnost)

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 
 class TObecnyLesniPrvek;
 class TOddeleni;
@@ -51,6 +52,17 @@ enum TPlosnePrvky : std::uint8_t {
 bool Zapis(TObecnyLesniPrvek &Prvek, const QString &Vlastnost, const QString &Hodnota);
 bool Zapis(TObecnyLesniPrvek &Prvek, const QString &Vlastnost, qint32 Hodnota);
 bool ZapisPriznak(TObecnyLesniPrvek &Prvek, const QString &Vlastnost, bool Hodnota);
+bool Zapis(TObecnyLesniPrvek &Prvek, const QString &Vlastnost, double Hodnota);
+/// A real-number property read from its text.
+[[nodiscard]] double Realne(TObecnyLesniPrvek &Prvek, const QString &Vlastnost);
+/// Gives the property's cell the colour when it has another and marks the
+/// element edited; true when it did. Nothing for an element without
+/// descriptors.
+bool ZapisBarvu(TObecnyLesniPrvek &Prvek, const QString &Vlastnost, qint32 Barva);
+/// Runs `Uprava` and marks the element edited when it changed one of the
+/// properties: for the model's operations that store without marking.
+void OznacZmeny(TObecnyLesniPrvek &Prvek, std::initializer_list<const char *> Vlastnosti,
+                const std::function<void()> &Uprava);
 
 /// Runs `Uprava` on the stand and marks edited each of its areal elements
 /// of `Druhy` whose `Vlastnost` it changed: for the model's fills that
