@@ -2,6 +2,7 @@
 
 #include "programs/Quarnex15/opravy/Prochazeni.h"
 
+#include "forest/model/lesmiry/E_LesOddKategorie.h"
 #include "forest/model/lesmiry/E_LesOddPlochy.h"
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/lesodd/E_LesOddEtazOperace.h"
@@ -61,7 +62,7 @@ void SmazKubiky(TOddeleni &Oddeleni, const std::function<bool(TPorost &, TEtaz &
 bool MimoPtaciOblasti(TPorost &Porost)
 {
     // A text test: "155" reads as a bird area as well.
-    const QString statuty = Porost.GetPropertyAsString(S("ZvlStVcetnePrekryvu"));
+    const QString statuty = TKategorieLesOdd::ZvlStVcetnePrekryvu(*Porost.ZvlStMN());
     return !statuty.contains(u"55") && !statuty.contains(u"56");
 }
 
