@@ -1,6 +1,6 @@
 #include "programs/Quarnex15/opravy/OpravyProbirek.h"
 
-#include "programs/Quarnex15/opravy/Prochazeni.h"
+#include "programs/Quarnex15/opravy/PoleOprav.h"
 
 #include "forest/model/lesmiry/E_LesOddZasoby.h"
 #include "forest/model/lesodd/E_LesOdd.h"
@@ -24,9 +24,14 @@ QString S(const char *Text)
     return QString::fromLatin1(Text);
 }
 
-qint32 Cele(TObecnyLesniPrvek &Prvek, const char *Vlastnost)
+const TPoleEtaze &E()
 {
-    return Prvek.GetPropertyAsInteger(S(Vlastnost));
+    return PoleEtaze();
+}
+
+const TPoleDreviny &D()
+{
+    return PoleDreviny();
 }
 
 /// A thinning area counts above this.
@@ -34,12 +39,12 @@ constexpr double MinPlochaTV = 0.0001;
 
 bool MaPlochuTV(TEtaz &Etaz)
 {
-    return Realne(Etaz, S("TV_P")) > MinPlochaTV;
+    return E().TV_P.Realne(Etaz) > MinPlochaTV;
 }
 
 bool Deduktivni(TEtaz &Etaz)
 {
-    return Etaz.GetPropertyAsString(S("ODVOZ_TEZ")) == u"D";
+    return E().ODVOZ_TEZ.Text(Etaz) == u"D";
 }
 
 bool DeduktivniSPlochouTV(TEtaz &Etaz)
@@ -50,13 +55,13 @@ bool DeduktivniSPlochouTV(TEtaz &Etaz)
 bool DeduktivniSPlochouTVBezPP(TEtaz &Etaz)
 {
     TPorostniSkupina *skupina = Etaz.OwnerPorostniSkupina();
-    return DeduktivniSPlochouTV(Etaz) && skupina && Cele(*skupina, "PP_KOD") == 0;
+    return DeduktivniSPlochouTV(Etaz) && skupina && skupina->GetPropertyAsInteger(QStringLiteral("PP_KOD")) == 0;
 }
 
 bool DeduktivniPredObnovouBezTV(TEtaz &Etaz)
 {
-    return Deduktivni(Etaz) && Cele(Etaz, "VEK") <= Cele(Etaz, "POC_OBNOVY") && Cele(Etaz, "Etaz_TV") == 0 &&
-           Cele(Etaz, "Etaz_ZAS_CELK") > 0;
+    return Deduktivni(Etaz) && E().VEK.Cele(Etaz) <= E().POC_OBNOVY.Cele(Etaz) && E().Etaz_TV.Cele(Etaz) == 0 &&
+           E().Etaz_ZAS_CELK.Cele(Etaz) > 0;
 }
 
 /// The thinning of the rest of the storey's area, not yet urgent.
@@ -64,7 +69,7 @@ void PripravTVNaZbytekPlochy(TEtaz &Etaz)
 {
     OznacZmeny(Etaz, {"TV_P", "TV_NAL", "TV_POC"}, [&Etaz] {
         NastavTVNaZbytekPlochy(Etaz);
-        Etaz.SetPropertyAsString(S("TV_NAL"), S("0"));
+        E().TV_NAL.Zapis(Etaz, QStringLiteral("0"));
     });
 }
 
@@ -91,18 +96,18 @@ bool JeModra(TDrevina &Drevina, const char *Vlastnost)
 void Vzorec(TDrevina &Drevina, double PlochaTV, TVzorec Jak)
 {
     if (Jak == TVzorec::Model) {
-        Zapis(Drevina, S("N_ProcentoTV"), SpocteneN_ProcentoTV(Drevina));
-        Zapis(Drevina, S("N_ObjemHaTV"), SpocteneN_ObjemHaTV(Drevina));
-        Zapis(Drevina, S("DR_TV"), SpocteneDR_TV(Drevina));
+        D().N_ProcentoTV.Zapis(Drevina, SpocteneN_ProcentoTV(Drevina));
+        D().N_ObjemHaTV.Zapis(Drevina, SpocteneN_ObjemHaTV(Drevina));
+        D().DR_TV.Zapis(Drevina, SpocteneDR_TV(Drevina));
         return;
     }
     const qint32 procento = SpocteneN_ProcentoTV(Drevina);
-    const double naHa = Cele(Drevina, "DR_ZAS_HA") * procento / 100.0;
+    const double naHa = D().DR_ZAS_HA.Cele(Drevina) * procento / 100.0;
     const qint32 naHaCele = roundHalfEvenToInt32(naHa);
-    Zapis(Drevina, S("N_ProcentoTV"), procento);
-    Zapis(Drevina, S("N_ObjemHaTV"), naHaCele);
-    Zapis(Drevina, S("DR_TV"), roundHalfEvenToInt32((Jak == TVzorec::A ? naHaCele : naHa) * PlochaTV));
-    Zapis(Drevina, S("ZpZadTV"), S("1"));
+    D().N_ProcentoTV.Zapis(Drevina, procento);
+    D().N_ObjemHaTV.Zapis(Drevina, naHaCele);
+    D().DR_TV.Zapis(Drevina, roundHalfEvenToInt32((Jak == TVzorec::A ? naHaCele : naHa) * PlochaTV));
+    D().ZpZadTV.Zapis(Drevina, QStringLiteral("1"));
 }
 
 /// Makes the storey and its owners the current elements of their sets, as
@@ -145,7 +150,7 @@ void Probirky(TOddeleni &Oddeleni, const TProbirky &Jak)
             radek->SetPropertyAsBoolean(S(Jak.Akce), true);
             continue;
         }
-        const double plochaTV = Realne(*etaz, S("TV_P"));
+        const double plochaTV = E().TV_P.Realne(*etaz);
         for (TDrevina *drevina : PrvkyMnoziny<TDrevina>(etaz->DrevinaMN())) {
             if (Jak.VynechModre &&
                 (JeModra(*drevina, "N_ProcentoTV") || JeModra(*drevina, "N_ObjemHaTV") || JeModra(*drevina, "DR_TV")))

@@ -1,6 +1,6 @@
 #include "programs/Quarnex15/opravy/OpravyZasahu.h"
 
-#include "programs/Quarnex15/opravy/Prochazeni.h"
+#include "programs/Quarnex15/opravy/PoleOprav.h"
 
 #include "forest/model/lesmiry/E_LesOddKategorie.h"
 #include "forest/model/lesmiry/E_LesOddPlochy.h"
@@ -20,25 +20,14 @@ using platform::text::roundHalfEvenToInt32;
 
 namespace {
 
-QString S(const char *Text)
+const TPoleEtaze &E()
 {
-    return QString::fromLatin1(Text);
+    return PoleEtaze();
 }
 
-qint32 Cele(TObecnyLesniPrvek &Prvek, const char *Vlastnost)
+const TPoleDreviny &D()
 {
-    return Prvek.GetPropertyAsInteger(S(Vlastnost));
-}
-
-double Plocha(TEtaz &Etaz)
-{
-    TPorostniSkupina *skupina = Etaz.OwnerPorostniSkupina();
-    return skupina ? skupina->Plocha() : 0.0;
-}
-
-QList<TDrevina *> Dreviny(TEtaz &Etaz)
-{
-    return PrvkyMnoziny<TDrevina>(Etaz.DrevinaMN());
+    return PoleDreviny();
 }
 
 /// Runs `Uprava` on every storey of the compartment with its stand.
@@ -54,7 +43,7 @@ void ProEtaze(TOddeleni &Oddeleni, const std::function<void(TPorost &, TEtaz &)>
 void SmazKubiky(TOddeleni &Oddeleni, const std::function<bool(TPorost &, TEtaz &)> &Podminka)
 {
     ProEtaze(Oddeleni, [&](TPorost &Porost, TEtaz &Etaz) {
-        if (Etaz.GetPropertyAsString(S("ODVOZ_TEZ")) == u"D" && Podminka(Porost, Etaz))
+        if (E().ODVOZ_TEZ.Text(Etaz) == u"D" && Podminka(Porost, Etaz))
             ZrusTVDrevin(Etaz);
     });
 }
@@ -83,7 +72,7 @@ bool SkoroCelaSkupina(double Hodnota, double PlochaSkupiny)
 /// The group's area less the felling area, 0 (named) when the felling overreaches.
 double ZbytekPoTezbe(TEtaz &Etaz, THlaseniOprav *Hlaseni)
 {
-    const double zbytek = Plocha(Etaz) - Realne(Etaz, S("TO_P"));
+    const double zbytek = PlochaSkupiny(Etaz) - E().TO_P.Realne(Etaz);
     if (zbytek >= 0)
         return zbytek;
     const QString text = QStringLiteral("Etáž ") + TNazvyLesOdd::CeleOznaceni(Etaz) +
@@ -99,13 +88,14 @@ double ZbytekPoTezbe(TEtaz &Etaz, THlaseniOprav *Hlaseni)
 /// marking the lines it changes and the storey with them.
 void ZapisPlochuZalesneni(TEtaz &Etaz, double Hodnota)
 {
+    static const QString ZAL_P = QStringLiteral("ZAL_P");
     const QList<TZalesneni *> radky = PrvkyMnoziny<TZalesneni>(Etaz.ZalesneniMN());
     QStringList pred;
     for (TZalesneni *radek : radky)
-        pred.append(radek->GetPropertyAsString(S("ZAL_P")));
+        pred.append(radek->GetPropertyAsString(ZAL_P));
     SetZAL_P(Etaz, Hodnota);
     for (qsizetype i = 0; i < radky.size(); ++i)
-        if (radky[i]->GetPropertyAsString(S("ZAL_P")) != pred[i]) {
+        if (radky[i]->GetPropertyAsString(ZAL_P) != pred[i]) {
             radky[i]->SetBylEditovan(true);
             Etaz.SetBylEditovan(true);
         }
@@ -125,31 +115,31 @@ void SmazKubikyProbirekMimoPtaciOblasti(TOddeleni &Oddeleni)
 
 void SmazKubikyProbirekNad40(TOddeleni &Oddeleni)
 {
-    SmazKubiky(Oddeleni, [](TPorost &Porost, TEtaz &Etaz) { return MimoPtaciOblasti(Porost) && Cele(Etaz, "VEK") > 40; });
+    SmazKubiky(Oddeleni, [](TPorost &Porost, TEtaz &Etaz) { return MimoPtaciOblasti(Porost) && E().VEK.Cele(Etaz) > 40; });
 }
 
 void SmazKubikyProbirekKdyzProcentoTO(TOddeleni &Oddeleni)
 {
     SmazKubiky(Oddeleni,
-               [](TPorost &Porost, TEtaz &Etaz) { return MimoPtaciOblasti(Porost) && Cele(Etaz, "PROC_HS") > 0; });
+               [](TPorost &Porost, TEtaz &Etaz) { return MimoPtaciOblasti(Porost) && E().PROC_HS.Cele(Etaz) > 0; });
 }
 
 void SmazKubikyProbirekMimo7s56(TOddeleni &Oddeleni)
 {
-    SmazKubiky(Oddeleni, [](TPorost &Porost, TEtaz &) { return !(Porost.MaZvlSt(S("7")) && Porost.MaZvlSt(S("56"))); });
+    SmazKubiky(Oddeleni, [](TPorost &Porost, TEtaz &) { return !(Porost.MaZvlSt(QStringLiteral("7")) && Porost.MaZvlSt(QStringLiteral("56"))); });
 }
 
 void UpravTezbyCelychSkupin(TOddeleni &Oddeleni)
 {
     for (TEtaz *etaz : EtazeOddeleni(Oddeleni)) {
-        const double plocha = Plocha(*etaz);
-        if (SkoroCelaSkupina(Realne(*etaz, S("TV_P")), plocha))
-            Zapis(*etaz, S("TV_P"), plocha);
-        if (SkoroCelaSkupina(Realne(*etaz, S("TO_P")), plocha)) {
-            Zapis(*etaz, S("TO_P"), plocha);
+        const double plocha = PlochaSkupiny(*etaz);
+        if (SkoroCelaSkupina(E().TV_P.Realne(*etaz), plocha))
+            E().TV_P.Zapis(*etaz, plocha);
+        if (SkoroCelaSkupina(E().TO_P.Realne(*etaz), plocha)) {
+            E().TO_P.Zapis(*etaz, plocha);
             const TZasobySKurou sKurou;
-            for (TDrevina *drevina : Dreviny(*etaz))
-                Zapis(*drevina, S("DR_TO"), Cele(*drevina, "DR_ZAS_CEL"));
+            for (TDrevina *drevina : DrevinyEtaze(*etaz))
+                D().DR_TO.Zapis(*drevina, D().DR_ZAS_CEL.Cele(*drevina));
         }
     }
 }
@@ -158,14 +148,14 @@ void PrepocitejDR_TO(TOddeleni &Oddeleni)
 {
     const TZasobySKurou sKurou;
     for (TEtaz *etaz : EtazeOddeleni(Oddeleni)) {
-        const double tezba = Realne(*etaz, S("TO_P"));
-        for (TDrevina *drevina : Dreviny(*etaz)) {
-            if (JeModraHodnota(*drevina, S("DR_TO")))
+        const double tezba = E().TO_P.Realne(*etaz);
+        for (TDrevina *drevina : DrevinyEtaze(*etaz)) {
+            if (JeModraHodnota(*drevina, D().DR_TO.Jmeno()))
                 continue;
-            const qint32 spoctena = roundHalfEvenToInt32(Cele(*drevina, "DR_ZAS_HA") * tezba);
-            if (std::abs(spoctena - Cele(*drevina, "DR_TO")) <= 1)
+            const qint32 spoctena = roundHalfEvenToInt32(D().DR_ZAS_HA.Cele(*drevina) * tezba);
+            if (std::abs(spoctena - D().DR_TO.Cele(*drevina)) <= 1)
                 continue;
-            Zapis(*drevina, S("DR_TO"), std::min(spoctena, Cele(*drevina, "DR_ZAS_CEL")));
+            D().DR_TO.Zapis(*drevina, std::min(spoctena, D().DR_ZAS_CEL.Cele(*drevina)));
         }
     }
 }
@@ -174,14 +164,14 @@ void ProbirkaStoProcent(TOddeleni &Oddeleni)
 {
     const TZasobySKurou sKurou;
     for (TEtaz *etaz : EtazeOddeleni(Oddeleni)) {
-        const bool castSkupiny = !ShodaNaDesetinnaMista(Plocha(*etaz), Realne(*etaz, S("TV_P")), 3);
-        for (TDrevina *drevina : Dreviny(*etaz)) {
-            const qint32 procento = Cele(*drevina, "N_ProcentoTV");
-            if (castSkupiny && JeModraHodnota(*drevina, S("N_ProcentoTV")))
-                Zapis(*drevina, S("DR_TV"), roundHalfEvenToInt32(Cele(*drevina, "DR_ZAS_CEL") * procento / 100.0));
+        const bool castSkupiny = !ShodaNaDesetinnaMista(PlochaSkupiny(*etaz), E().TV_P.Realne(*etaz), 3);
+        for (TDrevina *drevina : DrevinyEtaze(*etaz)) {
+            const qint32 procento = D().N_ProcentoTV.Cele(*drevina);
+            if (castSkupiny && JeModraHodnota(*drevina, D().N_ProcentoTV.Jmeno()))
+                D().DR_TV.Zapis(*drevina, roundHalfEvenToInt32(D().DR_ZAS_CEL.Cele(*drevina) * procento / 100.0));
             if (procento == 100) {
-                Zapis(*drevina, S("N_ObjemHaTV"), Cele(*drevina, "DR_ZAS_HA"));
-                Zapis(*drevina, S("DR_TV"), Cele(*drevina, "DR_ZAS_CEL"));
+                D().N_ObjemHaTV.Zapis(*drevina, D().DR_ZAS_HA.Cele(*drevina));
+                D().DR_TV.Zapis(*drevina, D().DR_ZAS_CEL.Cele(*drevina));
             }
         }
     }
@@ -190,7 +180,7 @@ void ProbirkaStoProcent(TOddeleni &Oddeleni)
 void NavrhniTVNaZbytekPlochy(TOddeleni &Oddeleni)
 {
     for (TEtaz *etaz : EtazeOddeleni(Oddeleni))
-        if (Cele(*etaz, "Etaz_TV") > 0)
+        if (E().Etaz_TV.Cele(*etaz) > 0)
             OznacZmeny(*etaz, {"TV_P", "TV_NAL", "TV_POC"}, [etaz] { NastavTVNaZbytekPlochy(*etaz); });
 }
 
@@ -201,13 +191,13 @@ void UpravPlochyVychZasahu(TOddeleni &Oddeleni)
         if (etaze.size() < 2)
             continue;
         for (TEtaz *etaz : etaze) {
-            if (etaz->GetPropertyAsString(S("EtVedle")) == u"A")
+            if (E().EtVedle.Text(*etaz) == u"A")
                 continue;
-            const double plocha = Realne(*etaz, S("ETAZ_PS"));
-            const double zakmenena = Cele(*etaz, "ZAKM") / 10.0 * plocha;
-            for (const char *zasah : {"PRO_P", "TV_P"})
-                if (ShodaNaDesetinnaMista(Realne(*etaz, S(zasah)), plocha, 5))
-                    Zapis(*etaz, S(zasah), zakmenena);
+            const double plocha = E().ETAZ_PS.Realne(*etaz);
+            const double zakmenena = E().ZAKM.Cele(*etaz) / 10.0 * plocha;
+            for (const TVlastnost *zasah : {&E().PRO_P, &E().TV_P})
+                if (ShodaNaDesetinnaMista(zasah->Realne(*etaz), plocha, 5))
+                    zasah->Zapis(*etaz, zakmenena);
         }
     }
 }
@@ -217,26 +207,26 @@ void DoplnPlochyProbirek(TOddeleni &Oddeleni, THlaseniOprav *Hlaseni)
     constexpr double BezPlochy = 0.0001;
     const TZasobySKurou sKurou;
     for (TEtaz *etaz : EtazeOddeleni(Oddeleni)) {
-        if (Realne(*etaz, S("ETAZ_PS")) < BezPlochy)
-            Zapis(*etaz, S("ETAZ_PS"), Plocha(*etaz));
-        if (Cele(*etaz, "EtazN_ObjemHaTV") > 0) {
+        if (E().ETAZ_PS.Realne(*etaz) < BezPlochy)
+            E().ETAZ_PS.Zapis(*etaz, PlochaSkupiny(*etaz));
+        if (E().EtazN_ObjemHaTV.Cele(*etaz) > 0) {
             const double probirka = ZbytekPoTezbe(*etaz, Hlaseni);
-            Zapis(*etaz, S("TV_P"), probirka);
-            for (TDrevina *drevina : Dreviny(*etaz))
-                Zapis(*drevina, S("DR_TV"), roundHalfEvenToInt32(Cele(*drevina, "N_ObjemHaTV") * probirka));
+            E().TV_P.Zapis(*etaz, probirka);
+            for (TDrevina *drevina : DrevinyEtaze(*etaz))
+                D().DR_TV.Zapis(*drevina, roundHalfEvenToInt32(D().N_ObjemHaTV.Cele(*drevina) * probirka));
         }
-        if (Cele(*etaz, "PRO_POC") > 0)
-            Zapis(*etaz, S("PRO_P"), ZbytekPoTezbe(*etaz, Hlaseni));
+        if (E().PRO_POC.Cele(*etaz) > 0)
+            E().PRO_P.Zapis(*etaz, ZbytekPoTezbe(*etaz, Hlaseni));
     }
 }
 
 void SmazNalehavostBezTezby(TOddeleni &Oddeleni)
 {
     for (TEtaz *etaz : EtazeOddeleni(Oddeleni)) {
-        if (Realne(*etaz, S("TO_P")) < MinPlocha && Cele(*etaz, "Etaz_TO") == 0)
-            Zapis(*etaz, S("TO_NAL"), QString());
-        if (Realne(*etaz, S("TV_P")) < MinPlocha && Cele(*etaz, "Etaz_TV") == 0)
-            Zapis(*etaz, S("TV_NAL"), QString());
+        if (E().TO_P.Realne(*etaz) < MinPlocha && E().Etaz_TO.Cele(*etaz) == 0)
+            E().TO_NAL.Zapis(*etaz, QString());
+        if (E().TV_P.Realne(*etaz) < MinPlocha && E().Etaz_TV.Cele(*etaz) == 0)
+            E().TV_NAL.Zapis(*etaz, QString());
     }
 }
 
@@ -244,27 +234,27 @@ void OpravDuvodTez0Ml80LetNa4a6(TOddeleni &Oddeleni)
 {
     constexpr qint32 VekMytni = 80;
     for (TEtaz *etaz : EtazeOddeleni(Oddeleni)) {
-        const qint32 vek = Cele(*etaz, "VEK");
-        if (vek >= VekMytni || !(Realne(*etaz, S("TO_P")) > MinPlocha || Cele(*etaz, "Etaz_TO") > 0))
+        const qint32 vek = E().VEK.Cele(*etaz);
+        if (vek >= VekMytni || !(E().TO_P.Realne(*etaz) > MinPlocha || E().Etaz_TO.Cele(*etaz) > 0))
             continue;
-        const QString duvod = etaz->GetPropertyAsString(S("TO_DUVOD"));
+        const QString duvod = E().TO_DUVOD.Text(*etaz);
         if (duvod == u"0" || BezMezer(duvod).isEmpty())
-            Zapis(*etaz, S("TO_DUVOD"), vek < Cele(*etaz, "POC_OBNOVY") ? S("4") : S("6"));
+            E().TO_DUVOD.Zapis(*etaz, vek < E().POC_OBNOVY.Cele(*etaz) ? QStringLiteral("4") : QStringLiteral("6"));
     }
 }
 
 void DoplnPlochuHolinyDoZalesneni(TOddeleni &Oddeleni)
 {
     for (TEtaz *etaz : EtazeOddeleni(Oddeleni))
-        if (Cele(*etaz, "VEK") == 0 && Dreviny(*etaz).isEmpty())
-            ZapisPlochuZalesneni(*etaz, Realne(*etaz, S("ETAZ_PP")));
+        if (E().VEK.Cele(*etaz) == 0 && DrevinyEtaze(*etaz).isEmpty())
+            ZapisPlochuZalesneni(*etaz, E().ETAZ_PP.Realne(*etaz));
 }
 
 void DoplnPlochuTezbyDoZalesneni(TOddeleni &Oddeleni)
 {
     for (TEtaz *etaz : EtazeOddeleni(Oddeleni)) {
-        const QString druh = etaz->GetPropertyAsString(S("ZAL_DRUH"));
+        const QString druh = E().ZAL_DRUH.Text(*etaz);
         if (druh == u"3" || druh == u"4")
-            ZapisPlochuZalesneni(*etaz, Realne(*etaz, S("TO_P")));
+            ZapisPlochuZalesneni(*etaz, E().TO_P.Realne(*etaz));
     }
 }

@@ -1,6 +1,6 @@
 #include "programs/Quarnex15/opravy/OpravyZasob.h"
 
-#include "programs/Quarnex15/opravy/Prochazeni.h"
+#include "programs/Quarnex15/opravy/PoleOprav.h"
 
 #include "forest/model/lesmiry/E_LesOddOdvozene.h"
 #include "forest/model/lesmiry/E_LesOddPlochy.h"
@@ -25,36 +25,18 @@ using platform::text::roundHalfEvenToInt32;
 
 namespace {
 
-QString S(const char *Text)
+const TPoleEtaze &E()
 {
-    return QString::fromLatin1(Text);
+    return PoleEtaze();
 }
 
-const QString DR_ZAS_HA = S("DR_ZAS_HA");
-const QString DR_ZAS_CEL = S("DR_ZAS_CEL");
-const QString ZAS_TAB_HA = S("ZAS_TAB_HA");
-const QString ETAZ_PS = S("ETAZ_PS");
-const QString PODIL_ET = S("PODIL_ET");
-const QString ZAKM = S("ZAKM");
+const TPoleDreviny &D()
+{
+    return PoleDreviny();
+}
 
 /// The stock cells of a species line, in the order the ways of entry number them.
 constexpr std::array BunkyZasob{"ZAST", "DR_ZAS_HA", "DR_ZAS_CEL", "POCET_KMENU", "VYCETNI_ZAKLADNA"};
-
-qint32 Cele(TObecnyLesniPrvek &Prvek, const QString &Vlastnost)
-{
-    return Prvek.GetPropertyAsInteger(Vlastnost);
-}
-
-double PlochaSkupiny(TEtaz &Etaz)
-{
-    TPorostniSkupina *skupina = Etaz.OwnerPorostniSkupina();
-    return skupina ? skupina->Plocha() : 0.0;
-}
-
-QList<TDrevina *> Dreviny(TEtaz &Etaz)
-{
-    return PrvkyMnoziny<TDrevina>(Etaz.DrevinaMN());
-}
 
 /// A report of the run, or a message where no run collects them.
 void Ohlas(THlaseniOprav *Hlaseni, const QString &Text)
@@ -77,7 +59,7 @@ bool NenulovaPlocha(TEtaz &Etaz, double Plocha, const char *Ktera, THlaseniOprav
 
 bool NenulovaPlochaEtaze(TEtaz &Etaz, THlaseniOprav *Hlaseni)
 {
-    return NenulovaPlocha(Etaz, Realne(Etaz, ETAZ_PS), "skutečnou plochu etáže", Hlaseni);
+    return NenulovaPlocha(Etaz, E().ETAZ_PS.Realne(Etaz), "skutečnou plochu etáže", Hlaseni);
 }
 
 bool NenulovaPlochaSkupiny(TEtaz &Etaz, THlaseniOprav *Hlaseni)
@@ -90,7 +72,7 @@ QList<TEtaz *> EtazeSJinouPlochou(TOddeleni &Oddeleni)
 {
     QList<TEtaz *> etaze;
     for (TEtaz *etaz : EtazeOddeleni(Oddeleni))
-        if (!ShodaNaDesetinnaMista(Realne(*etaz, ETAZ_PS), PlochaSkupiny(*etaz), 3))
+        if (!ShodaNaDesetinnaMista(E().ETAZ_PS.Realne(*etaz), PlochaSkupiny(*etaz), 3))
             etaze.append(etaz);
     return etaze;
 }
@@ -98,28 +80,28 @@ QList<TEtaz *> EtazeSJinouPlochou(TOddeleni &Oddeleni)
 /// DR_ZAS_HA and DR_ZAS_CEL from the line's table stock, share and the storey's stocking.
 void ZasobyZTabulkoveZasoby(TDrevina &Drevina, TEtaz &Etaz)
 {
-    const double naHa = Cele(Drevina, ZAS_TAB_HA) * Cele(Drevina, S("ZAST")) / 100.0 * Cele(Etaz, ZAKM) / 10.0;
-    Zapis(Drevina, DR_ZAS_HA, roundHalfEvenToInt32(naHa));
-    Zapis(Drevina, DR_ZAS_CEL, roundHalfEvenToInt32(naHa * PlochaSkupiny(Etaz)));
+    const double naHa = D().ZAS_TAB_HA.Cele(Drevina) * D().ZAST.Cele(Drevina) / 100.0 * E().ZAKM.Cele(Etaz) / 10.0;
+    D().DR_ZAS_HA.Zapis(Drevina, roundHalfEvenToInt32(naHa));
+    D().DR_ZAS_CEL.Zapis(Drevina, roundHalfEvenToInt32(naHa * PlochaSkupiny(Etaz)));
 }
 
 void PodilEtazeZPlochy(TEtaz &Etaz)
 {
-    Zapis(Etaz, PODIL_ET, roundHalfEvenToInt32(Realne(Etaz, ETAZ_PS) / PlochaSkupiny(Etaz) * 100));
+    E().PODIL_ET.Zapis(Etaz, roundHalfEvenToInt32(E().ETAZ_PS.Realne(Etaz) / PlochaSkupiny(Etaz) * 100));
 }
 
 void ZasobaNaHaZCelkove(TEtaz &Etaz)
 {
-    const double plocha = Realne(Etaz, ETAZ_PS);
-    for (TDrevina *drevina : Dreviny(Etaz))
-        Zapis(*drevina, DR_ZAS_HA, roundHalfEvenToInt32(Cele(*drevina, DR_ZAS_CEL) / plocha));
+    const double plocha = E().ETAZ_PS.Realne(Etaz);
+    for (TDrevina *drevina : DrevinyEtaze(Etaz))
+        D().DR_ZAS_HA.Zapis(*drevina, roundHalfEvenToInt32(D().DR_ZAS_CEL.Cele(*drevina) / plocha));
 }
 
 void CelkovaZasobaZNaHa(TEtaz &Etaz)
 {
-    const double plocha = Realne(Etaz, ETAZ_PS);
-    for (TDrevina *drevina : Dreviny(Etaz))
-        Zapis(*drevina, DR_ZAS_CEL, roundHalfEvenToInt32(Cele(*drevina, DR_ZAS_HA) * plocha));
+    const double plocha = E().ETAZ_PS.Realne(Etaz);
+    for (TDrevina *drevina : DrevinyEtaze(Etaz))
+        D().DR_ZAS_CEL.Zapis(*drevina, roundHalfEvenToInt32(D().DR_ZAS_HA.Cele(*drevina) * plocha));
 }
 
 /// The reduced storey areas of every stand group, marking only the storeys they change.
@@ -127,18 +109,18 @@ void RozpocitejPlochyEtazi(TOddeleni &Oddeleni)
 {
     for (TPorostniSkupina *skupina : SkupinyOddeleni(Oddeleni)) {
         const QList<TEtaz *> etaze = PrvkyMnoziny<TEtaz>(skupina->EtazMN());
-        QList<QString> pred;
-        for (TEtaz *etaz : etaze)
-            pred.append(etaz->GetPropertyAsString(S("ETAZ_PP")));
-        const bool editovana = skupina->BylEditovan();
+        QList<double> pred;
         QList<bool> editovane;
-        for (TEtaz *etaz : etaze)
+        for (TEtaz *etaz : etaze) {
+            pred.append(E().ETAZ_PP.Realne(*etaz));
             editovane.append(etaz->BylEditovan());
+        }
+        const bool editovana = skupina->BylEditovan();
         RozpocitejETAZ_PP(*skupina);
         // The model's spread marks the whole group; a save need write only what it changed.
         skupina->SetBylEditovan(editovana);
         for (qsizetype i = 0; i < etaze.size(); ++i)
-            etaze[i]->SetBylEditovan(editovane[i] || etaze[i]->GetPropertyAsString(S("ETAZ_PP")) != pred[i]);
+            etaze[i]->SetBylEditovan(editovane[i] || E().ETAZ_PP.Realne(*etaze[i]) != pred[i]);
     }
 }
 
@@ -158,8 +140,8 @@ void SnizZasoby(TOddeleni &Oddeleni, double TSnizeniZasoby::*Zona)
         const QString kod = BezMezer(drevina->DR_ZKR());
         for (const TSnizeniZasoby &s : SnizeniZasob)
             if (kod == QLatin1String(s.Drevina))
-                for (const QString &vlastnost : {DR_ZAS_HA, DR_ZAS_CEL})
-                    Zapis(*drevina, vlastnost, roundHalfEvenToInt32(Cele(*drevina, vlastnost) * (s.*Zona)));
+                for (const TVlastnost *zasoba : {&D().DR_ZAS_HA, &D().DR_ZAS_CEL})
+                    zasoba->Zapis(*drevina, roundHalfEvenToInt32(zasoba->Cele(*drevina) * (s.*Zona)));
     }
 }
 
@@ -202,20 +184,20 @@ bool PosunDrevinu(TDrevina &Drevina, TEtaz &Etaz)
     const int model = ModelRustu(skupina);
     if (model < 0)
         return false;
-    const int vek = Cele(Etaz, S("VEK"));
-    const qint32 vyska = Cele(Drevina, S("VYSKA"));
-    const qint32 tloustka = Cele(Drevina, S("TLOUSTKA"));
+    const int vek = E().VEK.Cele(Etaz);
+    const qint32 vyska = D().VYSKA.Cele(Drevina);
+    const qint32 tloustka = D().TLOUSTKA.Cele(Drevina);
     const double h = vek <= VekMladehoPorostu
-                         ? VyskaDleBonityAVeku(skupina, Cele(Drevina, S("BON_A")), vek + 10)
+                         ? VyskaDleBonityAVeku(skupina, D().BON_A.Cele(Drevina), vek + 10)
                          : VyskaZRustoveKrivky(vek + 10, TypKrivky, model,
                                                ParametrKrivkyZVysky(vek, TypKrivky, model, vyska));
     // A diameter without a height cannot grow by the height's ratio: it is kept.
     double d = vyska > 0 ? tloustka * h / vyska : tloustka;
     if (tloustka == 0)
         d = h + 0.5;
-    Zapis(Drevina, S("VYSKA"), roundHalfEvenToInt32(h));
-    Zapis(Drevina, S("TLOUSTKA"), roundHalfEvenToInt32(d));
-    Zapis(Drevina, ZAS_TAB_HA, VypoctenaTabulkovaZasoba(Drevina));
+    D().VYSKA.Zapis(Drevina, roundHalfEvenToInt32(h));
+    D().TLOUSTKA.Zapis(Drevina, roundHalfEvenToInt32(d));
+    D().ZAS_TAB_HA.Zapis(Drevina, VypoctenaTabulkovaZasoba(Drevina));
     ZasobyZTabulkoveZasoby(Drevina, Etaz);
     return true;
 }
@@ -237,14 +219,14 @@ void Porovnej(qint32 Zasoba, qint32 Kontrolni, const QString &Kod, qint32 &Naho,
 void DoplnBarvyDleM_Z_ZASOBY(TOddeleni &Oddeleni)
 {
     for (TEtaz *etaz : EtazeOddeleni(Oddeleni)) {
-        const qint32 m = Cele(*etaz, S("M_Z_ZASOBY"));
+        const qint32 m = E().M_Z_ZASOBY.Cele(*etaz);
         for (const TZpusobDleM_Z_ZASOBY &z : ZpusobyDleM_Z_ZASOBY) {
             if (z.M_Z_ZASOBY != m)
                 continue;
-            for (TDrevina *drevina : Dreviny(*etaz)) {
-                Zapis(*drevina, S("ZPZADZAS"), S(z.ZPZADZAS));
+            for (TDrevina *drevina : DrevinyEtaze(*etaz)) {
+                D().ZPZADZAS.Zapis(*drevina, QString::fromLatin1(z.ZPZADZAS));
                 for (const char *bunka : BunkyZasob)
-                    ZapisBarvu(*drevina, S(bunka), qstrcmp(bunka, z.Bunka) == 0 ? clAqua : clInfoBk);
+                    ZapisBarvu(*drevina, QString::fromLatin1(bunka), qstrcmp(bunka, z.Bunka) == 0 ? clAqua : clInfoBk);
             }
         }
     }
@@ -280,11 +262,11 @@ void VypoctiZnovuZasoby(TOddeleni &Oddeleni)
 {
     const TZasobySKurou sKurou;
     for (TEtaz *etaz : EtazeOddeleni(Oddeleni)) {
-        if (Cele(*etaz, S("M_Z_ZASOBY")) != 4)
+        if (E().M_Z_ZASOBY.Cele(*etaz) != 4)
             continue;
-        for (TDrevina *drevina : Dreviny(*etaz)) {
-            if (!JeModraHodnota(*drevina, ZAS_TAB_HA))
-                Zapis(*drevina, ZAS_TAB_HA, VypoctenaTabulkovaZasoba(*drevina));
+        for (TDrevina *drevina : DrevinyEtaze(*etaz)) {
+            if (!JeModraHodnota(*drevina, D().ZAS_TAB_HA.Jmeno()))
+                D().ZAS_TAB_HA.Zapis(*drevina, VypoctenaTabulkovaZasoba(*drevina));
             ZasobyZTabulkoveZasoby(*drevina, *etaz);
         }
     }
@@ -294,13 +276,13 @@ void UpravZasobyVymladkovehoDubu(TOddeleni &Oddeleni)
 {
     const TZasobySKurou sKurou;
     for (TEtaz *etaz : EtazeOddeleni(Oddeleni)) {
-        if (etaz->GetPropertyAsString(S("HOSP_TV")) != u"N")
+        if (E().HOSP_TV.Text(*etaz) != u"N")
             continue;
-        for (TDrevina *drevina : Dreviny(*etaz)) {
+        for (TDrevina *drevina : DrevinyEtaze(*etaz)) {
             const QString kod = BezMezer(drevina->DR_ZKR());
             if (kod != u"DB" && kod != u"DBZ")
                 continue;
-            Zapis(*drevina, ZAS_TAB_HA, TabZasobaHaDleVekuAVysky(Cele(*etaz, S("VEK")), Cele(*drevina, S("VYSKA"))));
+            D().ZAS_TAB_HA.Zapis(*drevina, TabZasobaHaDleVekuAVysky(E().VEK.Cele(*etaz), D().VYSKA.Cele(*drevina)));
             ZasobyZTabulkoveZasoby(*drevina, *etaz);
         }
     }
@@ -319,13 +301,13 @@ void SpravOdkorneneZasoby(TOddeleni &Oddeleni)
     };
     const TZasobySKurou bezPrepinace;
     for (TEtaz *etaz : EtazeOddeleni(Oddeleni)) {
-        const QList<TDrevina *> dreviny = Dreviny(*etaz);
+        const QList<TDrevina *> dreviny = DrevinyEtaze(*etaz);
         qint32 soucet = 0;
         for (TDrevina *drevina : dreviny) {
-            const qint32 zast = Cele(*drevina, S("ZAST"));
-            if (sKurou(Cele(*drevina, DR_ZAS_HA), KontrolniDR_ZAS_HADleETAZ_PS(*drevina)))
+            const qint32 zast = D().ZAST.Cele(*drevina);
+            if (sKurou(D().DR_ZAS_HA.Cele(*drevina), KontrolniDR_ZAS_HADleETAZ_PS(*drevina)))
                 soucet += zast;
-            if (sKurou(Cele(*drevina, DR_ZAS_CEL), KontrolniDR_ZAS_CEL(*drevina)))
+            if (sKurou(D().DR_ZAS_CEL.Cele(*drevina), KontrolniDR_ZAS_CEL(*drevina)))
                 soucet += zast;
         }
         if (soucet <= NejvyssiPodilBezKury)
@@ -333,8 +315,8 @@ void SpravOdkorneneZasoby(TOddeleni &Oddeleni)
         for (TDrevina *drevina : dreviny) {
             const qint32 naHa = KontrolniDR_ZAS_HADleETAZ_PS(*drevina);
             const qint32 celkem = KontrolniDR_ZAS_CEL(*drevina);
-            Zapis(*drevina, DR_ZAS_HA, naHa);
-            Zapis(*drevina, DR_ZAS_CEL, celkem);
+            D().DR_ZAS_HA.Zapis(*drevina, naHa);
+            D().DR_ZAS_CEL.Zapis(*drevina, celkem);
         }
     }
 }
@@ -343,15 +325,14 @@ void PrepoctiAbsolutniBonity(TOddeleni &Oddeleni)
 {
     constexpr qint32 VekBonity = 35;
     for (TEtaz *etaz : EtazeOddeleni(Oddeleni)) {
-        if (Cele(*etaz, S("VEK")) <= VekBonity)
+        if (E().VEK.Cele(*etaz) <= VekBonity)
             continue;
-        for (TDrevina *drevina : Dreviny(*etaz)) {
+        for (TDrevina *drevina : DrevinyEtaze(*etaz)) {
             const qint32 vypoctena = BON_AVypoctena(*drevina);
-            if (vypoctena == Cele(*drevina, S("BON_A")))
+            if (!D().BON_A.Zapis(*drevina, vypoctena))
                 continue;
-            Zapis(*drevina, S("BON_A"), vypoctena);
-            if (JeModraHodnota(*drevina, S("BON_A")))
-                ZapisBarvu(*drevina, S("BON_A"), clYellow);
+            if (JeModraHodnota(*drevina, D().BON_A.Jmeno()))
+                ZapisBarvu(*drevina, D().BON_A.Jmeno(), clYellow);
         }
     }
 }
@@ -379,11 +360,11 @@ void PrepoctiCelkovouZasobu(TOddeleni &Oddeleni)
 void VypoctiPodil_EtAEtaz_PS(TOddeleni &Oddeleni, THlaseniOprav *Hlaseni)
 {
     for (TEtaz *etaz : EtazeSJinouPlochou(Oddeleni)) {
-        if (!JeModraHodnota(*etaz, PODIL_ET)) {
+        if (!JeModraHodnota(*etaz, E().PODIL_ET.Jmeno())) {
             if (NenulovaPlochaSkupiny(*etaz, Hlaseni))
                 PodilEtazeZPlochy(*etaz);
-        } else if (!JeModraHodnota(*etaz, ETAZ_PS)) {
-            Zapis(*etaz, ETAZ_PS, roundHalfEvenToInt32(PlochaSkupiny(*etaz) * Cele(*etaz, PODIL_ET)) / 100.0);
+        } else if (!JeModraHodnota(*etaz, E().ETAZ_PS.Jmeno())) {
+            E().ETAZ_PS.Zapis(*etaz, roundHalfEvenToInt32(PlochaSkupiny(*etaz) * E().PODIL_ET.Cele(*etaz)) / 100.0);
         }
     }
 }
@@ -395,10 +376,11 @@ void PrepocetEtaziNa2011(TOddeleni &Oddeleni, THlaseniOprav *Hlaseni)
         if (!NenulovaPlochaSkupiny(*etaz, Hlaseni) || !NenulovaPlochaEtaze(*etaz, Hlaseni))
             continue;
         PodilEtazeZPlochy(*etaz);
-        Zapis(*etaz, ZAKM, roundHalfEvenToInt32(PlochaSkupiny(*etaz) * Cele(*etaz, ZAKM) / Realne(*etaz, ETAZ_PS)));
+        E().ZAKM.Zapis(*etaz, roundHalfEvenToInt32(PlochaSkupiny(*etaz) * E().ZAKM.Cele(*etaz) /
+                                                    E().ETAZ_PS.Realne(*etaz)));
         ZasobaNaHaZCelkove(*etaz);
-        if (Cele(*etaz, S("Etaz_ZAS_CELK")) == 0 && Cele(*etaz, ZAKM) > 10)
-            Zapis(*etaz, ZAKM, 10);
+        if (E().Etaz_ZAS_CELK.Cele(*etaz) == 0 && E().ZAKM.Cele(*etaz) > 10)
+            E().ZAKM.Zapis(*etaz, 10);
     }
     RozpocitejPlochyEtazi(Oddeleni);
 }
@@ -421,7 +403,7 @@ void PosunVekO10Let(TOddeleni &Oddeleni)
     for (TPorost *porost : PorostyOddeleni(Oddeleni)) {
         for (TPorostniSkupina *skupina : PrvkyMnoziny<TPorostniSkupina>(porost->PorostniSkupinaMN())) {
             for (TEtaz *etaz : PrvkyMnoziny<TEtaz>(skupina->EtazMN())) {
-                for (TDrevina *drevina : Dreviny(*etaz)) {
+                for (TDrevina *drevina : DrevinyEtaze(*etaz)) {
                     try {
                         if (!PosunDrevinu(*drevina, *etaz))
                             continue;
@@ -431,7 +413,7 @@ void PosunVekO10Let(TOddeleni &Oddeleni)
                     }
                     ResetujBarvy(*drevina);
                 }
-                Zapis(*etaz, S("VEK"), Cele(*etaz, S("VEK")) + 10);
+                E().VEK.Zapis(*etaz, E().VEK.Cele(*etaz) + 10);
                 ResetujBarvy(*etaz);
             }
             ResetujBarvy(*skupina);
@@ -446,9 +428,9 @@ TRozdilyZasob SpoctiRozdilyZasob(TOddeleni &Oddeleni)
     TRozdilyZasob r;
     for (TDrevina *drevina : DrevinyOddeleni(Oddeleni)) {
         const QString kod = drevina->DR_ZKR();
-        Porovnej(Cele(*drevina, DR_ZAS_HA), KontrolniDR_ZAS_HADleETAZ_PS(*drevina), kod, r.nahoHa, r.doluHa,
+        Porovnej(D().DR_ZAS_HA.Cele(*drevina), KontrolniDR_ZAS_HADleETAZ_PS(*drevina), kod, r.nahoHa, r.doluHa,
                  r.odkoHa, r.prikHa, r.sprHa);
-        Porovnej(Cele(*drevina, DR_ZAS_CEL), KontrolniDR_ZAS_CEL(*drevina), kod, r.nahoCEL, r.doluCEL, r.odkoCEL,
+        Porovnej(D().DR_ZAS_CEL.Cele(*drevina), KontrolniDR_ZAS_CEL(*drevina), kod, r.nahoCEL, r.doluCEL, r.odkoCEL,
                  r.prikCEL, r.sprCEL);
     }
     return r;

@@ -4,6 +4,7 @@
 #include "programs/Quarnex15/shell/Prev_hl.h"
 #include "programs/Quarnex15/shell/ObsluhyExportu.h"
 
+#include "programs/Quarnex15/pipelines/ModeloveProbirky.h"
 #include "programs/Quarnex15/pipelines/Prevody98.h"
 #include "programs/Quarnex15/pipelines/PrevodyIDC.h"
 #include "programs/Quarnex15/pipelines/RamecPrevodu.h"
@@ -34,6 +35,10 @@ void PripojObsluhy(TPrev_hl &Prev_hl)
     Prev_hl.NastavObsluhu(QStringLiteral("ButSrovDrevMZD"), [&Prev_hl] {
         SrovnaniDrevinAMZD(Prev_hl.Ramec());
         return QStringLiteral("Srovnání dřevin a MZD ukončeno.");
+    });
+    Prev_hl.NastavObsluhu(QStringLiteral("ButDoplnProbir"), [&Prev_hl] {
+        DoplneniModelovychProbirek(Prev_hl.Ramec());
+        return QStringLiteral("Z zorvanu do zorvanu Doplň probírky ukončeno.");
     });
     Prev_hl.NastavObsluhu(QStringLiteral("Button3"), [&Prev_hl] {
         // The form and its connection live for this run alone.

@@ -12,9 +12,16 @@
 #include "forest/unit/tests/VzorovyCelek.h"
 #include "platform/ui/ScopedInteraction.h"
 
+#include "framework/utils/Conversions.h"
+
 #include <gtest/gtest.h>
 
 namespace {
+
+double Realne(TElement &Prvek, const QString &Vlastnost)
+{
+    return StrToFloatOrZero(Prvek.GetPropertyAsString(Vlastnost));
+}
 
 QString S(const char *Text)
 {

@@ -14,11 +14,18 @@
 #include "platform/text/Rounding.h"
 #include "platform/ui/ScopedInteraction.h"
 
+#include "framework/utils/Conversions.h"
+
 #include <gtest/gtest.h>
 
 using platform::text::roundHalfEvenToInt32;
 
 namespace {
+
+double Realne(TElement &Prvek, const QString &Vlastnost)
+{
+    return StrToFloatOrZero(Prvek.GetPropertyAsString(Vlastnost));
+}
 
 QString S(const char *Text)
 {
