@@ -3,8 +3,10 @@
 
 #include "programs/Quarnex15/shell/Prev_hl.h"
 #include "programs/Quarnex15/shell/ObsluhyExportu.h"
+#include "programs/Quarnex15/shell/SpDotNaZal.h"
 
 #include "programs/Quarnex15/pipelines/ModeloveProbirky.h"
+#include "programs/Quarnex15/pipelines/NacteniGIS.h"
 #include "programs/Quarnex15/pipelines/Prevody98.h"
 #include "programs/Quarnex15/pipelines/PrevodyIDC.h"
 #include "programs/Quarnex15/pipelines/RamecPrevodu.h"
@@ -39,6 +41,14 @@ void PripojObsluhy(TPrev_hl &Prev_hl)
     Prev_hl.NastavObsluhu(QStringLiteral("ButDoplnProbir"), [&Prev_hl] {
         DoplneniModelovychProbirek(Prev_hl.Ramec());
         return QStringLiteral("Z zorvanu do zorvanu Doplň probírky ukončeno.");
+    });
+    Prev_hl.NastavObsluhu(QStringLiteral("Button7"), [&Prev_hl] {
+        NacteniPlochP0110(Prev_hl.Ramec(), &ZeptejSeNaZalohu);
+        return QStringLiteral("Z zorvanu98 do zorvanu98 nacteni P0110 ukončeno.");
+    });
+    Prev_hl.NastavObsluhu(QStringLiteral("Button12"), [&Prev_hl] {
+        NacteniTezebP0135(Prev_hl.Ramec(), &ZeptejSeNaZalohu);
+        return QStringLiteral("Z zorvanu98 do zorvanu98 nacteni P0135 ukončeno.");
     });
     Prev_hl.NastavObsluhu(QStringLiteral("Button3"), [&Prev_hl] {
         // The form and its connection live for this run alone.

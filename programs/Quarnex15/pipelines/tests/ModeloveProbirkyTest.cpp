@@ -9,6 +9,7 @@
 #include "forest/model/lesodd/E_LesOdd.h"
 
 #include <QDir>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,10 @@ TEST(ModeloveProbirky, EverySpeciesLineOfTheTargetCarriesTheModelsThinning)
     TSadaPrevodu sada;
     const QString cil = QFileInfo(sada.Data()).path() + QStringLiteral("/cil");
     ASSERT_TRUE(QDir().mkpath(cil));
+    for (const QString &soubor : QDir(sada.Data()).entryList(QDir::Files))
+        ASSERT_TRUE(QFile::copy(QDir(sada.Data()).filePath(soubor), QDir(cil).filePath(soubor)));
     sada.NastavVqv(QStringLiteral("DATA"), QStringLiteral("PATH=\\zuv\\data\\cil"));
+    sada.mUi->pushAnswer(platform::ui::Answer::Yes); // empty the target's compartments
     ASSERT_TRUE(sada.mRamec.Spust([&] { DoplneniModelovychProbirek(sada.mRamec); }));
     EXPECT_EQ(sada.mUi->texts({Kind::Error}), QStringList());
 
