@@ -24,15 +24,8 @@ QString S(const char *Text)
     return QString::fromLatin1(Text);
 }
 
-const TPoleEtaze &E()
-{
-    return PoleEtaze();
-}
-
-const TPoleDreviny &D()
-{
-    return PoleDreviny();
-}
+constexpr auto E = &PoleEtaze;
+constexpr auto D = &PoleDreviny;
 
 /// A thinning area counts above this.
 constexpr double MinPlochaTV = 0.0001;

@@ -20,15 +20,8 @@ using platform::text::roundHalfEvenToInt32;
 
 namespace {
 
-const TPoleEtaze &E()
-{
-    return PoleEtaze();
-}
-
-const TPoleDreviny &D()
-{
-    return PoleDreviny();
-}
+constexpr auto E = &PoleEtaze;
+constexpr auto D = &PoleDreviny;
 
 /// Runs `Uprava` on every storey of the compartment with its stand.
 void ProEtaze(TOddeleni &Oddeleni, const std::function<void(TPorost &, TEtaz &)> &Uprava)

@@ -25,15 +25,8 @@ using platform::text::roundHalfEvenToInt32;
 
 namespace {
 
-const TPoleEtaze &E()
-{
-    return PoleEtaze();
-}
-
-const TPoleDreviny &D()
-{
-    return PoleDreviny();
-}
+constexpr auto E = &PoleEtaze;
+constexpr auto D = &PoleDreviny;
 
 /// The stock cells of a species line, in the order the ways of entry number them.
 constexpr std::array BunkyZasob{"ZAST", "DR_ZAS_HA", "DR_ZAS_CEL", "POCET_KMENU", "VYCETNI_ZAKLADNA"};

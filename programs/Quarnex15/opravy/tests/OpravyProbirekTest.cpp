@@ -4,6 +4,7 @@
 
 #include "programs/Quarnex15/opravy/OpravyProbirek.h"
 #include "programs/Quarnex15/opravy/Prochazeni.h"
+#include "programs/Quarnex15/opravy/tests/HodnotyPrvku.h"
 
 #include "forest/model/lesmiry/E_LesOddZasoby.h"
 #include "forest/model/lesodd/E_LesOdd.h"
@@ -12,26 +13,9 @@
 #include "forest/unit/tests/VzorovyCelek.h"
 #include "platform/ui/ScopedInteraction.h"
 
-#include "framework/utils/Conversions.h"
-
 #include <gtest/gtest.h>
 
 namespace {
-
-double Realne(TElement &Prvek, const QString &Vlastnost)
-{
-    return StrToFloatOrZero(Prvek.GetPropertyAsString(Vlastnost));
-}
-
-QString S(const char *Text)
-{
-    return QString::fromLatin1(Text);
-}
-
-qint32 Cele(TElement &Prvek, const char *Vlastnost)
-{
-    return Prvek.GetPropertyAsInteger(S(Vlastnost));
-}
 
 class OpravyProbirekTest : public ::testing::Test
 {

@@ -2,32 +2,16 @@
 
 #include "programs/Quarnex15/opravy/OpravyZasahu.h"
 #include "programs/Quarnex15/opravy/Prochazeni.h"
+#include "programs/Quarnex15/opravy/tests/HodnotyPrvku.h"
 
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/obec/ELesObecVlastnosti.h"
 #include "forest/unit/tests/VzorovyCelek.h"
 #include "platform/ui/ScopedInteraction.h"
 
-#include "framework/utils/Conversions.h"
-
 #include <gtest/gtest.h>
 
 namespace {
-
-double Realne(TElement &Prvek, const QString &Vlastnost)
-{
-    return StrToFloatOrZero(Prvek.GetPropertyAsString(Vlastnost));
-}
-
-QString S(const char *Text)
-{
-    return QString::fromLatin1(Text);
-}
-
-qint32 Cele(TElement &Prvek, const char *Vlastnost)
-{
-    return Prvek.GetPropertyAsInteger(S(Vlastnost));
-}
 
 class OpravyZasahuTest : public ::testing::Test
 {

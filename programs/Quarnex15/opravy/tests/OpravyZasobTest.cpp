@@ -3,6 +3,7 @@
 
 #include "programs/Quarnex15/opravy/OpravyZasob.h"
 #include "programs/Quarnex15/opravy/Prochazeni.h"
+#include "programs/Quarnex15/opravy/tests/HodnotyPrvku.h"
 
 #include "forest/model/lesmiry/E_LesOddZasoby.h"
 #include "forest/model/lesodd/E_LesOdd.h"
@@ -14,28 +15,11 @@
 #include "platform/text/Rounding.h"
 #include "platform/ui/ScopedInteraction.h"
 
-#include "framework/utils/Conversions.h"
-
 #include <gtest/gtest.h>
 
 using platform::text::roundHalfEvenToInt32;
 
 namespace {
-
-double Realne(TElement &Prvek, const QString &Vlastnost)
-{
-    return StrToFloatOrZero(Prvek.GetPropertyAsString(Vlastnost));
-}
-
-QString S(const char *Text)
-{
-    return QString::fromLatin1(Text);
-}
-
-qint32 Cele(TElement &Prvek, const char *Vlastnost)
-{
-    return Prvek.GetPropertyAsInteger(S(Vlastnost));
-}
 
 double Plocha(TObecnyLesniPrvek &Prvek, const char *Vlastnost)
 {
