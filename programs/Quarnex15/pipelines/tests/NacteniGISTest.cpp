@@ -146,4 +146,51 @@ TEST_F(NacteniGISTest, AMappingThatNamesAColumnTheTableLacksIsRefusedWithNothing
     EXPECT_EQ(OtiskSlozky(mCil), otisk);
 }
 
+TEST_F(NacteniGISTest, AFellingOfTheTableBecomesTheFellingAreaOfItsStandGroup)
+{
+    // The first stand group of compartment 1 that has storeys, felled on 0.4 ha (hatching 1: regeneration felling).
+    TMisto skupina;
+    for (const auto &odd : Oddeleni98(mSada.Data()))
+        for (TDilec *d : PrvkyMnoziny<TDilec>(odd->DilecMN()))
+            for (TPorost *p : PrvkyMnoziny<TPorost>(d->PorostMN()))
+                for (TPorostniSkupina *s : PrvkyMnoziny<TPorostniSkupina>(p->PorostniSkupinaMN()))
+                    if (odd->ODD() == 1 && std::get<0>(skupina) == 0 && s->EtazMN()->GetCount() > 0)
+                        skupina = {1, d->DIL(), p->POR(), s->PSK()};
+    ASSERT_EQ(std::get<0>(skupina), 1);
+    const auto &[odd, dil, por, psk] = skupina;
+    (void)platform::dbase::Table::create(
+        QDir(mSada.Sada()).filePath(QStringLiteral("gis/P0135.dbf")),
+        {{QStringLiteral("ODDELENI"), 'N', 4, 0}, {QStringLiteral("DILEC"), 'C', 5, 0},
+         {QStringLiteral("POROST"), 'C', 5, 0}, {QStringLiteral("SKUPINA"), 'C', 10, 0},
+         {QStringLiteral("CISLO"), 'N', 6, 0}, {QStringLiteral("PLOCHA"), 'N', 10, 2},
+         {QStringLiteral("SRAFA"), 'N', 6, 0}},
+        {{odd, dil, por, psk, 1, 0.4, 1}});
+    QFile f(QDir(mSada.Sada()).filePath(QStringLiteral("P0135NAC.INI")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(Mapa("PLOCHA")
+                .replace(QStringLiteral("P0110"), QStringLiteral("P0135"))
+                .replace(QStringLiteral("1=POROSTNISKUPINA=Plocha\n"),
+                         QStringLiteral("1=POROSTNISKUPINA=SRAFA\n2=POROSTNISKUPINA=Pl_Zasahu_P0135\n"))
+                .replace(QStringLiteral("1=Plocha=SUM:PLOCHA\n"),
+                         QStringLiteral("1=SRAFA=TAB_FIELD:SRAFA\n2=Pl_Zasahu_P0135=SUM:PLOCHA\n"))
+                .toLatin1());
+    f.close();
+    mSada.mUi->pushAnswer(platform::ui::Answer::Yes);
+    mSada.mUi->pushFileName(QFileInfo(f.fileName()).path() + QStringLiteral("/gis"));
+    mSada.mUi->pushAnswer(platform::ui::Answer::No); // compartment 2 is not in the table
+    for (int i = 0; i < 3; ++i)
+        mSada.mUi->pushFileName(QString());
+    ASSERT_TRUE(mSada.mRamec.Spust([&] { NacteniTezebP0135(mSada.mRamec, {}); }));
+    EXPECT_EQ(mSada.mUi->texts({Kind::Error}), QStringList());
+
+    double tezba = -1;
+    for (const auto &o : Oddeleni98(mCil))
+        for (TDilec *d : PrvkyMnoziny<TDilec>(o->DilecMN()))
+            for (TPorost *p : PrvkyMnoziny<TPorost>(d->PorostMN()))
+                for (TPorostniSkupina *s : PrvkyMnoziny<TPorostniSkupina>(p->PorostniSkupinaMN()))
+                    if (TMisto{o->ODD(), d->DIL(), p->POR(), s->PSK()} == skupina)
+                        tezba = s->GetPropertyAsString(QStringLiteral("Skup_TO_P")).replace(u',', u'.').toDouble();
+    EXPECT_DOUBLE_EQ(tezba, 0.4);
+}
+
 } // namespace
