@@ -3,6 +3,7 @@
 
 #include "programs/Quarnex15/shell/Prev_hl.h"
 #include "programs/Quarnex15/shell/ObsluhyExportu.h"
+#include "programs/Quarnex15/shell/ObsluhyKatastru.h"
 #include "programs/Quarnex15/shell/SpDotNaZal.h"
 
 #include "programs/Quarnex15/pipelines/ModeloveProbirky.h"
@@ -26,6 +27,7 @@
 void PripojObsluhy(TPrev_hl &Prev_hl)
 {
     PripojObsluhyExportu(Prev_hl);
+    PripojObsluhyKatastru(Prev_hl);
     Prev_hl.NastavObsluhu(QStringLiteral("ButZ97do98"), [&Prev_hl] {
         Prevod97Do98(Prev_hl.Ramec());
         return QStringLiteral("Operace provedena");
