@@ -6,7 +6,7 @@
 #include "programs/Quarnex15/shell/ObsluhyKatastru.h"
 #include "programs/Quarnex15/shell/SpDotNaZal.h"
 
-#include "programs/Quarnex15/pipelines/ModeloveProbirky.h"
+#include "programs/Quarnex15/pipelines/CelkovePruchody.h"
 #include "programs/Quarnex15/pipelines/NacteniGIS.h"
 #include "programs/Quarnex15/pipelines/Prevody98.h"
 #include "programs/Quarnex15/pipelines/PrevodyIDC.h"
@@ -43,6 +43,18 @@ void PripojObsluhy(TPrev_hl &Prev_hl)
     Prev_hl.NastavObsluhu(QStringLiteral("ButDoplnProbir"), [&Prev_hl] {
         DoplneniModelovychProbirek(Prev_hl.Ramec());
         return QStringLiteral("Z zorvanu do zorvanu Doplň probírky ukončeno.");
+    });
+    Prev_hl.NastavObsluhu(QStringLiteral("ButDopMZD"), [&Prev_hl] {
+        DoplneniProcentaMZD(Prev_hl.Ramec());
+        return QStringLiteral("Doplnění MZD ukončeno.");
+    });
+    Prev_hl.NastavObsluhu(QStringLiteral("Button23"), [&Prev_hl] {
+        Postarseni(Prev_hl.Ramec());
+        return QStringLiteral("Z zorvanu do zorvanu postaršení ukončeno.");
+    });
+    Prev_hl.NastavObsluhu(QStringLiteral("ButDalsiLT"), [&Prev_hl] {
+        NacteniDalsichLT(Prev_hl.Ramec());
+        return QStringLiteral("Z zorvanu do zorvanu načti další LT ukončeno.");
     });
     Prev_hl.NastavObsluhu(QStringLiteral("Button7"), [&Prev_hl] {
         NacteniPlochP0110(Prev_hl.Ramec(), &ZeptejSeNaZalohu);

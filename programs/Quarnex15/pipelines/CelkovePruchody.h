@@ -1,0 +1,16 @@
+#pragma once
+
+class TRamecPrevodu;
+
+// Stand-database runs of PrevodMezi98 (the source under DataNacist, the
+// target under DATA of vqv.ini, one folder as both refused) that apply one
+// correction to each compartment on the way, or none.
+
+/// The model's thinning of every storey, proposed while the source is attached.
+void DoplneniModelovychProbirek(TRamecPrevodu &Ramec);
+/// The required MZD share of every storey that lacks an MZD text.
+void DoplneniProcentaMZD(TRamecPrevodu &Ramec);
+/// The stand data moved ten years forward.
+void Postarseni(TRamecPrevodu &Ramec);
+/// Every compartment read and written unchanged.
+void NacteniDalsichLT(TRamecPrevodu &Ramec);
