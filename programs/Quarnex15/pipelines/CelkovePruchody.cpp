@@ -3,15 +3,18 @@
 #include "programs/Quarnex15/pipelines/PrevodMezi98.h"
 
 #include "programs/Quarnex15/opravy/OpravyHospodareni.h"
+#include "programs/Quarnex15/opravy/OpravyOznaceni.h"
 #include "programs/Quarnex15/opravy/OpravyProbirek.h"
 #include "programs/Quarnex15/opravy/OpravyZasob.h"
 
+#include <functional>
+
 namespace {
 
-void Pruchod(TRamecPrevodu &Ramec, void (*Krok)(TOddeleni &))
+void Pruchod(TRamecPrevodu &Ramec, std::function<void(TOddeleni &)> Krok)
 {
     TPrevodMezi98 prevod;
-    prevod.Krok = Krok;
+    prevod.Krok = std::move(Krok);
     PrevodMezi98(Ramec, prevod);
 }
 
@@ -34,5 +37,10 @@ void Postarseni(TRamecPrevodu &Ramec)
 
 void NacteniDalsichLT(TRamecPrevodu &Ramec)
 {
-    Pruchod(Ramec, nullptr);
+    Pruchod(Ramec, {});
+}
+
+void NacteniTextuPorostu(TRamecPrevodu &Ramec, const platform::data::Table &TbHoltek)
+{
+    Pruchod(Ramec, [&TbHoltek](TOddeleni &Oddeleni) { NactiTextyPorostuZTabulky(Oddeleni, TbHoltek); });
 }

@@ -17,12 +17,19 @@
 #include "forest/database/stare/FU_DTB_LES.h"
 #include "forest/database/stare/PopisyTLH.h"
 #include "forest/database/stare/UDtb_Les.h"
+#include "forest/database/zdroje/Sp_vyhso.h"
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/rutiny/LesRutiny.h"
 #include "forest/ui/vyvoj/VyvojoveNastroje.h"
 #include "forest/unit/celek/E_lesCel.h"
 #include "framework/elements/Worlds.h"
+#include "platform/data/Database.h"
+#include "platform/data/Table.h"
+#include "platform/text/IniFile.h"
 #include "platform/ui/Interaction.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 void PripojObsluhy(TPrev_hl &Prev_hl)
 {
@@ -55,6 +62,17 @@ void PripojObsluhy(TPrev_hl &Prev_hl)
     Prev_hl.NastavObsluhu(QStringLiteral("ButDalsiLT"), [&Prev_hl] {
         NacteniDalsichLT(Prev_hl.Ramec());
         return QStringLiteral("Z zorvanu do zorvanu načti další LT ukončeno.");
+    });
+    Prev_hl.NastavObsluhu(QStringLiteral("Button16"), [&Prev_hl] {
+        // The stand-text table: [DATABASE] Holtek of vqv.ini, by default Holtek.DB of the suite's folder.
+        const QString ulozena = platform::text::IniFile(SouborNastaveni(QStringLiteral("vqv.ini")))
+                                    .readString(QStringLiteral("DATABASE"), QStringLiteral("Holtek"), QString());
+        const QFileInfo cesta(ulozena.isEmpty() ? QDir(MistaVyhledavani().SlozkaSady).filePath(QStringLiteral("Holtek.DB"))
+                                                : CestaVyhledavani(ulozena));
+        platform::data::Database databaze(QStringLiteral("Holtek"), cesta.absolutePath());
+        const std::unique_ptr<platform::data::Table> tabulka = databaze.openTable(cesta.fileName());
+        NacteniTextuPorostu(Prev_hl.Ramec(), *tabulka);
+        return QStringLiteral("Z zorvanu do zorvanu TV dle Holteky ukončeno.");
     });
     Prev_hl.NastavObsluhu(QStringLiteral("Button7"), [&Prev_hl] {
         NacteniPlochP0110(Prev_hl.Ramec(), &ZeptejSeNaZalohu);
