@@ -2,6 +2,11 @@
 
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/obec/ELesObecVlastnosti.h"
+#include "framework/elements/E_Class.h"
+#include "framework/elements/E_ClassMeta.h"
+
+#include <stdexcept>
+#include <variant>
 
 QList<TPorost *> PorostyOddeleni(TOddeleni &Oddeleni)
 {
@@ -105,6 +110,90 @@ bool ZapisPriznak(TObecnyLesniPrvek &Prvek, const QString &Vlastnost, bool Hodno
 {
     return ZapisZmenu<bool>(Prvek, Vlastnost, Hodnota, &TElement::GetPropertyAsBoolean,
                             &TElement::SetPropertyAsBoolean);
+}
+
+bool ZapisBarvu(TObecnyLesniPrvek &Prvek, const QString &Vlastnost, qint32 Barva)
+{
+    const TBarva pred = BarvaProperty(&Prvek, Vlastnost);
+    NastavBarvuProperty(&Prvek, Vlastnost, Barva);
+    if (BarvaProperty(&Prvek, Vlastnost) == pred)
+        return false;
+    Prvek.SetBylEditovan(true);
+    return true;
+}
+
+void OznacZmeny(TObecnyLesniPrvek &Prvek, std::initializer_list<const char *> Vlastnosti,
+                const std::function<void()> &Uprava)
+{
+    QStringList pred;
+    for (const char *vlastnost : Vlastnosti)
+        pred.append(Prvek.GetPropertyAsString(QString::fromLatin1(vlastnost)));
+    Uprava();
+    qsizetype i = 0;
+    for (const char *vlastnost : Vlastnosti)
+        if (Prvek.GetPropertyAsString(QString::fromLatin1(vlastnost)) != pred[i++])
+            Prvek.SetBylEditovan(true);
+}
+
+TVlastnost::TVlastnost(const TElementClass &Trida, const char *Jmeno)
+    : mJmeno(QString::fromLatin1(Jmeno))
+{
+    const int index = Trida.IndexOfProperty(mJmeno);
+    if (index < 0)
+        throw std::logic_error(Trida.ClassName().toStdString() + " has no property " + Jmeno);
+    mInfo = &Trida.Property(index);
+}
+
+double TVlastnost::Realne(TElement &Prvek) const
+{
+    const TPropValue hodnota = ReadPropValue(Prvek, *mInfo);
+    if (const double *realne = std::get_if<double>(&hodnota))
+        return *realne;
+    const qint32 *cele = std::get_if<qint32>(&hodnota);
+    return cele ? *cele : 0.0;
+}
+
+qint32 TVlastnost::Cele(TElement &Prvek) const
+{
+    const TPropValue hodnota = ReadPropValue(Prvek, *mInfo);
+    const qint32 *cele = std::get_if<qint32>(&hodnota);
+    return cele ? *cele : 0;
+}
+
+QString TVlastnost::Text(TElement &Prvek) const
+{
+    TPropValue hodnota = ReadPropValue(Prvek, *mInfo);
+    QString *text = std::get_if<QString>(&hodnota);
+    return text ? std::move(*text) : QString();
+}
+
+namespace {
+
+/// Writes through the property's accessor when the typed value differs.
+template <class T> bool ZapisTypove(TObecnyLesniPrvek &Prvek, const TPropInfo &Info, T Hodnota, const T &Puvodni)
+{
+    if (Puvodni == Hodnota)
+        return false;
+    WritePropValue(Prvek, Info, TPropValue(std::move(Hodnota)));
+    Prvek.SetBylEditovan(true);
+    return true;
+}
+
+} // namespace
+
+bool TVlastnost::Zapis(TObecnyLesniPrvek &Prvek, double Hodnota) const
+{
+    return ZapisTypove(Prvek, *mInfo, Hodnota, Realne(Prvek));
+}
+
+bool TVlastnost::Zapis(TObecnyLesniPrvek &Prvek, qint32 Hodnota) const
+{
+    return ZapisTypove(Prvek, *mInfo, Hodnota, Cele(Prvek));
+}
+
+bool TVlastnost::Zapis(TObecnyLesniPrvek &Prvek, const QString &Hodnota) const
+{
+    return ZapisTypove(Prvek, *mInfo, Hodnota, Text(Prvek));
 }
 
 bool JeModraHodnota(TObecnyLesniPrvek &Prvek, const QString &Vlastnost)

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 
 class TObecnyLesniPrvek;
 class TOddeleni;
@@ -15,6 +16,9 @@ class TPorostniSkupina;
 class TEtaz;
 class TDrevina;
 class TLesniPlosnyPrvek;
+class TElement;
+class TElementClass;
+struct TPropInfo;
 
 // The walk every correction of a compartment shares, and the one way a
 // correction writes a value: only a value that differs is written, and its
@@ -51,12 +55,43 @@ enum TPlosnePrvky : std::uint8_t {
 bool Zapis(TObecnyLesniPrvek &Prvek, const QString &Vlastnost, const QString &Hodnota);
 bool Zapis(TObecnyLesniPrvek &Prvek, const QString &Vlastnost, qint32 Hodnota);
 bool ZapisPriznak(TObecnyLesniPrvek &Prvek, const QString &Vlastnost, bool Hodnota);
+/// Gives the property's cell the colour when it has another and marks the
+/// element edited; true when it did. Nothing for an element without
+/// descriptors.
+bool ZapisBarvu(TObecnyLesniPrvek &Prvek, const QString &Vlastnost, qint32 Barva);
+/// Runs `Uprava` and marks the element edited when it changed one of the
+/// properties: for the model's operations that store without marking.
+void OznacZmeny(TObecnyLesniPrvek &Prvek, std::initializer_list<const char *> Vlastnosti,
+                const std::function<void()> &Uprava);
 
 /// Runs `Uprava` on the stand and marks edited each of its areal elements
 /// of `Druhy` whose `Vlastnost` it changed: for the model's fills that
 /// store without marking.
 void OznacZmenyPlosnych(TPorost &Porost, std::uint8_t Druhy, const QString &Vlastnost,
                         const std::function<void(TPorost &)> &Uprava);
+
+/// A published property of a class, found by name once: typed reads and
+/// writes without the text forms, for corrections that visit every line of
+/// a unit. A name the class lacks is a fault of the caller (std::logic_error).
+class TVlastnost
+{
+public:
+    TVlastnost(const TElementClass &Trida, const char *Jmeno);
+    [[nodiscard]] const QString &Jmeno() const { return mJmeno; }
+    /// A real or whole number as a real one; 0 for another kind.
+    [[nodiscard]] double Realne(TElement &Prvek) const;
+    /// A whole number; 0 for another kind.
+    [[nodiscard]] qint32 Cele(TElement &Prvek) const;
+    [[nodiscard]] QString Text(TElement &Prvek) const;
+    /// Writes the value when it differs and marks the element edited; true when it wrote.
+    bool Zapis(TObecnyLesniPrvek &Prvek, double Hodnota) const;
+    bool Zapis(TObecnyLesniPrvek &Prvek, qint32 Hodnota) const;
+    bool Zapis(TObecnyLesniPrvek &Prvek, const QString &Hodnota) const;
+
+private:
+    QString mJmeno;
+    const TPropInfo *mInfo;
+};
 
 /// Whether the user typed the property's value (its cell is aqua).
 [[nodiscard]] bool JeModraHodnota(TObecnyLesniPrvek &Prvek, const QString &Vlastnost);

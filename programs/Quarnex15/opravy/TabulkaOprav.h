@@ -27,3 +27,7 @@ struct TOpravaOddeleni
 /// The corrections of designations, texts, management sets, MZD,
 /// categories, special statuses and codes, in the order a run applies them.
 [[nodiscard]] std::span<const TOpravaOddeleni> OpravyOznaceniAKodu();
+
+/// The corrections of stocks, shares, entry colours, interventions and
+/// thinning volumes, in the order a run applies them.
+[[nodiscard]] std::span<const TOpravaOddeleni> OpravyZasobAZasahu();

@@ -1,0 +1,128 @@
+// The conversion program's loading of areas from the GIS table P0110 over
+// the large synthetic unit (2,000 compartments) into another folder: a
+// P0110.dbf of 50,000 rows (every stand group of the unit in pieces) and a
+// mapping file that sums the pieces' areas. Goal: the run at most 10 s
+// (counter "nacteni_s", processor time), the table read once; the baseline
+// in the same run is the identity copy of the unit into the same folder
+// ("kopie_s").
+
+#include "bench/CteniPorostu.h"
+#include "bench/VelkyCelek.h"
+
+#include "programs/Quarnex15/pipelines/NacteniGIS.h"
+#include "programs/Quarnex15/pipelines/Prevody98.h"
+#include "programs/Quarnex15/pipelines/RamecPrevodu.h"
+#include "programs/Quarnex15/pipelines/StavovyRadek.h"
+
+#include "forest/database/gis/tests/MapaP0110.h"
+#include "forest/database/zdroje/Sp_vyhso.h"
+#include "forest/model/lesodd/E_LesOdd.h"
+#include "forest/unit/celek/E_lesCel.h"
+#include "platform/dbase/Table.h"
+#include "platform/text/IniFile.h"
+#include "platform/ui/ScopedInteraction.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+#include <QFile>
+
+#include <functional>
+
+namespace {
+
+constexpr int RadkuTabulky = 50000;
+
+/// The unit with its area table in pieces, the mapping file and the target folder.
+struct TCelekSTabulkou
+{
+    TCelekSTabulkou()
+    {
+        const QString sada = MistaVyhledavani().SlozkaSady;
+        struct TSkupina
+        {
+            qint32 Odd;
+            QString Dil, Por, Psk;
+        };
+        QList<TSkupina> skupiny;
+        {
+            TLesniCelek celek;
+            celek.UrciZdroj(false, Celek.Data(), true, true);
+            celek.ObnovSeznamANactiPrvniOddeleni();
+            for (;;) {
+                TOddeleni &oddeleni = *celek.LHC().AktualniOddeleni();
+                for (TDilec *d : PrvkyMnoziny<TDilec>(oddeleni.DilecMN()))
+                    for (TPorost *p : PrvkyMnoziny<TPorost>(d->PorostMN()))
+                        for (TPorostniSkupina *s : PrvkyMnoziny<TPorostniSkupina>(p->PorostniSkupinaMN()))
+                            skupiny.append({oddeleni.ODD(), d->DIL(), p->POR(), s->PSK().trimmed()});
+                if (celek.JeKonecOddeleni())
+                    break;
+                celek.NactiDalsiOddeleni(false);
+            }
+        }
+        QList<QVariantList> radky;
+        for (int cislo = 0; cislo < RadkuTabulky; ++cislo) {
+            const TSkupina &s = skupiny[cislo % skupiny.size()];
+            radky.append({s.Odd, s.Dil, s.Por, s.Psk, cislo + 1, 0.25 + (cislo % 7) * 0.05});
+        }
+        QDir(sada).mkpath(QStringLiteral("gis"));
+        (void)platform::dbase::Table::create(QDir(sada).filePath(QStringLiteral("gis/P0110.dbf")),
+                                             {{QStringLiteral("ODDELENI"), 'N', 4, 0},
+                                              {QStringLiteral("DILEC"), 'C', 1, 0},
+                                              {QStringLiteral("POROST"), 'C', 1, 0},
+                                              {QStringLiteral("SKUPINA"), 'C', 10, 0},
+                                              {QStringLiteral("CISLO"), 'N', 8, 0},
+                                              {QStringLiteral("PLOCHA"), 'N', 10, 2}},
+                                             radky);
+        QFile mapa(QDir(sada).filePath(QStringLiteral("P0110NAC.INI")));
+        if (mapa.open(QIODevice::WriteOnly))
+            mapa.write(MapaP0110);
+        Cil = QDir(Celek.Data()).filePath(QStringLiteral("../cil"));
+        QDir().mkpath(Cil);
+        for (const QString &soubor : QDir(Celek.Data()).entryList(QDir::Files))
+            QFile::copy(QDir(Celek.Data()).filePath(soubor), QDir(Cil).filePath(soubor));
+        platform::text::IniFile vqv(QDir(sada).filePath(QStringLiteral("vqv.ini")));
+        vqv.writeString(QStringLiteral("DATABASE"), QStringLiteral("DataNacist"), QStringLiteral("PATH=\\zuv\\data\\zdroj"));
+        vqv.writeString(QStringLiteral("DATABASE"), QStringLiteral("DATA"), QStringLiteral("PATH=\\zuv\\data\\cil"));
+        Gis = QDir(sada).filePath(QStringLiteral("gis"));
+    }
+    lesodd_bench::TVelkyCelek Celek;
+    QString Cil, Gis;
+};
+
+/// The processor seconds of one run of the frame.
+double Beh(const std::function<void(TRamecPrevodu &)> &Prevod)
+{
+    TLesniCelek celek;
+    TStavovyRadek radek([](const QString &) {}, false);
+    TRamecPrevodu ramec(celek, radek);
+    const double c0 = CasProcesoru();
+    if (!ramec.Spust([&] { Prevod(ramec); }))
+        throw std::runtime_error("the run did not start");
+    return CasProcesoru() - c0;
+}
+
+void BM_NacteniPlochP0110(benchmark::State &state)
+{
+    static TCelekSTabulkou celek;
+    const TMistaVyhledavani mista = MistaVyhledavani();
+    const platform::ui::ScopedInteraction ui;
+    ui->setRecording(false);
+    NastavMistaVyhledavani(mista); // the reset of the session state forgot them
+    double kopie = 0, nacteni = 0;
+    for (auto _ : state) {
+        ui->pushAnswer(platform::ui::Answer::Yes); // empty the target
+        kopie += Beh([](TRamecPrevodu &r) { PrevodPopisuTLH(r, nullptr); });
+        ui->pushAnswer(platform::ui::Answer::Yes);
+        ui->pushFileName(celek.Gis); // the search window of the first compartment
+        nacteni += Beh([](TRamecPrevodu &r) { NacteniPlochP0110(r, {}); });
+    }
+    state.counters["radku_P0110"] = RadkuTabulky;
+    state.counters["kopie_s"] = benchmark::Counter(kopie, benchmark::Counter::kAvgIterations);
+    state.counters["nacteni_s"] = benchmark::Counter(nacteni, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_NacteniPlochP0110)->Unit(benchmark::kSecond)->Iterations(1);
+
+} // namespace
+
+BENCHMARK_MAIN();
