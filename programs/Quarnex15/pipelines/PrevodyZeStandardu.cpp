@@ -1,0 +1,433 @@
+#include "programs/Quarnex15/pipelines/PrevodyZeStandardu.h"
+
+#include "programs/Quarnex15/pipelines/CilPrevodu.h"
+#include "programs/Quarnex15/pipelines/RamecPrevodu.h"
+#include "programs/Quarnex15/pipelines/Zdroje98.h"
+
+#include "forest/database/idc/ZapisIDC.h"
+#include "forest/database/ovr97/Oddeleni97.h"
+#include "forest/database/ovr97/Sp_ovr97.h"
+#include "forest/database/ovr98/Sp_ovr98.h"
+#include "forest/database/radky98/Oddeleni98.h"
+#include "forest/database/radky98/RadekLHC98.h"
+#include "forest/database/standard/CiselnikyZeStandardu.h"
+#include "forest/database/standard/ImportStandardu.h"
+#include "forest/database/standard/PrenasecZeSouboru.h"
+#include "forest/database/standard/PrenasecZeStandarduData.h"
+#include "forest/database/stare/Sp_ovr.h"
+#include "forest/database/stare/UDtb_Les.h"
+#include "forest/database/zdroje/Sp_vyhso.h"
+#include "forest/database/zdroje/Sp_vyhsoSoubory.h"
+#include "forest/model/ciselniky/LesCisOr.h"
+#include "forest/model/ciselniky/LesCisOrDez.h"
+#include "forest/model/ciselniky/LesCiselNexor.h"
+#include "forest/model/lesmiry/E_LesOddZasoby.h"
+#include "forest/model/lesodd/E_LesOdd.h"
+#include "forest/unit/celek/E_lesCel.h"
+#include "platform/data/CommitGroup.h"
+#include "platform/data/RemoteDatabase.h"
+#include "platform/data/Table.h"
+#include "platform/text/PathResolver.h"
+#include "platform/ui/Interaction.h"
+
+#include <QFileInfo>
+
+const QString VyberSiSam = QStringLiteral("Vyber si sam.");
+
+namespace {
+
+enum class TGenerace { G97, G98, G2000 };
+
+using namespace SloupecStandardu;
+
+/// Where the compartments go.
+class TCilImportu
+{
+public:
+    virtual ~TCilImportu() = default;
+    virtual void UlozHlavicku(TLHC &Lhc) = 0;
+    virtual void UlozOddeleni(TOddeleni &Odd) = 0;
+    /// After the last compartment: the target made whole.
+    virtual void Dokonci() {}
+};
+
+/// The older tables of the unit, added to after a question.
+class TCil97 final : public TCilImportu
+{
+public:
+    explicit TCil97(TLesniCelek &Celek) : mCelek(Celek)
+    {
+        const QString slozka = Celek.DejOvr97().AdresarDat();
+        // The unit's own module lets the folder go: the run writes a copy.
+        Celek.NastavOvr97(nullptr);
+        mCil.emplace(slozka);
+        mOvr.emplace(mCil->Pracovni());
+        PotvrdDoplneni97(*mOvr, slozka);
+        UlozCiselniky_db(Celek.CiselNexor(), *mOvr);
+        mZapis.emplace(mOvr->TabulkyOddeleni());
+    }
+    void UlozHlavicku(TLHC &Lhc) override
+    {
+        platform::data::Table &lhc = mOvr->OtevriTabulku(TKomponentaOvr97::TB_LHC);
+        lhc.first();
+        if (lhc.isEmpty())
+            lhc.append();
+        UlozLHC_db(Lhc, *mOvr);
+    }
+    void UlozOddeleni(TOddeleni &Odd) override { UlozOddeleni_db(Odd, *mOvr, mCelek.EditPrubehu()); }
+    void Dokonci() override
+    {
+        mZapis->commit();
+        mZapis.reset();
+        mOvr.reset();
+        mCil->Potvrd();
+    }
+
+private:
+    TLesniCelek &mCelek;
+    std::optional<TCilPrevodu> mCil;
+    std::optional<TOvr97> mOvr;
+    std::optional<platform::data::CommitGroup> mZapis;
+};
+
+/// New stand tables of a folder the user picks (with the new-folder
+/// button), emptied after a question.
+class TCil98 final : public TCilImportu
+{
+public:
+    explicit TCil98(TLesniCelek &Celek) : mCelek(Celek)
+    {
+        const QString slozka = SlozkaCile98();
+        PotvrdVymazani(slozka);
+        mCil.emplace(slozka, SlozkaSablonyDat());
+        mModul.emplace(mCil->Pracovni());
+        mModul->AktualizujStrukturu();
+        mZapis.emplace(TabulkyDat98(*mModul));
+    }
+    void UlozHlavicku(TLHC &Lhc) override { UlozLHC98(Lhc, *mModul); }
+    void UlozOddeleni(TOddeleni &Odd) override
+    {
+        if (!UlozOddeleni_DB98(Odd, *mModul, mCelek.RezimNacitani() != 0, mCelek.EditPrubehu()))
+            throw std::runtime_error(QStringLiteral("Oddělení %1 nelze uložit.").arg(Odd.ODD()).toStdString());
+    }
+    void Dokonci() override
+    {
+        mZapis->commit();
+        mZapis.reset();
+        mModul.reset();
+        mCil->Potvrd();
+    }
+
+private:
+    TLesniCelek &mCelek;
+    std::optional<TCilPrevodu> mCil;
+    std::optional<TOvr98> mModul;
+    std::optional<platform::data::CommitGroup> mZapis;
+};
+
+/// The IDC database under the code and variant the user gives.
+class TCilIDCImportu final : public TCilImportu
+{
+public:
+    TCilIDCImportu(TLesniCelek &Celek, const TCilIDC &Idc, bool ZadatKlic) : mIdc(Idc)
+    {
+        TLHC &lhc = Celek.LHC();
+        Idc.Form.NastavEditPrubehu(Celek.EditPrubehu());
+        platform::data::RemoteDatabase *db = Idc.Form.OtevriLHC();
+        if (!db)
+            throw EPrevodZastaven(QStringLiteral("V databázi LHC nebudou tabulky otevřeny."));
+        mNastavitKlic = ZadatKlic;
+        if (ZadatKlic)
+            mKlic = ZadejVolnyKlic(*db, Klic(lhc));
+    }
+    /// The 97 generation has the unit's code from its first lines.
+    void UlozHlavicku(TLHC &Lhc) override
+    {
+        if (!mNastavitKlic)
+            mKlic = Klic(Lhc);
+        NastavKlic(Lhc);
+        mZapis = mIdc.Form.ZapisIDC(mKlic);
+        mZapis->VlozLHC_IDC(Lhc);
+    }
+    void UlozOddeleni(TOddeleni &Odd) override
+    {
+        if (TLHC *lhc = Odd.OwnerLHC())
+            NastavKlic(*lhc);
+        mZapis->UlozOddeleni_IDC(Odd);
+    }
+
+private:
+    static TKlicLHC_IDC Klic(TLHC &Lhc)
+    {
+        return {Lhc.GetPropertyAsInteger(QStringLiteral("LHC_KOD")),
+                Lhc.GetPropertyAsInteger(QStringLiteral("LHC_KOD_ID"))};
+    }
+    /// The dialog again for as long as the pair entered exists in the
+    /// database; a cancel ends the run, nothing written.
+    TKlicLHC_IDC ZadejVolnyKlic(platform::data::RemoteDatabase &Db, TKlicLHC_IDC Klic) const
+    {
+        for (;;) {
+            const std::optional<TKlicLHC_IDC> zadano = mIdc.ZadejLHC(Klic);
+            if (!zadano)
+                throw EPrevodZastaven();
+            Klic = *zadano;
+            if (Db.count(QStringLiteral("LHC"), {{QStringLiteral("LHC_KOD"), Klic.LHC_KOD},
+                                                 {QStringLiteral("LHC_KOD_ID"), Klic.LHC_KOD_ID}})
+                == 0)
+                return Klic;
+            platform::ui::interaction().message(
+                QStringLiteral("Nelze zkopírovat. LHC_KOD \"%1\", LHC_KOD_ID \"%2\" již existuje. Zadej znovu.")
+                    .arg(Klic.LHC_KOD)
+                    .arg(Klic.LHC_KOD_ID));
+        }
+    }
+    /// The header read from the files gives way to the pair entered.
+    void NastavKlic(TLHC &Lhc) const
+    {
+        if (!mNastavitKlic)
+            return;
+        Lhc.SetPropertyAsInteger(QStringLiteral("LHC_KOD"), mKlic.LHC_KOD);
+        Lhc.SetPropertyAsInteger(QStringLiteral("LHC_KOD_ID"), mKlic.LHC_KOD_ID);
+    }
+
+    const TCilIDC &mIdc;
+    TKlicLHC_IDC mKlic;
+    bool mNastavitKlic = false;
+    std::unique_ptr<TZapisIDC> mZapis;
+};
+
+/// One data file: its reader and its importer.
+struct TSouborStandardu
+{
+    std::unique_ptr<TPrenasecZeStandarduData> Ctenar;
+    std::unique_ptr<TImportStandardPP_FST> Import;
+
+    [[nodiscard]] bool Data() const { return !Ctenar->Konec(); }
+    [[nodiscard]] qint32 Cislo() const { return Ctenar->CisloOddeleni(); }
+    [[nodiscard]] QString Sloupce(std::initializer_list<int> Cisla) const
+    {
+        QStringList hodnoty;
+        for (const int cislo : Cisla)
+            hodnoty.append(Ctenar->HodnotaSloupce(cislo));
+        return hodnoty.join(u',');
+    }
+};
+
+class TImportStandardu
+{
+public:
+    TImportStandardu(TRamecPrevodu &Ramec, TGenerace Generace, quint8 Druh, const TCilIDC *Idc)
+        : mRamec(Ramec), mCelek(Ramec.Celek()), mGenerace(Generace), mDruh(Druh), mIdc(Idc)
+    {
+    }
+
+    bool Proved(QString Adresar)
+    {
+        if (Adresar == VyberSiSam)
+            Adresar = VyberAdresarFST(mCelek.adresarObecnychDatLHP());
+        if (Adresar.isEmpty() || Adresar == NicSeNevybralo || !QFileInfo(Adresar).isDir())
+            throw EPrevodZastaven(QStringLiteral("Adresář ISHÚL \"%1\" neexistuje.").arg(Adresar));
+        mAdresar = Adresar;
+        NactiCiselniky();
+        const bool idc = mDruh == DruhCileStandardu::IDC;
+        if (idc && !mIdc)
+            throw std::invalid_argument("Import ze standardu do IDC bez přihlášení.");
+        std::unique_ptr<TCilImportu> cil = idc ? nullptr : VytvorCilSlozky();
+        OtevriSoubory();
+        if (mGenerace != TGenerace::G97) {
+            TSouborStandardu &lhc = *mLHC;
+            lhc.Import->SetNastavuj(true);
+            lhc.Import->Execute();
+        }
+        // The unit's code and variant in the database are asked for with the header read.
+        if (idc)
+            cil = std::make_unique<TCilIDCImportu>(mCelek, *mIdc, mGenerace != TGenerace::G97);
+        const bool probehl = ProjdiOddeleni(*cil);
+        cil->Dokonci();
+        return probehl;
+    }
+
+private:
+    [[nodiscard]] QString Soubor(const char *Jmeno) const
+    {
+        return platform::text::PathResolver::entryPath(mAdresar, QString::fromLatin1(Jmeno));
+    }
+
+    void NactiCiselniky()
+    {
+        TCiselNexor &nexor = mCelek.CiselNexor();
+        const bool g98 = mGenerace == TGenerace::G98;
+        const std::array<std::tuple<TLesniMnozina *, const char *, bool>, 5> ciselniky{{
+            {nexor.CisHsMN(), "Cis_051.FST", true},
+            {nexor.OrgUr1MN(), "Cis_052.FST", true},
+            {nexor.OrgUr2MN(), "Cis_053.FST", true},
+            {nexor.OLHMN(), "Cis_054.FST", !g98},
+            {nexor.katastryMN(), "Cis_055.FST", !g98 || QFileInfo(Soubor("Cis_055.FST")).isFile()},
+        }};
+        for (const auto &[mnozina, jmeno, cist] : ciselniky) {
+            if (!cist || !mnozina)
+                continue;
+            // The lists are the folder's own, not added to those of an earlier run.
+            mnozina->Vyprazdni();
+            NactiCiselnikZeStandardu(*OtevriPrenasecCiselnik(Soubor(jmeno)), *mnozina);
+        }
+        const QString maj = Soubor("Maj.FST");
+        if (TmajetkyMN *majetky = nexor.MajetkyMN(); majetky && QFileInfo(maj).isFile()) {
+            majetky->Vyprazdni();
+            NactiMajetkyZeStandardu(*OtevriPrenasecData(maj), *majetky);
+        }
+    }
+
+    /// The folder targets, made before the files are read.
+    std::unique_ptr<TCilImportu> VytvorCilSlozky()
+    {
+        if (mDruh == DruhCileStandardu::Ovr97 && mGenerace == TGenerace::G97)
+            return std::make_unique<TCil97>(mCelek);
+        if (mDruh == DruhCileStandardu::Ovr98 && mGenerace != TGenerace::G97)
+            return std::make_unique<TCil98>(mCelek);
+        throw std::invalid_argument("Import ze standardu do tohoto cíle není.");
+    }
+
+    void OtevriSoubor(TSouborStandardu &S, const char *Jmeno, const QString &Puvod)
+    {
+        S.Ctenar = OtevriPrenasecData(Soubor(Jmeno));
+        S.Import = VytvorImportStandardu();
+        S.Import->Navaz(mCelek.LHC());
+        S.Import->SetOddelovac(S.Ctenar->OddelovacMeziNasobnymiHodnotami());
+        S.Import->SetJmenoTextFile(QString::fromLatin1(Jmeno));
+        S.Import->SetPUVOD_DAT_PP(Puvod);
+        S.Import->SetInput(S.Ctenar.get());
+        S.Ctenar->NactiRadek();
+    }
+
+    void OtevriSoubory()
+    {
+        const bool g97 = mGenerace == TGenerace::G97;
+        const QString is97 = QStringLiteral("IS 97");
+        const QString is98 = QStringLiteral("IS 98");
+        OtevriSoubor(mPP, "PP.FST", g97 ? is97 : QString());
+        OtevriSoubor(mBZL, "BZL.FST", g97 ? is97 : is98);
+        OtevriSoubor(mJP, "JP.FST", g97 ? is97 : is98);
+        if (!g97) {
+            mLHC.emplace();
+            OtevriSoubor(*mLHC, "LHC.FST", is98);
+        }
+    }
+
+    [[nodiscard]] TOddeleni *Aktualni() const { return mCelek.LHC().AktualniOddeleni(); }
+
+    /// The lines of the file's current compartment: each set up, then read.
+    void NactiRadky(TSouborStandardu &S, const QString &Nastavuju, const QString &Nacitam,
+                    const std::function<QString()> &Popis)
+    {
+        do {
+            const QString popis = Popis();
+            mRamec.Ukaz(Nastavuju + popis);
+            S.Import->SetNastavuj(true);
+            S.Import->Execute();
+            mRamec.Ukaz(Nacitam + popis);
+            S.Import->SetNastavuj(false);
+            S.Import->Execute();
+            S.Ctenar->NactiRadek();
+        } while (S.Data() && Aktualni() && Aktualni()->ODD() == S.Cislo());
+    }
+
+    /// Whether the lines of number `Cislo` may go into the current compartment:
+    /// always once it is saved.
+    [[nodiscard]] bool Shoda(qint32 Cislo) const
+    {
+        TOddeleni *odd = Aktualni();
+        return !odd || odd->GetPropertyAsBoolean(QStringLiteral("Ulozeno")) || odd->ODD() == Cislo;
+    }
+
+    /// The compartments saved before the current one leave the unit.
+    void UvolniUlozena()
+    {
+        TOddeleniMN &mnozina = *mCelek.LHC().OddeleniMN();
+        TOddeleni *aktualni = Aktualni();
+        for (int i = mnozina.GetCount() - 1; i >= 0; --i) {
+            auto *odd = static_cast<TOddeleni *>(mnozina.GetElement(i));
+            if (odd != aktualni && odd->GetPropertyAsBoolean(QStringLiteral("Ulozeno"))) {
+                mnozina.SetElementToRemove(odd);
+                delete odd;
+            }
+        }
+    }
+
+    bool ProjdiOddeleni(TCilImportu &Cil)
+    {
+        bool prvni = true;
+        platform::ui::Progress *prubeh = mCelek.EditPrubehu();
+        while (mPP.Data() || mBZL.Data() || mJP.Data()) {
+            if (prubeh && prubeh->cancelRequested())
+                throw EPrevodZastaven();
+            UvolniUlozena();
+            const qint32 p = mPP.Cislo();
+            const qint32 b = mBZL.Cislo();
+            const qint32 j = mJP.Cislo();
+            if (mPP.Data() && (!mBZL.Data() || p <= b) && (!mJP.Data() || p <= j)) {
+                mRamec.Ukaz(QStringLiteral("Z IS HÚL načítám oddělení %1").arg(p));
+                NactiRadky(mPP, QStringLiteral("Z IS HÚL nastavuju PP "), QStringLiteral("Z IS HÚL načítám PP "),
+                           [this] { return u'"' + mPP.Sloupce({ODD, DIL, POR, PSK, ETAZ, DR_ZKR}) + u'"'; });
+            }
+            const qint32 pp = mPP.Cislo();
+            if (mBZL.Data() && (!mPP.Data() || b < pp) && (!mJP.Data() || b <= j) && Shoda(b))
+                NactiRadky(mBZL, QStringLiteral("Z IS HÚL nastavuju BZL"), QStringLiteral("Z IS HÚL načítám BZL"),
+                           [this] {
+                               return u'"' + mBZL.Sloupce({ODD, DIL, POR}) + QStringLiteral(",Bezlesi \"")
+                                      + mBZL.Ctenar->HodnotaSloupce(BZL) + u'"';
+                           });
+            const qint32 bb = mBZL.Cislo();
+            if (mJP.Data() && (!mPP.Data() || j < pp) && (!mBZL.Data() || j < bb) && Shoda(j))
+                NactiRadky(mJP, QStringLiteral("Z IS HÚL nastavuju JINY POZ "),
+                           QStringLiteral("Z IS HÚL načítám JINY POZ "), [this] {
+                               return u'"' + mJP.Sloupce({ODD, DIL, POR}) + QStringLiteral(",JINY \"")
+                                      + mJP.Ctenar->HodnotaSloupce(JP) + u'"';
+                           });
+            TOddeleni *odd = Aktualni();
+            if (prvni) {
+                Cil.UlozHlavicku(mCelek.LHC());
+                prvni = false;
+            }
+            if (!odd || odd->GetPropertyAsBoolean(QStringLiteral("Ulozeno")))
+                continue;
+            mRamec.Ukaz(QStringLiteral("Z IS HÚL načítám pred vypoctenim Tab Zasob "));
+            PrepocitejTabulkoveZasobyRekurz(odd);
+            mRamec.Ukaz(QStringLiteral("Z IS HÚL načítám pred ulozenim typ ulozeni=%1").arg(mDruh));
+            Cil.UlozOddeleni(*odd);
+            odd->SetPropertyAsBoolean(QStringLiteral("Ulozeno"), true);
+            mRamec.Ukaz((mGenerace == TGenerace::G2000 ? QStringLiteral("Do ZIR oddeleni ")
+                                                       : QStringLiteral("Ulozeno oddeleni "))
+                        + QString::number(odd->ODD()));
+            mUlozeno = true;
+        }
+        return mUlozeno;
+    }
+
+    TRamecPrevodu &mRamec;
+    TLesniCelek &mCelek;
+    TGenerace mGenerace;
+    quint8 mDruh;
+    const TCilIDC *mIdc;
+    QString mAdresar;
+    TSouborStandardu mPP, mBZL, mJP;
+    std::optional<TSouborStandardu> mLHC;
+    bool mUlozeno = false;
+};
+
+} // namespace
+
+bool PrevodZeStandardu97(TRamecPrevodu &Ramec, quint8 Druh, const TCilIDC *Idc, const QString &Adresar)
+{
+    return TImportStandardu(Ramec, TGenerace::G97, Druh, Idc).Proved(Adresar);
+}
+
+bool PrevodZeStandardu98(TRamecPrevodu &Ramec, quint8 Druh, const TCilIDC *Idc, const QString &Adresar)
+{
+    return TImportStandardu(Ramec, TGenerace::G98, Druh, Idc).Proved(Adresar);
+}
+
+bool PrevodZeStandardu2000(TRamecPrevodu &Ramec, quint8 Druh, const TCilIDC *Idc, const QString &Adresar)
+{
+    return TImportStandardu(Ramec, TGenerace::G2000, Druh, Idc).Proved(Adresar);
+}
