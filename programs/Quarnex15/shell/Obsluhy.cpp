@@ -3,6 +3,7 @@
 
 #include "programs/Quarnex15/shell/Prev_hl.h"
 #include "programs/Quarnex15/shell/ObsluhyExportu.h"
+#include "programs/Quarnex15/shell/ObsluhyStandardu.h"
 
 #include "programs/Quarnex15/pipelines/Prevody98.h"
 #include "programs/Quarnex15/pipelines/PrevodyIDC.h"
@@ -23,6 +24,7 @@
 void PripojObsluhy(TPrev_hl &Prev_hl)
 {
     PripojObsluhyExportu(Prev_hl);
+    PripojObsluhyStandardu(Prev_hl);
     Prev_hl.NastavObsluhu(QStringLiteral("ButZ97do98"), [&Prev_hl] {
         Prevod97Do98(Prev_hl.Ramec());
         return QStringLiteral("Operace provedena");
