@@ -6,14 +6,23 @@
 
 #include "programs/Quarnex15/pipelines/PrevodyZeStandardu.h"
 
+#include "forest/database/ovr98/Sp_ovr98.h"
+#include "forest/database/radky98/Oddeleni98.h"
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/porovnani/PorovnavaneProperty.h"
 #include "forest/model/porovnani/PorovnejOddeleni.h"
+#include "forest/database/stare/CtenariZdroju.h"
+#include "forest/database/stare/UDtb_Les.h"
+#include "forest/database/tests/DatabazeIDC.h"
 #include "forest/unit/tests/SeznamExportu.h"
+#include "platform/text/IniFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 
 #include <gtest/gtest.h>
 
@@ -81,6 +90,151 @@ TEST_F(PrevodyZeStandarduTest, TheExportedSampleComesBackWithTheValuesTheSetHold
     EXPECT_EQ(S(texty), "");
     const QStringList ulozeno = mSada.mTexty.filter(QStringLiteral("Ulozeno oddeleni "));
     EXPECT_EQ(ulozeno.size(), qsizetype(puvodni.size()));
+}
+
+TEST_F(PrevodyZeStandarduTest, ImportThenExportIsAFixedPoint)
+{
+    const QString ishul = Exportuj();
+    mSada.mUi->pushAnswer(platform::ui::Answer::Yes);
+    ASSERT_TRUE(Importuj(ishul));
+    Exportuj();
+    const auto druhy = OtiskSlozky(ishul);
+    mSada.mUi->pushAnswer(platform::ui::Answer::Yes);
+    ASSERT_TRUE(Importuj(ishul));
+    Exportuj();
+    const auto treti = OtiskSlozky(ishul);
+    EXPECT_FALSE(druhy.isEmpty());
+    for (auto i = druhy.cbegin(); i != druhy.cend(); ++i)
+        EXPECT_EQ(treti.value(i.key()), i.value()) << i.key().toStdString();
+    EXPECT_EQ(treti.size(), druhy.size());
+}
+
+TEST_F(PrevodyZeStandarduTest, ACompartmentOfNonForestLandAloneIsMadeAndSavedAfterItsLines)
+{
+    {
+        // Compartment 9: one stand holding one non-forest plot and nothing else.
+        TOvr98 modul(mSada.Data());
+        TLHC lhc;
+        lhc.OddeleniMN()->SetNovyPrvek(QStringLiteral("9"));
+        auto &odd = *static_cast<TOddeleni *>(lhc.OddeleniMN()->AktualniPrvek());
+        odd.SetODD(9);
+        odd.DilecMN()->SetNovyPrvek(QStringLiteral("a"));
+        auto &dil = *static_cast<TDilec *>(odd.DilecMN()->AktualniPrvek());
+        dil.SetDIL(QStringLiteral("a"));
+        dil.PorostMN()->SetNovyPrvek(QStringLiteral("1"));
+        auto &por = *static_cast<TPorost *>(dil.PorostMN()->AktualniPrvek());
+        por.SetPOR(QStringLiteral("1"));
+        por.BezlesiMN()->SetNovyPrvek(QStringLiteral("5"));
+        static_cast<TBezlesi *>(por.BezlesiMN()->AktualniPrvek())->SetBZL(5);
+        ASSERT_TRUE(UlozOddeleni_DB98(odd, modul, true));
+    }
+    const QString ishul = Exportuj();
+    mSada.mUi->pushAnswer(platform::ui::Answer::Yes);
+    ASSERT_TRUE(Importuj(ishul));
+    const auto nactena = Oddeleni98(mSada.Data());
+    ASSERT_FALSE(nactena.empty());
+    TOddeleni &devet = *nactena.back();
+    ASSERT_EQ(devet.ODD(), 9);
+    auto *dil = static_cast<TDilec *>(devet.DilecMN()->GetElement(0));
+    auto *por = static_cast<TPorost *>(dil->PorostMN()->GetElement(0));
+    ASSERT_EQ(por->BezlesiMN()->GetCount(), 1);
+    EXPECT_EQ(static_cast<TBezlesi *>(por->BezlesiMN()->GetElement(0))->BZL(), 5);
+    EXPECT_EQ(por->PorostniSkupinaMN()->GetCount(), 0);
+
+    const qsizetype radek = mSada.mTexty.indexOf(QStringLiteral("Z IS HÚL načítám BZL\"9,a,1,Bezlesi \"5\""));
+    const qsizetype ulozeno = mSada.mTexty.indexOf(QStringLiteral("Ulozeno oddeleni 9"));
+    EXPECT_GE(radek, 0) << S(mSada.mTexty.mid(mSada.mTexty.size() - 12));
+    EXPECT_GT(ulozeno, radek);
+    EXPECT_EQ(mSada.mTexty.filter(QStringLiteral("Z IS HÚL načítám oddělení 9")).size(), 0) << "PP has no line of 9";
+}
+
+class ImportDoIDCTest : public PrevodyZeStandarduTest
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        // QtSql loads its drivers through the application object.
+        static int argc = 1;
+        static char name[] = "quarnex15_pipelines_tests";
+        static char *argv[] = {name, nullptr};
+        if (!QCoreApplication::instance())
+            static QCoreApplication app(argc, argv);
+    }
+
+    ImportDoIDCTest()
+    {
+        qputenv("LESNISADA_SUITE_DIR", mSada.Sada().toLocal8Bit());
+        mIdc = QDir(mSada.Sada()).filePath(QStringLiteral("idc.sqlite"));
+        VytvorDatabaziIDC(mIdc);
+        platform::text::IniFile vqv(QDir(mSada.Sada()).filePath(QStringLiteral("vqv.ini")));
+        vqv.writeString(QStringLiteral("LHP_ORAC"), QStringLiteral("Driver"), QStringLiteral("QSQLITE"));
+        vqv.writeString(QStringLiteral("LHP_ORAC"), QStringLiteral("Database"), mIdc);
+    }
+    /// The 98 import into the database, the dialog answering `Zadani` in turn.
+    void Importuj98(const QString &Adresar, QList<std::optional<TKlicLHC_IDC>> Zadani)
+    {
+        mSada.mUi->pushLogin(platform::ui::Login{QStringLiteral("LHP"), QStringLiteral("heslo")});
+        const std::unique_ptr<TDtbLesIDC> form = TCtenariZdroju::VytvorDtbLesIDC();
+        const TCilIDC idc{*form, [&](const TKlicLHC_IDC &Predvyplneno) {
+                              mNabidnuto.append(Predvyplneno);
+                              return Zadani.takeFirst();
+                          }};
+        mSada.mRamec.Spust([&] { PrevodZeStandardu98(mSada.mRamec, DruhCileStandardu::IDC, &idc, Adresar); });
+    }
+    [[nodiscard]] int Radku(const char *Tabulka) const
+    {
+        int pocet = 0;
+        SeSouboremSQLite(mIdc, [&](QSqlDatabase &Db) {
+            QSqlQuery dotaz(Db);
+            dotaz.exec(QStringLiteral("SELECT COUNT(*) FROM ") + QString::fromLatin1(Tabulka));
+            dotaz.next();
+            pocet = dotaz.value(0).toInt();
+        });
+        return pocet;
+    }
+
+    QString mIdc;
+    QList<TKlicLHC_IDC> mNabidnuto;
+};
+
+TEST_F(ImportDoIDCTest, ThePairIsAskedForAgainWhileItExistsAndACancelWritesNothing)
+{
+    const QString ishul = Exportuj();
+    TLHC hlavicka;
+    (void)Oddeleni98(mSada.Data(), true, &hlavicka);
+    const TKlicLHC_IDC vlastni{hlavicka.GetPropertyAsInteger(QStringLiteral("LHC_KOD")),
+                               hlavicka.GetPropertyAsInteger(QStringLiteral("LHC_KOD_ID"))};
+    const TKlicLHC_IDC jiny{vlastni.LHC_KOD, vlastni.LHC_KOD_ID + 1};
+    Importuj98(ishul, {jiny});
+    ASSERT_EQ(mNabidnuto.size(), 1);
+    EXPECT_EQ(mNabidnuto[0], vlastni) << "the header of LHC.FST is offered";
+    EXPECT_EQ(Radku("LHC"), 1);
+    const int porosty = Radku("POROST");
+    EXPECT_GT(porosty, 0);
+
+    // The pair now exists: asked again, and the cancel ends the run unwritten.
+    mNabidnuto.clear();
+    EXPECT_THROW(Importuj98(ishul, {jiny, std::nullopt}), EPrevodZastaven);
+    EXPECT_EQ(mNabidnuto.size(), 2);
+    EXPECT_EQ(mSada.mUi->texts({Kind::Message}).filter(u"Nelze zkopírovat.").size(), 1);
+    EXPECT_TRUE(mSada.mUi->texts({Kind::Message}).contains(
+        QStringLiteral("Nelze zkopírovat. LHC_KOD \"%1\", LHC_KOD_ID \"%2\" již existuje. Zadej znovu.")
+            .arg(jiny.LHC_KOD)
+            .arg(jiny.LHC_KOD_ID)));
+    EXPECT_EQ(Radku("LHC"), 1);
+    EXPECT_EQ(Radku("POROST"), porosty);
+}
+
+TEST_F(PrevodyZeStandarduTest, AMissingFolderIsToldAndNothingIsRead)
+{
+    try {
+        mSada.mRamec.Spust([&] {
+            PrevodZeStandardu98(mSada.mRamec, DruhCileStandardu::Ovr98, nullptr, QStringLiteral("/neni/takovy"));
+        });
+        ADD_FAILURE() << "imported";
+    } catch (const EPrevodZastaven &zastaven) {
+        EXPECT_EQ(zastaven.Zprava(), u"Adresář ISHÚL \"/neni/takovy\" neexistuje.");
+    }
 }
 
 } // namespace
