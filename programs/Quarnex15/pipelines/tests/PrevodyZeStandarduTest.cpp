@@ -6,6 +6,7 @@
 
 #include "programs/Quarnex15/pipelines/PrevodyZeStandardu.h"
 
+#include "forest/database/ovr97/Sp_ovr97.h"
 #include "forest/database/ovr98/Sp_ovr98.h"
 #include "forest/database/radky98/Oddeleni98.h"
 #include "forest/model/lesodd/E_LesOdd.h"
@@ -223,6 +224,36 @@ TEST_F(ImportDoIDCTest, ThePairIsAskedForAgainWhileItExistsAndACancelWritesNothi
             .arg(jiny.LHC_KOD_ID)));
     EXPECT_EQ(Radku("LHC"), 1);
     EXPECT_EQ(Radku("POROST"), porosty);
+}
+
+TEST_F(PrevodyZeStandarduTest, TheOtherGenerationsArriveInTheirTargets)
+{
+    const auto puvodni = Oddeleni98(mSada.Data());
+    {
+        TLesniCelek celek;
+        celek.SetAdrStandardIniFile(PolozkyExportuVzorku());
+        ASSERT_TRUE(celek.ExportDoStandardu2000());
+    }
+    const QString ishul = QDir(mSada.Data()).filePath(QStringLiteral("ISHUL"));
+    mSada.mUi->pushAnswer(platform::ui::Answer::Yes);
+    ASSERT_TRUE(mSada.mRamec.Spust([&] {
+        EXPECT_TRUE(PrevodZeStandardu2000(mSada.mRamec, DruhCileStandardu::Ovr98, nullptr, ishul));
+    }));
+    EXPECT_EQ(Oddeleni98(mSada.Data()).size(), puvodni.size());
+    EXPECT_EQ(mSada.mTexty.filter(QStringLiteral("Do ZIR oddeleni ")).size(), qsizetype(puvodni.size()));
+
+    // The same files read as the 97 generation (the sample has no older
+    // tables to export that set from) into the empty older tables the unit
+    // is given.
+    mSada.mCelek.NastavOvr97(new TOvr97(mSada.Data97()));
+    ASSERT_TRUE(mSada.mRamec.Spust([&] {
+        EXPECT_TRUE(PrevodZeStandardu97(mSada.mRamec, DruhCileStandardu::Ovr97, nullptr, ishul));
+    }));
+    EXPECT_EQ(S(Zpravy()), S({}));
+    const auto starsi = Oddeleni97(mSada.Data97());
+    ASSERT_EQ(starsi.size(), puvodni.size());
+    for (size_t i = 0; i < starsi.size(); ++i)
+        EXPECT_EQ(starsi[i]->ODD(), puvodni[i]->ODD());
 }
 
 TEST_F(PrevodyZeStandarduTest, AMissingFolderIsToldAndNothingIsRead)
