@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QString>
 
@@ -36,6 +37,17 @@ inline double GenerujCelek(const QString &cil, int oddeleni)
 inline QString SlozkaCelku(const QString &nazev)
 {
     return QStringLiteral(SUITE_BINARY_DIR "/synteticke/") + nazev;
+}
+
+/// The suite folder of the unit of `oddeleni` compartments that the
+/// conversion program's benchmarks share, written when its data folder
+/// lacks its compartment table.
+inline QString SadaQuarnexu(int oddeleni)
+{
+    const QString cesta = SlozkaCelku(QStringLiteral("quarnex%1").arg(oddeleni));
+    if (!QFileInfo::exists(cesta + QStringLiteral("/zuv/data/zdroj/ODDELENI.DB")))
+        GenerujCelek(cesta, oddeleni);
+    return cesta;
 }
 
 } // namespace lesodd_bench

@@ -45,12 +45,7 @@ constexpr int Oddeleni = 2000;
 /// The synthetic suite, written once per process.
 const QString &Sada()
 {
-    static const QString sada = [] {
-        const QString cesta = lesodd_bench::SlozkaCelku(QStringLiteral("quarnex%1").arg(Oddeleni));
-        if (!QFileInfo::exists(QDir(lhcgen::SlozkaDat(cesta)).filePath(QStringLiteral("ODDELENI.DB"))))
-            lesodd_bench::GenerujCelek(cesta, Oddeleni);
-        return cesta;
-    }();
+    static const QString sada = lesodd_bench::SadaQuarnexu(Oddeleni);
     return sada;
 }
 

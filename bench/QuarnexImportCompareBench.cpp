@@ -10,6 +10,7 @@
 //   beside the walk of both sources alone (counter "pruchod_s").
 
 #include "bench/GenerovanyCelek.h"
+#include "bench/SeznamExportu.h"
 #include "tools/lhcgen/GeneratorCelku.h"
 
 #include "programs/Quarnex15/pipelines/Prevody98.h"
@@ -45,12 +46,7 @@ const QString Polozky = QStringLiteral(SUITE_SOURCE_DIR "/testdata/standardexpor
 
 const QString &Sada()
 {
-    static const QString sada = [] {
-        const QString cesta = lesodd_bench::SlozkaCelku(QStringLiteral("quarnex%1").arg(Oddeleni));
-        if (!QFileInfo::exists(QDir(lhcgen::SlozkaDat(cesta)).filePath(QStringLiteral("ODDELENI.DB"))))
-            lesodd_bench::GenerujCelek(cesta, Oddeleni);
-        return cesta;
-    }();
+    static const QString sada = lesodd_bench::SadaQuarnexu(Oddeleni);
     return sada;
 }
 
@@ -95,14 +91,8 @@ QString Slozka(const char *Jmeno, bool Kopie)
 const QString &Standard()
 {
     static const QString ishul = [] {
-        TLesniCelek celek;
-        celek.UrciZdroj(false, Data(), true, true);
-        celek.PripojZdroj();
-        const platform::text::IniFile polozky(Polozky);
-        platform::text::IniFile dez(QDir(celek.DEZNazev()).filePath(QStringLiteral("DEZ.INI")));
-        const QString sekce = QStringLiteral("PolozkyStandardu_ExportDoStandardu");
-        for (const QString &polozka : polozky.readSection(sekce))
-            dez.writeString(sekce, polozka, QStringLiteral("ANO"));
+        Pripravit();
+        lesodd_bench::ZapisSeznamExportu(Data(), Polozky);
         TLesniCelek exportujici;
         exportujici.UrciZdroj(false, Data(), true, true);
         exportujici.SetAdrStandardIniFile(Polozky);
@@ -118,11 +108,11 @@ double Sekundy(std::chrono::steady_clock::time_point Od)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - Od).count();
 }
 
-void BM_Import98(benchmark::State &state)
+/// A pipeline run into empty stand tables, each time with a new unit.
+void DoPrazdnych(benchmark::State &state, const std::function<void(TRamecPrevodu &)> &Prevod)
 {
     Pripravit();
     const platform::ui::ScopedInteraction ui;
-    const QString &ishul = Standard();
     for (auto _ : state) {
         state.PauseTiming();
         Slozka("cil", false);
@@ -130,24 +120,22 @@ void BM_Import98(benchmark::State &state)
         TStavovyRadek stav({}, false);
         TRamecPrevodu ramec(celek, stav);
         state.ResumeTiming();
-        ramec.Spust([&] { PrevodZeStandardu98(ramec, DruhCileStandardu::Ovr98, nullptr, ishul); });
+        ramec.Spust([&] { Prevod(ramec); });
     }
+}
+
+void BM_Import98(benchmark::State &state)
+{
+    const QString &ishul = Standard();
+    DoPrazdnych(state, [&](TRamecPrevodu &Ramec) {
+        PrevodZeStandardu98(Ramec, DruhCileStandardu::Ovr98, nullptr, ishul);
+    });
 }
 
 /// The baseline of the import: the stand tables copied into empty ones.
 void BM_KopieMezi98(benchmark::State &state)
 {
-    Pripravit();
-    const platform::ui::ScopedInteraction ui;
-    for (auto _ : state) {
-        state.PauseTiming();
-        Slozka("cil", false);
-        TLesniCelek celek;
-        TStavovyRadek stav({}, false);
-        TRamecPrevodu ramec(celek, stav);
-        state.ResumeTiming();
-        ramec.Spust([&] { PrevodPopisuTLH(ramec, nullptr); });
-    }
+    DoPrazdnych(state, [](TRamecPrevodu &Ramec) { PrevodPopisuTLH(Ramec, nullptr); });
 }
 
 void BM_PorovnaniSKopii(benchmark::State &state)

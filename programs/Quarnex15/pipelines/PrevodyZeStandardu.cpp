@@ -51,65 +51,11 @@ public:
     virtual void Dokonci() {}
 };
 
-/// The older tables of the unit, added to after a question.
-class TCil97 final : public TCilImportu
+/// A stand database module on the working copy of a folder, its tables in
+/// one commit for the run, the copy put in the folder's place at the end.
+template <class M> class TCilSlozky : public TCilImportu
 {
 public:
-    explicit TCil97(TLesniCelek &Celek) : mCelek(Celek)
-    {
-        const QString slozka = Celek.DejOvr97().AdresarDat();
-        // The unit's own module lets the folder go: the run writes a copy.
-        Celek.NastavOvr97(nullptr);
-        mCil.emplace(slozka);
-        mOvr.emplace(mCil->Pracovni());
-        PotvrdDoplneni97(*mOvr, slozka);
-        UlozCiselniky_db(Celek.CiselNexor(), *mOvr);
-        mZapis.emplace(mOvr->TabulkyOddeleni());
-    }
-    void UlozHlavicku(TLHC &Lhc) override
-    {
-        platform::data::Table &lhc = mOvr->OtevriTabulku(TKomponentaOvr97::TB_LHC);
-        lhc.first();
-        if (lhc.isEmpty())
-            lhc.append();
-        UlozLHC_db(Lhc, *mOvr);
-    }
-    void UlozOddeleni(TOddeleni &Odd) override { UlozOddeleni_db(Odd, *mOvr, mCelek.EditPrubehu()); }
-    void Dokonci() override
-    {
-        mZapis->commit();
-        mZapis.reset();
-        mOvr.reset();
-        mCil->Potvrd();
-    }
-
-private:
-    TLesniCelek &mCelek;
-    std::optional<TCilPrevodu> mCil;
-    std::optional<TOvr97> mOvr;
-    std::optional<platform::data::CommitGroup> mZapis;
-};
-
-/// New stand tables of a folder the user picks (with the new-folder
-/// button), emptied after a question.
-class TCil98 final : public TCilImportu
-{
-public:
-    explicit TCil98(TLesniCelek &Celek) : mCelek(Celek)
-    {
-        const QString slozka = SlozkaCile98();
-        PotvrdVymazani(slozka);
-        mCil.emplace(slozka, SlozkaSablonyDat());
-        mModul.emplace(mCil->Pracovni());
-        mModul->AktualizujStrukturu();
-        mZapis.emplace(TabulkyDat98(*mModul));
-    }
-    void UlozHlavicku(TLHC &Lhc) override { UlozLHC98(Lhc, *mModul); }
-    void UlozOddeleni(TOddeleni &Odd) override
-    {
-        if (!UlozOddeleni_DB98(Odd, *mModul, mCelek.RezimNacitani() != 0, mCelek.EditPrubehu()))
-            throw std::runtime_error(QStringLiteral("Oddělení %1 nelze uložit.").arg(Odd.ODD()).toStdString());
-    }
     void Dokonci() override
     {
         mZapis->commit();
@@ -118,11 +64,65 @@ public:
         mCil->Potvrd();
     }
 
-private:
+protected:
+    TCilSlozky(TLesniCelek &Celek, const QString &Slozka, const QString &Sablona) : mCelek(Celek)
+    {
+        mCil.emplace(Slozka, Sablona);
+        mModul.emplace(mCil->Pracovni());
+    }
+    void ZapisujTabulky(const QList<platform::data::Table *> &Tabulky) { mZapis.emplace(Tabulky); }
+
     TLesniCelek &mCelek;
     std::optional<TCilPrevodu> mCil;
-    std::optional<TOvr98> mModul;
+    std::optional<M> mModul;
     std::optional<platform::data::CommitGroup> mZapis;
+};
+
+/// The unit's own older tables (vqv.ini), the module let go first so that
+/// the run writes a copy; added to after a question.
+QString SlozkaOvr97(TLesniCelek &Celek)
+{
+    const QString slozka = Celek.DejOvr97().AdresarDat();
+    Celek.NastavOvr97(nullptr);
+    return slozka;
+}
+
+class TCil97 final : public TCilSlozky<TOvr97>
+{
+public:
+    TCil97(TLesniCelek &Celek, const QString &Slozka) : TCilSlozky(Celek, Slozka, {})
+    {
+        PotvrdDoplneni97(*mModul, Slozka);
+        UlozCiselniky_db(Celek.CiselNexor(), *mModul);
+        ZapisujTabulky(mModul->TabulkyOddeleni());
+    }
+    void UlozHlavicku(TLHC &Lhc) override
+    {
+        platform::data::Table &lhc = mModul->OtevriTabulku(TKomponentaOvr97::TB_LHC);
+        lhc.first();
+        if (lhc.isEmpty())
+            lhc.append();
+        UlozLHC_db(Lhc, *mModul);
+    }
+    void UlozOddeleni(TOddeleni &Odd) override { UlozOddeleni_db(Odd, *mModul, mCelek.EditPrubehu()); }
+};
+
+/// New stand tables of a folder the user picks (with the new-folder
+/// button), emptied after a question.
+class TCil98 final : public TCilSlozky<TOvr98>
+{
+public:
+    TCil98(TLesniCelek &Celek, const QString &Slozka) : TCilSlozky(Celek, Slozka, SlozkaSablonyDat())
+    {
+        mModul->AktualizujStrukturu();
+        ZapisujTabulky(TabulkyDat98(*mModul));
+    }
+    void UlozHlavicku(TLHC &Lhc) override { UlozLHC98(Lhc, *mModul); }
+    void UlozOddeleni(TOddeleni &Odd) override
+    {
+        if (!UlozOddeleni_DB98(Odd, *mModul, mCelek.RezimNacitani() != 0, mCelek.EditPrubehu()))
+            throw std::runtime_error(QStringLiteral("Oddělení %1 nelze uložit.").arg(Odd.ODD()).toStdString());
+    }
 };
 
 /// The IDC database under the code and variant the user gives.
@@ -282,9 +282,12 @@ private:
     std::unique_ptr<TCilImportu> VytvorCilSlozky()
     {
         if (mDruh == DruhCileStandardu::Ovr97 && mGenerace == TGenerace::G97)
-            return std::make_unique<TCil97>(mCelek);
-        if (mDruh == DruhCileStandardu::Ovr98 && mGenerace != TGenerace::G97)
-            return std::make_unique<TCil98>(mCelek);
+            return std::make_unique<TCil97>(mCelek, SlozkaOvr97(mCelek));
+        if (mDruh == DruhCileStandardu::Ovr98 && mGenerace != TGenerace::G97) {
+            const QString slozka = SlozkaCile98();
+            PotvrdVymazani(slozka);
+            return std::make_unique<TCil98>(mCelek, slozka);
+        }
         throw std::invalid_argument("Import ze standardu do tohoto cíle není.");
     }
 

@@ -20,9 +20,7 @@
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "platform/data/RemoteDatabase.h"
 #include "platform/data/Table.h"
-#include "platform/text/IniFile.h"
 
-#include <QCoreApplication>
 #include <QDir>
 
 #include <gtest/gtest.h>
@@ -34,26 +32,11 @@ namespace {
 class PrevodZIDCDo98Test : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        // QtSql loads its drivers through the application object.
-        static int argc = 1;
-        static char name[] = "quarnex15_pipelines_tests";
-        static char *argv[] = {name, nullptr};
-        if (!QCoreApplication::instance())
-            static QCoreApplication app(argc, argv);
-    }
+    static void SetUpTestSuite() { AplikaceProQtSql(); }
 
-    PrevodZIDCDo98Test()
+    PrevodZIDCDo98Test() : mIdc(mSada.DatabazeIDC())
     {
-        // The IDC form reads the vqv.ini of the suite's folder.
-        qputenv("LESNISADA_SUITE_DIR", mSada.Sada().toLocal8Bit());
-        mIdc = QDir(mSada.Sada()).filePath(QStringLiteral("idc.sqlite"));
-        VytvorDatabaziIDC(mIdc);
         mSada.NastavVqv(QStringLiteral("DATA"), QStringLiteral("PATH=\\zuv\\data\\zdroj"));
-        platform::text::IniFile vqv(QDir(mSada.Sada()).filePath(QStringLiteral("vqv.ini")));
-        vqv.writeString(QStringLiteral("LHP_ORAC"), QStringLiteral("Driver"), QStringLiteral("QSQLITE"));
-        vqv.writeString(QStringLiteral("LHP_ORAC"), QStringLiteral("Database"), mIdc);
     }
 
     void Prihlas() { mSada.mUi->pushLogin(platform::ui::Login{QStringLiteral("LHP"), QStringLiteral("heslo")}); }

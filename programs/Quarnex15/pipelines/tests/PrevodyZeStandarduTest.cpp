@@ -16,9 +16,7 @@
 #include "forest/database/stare/UDtb_Les.h"
 #include "forest/database/tests/DatabazeIDC.h"
 #include "forest/unit/tests/SeznamExportu.h"
-#include "platform/text/IniFile.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -152,25 +150,7 @@ TEST_F(PrevodyZeStandarduTest, ACompartmentOfNonForestLandAloneIsMadeAndSavedAft
 class ImportDoIDCTest : public PrevodyZeStandarduTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        // QtSql loads its drivers through the application object.
-        static int argc = 1;
-        static char name[] = "quarnex15_pipelines_tests";
-        static char *argv[] = {name, nullptr};
-        if (!QCoreApplication::instance())
-            static QCoreApplication app(argc, argv);
-    }
-
-    ImportDoIDCTest()
-    {
-        qputenv("LESNISADA_SUITE_DIR", mSada.Sada().toLocal8Bit());
-        mIdc = QDir(mSada.Sada()).filePath(QStringLiteral("idc.sqlite"));
-        VytvorDatabaziIDC(mIdc);
-        platform::text::IniFile vqv(QDir(mSada.Sada()).filePath(QStringLiteral("vqv.ini")));
-        vqv.writeString(QStringLiteral("LHP_ORAC"), QStringLiteral("Driver"), QStringLiteral("QSQLITE"));
-        vqv.writeString(QStringLiteral("LHP_ORAC"), QStringLiteral("Database"), mIdc);
-    }
+    static void SetUpTestSuite() { AplikaceProQtSql(); }
     /// The 98 import into the database, the dialog answering `Zadani` in turn.
     void Importuj98(const QString &Adresar, QList<std::optional<TKlicLHC_IDC>> Zadani)
     {
@@ -194,7 +174,7 @@ protected:
         return pocet;
     }
 
-    QString mIdc;
+    QString mIdc = mSada.DatabazeIDC();
     QList<TKlicLHC_IDC> mNabidnuto;
 };
 

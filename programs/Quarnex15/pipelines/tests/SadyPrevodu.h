@@ -35,6 +35,10 @@
 /// Every file under a folder (its path below the folder) with the hash of its bytes.
 [[nodiscard]] QHash<QString, QByteArray> OtiskSlozky(const QString &Slozka);
 
+/// QtSql loads its drivers through the application object: the test
+/// program's one, made on first use.
+void AplikaceProQtSql();
+
 class TSadaPrevodu
 {
 public:
@@ -48,6 +52,9 @@ public:
     [[nodiscard]] QString Data97();
     /// A key of vqv.ini [DATABASE].
     void NastavVqv(const QString &Klic, const QString &Hodnota) const;
+    /// The IDC database as an empty SQLite file of the suite folder, which
+    /// the IDC form finds through vqv.ini; its path.
+    [[nodiscard]] QString DatabazeIDC() const;
 
     platform::ui::ScopedInteraction mUi;
     QStringList mTexty;
