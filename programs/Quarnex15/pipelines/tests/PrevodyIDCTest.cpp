@@ -15,6 +15,7 @@
 #include "forest/database/stare/CtenariZdroju.h"
 #include "forest/database/stare/FU_DTB_LES.h"
 #include "forest/database/stare/UDtb_Les.h"
+#include "forest/database/tests/AplikaceSql.h"
 #include "forest/database/tests/DatabazeIDC.h"
 #include "forest/database/tests/PorovnaniStromu.h"
 #include "forest/model/lesodd/E_LesOdd.h"
@@ -32,7 +33,7 @@ namespace {
 class PrevodZIDCDo98Test : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite() { AplikaceProQtSql(); }
+    static void SetUpTestSuite() { ZajistiAplikaciSql(); }
 
     PrevodZIDCDo98Test() : mIdc(mSada.DatabazeIDC())
     {

@@ -14,6 +14,7 @@
 #include "forest/model/porovnani/PorovnejOddeleni.h"
 #include "forest/database/stare/CtenariZdroju.h"
 #include "forest/database/stare/UDtb_Les.h"
+#include "forest/database/tests/AplikaceSql.h"
 #include "forest/database/tests/DatabazeIDC.h"
 #include "forest/unit/tests/SeznamExportu.h"
 
@@ -150,7 +151,7 @@ TEST_F(PrevodyZeStandarduTest, ACompartmentOfNonForestLandAloneIsMadeAndSavedAft
 class ImportDoIDCTest : public PrevodyZeStandarduTest
 {
 protected:
-    static void SetUpTestSuite() { AplikaceProQtSql(); }
+    static void SetUpTestSuite() { ZajistiAplikaciSql(); }
     /// The 98 import into the database, the dialog answering `Zadani` in turn.
     void Importuj98(const QString &Adresar, QList<std::optional<TKlicLHC_IDC>> Zadani)
     {

@@ -15,7 +15,6 @@
 #include "platform/data/Table.h"
 #include "platform/text/IniFile.h"
 
-#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
@@ -102,15 +101,6 @@ void TSadaPrevodu::NastavVqv(const QString &Klic, const QString &Hodnota) const
 {
     platform::text::IniFile(QDir(Sada()).filePath(QStringLiteral("vqv.ini")))
         .writeString(QStringLiteral("DATABASE"), Klic, Hodnota);
-}
-
-void AplikaceProQtSql()
-{
-    static int argc = 1;
-    static char name[] = "quarnex15_tests";
-    static char *argv[] = {name, nullptr};
-    if (!QCoreApplication::instance())
-        static QCoreApplication app(argc, argv);
 }
 
 QString TSadaPrevodu::DatabazeIDC() const

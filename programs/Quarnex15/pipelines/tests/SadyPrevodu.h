@@ -35,10 +35,6 @@
 /// Every file under a folder (its path below the folder) with the hash of its bytes.
 [[nodiscard]] QHash<QString, QByteArray> OtiskSlozky(const QString &Slozka);
 
-/// QtSql loads its drivers through the application object: the test
-/// program's one, made on first use.
-void AplikaceProQtSql();
-
 class TSadaPrevodu
 {
 public:
