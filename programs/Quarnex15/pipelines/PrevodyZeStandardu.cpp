@@ -16,6 +16,7 @@
 #include "forest/database/standard/PrenasecZeStandarduData.h"
 #include "forest/database/stare/Sp_ovr.h"
 #include "forest/database/stare/UDtb_Les.h"
+#include "forest/database/zir/SpOraZIR.h"
 #include "forest/database/zdroje/Sp_vyhso.h"
 #include "forest/database/zdroje/Sp_vyhsoSoubory.h"
 #include "forest/model/ciselniky/LesCisOr.h"
@@ -125,75 +126,110 @@ public:
     }
 };
 
-/// The IDC database under the code and variant the user gives.
-class TCilIDCImportu final : public TCilImportu
+/// An Oracle database under the code and variant the user gives: the pair
+/// asked for again for as long as the target's unit table holds it.
+class TCilOracleImportu : public TCilImportu
 {
-public:
-    TCilIDCImportu(TLesniCelek &Celek, const TCilIDC &Idc, bool ZadatKlic) : mIdc(Idc)
-    {
-        TLHC &lhc = Celek.LHC();
-        Idc.Form.NastavEditPrubehu(Celek.EditPrubehu());
-        platform::data::RemoteDatabase *db = Idc.Form.OtevriLHC();
-        if (!db)
-            throw EPrevodZastaven(QStringLiteral("V databázi LHC nebudou tabulky otevřeny."));
-        mNastavitKlic = ZadatKlic;
-        if (ZadatKlic)
-            mKlic = ZadejVolnyKlic(*db, Klic(lhc));
-    }
-    /// The 97 generation has the unit's code from its first lines.
-    void UlozHlavicku(TLHC &Lhc) override
-    {
-        if (!mNastavitKlic)
-            mKlic = Klic(Lhc);
-        NastavKlic(Lhc);
-        mZapis = mIdc.Form.ZapisIDC(mKlic);
-        mZapis->VlozLHC_IDC(Lhc);
-    }
-    void UlozOddeleni(TOddeleni &Odd) override
-    {
-        if (TLHC *lhc = Odd.OwnerLHC())
-            NastavKlic(*lhc);
-        mZapis->UlozOddeleni_IDC(Odd);
-    }
+protected:
+    TCilOracleImportu(const TCilOracle &Oracle, bool ZadatKlic) : mOracle(Oracle), mNastavitKlic(ZadatKlic) {}
 
-private:
     static TKlicLHC_IDC Klic(TLHC &Lhc)
     {
         return {Lhc.GetPropertyAsInteger(QStringLiteral("LHC_KOD")),
                 Lhc.GetPropertyAsInteger(QStringLiteral("LHC_KOD_ID"))};
     }
-    /// The dialog again for as long as the pair entered exists in the
-    /// database; a cancel ends the run, nothing written.
-    TKlicLHC_IDC ZadejVolnyKlic(platform::data::RemoteDatabase &Db, TKlicLHC_IDC Klic) const
-    {
-        for (;;) {
-            const std::optional<TKlicLHC_IDC> zadano = mIdc.ZadejLHC(Klic);
-            if (!zadano)
-                throw EPrevodZastaven();
-            Klic = *zadano;
-            if (Db.count(QStringLiteral("LHC"), {{QStringLiteral("LHC_KOD"), Klic.LHC_KOD},
-                                                 {QStringLiteral("LHC_KOD_ID"), Klic.LHC_KOD_ID}})
-                == 0)
-                return Klic;
-            platform::ui::interaction().message(
-                QStringLiteral("Nelze zkopírovat. LHC_KOD \"%1\", LHC_KOD_ID \"%2\" již existuje. Zadej znovu.")
-                    .arg(Klic.LHC_KOD)
-                    .arg(Klic.LHC_KOD_ID));
-        }
-    }
-    /// The header read from the files gives way to the pair entered.
-    void NastavKlic(TLHC &Lhc) const
+    /// The dialog again while the pair entered is a row of `Tabulka` (its
+    /// variant in column `SloupecId`); a cancel ends the run, nothing written.
+    void ZadejVolnyKlic(platform::data::RemoteDatabase &Db, TLHC &Lhc, const QString &Tabulka,
+                        const QString &SloupecId)
     {
         if (!mNastavitKlic)
             return;
+        TKlicLHC_IDC klic = Klic(Lhc);
+        for (;;) {
+            const std::optional<TKlicLHC_IDC> zadano = mOracle.ZadejLHC(klic);
+            if (!zadano)
+                throw EPrevodZastaven();
+            klic = *zadano;
+            if (Db.count(Tabulka, {{QStringLiteral("LHC_KOD"), klic.LHC_KOD}, {SloupecId, klic.LHC_KOD_ID}}) == 0)
+                break;
+            platform::ui::interaction().message(
+                QStringLiteral("Nelze zkopírovat. LHC_KOD \"%1\", LHC_KOD_ID \"%2\" již existuje. Zadej znovu.")
+                    .arg(klic.LHC_KOD)
+                    .arg(klic.LHC_KOD_ID));
+        }
+        mKlic = klic;
+    }
+    /// The header read from the files gives way to the pair entered; the
+    /// 97 generation keeps the unit's own, which its first lines give.
+    void NastavKlic(TLHC &Lhc)
+    {
+        if (!mNastavitKlic) {
+            mKlic = Klic(Lhc);
+            return;
+        }
         Lhc.SetPropertyAsInteger(QStringLiteral("LHC_KOD"), mKlic.LHC_KOD);
         Lhc.SetPropertyAsInteger(QStringLiteral("LHC_KOD_ID"), mKlic.LHC_KOD_ID);
     }
+    void NastavKlic(TOddeleni &Odd)
+    {
+        if (TLHC *lhc = Odd.OwnerLHC())
+            NastavKlic(*lhc);
+    }
 
-    const TCilIDC &mIdc;
+    const TCilOracle &mOracle;
     TKlicLHC_IDC mKlic;
-    bool mNastavitKlic = false;
+
+private:
+    bool mNastavitKlic;
+};
+
+class TCilIDCImportu final : public TCilOracleImportu
+{
+public:
+    TCilIDCImportu(TLesniCelek &Celek, const TCilOracle &Oracle, bool ZadatKlic) : TCilOracleImportu(Oracle, ZadatKlic)
+    {
+        mOracle.Idc->NastavEditPrubehu(Celek.EditPrubehu());
+        platform::data::RemoteDatabase *db = mOracle.Idc->OtevriLHC();
+        if (!db)
+            throw EPrevodZastaven(QStringLiteral("V databázi LHC nebudou tabulky otevřeny."));
+        ZadejVolnyKlic(*db, Celek.LHC(), QStringLiteral("LHC"), QStringLiteral("LHC_KOD_ID"));
+    }
+    void UlozHlavicku(TLHC &Lhc) override
+    {
+        NastavKlic(Lhc);
+        mZapis = mOracle.Idc->ZapisIDC(mKlic);
+        mZapis->VlozLHC_IDC(Lhc);
+    }
+    void UlozOddeleni(TOddeleni &Odd) override
+    {
+        NastavKlic(Odd);
+        mZapis->UlozOddeleni_IDC(Odd);
+    }
+
+private:
     std::unique_ptr<TZapisIDC> mZapis;
+};
+
+class TCilZIRImportu final : public TCilOracleImportu
+{
+public:
+    TCilZIRImportu(TLesniCelek &Celek, const TCilOracle &Oracle) : TCilOracleImportu(Oracle, true)
+    {
+        if (!mOracle.Zir->PripojZIR())
+            throw EPrevodZastaven(QStringLiteral("V databázi ZIR nebudou tabulky otevřeny."));
+        ZadejVolnyKlic(mOracle.Zir->Databaze(), Celek.LHC(), QStringLiteral("T_LHC"), QStringLiteral("LHC_ID"));
+    }
+    void UlozHlavicku(TLHC &Lhc) override
+    {
+        NastavKlic(Lhc);
+        mOracle.Zir->VlozLHC_ZIR(Lhc);
+    }
+    void UlozOddeleni(TOddeleni &Odd) override
+    {
+        NastavKlic(Odd);
+        mOracle.Zir->UlozOddeleni_ZIR(Odd);
+    }
 };
 
 /// One data file: its reader and its importer.
@@ -216,8 +252,8 @@ struct TSouborStandardu
 class TImportStandardu
 {
 public:
-    TImportStandardu(TRamecPrevodu &Ramec, TGenerace Generace, quint8 Druh, const TCilIDC *Idc)
-        : mRamec(Ramec), mCelek(Ramec.Celek()), mGenerace(Generace), mDruh(Druh), mIdc(Idc)
+    TImportStandardu(TRamecPrevodu &Ramec, TGenerace Generace, quint8 Druh, const TCilOracle *Oracle)
+        : mRamec(Ramec), mCelek(Ramec.Celek()), mGenerace(Generace), mDruh(Druh), mOracle(Oracle)
     {
     }
 
@@ -229,10 +265,8 @@ public:
             throw EPrevodZastaven(QStringLiteral("Adresář ISHÚL \"%1\" neexistuje.").arg(Adresar));
         mAdresar = Adresar;
         NactiCiselniky();
-        const bool idc = mDruh == DruhCileStandardu::IDC;
-        if (idc && !mIdc)
-            throw std::invalid_argument("Import ze standardu do IDC bez přihlášení.");
-        std::unique_ptr<TCilImportu> cil = idc ? nullptr : VytvorCilSlozky();
+        const bool oracle = mDruh == DruhCileStandardu::IDC || mDruh == DruhCileStandardu::ZIR;
+        std::unique_ptr<TCilImportu> cil = oracle ? nullptr : VytvorCilSlozky();
         OtevriSoubory();
         if (mGenerace != TGenerace::G97) {
             TSouborStandardu &lhc = *mLHC;
@@ -240,8 +274,8 @@ public:
             lhc.Import->Execute();
         }
         // The unit's code and variant in the database are asked for with the header read.
-        if (idc)
-            cil = std::make_unique<TCilIDCImportu>(mCelek, *mIdc, mGenerace != TGenerace::G97);
+        if (oracle)
+            cil = VytvorCilOracle();
         const bool probehl = ProjdiOddeleni(*cil);
         cil->Dokonci();
         return probehl;
@@ -288,6 +322,15 @@ private:
             PotvrdVymazani(slozka);
             return std::make_unique<TCil98>(mCelek, slozka);
         }
+        throw std::invalid_argument("Import ze standardu do tohoto cíle není.");
+    }
+
+    std::unique_ptr<TCilImportu> VytvorCilOracle()
+    {
+        if (mDruh == DruhCileStandardu::IDC && mOracle && mOracle->Idc && mGenerace != TGenerace::G2000)
+            return std::make_unique<TCilIDCImportu>(mCelek, *mOracle, mGenerace != TGenerace::G97);
+        if (mDruh == DruhCileStandardu::ZIR && mOracle && mOracle->Zir && mGenerace == TGenerace::G2000)
+            return std::make_unique<TCilZIRImportu>(mCelek, *mOracle);
         throw std::invalid_argument("Import ze standardu do tohoto cíle není.");
     }
 
@@ -411,7 +454,7 @@ private:
     TLesniCelek &mCelek;
     TGenerace mGenerace;
     quint8 mDruh;
-    const TCilIDC *mIdc;
+    const TCilOracle *mOracle;
     QString mAdresar;
     TSouborStandardu mPP, mBZL, mJP;
     std::optional<TSouborStandardu> mLHC;
@@ -420,17 +463,17 @@ private:
 
 } // namespace
 
-bool PrevodZeStandardu97(TRamecPrevodu &Ramec, quint8 Druh, const TCilIDC *Idc, const QString &Adresar)
+bool PrevodZeStandardu97(TRamecPrevodu &Ramec, quint8 Druh, const TCilOracle *Oracle, const QString &Adresar)
 {
-    return TImportStandardu(Ramec, TGenerace::G97, Druh, Idc).Proved(Adresar);
+    return TImportStandardu(Ramec, TGenerace::G97, Druh, Oracle).Proved(Adresar);
 }
 
-bool PrevodZeStandardu98(TRamecPrevodu &Ramec, quint8 Druh, const TCilIDC *Idc, const QString &Adresar)
+bool PrevodZeStandardu98(TRamecPrevodu &Ramec, quint8 Druh, const TCilOracle *Oracle, const QString &Adresar)
 {
-    return TImportStandardu(Ramec, TGenerace::G98, Druh, Idc).Proved(Adresar);
+    return TImportStandardu(Ramec, TGenerace::G98, Druh, Oracle).Proved(Adresar);
 }
 
-bool PrevodZeStandardu2000(TRamecPrevodu &Ramec, quint8 Druh, const TCilIDC *Idc, const QString &Adresar)
+bool PrevodZeStandardu2000(TRamecPrevodu &Ramec, quint8 Druh, const TCilOracle *Oracle, const QString &Adresar)
 {
-    return TImportStandardu(Ramec, TGenerace::G2000, Druh, Idc).Proved(Adresar);
+    return TImportStandardu(Ramec, TGenerace::G2000, Druh, Oracle).Proved(Adresar);
 }

@@ -12,6 +12,7 @@
 
 #include "forest/database/stare/CtenariZdroju.h"
 #include "forest/database/stare/UDtb_Les.h"
+#include "forest/database/zir/SpOraZIR.h"
 #include "forest/ui/okna/TFVybLHCID.h"
 #include "forest/unit/celek/E_lesCel.h"
 #include "platform/data/Database.h"
@@ -22,22 +23,29 @@
 
 namespace {
 
-using TImport = bool (*)(TRamecPrevodu &, quint8, const TCilIDC *, const QString &);
+using TImport = bool (*)(TRamecPrevodu &, quint8, const TCilOracle *, const QString &);
+
+std::optional<TKlicLHC_IDC> ZadejLHC(const TKlicLHC_IDC &Predvyplneno)
+{
+    return TFVybLHCID::Zadej(Predvyplneno, QApplication::activeWindow());
+}
 
 void NastavImport(TPrev_hl &Prev_hl, const char *Tlacitko, TImport Import, quint8 Druh, const QString &Vysledek)
 {
     Prev_hl.NastavObsluhu(QString::fromLatin1(Tlacitko), [&Prev_hl, Import, Druh, Vysledek] {
-        if (Druh != DruhCileStandardu::IDC) {
-            Import(Prev_hl.Ramec(), Druh, nullptr, VyberSiSam);
-            return Vysledek;
+        TCilOracle oracle{nullptr, nullptr, &ZadejLHC};
+        // The forms and their connections live for this run alone.
+        std::unique_ptr<TDtbLesIDC> idc;
+        std::unique_ptr<TNacitaniZIR> zir;
+        if (Druh == DruhCileStandardu::IDC) {
+            Prev_hl.Ramec().Ukaz(QStringLiteral("Přihašení do databáze IDC "));
+            idc = TCtenariZdroju::VytvorDtbLesIDC();
+            oracle.Idc = idc.get();
+        } else if (Druh == DruhCileStandardu::ZIR) {
+            zir = TCtenariZdroju().VytvorFormOraZIR();
+            oracle.Zir = dynamic_cast<TOraZIR *>(zir.get());
         }
-        // The form and its connection live for this run alone.
-        Prev_hl.Ramec().Ukaz(QStringLiteral("Přihašení do databáze IDC "));
-        const std::unique_ptr<TDtbLesIDC> form = TCtenariZdroju::VytvorDtbLesIDC();
-        const TCilIDC idc{*form, [](const TKlicLHC_IDC &Predvyplneno) {
-                              return TFVybLHCID::Zadej(Predvyplneno, QApplication::activeWindow());
-                          }};
-        Import(Prev_hl.Ramec(), Druh, &idc, VyberSiSam);
+        Import(Prev_hl.Ramec(), Druh, &oracle, VyberSiSam);
         return Vysledek;
     });
 }
@@ -61,6 +69,7 @@ void PripojObsluhyStandardu(TPrev_hl &Prev_hl)
                  QStringLiteral("Import ze standardu 2000 proveden."));
     NastavImport(Prev_hl, "ButzISdoMavex", &PrevodZeStandardu97, DruhCileStandardu::IDC, provedena);
     NastavImport(Prev_hl, "Button9", &PrevodZeStandardu98, DruhCileStandardu::IDC, provedena);
+    NastavImport(Prev_hl, "ButIsDoIIdcZir", &PrevodZeStandardu2000, DruhCileStandardu::ZIR, provedena);
 
     Prev_hl.NastavObsluhu(QStringLiteral("ButNactext"), [&Prev_hl] {
         const std::unique_ptr<TLesniCelek> druhy = DruhyCelek(Prev_hl);

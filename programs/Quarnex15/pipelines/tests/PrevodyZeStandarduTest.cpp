@@ -16,6 +16,8 @@
 #include "forest/database/stare/UDtb_Les.h"
 #include "forest/database/tests/AplikaceSql.h"
 #include "forest/database/tests/DatabazeIDC.h"
+#include "forest/database/tests/DatabazeZIR.h"
+#include "forest/database/zir/SpOraZIR.h"
 #include "forest/unit/tests/SeznamExportu.h"
 
 #include <QDir>
@@ -157,10 +159,10 @@ protected:
     {
         mSada.mUi->pushLogin(platform::ui::Login{QStringLiteral("LHP"), QStringLiteral("heslo")});
         const std::unique_ptr<TDtbLesIDC> form = TCtenariZdroju::VytvorDtbLesIDC();
-        const TCilIDC idc{*form, [&](const TKlicLHC_IDC &Predvyplneno) {
-                              mNabidnuto.append(Predvyplneno);
-                              return Zadani.takeFirst();
-                          }};
+        const TCilOracle idc{form.get(), nullptr, [&](const TKlicLHC_IDC &Predvyplneno) {
+                                 mNabidnuto.append(Predvyplneno);
+                                 return Zadani.takeFirst();
+                             }};
         mSada.mRamec.Spust([&] { PrevodZeStandardu98(mSada.mRamec, DruhCileStandardu::IDC, &idc, Adresar); });
     }
     [[nodiscard]] int Radku(const char *Tabulka) const
@@ -235,6 +237,41 @@ TEST_F(PrevodyZeStandarduTest, TheOtherGenerationsArriveInTheirTargets)
     ASSERT_EQ(starsi.size(), puvodni.size());
     for (size_t i = 0; i < starsi.size(); ++i)
         EXPECT_EQ(starsi[i]->ODD(), puvodni[i]->ODD());
+}
+
+TEST_F(ImportDoIDCTest, TheYear2000SetGoesIntoTheStateForestDatabaseUnderThePairEntered)
+{
+    {
+        TLesniCelek celek;
+        celek.SetAdrStandardIniFile(PolozkyExportuVzorku());
+        ASSERT_TRUE(celek.ExportDoStandardu2000());
+    }
+    const QString soubor = QDir(mSada.Sada()).filePath(QStringLiteral("zir.sqlite"));
+    VytvorDatabaziZIR(soubor);
+    TNastaveniZIR nastaveni;
+    nastaveni.Databaze.driver = QStringLiteral("QSQLITE");
+    nastaveni.Databaze.databaseName = soubor;
+    nastaveni.SlozkaChyb = mSada.Sada();
+    TOraZIR zir(nastaveni);
+    const TCilOracle cil{nullptr, &zir, [](const TKlicLHC_IDC &) { return TKlicLHC_IDC{512, 7}; }};
+    ASSERT_TRUE(mSada.mRamec.Spust([&] {
+        EXPECT_TRUE(PrevodZeStandardu2000(mSada.mRamec, DruhCileStandardu::ZIR, &cil,
+                                          QDir(mSada.Data()).filePath(QStringLiteral("ISHUL"))));
+    }));
+    EXPECT_EQ(S(Zpravy()), S({}));
+    int jednotek = 0, oddeleni = 0;
+    SeSouboremSQLite(soubor, [&](QSqlDatabase &Db) {
+        QSqlQuery dotaz(Db);
+        dotaz.exec(QStringLiteral("SELECT COUNT(*) FROM T_LHC WHERE LHC_KOD = 512 AND LHC_ID = 7"));
+        dotaz.next();
+        jednotek = dotaz.value(0).toInt();
+        dotaz.exec(QStringLiteral("SELECT COUNT(*) FROM T_ODD WHERE LHC_ID = 7"));
+        dotaz.next();
+        oddeleni = dotaz.value(0).toInt();
+    });
+    EXPECT_EQ(jednotek, 1);
+    EXPECT_EQ(oddeleni, 5);
+    EXPECT_EQ(mSada.mTexty.filter(QStringLiteral("Do ZIR oddeleni ")).size(), 5);
 }
 
 TEST_F(PrevodyZeStandarduTest, AMissingFolderIsToldAndNothingIsRead)
