@@ -261,7 +261,10 @@ public:
     {
         if (Adresar == VyberSiSam)
             Adresar = VyberAdresarFST(mCelek.adresarObecnychDatLHP());
-        if (Adresar.isEmpty() || Adresar == NicSeNevybralo || !QFileInfo(Adresar).isDir())
+        // A cancelled question is the user's stop, not a folder to name.
+        if (Adresar == NicSeNevybralo)
+            throw EPrevodZastaven();
+        if (Adresar.isEmpty() || !QFileInfo(Adresar).isDir())
             throw EPrevodZastaven(QStringLiteral("Adresář ISHÚL \"%1\" neexistuje.").arg(Adresar));
         mAdresar = Adresar;
         NactiCiselniky();
