@@ -274,6 +274,26 @@ TEST_F(ImportDoIDCTest, TheYear2000SetGoesIntoTheStateForestDatabaseUnderThePair
     EXPECT_EQ(mSada.mTexty.filter(QStringLiteral("Do ZIR oddeleni ")).size(), 5);
 }
 
+TEST_F(PrevodyZeStandarduTest, DataFilesThatAreMissingCountAsEndedFromTheStart)
+{
+    const auto puvodni = Oddeleni98(mSada.Data());
+    const QString ishul = Exportuj();
+    for (const char *soubor : {"BZL.FST", "JP.FST"})
+        ASSERT_TRUE(QFile::remove(QDir(ishul).filePath(QString::fromLatin1(soubor))));
+    mSada.mUi->pushAnswer(platform::ui::Answer::Yes);
+    ASSERT_TRUE(Importuj(ishul));
+    EXPECT_EQ(S(Zpravy()), S({}));
+    const auto nactena = Oddeleni98(mSada.Data());
+    ASSERT_EQ(nactena.size(), puvodni.size());
+    for (const auto &odd : nactena)
+        for (TDilec *dil : PrvkyMnoziny<TDilec>(odd->DilecMN()))
+            for (TPorost *por : PrvkyMnoziny<TPorost>(dil->PorostMN())) {
+                EXPECT_EQ(por->BezlesiMN()->GetCount(), 0);
+                EXPECT_EQ(por->JinyPozemekMN()->GetCount(), 0);
+            }
+    EXPECT_TRUE(mSada.mTexty.filter(QStringLiteral("BZL")).isEmpty());
+}
+
 TEST_F(PrevodyZeStandarduTest, AMissingFolderIsToldAndNothingIsRead)
 {
     try {
