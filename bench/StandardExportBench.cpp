@@ -5,6 +5,7 @@
 // compartment in the same run (counter "x_pruchod"): the export walks the
 // compartments once for all its files, the owners and the line counts.
 
+#include "bench/SeznamExportu.h"
 #include "bench/VelkyCelek.h"
 
 #include "forest/model/lesodd/E_LesOdd.h"
@@ -24,17 +25,7 @@ const QString Polozky = QStringLiteral(SUITE_SOURCE_DIR "/testdata/standardexpor
 /// The synthetic unit with the export list in its DEZ.INI.
 struct TCelekSExportem
 {
-    TCelekSExportem()
-    {
-        TLesniCelek celek;
-        celek.UrciZdroj(false, mCelek.Data(), true, true);
-        celek.PripojZdroj();
-        const platform::text::IniFile polozky(Polozky);
-        platform::text::IniFile dez(QDir(celek.DEZNazev()).filePath(QStringLiteral("DEZ.INI")));
-        const QString sekce = QStringLiteral("PolozkyStandardu_ExportDoStandardu");
-        for (const QString &polozka : polozky.readSection(sekce))
-            dez.writeString(sekce, polozka, QStringLiteral("ANO"));
-    }
+    TCelekSExportem() { lesodd_bench::ZapisSeznamExportu(mCelek.Data(), Polozky); }
     [[nodiscard]] const QString &Data() const { return mCelek.Data(); }
 
 private:

@@ -310,6 +310,16 @@ void IniFile::writeString(const QString &section, const QString &key, const QStr
     document.save();
 }
 
+void IniFile::writeStrings(const QString &section, const QList<std::pair<QString, QString>> &values)
+{
+    for (const auto &[key, value] : values)
+        checkWritable(section, key, value);
+    Document document(mFileName);
+    for (const auto &[key, value] : values)
+        document.setValue(section.trimmed(), key.trimmed(), value);
+    document.save();
+}
+
 int IniFile::readInteger(const QString &section, const QString &key, int defaultValue) const
 {
     const std::optional<QString> text = Document(mFileName).value(section, key);

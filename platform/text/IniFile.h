@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <stdexcept>
+#include <utility>
 
 namespace platform::text {
 
@@ -38,6 +39,9 @@ public:
     /// file could not hold, EncodeError for a character Windows-1250 lacks;
     /// in both cases nothing is written.
     void writeString(const QString &section, const QString &key, const QString &value);
+    /// Several keys of one section in one rewrite of the file, each as
+    /// writeString writes it; nothing is written when one is refused.
+    void writeStrings(const QString &section, const QList<std::pair<QString, QString>> &values);
 
     /// Decimal, or hexadecimal after "$" or "0x"; the default when the value
     /// is missing or not a 32-bit number.

@@ -279,3 +279,17 @@ TEST_F(IniFileTest, EraseSectionAndDeleteKeyRemoveOnlyTheirLines)
     ini.eraseSection(QStringLiteral("missing"));
     EXPECT_EQ(bytes(), "; hlava\r\n[B]\r\nz=3\n");
 }
+
+TEST_F(IniFileTest, SeveralKeysOfASectionAreWrittenAtOnceOrNotAtAll)
+{
+    put("[A]\r\nk=1\r\n");
+    IniFile ini(path());
+    ini.writeStrings(QStringLiteral("A"), {{QStringLiteral("k"), QStringLiteral("2")}, {QStringLiteral("m"), QStringLiteral("3")}});
+    ini.writeStrings(QStringLiteral("B"), {{QStringLiteral("n"), QStringLiteral("4")}});
+    EXPECT_EQ(bytes(), QByteArray("[A]\r\nk=2\r\nm=3\r\n\r\n[B]\r\nn=4\r\n"));
+    const QByteArray before = bytes();
+    EXPECT_THROW(ini.writeStrings(QStringLiteral("A"), {{QStringLiteral("k"), QStringLiteral("5")},
+                                                        {QStringLiteral("x=y"), QStringLiteral("6")}}),
+                 IniFileError);
+    EXPECT_EQ(bytes(), before);
+}

@@ -41,15 +41,7 @@ void Prevod98Do97(TRamecPrevodu &Ramec)
     TCilPrevodu cil(slozka);
     {
         TOvr97 ovr97(cil.Pracovni());
-        const int pocet = PocetOddeleni(ovr97.OtevriTabulku(TKomponentaOvr97::TB_ODD));
-        if (pocet > 0
-            && !platform::ui::isYes(TdotazF1(QStringLiteral("Dotaz na doplnění dat"),
-                                             {QStringLiteral("Tabulky zorvanu 97 v %1 už obsahují %2 oddělení.")
-                                                  .arg(slozka)
-                                                  .arg(pocet),
-                                              QStringLiteral("Přidat k nim převáděná oddělení ?")},
-                                             false)))
-            throw EPrevodZastaven();
+        PotvrdDoplneni97(ovr97, slozka);
         platform::data::Table &lhc = ovr97.OtevriTabulku(TKomponentaOvr97::TB_LHC);
         lhc.first();
         if (lhc.isEmpty())

@@ -3,6 +3,7 @@
 #include "programs/Quarnex15/pipelines/RamecPrevodu.h"
 
 #include "forest/database/ciselniky/CiselnikyDB98.h"
+#include "forest/database/ovr97/Sp_ovr97.h"
 #include "forest/database/ovr98/SlozkaDat98.h"
 #include "forest/database/ovr98/Sp_ovr98.h"
 #include "forest/database/radky98/Oddeleni98.h"
@@ -138,6 +139,18 @@ void PotvrdVymazani(const QString &Slozka)
                   QStringLiteral("Data obsahují %1 různých oddělení.").arg(pocet), Slozka},
                  false);
     if (!platform::ui::isYes(odpoved))
+        throw EPrevodZastaven();
+}
+
+void PotvrdDoplneni97(TOvr97 &Ovr97, const QString &Slozka)
+{
+    const int pocet = PocetOddeleni(Ovr97.OtevriTabulku(TKomponentaOvr97::TB_ODD));
+    if (pocet > 0
+        && !platform::ui::isYes(TdotazF1(
+            QStringLiteral("Dotaz na doplnění dat"),
+            {QStringLiteral("Tabulky zorvanu 97 v %1 už obsahují %2 oddělení.").arg(Slozka).arg(pocet),
+             QStringLiteral("Přidat k nim převáděná oddělení ?")},
+            false)))
         throw EPrevodZastaven();
 }
 

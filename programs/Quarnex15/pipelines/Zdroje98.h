@@ -8,6 +8,7 @@
 class TLesniCelek;
 class TOddeleni;
 class TOvr;
+class TOvr97;
 class TOvr98;
 class TRamecPrevodu;
 
@@ -62,6 +63,11 @@ void UlozOddeliDo98(TRamecPrevodu &Ramec, TOvr98 &Cil, const QString &Nacteno,
 /// compartments, read without opening its module (which would bring its
 /// tables up to date in place); anything but "Ano" ends the run.
 void PotvrdVymazani(const QString &Slozka);
+
+/// The question whether older tables that hold compartments already are
+/// to be added to (their compartments are saved as new rows beside the old
+/// ones); anything but "Ano" ends the run. `Slozka` is the folder shown.
+void PotvrdDoplneni97(TOvr97 &Ovr97, const QString &Slozka);
 
 /// A failure's text with where the partial data of a new folder lie.
 [[nodiscard]] QString ZpravaOCasti(const QString &Zprava, const QString &Slozka);

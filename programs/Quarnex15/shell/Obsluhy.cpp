@@ -6,6 +6,7 @@
 #include "programs/Quarnex15/shell/ObsluhyVyberu.h"
 #include "programs/Quarnex15/shell/ObsluhyKatastru.h"
 #include "programs/Quarnex15/shell/SpDotNaZal.h"
+#include "programs/Quarnex15/shell/ObsluhyStandardu.h"
 
 #include "programs/Quarnex15/pipelines/CelkovePruchody.h"
 #include "programs/Quarnex15/pipelines/NacteniGIS.h"
@@ -37,6 +38,7 @@ void PripojObsluhy(TPrev_hl &Prev_hl)
     PripojObsluhyExportu(Prev_hl);
     PripojObsluhyVyberu(Prev_hl);
     PripojObsluhyKatastru(Prev_hl);
+    PripojObsluhyStandardu(Prev_hl);
     Prev_hl.NastavObsluhu(QStringLiteral("ButZ97do98"), [&Prev_hl] {
         Prevod97Do98(Prev_hl.Ramec());
         return QStringLiteral("Operace provedena");

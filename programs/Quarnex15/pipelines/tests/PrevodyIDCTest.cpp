@@ -15,14 +15,13 @@
 #include "forest/database/stare/CtenariZdroju.h"
 #include "forest/database/stare/FU_DTB_LES.h"
 #include "forest/database/stare/UDtb_Les.h"
+#include "forest/database/tests/AplikaceSql.h"
 #include "forest/database/tests/DatabazeIDC.h"
 #include "forest/database/tests/PorovnaniStromu.h"
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "platform/data/RemoteDatabase.h"
 #include "platform/data/Table.h"
-#include "platform/text/IniFile.h"
 
-#include <QCoreApplication>
 #include <QDir>
 
 #include <gtest/gtest.h>
@@ -34,26 +33,11 @@ namespace {
 class PrevodZIDCDo98Test : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        // QtSql loads its drivers through the application object.
-        static int argc = 1;
-        static char name[] = "quarnex15_pipelines_tests";
-        static char *argv[] = {name, nullptr};
-        if (!QCoreApplication::instance())
-            static QCoreApplication app(argc, argv);
-    }
+    static void SetUpTestSuite() { ZajistiAplikaciSql(); }
 
-    PrevodZIDCDo98Test()
+    PrevodZIDCDo98Test() : mIdc(mSada.DatabazeIDC())
     {
-        // The IDC form reads the vqv.ini of the suite's folder.
-        qputenv("LESNISADA_SUITE_DIR", mSada.Sada().toLocal8Bit());
-        mIdc = QDir(mSada.Sada()).filePath(QStringLiteral("idc.sqlite"));
-        VytvorDatabaziIDC(mIdc);
         mSada.NastavVqv(QStringLiteral("DATA"), QStringLiteral("PATH=\\zuv\\data\\zdroj"));
-        platform::text::IniFile vqv(QDir(mSada.Sada()).filePath(QStringLiteral("vqv.ini")));
-        vqv.writeString(QStringLiteral("LHP_ORAC"), QStringLiteral("Driver"), QStringLiteral("QSQLITE"));
-        vqv.writeString(QStringLiteral("LHP_ORAC"), QStringLiteral("Database"), mIdc);
     }
 
     void Prihlas() { mSada.mUi->pushLogin(platform::ui::Login{QStringLiteral("LHP"), QStringLiteral("heslo")}); }

@@ -4,6 +4,7 @@
 #include "tools/lhcgen/GeneratorCelku97.h"
 
 #include "forest/database/ovr97/Sp_ovr97.h"
+#include "forest/database/tests/DatabazeIDC.h"
 #include "forest/database/ovr98/Sp_ovr98.h"
 #include "forest/database/radky98/Oddeleni98.h"
 #include "forest/database/radky98/RadekLHC98.h"
@@ -100,4 +101,16 @@ void TSadaPrevodu::NastavVqv(const QString &Klic, const QString &Hodnota) const
 {
     platform::text::IniFile(QDir(Sada()).filePath(QStringLiteral("vqv.ini")))
         .writeString(QStringLiteral("DATABASE"), Klic, Hodnota);
+}
+
+QString TSadaPrevodu::DatabazeIDC() const
+{
+    // The IDC form reads the vqv.ini of the suite's folder.
+    qputenv("LESNISADA_SUITE_DIR", Sada().toLocal8Bit());
+    const QString idc = QDir(Sada()).filePath(QStringLiteral("idc.sqlite"));
+    VytvorDatabaziIDC(idc);
+    platform::text::IniFile vqv(QDir(Sada()).filePath(QStringLiteral("vqv.ini")));
+    vqv.writeString(QStringLiteral("LHP_ORAC"), QStringLiteral("Driver"), QStringLiteral("QSQLITE"));
+    vqv.writeString(QStringLiteral("LHP_ORAC"), QStringLiteral("Database"), idc);
+    return idc;
 }

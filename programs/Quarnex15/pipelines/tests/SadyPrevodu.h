@@ -48,6 +48,9 @@ public:
     [[nodiscard]] QString Data97();
     /// A key of vqv.ini [DATABASE].
     void NastavVqv(const QString &Klic, const QString &Hodnota) const;
+    /// The IDC database as an empty SQLite file of the suite folder, which
+    /// the IDC form finds through vqv.ini; its path.
+    [[nodiscard]] QString DatabazeIDC() const;
 
     platform::ui::ScopedInteraction mUi;
     QStringList mTexty;
