@@ -5,44 +5,20 @@
 // of the table adds at most 2 s to it (counter "navic_s", processor
 // times). The cadastral conversions read an index of their tables.
 
-#include "bench/CteniPorostu.h"
-#include "bench/VelkyCelek.h"
+#include "bench/PruchodVelkymCelkem.h"
 
 #include "programs/Quarnex15/opravy/Katastry.h"
 #include "programs/Quarnex15/opravy/Prochazeni.h"
 #include "programs/Quarnex15/opravy/TabulkaOprav.h"
 
 #include "forest/model/lesodd/E_LesOdd.h"
-#include "forest/unit/celek/E_lesCel.h"
 #include "platform/ui/ScopedInteraction.h"
 
 #include <benchmark/benchmark.h>
 
-#include <functional>
-
 namespace {
 
-lesodd_bench::TVelkyCelek &Celek()
-{
-    static lesodd_bench::TVelkyCelek celek;
-    return celek;
-}
-
-/// The processor seconds of one walk over the unit with `Krok` on each compartment.
-double Pruchod(const std::function<void(TOddeleni &)> &Krok)
-{
-    const double c0 = CasProcesoru();
-    TLesniCelek celek;
-    celek.UrciZdroj(false, Celek().Data(), true, true);
-    celek.ObnovSeznamANactiPrvniOddeleni();
-    for (;;) {
-        Krok(*celek.LHC().AktualniOddeleni());
-        if (celek.JeKonecOddeleni())
-            break;
-        celek.NactiDalsiOddeleni(false);
-    }
-    return CasProcesoru() - c0;
-}
+using lesodd_bench::PruchodVelkymCelkem;
 
 void BM_OpravyOznaceniAKodu(benchmark::State &state)
 {
@@ -57,11 +33,11 @@ void BM_OpravyOznaceniAKodu(benchmark::State &state)
     }
     const TPrevodKatastru prevod(katastry6, katastry2001);
     TKontextOprav kontext{hlaseni, &prevod, false};
-    Celek(); // generated before anything is timed
+    lesodd_bench::VelkyCelek(); // generated before anything is timed
     double zaklad = 0, sOpravami = 0;
     for (auto _ : state) {
-        zaklad += Pruchod([](TOddeleni &) {});
-        sOpravami += Pruchod([&](TOddeleni &oddeleni) {
+        zaklad += PruchodVelkymCelkem([](TOddeleni &) {});
+        sOpravami += PruchodVelkymCelkem([&](TOddeleni &oddeleni) {
             for (const TOpravaOddeleni &oprava : OpravyOznaceniAKodu())
                 oprava.Proved(oddeleni, kontext);
         });

@@ -1,5 +1,6 @@
 #include "programs/Quarnex15/opravy/TabulkaOprav.h"
 
+#include "programs/Quarnex15/opravy/AdapteryOprav.h"
 #include "programs/Quarnex15/opravy/Imise.h"
 #include "programs/Quarnex15/opravy/Katastry.h"
 #include "programs/Quarnex15/opravy/OpravyHospodareni.h"
@@ -13,20 +14,8 @@
 
 namespace {
 
+using namespace adaptery_oprav;
 using K = TKontextOprav;
-
-template <void (*F)(TOddeleni &)> void Jen(TOddeleni &o, K &)
-{
-    F(o);
-}
-template <void (*F)(TOddeleni &, THlaseniOprav *)> void SHlasenim(TOddeleni &o, K &k)
-{
-    F(o, &k.Hlaseni);
-}
-template <void (*F)(TOddeleni &, bool), bool B> void SPriznakem(TOddeleni &o, K &)
-{
-    F(o, B);
-}
 
 /// A correction that needs a cadastral table the run could not open does nothing; the run named it.
 void ZmenKU9(TOddeleni &o, K &k)

@@ -1,5 +1,6 @@
 #include "programs/Quarnex15/opravy/TabulkaOprav.h"
 
+#include "programs/Quarnex15/opravy/AdapteryOprav.h"
 #include "programs/Quarnex15/opravy/OpravyProbirek.h"
 #include "programs/Quarnex15/opravy/OpravyZasahu.h"
 #include "programs/Quarnex15/opravy/OpravyZasob.h"
@@ -9,16 +10,8 @@
 
 namespace {
 
+using namespace adaptery_oprav;
 using K = TKontextOprav;
-
-template <void (*F)(TOddeleni &)> void Jen(TOddeleni &o, K &)
-{
-    F(o);
-}
-template <void (*F)(TOddeleni &, THlaseniOprav *)> void SHlasenim(TOddeleni &o, K &k)
-{
-    F(o, &k.Hlaseni);
-}
 
 void NavrhniProbirkyVsude(TOddeleni &o, K &)
 {
