@@ -156,7 +156,7 @@ TEST_F(HlavniOkno, OnlyTheEntriesWhoseCommandsExistAreEnabled)
         if (polozka.Druh != TDruhPolozky::Podmenu && Akce(polozka.Jmeno).isEnabled())
             povolene.append(QString::fromLatin1(polozka.Jmeno));
     EXPECT_EQ(povolene, (QStringList{"Tabulka11", "Volitelnanastaveni1", "DataPlochovaTabulka", "ZrusitPracovniSoubory",
-                                     "NahledTabulky6", "PloTabPlochyLeva", "PloTabPlochyPrava", "PloTabPlochySumar",
+                                     "NahledTabulky0", "NahledTabulky1", "NahledTabulky6", "NahledEtatu", "PloTabPlochyLeva", "PloTabPlochyPrava", "PloTabPlochySumar",
                                      "PloTabVymeryLeva", "PloTabVymeryPrava", "PloTabVymerySumar", "NahledRekap",
                                      "NastaveniTiskarny", "Verze1", "TezebniProcenta", "Konec1"}));
     mOkno.Ovladac().NastavPrikaz(QStringLiteral("NahledTabulky2"), [] {});
