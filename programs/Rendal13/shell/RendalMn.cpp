@@ -5,6 +5,7 @@
 #include "programs/Rendal13/sestavy/Rekap.h"
 #include "programs/Rendal13/sestavy/Tabulka6.h"
 #include "programs/Rendal13/shell/HlavniMenu.h"
+#include "programs/Rendal13/tabulky/DataTabulky1.h"
 #include "programs/Rendal13/tabulky/OknoEtatu.h"
 #include "programs/Rendal13/tabulky/RendalTez.h"
 #include "programs/Rendal13/tabulky/Tabulka0.h"
@@ -67,6 +68,7 @@ void TRendalMn::PripojPrikazy()
     const auto lhc = [this] { return mCelek ? &mCelek->LHC() : nullptr; };
     NastavPrikaz(QStringLiteral("NahledTabulky0"), [this, lhc] { (void)NahledTabulky0(mKontext, lhc()); });
     NastavPrikaz(QStringLiteral("NahledTabulky1"), [this, lhc] { (void)NahledTabulky1(mKontext, lhc()); });
+    NastavPrikaz(QStringLiteral("DataTabulky1"), [this] { (void)OtevriDataTabulky1(mKontext); });
     NastavPrikaz(QStringLiteral("NahledEtatu"), [this] { (void)NahledEtatu(mKontext, mCelek.get()); });
     NastavPrikaz(QStringLiteral("NahledTabulky6"), [this] { (void)NahledTabulky6(mKontext); });
     NastavPrikaz(QStringLiteral("NahledRekap"), [this] { (void)NahledRekap(mKontext); });

@@ -4,6 +4,7 @@
 
 #include "programs/Rendal13/nastaveni/Kategorie.h"
 #include "programs/Rendal13/shell/URendalMn.h"
+#include "programs/Rendal13/tabulky/DataTabulky1.h"
 #include "programs/Rendal13/tabulky/NahledStranky.h"
 #include "programs/Rendal13/tabulky/RendalTez.h"
 #include "programs/Rendal13/tabulky/Tabulka0.h"
@@ -28,6 +29,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTableView>
 
 #include <gtest/gtest.h>
 
@@ -179,6 +181,33 @@ TEST_F(StrankyVzorku, TheMaximumFellingsDialogRefusesANonIntegerAndWritesTheSums
     EXPECT_EQ(PoleLHC(QStringLiteral("ETAT")), QStringLiteral("850"));
     EXPECT_EQ(PoleLHC(QStringLiteral("ETAT_TVYB")), QStringLiteral("50"));
     delete dialog.data();
+}
+
+TEST_F(StrankyVzorku, Table1sGridShowsTheStandedCategoriesAndEditsTheWorkTable)
+{
+    ASSERT_TRUE(mNacteno);
+    Akce("DataTabulky1").trigger();
+    auto *mrizka = dynamic_cast<TFRendal1D *>(mOkno.Ovladac().Kontext().Formular(QStringLiteral("TFRendal1D")));
+    ASSERT_TRUE(mrizka);
+    EXPECT_EQ(mrizka->windowTitle(), QStringLiteral("LHC Horní Ves – ukázkový celek"));
+    QAbstractItemModel &model = *mrizka->Mrizka().model();
+    ASSERT_GT(model.rowCount(), 0);
+    EXPECT_LT(model.rowCount(), 17) << "only the categories with a stand area";
+    int plocha = -1;
+    for (int sloupec = 0; sloupec < model.columnCount(); ++sloupec)
+        if (model.headerData(sloupec, Qt::Horizontal, Qt::DisplayRole).toString() == QStringLiteral("Zal_hol"))
+            plocha = sloupec;
+    ASSERT_GE(plocha, 0);
+    EXPECT_FALSE(mrizka->Mrizka().isColumnHidden(plocha));
+    ASSERT_TRUE(model.setData(model.index(0, plocha), 12.5, Qt::EditRole));
+    mrizka->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    platform::data::Database pracovni(QStringLiteral("cteni"), QDir(mVzorek.Data()).filePath(QStringLiteral("Tabulky")));
+    const std::unique_ptr<platform::data::Table> tabulka = pracovni.openTable(QStringLiteral("TABULKA1.DB"));
+    for (tabulka->first(); !tabulka->eof() && tabulka->asFloat(u"Plocha") <= 0; tabulka->next()) {
+    }
+    ASSERT_FALSE(tabulka->eof());
+    EXPECT_EQ(tabulka->asFloat(u"Zal_hol"), 12.5) << "the edit is in the work table";
 }
 
 TEST_F(StrankyVzorku, WorkTablesOfAnotherUnitOpenNoPage)
