@@ -5,12 +5,15 @@
 #include "programs/Rendal13/sestavy/Rekap.h"
 #include "programs/Rendal13/sestavy/Tabulka6.h"
 #include "programs/Rendal13/shell/HlavniMenu.h"
+#include "programs/Rendal13/tabulky/DataTabulky1.h"
+#include "programs/Rendal13/tabulky/OknoEtatu.h"
+#include "programs/Rendal13/tabulky/RendalTez.h"
+#include "programs/Rendal13/tabulky/Tabulka0.h"
+#include "programs/Rendal13/tabulky/Tabulka1.h"
 
 #include "forest/database/ovr98/Sp_ovr98.h"
 #include "forest/model/lesodd/E_LesOdd.h"
-#include "forest/ui/nastroje/NastaveniUkladani.h"
 #include "forest/ui/nastroje/OtevreniCelku.h"
-#include "forest/ui/nastroje/Sdileni.h"
 #include "forest/unit/celek/E_lesCel.h"
 #include "framework/utils/AppPaths.h"
 #include "platform/canvas/PrintDialogs.h"
@@ -36,11 +39,7 @@ void ZapisUkazateleLHC(TLesniCelek &celek, const TUkazateleLHC &u)
     for (const auto &[jmeno, hodnota] : cela)
         lhc.SetPropertyAsInteger(QString::fromLatin1(jmeno), hodnota);
     lhc.SetPropertyAsString(QStringLiteral("MVYCH_DO40"), QString::number(u.MVYCH_DO40, 'g', 17));
-    const auto zapis = [&] { celek.UlozLHC(); };
-    const TNastaveniUkladani &nastaveni = NastaveniUkladani();
-    if (!nastaveni.KontrolovatSdileni())
-        zapis();
-    else if (!ZapisPodSdilenim(celek.adresarObecnychDatLHP(), nastaveni.JmenoProSdileni, zapis))
+    if (!UlozHlavickuPodSdilenim(celek))
         platform::ui::interaction().message(
             QStringLiteral("Ukazatele výpočtu nebyly zapsány do údajů LHC, na datech pracuje jiný uživatel."));
 }
@@ -66,6 +65,11 @@ void TRendalMn::PripojPrikazy()
     NastavPrikaz(QStringLiteral("NastaveniTiskarny"), [] { (void)platform::canvas::ExecutePrinterSetup(); });
     NastavPrikaz(QStringLiteral("Verze1"), [this] { SpustVerzi(mKontext, ApplicationFilePath()); });
     NastavPrikaz(QStringLiteral("TezebniProcenta"), [this] { SpustJamolt(mKontext, ApplicationFilePath()); });
+    const auto lhc = [this] { return mCelek ? &mCelek->LHC() : nullptr; };
+    NastavPrikaz(QStringLiteral("NahledTabulky0"), [this, lhc] { (void)NahledTabulky0(mKontext, lhc()); });
+    NastavPrikaz(QStringLiteral("NahledTabulky1"), [this, lhc] { (void)NahledTabulky1(mKontext, lhc()); });
+    NastavPrikaz(QStringLiteral("DataTabulky1"), [this] { (void)OtevriDataTabulky1(mKontext); });
+    NastavPrikaz(QStringLiteral("NahledEtatu"), [this] { (void)NahledEtatu(mKontext, mCelek.get()); });
     NastavPrikaz(QStringLiteral("NahledTabulky6"), [this] { (void)NahledTabulky6(mKontext); });
     NastavPrikaz(QStringLiteral("NahledRekap"), [this] { (void)NahledRekap(mKontext); });
     // Each item of the two area-table submenus opens its page in the

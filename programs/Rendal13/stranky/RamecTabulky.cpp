@@ -1,6 +1,7 @@
 #include "programs/Rendal13/stranky/RamecTabulky.h"
 
 #include "programs/Rendal13/nastaveni/RendalGlo.h"
+#include "programs/Rendal13/stranky/RCanvas.h"
 
 #include "platform/canvas/Canvas.h"
 #include "platform/text/Rounding.h"
@@ -25,18 +26,34 @@ TKresleniTabulky::TKresleniTabulky(platform::canvas::Canvas &canvas, const TMira
 {
 }
 
+TKresleniTabulky::TKresleniTabulky(TRCanvas &otocene, platform::canvas::Canvas &canvas, const TMiraStranky &mira)
+    : mOtocene(&otocene), mPlatno(canvas), mMira(mira)
+{
+}
+
 void TKresleniTabulky::Text(double x, double y, const QString &text)
 {
-    mPlatno.textOut(mMira.XZnaky(x), mMira.YRadky(y), text);
+    if (mOtocene)
+        mOtocene->TextOut(mMira.XZnaky(x), mMira.YRadky(y), text);
+    else
+        mPlatno.textOut(mMira.XZnaky(x), mMira.YRadky(y), text);
 }
 
 void TKresleniTabulky::TextVpravo(double x, double y, const QString &text)
 {
-    mPlatno.textOut(mMira.XZnaky(x) - mPlatno.textWidth(text), mMira.YRadky(y), text);
+    const int vlevo = mMira.XZnaky(x) - mPlatno.textWidth(text);
+    if (mOtocene)
+        mOtocene->TextOut(vlevo, mMira.YRadky(y), text);
+    else
+        mPlatno.textOut(vlevo, mMira.YRadky(y), text);
 }
 
 void TKresleniTabulky::TextOtoceny(double x, double y, const QString &text)
 {
+    if (mOtocene) {
+        mOtocene->TextOutNatoceny(mMira.XZnaky(x), mMira.YRadky(y), 900, text);
+        return;
+    }
     const int uhel = mPlatno.font().angle;
     mPlatno.setFontAngle(900);
     Text(x, y, text);
@@ -64,6 +81,21 @@ void TKresleniTabulky::Pero(TPeroTabulky pero)
 
 void TKresleniTabulky::Cara(double x1, double y1, double x2, double y2)
 {
-    mPlatno.moveTo(mMira.XZnaky(x1), mMira.YRadky(y1));
-    mPlatno.lineTo(mMira.XZnaky(x2), mMira.YRadky(y2));
+    Lomena({{x1, y1}, {x2, y2}});
+}
+
+void TKresleniTabulky::Lomena(const QList<QPointF> &body)
+{
+    QList<QPointF> zarizeni;
+    for (const QPointF &bod : body)
+        zarizeni.append(QPointF(mMira.XZnaky(bod.x()), mMira.YRadky(bod.y())));
+    if (mOtocene) {
+        mOtocene->MoveTo(zarizeni.front().x(), zarizeni.front().y());
+        for (qsizetype i = 1; i < zarizeni.size(); ++i)
+            mOtocene->LineTo(zarizeni.at(i).x(), zarizeni.at(i).y());
+        return;
+    }
+    mPlatno.moveTo(int(zarizeni.front().x()), int(zarizeni.front().y()));
+    for (qsizetype i = 1; i < zarizeni.size(); ++i)
+        mPlatno.lineTo(int(zarizeni.at(i).x()), int(zarizeni.at(i).y()));
 }

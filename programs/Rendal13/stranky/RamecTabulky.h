@@ -3,9 +3,12 @@
 #include "programs/Rendal13/nastaveni/VypocteneLHC.h"
 #include "programs/Rendal13/stranky/MiraStranky.h"
 
+#include <QList>
+#include <QPointF>
 #include <QString>
 
 class RendalContext;
+class TRCanvas;
 
 namespace platform::canvas {
 class Canvas;
@@ -48,11 +51,13 @@ enum class TPeroTabulky {
 
 /// Draws a table page in columns and lines of its measure: texts by their
 /// top-left corner, right-aligned texts by their right edge, texts reading
-/// upwards, lines with the pens of the tables.
+/// upwards, lines with the pens of the tables. Drawn through a turned
+/// canvas, the whole page turns with it.
 class TKresleniTabulky
 {
 public:
     TKresleniTabulky(platform::canvas::Canvas &canvas, const TMiraStranky &mira);
+    TKresleniTabulky(TRCanvas &otocene, platform::canvas::Canvas &canvas, const TMiraStranky &mira);
 
     [[nodiscard]] platform::canvas::Canvas &Platno() const { return mPlatno; }
     [[nodiscard]] const TMiraStranky &Mira() const { return mMira; }
@@ -64,8 +69,11 @@ public:
     void TextOtoceny(double x, double y, const QString &text);
     void Pero(TPeroTabulky pero);
     void Cara(double x1, double y1, double x2, double y2);
+    /// The open polyline through the points (column, line).
+    void Lomena(const QList<QPointF> &body);
 
 private:
+    TRCanvas *mOtocene = nullptr;
     platform::canvas::Canvas &mPlatno;
     const TMiraStranky &mMira;
 };

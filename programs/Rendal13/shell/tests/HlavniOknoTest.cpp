@@ -155,8 +155,9 @@ TEST_F(HlavniOkno, OnlyTheEntriesWhoseCommandsExistAreEnabled)
     for (const TPolozkaMenu &polozka : PolozkyMenu())
         if (polozka.Druh != TDruhPolozky::Podmenu && Akce(polozka.Jmeno).isEnabled())
             povolene.append(QString::fromLatin1(polozka.Jmeno));
-    EXPECT_EQ(povolene, (QStringList{"Tabulka11", "Volitelnanastaveni1", "DataPlochovaTabulka", "ZrusitPracovniSoubory",
-                                     "NahledTabulky6", "PloTabPlochyLeva", "PloTabPlochyPrava", "PloTabPlochySumar",
+    EXPECT_EQ(povolene, (QStringList{"Tabulka11", "Volitelnanastaveni1", "DataTabulky1", "DataPlochovaTabulka",
+                                     "ZrusitPracovniSoubory", "NahledTabulky0", "NahledTabulky1", "NahledTabulky6",
+                                     "NahledEtatu", "PloTabPlochyLeva", "PloTabPlochyPrava", "PloTabPlochySumar",
                                      "PloTabVymeryLeva", "PloTabVymeryPrava", "PloTabVymerySumar", "PloTabSirkaPlochy",
                                      "PloTabSirkaVymery", "NahledRekap",
                                      "NastaveniTiskarny", "Verze1", "TezebniProcenta", "Konec1"}));
