@@ -1,5 +1,6 @@
 #include "programs/Rendal13/shell/RendalMn.h"
 
+#include "programs/Rendal13/dokumenty/SestavyRTF.h"
 #include "programs/Rendal13/nastaveni/Kategorie.h"
 #include "programs/Rendal13/sestavy/Rekap.h"
 #include "programs/Rendal13/sestavy/Tabulka6.h"
@@ -47,8 +48,21 @@ void ZapisUkazateleLHC(TLesniCelek &celek, const TUkazateleLHC &u)
 } // namespace
 
 TRendalMn::TRendalMn()
+    : mTabulkyXlsx([this] { return mKontext.PracovniSlozka; },
+                   [this] {
+                       std::array<double, 3> etat{};
+                       if (mCelek) {
+                           TLHC &lhc = mCelek->LHC();
+                           etat = {double(lhc.GetPropertyAsInteger(QStringLiteral("ETAT"))),
+                                   double(lhc.GetPropertyAsInteger(QStringLiteral("ETAT_TO"))),
+                                   double(lhc.GetPropertyAsInteger(QStringLiteral("ETAT_TV")))};
+                       }
+                       return etat;
+                   })
 {
     PripojPrikazy();
+    mVypocet.NastavSesity(&mTabulkyXlsx);
+    mVypocet.NastavSestavyRTF([this](const TUdajeSeznamu &lhc) { UlozSestavyRTF(mKontext, lhc); });
     mVypocet.NastavZapisHlavicky([this](const TUkazateleLHC &u) {
         if (mCelek)
             ZapisUkazateleLHC(*mCelek, u);

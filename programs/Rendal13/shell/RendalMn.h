@@ -1,5 +1,6 @@
 #pragma once
 
+#include "programs/Rendal13/dokumenty/TabulkyXlsx.h"
 #include "programs/Rendal13/nastaveni/RendalGlo.h"
 #include "programs/Rendal13/vypocet/Vypocet.h"
 
@@ -84,6 +85,7 @@ private:
     RendalContext mKontext;
     std::unique_ptr<TLesniCelek> mCelek;
     TVypocet mVypocet{mKontext};
+    TTabulkyXlsx mTabulkyXlsx;
     QHash<QString, TPrikaz> mPrikazy;
     bool mUkonceno = false;
 };
