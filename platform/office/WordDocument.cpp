@@ -186,9 +186,17 @@ WordDocument::~WordDocument() = default;
 
 std::unique_ptr<WordDocument> WordDocument::open(const QString &path)
 {
+    // Only macro-free documents and templates are filled: a .docm, or any
+    // file that carries a VBA project, is refused before it is read further.
+    if (path.endsWith(QStringLiteral(".docm"), Qt::CaseInsensitive)
+        || path.endsWith(QStringLiteral(".dotm"), Qt::CaseInsensitive))
+        throw OfficeError(QStringLiteral("Soubor %1 je dokument s makry, program ho nepoužije.").arg(path));
     auto d = std::make_unique<Private>();
     d->path = path;
     d->members = readZip(path);
+    for (const auto &member : d->members)
+        if (member.first.contains(QStringLiteral("vbaProject"), Qt::CaseInsensitive))
+            throw OfficeError(QStringLiteral("Soubor %1 obsahuje makra (vbaProject), program ho nepoužije.").arg(path));
     bool found = false;
     const QByteArray xml = zipMember(d->members, QString::fromLatin1(kDocumentPart), &found);
     if (!found)
@@ -316,6 +324,16 @@ void WordDocument::appendPageBreak()
 {
     pugi::xml_document scratch;
     scratch.append_child("w:p").append_child("w:r").append_child("w:br").append_attribute("w:type") = "page";
+    d->insertAtEnd(scratch.first_child());
+}
+
+void WordDocument::appendSectionBreak()
+{
+    // A paragraph whose own section properties end a section that the next
+    // one follows on a new page.
+    pugi::xml_document scratch;
+    scratch.append_child("w:p").append_child("w:pPr").append_child("w:sectPr").append_child("w:type").append_attribute(
+        "w:val") = "nextPage";
     d->insertAtEnd(scratch.first_child());
 }
 
