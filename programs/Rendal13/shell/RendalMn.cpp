@@ -81,6 +81,9 @@ void TRendalMn::PripojPrikazy()
     NastavPrikaz(QStringLiteral("TezebniProcenta"), [this] { SpustJamolt(mKontext, ApplicationFilePath()); });
     NastavPrikaz(QStringLiteral("NahledTabulky6"), [this] { (void)NahledTabulky6(mKontext); });
     NastavPrikaz(QStringLiteral("NahledRekap"), [this] { (void)NahledRekap(mKontext); });
+    NastavPrikaz(QStringLiteral("DokumentyWord"), [this] {
+        mDokumentyWord.VytvorDokumenty(NactiNastaveniWordu(mKontext.SouborRendalIni()));
+    });
     NastavPrikaz(QStringLiteral("Tabulka11"), [this] {
         if (!mCelek)
             return;
@@ -161,7 +164,7 @@ bool TRendalMn::JePovolena(const TPolozkaMenu &polozka) const
 {
     switch (polozka.Druh) {
     case TDruhPolozky::Prikaz:
-        return !mVypocet.Probiha() && mPrikazy.contains(QString::fromLatin1(polozka.Jmeno));
+        return !mVypocet.Probiha() && !mDokumentyWord.Probiha() && mPrikazy.contains(QString::fromLatin1(polozka.Jmeno));
     case TDruhPolozky::Zaskrtavaci:
     case TDruhPolozky::Prazdna:
         return true;

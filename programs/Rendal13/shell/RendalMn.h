@@ -1,5 +1,6 @@
 #pragma once
 
+#include "programs/Rendal13/dokumenty/DokumentyWord.h"
 #include "programs/Rendal13/dokumenty/TabulkyXlsx.h"
 #include "programs/Rendal13/nastaveni/RendalGlo.h"
 #include "programs/Rendal13/vypocet/Vypocet.h"
@@ -53,6 +54,8 @@ public:
     [[nodiscard]] TLesniCelek &Celek() const { return *mCelek; }
     [[nodiscard]] RendalContext &Kontext() { return mKontext; }
     [[nodiscard]] const RendalContext &Kontext() const { return mKontext; }
+    /// The Word documents: their writers, their run and its choice.
+    [[nodiscard]] TDokumentyWord &DokumentyWord() { return mDokumentyWord; }
 
     /// "Osnova": a new state is written into the unit header.
     void SetOsnova(bool osnova);
@@ -70,7 +73,7 @@ public:
     void NastavPrikaz(const QString &jmeno, TPrikaz prikaz);
     /// Whether the entry does something (a command attached, a check mark,
     /// an empty entry); submenus do nothing themselves, and no command runs
-    /// while the computation does.
+    /// while the computation or the Word documents do.
     [[nodiscard]] bool JePovolena(const TPolozkaMenu &polozka) const;
     /// Runs the entry's command; nothing for an entry without one.
     void Spust(const TPolozkaMenu &polozka);
@@ -86,6 +89,7 @@ private:
     std::unique_ptr<TLesniCelek> mCelek;
     TVypocet mVypocet{mKontext};
     TTabulkyXlsx mTabulkyXlsx;
+    TDokumentyWord mDokumentyWord{mKontext};
     QHash<QString, TPrikaz> mPrikazy;
     bool mUkonceno = false;
 };

@@ -160,8 +160,8 @@ TEST_F(HlavniOkno, OnlyTheEntriesWhoseCommandsExistAreEnabled)
         if (polozka.Druh != TDruhPolozky::Podmenu && Akce(polozka.Jmeno).isEnabled())
             povolene.append(QString::fromLatin1(polozka.Jmeno));
     EXPECT_EQ(povolene, (QStringList{"Tabulka11", "Volitelnanastaveni1", "DataPlochovaTabulka", "ZrusitPracovniSoubory",
-                                     "NahledTabulky6", "NahledRekap", "NastaveniTiskarny", "Verze1", "TezebniProcenta",
-                                     "Konec1"}));
+                                     "NahledTabulky6", "NahledRekap", "NastaveniTiskarny", "DokumentyWord",
+                                     "NastaveniWordu", "Verze1", "TezebniProcenta", "Konec1"}));
     mOkno.Ovladac().NastavPrikaz(QStringLiteral("NahledTabulky2"), [] {});
     mOkno.ObnovMenu();
     EXPECT_TRUE(Akce("NahledTabulky2").isEnabled());
@@ -403,6 +403,35 @@ TEST_F(HlavniOkno, TheComputationOnTheSampleWritesTheTableWorkbooksAndTheRtfList
     ASSERT_GT(ocekavane.size(), 6) << "the sample has a storey below its share";
     const QStringList prevedene = radky(PrevodLibreOffice(Pracovni(QStringLiteral("SMelDr.rtf")), Txt).split(u'\n'));
     EXPECT_EQ(prevedene, ocekavane);
+}
+
+// While the Word documents are written no other command runs, and a second
+// "Dokumenty Word" does nothing.
+TEST_F(HlavniOkno, TheWordDocumentsRunAloneAfterTheComputation)
+{
+    ASSERT_TRUE(mNacteno);
+    TRendalMn &ovladac = mOkno.Ovladac();
+    const auto polozka = [](const char *jmeno) {
+        for (const TPolozkaMenu &p : PolozkyMenu())
+            if (QLatin1String(p.Jmeno) == QLatin1String(jmeno))
+                return p;
+        return TPolozkaMenu{};
+    };
+    int zapisu = 0;
+    QList<bool> povoleno;
+    ovladac.DokumentyWord().Registruj(0, [&] {
+        ++zapisu;
+        povoleno << ovladac.JePovolena(polozka("Tabulka11")) << ovladac.JePovolena(polozka("DokumentyWord"));
+        ovladac.Spust(polozka("DokumentyWord"));
+    });
+    Akce("DokumentyWord").trigger();
+    EXPECT_EQ(zapisu, 0) << "not before a computation";
+    EXPECT_EQ(mVzorek.mUi->texts({Kind::Message}).value(0), QStringLiteral("Dosud nebyl proveden výpočet !!!"));
+    Akce("Tabulka11").trigger();
+    Akce("DokumentyWord").trigger();
+    EXPECT_EQ(zapisu, 1);
+    EXPECT_EQ(povoleno, (QList<bool>{false, false}));
+    EXPECT_TRUE(ovladac.JePovolena(polozka("Tabulka11")));
 }
 
 TEST_F(HlavniOkno, AfterTheComputationTable6AndTheRecapitulationPreviewAndPrint)
