@@ -320,6 +320,17 @@ void WordDocument::deleteRow(int table, int row)
     tr.parent().remove_child(tr);
 }
 
+void WordDocument::insertRowsAbove(int table, int row, int count)
+{
+    pugi::xml_node tr = d->row(table, row);
+    for (int i = 0; i < count; ++i) {
+        pugi::xml_node copy = tr.parent().insert_copy_before(tr, tr);
+        // The copy keeps the row's format; its texts go.
+        for (const pugi::xpath_node &text : copy.select_nodes(".//*[local-name()='t']"))
+            text.node().text().set("");
+    }
+}
+
 void WordDocument::appendPageBreak()
 {
     pugi::xml_document scratch;

@@ -40,6 +40,9 @@ public:
     /// (character 7) is dropped. Throws OfficeError for a missing cell.
     void setCellText(int table, int row, int column, const QString &text);
     void deleteRow(int table, int row);
+    /// Inserts `count` rows above the row, each a copy of it (its format,
+    /// its cells) with the texts emptied. Throws OfficeError for a missing row.
+    void insertRowsAbove(int table, int row, int count);
     /// A page break after the present content.
     void appendPageBreak();
     /// A next-page section break after the present content.

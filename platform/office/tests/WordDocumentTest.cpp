@@ -67,6 +67,22 @@ TEST(WordDocument, ASectionBreakStartsTheNextPartOnANewPage)
     EXPECT_TRUE(xml.endsWith("</w:sectPr></w:body></w:document>")) << "the document's own section stays last";
 }
 
+TEST(WordDocument, RowsInsertedAboveARowCopyItsCellsWithoutTheirTexts)
+{
+    auto document = tabulka();
+    document->setCellText(1, 2, 1, QStringLiteral("12"));
+    document->insertRowsAbove(1, 2, 3);
+    ASSERT_EQ(document->rowCount(1), 5);
+    for (int row = 2; row <= 4; ++row)
+        for (int column = 1; column <= 3; ++column)
+            EXPECT_EQ(document->cellText(1, row, column), QString()) << row << "," << column;
+    EXPECT_EQ(document->cellText(1, 5, 1), QStringLiteral("12"));
+    EXPECT_EQ(document->cellText(1, 1, 2), QStringLiteral("Por"));
+    document->setCellText(1, 3, 3, QStringLiteral("4,5"));
+    EXPECT_EQ(document->cellText(1, 3, 3), QStringLiteral("4,5"));
+    EXPECT_THROW(document->insertRowsAbove(1, 6, 1), OfficeError);
+}
+
 // A template that could run macros is never filled: refused by name.
 TEST(WordDocument, FilesWithMacrosAreRefusedNamingThem)
 {
