@@ -1,8 +1,10 @@
 #include "programs/Rendal13/shell/RendalMn.h"
 
 #include "programs/Rendal13/dokumenty/SestavyRTF.h"
+#include "programs/Rendal13/dokumenty/WordTabulka1.h"
 #include "programs/Rendal13/nastaveni/Kategorie.h"
 #include "programs/Rendal13/sestavy/Rekap.h"
+#include "programs/Rendal13/sestavy/SestavyRendalu.h"
 #include "programs/Rendal13/sestavy/Tabulka6.h"
 #include "programs/Rendal13/shell/HlavniMenu.h"
 
@@ -48,25 +50,28 @@ void ZapisUkazateleLHC(TLesniCelek &celek, const TUkazateleLHC &u)
 } // namespace
 
 TRendalMn::TRendalMn()
-    : mTabulkyXlsx([this] { return mKontext.PracovniSlozka; },
-                   [this] {
-                       std::array<double, 3> etat{};
-                       if (mCelek) {
-                           TLHC &lhc = mCelek->LHC();
-                           etat = {double(lhc.GetPropertyAsInteger(QStringLiteral("ETAT"))),
-                                   double(lhc.GetPropertyAsInteger(QStringLiteral("ETAT_TO"))),
-                                   double(lhc.GetPropertyAsInteger(QStringLiteral("ETAT_TV")))};
-                       }
-                       return etat;
-                   })
+    : mTabulkyXlsx([this] { return mKontext.PracovniSlozka; }, [this] { return EtatLHC(); })
 {
     PripojPrikazy();
     mVypocet.NastavSesity(&mTabulkyXlsx);
     mVypocet.NastavSestavyRTF([this](const TUdajeSeznamu &lhc) { UlozSestavyRTF(mKontext, lhc); });
+    const auto tabulka1 = [this] { return RadkyPracovniTabulky(mKontext, QStringLiteral("TABULKA1.DB"), {}); };
+    mDokumentyWord.Registruj(0, [this, tabulka1] { ZapisTabulku0(mKontext, tabulka1(), EtatLHC()); });
+    mDokumentyWord.Registruj(1, [this, tabulka1] { ZapisTabulku1(mKontext, tabulka1(), EtatLHC()); });
     mVypocet.NastavZapisHlavicky([this](const TUkazateleLHC &u) {
         if (mCelek)
             ZapisUkazateleLHC(*mCelek, u);
     });
+}
+
+std::array<double, 3> TRendalMn::EtatLHC() const
+{
+    if (!mCelek)
+        return {};
+    TLHC &lhc = mCelek->LHC();
+    return {double(lhc.GetPropertyAsInteger(QStringLiteral("ETAT"))),
+            double(lhc.GetPropertyAsInteger(QStringLiteral("ETAT_TO"))),
+            double(lhc.GetPropertyAsInteger(QStringLiteral("ETAT_TV")))};
 }
 
 TRendalMn::~TRendalMn()

@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QString>
 
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -84,6 +85,8 @@ public:
 
 private:
     void PripojPrikazy();
+    /// ETAT, ETAT_TO and ETAT_TV of the loaded unit's header (zeros without one).
+    [[nodiscard]] std::array<double, 3> EtatLHC() const;
 
     RendalContext mKontext;
     std::unique_ptr<TLesniCelek> mCelek;

@@ -20,8 +20,10 @@
 #include "platform/data/Database.h"
 #include "platform/data/Table.h"
 #include "platform/office/Rtf.h"
+#include "platform/office/WordDocument.h"
 #include "platform/office/Workbook.h"
 #include "platform/office/Xlsx.h"
+#include "platform/text/CzechFormat.h"
 #include "platform/text/IniFile.h"
 #include "platform/ui/qt/tests/WindowShots.h"
 
@@ -403,6 +405,25 @@ TEST_F(HlavniOkno, TheComputationOnTheSampleWritesTheTableWorkbooksAndTheRtfList
     ASSERT_GT(ocekavane.size(), 6) << "the sample has a storey below its share";
     const QStringList prevedene = radky(PrevodLibreOffice(Pracovni(QStringLiteral("SMelDr.rtf")), Txt).split(u'\n'));
     EXPECT_EQ(prevedene, ocekavane);
+}
+
+TEST_F(HlavniOkno, AfterTheComputationTheTitlePageAndTable1AreWrittenFromTheirTemplates)
+{
+    ASSERT_TRUE(mNacteno);
+    Akce("Tabulka11").trigger();
+    Akce("DokumentyWord").trigger();
+    EXPECT_EQ(mVzorek.mUi->texts({Kind::Error, Kind::Message}), QStringList());
+    platform::data::Database pracovni(QStringLiteral("cteni"), Pracovni(QString()));
+    const std::unique_ptr<platform::data::Table> t = pracovni.openTable(QStringLiteral("TABULKA1.DB"));
+    double celkem = 0;
+    for (t->first(); !t->eof(); t->next())
+        if (t->asString(u"Kateg").trimmed() == u"Cel")
+            celkem = t->asFloat(u"Plocha");
+    ASSERT_GT(celkem, 0);
+    const auto tabulka1 = platform::office::WordDocument::open(Pracovni(QStringLiteral("Tabulka1.docx")));
+    EXPECT_EQ(tabulka1->cellText(3, 23, 3), platform::text::formatNumber(celkem, 2));
+    const auto titulni = platform::office::WordDocument::open(Pracovni(QStringLiteral("Tabulka0.docx")));
+    EXPECT_EQ(titulni->cellText(1, 1, 2), mOkno.Ovladac().Kontext().NazevLHC.trimmed());
 }
 
 // While the Word documents are written no other command runs, and a second
