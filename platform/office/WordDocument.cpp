@@ -186,9 +186,17 @@ WordDocument::~WordDocument() = default;
 
 std::unique_ptr<WordDocument> WordDocument::open(const QString &path)
 {
+    // Only macro-free documents and templates are filled: a .docm, or any
+    // file that carries a VBA project, is refused before it is read further.
+    if (path.endsWith(QStringLiteral(".docm"), Qt::CaseInsensitive)
+        || path.endsWith(QStringLiteral(".dotm"), Qt::CaseInsensitive))
+        throw OfficeError(QStringLiteral("Soubor %1 je dokument s makry, program ho nepoužije.").arg(path));
     auto d = std::make_unique<Private>();
     d->path = path;
     d->members = readZip(path);
+    for (const auto &member : d->members)
+        if (member.first.contains(QStringLiteral("vbaProject"), Qt::CaseInsensitive))
+            throw OfficeError(QStringLiteral("Soubor %1 obsahuje makra (vbaProject), program ho nepoužije.").arg(path));
     bool found = false;
     const QByteArray xml = zipMember(d->members, QString::fromLatin1(kDocumentPart), &found);
     if (!found)
@@ -312,10 +320,31 @@ void WordDocument::deleteRow(int table, int row)
     tr.parent().remove_child(tr);
 }
 
+void WordDocument::insertRowsAbove(int table, int row, int count)
+{
+    pugi::xml_node tr = d->row(table, row);
+    for (int i = 0; i < count; ++i) {
+        pugi::xml_node copy = tr.parent().insert_copy_before(tr, tr);
+        // The copy keeps the row's format; its texts go.
+        for (const pugi::xpath_node &text : copy.select_nodes(".//*[local-name()='t']"))
+            text.node().text().set("");
+    }
+}
+
 void WordDocument::appendPageBreak()
 {
     pugi::xml_document scratch;
     scratch.append_child("w:p").append_child("w:r").append_child("w:br").append_attribute("w:type") = "page";
+    d->insertAtEnd(scratch.first_child());
+}
+
+void WordDocument::appendSectionBreak()
+{
+    // A paragraph whose own section properties end a section that the next
+    // one follows on a new page.
+    pugi::xml_document scratch;
+    scratch.append_child("w:p").append_child("w:pPr").append_child("w:sectPr").append_child("w:type").append_attribute(
+        "w:val") = "nextPage";
     d->insertAtEnd(scratch.first_child());
 }
 

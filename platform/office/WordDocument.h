@@ -15,7 +15,9 @@ namespace platform::office {
 class WordDocument
 {
 public:
-    /// Reads a document or template; throws OfficeError naming the file.
+    /// Reads a document or template; throws OfficeError naming the file, also
+    /// for a file with macros (.docm, .dotm, or a vbaProject part), which is
+    /// never used.
     [[nodiscard]] static std::unique_ptr<WordDocument> open(const QString &path);
     /// A document from a template description (for the build):
     ///
@@ -38,8 +40,13 @@ public:
     /// (character 7) is dropped. Throws OfficeError for a missing cell.
     void setCellText(int table, int row, int column, const QString &text);
     void deleteRow(int table, int row);
+    /// Inserts `count` rows above the row, each a copy of it (its format,
+    /// its cells) with the texts emptied. Throws OfficeError for a missing row.
+    void insertRowsAbove(int table, int row, int count);
     /// A page break after the present content.
     void appendPageBreak();
+    /// A next-page section break after the present content.
+    void appendSectionBreak();
     /// The content of another document after the present one.
     void appendDocument(const WordDocument &other);
     /// The text in document order: paragraphs end with "\n", cells with "\t"

@@ -135,6 +135,18 @@ void Worksheet::setFormulaKeepingValue(int row, int column, const QString &formu
     rowForWrite(row).mayHoldFormulas = true;
 }
 
+void Worksheet::setFormula(int row, int column, const QString &formula, double result)
+{
+    Cell value;
+    value.kind = CellKind::Number;
+    value.number = result;
+    const std::uint32_t index = mBook->addFormulaValue(value, true);
+    Cell &c = cellForWrite(row, column);
+    c.kind = CellKind::Formula;
+    c.formula = {mBook->internText(formula), index};
+    rowForWrite(row).mayHoldFormulas = true;
+}
+
 void Worksheet::putCell(int row, const Cell &cell)
 {
     cellForWrite(row, cell.column) = cell;
@@ -618,9 +630,10 @@ std::uint32_t Workbook::addRichText(const RichText &text)
     return std::uint32_t(mRichTexts.size() - 1);
 }
 
-std::uint32_t Workbook::addFormulaValue(const Cell &value)
+std::uint32_t Workbook::addFormulaValue(const Cell &value, bool saved)
 {
     mFormulaValues.push_back(value);
+    mSavedFormulaValues.push_back(saved);
     return std::uint32_t(mFormulaValues.size());
 }
 

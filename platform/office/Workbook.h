@@ -122,6 +122,9 @@ public:
     /// formula had when its workbook was saved (none when the cell is empty):
     /// a reader's formula cell with its stored result.
     void setFormulaKeepingValue(int row, int column, const QString &formula);
+    /// A formula with the result it has now, which saving stores beside it
+    /// for readers that show stored results without recalculating.
+    void setFormula(int row, int column, const QString &formula, double result);
     void setRichText(int row, int column, const RichText &text);
     void setBoolean(int row, int column, bool value);
     void setError(int row, int column, const QString &error);
@@ -265,8 +268,11 @@ public:
     [[nodiscard]] const RichText &richTextAt(std::uint32_t index) const { return mRichTexts[index]; }
     /// The values formulas had when their workbook was saved, as cells of
     /// this workbook; referred to by 1 + their index (FormulaIndexes::value).
-    [[nodiscard]] std::uint32_t addFormulaValue(const Cell &value);
+    /// A value kept from a read file is not saved again, since later edits
+    /// may have made it stale; a result the program put in (`saved`) is.
+    [[nodiscard]] std::uint32_t addFormulaValue(const Cell &value, bool saved = false);
     [[nodiscard]] const Cell &formulaValueAt(std::uint32_t value) const { return mFormulaValues[value - 1]; }
+    [[nodiscard]] bool formulaValueSaved(std::uint32_t value) const { return mSavedFormulaValues[value - 1]; }
 
     /// The palette colour of Excel colour index 1..56.
     [[nodiscard]] std::uint32_t paletteColor(int colorIndex) const;
@@ -294,6 +300,7 @@ private:
     std::unordered_map<QString, std::uint32_t> mTextIndex;
     std::vector<RichText> mRichTexts;
     std::vector<Cell> mFormulaValues;
+    std::vector<bool> mSavedFormulaValues;
     std::array<std::uint32_t, 56> mPalette;
     QList<DefinedName> mNames;
     bool mTemplate = false;

@@ -218,11 +218,22 @@ std::string sheetXml(const Worksheet &sheet, SharedStrings &strings)
                 appendInt(out, strings.richText(c.index));
                 out += "</v></c>";
                 continue;
-            case CellKind::Formula:
+            case CellKind::Formula: {
+                // A result the program put in goes with its formula.
+                const Cell *value = c.formula.value && book.formulaValueSaved(c.formula.value)
+                                        ? &book.formulaValueAt(c.formula.value)
+                                        : nullptr;
                 out += "><f>";
                 appendEscaped(out, book.textAt(c.formula.text));
-                out += "</f></c>";
+                out += "</f>";
+                if (value && value->kind == CellKind::Number) {
+                    out += "<v>";
+                    appendNumber(out, value->number);
+                    out += "</v>";
+                }
+                out += "</c>";
                 continue;
+            }
             case CellKind::Boolean:
                 out += c.boolean ? " t=\"b\"><v>1</v></c>" : " t=\"b\"><v>0</v></c>";
                 continue;
@@ -350,7 +361,8 @@ QByteArray workbookBytes(const Workbook &book, bool asTemplate)
         }
         workbook += "</definedNames>";
     }
-    // Formulas carry no stored results: every reader computes them on load.
+    // Readers recalculate every formula on load; the stored results serve
+    // those that do not.
     workbook += "<calcPr calcId=\"0\" fullCalcOnLoad=\"1\"/></workbook>";
     const int stylesId = sheets + 1;
     rels += "<Relationship Id=\"rId";

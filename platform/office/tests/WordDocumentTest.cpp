@@ -53,5 +53,55 @@ TEST(WordDocument, MissingCellsAreErrorsThatNameThem)
     EXPECT_THROW(document->deleteRow(1, 3), OfficeError);
 }
 
+TEST(WordDocument, ASectionBreakStartsTheNextPartOnANewPage)
+{
+    auto document = tabulka();
+    document->appendSectionBreak();
+    document->appendDocument(*tabulka());
+    ScratchFolder folder;
+    const QString path = folder.path(QStringLiteral("spojeny.docx"));
+    document->save(path);
+    const QByteArray xml = zipMember(readZip(path), QStringLiteral("word/document.xml"));
+    EXPECT_TRUE(xml.contains("<w:p><w:pPr><w:sectPr><w:type w:val=\"nextPage\"/></w:sectPr></w:pPr></w:p>"));
+    EXPECT_EQ(document->tableCount(), 2);
+    EXPECT_TRUE(xml.endsWith("</w:sectPr></w:body></w:document>")) << "the document's own section stays last";
+}
+
+TEST(WordDocument, RowsInsertedAboveARowCopyItsCellsWithoutTheirTexts)
+{
+    auto document = tabulka();
+    document->setCellText(1, 2, 1, QStringLiteral("12"));
+    document->insertRowsAbove(1, 2, 3);
+    ASSERT_EQ(document->rowCount(1), 5);
+    for (int row = 2; row <= 4; ++row)
+        for (int column = 1; column <= 3; ++column)
+            EXPECT_EQ(document->cellText(1, row, column), QString()) << row << "," << column;
+    EXPECT_EQ(document->cellText(1, 5, 1), QStringLiteral("12"));
+    EXPECT_EQ(document->cellText(1, 1, 2), QStringLiteral("Por"));
+    document->setCellText(1, 3, 3, QStringLiteral("4,5"));
+    EXPECT_EQ(document->cellText(1, 3, 3), QStringLiteral("4,5"));
+    EXPECT_THROW(document->insertRowsAbove(1, 6, 1), OfficeError);
+}
+
+// A template that could run macros is never filled: refused by name.
+TEST(WordDocument, FilesWithMacrosAreRefusedNamingThem)
+{
+    ScratchFolder folder;
+    ZipMembers members = readZip(templatePath(QStringLiteral("Tabulka.dotx")));
+    members.append({QStringLiteral("word/vbaProject.bin"), QByteArray("macros")});
+    const QString sVba = folder.path(QStringLiteral("ftab1.dotx"));
+    writeFileAtomically(sVba, writeZip(members));
+    const QString docm = folder.path(QStringLiteral("ftab1.docm"));
+    writeFileAtomically(docm, writeZip(readZip(templatePath(QStringLiteral("Tabulka.dotx")))));
+    for (const QString &path : {sVba, docm}) {
+        try {
+            (void)WordDocument::open(path);
+            ADD_FAILURE() << path.toStdString();
+        } catch (const OfficeError &error) {
+            EXPECT_TRUE(error.text().contains(path)) << error.text().toStdString();
+        }
+    }
+}
+
 } // namespace
 } // namespace platform::office

@@ -148,7 +148,8 @@ QString withPart(const ScratchFolder &folder, const QString &part, const QByteAr
 }
 
 // A formula cell keeps the result its file stored beside the formula, as the
-// text a spreadsheet shows; saving writes the formula alone, as before.
+// text a spreadsheet shows; saving writes the formula alone, since later
+// edits may have made it stale, unless the program put the result in.
 TEST(Workbook, FormulasKeepTheirStoredResultsAndSaveWithoutThem)
 {
     struct Case
@@ -203,6 +204,13 @@ TEST(Workbook, FormulasKeepTheirStoredResultsAndSaveWithoutThem)
     }
     const auto bare = readWorkbook(withPart(folder, QStringLiteral("xl/worksheets/sheet1.xml"), sheetXml(false)));
     EXPECT_EQ(workbookBytes(*book), workbookBytes(*bare));
+
+    // A result the program puts in is saved with its formula.
+    Workbook written;
+    written.addSheet(QStringLiteral("List1")).setFormula(1, 1, QStringLiteral("SUM(B1:B2)"), 6.5);
+    ScratchFolder out;
+    saveWorkbook(written, out.path(QStringLiteral("vysledek.xlsx")));
+    EXPECT_EQ(readWorkbook(out.path(QStringLiteral("vysledek.xlsx")))->sheet(0).valueText(1, 1), QStringLiteral("6.5"));
 
     // A formula put in later, or moved by a paste, has no result yet.
     Worksheet &edited = book->sheet(0);

@@ -1,8 +1,11 @@
 #include "programs/Rendal13/shell/RendalMn.h"
 
+#include "programs/Rendal13/dokumenty/SestavyRTF.h"
+#include "programs/Rendal13/dokumenty/WordTabulka1.h"
 #include "programs/Rendal13/nastaveni/Kategorie.h"
 #include "programs/Rendal13/sestavy/PlochovaTabulka.h"
 #include "programs/Rendal13/sestavy/Rekap.h"
+#include "programs/Rendal13/sestavy/SestavyRendalu.h"
 #include "programs/Rendal13/sestavy/Tabulka6.h"
 #include "programs/Rendal13/shell/HlavniMenu.h"
 #include "programs/Rendal13/tabulky/DataTabulky1.h"
@@ -47,12 +50,28 @@ void ZapisUkazateleLHC(TLesniCelek &celek, const TUkazateleLHC &u)
 } // namespace
 
 TRendalMn::TRendalMn()
+    : mTabulkyXlsx([this] { return mKontext.PracovniSlozka; }, [this] { return EtatLHC(); })
 {
     PripojPrikazy();
+    mVypocet.NastavSesity(&mTabulkyXlsx);
+    mVypocet.NastavSestavyRTF([this](const TUdajeSeznamu &lhc) { UlozSestavyRTF(mKontext, lhc); });
+    const auto tabulka1 = [this] { return RadkyPracovniTabulky(mKontext, QStringLiteral("TABULKA1.DB"), {}); };
+    mDokumentyWord.Registruj(0, [this, tabulka1] { ZapisTabulku0(mKontext, tabulka1(), EtatLHC()); });
+    mDokumentyWord.Registruj(1, [this, tabulka1] { ZapisTabulku1(mKontext, tabulka1(), EtatLHC()); });
     mVypocet.NastavZapisHlavicky([this](const TUkazateleLHC &u) {
         if (mCelek)
             ZapisUkazateleLHC(*mCelek, u);
     });
+}
+
+std::array<double, 3> TRendalMn::EtatLHC() const
+{
+    if (!mCelek)
+        return {};
+    TLHC &lhc = mCelek->LHC();
+    return {double(lhc.GetPropertyAsInteger(QStringLiteral("ETAT"))),
+            double(lhc.GetPropertyAsInteger(QStringLiteral("ETAT_TO"))),
+            double(lhc.GetPropertyAsInteger(QStringLiteral("ETAT_TV")))};
 }
 
 TRendalMn::~TRendalMn()
@@ -88,6 +107,9 @@ void TRendalMn::PripojPrikazy()
         NastavPrikaz(vymery ? QStringLiteral("PloTabSirkaVymery") : QStringLiteral("PloTabSirkaPlochy"),
                      [this, vymery] { (void)NahledPloTabSirka(mKontext, vymery); });
     }
+    NastavPrikaz(QStringLiteral("DokumentyWord"), [this] {
+        mDokumentyWord.VytvorDokumenty(NactiNastaveniWordu(mKontext.SouborRendalIni()));
+    });
     NastavPrikaz(QStringLiteral("Tabulka11"), [this] {
         if (!mCelek)
             return;
@@ -168,7 +190,7 @@ bool TRendalMn::JePovolena(const TPolozkaMenu &polozka) const
 {
     switch (polozka.Druh) {
     case TDruhPolozky::Prikaz:
-        return !mVypocet.Probiha() && mPrikazy.contains(QString::fromLatin1(polozka.Jmeno));
+        return !mVypocet.Probiha() && !mDokumentyWord.Probiha() && mPrikazy.contains(QString::fromLatin1(polozka.Jmeno));
     case TDruhPolozky::Zaskrtavaci:
     case TDruhPolozky::Prazdna:
         return true;

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "programs/Rendal13/dokumenty/DokumentyWord.h"
+#include "programs/Rendal13/dokumenty/TabulkyXlsx.h"
 #include "programs/Rendal13/nastaveni/RendalGlo.h"
 #include "programs/Rendal13/vypocet/Vypocet.h"
 
 #include <QHash>
 #include <QString>
 
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -52,6 +55,8 @@ public:
     [[nodiscard]] TLesniCelek &Celek() const { return *mCelek; }
     [[nodiscard]] RendalContext &Kontext() { return mKontext; }
     [[nodiscard]] const RendalContext &Kontext() const { return mKontext; }
+    /// The Word documents: their writers, their run and its choice.
+    [[nodiscard]] TDokumentyWord &DokumentyWord() { return mDokumentyWord; }
 
     /// "Osnova": a new state is written into the unit header.
     void SetOsnova(bool osnova);
@@ -69,7 +74,7 @@ public:
     void NastavPrikaz(const QString &jmeno, TPrikaz prikaz);
     /// Whether the entry does something (a command attached, a check mark,
     /// an empty entry); submenus do nothing themselves, and no command runs
-    /// while the computation does.
+    /// while the computation or the Word documents do.
     [[nodiscard]] bool JePovolena(const TPolozkaMenu &polozka) const;
     /// Runs the entry's command; nothing for an entry without one.
     void Spust(const TPolozkaMenu &polozka);
@@ -80,10 +85,14 @@ public:
 
 private:
     void PripojPrikazy();
+    /// ETAT, ETAT_TO and ETAT_TV of the loaded unit's header (zeros without one).
+    [[nodiscard]] std::array<double, 3> EtatLHC() const;
 
     RendalContext mKontext;
     std::unique_ptr<TLesniCelek> mCelek;
     TVypocet mVypocet{mKontext};
+    TTabulkyXlsx mTabulkyXlsx;
+    TDokumentyWord mDokumentyWord{mKontext};
     QHash<QString, TPrikaz> mPrikazy;
     bool mUkonceno = false;
 };

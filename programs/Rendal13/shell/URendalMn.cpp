@@ -1,5 +1,6 @@
 #include "programs/Rendal13/shell/URendalMn.h"
 
+#include "programs/Rendal13/dokumenty/WordOle.h"
 #include "programs/Rendal13/shell/HlavniMenu.h"
 #include "programs/Rendal13/shell/NastVyp.h"
 
@@ -79,6 +80,10 @@ TFRendalMn::TFRendalMn(QWidget *parent) : QMainWindow(parent)
     mOvladac.NastavPrikaz(QStringLiteral("Konec1"), [this] { close(); });
     mOvladac.NastavPrikaz(QStringLiteral("Volitelnanastaveni1"), [this] {
         mOvladac.VolitelnaNastaveni([this](TVolitelnaNastaveni &boxy) { return ZobrazNastaveniVypoctu(boxy, this); });
+    });
+    mOvladac.NastavPrikaz(QStringLiteral("NastaveniWordu"), [this] {
+        TFWordOle dialog(mOvladac.DokumentyWord(), mOvladac.Kontext().SouborRendalIni(), this);
+        dialog.exec();
     });
     VytvorMenu();
     resize(600, 200);

@@ -2,6 +2,8 @@
 
 #include "programs/Rendal13/vypocet/Akumulatory.h"
 
+struct TUdajeSeznamu;
+
 // The spreadsheet copies of the tables ("Výsledné tabulky ukládat do
 // excelovského souboru XLS"): each work-table writer hands its sums to the
 // workbook writer after its work table is written, tables 2 to 6 first and
@@ -11,6 +13,9 @@ class TSesityTabulek
 {
 public:
     virtual ~TSesityTabulek() = default;
+    /// Before the tables: the computed unit, and whether a stand group of it
+    /// lies in selection forest.
+    virtual void Zacni(const TUdajeSeznamu &lhc, bool vybernyLes) = 0;
     virtual void Tabulka2(const std::array<TStranaStupnu, 4> &matice) = 0;
     virtual void Tabulka3(const TUdajeDrevin &drevin) = 0;
     virtual void Tabulka4(const std::map<QString, TPlochyAZasoby> &tridyObmyti) = 0;

@@ -239,6 +239,8 @@ void ZapisKoncoveTabulky(platform::data::Database &pracovni, TStavVypoctu &stav)
 {
     TAkumulatory &a = stav.Akumulatory;
     TSesityTabulek *sesity = stav.Sesity;
+    if (sesity)
+        sesity->Zacni(stav.UdajeLHC, stav.VybernyLes);
     ZapisDataTabulky2(pracovni, a);
     if (sesity)
         sesity->Tabulka2(a.matice);
@@ -325,6 +327,8 @@ bool TVypocet::Vypocet(TPruchodOddeleni &pruchod)
     cas.Zapis(QStringLiteral(" Po 2. fazi : "));
     ComputedUnitRecord(mKontext.SouborRendalIni()).ZapisDatetimeName(zacatek);
     const bool tabulky = ZapisTabulky(mKontext, stav);
+    if (tabulky && mKontext.DoRTF && mSestavyRTF)
+        mSestavyRTF(stav.UdajeLHC);
     if (preruseno)
         return true;
     // Partial sums never reach the unit header: not after a stop, not over

@@ -79,6 +79,9 @@ public:
     /// for workbooks ("Výsledné tabulky ukládat do excelovského souboru
     /// XLS"); none, and no workbooks, while it is not set.
     void NastavSesity(TSesityTabulek *sesity) { mSesity = sesity; }
+    /// What writes the lists as RTF documents ("Výsledné sestavy ukládat do
+    /// dokumentů RTF"), called after the tables while the settings ask for them.
+    void NastavSestavyRTF(std::function<void(const TUdajeSeznamu &)> zapis) { mSestavyRTF = std::move(zapis); }
 
     /// The run over the walk. False at once, doing nothing, while a run is in
     /// progress. The record of the computed unit is removed at the start and
@@ -96,6 +99,7 @@ private:
     TKrokVypoctu mDruhaFaze;
     std::function<void(const TUkazateleLHC &)> mZapisHlavicky;
     TSesityTabulek *mSesity = nullptr;
+    std::function<void(const TUdajeSeznamu &)> mSestavyRTF;
     bool mProbiha = false;
 };
 

@@ -1,7 +1,9 @@
 // The main window on the sample unit: the unit it shows, the whole menu in
 // its order, what is enabled, and the commands of the window itself.
 
+#include "programs/Rendal13/dokumenty/SestavyRTF.h"
 #include "programs/Rendal13/sestavy/PlochovaTabulka.h"
+#include "programs/Rendal13/sestavy/SestavyRendalu.h"
 #include "programs/Rendal13/shell/HlavniMenu.h"
 #include "programs/Rendal13/shell/NastVyp.h"
 #include "programs/Rendal13/shell/URendalMn.h"
@@ -19,6 +21,11 @@
 #include "platform/canvas/qt/USestCanvas.h"
 #include "platform/data/Database.h"
 #include "platform/data/Table.h"
+#include "platform/office/Rtf.h"
+#include "platform/office/WordDocument.h"
+#include "platform/office/Workbook.h"
+#include "platform/office/Xlsx.h"
+#include "platform/text/CzechFormat.h"
 #include "platform/text/IniFile.h"
 #include "platform/ui/qt/tests/WindowShots.h"
 
@@ -26,6 +33,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
@@ -160,7 +168,7 @@ TEST_F(HlavniOkno, OnlyTheEntriesWhoseCommandsExistAreEnabled)
                                      "NahledEtatu", "PloTabPlochyLeva", "PloTabPlochyPrava", "PloTabPlochySumar",
                                      "PloTabVymeryLeva", "PloTabVymeryPrava", "PloTabVymerySumar", "PloTabSirkaPlochy",
                                      "PloTabSirkaVymery", "NahledRekap",
-                                     "NastaveniTiskarny", "Verze1", "TezebniProcenta", "Konec1"}));
+                                     "NastaveniTiskarny", "DokumentyWord", "NastaveniWordu", "Verze1", "TezebniProcenta", "Konec1"}));
     mOkno.Ovladac().NastavPrikaz(QStringLiteral("NahledTabulky2"), [] {});
     mOkno.ObnovMenu();
     EXPECT_TRUE(Akce("NahledTabulky2").isEnabled());
@@ -304,6 +312,30 @@ TEST_F(HlavniOkno, TheComputationOnTheSampleRecordsItsUnit)
     EXPECT_EQ(katastry, (QStringList{"600011", "600029"}));
 }
 
+const QString Csv = QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76");
+const QString Txt = QStringLiteral("txt:Text (encoded):UTF8");
+
+// The file as LibreOffice converts it (the first sheet of a workbook), with
+// plain line ends; empty when it could not.
+QString PrevodLibreOffice(const QString &soubor, const QString &filtr)
+{
+    QTemporaryDir slozka;
+    QProcess prevod;
+    prevod.start(QStandardPaths::findExecutable(QStringLiteral("soffice")),
+                 {QStringLiteral("-env:UserInstallation=")
+                      + QUrl::fromLocalFile(slozka.filePath(QStringLiteral("profil"))).toString(),
+                  QStringLiteral("--headless"), QStringLiteral("--convert-to"), filtr, QStringLiteral("--outdir"),
+                  slozka.path(), soubor});
+    if (!prevod.waitForFinished(180000))
+        return {};
+    QFile vysledek(slozka.filePath(QFileInfo(soubor).completeBaseName() + u'.' + filtr.section(u':', 0, 0)));
+    if (!vysledek.open(QIODevice::ReadOnly))
+        return {};
+    QString text = QString::fromUtf8(vysledek.readAll());
+    text.remove(QChar(0xFEFF));
+    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
 TEST_F(HlavniOkno, TheComputationOnTheSampleWritesTheListsAndARecapitulationWorkbookLibreOfficeReads)
 {
     ASSERT_TRUE(mNacteno);
@@ -323,27 +355,109 @@ TEST_F(HlavniOkno, TheComputationOnTheSampleWritesTheListsAndARecapitulationWork
     }
     ASSERT_GT(soucty[0], 0);
 
-    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-    if (soffice.isEmpty())
+    if (QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty())
         GTEST_SKIP() << "LibreOffice is not installed";
-    QTemporaryDir csv;
-    QProcess prevod;
-    prevod.start(soffice, {QStringLiteral("-env:UserInstallation=")
-                               + QUrl::fromLocalFile(csv.filePath(QStringLiteral("profil"))).toString(),
-                           QStringLiteral("--headless"), QStringLiteral("--convert-to"),
-                           QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76"), QStringLiteral("--outdir"),
-                           csv.path(), Pracovni(QStringLiteral("TRekap.xlsx"))});
-    ASSERT_TRUE(prevod.waitForFinished(180000));
-    QFile soubor(csv.filePath(QStringLiteral("TRekap.csv")));
-    ASSERT_TRUE(soubor.open(QIODevice::ReadOnly)) << prevod.readAllStandardError().constData();
     QStringList celkem;
-    for (const QString &radek : QString::fromUtf8(soubor.readAll()).split(u'\n'))
+    for (const QString &radek : PrevodLibreOffice(Pracovni(QStringLiteral("TRekap.xlsx")), Csv).split(u'\n'))
         if (radek.startsWith(QStringLiteral("Celkem")))
             celkem = radek.trimmed().split(u',');
     ASSERT_EQ(celkem.size(), 15) << celkem.join(u',').toStdString();
     for (int i = 0; i < 12; ++i)
         EXPECT_NEAR(celkem.at(3 + i).toDouble(), soucty[i], i == 1 || i == 2 || i == 4 ? 0.5 : 0.005)
             << "column " << char('D' + i);
+}
+
+TEST_F(HlavniOkno, TheComputationOnTheSampleWritesTheTableWorkbooksAndTheRtfListsLibreOfficeReads)
+{
+    ASSERT_TRUE(mNacteno);
+    Akce("Tabulka11").trigger();
+    EXPECT_EQ(mVzorek.mUi->texts({Kind::Error}), QStringList());
+    for (const char *soubor : {"SMelDr.rtf", "SDuvTO.rtf", "SDuvTO_N.rtf", "SZales.rtf", "SHolina.rtf", "SVyleps.rtf",
+                               "SZTezby.rtf", "SZalDr.rtf", "SGenKl.rtf", "SVychova.rtf", "Tabulky_skutp.xlsx"})
+        EXPECT_TRUE(QFile::exists(Pracovni(QString::fromLatin1(soubor)))) << soubor;
+    const auto sesit = platform::office::readWorkbook(Pracovni(QStringLiteral("Tabulky.xlsx")));
+    QStringList listy;
+    for (int i = 0; i < sesit->sheetCount(); ++i)
+        listy << sesit->sheet(i).name();
+    EXPECT_EQ(listy, (QStringList{"Tezebni ukazatele", "Tabulka_1", "Tabulka_2", "Tabulka_3", "Tabulka_4",
+                                  "Tabulka_5", "Tabulka_6"}));
+    const platform::office::Worksheet &tabulka1 = *sesit->sheet(QStringLiteral("Tabulka_1"));
+    EXPECT_EQ(tabulka1.formula(9, 2), QStringLiteral("sum(B6:B8)"));
+    double soucet = 0;
+    for (int radek = 6; radek <= 8; ++radek)
+        soucet += tabulka1.number(radek, 2).value_or(0);
+    EXPECT_NEAR(tabulka1.valueText(9, 2).toDouble(), soucet, 1e-9);
+    EXPECT_GT(tabulka1.number(25, 2).value_or(0), 0) << "the sample's total area";
+
+    if (QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty())
+        GTEST_SKIP() << "LibreOffice is not installed";
+    EXPECT_TRUE(PrevodLibreOffice(Pracovni(QStringLiteral("Tabulky.xlsx")), Csv).startsWith(QStringLiteral("512007,")));
+    // The soil-improving list reads back line by line as it was built (tabs
+    // and runs of blanks compared as one blank).
+    const auto radky = [](QStringList texty) {
+        for (QString &t : texty)
+            t = QString(t).replace(u'\t', u' ').simplified();
+        while (!texty.isEmpty() && texty.last().isEmpty())
+            texty.removeLast();
+        return texty;
+    };
+    const platform::office::RtfLines seznam =
+        VytvorMelDr(RadkyPracovniTabulky(mOkno.Ovladac().Kontext(), QStringLiteral("TBMelDr1.DB"), {}));
+    QStringList ocekavane;
+    for (const platform::office::RtfLine &radek : seznam.lines())
+        ocekavane << radek.text;
+    ocekavane = radky(ocekavane);
+    ASSERT_GT(ocekavane.size(), 6) << "the sample has a storey below its share";
+    const QStringList prevedene = radky(PrevodLibreOffice(Pracovni(QStringLiteral("SMelDr.rtf")), Txt).split(u'\n'));
+    EXPECT_EQ(prevedene, ocekavane);
+}
+
+TEST_F(HlavniOkno, AfterTheComputationTheTitlePageAndTable1AreWrittenFromTheirTemplates)
+{
+    ASSERT_TRUE(mNacteno);
+    Akce("Tabulka11").trigger();
+    Akce("DokumentyWord").trigger();
+    EXPECT_EQ(mVzorek.mUi->texts({Kind::Error, Kind::Message}), QStringList());
+    platform::data::Database pracovni(QStringLiteral("cteni"), Pracovni(QString()));
+    const std::unique_ptr<platform::data::Table> t = pracovni.openTable(QStringLiteral("TABULKA1.DB"));
+    double celkem = 0;
+    for (t->first(); !t->eof(); t->next())
+        if (t->asString(u"Kateg").trimmed() == u"Cel")
+            celkem = t->asFloat(u"Plocha");
+    ASSERT_GT(celkem, 0);
+    const auto tabulka1 = platform::office::WordDocument::open(Pracovni(QStringLiteral("Tabulka1.docx")));
+    EXPECT_EQ(tabulka1->cellText(3, 23, 3), platform::text::formatNumber(celkem, 2));
+    const auto titulni = platform::office::WordDocument::open(Pracovni(QStringLiteral("Tabulka0.docx")));
+    EXPECT_EQ(titulni->cellText(1, 1, 2), mOkno.Ovladac().Kontext().NazevLHC.trimmed());
+}
+
+// While the Word documents are written no other command runs, and a second
+// "Dokumenty Word" does nothing.
+TEST_F(HlavniOkno, TheWordDocumentsRunAloneAfterTheComputation)
+{
+    ASSERT_TRUE(mNacteno);
+    TRendalMn &ovladac = mOkno.Ovladac();
+    const auto polozka = [](const char *jmeno) {
+        for (const TPolozkaMenu &p : PolozkyMenu())
+            if (QLatin1String(p.Jmeno) == QLatin1String(jmeno))
+                return p;
+        return TPolozkaMenu{};
+    };
+    int zapisu = 0;
+    QList<bool> povoleno;
+    ovladac.DokumentyWord().Registruj(0, [&] {
+        ++zapisu;
+        povoleno << ovladac.JePovolena(polozka("Tabulka11")) << ovladac.JePovolena(polozka("DokumentyWord"));
+        ovladac.Spust(polozka("DokumentyWord"));
+    });
+    Akce("DokumentyWord").trigger();
+    EXPECT_EQ(zapisu, 0) << "not before a computation";
+    EXPECT_EQ(mVzorek.mUi->texts({Kind::Message}).value(0), QStringLiteral("Dosud nebyl proveden výpočet !!!"));
+    Akce("Tabulka11").trigger();
+    Akce("DokumentyWord").trigger();
+    EXPECT_EQ(zapisu, 1);
+    EXPECT_EQ(povoleno, (QList<bool>{false, false}));
+    EXPECT_TRUE(ovladac.JePovolena(polozka("Tabulka11")));
 }
 
 TEST_F(HlavniOkno, AfterTheComputationTable6AndTheRecapitulationPreviewAndPrint)

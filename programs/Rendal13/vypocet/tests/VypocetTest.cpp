@@ -342,6 +342,7 @@ class TZaznamSesitu final : public TSesityTabulek
 {
 public:
     explicit TZaznamSesitu(QString slozka) : mSlozka(std::move(slozka)) {}
+    void Zacni(const TUdajeSeznamu &, bool) override {}
     void Tabulka2(const std::array<TStranaStupnu, 4> &) override { Zaznam("TABULKA2.DB"); }
     void Tabulka3(const TUdajeDrevin &) override { Zaznam("TABDETA3.DB"); }
     void Tabulka4(const std::map<QString, TPlochyAZasoby> &) override { Zaznam("TABULKA4.DB"); }
