@@ -225,52 +225,8 @@ void Telo(const TRekapSestavy &t, TSestCanvas &s, Canvas &c)
 
 QList<TStrankaSkupin> StrankyRekap(const ReportRows &radky)
 {
-    QList<TStrankaSkupin> stranky;
-    const int n = radky.rowCount();
-    int i = 0;
-    int prenos = 0; // rows the last page carried to the next with their sum block
-    while (i < n) {
-        TStrankaSkupin p;
-        p.Zacatek = i;
-        double y = PrvniRadek;
-        if (stranky.isEmpty()) {
-            p.PrvniVlastni = i;
-        } else {
-            p.PrvniVlastni = stranky.last().PosledniVlastni + 1;
-            if (prenos > 0)
-                y = PrvniRadek + 2 * KrokRadku + prenos * KrokRadku;
-        }
-        bool plna = false;
-        prenos = 0;
-        do {
-            const qint64 odd = Odd(radky, i);
-            y += KrokRadku;
-            plna = plna || y > PlnaStranka;
-            ++i;
-            if (i == n || Odd(radky, i) != odd) {
-                if (y > PlnaStranka) {
-                    prenos = 1;
-                    y += KrokRadku;
-                } else {
-                    y += 2 * KrokRadku;
-                }
-            }
-        } while (i < n && y <= PlnaStranka && !plna);
-        p.PosledniVlastni = i - 1 - prenos;
-        stranky.append(p);
-        if (i < n)
-            continue;
-        if (prenos > 0) {
-            const int prvni = stranky.last().PosledniVlastni + 1;
-            stranky.append({prvni, prvni, n - 1});
-            y = PrvniRadek + 2 * KrokRadku;
-        }
-        stranky.last().PosledniVlastni = n - 1;
-        if (y > PlnaStranka)
-            stranky.append({n, n, n});
-    }
-    UrciZacatkySkupin(stranky, [&](int i) { return QVariant(Odd(radky, i)); }, n);
-    return stranky;
+    return StrankySkupin(radky, [&](int i) { return QVariant(Odd(radky, i)); },
+                         {PrvniRadek, KrokRadku, PlnaStranka});
 }
 
 std::unique_ptr<TSestCanvas> SestavaRekap(RendalContext &kontext)

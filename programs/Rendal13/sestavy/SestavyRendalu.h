@@ -3,6 +3,7 @@
 #include "programs/Rendal13/stranky/KresleniSestav.h"
 
 #include "platform/canvas/ReportRows.h"
+#include "platform/data/Query.h"
 
 #include <QList>
 #include <QString>
@@ -27,6 +28,21 @@ class TSestCanvas;
 [[nodiscard]] platform::canvas::ReportRows RadkyPracovniTabulky(const RendalContext &kontext, const QString &tabulka,
                                                                 const QString &razeni = {});
 
+/// The rows of a work table that `kde` accepts (every row without it), in
+/// the order of `razeni` (ties in the table's order); a field that the
+/// order names and the table lacks is the database's error.
+[[nodiscard]] platform::canvas::ReportRows RadkyDotazu(const RendalContext &kontext, const QString &tabulka,
+                                                       const platform::data::Table::Filter &kde,
+                                                       const QList<platform::data::OrderBy> &razeni);
+
+/// Stops a report whose work table lacks a field its pages read: "Tabulka
+/// <tabulka> nemá pole <pole>." for the first one missing.
+void PozadujPole(const platform::canvas::ReportRows &radky, const QString &tabulka, const QStringList &pole);
+
+/// The text of a field in the row a page starts at (the last row on a page
+/// that starts after them): what the headers show of the unit.
+[[nodiscard]] QString TextNaZacatku(const platform::canvas::TSestCanvas &sestava, QStringView pole);
+
 /// A page of a report grouped by a field: the rows it reads from (the first
 /// row of the group its first own row belongs to) and the rows it owns, as
 /// row indexes from 0; a page of totals alone starts and owns the row count.
@@ -40,6 +56,24 @@ struct TStrankaSkupin
 /// Moves each page's start back to the first row of the group (rows of
 /// equal `skupina`) that its first own row belongs to.
 void UrciZacatkySkupin(QList<TStrankaSkupin> &stranky, const std::function<QVariant(int)> &skupina, int radku);
+
+/// Where the rows of a grouped report with a sum block after each group
+/// stand: the line of the first row, the row step and the line below which
+/// a page is full.
+struct TRozvrhSkupin
+{
+    double PrvniRadek;
+    double Krok;
+    double PlnaStranka;
+};
+
+/// The pages of rows grouped by `skupina`: a row a step, a sum block of two
+/// steps after each group; a group that ends on a full page carries its last
+/// row with its sum block to the next page, and a grand total that does not
+/// fit gets a page of its own.
+[[nodiscard]] QList<TStrankaSkupin> StrankySkupin(const platform::canvas::ReportRows &radky,
+                                                  const std::function<QVariant(int)> &skupina,
+                                                  const TRozvrhSkupin &rozvrh);
 
 /// The body of a grouped report whose pages are laid out beforehand: draws
 /// the page of the page number being drawn by `kresli` (its index), leaves
@@ -57,8 +91,9 @@ void ZacniHlavicku(platform::canvas::TSestCanvas &sestava, platform::canvas::Can
 /// the table "Dosud nebyl proveden výpočet !!!" and nothing; while a preview
 /// of that name is open, that one stays as it is. `vytvor` makes and
 /// paginates the report; when it fails its message is shown and no window
-/// is left behind. The preview is registered under the report's name and
-/// offers the page range when `rozsah` is set.
+/// is left behind (`chybaDat` is shown instead of its message when given).
+/// The preview is registered under the report's name and offers the page
+/// range when `rozsah` is set.
 QWidget *OtevriSestavu(RendalContext &kontext, const QString &nazev, const QString &tabulka, const QString &titulek,
                        const std::function<std::unique_ptr<platform::canvas::TSestCanvas>()> &vytvor,
-                       bool rozsah = false);
+                       bool rozsah = false, const QString &chybaDat = {});
