@@ -20,7 +20,6 @@ namespace {
 
 const QString Tabulka = QStringLiteral("TREKVYCH.DB");
 constexpr double C1 = 1.0, C2 = 3.0, C3 = 4.0, C4 = 5.5, C5 = 7.0;
-constexpr double Pero06 = 0.023622047244094488;
 constexpr double RadkuBloku = 17;
 
 // The blocks by their kind of tending; cleanings up to 40 years are not
@@ -59,11 +58,7 @@ void Hlavicka(const QString &platnost, TSestCanvas &s, Canvas &c)
         vpravo(C5, g - 1, "naléhavost 1");
         vpravo(C5, g, "manipulační");
         vpravo(C5, g + 1, "plocha (ha)");
-        const int pero = c.pen().width;
-        c.setPenWidth(m.Palce(Pero06));
-        c.moveTo(m.XPalce(C1), m.YRadky(g + 3));
-        c.lineTo(m.XPalce(C5), m.YRadky(g + 3));
-        c.setPenWidth(pero);
+        Cara(s, c, Pero06, g + 3, m.XPalce(C1), m.XPalce(C5));
     }
 }
 

@@ -141,6 +141,25 @@ QList<TStrankaSkupin> StrankySkupin(const platform::canvas::ReportRows &radky,
     return stranky;
 }
 
+void TKresbaSkupin::Stranka(const QList<TStrankaSkupin> &stranky, int index, int radku)
+{
+    const TStrankaSkupin &p = stranky.at(index);
+    if (p.Zacatek >= radku) {
+        Celkem();
+        return;
+    }
+    int i = p.Zacatek;
+    while (i <= p.PosledniVlastni && i < radku) {
+        const bool vynechat = i < p.PrvniVlastni;
+        Radek(i, p, vynechat);
+        ++i;
+        if (i == radku || Skupina(i) != Skupina(i - 1))
+            SoucetSkupiny(i - 1, vynechat);
+    }
+    if (index == stranky.size() - 1 && i == radku)
+        Celkem();
+}
+
 void KresliStrankuSkupin(platform::canvas::TSestCanvas &sestava, const QList<TStrankaSkupin> &stranky,
                          const std::function<void(int)> &kresli)
 {
@@ -159,6 +178,24 @@ void ZacniHlavicku(platform::canvas::TSestCanvas &sestava, platform::canvas::Can
     canvas.setFont({QStringLiteral("Arial"), 10});
     sestava.Mira().NastavPodleCanvasu(canvas);
     KresliRastr(canvas, sestava.Mira(), rastr);
+}
+
+void RadekLHC(platform::canvas::TSestCanvas &sestava, platform::canvas::Canvas &canvas, double xPlatnosti)
+{
+    const platform::canvas::TOMira &m = sestava.Mira();
+    canvas.textOut(m.XPalce(1.0), m.YRadky(6), TextNaZacatku(sestava, u"LHC_NAZ"));
+    canvas.textOut(m.XPalce(xPlatnosti), m.YRadky(6), QStringLiteral("Platnost:"));
+    canvas.textOut(m.XPalce(xPlatnosti + 0.7), m.YRadky(6), TextNaZacatku(sestava, u"Platnost"));
+}
+
+void Cara(platform::canvas::TSestCanvas &sestava, platform::canvas::Canvas &canvas, double pero, double radek, int od,
+          int po)
+{
+    const int puvodni = canvas.pen().width;
+    canvas.setPenWidth(sestava.Mira().Palce(pero));
+    canvas.moveTo(od, sestava.Mira().YRadky(radek));
+    canvas.lineTo(po, sestava.Mira().YRadky(radek));
+    canvas.setPenWidth(puvodni);
 }
 
 QWidget *OtevriSestavu(RendalContext &kontext, const QString &nazev, const QString &tabulka, const QString &titulek,

@@ -23,6 +23,12 @@ class TSestCanvas;
 // read from a work table, the start of every page header, and the starter
 // that opens its preview once per report name.
 
+/// The pens of the canvas reports, their widths in inches: 0.3, 0.6 and
+/// 0.9 mm.
+inline constexpr double Pero03 = 0.011811023622047244;
+inline constexpr double Pero06 = 0.023622047244094488;
+inline constexpr double Pero09 = 0.03543307086614173;
+
 /// The rows of a work table of the work folder, stably sorted by the whole
 /// number of `razeni` when it is given; empty without the work database.
 [[nodiscard]] platform::canvas::ReportRows RadkyPracovniTabulky(const RendalContext &kontext, const QString &tabulka,
@@ -75,6 +81,25 @@ struct TRozvrhSkupin
                                                   const std::function<QVariant(int)> &skupina,
                                                   const TRozvrhSkupin &rozvrh);
 
+/// The drawing of a page of grouped rows: each row from the page's start to
+/// its last own row (the rows an earlier page shows are read and summed, not
+/// drawn), a sum block after the last row of each group, and the grand total
+/// after the last row on the last page or alone on a page of totals.
+class TKresbaSkupin
+{
+public:
+    virtual ~TKresbaSkupin() = default;
+    /// Draws page `index` of `stranky` over `radku` rows.
+    void Stranka(const QList<TStrankaSkupin> &stranky, int index, int radku);
+
+protected:
+    [[nodiscard]] virtual QVariant Skupina(int radek) const = 0;
+    /// `vynechat`: the row is summed, not drawn.
+    virtual void Radek(int radek, const TStrankaSkupin &stranka, bool vynechat) = 0;
+    virtual void SoucetSkupiny(int posledni, bool vynechat) = 0;
+    virtual void Celkem() = 0;
+};
+
 /// The body of a grouped report whose pages are laid out beforehand: draws
 /// the page of the page number being drawn by `kresli` (its index), leaves
 /// the rows at the next page's first own row and ends the data after the
@@ -86,6 +111,16 @@ void KresliStrankuSkupin(platform::canvas::TSestCanvas &sestava, const QList<TSt
 /// the canvas, the raster.
 void ZacniHlavicku(platform::canvas::TSestCanvas &sestava, platform::canvas::Canvas &canvas,
                    const TRastr &rastr = {});
+
+/// The first header line of the list reports, at line 6: the unit name of
+/// the page's first row at 1 inch, "Platnost:" at `xPlatnosti` inches and the
+/// row's validity 0.7 inch after it.
+void RadekLHC(platform::canvas::TSestCanvas &sestava, platform::canvas::Canvas &canvas, double xPlatnosti);
+
+/// A rule along line `radek` from device x `od` to `po` with a pen of `pero`
+/// inches; the pen's width is given back.
+void Cara(platform::canvas::TSestCanvas &sestava, platform::canvas::Canvas &canvas, double pero, double radek, int od,
+          int po);
 
 /// Opens the preview of report `nazev` over work table `tabulka`: without
 /// the table "Dosud nebyl proveden výpočet !!!" and nothing; while a preview

@@ -18,15 +18,11 @@ using platform::canvas::TSestCanvas;
 
 namespace {
 
-constexpr double TenkePero = 0.011811023622047244;
 
-void Cara(TSestCanvas &s, Canvas &c, double radek, double od, int po)
+// The thin rule below the headings, from 1 inch.
+void Cara(TSestCanvas &s, Canvas &c, double radek, int po)
 {
-    const int pero = c.pen().width;
-    c.setPenWidth(s.Mira().Palce(TenkePero));
-    c.moveTo(s.Mira().XPalce(od), s.Mira().YRadky(radek));
-    c.lineTo(po, s.Mira().YRadky(radek));
-    c.setPenWidth(pero);
+    ::Cara(s, c, Pero03, radek, s.Mira().XPalce(1.0), po);
 }
 
 QStringList PoleSloupcu(std::span<const TSloupecSeznamu> sloupce, QStringList dalsi)
@@ -65,15 +61,12 @@ void HlavickaGenKl(TSestCanvas &s, Canvas &c)
 {
     ZacniHlavicku(s, c);
     const platform::canvas::TOMira &m = s.Mira();
-    const auto text = [&](double x, double radek, const QString &t) { c.textOut(m.XPalce(x), m.YRadky(radek), t); };
-    text(1.0, 6, TextNaZacatku(s, u"LHC_NAZ"));
-    text(6.5, 6, QStringLiteral("Platnost:"));
-    text(7.2, 6, TextNaZacatku(s, u"Platnost"));
+    RadekLHC(s, c, 6.5);
     c.setFont({QStringLiteral("Arial"), 14, FontStyle::Bold});
     c.textOut(m.XPalce(4.25), m.YPalce(1.15), QStringLiteral("Fenotypově hodnotné porosty"));
     c.setFont({QStringLiteral("Arial"), 8});
     KresliNadpisy(c, m, SloupceGenKl, m.YPalce(1.6));
-    Cara(s, c, 13, 1.0, m.XPalce(10.7));
+    Cara(s, c, 13, m.XPalce(10.7));
 }
 
 void TeloGenKl(TSestCanvas &s, Canvas &c)
@@ -107,12 +100,9 @@ void HlavickaUradu(TSestCanvas &s, Canvas &c)
 {
     ZacniHlavicku(s, c);
     const platform::canvas::TOMira &m = s.Mira();
-    const auto text = [&](double x, const QString &t) { c.textOut(m.XPalce(x), m.YRadky(6), t); };
-    text(1.0, TextNaZacatku(s, u"LHC_NAZ"));
-    text(3.5, QStringLiteral("Platnost:"));
-    text(4.2, TextNaZacatku(s, u"Platnost"));
-    text(5.5, QStringLiteral("Lesní úřad:"));
-    text(6.3, TextNaZacatku(s, u"Okr_nazev"));
+    RadekLHC(s, c, 3.5);
+    c.textOut(m.XPalce(5.5), m.YRadky(6), QStringLiteral("Lesní úřad:"));
+    c.textOut(m.XPalce(6.3), m.YRadky(6), TextNaZacatku(s, u"Okr_nazev"));
     c.setFont({QStringLiteral("Arial"), 14, FontStyle::Bold | FontStyle::Underline});
 }
 
@@ -175,7 +165,7 @@ void HlavickaMelDr(bool prekrocen, TSestCanvas &s, Canvas &c)
     KresliNadpisy(c, m, SloupceMelDr, m.YRadky(14.5));
     KresliNadpisy(c, m, NadpisyMelDr, m.YRadky(13.3));
     const TSloupecSeznamu &posledni = SloupceMelDr[std::size(SloupceMelDr) - 1];
-    Cara(s, c, 16, 1.0, m.XPalce(posledni.X) + c.textWidth(QString::fromUtf8(posledni.Nadpis)));
+    Cara(s, c, 16, m.XPalce(posledni.X) + c.textWidth(QString::fromUtf8(posledni.Nadpis)));
 }
 
 const QString DuvTO = QStringLiteral("TBDuvTO.DB");
@@ -204,7 +194,7 @@ void HlavickaDuvTO(bool neumistene, TSestCanvas &s, Canvas &c)
         c.textOut(m.XPalce(3.0), m.YRadky(11.5), QStringLiteral("(včetně neumístěných těžeb)"));
     KresliNadpisy(c, m, SloupceDuvTO, m.YRadky(13.5));
     const TSloupecSeznamu &posledni = SloupceDuvTO[std::size(SloupceDuvTO) - 1];
-    Cara(s, c, 15, 1.0, m.XPalce(posledni.X) + c.textWidth(QString::fromUtf8(posledni.Nadpis)));
+    Cara(s, c, 15, m.XPalce(posledni.X) + c.textWidth(QString::fromUtf8(posledni.Nadpis)));
 }
 
 const QList<platform::data::OrderBy> PoradiUradu = {{QStringLiteral("okres")}, {QStringLiteral("odd")},

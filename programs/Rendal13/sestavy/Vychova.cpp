@@ -22,8 +22,6 @@ const QString Tabulka = QStringLiteral("TABVYCHO.DB");
 constexpr double PrvniRadek = 16.5;
 constexpr double KrokRadku = 1.5;
 constexpr double PlnaStranka = 74;
-constexpr double Pero03 = 0.011811023622047244;
-constexpr double Pero06 = 0.023622047244094488;
 
 // A column: its x, its heading lines at 8 points (the second line below the
 // first, or one line at 13.5) and the text whose width it keeps.
@@ -72,9 +70,7 @@ void Hlavicka(TVychova &t, TSestCanvas &s, Canvas &c)
     ZacniHlavicku(s, c);
     const platform::canvas::TOMira &m = s.Mira();
     const auto text = [&](double x, double radek, const QString &t) { c.textOut(m.XPalce(x), m.YRadky(radek), t); };
-    text(1.0, 6, TextNaZacatku(s, u"LHC_NAZ"));
-    text(5.0, 6, QStringLiteral("Platnost:"));
-    text(5.7, 6, TextNaZacatku(s, u"Platnost"));
+    RadekLHC(s, c, 5.0);
     c.setFont({QStringLiteral("Arial"), 14, FontStyle::Bold});
     text(2.5, 7.5, QStringLiteral("Minimální plošný rozsah výchovy do 40 let"));
     c.setFont({QStringLiteral("Arial"), 8});
@@ -85,48 +81,25 @@ void Hlavicka(TVychova &t, TSestCanvas &s, Canvas &c)
             text(sl.x, 14, QString::fromUtf8(sl.nadpis2));
         t.sirky[k] = c.textWidth(QString::fromUtf8(sl.mereny));
     }
-    const int pero = c.pen().width;
-    c.setPenWidth(m.Palce(Pero03));
-    c.moveTo(m.XPalce(Sloupce[0].x), m.YRadky(15));
-    c.lineTo(m.XPalce(Sloupce[Sloupcu - 1].x) + t.sirky[Sloupcu - 1], m.YRadky(15));
-    c.setPenWidth(pero);
+    Cara(s, c, Pero03, 15, m.XPalce(Sloupce[0].x), m.XPalce(Sloupce[Sloupcu - 1].x) + t.sirky[Sloupcu - 1]);
     c.setFont({QStringLiteral("Arial"), 10});
 }
 
 // The drawing of one page: rows, compartment totals and the grand total.
-class TKresbaVychovy
+class TKresbaVychovy final : public TKresbaSkupin
 {
 public:
     TKresbaVychovy(const TVychova &t, TSestCanvas &s, Canvas &c) : t(t), c(c), m(s.Mira()), r(s.Radky()) {}
 
-    void Stranka(int index)
-    {
-        const TStrankaSkupin &p = t.stranky.at(index);
-        const int n = r.rowCount();
-        if (p.Zacatek >= n) {
-            Celkem();
-            return;
-        }
-        int i = p.Zacatek;
-        while (i <= p.PosledniVlastni && i < n) {
-            const bool vynechat = i < p.PrvniVlastni;
-            Radek(i, p, vynechat);
-            ++i;
-            if (i == n || Oddeleni(r, i) != Oddeleni(r, i - 1))
-                SoucetOddeleni(Oddeleni(r, i - 1), vynechat);
-        }
-        if (index == t.stranky.size() - 1 && i == n)
-            Celkem();
-    }
-
 private:
+    [[nodiscard]] QVariant Skupina(int radek) const override { return QVariant(Oddeleni(r, radek)); }
     [[nodiscard]] int X(int sloupec) const { return m.XPalce(Sloupce[sloupec].x); }
     void Hodnoty(const TPlochy &h)
     {
         for (int k = 0; k < 3; ++k)
             TextVpravoReal(c, X(5 + k) + t.sirky[5 + k], m.YRadky(y), h[k], "7.2");
     }
-    void Radek(int i, const TStrankaSkupin &p, bool vynechat)
+    void Radek(int i, const TStrankaSkupin &p, bool vynechat) override
     {
         const ReportRow radek(r, i);
         if (pocetRadku == 0)
@@ -161,8 +134,9 @@ private:
         c.moveTo(X(0), m.YRadky(y));
         c.lineTo(X(Sloupcu - 1) + t.sirky[Sloupcu - 1], m.YRadky(y));
     }
-    void SoucetOddeleni(qint64 odd, bool vynechat)
+    void SoucetSkupiny(int posledni, bool vynechat) override
     {
+        const qint64 odd = Oddeleni(r, posledni);
         if (!vynechat) {
             const QString popis = QStringLiteral("Celkem za oddělení: ");
             c.textOut(X(0), m.YRadky(y), popis);
@@ -179,7 +153,7 @@ private:
         pocetRadku = 0;
         oddeleni = {};
     }
-    void Celkem()
+    void Celkem() override
     {
         y += KrokRadku;
         c.setFontStyle(FontStyle::Bold);
@@ -220,7 +194,7 @@ std::unique_ptr<TSestCanvas> SestavaVychovy(RendalContext &kontext)
     auto sestava = std::make_unique<TSestCanvas>(
         QStringLiteral("SCVych"), std::move(radky), false, [t](TSestCanvas &s, Canvas &c) { Hlavicka(*t, s, c); },
         [t](TSestCanvas &s, Canvas &c) {
-            KresliStrankuSkupin(s, t->stranky, [&](int index) { TKresbaVychovy(*t, s, c).Stranka(index); });
+            KresliStrankuSkupin(s, t->stranky, [&](int index) { TKresbaVychovy(*t, s, c).Stranka(t->stranky, index, s.Radky().rowCount()); });
         });
     sestava->Strankuj();
     return sestava;

@@ -27,7 +27,6 @@ constexpr double KrokRadku = 1.5;
 constexpr double KonecStranky = 74;
 constexpr double KonecCary = 7.4;
 constexpr double NadpisyPalce = 1.6;
-constexpr double TenkePero = 0.011811023622047244;
 
 // ---- Afforestation by species ----------------------------------------------
 
@@ -46,13 +45,10 @@ const char *const PlochyZalDre[] = {"PlochHol", "PlochVyl", "PlochTez", "PlochCe
 enum { Vse, Jehlicnate, Listnate };
 using TSoucty = std::array<std::array<double, 5>, 3>;
 
+// The thin rule across the columns.
 void Cara(TSestCanvas &s, Canvas &c, double radek)
 {
-    const int pero = c.pen().width;
-    c.setPenWidth(s.Mira().Palce(TenkePero));
-    c.moveTo(s.Mira().XPalce(1.0), s.Mira().YRadky(radek));
-    c.lineTo(s.Mira().XPalce(KonecCary), s.Mira().YRadky(radek));
-    c.setPenWidth(pero);
+    ::Cara(s, c, Pero03, radek, s.Mira().XPalce(1.0), s.Mira().XPalce(KonecCary));
 }
 
 // The page start shared by both reports: the unit and validity of the
@@ -62,9 +58,7 @@ void HlavickaZalesneni(TSestCanvas &s, Canvas &c, const QString &titul, std::spa
     ZacniHlavicku(s, c);
     const platform::canvas::TOMira &m = s.Mira();
     const auto text = [&](double x, double radek, const QString &t) { c.textOut(m.XPalce(x), m.YRadky(radek), t); };
-    text(1.0, 6, TextNaZacatku(s, u"LHC_NAZ"));
-    text(5.0, 6, QStringLiteral("Platnost:"));
-    text(5.7, 6, TextNaZacatku(s, u"Platnost"));
+    RadekLHC(s, c, 5.0);
     c.setFont({QStringLiteral("Arial"), 14, FontStyle::Bold});
     text(2.5, 7.5, titul);
     c.setFont({QStringLiteral("Arial"), 10});
