@@ -7,11 +7,10 @@
 // rows the report reads, "stranek" its pages.
 
 #include "bench/AplikaceBenchmarku.h"
-#include "bench/CteniPorostu.h"
+#include "bench/PracovniSlozkaRendalu.h"
 #include "bench/SouctyRendalu.h"
 #include "bench/VelkyCelek.h"
 
-#include "programs/Rendal13/nastaveni/RendalGlo.h"
 #include "programs/Rendal13/sestavy/RekVych.h"
 #include "programs/Rendal13/sestavy/SeznamyPorostu.h"
 #include "programs/Rendal13/sestavy/Vychova.h"
@@ -22,45 +21,32 @@
 #include "programs/Rendal13/vypocet/Zalesneni.h"
 
 #include "platform/canvas/SestCanvas.h"
-#include "platform/data/Database.h"
-#include "platform/data/Session.h"
-#include "platform/text/PathResolver.h"
 #include "platform/ui/ScopedInteraction.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QDir>
-#include <QTemporaryDir>
 
-#include <chrono>
 #include <functional>
 
 namespace {
 
-using Hodiny = std::chrono::steady_clock;
 using TSestava = std::function<std::unique_ptr<platform::canvas::TSestCanvas>(RendalContext &)>;
 
 // The work folder with the list tables of the large unit.
-struct TPracovniSlozka
+struct TPracovniSlozka : TPracovniSlozkaRendalu
 {
     TPracovniSlozka()
     {
-        kontext.PracovniSlozka = slozka.path() + u'/';
-        kontext.Databaze = std::make_shared<platform::data::Session>();
-        kontext.Databaze->addDatabase(QStringLiteral("RendalPracovni"), slozka.path(),
-                                      platform::text::PathResolver(slozka.path()));
         const lesodd_bench::TVelkyCelek velky;
         const QString sada = QDir(velky.Data()).absoluteFilePath(QStringLiteral("../../.."));
         const TStavVypoctu stav = SoucetCelku(velky, QDir(sada).filePath(QStringLiteral("CISELNIK")));
-        platform::data::Database &pracovni = *kontext.Databaze->database(QStringLiteral("RendalPracovni"));
-        ZapisZalesneni(pracovni, stav.Zalesneni, stav.UdajeLHC);
-        ZapisGenKlasy(pracovni, stav.Zalesneni, stav.UdajeLHC);
-        ZapisVychovuAMZD(pracovni, stav.VychovaAMZD);
-        ZapisOdchylkyTezby(pracovni, stav.OdchylkyTezby);
-        ZapisRekapitulaci(pracovni, stav.Rekapitulace, stav.UdajeLHC);
+        ZapisZalesneni(Pracovni(), stav.Zalesneni, stav.UdajeLHC);
+        ZapisGenKlasy(Pracovni(), stav.Zalesneni, stav.UdajeLHC);
+        ZapisVychovuAMZD(Pracovni(), stav.VychovaAMZD);
+        ZapisOdchylkyTezby(Pracovni(), stav.OdchylkyTezby);
+        ZapisRekapitulaci(Pracovni(), stav.Rekapitulace, stav.UdajeLHC);
     }
-    QTemporaryDir slozka;
-    RendalContext kontext;
 };
 
 const std::pair<const char *, TSestava> Sestavy[] = {
@@ -86,17 +72,7 @@ void BM_SeznamovaSestava(benchmark::State &state)
     const auto &[jmeno, vytvor] = Sestavy[state.range(0)];
     state.SetLabel(jmeno);
     const std::unique_ptr<platform::canvas::TSestCanvas> sestava = vytvor(pracovni.kontext);
-    double cas = 0, casCpu = 0;
-    for (auto _ : state) {
-        const auto t0 = Hodiny::now();
-        const double c0 = CasProcesoru();
-        sestava->Strankuj();
-        cas += std::chrono::duration<double>(Hodiny::now() - t0).count();
-        casCpu += CasProcesoru() - c0;
-    }
-    const double n = double(state.iterations());
-    state.counters["strankovani_s"] = cas / n;
-    state.counters["strankovani_cpu_s"] = casCpu / n;
+    ZmerSestavu(state, "strankovani", [&] { sestava->Strankuj(); });
     state.counters["stranek"] = sestava->PocetStranek();
     state.counters["radku"] = sestava->Radky().rowCount();
 }
