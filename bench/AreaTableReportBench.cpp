@@ -6,7 +6,7 @@
 // "..._cpu_s" in processor time; "radku" the TABPLOCH rows.
 
 #include "bench/AplikaceBenchmarku.h"
-#include "bench/CteniPorostu.h"
+#include "bench/PracovniSlozkaRendalu.h"
 #include "bench/SouctyRendalu.h"
 #include "bench/VelkyCelek.h"
 
@@ -19,54 +19,25 @@
 #include "platform/canvas/RecordingPrinterSystem.h"
 #include "platform/canvas/SestCanvas.h"
 #include "platform/data/Database.h"
-#include "platform/data/Session.h"
-#include "platform/text/PathResolver.h"
 #include "platform/ui/ScopedInteraction.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QDir>
-#include <QTemporaryDir>
-
-#include <chrono>
-#include <functional>
 
 namespace {
 
-using Hodiny = std::chrono::steady_clock;
-
 // The work folder with the area table of the large unit.
-struct TPracovniSlozka
+struct TPracovniSlozka : TPracovniSlozkaRendalu
 {
     TPracovniSlozka()
     {
-        kontext.PracovniSlozka = slozka.path() + u'/';
-        kontext.Databaze = std::make_shared<platform::data::Session>();
-        kontext.Databaze->addDatabase(QStringLiteral("RendalPracovni"), slozka.path(),
-                                      platform::text::PathResolver(slozka.path()));
         const lesodd_bench::TVelkyCelek velky;
         const QString sada = QDir(velky.Data()).absoluteFilePath(QStringLiteral("../../.."));
         const TStavVypoctu stav = SoucetCelku(velky, QDir(sada).filePath(QStringLiteral("CISELNIK")));
-        ZapisPlosneTabulky(*kontext.Databaze->database(QStringLiteral("RendalPracovni")), stav.Plochy);
+        ZapisPlosneTabulky(Pracovni(), stav.Plochy);
     }
-    QTemporaryDir slozka;
-    RendalContext kontext;
 };
-
-void Zmer(benchmark::State &state, const char *jmeno, const std::function<void()> &prace)
-{
-    double cas = 0, casCpu = 0;
-    for (auto _ : state) {
-        const auto t0 = Hodiny::now();
-        const double c0 = CasProcesoru();
-        prace();
-        cas += std::chrono::duration<double>(Hodiny::now() - t0).count();
-        casCpu += CasProcesoru() - c0;
-    }
-    const double n = double(state.iterations());
-    state.counters[std::string(jmeno) + "_s"] = cas / n;
-    state.counters[std::string(jmeno) + "_cpu_s"] = casCpu / n;
-}
 
 void BM_PlochovaTabulka(benchmark::State &state)
 {
@@ -80,13 +51,13 @@ void BM_PlochovaTabulka(benchmark::State &state)
     platform::canvas::installPrinterSystem(tiskarny);
     switch (state.range(0)) {
     case 0:
-        Zmer(state, "strankovani", [&] { sestava->Strankuj(); });
+        ZmerSestavu(state, "strankovani", [&] { sestava->Strankuj(); });
         break;
     case 1:
-        Zmer(state, "nahled", [&] { benchmark::DoNotOptimize(sestava->Stranka(posledni, 96)); });
+        ZmerSestavu(state, "nahled", [&] { benchmark::DoNotOptimize(sestava->Stranka(posledni, 96)); });
         break;
     default:
-        Zmer(state, "tisk", [&] { platform::canvas::TiskniRozsah(*sestava, posledni, posledni); });
+        ZmerSestavu(state, "tisk", [&] { platform::canvas::TiskniRozsah(*sestava, posledni, posledni); });
         if (tiskarny->jobs().isEmpty() || tiskarny->jobs().back()->pages->pageCount() != 1)
             state.SkipWithError("the last page alone was not printed");
         break;

@@ -7,7 +7,7 @@
 // "..._cpu_s" in processor time.
 
 #include "bench/AplikaceBenchmarku.h"
-#include "bench/CteniPorostu.h"
+#include "bench/PracovniSlozkaRendalu.h"
 
 #include "programs/Rendal13/nastaveni/RendalGlo.h"
 #include "programs/Rendal13/sestavy/Tabulka6.h"
@@ -17,31 +17,19 @@
 #include "platform/canvas/RecordingPrinterSystem.h"
 #include "platform/canvas/SestCanvas.h"
 #include "platform/data/Database.h"
-#include "platform/data/Session.h"
-#include "platform/text/PathResolver.h"
 #include "platform/ui/ScopedInteraction.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QTemporaryDir>
-
-#include <chrono>
-#include <functional>
-
 namespace {
 
-using Hodiny = std::chrono::steady_clock;
 constexpr int Radku = 20000;
 
 // The work folder with TABULKA6.DB of 20,000 rows.
-struct TPracovniSlozka
+struct TPracovniSlozka : TPracovniSlozkaRendalu
 {
     TPracovniSlozka()
     {
-        kontext.PracovniSlozka = slozka.path() + u'/';
-        kontext.Databaze = std::make_shared<platform::data::Session>();
-        kontext.Databaze->addDatabase(QStringLiteral("RendalPracovni"), slozka.path(),
-                                      platform::text::PathResolver(slozka.path()));
         using platform::data::FieldType;
         const platform::data::FieldDefs pole = {
             {QStringLiteral("Nazev"), FieldType::String, 20},  {QStringLiteral("Kod"), FieldType::Integer, 4},
@@ -51,26 +39,9 @@ struct TPracovniSlozka
         QList<QVariantList> radky;
         for (int i = 0; i < Radku; ++i)
             radky.append({QStringLiteral("Katastr %1").arg(i), 600000 + i, 12.5, 0.75, 0.1, 12.5, 0.75, 0.1});
-        kontext.Databaze->database(QStringLiteral("RendalPracovni"))->replaceTable(QStringLiteral("TABULKA6.DB"), pole, 0, radky);
+        Pracovni().replaceTable(QStringLiteral("TABULKA6.DB"), pole, 0, radky);
     }
-    QTemporaryDir slozka;
-    RendalContext kontext;
 };
-
-void Zmer(benchmark::State &state, const char *jmeno, const std::function<void()> &prace)
-{
-    double cas = 0, casCpu = 0;
-    for (auto _ : state) {
-        const auto t0 = Hodiny::now();
-        const double c0 = CasProcesoru();
-        prace();
-        cas += std::chrono::duration<double>(Hodiny::now() - t0).count();
-        casCpu += CasProcesoru() - c0;
-    }
-    const double n = double(state.iterations());
-    state.counters[std::string(jmeno) + "_s"] = cas / n;
-    state.counters[std::string(jmeno) + "_cpu_s"] = casCpu / n;
-}
 
 void BM_SestavaNaCanvasu(benchmark::State &state)
 {
@@ -84,13 +55,13 @@ void BM_SestavaNaCanvasu(benchmark::State &state)
     platform::canvas::installPrinterSystem(tiskarny);
     switch (state.range(0)) {
     case 0:
-        Zmer(state, "strankovani", [&] { sestava->Strankuj(); });
+        ZmerSestavu(state, "strankovani", [&] { sestava->Strankuj(); });
         break;
     case 1:
-        Zmer(state, "nahled", [&] { benchmark::DoNotOptimize(sestava->Stranka(posledni, 96)); });
+        ZmerSestavu(state, "nahled", [&] { benchmark::DoNotOptimize(sestava->Stranka(posledni, 96)); });
         break;
     default:
-        Zmer(state, "tisk", [&] { platform::canvas::TiskniRozsah(*sestava, posledni, posledni); });
+        ZmerSestavu(state, "tisk", [&] { platform::canvas::TiskniRozsah(*sestava, posledni, posledni); });
         if (tiskarny->jobs().isEmpty() || tiskarny->jobs().back()->pages->pageCount() != 1)
             state.SkipWithError("the last page alone was not printed");
         break;

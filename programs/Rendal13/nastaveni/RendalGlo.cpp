@@ -28,7 +28,8 @@ const QStringList PracovniSoubory{
     QStringLiteral("Tabulka6.db"), QStringLiteral("TabVycho.db"), QStringLiteral("Tabulkae.db"),
     QStringLiteral("Tabploch.db"), QStringLiteral("Tabplosu.db"), QStringLiteral("Tbmeldr1.db"),
     QStringLiteral("Tbduvto.db"),  QStringLiteral("TbHolina.db"), QStringLiteral("Tbzaldre.db"),
-    QStringLiteral("Tbgenkl.db"),  QStringLiteral("Tbgenkl.px"),
+    QStringLiteral("Tbgenkl.db"),  QStringLiteral("Tbgenkl.px"),  QStringLiteral("TBDuvTO_N.db"),
+    QStringLiteral("TREKAP.db"),   QStringLiteral("TREKVYCH.db"), QStringLiteral("TRekap.xlsx"),
 };
 
 bool JeSlozka(const QString &cesta)

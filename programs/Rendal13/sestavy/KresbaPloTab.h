@@ -10,8 +10,6 @@
 // lines, their pens, empty cells for zero values, the sum rows.
 
 inline constexpr double KrokRadku = 1.5;
-inline constexpr double Pero03 = 0.011811023622047244;
-inline constexpr double Pero06 = 0.023622047244094488;
 /// Areas up to this stay empty.
 inline constexpr double JenNenulove = 0.001;
 

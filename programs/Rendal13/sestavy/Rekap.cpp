@@ -24,8 +24,6 @@ constexpr double KrokRadku = 1.5;
 constexpr double PlnaStranka = 50;
 constexpr double Levy = 1.0;
 constexpr double Pravy = 10.8;
-constexpr double Pero03 = 0.011811023622047244;
-constexpr double Pero06 = 0.023622047244094488;
 
 // A value column: its heading at 8 points (measured when `mereny`, else
 // ending at `konecNadpisu`), and where its values end: the heading's width
@@ -127,32 +125,13 @@ void Hlavicka(TRekapSestavy &t, TSestCanvas &s, Canvas &c)
 }
 
 // The drawing of one page: rows, compartment sums and the grand total.
-class TKresbaRekap
+class TKresbaRekap final : public TKresbaSkupin
 {
 public:
     TKresbaRekap(const TRekapSestavy &t, TSestCanvas &s, Canvas &c) : t(t), s(s), c(c), m(s.Mira()), r(s.Radky()) {}
 
-    void Stranka(int index)
-    {
-        const TStrankaSkupin &p = t.stranky.at(index);
-        const int n = r.rowCount();
-        if (p.Zacatek >= n) {
-            Celkem();
-            return;
-        }
-        int i = p.Zacatek;
-        while (i <= p.PosledniVlastni && i < n) {
-            const bool vynechat = i < p.PrvniVlastni;
-            Radek(i, p, vynechat);
-            ++i;
-            if (i == n || Odd(r, i) != Odd(r, i - 1))
-                SoucetOddeleni(Odd(r, i - 1), vynechat);
-        }
-        if (index == t.stranky.size() - 1 && i == n)
-            Celkem();
-    }
-
 private:
+    [[nodiscard]] QVariant Skupina(int radek) const override { return QVariant(Odd(r, radek)); }
     void Hodnoty(const THodnoty &h)
     {
         for (int k = 0; k < Hodnot; ++k) {
@@ -160,7 +139,7 @@ private:
             TextVpravoReal(c, m.XPalce(sl.x) + (sl.mereny ? t.sirky[k] : 0), m.YRadky(y), h[k], sl.format);
         }
     }
-    void Radek(int i, const TStrankaSkupin &p, bool vynechat)
+    void Radek(int i, const TStrankaSkupin &p, bool vynechat) override
     {
         const THodnoty h = HodnotyRadku(r, i);
         if (!vynechat) {
@@ -182,8 +161,9 @@ private:
         c.moveTo(m.XPalce(Levy), m.YRadky(y));
         c.lineTo(m.XPalce(Pravy), m.YRadky(y));
     }
-    void SoucetOddeleni(qint64 odd, bool vynechat)
+    void SoucetSkupiny(int posledni, bool vynechat) override
     {
+        const qint64 odd = Odd(r, posledni);
         if (!vynechat) {
             c.textOut(m.XPalce(Levy), m.YRadky(y), QStringLiteral("Oddělení: %1").arg(odd));
             Hodnoty(oddeleni);
@@ -197,7 +177,7 @@ private:
         pocetRadku = 0;
         oddeleni = {};
     }
-    void Celkem()
+    void Celkem() override
     {
         y += KrokRadku;
         c.setFontStyle(FontStyle::Bold);
@@ -218,59 +198,15 @@ private:
 
 void Telo(const TRekapSestavy &t, TSestCanvas &s, Canvas &c)
 {
-    KresliStrankuSkupin(s, t.stranky, [&](int index) { TKresbaRekap(t, s, c).Stranka(index); });
+    KresliStrankuSkupin(s, t.stranky, [&](int index) { TKresbaRekap(t, s, c).Stranka(t.stranky, index, s.Radky().rowCount()); });
 }
 
 } // namespace
 
 QList<TStrankaSkupin> StrankyRekap(const ReportRows &radky)
 {
-    QList<TStrankaSkupin> stranky;
-    const int n = radky.rowCount();
-    int i = 0;
-    int prenos = 0; // rows the last page carried to the next with their sum block
-    while (i < n) {
-        TStrankaSkupin p;
-        p.Zacatek = i;
-        double y = PrvniRadek;
-        if (stranky.isEmpty()) {
-            p.PrvniVlastni = i;
-        } else {
-            p.PrvniVlastni = stranky.last().PosledniVlastni + 1;
-            if (prenos > 0)
-                y = PrvniRadek + 2 * KrokRadku + prenos * KrokRadku;
-        }
-        bool plna = false;
-        prenos = 0;
-        do {
-            const qint64 odd = Odd(radky, i);
-            y += KrokRadku;
-            plna = plna || y > PlnaStranka;
-            ++i;
-            if (i == n || Odd(radky, i) != odd) {
-                if (y > PlnaStranka) {
-                    prenos = 1;
-                    y += KrokRadku;
-                } else {
-                    y += 2 * KrokRadku;
-                }
-            }
-        } while (i < n && y <= PlnaStranka && !plna);
-        p.PosledniVlastni = i - 1 - prenos;
-        stranky.append(p);
-        if (i < n)
-            continue;
-        if (prenos > 0) {
-            const int prvni = stranky.last().PosledniVlastni + 1;
-            stranky.append({prvni, prvni, n - 1});
-            y = PrvniRadek + 2 * KrokRadku;
-        }
-        stranky.last().PosledniVlastni = n - 1;
-        if (y > PlnaStranka)
-            stranky.append({n, n, n});
-    }
-    UrciZacatkySkupin(stranky, [&](int i) { return QVariant(Odd(radky, i)); }, n);
-    return stranky;
+    return StrankySkupin(radky, [&](int i) { return QVariant(Odd(radky, i)); },
+                         {PrvniRadek, KrokRadku, PlnaStranka});
 }
 
 std::unique_ptr<TSestCanvas> SestavaRekap(RendalContext &kontext)

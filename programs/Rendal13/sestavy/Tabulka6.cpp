@@ -26,8 +26,6 @@ const QString Tabulka6 = QStringLiteral("TABULKA6.DB");
 
 constexpr std::array<double, 10> C = {0, 0.5, 2.3, 3.2, 3.9, 4.6, 5.3, 6.0, 6.7, 7.4}; // c1 to c9
 constexpr double Odsazeni = 0.05; // rules stand this far left of a column
-constexpr double TlustePero = 0.03543307086614173;
-constexpr double TenkePero = 0.011811023622047244;
 constexpr double PrvniRadek = 18;
 constexpr double KrokRadku = 1.5;
 constexpr double KonecStranky = 74;
@@ -45,10 +43,10 @@ struct TTabulka6
 class TCary
 {
 public:
-    TCary(TSestCanvas &s, Canvas &c) : m(s.Mira()), mCanvas(c), w(m.Palce(TlustePero)) {}
+    TCary(TSestCanvas &s, Canvas &c) : m(s.Mira()), mCanvas(c), w(m.Palce(Pero09)) {}
 
     void Tluste() { mCanvas.setPenWidth(w); }
-    void Tenke() { mCanvas.setPenWidth(m.Palce(TenkePero)); }
+    void Tenke() { mCanvas.setPenWidth(m.Palce(Pero03)); }
     [[nodiscard]] int Y(double radek, bool podCarou = false) const
     {
         return podCarou ? m.YRadky(radek) + 2 * w : m.YRadky(radek) - w;

@@ -4,9 +4,13 @@
 #include "programs/Rendal13/dokumenty/WordTabulka1.h"
 #include "programs/Rendal13/nastaveni/Kategorie.h"
 #include "programs/Rendal13/sestavy/PlochovaTabulka.h"
+#include "programs/Rendal13/sestavy/RekVych.h"
 #include "programs/Rendal13/sestavy/Rekap.h"
 #include "programs/Rendal13/sestavy/SestavyRendalu.h"
+#include "programs/Rendal13/sestavy/SeznamyPorostu.h"
 #include "programs/Rendal13/sestavy/Tabulka6.h"
+#include "programs/Rendal13/sestavy/Vychova.h"
+#include "programs/Rendal13/sestavy/Zalesneni.h"
 #include "programs/Rendal13/shell/HlavniMenu.h"
 #include "programs/Rendal13/tabulky/DataTabulky1.h"
 #include "programs/Rendal13/tabulky/OknoEtatu.h"
@@ -91,6 +95,20 @@ void TRendalMn::PripojPrikazy()
     NastavPrikaz(QStringLiteral("NahledEtatu"), [this] { (void)NahledEtatu(mKontext, mCelek.get()); });
     NastavPrikaz(QStringLiteral("NahledTabulky6"), [this] { (void)NahledTabulky6(mKontext); });
     NastavPrikaz(QStringLiteral("NahledRekap"), [this] { (void)NahledRekap(mKontext); });
+    NastavPrikaz(QStringLiteral("NahledRekVych"), [this] { (void)NahledRekVych(mKontext); });
+    NastavPrikaz(QStringLiteral("NahledVychova"), [this] { (void)NahledVychova(mKontext); });
+    NastavPrikaz(QStringLiteral("GenKl"), [this] { (void)NahledGenKl(mKontext); });
+    NastavPrikaz(QStringLiteral("ZalDre"), [this] { (void)NahledZalDre(mKontext); });
+    for (const auto &[jmeno, druh] : {std::pair{"Zales", TDruhZalesneni::Vse}, std::pair{"ZalesHoliny", TDruhZalesneni::Holiny},
+                                      std::pair{"ZalesVylepseni", TDruhZalesneni::Vylepseni},
+                                      std::pair{"ZalesZTezby", TDruhZalesneni::ZTezby}})
+        NastavPrikaz(QString::fromLatin1(jmeno), [this, druh] { (void)NahledZales(mKontext, druh); });
+    for (const bool dalsi : {false, true}) {
+        NastavPrikaz(dalsi ? QStringLiteral("MelDrPrekrocen") : QStringLiteral("MelDrNedodrzen"),
+                     [this, dalsi] { (void)NahledMelDr(mKontext, dalsi); });
+        NastavPrikaz(dalsi ? QStringLiteral("DuvTONeumistena") : QStringLiteral("DuvTOUmistena"),
+                     [this, dalsi] { (void)NahledDuvTO(mKontext, dalsi); });
+    }
     // Each item of the two area-table submenus opens its page in the
     // submenu's measure.
     for (const bool vymery : {false, true}) {

@@ -274,7 +274,8 @@ TEST_F(Konfigurace, DeletesTheWorkFilesAtExitOnlyWhenAsked)
     const QStringList listed{"Rendal.InI",  "TABULKA1.DB", "Tabulka2.db", "TABULKA3.DB", "TABDETA3.DB",
                              "TABULKA4.DB", "TABULKA5.DB", "TABULKA6.DB", "TABVYCHO.DB", "TABULKAE.DB",
                              "TABPLOCH.DB", "TABPLOSU.DB", "TBMelDr1.DB", "TBDuvTO.DB",  "TBHolina.DB",
-                             "TBGenKl.DB",  "TBGenKl.PX"};
+                             "TBGenKl.DB",  "TBGenKl.PX",  "TBDuvTO_N.DB", "TREKAP.DB",  "TREKVYCH.DB",
+                             "TRekap.xlsx"};
     const QStringList kept{"TABULKA1.PX", "TBZalDre.PX", "jiny.txt"};
     for (const QString &jmeno : listed + kept) {
         QFile soubor(QDir(pracovni).filePath(jmeno));

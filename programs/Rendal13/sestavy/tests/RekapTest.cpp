@@ -43,15 +43,6 @@ protected:
             }
         Tabulka(QStringLiteral("TREKAP.DB"), pole, radky);
     }
-    // The texts of every page of the report.
-    static QList<QStringList> Stranky(platform::canvas::TSestCanvas &sestava)
-    {
-        QList<QStringList> stranky;
-        for (int i = 1; i <= sestava.PocetStranek(); ++i)
-            stranky.append(sestava.Stranka(i, 96)->recording().texts(0));
-        return stranky;
-    }
-
     std::map<int, double> mPlochy;
 };
 
@@ -64,7 +55,7 @@ TEST_F(Rekap, EveryCompartmentSumsAllItsRowsAlsoOverAPageBreakAndTheTotalComesOn
     Oddeleni(porostu);
     const auto sestava = SestavaRekap(mKontext);
     ASSERT_GT(sestava->PocetStranek(), 5);
-    const QList<QStringList> stranky = Stranky(*sestava);
+    const QList<QStringList> stranky = TextyStranek(*sestava);
     std::map<int, int> souctu;
     int celkem = 0;
     for (const QStringList &texty : stranky) {
@@ -95,7 +86,7 @@ TEST_F(Rekap, ACompartmentRunningOverABreakShowsItsNumberOnTheNextPage)
     EXPECT_EQ(stranky[0].PosledniVlastni, 22) << "23 rows from line 16.5 fill a page";
     EXPECT_EQ(stranky[1].Zacatek, 0) << "read from the compartment's first row";
     EXPECT_EQ(stranky[1].PrvniVlastni, 23);
-    const QStringList druha = Stranky(*sestava).at(1);
+    const QStringList druha = TextyStranek(*sestava).at(1);
     EXPECT_EQ(druha.count(QStringLiteral("1")), 1) << "the compartment number on the page's first row";
     EXPECT_EQ(druha.count(QStringLiteral("A")), 7) << "only the page's own rows are drawn";
     EXPECT_TRUE(druha.contains(FormatReal(mPlochy[1], "7.2")));
@@ -127,7 +118,7 @@ TEST_F(Rekap, ACompartmentEndingOnAFullPageCarriesItsLastRowAndTheTotalMayStandA
     }
     Oddeleni({22});
     const auto sestava = SestavaRekap(mKontext);
-    const QStringList posledni = Stranky(*sestava).last();
+    const QStringList posledni = TextyStranek(*sestava).last();
     EXPECT_TRUE(posledni.contains(QStringLiteral("Celkem")));
     EXPECT_FALSE(posledni.contains(QStringLiteral("A"))) << "the total alone below the header";
     EXPECT_TRUE(posledni.contains(QStringLiteral("   0,00"))) << "zeros are printed";

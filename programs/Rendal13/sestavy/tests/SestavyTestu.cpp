@@ -39,6 +39,14 @@ void SestavyTestu::ZapisPlatnost(const QString &od, const QString &do_)
         .ZapisHlavicku(TRodinaVypoctu::A6, {QStringLiteral("512007"), QStringLiteral("Horní Ves"), od, do_});
 }
 
+QList<QStringList> SestavyTestu::TextyStranek(platform::canvas::TSestCanvas &sestava)
+{
+    QList<QStringList> stranky;
+    for (int i = 1; i <= sestava.PocetStranek(); ++i)
+        stranky.append(sestava.Stranka(i, 96)->recording().texts(0));
+    return stranky;
+}
+
 const platform::canvas::RecordingDevice &SestavyTestu::Vytiskni(platform::canvas::TSestCanvas &sestava, int od,
                                                                 int po)
 {

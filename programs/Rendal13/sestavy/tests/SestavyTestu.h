@@ -29,6 +29,8 @@ protected:
     void Tabulka(const QString &jmeno, const platform::data::FieldDefs &pole, const QList<QVariantList> &radky);
     /// The computed unit's name and validity of table 6 and the recapitulation.
     void ZapisPlatnost(const QString &od, const QString &do_);
+    /// The texts of every page of the report, as the preview draws them.
+    static QList<QStringList> TextyStranek(platform::canvas::TSestCanvas &sestava);
     /// The pages of the report printed from `od` to `po`, as the job recorded them.
     const platform::canvas::RecordingDevice &Vytiskni(platform::canvas::TSestCanvas &sestava, int od, int po);
 

@@ -40,6 +40,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -167,8 +168,11 @@ TEST_F(HlavniOkno, OnlyTheEntriesWhoseCommandsExistAreEnabled)
                                      "ZrusitPracovniSoubory", "NahledTabulky0", "NahledTabulky1", "NahledTabulky6",
                                      "NahledEtatu", "PloTabPlochyLeva", "PloTabPlochyPrava", "PloTabPlochySumar",
                                      "PloTabVymeryLeva", "PloTabVymeryPrava", "PloTabVymerySumar", "PloTabSirkaPlochy",
-                                     "PloTabSirkaVymery", "NahledRekap",
-                                     "NastaveniTiskarny", "DokumentyWord", "NastaveniWordu", "Verze1", "TezebniProcenta", "Konec1"}));
+                                     "PloTabSirkaVymery", "NahledRekap", "NahledRekVych", "MelDrNedodrzen",
+                                     "MelDrPrekrocen", "DuvTOUmistena", "DuvTONeumistena", "Zales", "ZalesHoliny",
+                                     "ZalesVylepseni", "ZalesZTezby", "ZalDre", "GenKl", "NahledVychova",
+                                     "NastaveniTiskarny", "DokumentyWord", "NastaveniWordu", "Verze1", "TezebniProcenta",
+                                     "Konec1"}));
     mOkno.Ovladac().NastavPrikaz(QStringLiteral("NahledTabulky2"), [] {});
     mOkno.ObnovMenu();
     EXPECT_TRUE(Akce("NahledTabulky2").isEnabled());
@@ -521,6 +525,69 @@ TEST_F(HlavniOkno, AfterTheComputationTable6AndTheRecapitulationPreviewAndPrint)
     EXPECT_TRUE(mOkno.Ovladac().Kontext().ExistujeSestava(QStringLiteral("SCPloTabLeva")));
     EXPECT_TRUE(mOkno.Ovladac().Kontext().PlochovaVymery);
     EXPECT_EQ(mVzorek.mUi->texts({Kind::Error}), QStringList());
+    platform::canvas::installPrinterSystem(std::make_shared<platform::canvas::NoPrinterSystem>());
+}
+
+TEST_F(HlavniOkno, AfterTheComputationEveryListReportPrintsItsPagesWithinTheSheet)
+{
+    ASSERT_TRUE(mNacteno);
+    Akce("Tabulka11").trigger();
+    const auto tiskarny = std::make_shared<platform::canvas::RecordingPrinterSystem>(
+        QStringList{QStringLiteral("Tiskárna")}, QStringLiteral("Tiskárna"));
+    platform::canvas::installPrinterSystem(tiskarny);
+    const std::pair<const char *, const char *> sestavy[] = {
+        {"Zales", "SCZales"},           {"ZalesHoliny", "SCZalesHol"},     {"ZalesVylepseni", "SCZalesVyl"},
+        {"ZalesZTezby", "SCZalesTez"},  {"ZalDre", "SCZalDre"},            {"GenKl", "SCGenKl"},
+        {"MelDrNedodrzen", "SCMelDrN"}, {"MelDrPrekrocen", "SCMelDrP"},    {"DuvTOUmistena", "SCDuvTO"},
+        {"DuvTONeumistena", "SCDuvTON"}, {"NahledVychova", "SCVych"},      {"NahledRekVych", "SCRekVych"}};
+    int neprazdnych = 0;
+    for (const auto &[akce, nazev] : sestavy) {
+        Akce(akce).trigger();
+        platform::canvas::TFSestCanvas *nahled = nullptr;
+        for (QObject *okno : mOkno.Ovladac().Kontext().OtevrenaOkna())
+            if (auto *n = dynamic_cast<platform::canvas::TFSestCanvas *>(okno); n && n->Sestava().Nazev() == nazev)
+                nahled = n;
+        ASSERT_NE(nahled, nullptr) << akce;
+        // An empty list prints nothing; its preview shows the header.
+        const int pocet = nahled->Sestava().PocetStranek();
+        const qsizetype uloh = tiskarny->jobs().size();
+        nahled->Tiskni();
+        ASSERT_EQ(tiskarny->jobs().size(), uloh + (pocet > 0 ? 1 : 0)) << akce;
+        const std::unique_ptr<platform::canvas::RecordingCanvas> prazdna =
+            pocet > 0 ? nullptr : nahled->Sestava().Stranka(1, 600);
+        const platform::canvas::RecordingDevice &stranky =
+            pocet > 0 ? *tiskarny->jobs().back()->pages : prazdna->recording();
+        EXPECT_EQ(stranky.pageCount(), std::max(pocet, 1)) << akce;
+        EXPECT_FALSE(stranky.texts(0).isEmpty()) << akce;
+        neprazdnych += pocet > 0;
+        // Nothing is drawn past the sheet's bottom: every text's top lies a
+        // line above it, every line on it.
+        const int vyska = stranky.pageSize().height();
+        const int radek = nahled->Sestava().Mira().VyskaRadku();
+        const QRegularExpression bod(QStringLiteral("^(text|line) (-?\\d+),(-?\\d+)(?: (-?\\d+),(-?\\d+))?"));
+        for (int s = 0; s < stranky.pageCount(); ++s)
+            for (const QString &zaznam : stranky.pageLog(s)) {
+                const QRegularExpressionMatch m = bod.match(zaznam);
+                if (!m.hasMatch())
+                    continue;
+                const bool text = m.captured(1) == u"text";
+                EXPECT_LE(m.captured(3).toInt() + (text ? radek : 0), vyska) << akce << ": " << zaznam.toStdString();
+                if (!text) {
+                    EXPECT_LE(m.captured(5).toInt(), vyska) << akce << ": " << zaznam.toStdString();
+                }
+            }
+        nahled->close();
+    }
+    EXPECT_EQ(mVzorek.mUi->texts({Kind::Message, Kind::Warning, Kind::Error}), QStringList());
+    EXPECT_GE(neprazdnych, 6) << "the sample fills most lists";
+
+    // The list with the unplaced fellings without its table.
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(QFile::remove(Pracovni(QStringLiteral("TBDuvTO_N.DB"))));
+    Akce("DuvTONeumistena").trigger();
+    EXPECT_EQ(mVzorek.mUi->texts({Kind::Message, Kind::Warning, Kind::Error}),
+              QStringList{QStringLiteral("Dosud nebyl proveden výpočet !!!")});
+    EXPECT_FALSE(mOkno.Ovladac().Kontext().ExistujeSestava(QStringLiteral("SCDuvTON")));
     platform::canvas::installPrinterSystem(std::make_shared<platform::canvas::NoPrinterSystem>());
 }
 
