@@ -8,7 +8,7 @@
 // number of TREKAP rows.
 
 #include "bench/AplikaceBenchmarku.h"
-#include "bench/CteniPorostu.h"
+#include "bench/PracovniSlozkaRendalu.h"
 #include "bench/SouctyRendalu.h"
 #include "bench/VelkyCelek.h"
 
@@ -26,12 +26,9 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-#include <chrono>
 #include <functional>
 
 namespace {
-
-using Hodiny = std::chrono::steady_clock;
 
 const TStavVypoctu &Soucty()
 {
@@ -44,17 +41,7 @@ const TStavVypoctu &Soucty()
 // Times `prace` per iteration into the counters `jmeno`_s and `jmeno`_cpu_s.
 void Mer(benchmark::State &state, const char *jmeno, const std::function<void()> &prace)
 {
-    double cas = 0, casCpu = 0;
-    for (auto _ : state) {
-        const auto t0 = Hodiny::now();
-        const double c0 = CasProcesoru();
-        prace();
-        cas += std::chrono::duration<double>(Hodiny::now() - t0).count();
-        casCpu += CasProcesoru() - c0;
-    }
-    const double n = double(state.iterations());
-    state.counters[std::string(jmeno) + "_s"] = cas / n;
-    state.counters[std::string(jmeno) + "_cpu_s"] = casCpu / n;
+    ZmerSestavu(state, jmeno, prace);
     state.counters["radku_rekapitulace"] = double(Soucty().Rekapitulace.porosty.size());
 }
 
