@@ -15,6 +15,7 @@
 
 #include <QFileInfo>
 
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -215,7 +216,14 @@ void NastavVlastnost(TElement &Prvek, const TPropInfo &Vlastnost, const QVariant
 
 const TPropInfo &VlastnostTridy(const TElementClass &Trida, const char *Jmeno)
 {
-    const int index = Trida.IndexOfProperty(QString::fromLatin1(Jmeno));
+    // The names are short literals, looked up per row: widened on the stack,
+    // not made into a text.
+    std::array<char16_t, 64> siroke;
+    std::size_t delka = 0;
+    for (; Jmeno[delka] && delka < siroke.size(); ++delka)
+        siroke[delka] = char16_t(uchar(Jmeno[delka]));
+    const int index = Jmeno[delka] ? Trida.IndexOfProperty(QString::fromLatin1(Jmeno))
+                                   : Trida.IndexOfProperty(QStringView(siroke.data(), qsizetype(delka)));
     if (index < 0)
         throw std::logic_error(Trida.ClassName().toStdString() + " publishes no " + Jmeno);
     return Trida.Property(index);
