@@ -4,6 +4,7 @@
 #include "platform/data/Values.h"
 
 #include <algorithm>
+#include <array>
 #include <exception>
 
 namespace platform::data {
@@ -229,6 +230,20 @@ int TableData::fieldIndex(QStringView name) const
     const auto exact = mFieldByName.constFind(QString::fromRawData(name.data(), name.size()));
     if (exact != mFieldByName.cend())
         return exact.value();
+    // Another letter case of a plain ASCII name (most of them) is folded on
+    // the stack.
+    std::array<char16_t, 64> slozene;
+    if (name.size() <= qsizetype(slozene.size())) {
+        bool ascii = true;
+        for (qsizetype i = 0; i < name.size() && ascii; ++i) {
+            const char16_t c = name[i].unicode();
+            ascii = c < 0x80;
+            slozene[size_t(i)] = c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c;
+        }
+        if (ascii)
+            return mFieldByName.value(QString::fromRawData(reinterpret_cast<const QChar *>(slozene.data()), name.size()),
+                                      -1);
+    }
     return mFieldByName.value(name.toString().toCaseFolded(), -1);
 }
 

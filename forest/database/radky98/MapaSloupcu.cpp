@@ -1,7 +1,6 @@
 #include "forest/database/radky98/MapaSloupcu.h"
 
 #include "forest/database/ovr98/KatalogTabulek.h"
-#include "forest/model/obec/DeskriptoryPodleJmen.h"
 #include "forest/model/obec/ELesObec.h"
 #include "forest/model/obec/ELesObecVlastnosti.h"
 #include "forest/model/rutiny/LesRutiny.h"
@@ -16,6 +15,7 @@
 
 #include <QFileInfo>
 
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -216,7 +216,14 @@ void NastavVlastnost(TElement &Prvek, const TPropInfo &Vlastnost, const QVariant
 
 const TPropInfo &VlastnostTridy(const TElementClass &Trida, const char *Jmeno)
 {
-    const int index = Trida.IndexOfProperty(QString::fromLatin1(Jmeno));
+    // The names are short literals, looked up per row: widened on the stack,
+    // not made into a text.
+    std::array<char16_t, 64> siroke;
+    std::size_t delka = 0;
+    for (; Jmeno[delka] && delka < siroke.size(); ++delka)
+        siroke[delka] = char16_t(uchar(Jmeno[delka]));
+    const int index = Jmeno[delka] ? Trida.IndexOfProperty(QString::fromLatin1(Jmeno))
+                                   : Trida.IndexOfProperty(QStringView(siroke.data(), qsizetype(delka)));
     if (index < 0)
         throw std::logic_error(Trida.ClassName().toStdString() + " publishes no " + Jmeno);
     return Trida.Property(index);
@@ -275,6 +282,7 @@ struct TVazanaMapa::Barva
     const char *Jmeno = nullptr;
     int Pole = -1;
     unsigned Priznaky = 0;
+    QString Vlastnost;
 };
 
 TVazanaMapa::TVazanaMapa(const TMapaSloupcu &Mapa, Table &Tabulka, const TElementClass &Trida, unsigned Vydani)
@@ -283,6 +291,7 @@ TVazanaMapa::TVazanaMapa(const TMapaSloupcu &Mapa, Table &Tabulka, const TElemen
     , mPocetSloupcu(Tabulka.fields().size())
     , mSloupce(std::make_unique<Sloupec[]>(Mapa.Sloupce.size()))
     , mBarvy(std::make_unique<Barva[]>(Mapa.Barvy.size()))
+    , mPozice(std::make_unique<int[]>(Mapa.Barvy.size()))
 {
     for (const TSloupecMapy &s : Mapa.Sloupce) {
         if (!PlatiVeVydani(s.Vydani, Vydani))
@@ -295,19 +304,11 @@ TVazanaMapa::TVazanaMapa(const TMapaSloupcu &Mapa, Table &Tabulka, const TElemen
                                          &vlastnost, Rodina(vlastnost),
                                          s.Priznaky, s.PriCteni, s.PriZapisu};
     }
-    QStringList ctene, psane;
     for (const TBarvaMapy &b : Mapa.Barvy) {
-        if (!PlatiVeVydani(b.Vydani, Vydani))
-            continue;
-        Barva &barva = mBarvy[mPocetBarev++];
-        barva = {b.Sloupec, Tabulka.fieldIndex(QString::fromLatin1(b.Sloupec)), b.Priznaky};
-        if (barva.Pole >= 0 && (b.Priznaky & Cte))
-            ctene.append(QString::fromLatin1(b.Vlastnost));
-        if (barva.Pole >= 0 && (b.Priznaky & Pise))
-            psane.append(QString::fromLatin1(b.Vlastnost));
+        if (PlatiVeVydani(b.Vydani, Vydani))
+            mBarvy[mPocetBarev++] = {b.Sloupec, Tabulka.fieldIndex(QString::fromLatin1(b.Sloupec)), b.Priznaky,
+                                     QString::fromLatin1(b.Vlastnost)};
     }
-    mCteneBarvy = std::make_unique<TDeskriptoryPodleJmen>(ctene);
-    mPsaneBarvy = std::make_unique<TDeskriptoryPodleJmen>(psane);
 }
 
 TVazanaMapa::~TVazanaMapa() = default;
@@ -357,6 +358,19 @@ void TVazanaMapa::Cti(TObecnyLesniPrvek &Prvek) const
     }
 }
 
+const int *TVazanaMapa::PoziceBarev(const TVlastnostiMN *Deskriptory) const
+{
+    const TRozlozeniVlastnosti *rozlozeni = Deskriptory ? Deskriptory->Rozlozeni() : nullptr;
+    if (!rozlozeni)
+        return nullptr;
+    if (rozlozeni != mRozlozeni) {
+        for (int i = 0; i < mPocetBarev; ++i)
+            mPozice[i] = rozlozeni->Pozice(mBarvy[i].Vlastnost);
+        mRozlozeni = rozlozeni;
+    }
+    return mPozice.get();
+}
+
 void TVazanaMapa::CtiBarvy(TObecnyLesniPrvek &Prvek) const
 {
     Chybi(Cte, true);
@@ -364,14 +378,17 @@ void TVazanaMapa::CtiBarvy(TObecnyLesniPrvek &Prvek) const
     TVlastnostiMN *deskriptory = VlastnostiPrvku(&Prvek);
     if (!deskriptory)
         return;
-    const QList<TVlastnosti *> &nalezene = mCteneBarvy->Najdi(*deskriptory);
-    qsizetype k = 0;
+    // A set whose descriptors are elements already is served by name.
+    const int *pozice = PoziceBarev(deskriptory);
     for (int i = 0; i < mPocetBarev; ++i) {
         const Barva &b = mBarvy[i];
-        if (b.Pole < 0 || !(b.Priznaky & Cte))
+        if (b.Pole < 0 || !(b.Priznaky & Cte) || (pozice && pozice[i] < 0))
             continue;
-        if (TVlastnosti *deskriptor = nalezene[k++])
-            deskriptor->SetUklBarva(CisloNaBarvu(qint32(mTabulka.asInteger(b.Pole)), cl3DLight));
+        const TBarva barva = CisloNaBarvu(qint32(mTabulka.asInteger(b.Pole)), cl3DLight);
+        if (pozice)
+            deskriptory->Bunka(pozice[i]).Barva = barva;
+        else
+            NastavBarvuProperty(&Prvek, b.Vlastnost, barva);
     }
 }
 
@@ -397,14 +414,15 @@ void TVazanaMapa::ZapisBarvy(TObecnyLesniPrvek &Prvek) const
 {
     Chybi(Pise, true);
     TVlastnostiMN *deskriptory = VlastnostiPrvku(&Prvek);
-    const QList<TVlastnosti *> *nalezene = deskriptory ? &mPsaneBarvy->Najdi(*deskriptory) : nullptr;
-    qsizetype k = 0;
+    const int *pozice = PoziceBarev(deskriptory);
     for (int i = 0; i < mPocetBarev; ++i) {
         const Barva &b = mBarvy[i];
         if (b.Pole < 0 || !(b.Priznaky & Pise))
             continue;
-        const TVlastnosti *deskriptor = nalezene ? (*nalezene)[k++] : nullptr;
-        mTabulka.setValue(b.Pole, qint64(BarvaNaCislo(deskriptor ? deskriptor->UklBarva() : cl3DLight)));
+        const TBarva barva = !pozice ? BarvaProperty(&Prvek, b.Vlastnost)
+                             : pozice[i] < 0 ? cl3DLight
+                                             : deskriptory->Bunka(pozice[i]).Barva;
+        mTabulka.setValue(b.Pole, qint64(BarvaNaCislo(barva)));
     }
 }
 

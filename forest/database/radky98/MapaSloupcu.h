@@ -10,10 +10,11 @@
 #include <stdexcept>
 #include <tuple>
 
-class TDeskriptoryPodleJmen;
 class TElement;
 class TElementClass;
 class TObecnyLesniPrvek;
+class TRozlozeniVlastnosti;
+class TVlastnostiMN;
 struct TPropInfo;
 
 namespace platform::data {
@@ -195,6 +196,9 @@ private:
     struct Sloupec;
     struct Barva;
     void Chybi(unsigned Smer, bool Barvy) const;
+    /// The positions of the colour columns' descriptors in the set's block;
+    /// nil when its descriptors are elements.
+    [[nodiscard]] const int *PoziceBarev(const TVlastnostiMN *Deskriptory) const;
 
     platform::data::Table &mTabulka;
     const platform::data::TableData *mData;
@@ -203,10 +207,11 @@ private:
     std::unique_ptr<Barva[]> mBarvy;
     int mPocetSloupcuMapy = 0;
     int mPocetBarev = 0;
-    /// The descriptors of the colour columns the table has, those read and
-    /// those written, bound by position once per descriptor layout.
-    std::unique_ptr<TDeskriptoryPodleJmen> mCteneBarvy;
-    std::unique_ptr<TDeskriptoryPodleJmen> mPsaneBarvy;
+    /// The positions of the colour columns' descriptors in the layout of the
+    /// last descriptor block met (-1: the layout has none), taken by name
+    /// once: the elements of one class share one layout.
+    mutable const TRozlozeniVlastnosti *mRozlozeni = nullptr;
+    std::unique_ptr<int[]> mPozice;
 };
 
 /// The maps of one module bound to its tables, each on first use.

@@ -82,20 +82,19 @@ void Pridej(TVlastnostiMN *set, TSeznam names)
         set->SetNovyPrvek(QString::fromLatin1(name));
 }
 
-/// The full names of the descriptors of a list (and of the protection codes
-/// when `sOchranou`), made once: every element of a class takes the same,
-/// and shares their texts.
+/// The layout of the descriptors of a list (and of the protection codes
+/// when `sOchranou`), made once: every element of a class starts with it.
 template <const auto &Names, bool sOchranou>
-const QList<QString> &JmenaDeskriptoru(const QString &predpona)
+const TRozlozeniVlastnosti &Rozlozeni()
 {
-    static const QList<QString> jmena = [&predpona] {
-        QList<QString> result;
+    static const TRozlozeniVlastnosti rozlozeni = [] {
+        QList<QString> names;
         for (const TSeznam seznam : {TSeznam(Names), sOchranou ? TSeznam(Ochrana) : TSeznam()})
             for (const char *name : seznam)
-                result.append(predpona + u' ' + QLatin1StringView(name));
-        return result;
+                names.append(QString::fromLatin1(name));
+        return TRozlozeniVlastnosti(names);
     }();
-    return jmena;
+    return rozlozeni;
 }
 
 /// The descriptors of the list (and of the protection codes when
@@ -104,19 +103,7 @@ const QList<QString> &JmenaDeskriptoru(const QString &predpona)
 template <const auto &Names, bool sOchranou = false>
 void VytvorSeznam(TObecnyLesniPrvek &element)
 {
-    if (TVlastnostiMN *set = VlastnostiPrvku(&element)) {
-        platform::ui::interaction().message(QStringLiteral("Pozor, Vlastnosti už jsou vytvořené"));
-        Pridej(set, Names);
-        if (sOchranou)
-            Pridej(set, Ochrana);
-        return;
-    }
-    auto *set = new TVlastnostiMN;
-    element.ZapamatujVlastnosti(set);
-    element.PridejPomocneDite(set);
-    // The names are the set's first: each element is made without looking
-    // for one of its name, as SetNovyPrvek would make it.
-    set->PridejNovePrvky(JmenaDeskriptoru<Names, sOchranou>(set->PredponaName()));
+    VytvorVlastnostiRozlozeni(&element, Rozlozeni<Names, sOchranou>());
 }
 
 } // namespace

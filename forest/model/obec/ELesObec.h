@@ -193,7 +193,7 @@ public:
     /// Selects the element of that short name, creating it when missing.
     virtual void SetNovyNeboAktualniPrvek(const QString &name);
     /// Number of children of the element class.
-    [[nodiscard]] int PocetPrvku();
+    [[nodiscard]] virtual int PocetPrvku();
 
     [[nodiscard]] bool NechavatJenJedenPrvek() const { return mNechavatJenJedenPrvek; }
     void SetNechavatJenJedenPrvek(bool value) { mNechavatJenJedenPrvek = value; }

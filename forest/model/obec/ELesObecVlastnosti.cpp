@@ -5,6 +5,7 @@
 
 #include <array>
 #include <memory>
+#include <unordered_map>
 
 namespace {
 
@@ -43,15 +44,47 @@ const TZnamaBarva *ZnamaNeboHlasena(TBarva colour)
     return known;
 }
 
-/// The descriptor of the property; nil without set or descriptor. The set's
-/// cursor stays on it.
-TVlastnosti *Deskriptor(TObecnyLesniPrvek *element, const QString &propName)
+/// The colour and mark of a property's cell: in the block of its set, or in
+/// its descriptor element (then the set's cursor stays on it); neither
+/// without set or descriptor.
+struct TDeskriptor
+{
+    TBunkaVlastnosti *bunka = nullptr;
+    TVlastnosti *prvek = nullptr;
+
+    [[nodiscard]] explicit operator bool() const { return bunka || prvek; }
+    [[nodiscard]] TBarva Barva() const { return bunka ? bunka->Barva : prvek->UklBarva(); }
+    [[nodiscard]] qint32 Znacka() const { return bunka ? bunka->Znacka : prvek->Znacka(); }
+    void NastavBarvu(TBarva colour) const { bunka ? void(bunka->Barva = colour) : prvek->SetUklBarva(colour); }
+    void NastavZnacku(qint32 mark) const { bunka ? void(bunka->Znacka = mark) : prvek->SetZnacka(mark); }
+};
+
+TDeskriptor Deskriptor(TObecnyLesniPrvek *element, const QString &propName)
 {
     TVlastnostiMN *set = VlastnostiPrvku(element);
     if (!set)
-        return nullptr;
+        return {};
+    if (const TRozlozeniVlastnosti *rozlozeni = set->Rozlozeni()) {
+        const int pozice = rozlozeni->Pozice(propName);
+        return pozice < 0 ? TDeskriptor{} : TDeskriptor{&set->Bunka(pozice), nullptr};
+    }
     set->SetJmenoAktualnihoPrvku(propName);
-    return static_cast<TVlastnosti *>(set->AktualniPrvek());
+    return {nullptr, static_cast<TVlastnosti *>(set->AktualniPrvek())};
+}
+
+/// The layout of the base creation for a class: its properties after
+/// LastIndex. Made once per class and kept, as the classes are.
+const TRozlozeniVlastnosti &RozlozeniTridy(const TElementClass &cls)
+{
+    static std::unordered_map<const TElementClass *, std::unique_ptr<const TRozlozeniVlastnosti>> rozlozeni;
+    std::unique_ptr<const TRozlozeniVlastnosti> &r = rozlozeni[&cls];
+    if (!r) {
+        QList<QString> names;
+        for (int i = IndexPoLastIndex(cls); i < cls.PropCount(); ++i)
+            names.append(cls.Property(i).Name);
+        r = std::make_unique<const TRozlozeniVlastnosti>(names);
+    }
+    return *r;
 }
 
 } // namespace
@@ -266,58 +299,71 @@ void ZajistiVlastnosti(TObecnyLesniPrvek *element)
 
 void VytvorZakladniVlastnosti(TObecnyLesniPrvek *element)
 {
-    if (!element)
-        return;
-    TVlastnostiMN *set = VlastnostiPrvku(element);
-    if (set) {
+    if (element)
+        VytvorVlastnostiRozlozeni(element, RozlozeniTridy(element->ClassType()));
+}
+
+void VytvorVlastnostiRozlozeni(TObecnyLesniPrvek *element, const TRozlozeniVlastnosti &rozlozeni)
+{
+    if (TVlastnostiMN *set = VlastnostiPrvku(element)) {
         // A second set would drop the colours of the first (the search by
         // name would still find the old one): keep it and complete it.
         platform::ui::interaction().message(QStringLiteral("Pozor, Vlastnosti už jsou vytvořené"));
-    } else {
-        set = new TVlastnostiMN;
-        element->ZapamatujVlastnosti(set);
-        element->PridejPomocneDite(set);
+        if (set->Rozlozeni() != &rozlozeni) {
+            for (const QString &name : rozlozeni.Vlastnosti())
+                set->SetNovyPrvek(name);
+        }
+        return;
     }
-    const TElementClass &cls = element->ClassType();
-    for (int i = IndexPoLastIndex(cls); i < cls.PropCount(); ++i)
-        set->SetNovyPrvek(cls.Property(i).Name);
+    auto *set = new TVlastnostiMN;
+    set->Zaloz(rozlozeni);
+    element->ZapamatujVlastnosti(set);
+    element->PridejPomocneDite(set);
 }
 
 TBarva BarvaProperty(TObecnyLesniPrvek *element, const QString &propName)
 {
-    const TVlastnosti *descriptor = Deskriptor(element, propName);
-    return descriptor ? descriptor->UklBarva() : cl3DLight;
+    const TDeskriptor descriptor = Deskriptor(element, propName);
+    return descriptor ? descriptor.Barva() : cl3DLight;
 }
 
 qint32 ZnackaProperty(TObecnyLesniPrvek *element, const QString &propName)
 {
-    const TVlastnosti *descriptor = Deskriptor(element, propName);
-    return descriptor ? descriptor->Znacka() : 0;
+    const TDeskriptor descriptor = Deskriptor(element, propName);
+    return descriptor ? descriptor.Znacka() : 0;
 }
 
 void NastavBarvuProperty(TObecnyLesniPrvek *element, const QString &propName, TBarva colour)
 {
-    if (TVlastnosti *descriptor = Deskriptor(element, propName))
-        descriptor->SetUklBarva(colour);
+    if (const TDeskriptor descriptor = Deskriptor(element, propName))
+        descriptor.NastavBarvu(colour);
 }
 
 void NastavZnackuProperty(TObecnyLesniPrvek *element, const QString &propName, qint32 mark)
 {
-    if (TVlastnosti *descriptor = Deskriptor(element, propName))
-        descriptor->SetZnacka(mark);
+    if (const TDeskriptor descriptor = Deskriptor(element, propName))
+        descriptor.NastavZnacku(mark);
 }
 
 namespace {
 
-/// Every descriptor of the set, in order.
+/// Every descriptor of the set, in order: `visit` gets its colour and gives
+/// the colour it is to have.
 template <class F> void ProKazdyDeskriptor(TVlastnostiMN *set, F visit)
 {
     if (!set)
         return;
+    if (const TRozlozeniVlastnosti *rozlozeni = set->Rozlozeni()) {
+        for (int i = 0; i < rozlozeni->Pocet(); ++i)
+            set->Bunka(i).Barva = visit(set->Bunka(i).Barva);
+        return;
+    }
     for (int i = 0; i < set->GetCount(); ++i) {
         TElement *child = set->GetElement(i);
-        if (child && child->InheritsFrom(TVlastnosti::StaticClass()))
-            visit(*static_cast<TVlastnosti *>(child));
+        if (child && child->InheritsFrom(TVlastnosti::StaticClass())) {
+            auto &d = *static_cast<TVlastnosti *>(child);
+            d.SetUklBarva(visit(d.UklBarva()));
+        }
     }
 }
 
@@ -326,13 +372,16 @@ template <class F> void ProKazdyDeskriptor(TVlastnostiMN *set, F visit)
 bool MaModrouBarvu(TObecnyLesniPrvek *element)
 {
     bool blue = false;
-    ProKazdyDeskriptor(VlastnostiPrvku(element), [&](TVlastnosti &d) { blue = blue || JeModraBarva(d.UklBarva()); });
+    ProKazdyDeskriptor(VlastnostiPrvku(element), [&](TBarva colour) {
+        blue = blue || JeModraBarva(colour);
+        return colour;
+    });
     return blue;
 }
 
 void VsechnyBarvyNaInfoBk(TVlastnostiMN *descriptors)
 {
-    ProKazdyDeskriptor(descriptors, [](TVlastnosti &d) { d.SetUklBarva(clInfoBk); });
+    ProKazdyDeskriptor(descriptors, [](TBarva) { return clInfoBk; });
 }
 
 bool JeModraBarva(TBarva colour)

@@ -2,6 +2,10 @@
 
 #include "forest/model/obec/ELesObec.h"
 
+#include <QHash>
+
+#include <memory>
+
 // Property descriptors (the colour and mark of one grid cell of one
 // element), column descriptors of the element grids, the fixed cell colours
 // with their numbers, and the language of the printed book.
@@ -38,12 +42,88 @@ private:
     qint32 mZnacka = 0;
 };
 
-/// An element's descriptors, named "VLAS" + blank + property name.
+/// The colour and mark of one descriptor held in a set's block.
+struct TBunkaVlastnosti
+{
+    TBarva Barva = clInfoBk;
+    qint32 Znacka = 0;
+};
+
+/// The descriptors every new set of one element class starts with: their
+/// full names ("VLAS" + blank + property name) in set order. One layout
+/// serves every set made from it and outlives them.
+class TRozlozeniVlastnosti
+{
+public:
+    /// The descriptors of the properties `vlastnosti`, in that order; a name
+    /// repeated without regard to case is taken once, as a set takes it.
+    explicit TRozlozeniVlastnosti(const QList<QString> &vlastnosti);
+    [[nodiscard]] int Pocet() const { return int(mJmena.size()); }
+    /// The property names.
+    [[nodiscard]] const QList<QString> &Vlastnosti() const { return mVlastnosti; }
+    /// The descriptors' full names.
+    [[nodiscard]] const QList<QString> &Jmena() const { return mJmena; }
+    /// The position of the property's descriptor, the name compared without
+    /// regard to case as the set finds its elements; -1 when none.
+    [[nodiscard]] int Pozice(const QString &vlastnost) const;
+
+private:
+    QList<QString> mVlastnosti;
+    QList<QString> mJmena;
+    QHash<QString, int> mPresne;
+    /// The property names case-folded.
+    QHash<QString, int> mSlozene;
+};
+
+/// An element's descriptors, named "VLAS" + blank + property name. A set made
+/// from a layout holds the colours and marks of its descriptors in one block
+/// and makes them elements only when its children are first asked for (or
+/// changed): a loaded compartment has thousands of descriptors, and reading,
+/// showing and writing their colours needs no element of them.
 class TVlastnostiMN : public TLesniMnozina
 {
     NEXOR_CLASS(TVlastnostiMN)
 public:
     TVlastnostiMN();
+    ~TVlastnostiMN() override;
+
+    /// Fills an empty set with the descriptors of `rozlozeni`, each clInfoBk
+    /// with mark 0.
+    void Zaloz(const TRozlozeniVlastnosti &rozlozeni);
+    /// The layout of the block while the set holds its descriptors there; nil
+    /// once they are elements (or when the set never had a block).
+    [[nodiscard]] const TRozlozeniVlastnosti *Rozlozeni() const { return mRozlozeni; }
+    /// Descriptor `pozice` of the layout, in the block (only while Rozlozeni()).
+    [[nodiscard]] TBunkaVlastnosti &Bunka(int pozice) { return mBunky[pozice]; }
+    /// Makes the block's descriptors elements, with their colours and marks;
+    /// the cursor stays as it was.
+    void Rozbal();
+
+    [[nodiscard]] int PocetPrvku() override;
+    [[nodiscard]] qint32 MarkAndGetSize() override;
+    [[nodiscard]] bool IsEmpty() const override;
+    [[nodiscard]] TElement *CreateEnvelope() override;
+    void MarkElement() override;
+    void WriteToWriter(TOldStreamWriter &writer) override;
+    void ReadFromReader(TOldStreamReader &reader) override;
+    [[nodiscard]] int GetCount() override;
+    [[nodiscard]] TElement *GetElement(int index) override;
+    void PutElement(int index, TElement *element) override;
+    void FreeAll() override;
+    TElement *AddNewElement(const QString &className, const QString &name) override;
+    void SetNextElement(TElement *element) override;
+    void InsertElement(int index, TElement *element) override;
+    void SetElementToRemove(TElement *element) override;
+    void RemoveElementAt(int index) override;
+    void FreeElement(TElement *element) override;
+    void FreeElementAt(int index) override;
+    [[nodiscard]] TElement *FindElementByClass(const TElementClass &cls) override;
+    [[nodiscard]] TElement *FindElementByName(const QString &name) override;
+    void PridejPomocneDite(TElement *child) override;
+
+private:
+    const TRozlozeniVlastnosti *mRozlozeni = nullptr;
+    std::unique_ptr<TBunkaVlastnosti[]> mBunky;
 };
 
 class TVlastnostiSloupcu;
@@ -152,6 +232,10 @@ void ZajistiVlastnosti(TObecnyLesniPrvek *element);
 /// The base creation: a descriptor set with clInfoBk for every property
 /// after LastIndex. A second call keeps the existing set (see the .cpp).
 void VytvorZakladniVlastnosti(TObecnyLesniPrvek *element);
+/// Gives the element a new descriptor set of the layout, or, when it has one
+/// already, says so and adds the layout's descriptors it lacks, keeping the
+/// colours it has.
+void VytvorVlastnostiRozlozeni(TObecnyLesniPrvek *element, const TRozlozeniVlastnosti &rozlozeni);
 /// The colour of the property's cell; cl3DLight without a descriptor.
 [[nodiscard]] TBarva BarvaProperty(TObecnyLesniPrvek *element, const QString &propName);
 /// The mark of the property's cell; 0 without a descriptor.

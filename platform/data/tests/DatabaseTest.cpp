@@ -142,6 +142,14 @@ TEST(Database, FieldsAreFoundByNameWithoutRegardToCaseTheFirstOfOneNameLeading)
     table->data().addField({QStringLiteral("Barva"), FieldType::Integer, 4});
     EXPECT_EQ(table->fieldIndex(u"Barva"), 3);
     EXPECT_EQ(table->fieldIndex(u"BARVA"), 3);
+    // Letters beyond ASCII and names longer than most.
+    const QString dlouhe = QStringLiteral("Pole").repeated(20);
+    table->data().addField({QStringLiteral("Výška"), FieldType::Integer, 4});
+    table->data().addField({dlouhe, FieldType::Integer, 4});
+    EXPECT_EQ(table->fieldIndex(u"VÝŠKA"), 4);
+    EXPECT_EQ(table->fieldIndex(u"výška"), 4);
+    EXPECT_EQ(table->fieldIndex(dlouhe.toUpper()), 5);
+    EXPECT_EQ(table->fieldIndex(dlouhe.toUpper().chopped(1)), -1);
 }
 
 TEST(Session, AliasesComeFromSettingsAndPasswordsStayInMemory)

@@ -120,6 +120,7 @@ QList<Value> TableWriter::record(qint64 position) const
     const auto [block, slot] = d->locate(position);
     const char *bytes = std::as_const(*d->chain).recordAt(block, slot);
     QList<Value> values;
+    values.reserve(fields().size());
     int offset = 0;
     for (const Field &field : fields()) {
         try {

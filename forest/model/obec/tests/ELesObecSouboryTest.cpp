@@ -1,5 +1,6 @@
 #include "forest/model/obec/ELesObecSdileni.h"
 #include "forest/model/obec/ELesObecSoubory.h"
+#include "forest/model/obec/ELesObecVlastnosti.h"
 #include "forest/model/tests/LesniTestPrvky.h"
 
 #include "framework/elements/E_Class.h"
@@ -57,6 +58,25 @@ protected:
 
     QTemporaryDir mDir;
 };
+
+TEST_F(SouboryTest, AStoredElementKeepsTheColoursOfItsCells)
+{
+    const QString file = Cesta("Barvy.NEX");
+    {
+        TTestMN set;
+        TTestPrvek *element = Pridej(set, "1", "a");
+        ZajistiVlastnosti(element);
+        NastavBarvuProperty(element, "HODNOTA", clAqua);
+        NastavBarvuProperty(element, "CISLO", clYellow);
+        UlozMnozinuDoSouboru(set, file, 0);
+    }
+    std::unique_ptr<TElement> tree = NactiPrvekZeSouboru(file, true);
+    ASSERT_NE(tree, nullptr);
+    auto *element = static_cast<TObecnyLesniPrvek *>(static_cast<TEntity *>(tree.get())->GetElement(0));
+    EXPECT_EQ(BarvaProperty(element, "HODNOTA"), clAqua);
+    EXPECT_EQ(BarvaProperty(element, "CISLO"), clYellow);
+    EXPECT_EQ(BarvaProperty(element, "RId"), clInfoBk);
+}
 
 TEST_F(SouboryTest, TemporaryCopyWinsOnlyWhenNewer)
 {

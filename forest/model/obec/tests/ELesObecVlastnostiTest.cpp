@@ -1,4 +1,3 @@
-#include "forest/model/obec/DeskriptoryPodleJmen.h"
 #include "forest/model/obec/ELesObecVlastnosti.h"
 #include "forest/model/tests/LesniTestPrvky.h"
 
@@ -79,39 +78,39 @@ TEST_F(VlastnostiTest, ColoursOfAnElementsCells)
     EXPECT_FALSE(MaModrouBarvu(&element));
 }
 
-TEST_F(VlastnostiTest, DescriptorsByPositionAreThoseFoundByName)
+TEST_F(VlastnostiTest, DescriptorsWalkedAsElementsCarryTheColoursAndMarksGivenBefore)
 {
-    // Each list against elements of the same layout (positions taken once)
-    // and of another one (a descriptor gone, so later ones move up): the
-    // descriptors and the set's cursor are those the searches by name give.
-    const QList<QStringList> seznamy = {
-        {}, {"HODNOTA"}, {"cislo", "NENI"}, {"NENI", "CISLO", "HODNOTA"}, {"RId", "NENI"},
-    };
-    for (const QStringList &seznam : seznamy) {
-        TDeskriptoryPodleJmen poPozici(seznam);
-        for (const bool bezHodnoty : {false, false, true, true, false}) {
-            TTestPrvek hledany, vazany;
-            for (TTestPrvek *prvek : {&hledany, &vazany}) {
-                ZajistiVlastnosti(prvek);
-                if (bezHodnoty)
-                    VlastnostiPrvku(prvek)->FreeElementAt(0);
-                NastavBarvuProperty(prvek, "CISLO", clAqua); // a cursor before
-            }
-            QStringList podleJmena;
-            for (const QString &jmeno : seznam) {
-                (void)BarvaProperty(&hledany, jmeno);
-                const TElement *d = VlastnostiPrvku(&hledany)->AktualniPrvek();
-                podleJmena.append(d ? d->GetName() : QStringLiteral("-"));
-            }
-            QStringList podlePozice;
-            for (const TVlastnosti *d : poPozici.Najdi(*VlastnostiPrvku(&vazany)))
-                podlePozice.append(d ? d->GetName() : QStringLiteral("-"));
-            EXPECT_EQ(podlePozice, podleJmena) << seznam.join(u',').toStdString() << bezHodnoty;
-            TVlastnostiMN &h = *VlastnostiPrvku(&hledany), &v = *VlastnostiPrvku(&vazany);
-            EXPECT_EQ(v.JmenoAktualnihoPrvku(), h.JmenoAktualnihoPrvku());
-            EXPECT_EQ(v.JmenoStarehoPrvku(), h.JmenoStarehoPrvku());
-        }
+    // Colours and marks set before anything walks the set, then the set
+    // walked from its element as any child: its descriptors are there in
+    // order, with those colours and marks, and later changes reach them.
+    TTestPrvek element;
+    ZajistiVlastnosti(&element);
+    NastavBarvuProperty(&element, "HODNOTA", clAqua);
+    NastavZnackuProperty(&element, "cislo", 3);
+    auto *set = static_cast<TVlastnostiMN *>(element.FindElementByName("TVlastnostiMN"));
+    ASSERT_EQ(set, VlastnostiPrvku(&element));
+    const TElementClass &cls = TTestPrvek::StaticClass();
+    const int first = IndexPoLastIndex(cls);
+    ASSERT_EQ(set->GetCount(), cls.PropCount() - first);
+    EXPECT_EQ(set->Rozlozeni(), nullptr);
+    for (int i = 0; i < set->GetCount(); ++i) {
+        const QString &name = cls.Property(first + i).Name;
+        auto *d = static_cast<TVlastnosti *>(set->GetElement(i));
+        EXPECT_EQ(d->GetName(), "VLAS " + name);
+        EXPECT_EQ(d->UklBarva(), name == "HODNOTA" ? clAqua : clInfoBk) << name.toStdString();
+        EXPECT_EQ(d->Znacka(), name == "CISLO" ? 3 : 0) << name.toStdString();
     }
+    EXPECT_EQ(set->AktualniPrvek(), nullptr) << "the walk moves no cursor";
+    NastavBarvuProperty(&element, "CISLO", clYellow);
+    EXPECT_EQ(static_cast<TVlastnosti *>(set->FindElementByName("VLAS CISLO"))->UklBarva(), clYellow);
+    EXPECT_EQ(BarvaProperty(&element, "HODNOTA"), clAqua);
+
+    // A child added to a set that was never walked comes after its descriptors.
+    TTestPrvek other;
+    ZajistiVlastnosti(&other);
+    VlastnostiPrvku(&other)->SetNovyPrvek("NAVIC");
+    EXPECT_EQ(VlastnostiPrvku(&other)->GetElement(VlastnostiPrvku(&other)->GetLastIndex())->GetName(), "VLAS NAVIC");
+    EXPECT_EQ(VlastnostiPrvku(&other)->PocetPrvku(), cls.PropCount() - first + 1);
 }
 
 TEST_F(VlastnostiTest, ColumnsOfAClass)
