@@ -6,6 +6,7 @@
 #include "programs/Sardek15/checks/KontrolyOdvozenych.h"
 #include "programs/Sardek15/checks/KontrolyOznaceni.h"
 #include "programs/Sardek15/checks/kontroly2/KontrolyEtazi.h"
+#include "programs/Sardek15/checks/kontroly2/KontrolyGIS.h"
 #include "programs/Sardek15/checks/kontroly2/KontrolyTezeb.h"
 #include "programs/Sardek15/checks/kontroly2/KontrolyZalesneni.h"
 
@@ -250,7 +251,8 @@ const TKatalogKontrol &TKatalogKontrol::Vestaveny()
         TKatalogKontrol k;
         for (const std::span<const TKontrola> soubor :
              {KontrolyOznaceni(), KontrolyCiselniku(), KontrolyKategorii(), KontrolyDelekTextu(),
-              KontrolyOdvozenych(), KontrolyTezeb(), KontrolyEtazi(), KontrolyZalesneni()})
+              KontrolyOdvozenych(), KontrolyTezeb(), KontrolyEtazi(), KontrolyZalesneni(),
+              KontrolyGIS()})
             for (const TKontrola &kontrola : soubor)
                 k.Nastav(kontrola.Cislo, kontrola.Uroven, kontrola.Krok);
         return k;

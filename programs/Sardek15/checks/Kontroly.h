@@ -9,6 +9,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -26,6 +27,7 @@ class TPorostniSkupina;
 class TPoskozeni;
 class TZalesneni;
 class tciselnik;
+struct TTabulkyGIS;
 
 // The walk of one compartment (unit Kontroly): every element of its tree is
 // made current in its set by reference, and the check steps of its level
@@ -66,6 +68,8 @@ struct TStavBehu
     };
     /// A few dozen at most: sought one by one, with no key text to build.
     std::vector<TKodyCiselniku> KodyCiselniku;
+    /// The GIS area tables, found and read at the first compartment that needs them.
+    std::shared_ptr<TTabulkyGIS> GIS;
 };
 
 /// What a check step sees: the compartment, the current element of its own
