@@ -174,9 +174,27 @@ bool NajdiPlochu(TPorost &porost, const TSloupce &t, int radek)
     return false;
 }
 
+/// The marks and sums of the pass at 0, as a compartment loads: a pass
+/// over a compartment walked before gives what the first one gave.
+void NulujP0110(TOddeleni &oddeleni)
+{
+    for (TDilec *dilec : PrvkyMnoziny<TDilec>(oddeleni.DilecMN())) {
+        dilec->SetPropertyAsInteger(QStringLiteral("KontrolaP0110"), 0);
+        for (TPorost *porost : PrvkyMnoziny<TPorost>(dilec->PorostMN())) {
+            porost->SetPropertyAsInteger(QStringLiteral("KontrolaP0110"), 0);
+            for (const TPlochaPorostu &p : PlochyPorostu(*porost, true)) {
+                p.Prvek->SetPropertyAsInteger(QStringLiteral("KontrolaP0110"), 0);
+                p.Prvek->SetPropertyAsString(QStringLiteral("PlochaDleP0110"), QStringLiteral("0"));
+                p.Prvek->SetPropertyAsString(QStringLiteral("VymeraDleP0110"), QStringLiteral("0"));
+            }
+        }
+    }
+}
+
 /// Number 72 at the compartment: the P0110 pass, before the walk.
 void PruchodP0110(TKontext &k)
 {
+    NulujP0110(k.Oddeleni);
     const TRadkyPloch radky = RadkyP0110(k);
     if (radky.PocetRadku() == 0) {
         k.Zapis(72, 0, Zprava(72, 'O', {QString::number(k.Oddeleni.ODD())}));
