@@ -5,14 +5,16 @@
 #include "forest/model/rutiny/LesRutiny.h"
 
 #include "framework/elements/Elements.h"
+#include "framework/utils/Conversions.h"
 
 // The reads and comparisons the felling, area, storey, species and
 // afforestation checks share.
 
-/// A published property read as a number (0 for an empty text).
+/// A published property read as a number (0 for an empty text); the texts
+/// of decimal properties have a decimal comma.
 [[nodiscard]] inline double Cislo(TElement &prvek, const char *vlastnost)
 {
-    return TextVlastnosti(prvek, vlastnost).toDouble();
+    return StrToFloatOrZero(TextVlastnosti(prvek, vlastnost));
 }
 
 [[nodiscard]] inline qint32 Cele(TElement &prvek, const char *vlastnost)

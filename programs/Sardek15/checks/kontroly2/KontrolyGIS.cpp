@@ -37,7 +37,7 @@ struct TSloupce
         const int s = Radky.Sloupec(QString::fromLatin1(sloupec));
         return s < 0 ? QString() : Radky.Text(radek, s);
     }
-    [[nodiscard]] double Cislo(int radek, const char *sloupec) const { return Text(radek, sloupec).toDouble(); }
+    [[nodiscard]] double Cislo(int radek, const char *sloupec) const { return StrToFloatOrZero(Text(radek, sloupec)); }
     [[nodiscard]] bool Ma(const char *sloupec) const { return Radky.MaSloupec(QString::fromLatin1(sloupec)); }
 
     const TRadkyPloch &Radky;

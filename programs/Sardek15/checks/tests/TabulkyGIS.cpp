@@ -4,6 +4,7 @@
 
 #include "forest/model/lesmiry/E_LesOddPlochy.h"
 #include "forest/model/lesodd/E_LesOdd.h"
+#include "framework/utils/Conversions.h"
 #include "platform/dbase/Table.h"
 
 #include <QDir>
@@ -35,8 +36,8 @@ void TTabulkyGISCelku::Pridej(TOddeleni &oddeleni)
             for (const TPlochaPorostu &p : PlochyPorostu(*porost, true)) {
                 const QVariantList klic{oddeleni.ODD(), dilec->DIL(), porost->POR(), p.Cislo.trimmed(),
                                         int(P0110.size() + 1)};
-                P0110.append(klic + QVariantList{TextVlastnosti(*p.Prvek, "Plocha0").toDouble(),
-                                                 TextVlastnosti(*p.Prvek, "Vymera").toDouble()});
+                P0110.append(klic + QVariantList{StrToFloatOrZero(TextVlastnosti(*p.Prvek, "Plocha0")),
+                                                 StrToFloatOrZero(TextVlastnosti(*p.Prvek, "Vymera"))});
                 if (auto *skupina = dynamic_cast<TPorostniSkupina *>(p.Prvek))
                     // Hatch code 1: a regeneration felling.
                     P0135.append(klic + QVariantList{Skup_TO_P(*skupina), 1});
