@@ -63,6 +63,7 @@ public:
              const TKatalogKontrol &katalog)
         : mK{oddeleni, zapisovac, stav}, mMnozina(mnozina), mKatalog(katalog)
     {
+        mK.Mnozina = &mMnozina;
     }
 
     void Oddeleni()

@@ -84,6 +84,8 @@ struct TKontext
     TOddeleni &Oddeleni;
     TZapisovacChyb &Zapisovac;
     TStavBehu &Beh;
+    /// The check set of the walk, for a step whose tests have numbers of their own.
+    const TMnozinaKontrol *Mnozina = nullptr;
     TDilec *Dilec = nullptr;
     TPorost *Porost = nullptr;
     /// The other area, other land or non-stocked land in hand.

@@ -2,6 +2,7 @@
 
 #include "programs/Sardek15/checks/ZpravyKontrol.h"
 #include "programs/Sardek15/checks/kontroly2/HodnotyKontrol.h"
+#include "programs/Sardek15/checks/kontroly2/PorovnaniP0110.h"
 
 #include "forest/database/gis/LesMarvik.h"
 #include "forest/database/zdroje/Sp_vyhso.h"
@@ -26,22 +27,6 @@ TTabulkyGIS &Tabulky(TKontext &k)
         k.Beh.GIS = std::make_shared<TTabulkyGIS>();
     return *k.Beh.GIS;
 }
-
-/// A column of the table by name, and the text of a row in it ("" without the column).
-struct TSloupce
-{
-    explicit TSloupce(const TRadkyPloch &radky) : Radky(radky) {}
-
-    [[nodiscard]] QString Text(int radek, const char *sloupec) const
-    {
-        const int s = Radky.Sloupec(QString::fromLatin1(sloupec));
-        return s < 0 ? QString() : Radky.Text(radek, s);
-    }
-    [[nodiscard]] double Cislo(int radek, const char *sloupec) const { return StrToFloatOrZero(Text(radek, sloupec)); }
-    [[nodiscard]] bool Ma(const char *sloupec) const { return Radky.MaSloupec(QString::fromLatin1(sloupec)); }
-
-    const TRadkyPloch &Radky;
-};
 
 /// The rows of the compartment in P0110: the table found through the finder
 /// until a compartment of the run has been found in it, then that table.
@@ -94,7 +79,7 @@ template <class E> QList<E *> PozemkyCisla(TLesniMnozina *mnozina, const char *v
 
 /// How badly a land fits a P0110 row by its cadastral data: the lowest
 /// score is the land the row stands for.
-int Skore(TLesniPlosnyPrvek &pozemek, const TSloupce &t, int radek)
+int Skore(TLesniPlosnyPrvek &pozemek, const TSloupceGIS &t, int radek)
 {
     int skore = 0;
     if (t.Ma("SK_PARC") && t.Text(radek, "SK_PARC") != TextVlastnosti(pozemek, "SKUPPARC"))
@@ -111,7 +96,7 @@ int Skore(TLesniPlosnyPrvek &pozemek, const TSloupce &t, int radek)
     return skore;
 }
 
-template <class E> E *NejlepeOdpovidajici(const QList<E *> &pozemky, const TSloupce &t, int radek)
+template <class E> E *NejlepeOdpovidajici(const QList<E *> &pozemky, const TSloupceGIS &t, int radek)
 {
     E *nejlepsi = nullptr;
     int nejmensi = 0;
@@ -131,7 +116,7 @@ void Oznac(TElement &prvek)
 }
 
 /// PLOCHA and VYMERA of the row added to the element's sums.
-void PrictiPlochy(TLesniPlosnyPrvek &prvek, const TSloupce &t, int radek)
+void PrictiPlochy(TLesniPlosnyPrvek &prvek, const TSloupceGIS &t, int radek)
 {
     static const std::pair<const char *, const char *> soucty[] = {{"PLOCHA", "PlochaDleP0110"},
                                                                    {"VYMERA", "VymeraDleP0110"}};
@@ -142,7 +127,7 @@ void PrictiPlochy(TLesniPlosnyPrvek &prvek, const TSloupce &t, int radek)
 
 /// Step 4 of the pass: the stand group or land that Skupina names, sought
 /// among other lands, other areas, non-stocked lands and stand groups.
-bool NajdiPlochu(TPorost &porost, const TSloupce &t, int radek)
+bool NajdiPlochu(TKontext &k, TPorost &porost, const TSloupceGIS &t, int radek)
 {
     const QString skupina = t.Text(radek, "SKUPINA");
     if (auto jine = PozemkyCisla<TJinyPozemek>(porost.JinyPozemekMN(), "JP", skupina); !jine.isEmpty()) {
@@ -168,6 +153,8 @@ bool NajdiPlochu(TPorost &porost, const TSloupce &t, int radek)
     if (TPorostniSkupina *s = PodleOznaceni<TPorostniSkupina>(porost.PorostniSkupinaMN(), skupina,
                                                              &TPorostniSkupina::PSK)) {
         Oznac(*s);
+        porost.PorostniSkupinaMN()->SetAktualniPrvek(s);
+        PorovnejSkupinu(k, *s, t, radek);
         PrictiPlochy(*s, t, radek);
         return true;
     }
@@ -200,7 +187,7 @@ void PruchodP0110(TKontext &k)
         k.Zapis(72, 0, Zprava(72, 'O', {QString::number(k.Oddeleni.ODD())}));
         return;
     }
-    const TSloupce t(radky);
+    const TSloupceGIS t(radky);
     TDilecMN *dilce = k.Oddeleni.DilecMN();
     for (int r = 0; r < radky.PocetRadku(); ++r) {
         const QString cislo = t.Text(r, "CISLO");
@@ -218,7 +205,8 @@ void PruchodP0110(TKontext &k)
         }
         dilec->PorostMN()->SetAktualniPrvek(porost);
         Oznac(*porost);
-        if (!NajdiPlochu(*porost, t, r))
+        PorovnejPorost(k, *porost, t, r);
+        if (!NajdiPlochu(k, *porost, t, r))
             k.Zapis(72, 2, Zprava(72, 'Q', {t.Text(r, "SKUPINA"), cislo}));
     }
 }
@@ -284,7 +272,7 @@ void VymeraAP0110(TKontext &k, U uroven)
 void NactiTezbyP0135(TKontext &k, const TRadkyPloch &radky)
 {
     VynulujZasahyP0135(k.Oddeleni);
-    const TSloupce t(radky);
+    const TSloupceGIS t(radky);
     for (int r = 0; r < radky.PocetRadku(); ++r) {
         const QString dil = t.Text(r, "DILEC"), por = t.Text(r, "POROST"), psk = t.Text(r, "SKUPINA");
         TDilec *dilec = PodleOznaceni<TDilec>(k.Oddeleni.DilecMN(), dil, &TDilec::DIL);

@@ -182,6 +182,21 @@ TEST_F(KontrolyGIS, AP0110WithoutCadastreNorMeasuredAreaGivesNo71)
               QStringList{T("71: Výměra skupiny 1.000 neodpovídá výměře v P0110  1.020.")});
 }
 
+TEST_F(KontrolyGIS, TheCadastreOfAGroupIsComparedWhereTheTableHasIt)
+{
+    TPorostniSkupina &s = Skupina("1", "1");
+    s.SetKU_KOD(612345);
+    const Pole katastr{{QStringLiteral("KU_KOD"), 'C', 10, 0}};
+    P0110(Plocha, {{"1", 1, 1.0}});
+    EXPECT_EQ(Kontroluj(Jen({72, 76, 77})), QStringList()) << "no column KU_KOD: no test of 76";
+    P0110(Plocha + katastr, {{"1", 1, 1.0, "612345"}});
+    EXPECT_EQ(Kontroluj(Jen({72, 76})), QStringList());
+    P0110(Plocha + katastr, {{"1", 1, 1.0, "612346"}, {"1", 2, 0.0, "61x"}});
+    EXPECT_EQ(Kontroluj(Jen({72, 76})),
+              (QStringList{T("76: K.ú. v P0110 \"612346\" různý od Zorvanu \"612345\".Čís.pl. v P0110 je 1"),
+                           T("76: Katastr \"61x\" není celé číslo. Čís.pl. v P0110 je 2")}));
+}
+
 // ---- runs over the sample ---------------------------------------------------
 
 class KontrolyGISVzorku : public ::testing::Test
