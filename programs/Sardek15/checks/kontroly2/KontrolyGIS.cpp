@@ -130,24 +130,28 @@ void PrictiPlochy(TLesniPlosnyPrvek &prvek, const TSloupceGIS &t, int radek)
 bool NajdiPlochu(TKontext &k, TPorost &porost, const TSloupceGIS &t, int radek)
 {
     const QString skupina = t.Text(radek, "SKUPINA");
+    const auto pozemek = [&](TLesniPlosnyPrvek &prvek, char druh) {
+        PorovnejPozemek(k, prvek, druh, t, radek);
+        PrictiPlochy(prvek, t, radek);
+    };
     if (auto jine = PozemkyCisla<TJinyPozemek>(porost.JinyPozemekMN(), "JP", skupina); !jine.isEmpty()) {
         Oznac(*jine.first());
         TJinyPozemek *jiny = NejlepeOdpovidajici(jine, t, radek);
         if (t.Ma("PLOCHA"))
             Oznac(*jiny);
-        PrictiPlochy(*jiny, t, radek);
+        pozemek(*jiny, 'J');
         return true;
     }
     if (auto ostatni = PozemkyCisla<TOstatni>(porost.OstatniMN(), "OST", skupina); !ostatni.isEmpty()) {
         Oznac(*ostatni.first());
-        PrictiPlochy(*ostatni.first(), t, radek);
+        pozemek(*ostatni.first(), 'O');
         return true;
     }
     if (auto bezlesi = PozemkyCisla<TBezlesi>(porost.BezlesiMN(), "BZL", skupina); !bezlesi.isEmpty()) {
         TBezlesi *zvolene = NejlepeOdpovidajici(bezlesi, t, radek);
         if (t.Ma("PLOCHA"))
             Oznac(*zvolene);
-        PrictiPlochy(*zvolene, t, radek);
+        pozemek(*zvolene, 'B');
         return true;
     }
     if (TPorostniSkupina *s = PodleOznaceni<TPorostniSkupina>(porost.PorostniSkupinaMN(), skupina,

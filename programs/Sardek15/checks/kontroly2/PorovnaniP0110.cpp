@@ -5,6 +5,8 @@
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/rutiny/LesRutiny.h"
 
+#include <utility>
+
 namespace {
 
 /// What a finding of a row names: the table's value, the data's, the row's CISLO.
@@ -14,11 +16,13 @@ struct TRadek
     const TSloupceGIS &T;
     int Radek;
     int Uroven;
+    /// The number of a land, for its messages.
+    QString Cislo = {};
 
     [[nodiscard]] bool Testuje(int cislo) const { return K.Mnozina->Obsahuje(cislo); }
     void Zapis(int cislo, char varianta, const QString &tabulka, const QString &data) const
     {
-        K.Zapis(cislo, Uroven, Zprava(cislo, varianta, {tabulka, data, T.Text(Radek, "CISLO")}));
+        K.Zapis(cislo, Uroven, Zprava(cislo, varianta, {tabulka, data, T.Text(Radek, "CISLO"), Cislo}));
     }
 };
 
@@ -40,6 +44,17 @@ void Katastr(const TRadek &r, TLesniPlosnyPrvek &prvek, const char *sloupec, int
         r.Zapis(cislo, 'b', v, QString::number(prvek.KU_KOD()));
     else if (r.Testuje(77) && hodnota / 100000 != prvek.LES_URAD())
         r.Zapis(77, kod.size() == 9 ? 'a' : kratsi, v, QString::number(prvek.LES_URAD()));
+}
+
+/// A text column against a text property, blanks at the end aside.
+void Textem(const TRadek &r, TElement &prvek, const char *sloupec, const char *vlastnost, int cislo, char varianta)
+{
+    if (!r.T.Ma(sloupec) || !r.Testuje(cislo))
+        return;
+    const QString v = r.T.Text(r.Radek, sloupec);
+    const QString data = prvek.GetPropertyAsString(QString::fromLatin1(vlastnost));
+    if (v != data.trimmed())
+        r.Zapis(cislo, varianta, v, data);
 }
 
 /// A column read as a number (its digits) against a whole-number property.
@@ -110,4 +125,42 @@ void PorovnejSkupinu(TKontext &k, TPorostniSkupina &skupina, const TSloupceGIS &
     Cislem(r, skupina, "KatPar_KOD", "POT_VLAST", 79, 'b');
     Cislem(r, skupina, "KVALITA", "KVAL_P", 80, ' ');
     Cislem(r, skupina, "KVAL_P", "KVAL_P", 80, ' ');
+}
+
+void PorovnejPozemek(TKontext &k, TLesniPlosnyPrvek &pozemek, char druh, const TSloupceGIS &t, int radek)
+{
+    static const char *const Vlastnosti[][3] = {{"BZL", "BZL_VYUZ", "BZL_DRUH"},
+                                                {"JP", "JP_VYUZ", "JP_DRUH"},
+                                                {"OST", "OP_VYUZ", "OP_DRUH"}};
+    const auto &vlastnosti = Vlastnosti[druh == 'B' ? 0 : druh == 'J' ? 1 : 2];
+    const TRadek r{k, t, radek, 2, pozemek.GetPropertyAsString(QString::fromLatin1(vlastnosti[0]))};
+    Textem(r, pozemek, "LVS", "LVS", 132, druh);
+    if (t.Ma("LV") && r.Testuje(134) && t.Text(radek, "LV") != pozemek.CISLO_TEL_XML())
+        r.Zapis(134, druh, t.Text(radek, "LV"), pozemek.CISLO_TEL_XML());
+    // Each cadastral test under its own number: 77 needs no 76 here.
+    for (const auto &[sloupec, cislo] : {std::pair{"KATUZE_KOD", 115}, std::pair{"KU_KOD", 76}}) {
+        if (!t.Ma(sloupec))
+            continue;
+        const QString v = t.Text(radek, sloupec);
+        const QString kod = BezMezerNeboNula(v);
+        bool cele = false;
+        const qint64 hodnota = kod.toLongLong(&cele);
+        if (!cele) {
+            if (r.Testuje(cislo))
+                r.Zapis(cislo, druh, v, QString());
+        } else if (hodnota != pozemek.KU_KOD()) {
+            if (r.Testuje(cislo))
+                r.Zapis(cislo, 'D', v, QString::number(pozemek.KU_KOD()));
+        } else if (cislo == 76 && r.Testuje(77) && hodnota / 100000 != pozemek.LES_URAD()
+                   && (kod.size() == 9 || druh != 'O')) {
+            r.Zapis(77, kod.size() == 9 ? 'N' : druh, v, QString::number(pozemek.LES_URAD()));
+        }
+    }
+    Textem(r, pozemek, "SK_PARC", "SKUPPARC", 78, druh);
+    Cislem(r, pozemek, "POT_VLAST", "POT_VLAST", 79, druh);
+    Cislem(r, pozemek, "KatPar_KOD", "POT_VLAST", 79, druh);
+    Cislem(r, pozemek, "KVALITA", "KVAL_P", 80, druh);
+    Cislem(r, pozemek, "KVAL_P", "KVAL_P", 80, druh);
+    Textem(r, pozemek, "POZNAMKA", vlastnosti[1], 81, druh);
+    Textem(r, pozemek, "DRUH_BZL", vlastnosti[2], 119, druh);
 }

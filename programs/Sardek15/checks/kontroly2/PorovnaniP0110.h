@@ -11,3 +11,7 @@
 
 void PorovnejPorost(TKontext &k, TPorost &porost, const TSloupceGIS &t, int radek);
 void PorovnejSkupinu(TKontext &k, TPorostniSkupina &skupina, const TSloupceGIS &t, int radek);
+/// The same of a land (`druh` 'B' non-stocked land, 'J' other land, 'O'
+/// other area) and its use and kind (81, 119); a kind without a message of
+/// a test is not tested.
+void PorovnejPozemek(TKontext &k, TLesniPlosnyPrvek &pozemek, char druh, const TSloupceGIS &t, int radek);

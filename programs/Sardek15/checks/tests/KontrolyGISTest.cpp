@@ -137,10 +137,20 @@ TEST_F(KontrolyGIS, OfSeveralLandsOfANumberTheOneOfTheRowsParcelGroupIsCompared)
     prvni.SetPropertyAsString(QStringLiteral("SKUPPARC"), QStringLiteral("1"));
     druhe.SetPropertyAsString(QStringLiteral("SKUPPARC"), QStringLiteral("2"));
     P0110(Plocha + Pole{{QStringLiteral("SK_PARC"), 'C', 4, 0}}, {{"2", 1, 0.5, "2"}});
-    (void)Kontroluj(Jen({72}));
+    EXPECT_EQ(Kontroluj(Jen({72, 78})), QStringList{T("72: Bezlesí 2 katastr 0 sk.parcel 1 není v P0110.")})
+        << "the land of the row's parcel group agrees";
     EXPECT_EQ(prvni.GetPropertyAsInteger(QStringLiteral("KontrolaP0110")), 0);
     EXPECT_EQ(druhe.GetPropertyAsInteger(QStringLiteral("KontrolaP0110")), 1);
     EXPECT_EQ(druhe.GetPropertyAsString(QStringLiteral("PlochaDleP0110")), QStringLiteral("0,5"));
+    P0110(Plocha + Pole{{QStringLiteral("SK_PARC"), 'C', 4, 0}, {QStringLiteral("POZNAMKA"), 'C', 10, 0}},
+          {{"2", 1, 0.5, "3", "louka"}});
+    EXPECT_EQ(Kontroluj(Jen({72, 78, 81})),
+              (QStringList{T("78: Bezlesi 2. Skupina parcel v P0110 \"3\" je různá od skupiny parcel v zápisníku "
+                             "\"1\". Čís.pl. v P0110 je 1"),
+                           T("81: Bezlesi 2. Poznámka v P0110 \"louka\" je různý od způsobu využití v zápisníku "
+                             "\"\". Čís.pl. v P0110 je 1"),
+                           T("72: Bezlesí 2 katastr 0 sk.parcel 2 není v P0110.")}))
+        << "of equal scores the first; its parcel group and use compared";
 }
 
 TEST_F(KontrolyGIS, TheFellingOfP0135AgainstTheStoreysWithinItsTolerances)
