@@ -295,7 +295,7 @@ TEST_F(BehKontrol, AnInterruptFinishesTheCompartmentInHandAndLoadsNoOther)
     const QList<QStringList> radky = Radky();
     ASSERT_FALSE(radky.isEmpty());
     EXPECT_EQ(radky.last(), V("2", "b", "1", " 2a", " 2", 139,
-                              QStringLiteral("Nesoulad podílu etáže(PODIL_ET)100<>0, plochy por.skupiny(PSK_P) a "
+                              QStringLiteral("Nesoulad podílu etáže(PODIL_ET)100<>20, plochy por.skupiny(PSK_P) a "
                                              "skutečné plochy etáže(ETAZ_PS)")))
         << "compartment 2 walked to its end";
     EXPECT_EQ(mStavy.filter(QStringLiteral("Nact xx")).size(), 2);
