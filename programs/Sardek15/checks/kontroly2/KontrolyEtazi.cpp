@@ -10,8 +10,6 @@
 #include "forest/model/obec/ELesObecVlastnosti.h"
 #include "platform/text/Rounding.h"
 
-#include <QSet>
-
 #include <cmath>
 
 namespace {
@@ -97,14 +95,8 @@ void ZastoupeniDrevin(TKontext &k)
 
 void DuplicitaDrevin(TKontext &k)
 {
-    QSet<QString> zkratky;
-    for (TDrevina *d : PrvkyMnoziny<TDrevina>(k.Etaz->DrevinaMN())) {
-        if (zkratky.contains(d->DR_ZKR())) {
-            k.Zapis(133, 3, Zprava(133, ' '));
-            return;
-        }
-        zkratky.insert(d->DR_ZKR());
-    }
+    if (MaOpakovani(PrvkyMnoziny<TDrevina>(k.Etaz->DrevinaMN()), [](TDrevina &d) { return d.DR_ZKR(); }))
+        k.Zapis(133, 3, Zprava(133, ' '));
 }
 
 // ---- species row -------------------------------------------------------------

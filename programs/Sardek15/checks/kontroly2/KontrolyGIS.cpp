@@ -215,32 +215,9 @@ void PruchodP0110(TKontext &k)
     }
 }
 
-/// The stand group or land in hand for 70, 71 and 72: its message variant,
-/// finding row and the values its messages name.
-struct TPlochaVeVychazce
-{
-    TPlochaVeVychazce(TKontext &k, U uroven)
-    {
-        static const std::pair<char, const char *> druhy[] = {{'o', "OST"}, {'j', "JP"}, {'b', "BZL"}};
-        if (uroven == U::Skupina) {
-            Prvek = k.Skupina;
-        } else {
-            Prvek = k.Pozemek;
-            Varianta = druhy[int(uroven) - int(U::Ostatni)].first;
-            Radek = 2;
-            Cislo = TextVlastnosti(*Prvek, druhy[int(uroven) - int(U::Ostatni)].second);
-        }
-    }
-
-    TLesniPlosnyPrvek *Prvek;
-    char Varianta = 's';
-    int Radek = 3;
-    QString Cislo;
-};
-
 void NeniVP0110(TKontext &k, U uroven)
 {
-    const TPlochaVeVychazce p(k, uroven);
+    const TPlochaVKontrole p(k, uroven);
     if (Cele(*p.Prvek, "KontrolaP0110") != 1)
         k.Zapis(72, p.Radek,
                 Zprava(72, p.Varianta, {p.Cislo, QString::number(p.Prvek->KU_KOD()), TextVlastnosti(*p.Prvek, "SKUPPARC")}));
@@ -253,7 +230,7 @@ qint64 Zaokrouhlene(double hodnota, double rad)
 
 void Plocha0AP0110(TKontext &k, U uroven)
 {
-    const TPlochaVeVychazce p(k, uroven);
+    const TPlochaVKontrole p(k, uroven);
     const double p0 = Cislo(*p.Prvek, "Plocha0"), dleP0110 = Cislo(*p.Prvek, "PlochaDleP0110");
     if (std::abs(Zaokrouhlene(p0, 10000) - Zaokrouhlene(dleP0110, 10000)) > 51) {
         const auto text = [](double x) { return CisloNaTextSTeckou(x, TFloatFormat::ffFixed, 7, 4); };
@@ -263,7 +240,7 @@ void Plocha0AP0110(TKontext &k, U uroven)
 
 void VymeraAP0110(TKontext &k, U uroven)
 {
-    const TPlochaVeVychazce p(k, uroven);
+    const TPlochaVKontrole p(k, uroven);
     const double vymera = Cislo(*p.Prvek, "Vymera"), dleP0110 = Cislo(*p.Prvek, "VymeraDleP0110");
     if (Zaokrouhlene(vymera, 100) != Zaokrouhlene(dleP0110, 100))
         k.Zapis(71, p.Radek,
@@ -336,24 +313,13 @@ void TezbyP0135(TKontext &k)
     }
 }
 
-template <void (*Krok)(TKontext &, U), U Uroven> void NaUrovni(TKontext &k)
-{
-    Krok(k, Uroven);
-}
-
-#define PLOCHY_VYCHAZKY(cislo, krok)                                                                                  \
-    {cislo, U::Skupina, &NaUrovni<&krok, U::Skupina>}, {cislo, U::Ostatni, &NaUrovni<&krok, U::Ostatni>},             \
-        {cislo, U::JinyPozemek, &NaUrovni<&krok, U::JinyPozemek>}, {cislo, U::Bezlesi, &NaUrovni<&krok, U::Bezlesi>}
-
 const TKontrola Kontroly[] = {
     {72, U::Oddeleni, &PruchodP0110},
     {103, U::Oddeleni, &TezbyP0135},
-    PLOCHY_VYCHAZKY(72, NeniVP0110),
-    PLOCHY_VYCHAZKY(70, Plocha0AP0110),
-    PLOCHY_VYCHAZKY(71, VymeraAP0110),
+    KONTROLY_PLOCH(72, NeniVP0110),
+    KONTROLY_PLOCH(70, Plocha0AP0110),
+    KONTROLY_PLOCH(71, VymeraAP0110),
 };
-
-#undef PLOCHY_VYCHAZKY
 
 } // namespace
 

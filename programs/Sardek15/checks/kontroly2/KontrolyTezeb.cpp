@@ -241,33 +241,19 @@ void ParcialniASkutecnePlochy(TKontext &k)
                                      Plocha3(prepoctene[size_t(i)])}));
 }
 
-/// The stand group or land in hand for the area checks 68, 69 and 98: its
-/// message variant, its number, its finding row and its areas.
-struct TPlochyPrvku
+/// The areas of the stand group or land in hand for 68, 69 and 98, and the
+/// values their messages take: (number, KVAL_P, area, base area, measured
+/// area, base area to 5 decimals).
+struct TPlochyPrvku : TPlochaVKontrole
 {
     TPlochyPrvku(TKontext &k, U uroven)
+        : TPlochaVKontrole(k, uroven), KVAL_P(Cele(*Prvek, "KVAL_P")), Plocha(Prvek->Plocha()),
+          Plocha0(::Cislo(*Prvek, "Plocha0")), Vymera(::Cislo(*Prvek, "Vymera"))
     {
-        static const std::pair<char, const char *> druhy[] = {{'o', "OST"}, {'j', "JP"}, {'b', "BZL"}};
-        TLesniPlosnyPrvek *prvek = k.Skupina;
-        if (uroven != U::Skupina) {
-            const auto &[varianta, cislo] = druhy[int(uroven) - int(U::Ostatni)];
-            prvek = k.Pozemek;
-            Varianta = varianta;
-            Radek = 2;
-            Hodnoty.append(TextVlastnosti(*prvek, cislo));
-        } else {
-            Hodnoty.append(QString());
-        }
-        KVAL_P = Cele(*prvek, "KVAL_P");
-        Plocha = prvek->Plocha();
-        Plocha0 = Cislo(*prvek, "Plocha0");
-        Vymera = Cislo(*prvek, "Vymera");
-        Hodnoty << QString::number(KVAL_P) << Plocha3(Plocha) << Plocha3(Plocha0) << Plocha3(Vymera)
-                << CisloNaTextSTeckou(Plocha0, TFloatFormat::ffFixed, 8, 5);
+        Hodnoty << TPlochaVKontrole::Cislo << QString::number(KVAL_P) << Plocha3(Plocha) << Plocha3(Plocha0)
+                << Plocha3(Vymera) << CisloNaTextSTeckou(Plocha0, TFloatFormat::ffFixed, 8, 5);
     }
 
-    char Varianta = 's';
-    int Radek = 3;
     qint32 KVAL_P;
     double Plocha, Plocha0, Vymera;
     QStringList Hodnoty;
@@ -294,15 +280,6 @@ void PlochaVLHP(TKontext &k, U uroven)
         k.Zapis(98, p.Radek, Zprava(98, p.Varianta, p.Hodnoty));
 }
 
-template <void (*Krok)(TKontext &, U), U Uroven> void NaUrovni(TKontext &k)
-{
-    Krok(k, Uroven);
-}
-
-#define PLOCHY_PRVKU(cislo, krok)                                                                                     \
-    {cislo, U::Skupina, &NaUrovni<&krok, U::Skupina>}, {cislo, U::Ostatni, &NaUrovni<&krok, U::Ostatni>},             \
-        {cislo, U::JinyPozemek, &NaUrovni<&krok, U::JinyPozemek>}, {cislo, U::Bezlesi, &NaUrovni<&krok, U::Bezlesi>}
-
 const TKontrola Kontroly[] = {
     {50, U::Etaz, &TezbaNadSkupinou},
     {51, U::Etaz, &ProbirkaNadSkupinou},
@@ -324,12 +301,10 @@ const TKontrola Kontroly[] = {
     {140, U::Etaz, &ZpusobTezbyBezHmoty},
     {139, U::Etaz, &PodilEtaze},
     {96, U::Skupina, &ParcialniASkutecnePlochy},
-    PLOCHY_PRVKU(68, KvalitaAVymera),
-    PLOCHY_PRVKU(69, KvalitaAPlocha0),
-    PLOCHY_PRVKU(98, PlochaVLHP),
+    KONTROLY_PLOCH(68, KvalitaAVymera),
+    KONTROLY_PLOCH(69, KvalitaAPlocha0),
+    KONTROLY_PLOCH(98, PlochaVLHP),
 };
-
-#undef PLOCHY_PRVKU
 
 } // namespace
 

@@ -8,8 +8,6 @@
 #include "forest/model/lesmiry/E_LesOddPlochy.h"
 #include "forest/model/lesodd/E_LesOdd.h"
 
-#include <QSet>
-
 namespace {
 
 using U = TUrovenKontroly;
@@ -81,14 +79,8 @@ void NutnostVylepseni(TKontext &k)
 
 void DuplicitaDrevinZalesneni(TKontext &k)
 {
-    QSet<QString> dreviny;
-    for (TZalesneni *z : PrvkyMnoziny<TZalesneni>(k.Etaz->ZalesneniMN())) {
-        if (dreviny.contains(z->ZAL_DR())) {
-            k.Zapis(100, 3, Zprava(100, ' '));
-            return;
-        }
-        dreviny.insert(z->ZAL_DR());
-    }
+    if (MaOpakovani(PrvkyMnoziny<TZalesneni>(k.Etaz->ZalesneniMN()), [](TZalesneni &z) { return z.ZAL_DR(); }))
+        k.Zapis(100, 3, Zprava(100, ' '));
 }
 
 void ProcentoMZD(TKontext &k)
