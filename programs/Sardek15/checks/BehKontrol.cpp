@@ -1,10 +1,13 @@
 #include "programs/Sardek15/checks/BehKontrol.h"
 
+#include "programs/Sardek15/checks/kontroly2/KontrolyGIS.h"
+
 #include "forest/database/ciselniky/CiselnikyDB98.h"
 #include "forest/database/ovr98/Sp_ovr98.h"
 #include "forest/database/radky98/Oddeleni98.h"
 #include "forest/model/ciselniky/LesCiselNexor.h"
 #include "forest/model/lesodd/E_LesOdd.h"
+#include "forest/model/rutiny/LesRutiny.h"
 #include "forest/unit/celek/E_lesCel.h"
 #include "platform/data/Table.h"
 #include "platform/ui/Interaction.h"
@@ -49,9 +52,11 @@ TKonecBehu KontrolujCelek(TLesniCelek &celek, std::unique_ptr<TTabulkaChyb> &tab
     tabulka = std::make_unique<TTabulkaChyb>(modul.AdresarDat());
 
     TStavBehu stav;
+    QSet<QString> cislaOddeleni;
     platform::data::Table &oddeleni = modul.OtevriTabulku(TKomponentaOvr98::TB_ODD);
     oddeleni.first();
     while (!oddeleni.eof() && !okno.Preruseno()) {
+        cislaOddeleni.insert(BezMezer(oddeleni.asString(u"ODD")));
         okno.Stav(QStringLiteral("Nact xx ") + oddeleni.asString(u"ODD"));
         const TOddeleniVRuce vRuce(celek.LHC(), NactiOddeleniCele_DB98(modul, celek.RezimNacitani() != 0));
         platform::ui::interaction().processEvents();
@@ -71,8 +76,10 @@ TKonecBehu KontrolujCelek(TLesniCelek &celek, std::unique_ptr<TTabulkaChyb> &tab
         okno.Stav(QStringLiteral("Kontroly přerušeny"));
         return TKonecBehu::Preruseno;
     }
-    // The comparison of the GIS compartments with the unit (116) comes
-    // with the GIS checks; until then the run ends here.
+    if (okno.SestavMnozinu().Obsahuje(116)) {
+        KontrolujOddeleniP0110(stav, cislaOddeleni, *tabulka);
+        tabulka->Uloz();
+    }
     okno.Stav(QStringLiteral("Kontroly provedeny"));
     return TKonecBehu::Provedeno;
 }

@@ -5,6 +5,10 @@
 #include "programs/Sardek15/checks/KontrolyKategorii.h"
 #include "programs/Sardek15/checks/KontrolyOdvozenych.h"
 #include "programs/Sardek15/checks/KontrolyOznaceni.h"
+#include "programs/Sardek15/checks/kontroly2/KontrolyEtazi.h"
+#include "programs/Sardek15/checks/kontroly2/KontrolyGIS.h"
+#include "programs/Sardek15/checks/kontroly2/KontrolyTezeb.h"
+#include "programs/Sardek15/checks/kontroly2/KontrolyZalesneni.h"
 
 #include "forest/model/ciselniky/Ciselnik.h"
 #include "forest/model/lesodd/E_LesOdd.h"
@@ -60,6 +64,7 @@ public:
              const TKatalogKontrol &katalog)
         : mK{oddeleni, zapisovac, stav}, mMnozina(mnozina), mKatalog(katalog)
     {
+        mK.Mnozina = &mMnozina;
     }
 
     void Oddeleni()
@@ -252,7 +257,8 @@ const TKatalogKontrol &TKatalogKontrol::Vestaveny()
         TKatalogKontrol k;
         for (const std::span<const TKontrola> soubor :
              {KontrolyOznaceni(), KontrolyCiselniku(), KontrolyKategorii(), KontrolyDelekTextu(),
-              KontrolyOdvozenych()})
+              KontrolyOdvozenych(), KontrolyTezeb(), KontrolyEtazi(), KontrolyZalesneni(),
+              KontrolyGIS()})
             for (const TKontrola &kontrola : soubor)
                 k.Nastav(kontrola.Cislo, kontrola.Uroven, kontrola.Krok);
         return k;

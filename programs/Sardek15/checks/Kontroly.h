@@ -10,6 +10,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -28,6 +29,7 @@ class TPorostniSkupina;
 class TPoskozeni;
 class TZalesneni;
 class tciselnik;
+struct TTabulkyGIS;
 
 // The walk of one compartment (unit Kontroly): every element of its tree is
 // made current in its set by reference, and the check steps of its level
@@ -71,6 +73,8 @@ struct TStavBehu
     /// The index of each property a check reads, by class and name (the
     /// checks' own texts): found by name once a run, not at every element.
     QHash<std::pair<const TElementClass *, const char *>, int> IndexyVlastnosti;
+    /// The GIS area tables, found and read at the first compartment that needs them.
+    std::shared_ptr<TTabulkyGIS> GIS;
 };
 
 /// What a check step sees: the compartment, the current element of its own
@@ -85,6 +89,8 @@ struct TKontext
     TOddeleni &Oddeleni;
     TZapisovacChyb &Zapisovac;
     TStavBehu &Beh;
+    /// The check set of the walk, for a step whose tests have numbers of their own.
+    const TMnozinaKontrol *Mnozina = nullptr;
     TDilec *Dilec = nullptr;
     TPorost *Porost = nullptr;
     /// The other area, other land or non-stocked land in hand.

@@ -1,17 +1,16 @@
 #include "programs/Sardek15/checks/ZpravyKontrol.h"
 
+#include "programs/Sardek15/checks/kontroly2/ZpravyKontrol2.h"
+
 #include <stdexcept>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
 
-struct TZprava
-{
-    int Cislo;
-    char Varianta;
-    const char *Text;
-};
+using TZprava = TZpravaKontroly;
 
 // clang-format off
 constexpr TZprava Zpravy[] = {
@@ -136,16 +135,16 @@ constexpr TZprava Zpravy[] = {
 QString Zprava(int cislo, char varianta, const QStringList &hodnoty)
 {
     // The texts decoded once: a run writes hundreds of thousands of findings.
-    static const std::vector<QString> sablony = [] {
-        std::vector<QString> texty;
-        for (const TZprava &z : Zpravy)
-            texty.push_back(QString::fromUtf8(z.Text));
+    static const std::vector<std::pair<const TZprava *, QString>> sablony = [] {
+        std::vector<std::pair<const TZprava *, QString>> texty;
+        for (const std::span<const TZprava> tabulka : {std::span<const TZprava>(Zpravy), ZpravyKontrol2()})
+            for (const TZprava &z : tabulka)
+                texty.emplace_back(&z, QString::fromUtf8(z.Text));
         return texty;
     }();
-    for (size_t z = 0; z < std::size(Zpravy); ++z) {
-        if (Zpravy[z].Cislo != cislo || Zpravy[z].Varianta != varianta)
+    for (const auto &[zprava, sablona] : sablony) {
+        if (zprava->Cislo != cislo || zprava->Varianta != varianta)
             continue;
-        const QString &sablona = sablony[z];
         if (hodnoty.isEmpty())
             return sablona;
         QString text;

@@ -247,7 +247,7 @@ TEST_F(BehKontrol, TheStatusLineFollowsTheRunAndTheSetIsReadBeforeEveryCompartme
         ocekavane << QStringLiteral("Nact xx %1").arg(odd) << QStringLiteral("Kont xx %1").arg(odd) << QString();
     ocekavane << QStringLiteral("Kontroly provedeny");
     EXPECT_EQ(mStavy, ocekavane);
-    EXPECT_EQ(mSestaveni, 5);
+    EXPECT_EQ(mSestaveni, 6) << "before every compartment, and before number 116";
 }
 
 TEST_F(BehKontrol, TwoRunsWriteTheSameTableAfresh)
@@ -294,7 +294,9 @@ TEST_F(BehKontrol, AnInterruptFinishesTheCompartmentInHandAndLoadsNoOther)
     EXPECT_EQ(Spust(okno), TKonecBehu::Preruseno);
     const QList<QStringList> radky = Radky();
     ASSERT_FALSE(radky.isEmpty());
-    EXPECT_EQ(radky.last(), V("2", "b", "1", " 2a", " 2", 56, QStringLiteral("Věk etáže 5 neodpovídá označení skupiny.")))
+    EXPECT_EQ(radky.last(), V("2", "b", "1", " 2a", " 2", 139,
+                              QStringLiteral("Nesoulad podílu etáže(PODIL_ET)100<>20, plochy por.skupiny(PSK_P) a "
+                                             "skutečné plochy etáže(ETAZ_PS)")))
         << "compartment 2 walked to its end";
     EXPECT_EQ(mStavy.filter(QStringLiteral("Nact xx")).size(), 2);
     EXPECT_EQ(mStavy.last(), QStringLiteral("Kontroly přerušeny"));
@@ -333,13 +335,14 @@ TEST_F(BehKontrol, ARunWithEveryBoxLeavesEveryCompartmentAsItWasLoaded)
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     };
     // Compartment step 72 walks its compartment with every box between two
-    // savings of it; the built catalogue has no step 72 of its own. A walk
-    // with no box goes first: the walk makes the empty sets it passes.
+    // savings of it in a catalogue of its own. A walk with the GIS passes
+    // alone goes first: the walk makes the empty sets it passes, and the
+    // passes write the marks, sums and P0135 fields they are for.
     TKatalogKontrol katalog = TKatalogKontrol::Vestaveny();
     int porovnanych = 0;
     katalog.Nastav(72, TUrovenKontroly::Oddeleni, [&](TKontext &k) {
         TSeznamChyb radky;
-        KontrolujOddeleni(k.Oddeleni, radky, TMnozinaKontrol(), k.Beh);
+        KontrolujOddeleni(k.Oddeleni, radky, Jen({72, 103}), k.Beh);
         const QByteArray pred = ulozeny(k.Oddeleni);
         KontrolujOddeleni(k.Oddeleni, radky, TMnozinaKontrol::Plna(), k.Beh);
         EXPECT_FALSE(radky.Radky.isEmpty());

@@ -6,20 +6,27 @@
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/lesodd/E_LesOddPrepinace.h"
 
+#include "platform/text/IniFile.h"
+
 #include <QDir>
 
 TVzorekKontrol::TVzorekKontrol(const std::function<void(TOddeleni &)> &uprava)
 {
     RegisterLesOddClasses();
     lhcgen::TObsahCelku vzorek = lhcgen::Vzorek();
-    if (uprava)
-        vzorek.Oddeleni = [oddeleni = vzorek.Oddeleni, uprava](int poradi) {
-            std::unique_ptr<TOddeleni> odd = oddeleni(poradi);
+    vzorek.Oddeleni = [this, oddeleni = vzorek.Oddeleni, uprava](int poradi) {
+        std::unique_ptr<TOddeleni> odd = oddeleni(poradi);
+        if (uprava)
             uprava(*odd);
-            return odd;
-        };
+        GIS.Pridej(*odd);
+        return odd;
+    };
     lhcgen::GenerujSadu(Sada(), vzorek);
     NastavMistaVyhledavani({Sada(), Sada(), Sada()});
+    QDir(Sada()).mkpath(QStringLiteral("gis"));
+    GIS.Zapis(SlozkaGIS());
+    platform::text::IniFile(Vqv()).writeString(QStringLiteral("DATABASE"), QStringLiteral("MARVIK"),
+                                               QDir(SlozkaGIS()).filePath(QStringLiteral("P0110.dbf")));
 }
 
 QString TVzorekKontrol::Data() const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TabulkyGIS.h"
+
 #include "platform/ui/ScopedInteraction.h"
 
 #include <QString>
@@ -11,7 +13,9 @@ class TOddeleni;
 
 // The sample unit written afresh into a temporary suite folder, which the
 // settings, suite and drive paths point at, with a scripted interaction
-// service: what the checks program's runs are tested on.
+// service: what the checks program's runs are tested on. Its GIS tables,
+// mapped from the sample as written, lie in the folder "gis" of the suite,
+// which vqv.ini names.
 class TVzorekKontrol
 {
 public:
@@ -23,6 +27,10 @@ public:
     /// The data folder of the unit.
     [[nodiscard]] QString Data() const;
     [[nodiscard]] QString Vqv() const { return mSlozka.filePath(QStringLiteral("sada/vqv.ini")); }
+    [[nodiscard]] QString SlozkaGIS() const { return mSlozka.filePath(QStringLiteral("sada/gis")); }
+
+    /// The GIS tables of the sample; Zapis(SlozkaGIS()) puts changed ones in place.
+    TTabulkyGISCelku GIS;
 
     platform::ui::ScopedInteraction mUi;
 

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "programs/Sardek15/checks/Kontroly.h"
+
+#include "forest/model/rutiny/LesRutiny.h"
+
+#include "framework/elements/Elements.h"
+#include "framework/utils/Conversions.h"
+
+#include <QSet>
+
+// The reads and comparisons the felling, area, storey, species and
+// afforestation checks share.
+
+/// A published property read as a number (0 for an empty text); the texts
+/// of decimal properties have a decimal comma.
+[[nodiscard]] inline double Cislo(TElement &prvek, const char *vlastnost)
+{
+    return StrToFloatOrZero(TextVlastnosti(prvek, vlastnost));
+}
+
+[[nodiscard]] inline qint32 Cele(TElement &prvek, const char *vlastnost)
+{
+    return prvek.GetPropertyAsInteger(QString::fromLatin1(vlastnost));
+}
+
+/// An area as the messages write it: fixed point, 3 decimals.
+[[nodiscard]] inline QString Plocha3(double plocha)
+{
+    return CisloNaTextSTeckou(plocha, TFloatFormat::ffFixed, 6, 3);
+}
+
+/// Equality to 2 decimals, and 0 to 2 decimals.
+[[nodiscard]] inline bool Shoda2(double a, double b)
+{
+    return ShodaNaDesetinnaMista(a, b, 2);
+}
+[[nodiscard]] inline bool Nula2(double a)
+{
+    return ShodaNaDesetinnaMista(a, 0, 2);
+}
+
+/// Whether two of the elements give the same key.
+template <class E, class K> [[nodiscard]] bool MaOpakovani(const QList<E *> &prvky, K klic)
+{
+    QSet<QString> videne;
+    for (E *prvek : prvky) {
+        const QString k = klic(*prvek);
+        if (videne.contains(k))
+            return true;
+        videne.insert(k);
+    }
+    return false;
+}
+
+/// The stand group or land in hand for the checks that run at all four
+/// levels: its message variant ('s', or 'o', 'j', 'b' by kind), its finding
+/// row and its number (none for a stand group).
+struct TPlochaVKontrole
+{
+    TPlochaVKontrole(TKontext &k, TUrovenKontroly uroven);
+
+    TLesniPlosnyPrvek *Prvek;
+    char Varianta = 's';
+    int Radek = 3;
+    QString Cislo;
+};
+
+template <void (*Krok)(TKontext &, TUrovenKontroly), TUrovenKontroly Uroven> void NaUrovni(TKontext &k)
+{
+    Krok(k, Uroven);
+}
+
+/// The catalogue rows of a step of a stand group and of each kind of land.
+#define KONTROLY_PLOCH(cislo, krok)                                                                                   \
+    {cislo, TUrovenKontroly::Skupina, &NaUrovni<&krok, TUrovenKontroly::Skupina>},                                    \
+        {cislo, TUrovenKontroly::Ostatni, &NaUrovni<&krok, TUrovenKontroly::Ostatni>},                                \
+        {cislo, TUrovenKontroly::JinyPozemek, &NaUrovni<&krok, TUrovenKontroly::JinyPozemek>},                        \
+        {cislo, TUrovenKontroly::Bezlesi, &NaUrovni<&krok, TUrovenKontroly::Bezlesi>}

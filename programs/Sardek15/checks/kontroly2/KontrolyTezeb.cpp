@@ -1,0 +1,314 @@
+#include "programs/Sardek15/checks/kontroly2/KontrolyTezeb.h"
+
+#include "programs/Sardek15/checks/OdvozeneHodnoty.h"
+#include "programs/Sardek15/checks/ZpravyKontrol.h"
+#include "programs/Sardek15/checks/kontroly2/HodnotyKontrol.h"
+
+#include "forest/model/lesmiry/E_LesOddOdvozene.h"
+#include "forest/model/lesmiry/E_LesOddPlochy.h"
+#include "forest/model/lesodd/E_LesOdd.h"
+#include "platform/text/Rounding.h"
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using U = TUrovenKontroly;
+
+/// The interventions of the storey in hand and its stand group's area.
+struct TZasahy
+{
+    explicit TZasahy(TKontext &k)
+        : Etaz(k.Etaz->ETAZ()), Plocha(k.Skupina->Plocha()), TO_P(Cislo(*k.Etaz, "TO_P")),
+          TV_P(Cislo(*k.Etaz, "TV_P")), PRO_P(Cislo(*k.Etaz, "PRO_P"))
+    {
+    }
+    QString Etaz;
+    double Plocha, TO_P, TV_P, PRO_P;
+};
+
+/// `plocha` is greater than the group's area and not equal to it to 2 decimals.
+bool PresahujeSkupinu(double plocha, const TZasahy &z)
+{
+    return !Shoda2(plocha, z.Plocha) && plocha > z.Plocha;
+}
+
+/// `plocha` is smaller than the group's area, not equal to it and not 0 to 2 decimals.
+bool MensiNezSkupina(double plocha, const TZasahy &z)
+{
+    return !Shoda2(plocha, z.Plocha) && plocha < z.Plocha && !Nula2(plocha);
+}
+
+void TezbaNadSkupinou(TKontext &k)
+{
+    const TZasahy z(k);
+    if (PresahujeSkupinu(z.TO_P, z))
+        k.Zapis(50, 3, Zprava(50, ' ', {z.Etaz}));
+}
+
+void ProbirkaNadSkupinou(TKontext &k)
+{
+    const TZasahy z(k);
+    if (PresahujeSkupinu(z.TV_P, z))
+        k.Zapis(51, 3, Zprava(51, 'a', {z.Etaz, Plocha3(z.TV_P), Plocha3(z.Plocha)}));
+    if (PresahujeSkupinu(z.TO_P + z.TV_P, z))
+        k.Zapis(51, 3, Zprava(51, 'b', {z.Etaz, Plocha3(z.TO_P + z.TV_P), Plocha3(z.Plocha)}));
+}
+
+void ProrezavkaNadSkupinou(TKontext &k)
+{
+    const TZasahy z(k);
+    if (PresahujeSkupinu(z.PRO_P, z))
+        k.Zapis(52, 3, Zprava(52, 'a', {z.Etaz}));
+    if (PresahujeSkupinu(z.PRO_P + z.TV_P, z))
+        k.Zapis(52, 3, Zprava(52, 'b', {z.Etaz, Plocha3(z.PRO_P + z.TV_P), Plocha3(z.Plocha)}));
+}
+
+void ProbirkaPodSkupinou(TKontext &k)
+{
+    const TZasahy z(k);
+    if (MensiNezSkupina(z.TV_P, z))
+        k.Zapis(53, 3, Zprava(53, ' ', {z.Etaz}));
+}
+
+void ProrezavkaPodSkupinou(TKontext &k)
+{
+    const TZasahy z(k);
+    if (MensiNezSkupina(z.PRO_P, z))
+        k.Zapis(54, 3, Zprava(54, ' ', {z.Etaz}));
+}
+
+/// Numbers 62 and 63: an urgency without repetitions, repetitions without area.
+void NalehavostPocetPlocha(TKontext &k, int cislo, const char *nal, const char *poc, const char *plocha)
+{
+    TEtaz &e = *k.Etaz;
+    const QString nalehavost = TextVlastnosti(e, nal);
+    if (!nalehavost.isEmpty() && Cele(e, poc) == 0)
+        k.Zapis(cislo, 4, Zprava(cislo, 'a', {nalehavost}));
+    if (Cele(e, poc) != 0 && Cislo(e, plocha) < 0.005)
+        k.Zapis(cislo, 4, Zprava(cislo, 'b', {nalehavost}));
+}
+
+void ProrezavkaNaHoline(TKontext &k)
+{
+    if (Cele(*k.Etaz, "PRO_POC") != 0 && Cele(*k.Etaz, "VEK") == 0)
+        k.Zapis(64, 4, Zprava(64, ' '));
+}
+
+void OpakovanyZasah(TKontext &k)
+{
+    TEtaz &e = *k.Etaz;
+    const bool proNal1 = TextVlastnosti(e, "PRO_NAL") == u"1";
+    if (Cele(e, "PRO_POC") > 1 && !proNal1)
+        k.Zapis(67, 4, Zprava(67, 'a'));
+    if (Cele(e, "TV_POC") > 1 && TextVlastnosti(e, "TV_NAL") != u"1")
+        k.Zapis(67, 4, Zprava(67, 'b'));
+    if (Cele(e, "TV_POC") > 0 && Cele(e, "PRO_POC") > 0 && !proNal1)
+        k.Zapis(67, 4, Zprava(67, 'c'));
+}
+
+void NasobneZasahy(TKontext &k)
+{
+    TEtaz &e = *k.Etaz;
+    if (Cele(e, "PRO_POC") != 1 && Cislo(e, "PRO_P") > 0.004)
+        k.Zapis(89, 4, Zprava(89, 'a', {TextVlastnosti(e, "PRO_POC")}));
+    if (Cele(e, "TV_POC") != 1 && Cislo(e, "TV_P") > 0.004)
+        k.Zapis(89, 4, Zprava(89, 'b', {TextVlastnosti(e, "TV_POC")}));
+}
+
+void HmotaProbirky(TKontext &k)
+{
+    if (Cele(*k.Etaz, "Etaz_TV") > 0)
+        k.Zapis(90, 4, Zprava(90, ' '));
+}
+
+void NalehavaMytniTezba(TKontext &k)
+{
+    if (TextVlastnosti(*k.Etaz, "TO_NAL") == u"1")
+        k.Zapis(91, 4, Zprava(91, ' '));
+}
+
+void ProrezavkaIProbirka(TKontext &k)
+{
+    if (Cislo(*k.Etaz, "PRO_P") > 0.004 && Cislo(*k.Etaz, "TV_P") > 0.004)
+        k.Zapis(93, 4, Zprava(93, ' '));
+}
+
+void NalehaveZasahyDo40(TKontext &k)
+{
+    int pocet = 0;
+    for (TEtaz *e : PrvkyMnoziny<TEtaz>(k.Skupina->EtazMN())) {
+        const bool nalehavy = TextVlastnosti(*e, "TV_NAL") == u"1" || TextVlastnosti(*e, "PRO_NAL") == u"1"
+                              || TextVlastnosti(*e, "TO_NAL") == u"1";
+        if (nalehavy && Cele(*e, "VEK") <= 40)
+            ++pocet;
+    }
+    if (pocet > 1)
+        k.Zapis(114, 3, Zprava(114, ' '));
+}
+
+void ProbirkaAProcentoTezby(TKontext &k)
+{
+    TEtaz &e = *k.Etaz;
+    const bool probirka = !Nula2(Cislo(e, "TV_P")) || Cele(e, "Etaz_TV") >= 1;
+    if (probirka && PROC_HS(e) > 0)
+        k.Zapis(136, 3, Zprava(136, ' ', {e.ETAZ()}));
+}
+
+void ZakmeneniBezZasahu(TKontext &k)
+{
+    TEtaz &e = *k.Etaz;
+    const int vek = Cele(e, "VEK"), zakm = Cele(e, "ZAKM");
+    if (vek > 3 && vek < 90 && zakm > 8 && Nula2(Cislo(e, "TV_P")) && Nula2(Cislo(e, "PRO_P"))
+        && (Nula2(Cislo(e, "TO_P")) || Cele(e, "Etaz_TO") == 0))
+        k.Zapis(138, 3, Zprava(138, ' ', {e.ETAZ(), QString::number(vek), QString::number(zakm)}));
+}
+
+void MytniTezbaBezPlochy(TKontext &k)
+{
+    TEtaz &e = *k.Etaz;
+    if (TextVlastnosti(e, "TO_ZPUSOB") == u"6")
+        return;
+    const bool bezTezby = Cislo(e, "TO_P") < 0.001;
+    const bool bezHmoty = Cele(e, "Etaz_TO") == 0;
+    const std::pair<char, const char *> udaje[] = {{'a', "TO_NAL"}, {'b', "TO_DUVOD"}, {'c', "TO_ZPUSOB"}};
+    for (const auto &[varianta, vlastnost] : udaje) {
+        const QString hodnota = TextVlastnosti(e, vlastnost);
+        if (!BezMezer(hodnota).isEmpty() && bezTezby && bezHmoty)
+            k.Zapis(104, 3, Zprava(104, varianta, {e.ETAZ(), hodnota}));
+    }
+    if (bezTezby && !bezHmoty)
+        k.Zapis(104, 3, Zprava(104, 'd', {e.ETAZ()}));
+}
+
+void ZpusobTezbyBezHmoty(TKontext &k)
+{
+    TEtaz &e = *k.Etaz;
+    const QString zpusob = TextVlastnosti(e, "TO_ZPUSOB"), duvod = TextVlastnosti(e, "TO_DUVOD"),
+                  nal = TextVlastnosti(e, "TO_NAL");
+    if ((!BezMezer(zpusob).isEmpty() || !nal.isEmpty() || !BezMezer(duvod).isEmpty()) && Cele(e, "Etaz_TO") == 0)
+        k.Zapis(140, 3, Zprava(140, ' ', {e.ETAZ(), zpusob, duvod, nal}));
+}
+
+/// Number 139. The share and its tolerance need a group area: a group of
+/// no area is left to number 96, which reports its areas.
+void PodilEtaze(TKontext &k)
+{
+    const double plocha = k.Skupina->Plocha();
+    if (plocha <= 0)
+        return;
+    TEtaz &e = *k.Etaz;
+    const int podil = Cele(e, "PODIL_ET");
+    const int vypocteny = int(platform::text::roundHalfEven(Cislo(e, "ETAZ_PS") / plocha * 100));
+    const int tolerance = int(std::trunc(1 / plocha + 1));
+    if (std::abs(podil - vypocteny) > tolerance)
+        k.Zapis(139, 4, Zprava(139, ' ', {QString::number(podil), QString::number(vypocteny)}));
+}
+
+/// The partial areas the data-entry action would give the storeys, computed
+/// on the group and put back, so the stored ones stay.
+std::vector<double> PrepocteneParcialniPlochy(TPorostniSkupina &skupina, const QList<TEtaz *> &etaze)
+{
+    const TZalohaPrvku zalohaSkupiny(skupina);
+    std::vector<std::unique_ptr<TZalohaPrvku>> zalohy;
+    for (TEtaz *e : etaze)
+        zalohy.push_back(std::make_unique<TZalohaPrvku>(*e, std::initializer_list<const char *>{"ETAZ_PP"}));
+    RozpocitejETAZ_PP(skupina);
+    std::vector<double> plochy;
+    for (TEtaz *e : etaze)
+        plochy.push_back(Cislo(*e, "ETAZ_PP"));
+    return plochy;
+}
+
+void ParcialniASkutecnePlochy(TKontext &k)
+{
+    TPorostniSkupina &s = *k.Skupina;
+    const double plocha = s.Plocha();
+    const double soucet = PSK_PzEtaz_PP(s);
+    if (!ShodaNaDesetinnaMista(soucet, plocha, 3))
+        k.Zapis(96, 3, Zprava(96, 'a', {s.PSK(), Plocha3(soucet), Plocha3(plocha)}));
+    const QList<TEtaz *> etaze = PrvkyMnoziny<TEtaz>(s.EtazMN());
+    for (TEtaz *e : etaze)
+        if (Cislo(*e, "ETAZ_PS") > plocha + 0.001)
+            k.Zapis(96, 3, Zprava(96, 'b', {e->ETAZ(), Plocha3(Cislo(*e, "ETAZ_PS")), Plocha3(plocha)}));
+    const std::vector<double> prepoctene = PrepocteneParcialniPlochy(s, etaze);
+    for (qsizetype i = 0; i < etaze.size(); ++i)
+        if (!Shoda2(Cislo(*etaze[i], "ETAZ_PP"), prepoctene[size_t(i)]))
+            k.Zapis(96, 3,
+                    Zprava(96, 'c', {etaze[i]->ETAZ(), Plocha3(Cislo(*etaze[i], "ETAZ_PP")),
+                                     Plocha3(prepoctene[size_t(i)])}));
+}
+
+/// The areas of the stand group or land in hand for 68, 69 and 98, and the
+/// values their messages take: (number, KVAL_P, area, base area, measured
+/// area, base area to 5 decimals).
+struct TPlochyPrvku : TPlochaVKontrole
+{
+    TPlochyPrvku(TKontext &k, U uroven)
+        : TPlochaVKontrole(k, uroven), KVAL_P(Cele(*Prvek, "KVAL_P")), Plocha(Prvek->Plocha()),
+          Plocha0(::Cislo(*Prvek, "Plocha0")), Vymera(::Cislo(*Prvek, "Vymera"))
+    {
+        Hodnoty << TPlochaVKontrole::Cislo << QString::number(KVAL_P) << Plocha3(Plocha) << Plocha3(Plocha0)
+                << Plocha3(Vymera) << CisloNaTextSTeckou(Plocha0, TFloatFormat::ffFixed, 8, 5);
+    }
+
+    qint32 KVAL_P;
+    double Plocha, Plocha0, Vymera;
+    QStringList Hodnoty;
+};
+
+void KvalitaAVymera(TKontext &k, U uroven)
+{
+    const TPlochyPrvku p(k, uroven);
+    if (p.KVAL_P <= 1 && !Shoda2(p.Vymera, p.Plocha))
+        k.Zapis(68, p.Radek, Zprava(68, p.Varianta, p.Hodnoty));
+}
+
+void KvalitaAPlocha0(TKontext &k, U uroven)
+{
+    const TPlochyPrvku p(k, uroven);
+    if (p.KVAL_P > 1 && !Shoda2(ZaokrouhliNaRad(-2, p.Plocha0), p.Plocha))
+        k.Zapis(69, p.Radek, Zprava(69, p.Varianta, p.Hodnoty));
+}
+
+void PlochaVLHP(TKontext &k, U uroven)
+{
+    const TPlochyPrvku p(k, uroven);
+    if (!Shoda2(ZaokrouhliNaRad(-2, p.Vymera), p.Plocha) && !Shoda2(ZaokrouhliNaRad(-2, p.Plocha0), p.Plocha))
+        k.Zapis(98, p.Radek, Zprava(98, p.Varianta, p.Hodnoty));
+}
+
+const TKontrola Kontroly[] = {
+    {50, U::Etaz, &TezbaNadSkupinou},
+    {51, U::Etaz, &ProbirkaNadSkupinou},
+    {52, U::Etaz, &ProrezavkaNadSkupinou},
+    {53, U::Etaz, &ProbirkaPodSkupinou},
+    {54, U::Etaz, &ProrezavkaPodSkupinou},
+    {62, U::Etaz, [](TKontext &k) { NalehavostPocetPlocha(k, 62, "TV_NAL", "TV_POC", "TV_P"); }},
+    {63, U::Etaz, [](TKontext &k) { NalehavostPocetPlocha(k, 63, "PRO_NAL", "PRO_POC", "PRO_P"); }},
+    {64, U::Etaz, &ProrezavkaNaHoline},
+    {67, U::Etaz, &OpakovanyZasah},
+    {89, U::Etaz, &NasobneZasahy},
+    {90, U::Etaz, &HmotaProbirky},
+    {91, U::Etaz, &NalehavaMytniTezba},
+    {93, U::Etaz, &ProrezavkaIProbirka},
+    {114, U::Skupina, &NalehaveZasahyDo40},
+    {136, U::Etaz, &ProbirkaAProcentoTezby},
+    {138, U::Etaz, &ZakmeneniBezZasahu},
+    {104, U::Etaz, &MytniTezbaBezPlochy},
+    {140, U::Etaz, &ZpusobTezbyBezHmoty},
+    {139, U::Etaz, &PodilEtaze},
+    {96, U::Skupina, &ParcialniASkutecnePlochy},
+    KONTROLY_PLOCH(68, KvalitaAVymera),
+    KONTROLY_PLOCH(69, KvalitaAPlocha0),
+    KONTROLY_PLOCH(98, PlochaVLHP),
+};
+
+} // namespace
+
+std::span<const TKontrola> KontrolyTezeb()
+{
+    return Kontroly;
+}

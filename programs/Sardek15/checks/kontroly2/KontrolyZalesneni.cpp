@@ -1,0 +1,128 @@
+#include "programs/Sardek15/checks/kontroly2/KontrolyZalesneni.h"
+
+#include "programs/Sardek15/checks/ZpravyKontrol.h"
+#include "programs/Sardek15/checks/kontroly2/HodnotyKontrol.h"
+
+#include "forest/model/lesmiry/E_LesOddMZD.h"
+#include "forest/model/lesmiry/E_LesOddOdvozene.h"
+#include "forest/model/lesmiry/E_LesOddPlochy.h"
+#include "forest/model/lesodd/E_LesOdd.h"
+
+namespace {
+
+using U = TUrovenKontroly;
+
+double PlochaZalesneniEtaze(TEtaz &e)
+{
+    return PlochaZalesneni(*e.ZalesneniMN());
+}
+
+void ZalesneniNaHoline(TKontext &k)
+{
+    TEtaz &e = *k.Etaz;
+    if (Cele(e, "VEK") == 0 && !Shoda2(PlochaZalesneniEtaze(e), Cislo(e, "ETAZ_PP")))
+        k.Zapis(46, 3, Zprava(46, ' ', {e.ETAZ()}));
+}
+
+void ProcentoZalesneniEtaze(TKontext &k)
+{
+    const int procento = ProcentoZalesneni(*k.Etaz->ZalesneniMN());
+    if (procento != 0 && procento != 100)
+        k.Zapis(47, 3, Zprava(47, ' ', {k.Etaz->ETAZ()}));
+}
+
+/// Number 48, at each afforestation row: its kind against the age and the
+/// felling of the storey.
+void DruhZalesneniDleVeku(TKontext &k)
+{
+    TEtaz &e = *k.Etaz;
+    const QString druh = TextVlastnosti(*k.Zalesneni, "ZAL_DRUH");
+    const int vek = Cele(e, "VEK");
+    const bool tezba = !Nula2(Cislo(e, "TO_P"));
+    if (vek == 0) {
+        if (druh != u"1" && druh != u"4")
+            k.Zapis(48, 3, Zprava(48, 'a', {e.ETAZ(), druh}));
+    } else if (tezba) {
+        if (druh != u"3")
+            k.Zapis(48, 3, Zprava(48, 'b', {e.ETAZ(), druh}));
+    } else if (!(druh == u"2" && vek <= 24) && !(druh == u"5" && vek > 60)) {
+        k.Zapis(48, 3, Zprava(48, 'c', {e.ETAZ(), druh}));
+    }
+}
+
+void ZalesneniATezba(TKontext &k)
+{
+    TEtaz &e = *k.Etaz;
+    const QString zpusob = TextVlastnosti(e, "TO_ZPUSOB");
+    const double tezba = Cislo(e, "TO_P");
+    if (zpusob != u"4" && zpusob != u"5" && !Shoda2(tezba, PlochaZalesneniEtaze(e)) && !Nula2(tezba))
+        k.Zapis(49, 3, Zprava(49, ' ', {e.ETAZ()}));
+}
+
+void VylepseniDleVekuAZakmeneni(TKontext &k)
+{
+    TEtaz &e = *k.Etaz;
+    const int vek = Cele(e, "VEK"), zakm = Cele(e, "ZAKM");
+    if (zakm < 10 && vek < 10 && Nula2(PlochaZalesneniEtaze(e)))
+        k.Zapis(59, 4, Zprava(59, ' ', {QString::number(vek), QString::number(zakm)}));
+}
+
+void NutnostVylepseni(TKontext &k)
+{
+    TEtaz &e = *k.Etaz;
+    const int vek = Cele(e, "VEK"), zakm = Cele(e, "ZAKM");
+    if (zakm == 10 && vek > 0 && vek < 10 && !Nula2(PlochaZalesneniEtaze(e)) && Nula2(Cislo(e, "TO_P")))
+        k.Zapis(60, 4, Zprava(60, 'a', {QString::number(vek), QString::number(zakm)}));
+    if (ZAL_DRUH(e) == u"2" && ZAL_P(e) + 0.01 > Cislo(e, "ETAZ_PS"))
+        k.Zapis(60, 4, Zprava(60, 'b'));
+}
+
+void DuplicitaDrevinZalesneni(TKontext &k)
+{
+    if (MaOpakovani(PrvkyMnoziny<TZalesneni>(k.Etaz->ZalesneniMN()), [](TZalesneni &z) { return z.ZAL_DR(); }))
+        k.Zapis(100, 3, Zprava(100, ' '));
+}
+
+void ProcentoMZD(TKontext &k)
+{
+    TEtaz &e = *k.Etaz;
+    const bool musi = TMZDLesOdd::MusiBytMZD(e), zadano = !TMZDLesOdd::MZDs(e).isEmpty();
+    if (musi && !zadano)
+        k.Zapis(92, 4, Zprava(92, 'a'));
+    if (!musi && zadano)
+        k.Zapis(92, 4, Zprava(92, 'b'));
+}
+
+void MZD999(TKontext &k)
+{
+    TEtaz &e = *k.Etaz;
+    if (TMZDLesOdd::MusiBytMZD(e) && (TMZDLesOdd::MZDs(e) == u"999" || TMZDLesOdd::MZDDleHS(e) == 999))
+        k.Zapis(112, 4, Zprava(112, ' '));
+}
+
+void MZDVZalesneni(TKontext &k)
+{
+    TEtaz &e = *k.Etaz;
+    if (TMZDLesOdd::MusiBytMZD(e) && TMZDLesOdd::MZDzeZales(e) < Cele(e, "MZD"))
+        k.Zapis(118, 4, Zprava(118, ' '));
+}
+
+const TKontrola Kontroly[] = {
+    {46, U::Etaz, &ZalesneniNaHoline},
+    {47, U::Etaz, &ProcentoZalesneniEtaze},
+    {48, U::Zalesneni, &DruhZalesneniDleVeku},
+    {49, U::Etaz, &ZalesneniATezba},
+    {59, U::Etaz, &VylepseniDleVekuAZakmeneni},
+    {60, U::Etaz, &NutnostVylepseni},
+    {100, U::Etaz, &DuplicitaDrevinZalesneni},
+    {92, U::Etaz, &ProcentoMZD},
+    {112, U::Etaz, &MZD999},
+    {118, U::Etaz, &MZDVZalesneni},
+};
+
+} // namespace
+
+std::span<const TKontrola> KontrolyZalesneni()
+{
+    return Kontroly;
+}

@@ -1,0 +1,166 @@
+#include "programs/Sardek15/checks/kontroly2/PorovnaniP0110.h"
+
+#include "programs/Sardek15/checks/ZpravyKontrol.h"
+
+#include "forest/model/lesodd/E_LesOdd.h"
+#include "forest/model/rutiny/LesRutiny.h"
+
+#include <utility>
+
+namespace {
+
+/// What a finding of a row names: the table's value, the data's, the row's CISLO.
+struct TRadek
+{
+    TKontext &K;
+    const TSloupceGIS &T;
+    int Radek;
+    int Uroven;
+    /// The number of a land, for its messages.
+    QString Cislo = {};
+
+    [[nodiscard]] bool Testuje(int cislo) const { return K.Mnozina->Obsahuje(cislo); }
+    void Zapis(int cislo, char varianta, const QString &tabulka, const QString &data) const
+    {
+        K.Zapis(cislo, Uroven, Zprava(cislo, varianta, {tabulka, data, T.Text(Radek, "CISLO"), Cislo}));
+    }
+};
+
+/// A cadastral column against KU_KOD and, by its first 4 of 9 digits, the
+/// office: a text that is no whole number is told and tested no further.
+void Katastr(const TRadek &r, TLesniPlosnyPrvek &prvek, const char *sloupec, int cislo, char kratsi)
+{
+    if (!r.T.Ma(sloupec) || !r.Testuje(cislo))
+        return;
+    const QString v = r.T.Text(r.Radek, sloupec);
+    const QString kod = BezMezerNeboNula(v);
+    bool cele = false;
+    const qint64 hodnota = kod.toLongLong(&cele);
+    if (!cele) {
+        r.Zapis(cislo, 'a', v, QString());
+        return;
+    }
+    if (hodnota != prvek.KU_KOD())
+        r.Zapis(cislo, 'b', v, QString::number(prvek.KU_KOD()));
+    else if (r.Testuje(77) && hodnota / 100000 != prvek.LES_URAD())
+        r.Zapis(77, kod.size() == 9 ? 'a' : kratsi, v, QString::number(prvek.LES_URAD()));
+}
+
+/// A text column against a text property, blanks at the end aside.
+void Textem(const TRadek &r, TElement &prvek, const char *sloupec, const char *vlastnost, int cislo, char varianta)
+{
+    if (!r.T.Ma(sloupec) || !r.Testuje(cislo))
+        return;
+    const QString v = r.T.Text(r.Radek, sloupec);
+    const QString data = prvek.GetPropertyAsString(QString::fromLatin1(vlastnost));
+    if (v != data.trimmed())
+        r.Zapis(cislo, varianta, v, data);
+}
+
+/// A column read as a number (its digits) against a whole-number property.
+void Cislem(const TRadek &r, TElement &prvek, const char *sloupec, const char *vlastnost, int cislo, char varianta)
+{
+    if (!r.T.Ma(sloupec) || !r.Testuje(cislo))
+        return;
+    const QString v = r.T.Text(r.Radek, sloupec);
+    const qint32 data = prvek.GetPropertyAsInteger(QString::fromLatin1(vlastnost));
+    if (TextNaCislo(v) != data)
+        r.Zapis(cislo, varianta, v, QString::number(data));
+}
+
+} // namespace
+
+void PorovnejPorost(TKontext &k, TPorost &porost, const TSloupceGIS &t, int radek)
+{
+    const TRadek r{k, t, radek, 2};
+    const QString majKod = porost.GetPropertyAsString(QStringLiteral("MAJ_KOD"));
+    const qint32 majDruh = porost.GetPropertyAsInteger(QStringLiteral("MAJ_DRUH"));
+    Cislem(r, porost, "MAJ_DRUH", "MAJ_DRUH", 73, 'a');
+    if (t.Ma("MAJ_KOD")) {
+        const QString v = t.Text(radek, "MAJ_KOD");
+        if (r.Testuje(74) && majKod != BezMezer(v))
+            r.Zapis(74, 'c', v, majKod);
+        return;
+    }
+    if (t.Ma("DR_MAJ")) {
+        Cislem(r, porost, "DR_MAJ", "MAJ_DRUH", 73, 'b');
+        const QString v = t.Text(radek, "VLASTNIK");
+        if (t.Ma("VLASTNIK") && r.Testuje(74) && TextNaCislo(v) != TextNaCislo(majKod))
+            r.Zapis(74, 'a', v, majKod);
+        return;
+    }
+    if (!t.Ma("VLASTNIK"))
+        return;
+    // Six digits: the owner kind, then the owner code.
+    const QString v = t.Text(radek, "VLASTNIK");
+    if (r.Testuje(75) && TextNaCislo(v) < 100000)
+        k.Zapis(75, 2, Zprava(75, ' ', {v}));
+    if (v.size() > 1 && r.Testuje(74) && TextNaCislo(v.mid(1)) != TextNaCislo(majKod))
+        r.Zapis(74, 'b', v, majKod);
+    if (r.Testuje(73) && TextNaCislo(v.left(1)) != majDruh)
+        r.Zapis(73, 'c', v, QString::number(majDruh));
+}
+
+void PorovnejSkupinu(TKontext &k, TPorostniSkupina &skupina, const TSloupceGIS &t, int radek)
+{
+    const TRadek r{k, t, radek, 3};
+    Katastr(r, skupina, "KU_KOD", 76, 'b');
+    if (t.Ma("LVS") && r.Testuje(132)) {
+        const QString v = t.Text(radek, "LVS"), lvs = skupina.GetPropertyAsString(QStringLiteral("LVS"));
+        if (v != lvs)
+            r.Zapis(132, ' ', v, lvs);
+    }
+    if (t.Ma("LV") && r.Testuje(134)) {
+        const QString v = t.Text(radek, "LV"), lv = skupina.CISLO_TEL_XML();
+        if (v != lv)
+            r.Zapis(134, ' ', v, lv);
+    }
+    Katastr(r, skupina, "KATUZE_KOD", 115, 'c');
+    if (t.Ma("SK_PARC") && r.Testuje(78)) {
+        const QString v = t.Text(radek, "SK_PARC"), parcely = skupina.GetPropertyAsString(QStringLiteral("SKUPPARC"));
+        if (v != parcely)
+            r.Zapis(78, ' ', v, parcely);
+    }
+    Cislem(r, skupina, "POT_VLAST", "POT_VLAST", 79, 'a');
+    Cislem(r, skupina, "KatPar_KOD", "POT_VLAST", 79, 'b');
+    Cislem(r, skupina, "KVALITA", "KVAL_P", 80, ' ');
+    Cislem(r, skupina, "KVAL_P", "KVAL_P", 80, ' ');
+}
+
+void PorovnejPozemek(TKontext &k, TLesniPlosnyPrvek &pozemek, char druh, const TSloupceGIS &t, int radek)
+{
+    static const char *const Vlastnosti[][3] = {{"BZL", "BZL_VYUZ", "BZL_DRUH"},
+                                                {"JP", "JP_VYUZ", "JP_DRUH"},
+                                                {"OST", "OP_VYUZ", "OP_DRUH"}};
+    const auto &vlastnosti = Vlastnosti[druh == 'B' ? 0 : druh == 'J' ? 1 : 2];
+    const TRadek r{k, t, radek, 2, pozemek.GetPropertyAsString(QString::fromLatin1(vlastnosti[0]))};
+    Textem(r, pozemek, "LVS", "LVS", 132, druh);
+    if (t.Ma("LV") && r.Testuje(134) && t.Text(radek, "LV") != pozemek.CISLO_TEL_XML())
+        r.Zapis(134, druh, t.Text(radek, "LV"), pozemek.CISLO_TEL_XML());
+    // Each cadastral test under its own number: 77 needs no 76 here.
+    for (const auto &[sloupec, cislo] : {std::pair{"KATUZE_KOD", 115}, std::pair{"KU_KOD", 76}}) {
+        if (!t.Ma(sloupec))
+            continue;
+        const QString v = t.Text(radek, sloupec);
+        const QString kod = BezMezerNeboNula(v);
+        bool cele = false;
+        const qint64 hodnota = kod.toLongLong(&cele);
+        if (!cele) {
+            if (r.Testuje(cislo))
+                r.Zapis(cislo, druh, v, QString());
+        } else if (hodnota != pozemek.KU_KOD()) {
+            if (r.Testuje(cislo))
+                r.Zapis(cislo, 'D', v, QString::number(pozemek.KU_KOD()));
+        } else if (cislo == 76 && r.Testuje(77) && hodnota / 100000 != pozemek.LES_URAD()
+                   && (kod.size() == 9 || druh != 'O')) {
+            r.Zapis(77, kod.size() == 9 ? 'N' : druh, v, QString::number(pozemek.LES_URAD()));
+        }
+    }
+    Textem(r, pozemek, "SK_PARC", "SKUPPARC", 78, druh);
+    Cislem(r, pozemek, "POT_VLAST", "POT_VLAST", 79, druh);
+    Cislem(r, pozemek, "KatPar_KOD", "POT_VLAST", 79, druh);
+    Cislem(r, pozemek, "KVALITA", "KVAL_P", 80, druh);
+    Cislem(r, pozemek, "KVAL_P", "KVAL_P", 80, druh);
+    Textem(r, pozemek, "POZNAMKA", vlastnosti[1], 81, druh);
+    Textem(r, pozemek, "DRUH_BZL", vlastnosti[2], 119, druh);
+}
