@@ -2,38 +2,19 @@
 
 #include "programs/Rendal13/dokumenty/WordTabulka1.h"
 
-#include "programs/Rendal13/dokumenty/DokumentyWord.h"
+#include "programs/Rendal13/dokumenty/ZapisWordu.h"
 #include "programs/Rendal13/nastaveni/RendalGlo.h"
 #include "programs/Rendal13/nastaveni/VypocteneLHC.h"
 
 #include "platform/canvas/ReportRows.h"
-#include "platform/office/WordDocument.h"
 #include "platform/text/CzechFormat.h"
 
 #include <optional>
 
 using platform::canvas::ReportRow;
 using platform::canvas::ReportRows;
-using platform::office::WordDocument;
 
 namespace {
-
-// A template filled into its document: opened, filled, saved whole.
-class TDokument
-{
-public:
-    TDokument(const RendalContext &kontext, int polozka)
-        : mCesta(CestaDokumentuWordu(kontext, polozka)),
-          mDokument(WordDocument::open(CestaSablonyWordu(kontext, polozka)))
-    {
-    }
-    WordDocument *operator->() const { return mDokument.get(); }
-    void Uloz() const { mDokument->save(mCesta); }
-
-private:
-    QString mCesta;
-    std::unique_ptr<WordDocument> mDokument;
-};
 
 std::optional<int> RadekKategorie(const ReportRows &radky, const QString &kateg)
 {
@@ -48,11 +29,6 @@ double Cislo(const ReportRows &radky, int radek, const char *pole)
     return ReportRow(radky, radek).number(QString::fromLatin1(pole));
 }
 
-QString Platnost(const THlavickaVypoctu &h)
-{
-    return h.Od + u'-' + h.Do;
-}
-
 } // namespace
 
 void ZapisTabulku0(const RendalContext &kontext, const ReportRows &radky, const TEtat &etat)
@@ -60,11 +36,11 @@ void ZapisTabulku0(const RendalContext &kontext, const ReportRows &radky, const 
     const ComputedUnitRecord zaznam(kontext.SouborRendalIni());
     const THlavickaVypoctu h = zaznam.Hlavicka(TRodinaVypoctu::A1);
     const TUdajeTabulky1 u = zaznam.UdajeTabulky1();
-    TDokument d(kontext, 0);
+    TDokumentWordu d(kontext, 0);
     d->setCellText(1, 1, 2, h.Nazev);
     d->setCellText(2, 1, 1, kontext.Osnova ? QStringLiteral("LESNÍ HOSPODÁŘSKÁ OSNOVA")
                                            : QStringLiteral("LESNÍ HOSPODÁŘSKÝ PLÁN"));
-    d->setCellText(3, 1, 2, Platnost(h));
+    d->setCellText(3, 1, 2, PlatnostVypoctu(h));
     d->setCellText(3, 2, 2, u.LesUrad + u.LesUrad1 + u.LesUrad2);
     d->setCellText(3, 3, 2, u.LesObl + u.LesObl1);
     const std::optional<int> cel = RadekKategorie(radky, QStringLiteral("Cel"));
@@ -108,9 +84,9 @@ void ZapisTabulku1(const RendalContext &kontext, const ReportRows &radky, const 
         {"Plo_Prob", 2}, {"Plo_Pro_40_N", 2}, {"Plo_Pror", 2}, {"Zal_hol", 2},   {"Zal_tez", 2},
     };
     const THlavickaVypoctu h = ComputedUnitRecord(kontext.SouborRendalIni()).Hlavicka(TRodinaVypoctu::A1);
-    TDokument d(kontext, 1);
+    TDokumentWordu d(kontext, 1);
     d->setCellText(1, 1, 2, h.Nazev);
-    d->setCellText(2, 1, 2, Platnost(h));
+    d->setCellText(2, 1, 2, PlatnostVypoctu(h));
     std::array<double, std::size(Hodnoty)> soucty{};
     const auto zapis = [&](const TRadek &r, const auto &hodnota) {
         for (std::size_t k = 0; k < std::size(Hodnoty); ++k)

@@ -1,7 +1,10 @@
 #include "programs/Rendal13/shell/RendalMn.h"
 
 #include "programs/Rendal13/dokumenty/SestavyRTF.h"
+#include "programs/Rendal13/dokumenty/WordEtat.h"
 #include "programs/Rendal13/dokumenty/WordTabulka1.h"
+#include "programs/Rendal13/dokumenty/WordTabulky23.h"
+#include "programs/Rendal13/dokumenty/WordTabulky45.h"
 #include "programs/Rendal13/nastaveni/Kategorie.h"
 #include "programs/Rendal13/sestavy/PlochovaTabulka.h"
 #include "programs/Rendal13/sestavy/RekVych.h"
@@ -62,6 +65,20 @@ TRendalMn::TRendalMn()
     const auto tabulka1 = [this] { return RadkyPracovniTabulky(mKontext, QStringLiteral("TABULKA1.DB"), {}); };
     mDokumentyWord.Registruj(0, [this, tabulka1] { ZapisTabulku0(mKontext, tabulka1(), EtatLHC()); });
     mDokumentyWord.Registruj(1, [this, tabulka1] { ZapisTabulku1(mKontext, tabulka1(), EtatLHC()); });
+    // Tables 2 to 5 and the felling indicators: the stand areas, then the actual areas.
+    const auto obePlochy = [this](int polozka, const char *tabulka, auto zapis) {
+        mDokumentyWord.Registruj(polozka, [this, tabulka, zapis] {
+            const platform::canvas::ReportRows radky =
+                RadkyPracovniTabulky(mKontext, QString::fromLatin1(tabulka), {});
+            for (const bool skutecne : {false, true})
+                zapis(radky, skutecne);
+        });
+    };
+    obePlochy(2, "TABULKA2.DB", [this](const auto &r, bool s) { ZapisTabulku2(mKontext, r, s); });
+    obePlochy(3, "TABULKA3.DB", [this](const auto &r, bool s) { ZapisTabulku3(mKontext, r, s); });
+    obePlochy(4, "TABULKA4.DB", [this](const auto &r, bool s) { ZapisTabulku4(mKontext, r, s); });
+    obePlochy(5, "TABULKA5.DB", [this](const auto &r, bool s) { ZapisTabulku5(mKontext, r, s); });
+    obePlochy(7, "TABULKAE.DB", [this](const auto &r, bool s) { ZapisTabulku7(mKontext, r, s, TVolbyEtatu{}); });
     mVypocet.NastavZapisHlavicky([this](const TUkazateleLHC &u) {
         if (mCelek)
             ZapisUkazateleLHC(*mCelek, u);

@@ -2,20 +2,9 @@
 
 #include "programs/Rendal13/dokumenty/WordTabulka1.h"
 
-#include "programs/Rendal13/dokumenty/DokumentyWord.h"
-#include "programs/Rendal13/nastaveni/RendalGlo.h"
-#include "programs/Rendal13/nastaveni/VypocteneLHC.h"
-
-#include "platform/canvas/ReportRows.h"
-#include "platform/office/WordDocument.h"
-
-#include <QTemporaryDir>
-
-#include <gtest/gtest.h>
+#include "programs/Rendal13/dokumenty/tests/KontextWordu.h"
 
 namespace {
-
-using platform::office::WordDocument;
 
 const QStringList Pole{"Kateg", "LesniP", "Plocha", "Stat", "Obec", "Prav_os", "Fyz_os", "Zasoba", "Tez_Celk",
                        "Tez_Mytni", "Tez_Predmyt", "Plo_Prob", "Plo_Pro_40_N", "Plo_Pror", "Plo_Sku_Pro_40N",
@@ -30,28 +19,7 @@ QVariantList Radek(const char *kateg, double hodnota)
     return r;
 }
 
-class WordTabulka1 : public ::testing::Test
-{
-protected:
-    WordTabulka1()
-    {
-        mKontext.SlozkaSpoustenych = QStringLiteral(RENDAL13_DIR);
-        mKontext.PracovniSlozka = mSlozka.path() + u'/';
-        ComputedUnitRecord zaznam(mKontext.SouborRendalIni());
-        zaznam.ZapisHlavicku(TRodinaVypoctu::A1, {QStringLiteral("512007"), QStringLiteral("Zkušební"),
-                                                  QStringLiteral("2020"), QStringLiteral("2029")});
-        zaznam.ZapisUdajeTabulky1({QStringLiteral("LHP"), QStringLiteral("Úřad"), QStringLiteral("Oblast"),
-                                   QString(), QString(), QString()});
-    }
-
-    [[nodiscard]] std::unique_ptr<WordDocument> Dokument(int polozka) const
-    {
-        return WordDocument::open(CestaDokumentuWordu(mKontext, polozka));
-    }
-
-    QTemporaryDir mSlozka;
-    RendalContext mKontext;
-};
+using WordTabulka1 = KontextWordu;
 
 // Without 21b its template row stays empty and the rows after it keep their
 // own categories; a value of 0 or less is not written.

@@ -416,7 +416,7 @@ TEST_F(HlavniOkno, TheComputationOnTheSampleWritesTheTableWorkbooksAndTheRtfList
     EXPECT_EQ(prevedene, ocekavane);
 }
 
-TEST_F(HlavniOkno, AfterTheComputationTheTitlePageAndTable1AreWrittenFromTheirTemplates)
+TEST_F(HlavniOkno, AfterTheComputationTheTablesAndTheFellingIndicatorsAreWrittenFromTheirTemplates)
 {
     ASSERT_TRUE(mNacteno);
     Akce("Tabulka11").trigger();
@@ -433,6 +433,22 @@ TEST_F(HlavniOkno, AfterTheComputationTheTitlePageAndTable1AreWrittenFromTheirTe
     EXPECT_EQ(tabulka1->cellText(3, 23, 3), platform::text::formatNumber(celkem, 2));
     const auto titulni = platform::office::WordDocument::open(Pracovni(QStringLiteral("Tabulka0.docx")));
     EXPECT_EQ(titulni->cellText(1, 1, 2), mOkno.Ovladac().Kontext().NazevLHC.trimmed());
+    for (const char *dokument : {"Tabulka2", "Tabulka3", "Tabulka4", "Tabulka5", "Tabulka7"})
+        for (const QString pripona : {"", "sk"}) {
+            const QString jmeno = QString::fromLatin1(dokument) + pripona + QStringLiteral(".docx");
+            EXPECT_NO_THROW((void)platform::office::WordDocument::open(Pracovni(jmeno))) << jmeno.toStdString();
+        }
+    // Table 3 grows by the species with a stand area (not the total nor the normal area).
+    const std::unique_ptr<platform::data::Table> t3 = pracovni.openTable(QStringLiteral("TABULKA3.DB"));
+    int druhu = -2;
+    for (t3->first(); !t3->eof(); t3->next())
+        druhu += t3->asFloat(u"Celk") > 0;
+    ASSERT_GT(druhu, 0);
+    const auto sablona3 = platform::office::WordDocument::open(CestaSablonyWordu(mOkno.Ovladac().Kontext(), 3));
+    EXPECT_EQ(platform::office::WordDocument::open(Pracovni(QStringLiteral("Tabulka3.docx")))->rowCount(9),
+              sablona3->rowCount(9) + druhu);
+    EXPECT_TRUE(PrevodLibreOffice(Pracovni(QStringLiteral("Tabulka1.docx")), Txt)
+                    .contains(platform::text::formatNumber(celkem, 2)));
 }
 
 // While the Word documents are written no other command runs, and a second
