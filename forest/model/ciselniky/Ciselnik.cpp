@@ -251,6 +251,7 @@ void tciselnik::NastavTabulku(TCiselnikTab tab, Table *table)
     mHashe.clear();
     mIndexy.clear();
     mShodyPLT.reset();
+    mOdvozene.clear();
 }
 
 TDatabaseClass *tciselnik::Pohled(TCiselnikPohled pohled)

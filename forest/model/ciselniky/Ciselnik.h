@@ -94,6 +94,16 @@ public:
     /// DataError when the table lacks a key column or ID.
     [[nodiscard]] std::shared_ptr<TIndexRozsahu> IndexRozsahu(platform::data::Table &table,
                                                               const QStringList &klicoveSloupce);
+    /// A value of type T derived from the rows of the table under the name
+    /// `jmeno`: made by `postav` on the first ask and anew once the table
+    /// changed, kept for the callers to fill as they read the table.
+    template <class T, class F> [[nodiscard]] T &Odvozene(platform::data::Table &table, const QString &jmeno, F postav)
+    {
+        std::shared_ptr<void> &hodnota = OdvozenaHodnota(table, jmeno);
+        if (!hodnota)
+            hodnota = std::make_shared<T>(postav());
+        return *static_cast<T *>(hodnota.get());
+    }
     /// The integer form of a category code: "32a" gives 321, "10" gives 100.
     [[nodiscard]] static int KategorieNaCislo(const QString &code);
     /// The ORP code (200000 + number) of a cadastral area; 0 when unknown.
@@ -118,6 +128,8 @@ private:
     /// and case mode and rebuilt when the table's rows change.
     [[nodiscard]] const TCiselnikHash &HashTabulky(platform::data::Table &table, const QList<int> &keyFields,
                                                    bool exact);
+    /// The slot of a derived value, emptied when the table changed since it was filled.
+    [[nodiscard]] std::shared_ptr<void> &OdvozenaHodnota(platform::data::Table &table, const QString &jmeno);
     /// Opens a file of the code-list folder; nullptr when it cannot be opened.
     [[nodiscard]] std::unique_ptr<platform::data::Table> OtevriSoubor(const QString &file);
     /// A column of the rows of Tb_PorKtg1 that belong to the stand, by the
@@ -141,6 +153,8 @@ private:
     QHash<std::pair<std::pair<quintptr, bool>, QList<int>>, std::shared_ptr<TCiselnikHash>> mHashe;
     QHash<std::pair<quintptr, QStringList>, std::shared_ptr<TIndexRozsahu>> mIndexy;
     std::shared_ptr<TShodyPLT> mShodyPLT;
+    struct TOdvozena;
+    QHash<std::pair<quintptr, QString>, std::shared_ptr<TOdvozena>> mOdvozene;
 };
 
 /// Registers tciselnik, TDatabaseClass, TDatabaseMel_DrevClass and

@@ -101,6 +101,21 @@ std::shared_ptr<TIndexRozsahu> tciselnik::IndexRozsahu(Table &table, const QStri
     return index;
 }
 
+struct tciselnik::TOdvozena
+{
+    TStavTabulky stav;
+    std::shared_ptr<void> hodnota;
+};
+
+std::shared_ptr<void> &tciselnik::OdvozenaHodnota(Table &table, const QString &jmeno)
+{
+    std::shared_ptr<TOdvozena> &odvozena = mOdvozene[{quintptr(&table.data()), jmeno}];
+    TStavTabulky stav = TStavTabulky::Z(table);
+    if (!odvozena || odvozena->stav != stav)
+        odvozena = std::make_shared<TOdvozena>(TOdvozena{std::move(stav), nullptr});
+    return odvozena->hodnota;
+}
+
 bool tciselnik::NajdiVTabulce(Table *table, const QString &field, const QString &value, bool exact,
                               bool defaultResult)
 {

@@ -45,6 +45,34 @@ namespace {
 /// compartment ask for, little memory for every table.
 constexpr qsizetype NalezenychNejvys = 1024;
 
+/// Remembers `hodnota` for `klic`, forgetting everything first when full.
+template <typename Klic, typename Hodnota>
+typename QHash<Klic, Hodnota>::const_iterator Zapamatuj(QHash<Klic, Hodnota> &pamet, Klic klic, Hodnota hodnota)
+{
+    if (pamet.size() >= NalezenychNejvys)
+        pamet.clear();
+    if (pamet.isEmpty())
+        pamet.reserve(NalezenychNejvys);
+    return pamet.insert(std::move(klic), std::move(hodnota));
+}
+
+/// The keys of the fallback chain of `klic`: itself, its trailing texts
+/// emptied one by one, then "0" alone.
+QList<QStringList> KliceRetezce(const QStringList &klic)
+{
+    QList<QStringList> klice{klic};
+    QStringList k = klic;
+    for (qsizetype i = k.size() - 1; i > 0; --i) {
+        k[i].clear();
+        klice.append(k);
+    }
+    if (!k.isEmpty()) {
+        k[0] = QStringLiteral("0");
+        klice.append(k);
+    }
+    return klice;
+}
+
 } // namespace
 
 QVariantList TIndexRozsahu::Klic(const QStringList &texty)
@@ -98,11 +126,31 @@ std::span<const QVariantList> TIndexRozsahu::Rozsah(const QStringList &klic)
     auto nalezeny = mNalezene.constFind(texty);
     if (nalezeny == mNalezene.cend()) {
         const QVariantList prevedeny = Klic(klic);
-        if (mNalezene.size() >= NalezenychNejvys)
-            mNalezene.clear();
-        if (mNalezene.isEmpty())
-            mNalezene.reserve(NalezenychNejvys);
-        nalezeny = mNalezene.insert(std::move(texty), Radky(prevedeny, prevedeny));
+        nalezeny = Zapamatuj(mNalezene, std::move(texty), Radky(prevedeny, prevedeny));
     }
     return Radky(*nalezeny);
+}
+
+std::span<const QVariantList> TIndexRozsahu::RozsahRetezce(const QStringList &klic, const std::function<void()> &chyba)
+{
+    TTexty texty{klic};
+    auto nalezeny = mRetezce.constFind(texty);
+    if (nalezeny == mRetezce.cend()) {
+        TRetezec retezec;
+        for (const QStringList &k : KliceRetezce(klic)) {
+            try {
+                const std::span<const QVariantList> radky = Rozsah(k);
+                if (!radky.empty()) {
+                    retezec.usek = {quint32(radky.data() - mRadky.data()), quint32(radky.size())};
+                    break;
+                }
+            } catch (const std::exception &) {
+                ++retezec.chyb;
+            }
+        }
+        nalezeny = Zapamatuj(mRetezce, std::move(texty), retezec);
+    }
+    for (int i = 0; i < nalezeny->chyb; ++i)
+        chyba();
+    return Radky(nalezeny->usek);
 }

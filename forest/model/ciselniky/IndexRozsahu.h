@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -39,6 +40,14 @@ public:
     [[nodiscard]] std::span<const QVariantList> Rozsah(const QStringList &od, const QStringList &po);
     /// The rows of one key: Rozsah(klic, klic), its texts converted once.
     [[nodiscard]] std::span<const QVariantList> Rozsah(const QStringList &klic);
+    /// The rows of the first key of the fallback chain of `klic` that has
+    /// any: the key, then its trailing texts emptied one by one, last "0"
+    /// alone. A key whose text its column cannot hold finds nothing and
+    /// calls `chyba`, also each time the chain is asked for again. Every
+    /// correction of a compartment asks each element's chain: the chains
+    /// asked for lately are kept, so each is followed once.
+    [[nodiscard]] std::span<const QVariantList> RozsahRetezce(const QStringList &klic,
+                                                              const std::function<void()> &chyba);
 
 private:
     /// Rows mRadky[od .. od + pocet).
@@ -88,4 +97,12 @@ private:
     };
     /// The rows of each key asked for lately.
     QHash<TTexty, TUsek> mNalezene;
+    /// What a chain found, and how many of its keys could not be converted.
+    struct TRetezec
+    {
+        TUsek usek;
+        int chyb = 0;
+    };
+    /// The chains asked for lately, by their first key.
+    QHash<TTexty, TRetezec> mRetezce;
 };

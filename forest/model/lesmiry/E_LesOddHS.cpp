@@ -16,6 +16,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -55,7 +56,28 @@ public:
     [[nodiscard]] TCiselNexor &Nexor() const { return mNexor; }
     [[nodiscard]] TPorostniSkupina *Skupina() const { return mSkupina; }
     [[nodiscard]] TPorost *Porost() const { return mPorost; }
-    [[nodiscard]] QString LT() const { return mSkupina ? mSkupina->GetPropertyAsString(S("LT")) : QString(); }
+    /// The stand group's forest type, read once: every species line of every
+    /// category key asks for it.
+    [[nodiscard]] const QString &LT()
+    {
+        if (!mLT)
+            mLT = mSkupina ? mSkupina->GetPropertyAsString(S("LT")) : QString();
+        return *mLT;
+    }
+    /// The column of the forest type in the forest types of the code lists.
+    [[nodiscard]] int SloupecLT(TLesTypDezMN &typy)
+    {
+        if (!mSloupecLT)
+            mSloupecLT = typy.SloupecLesnihoTypu(LT());
+        return *mSloupecLT;
+    }
+    /// The rows of the matrix, listed once.
+    [[nodiscard]] const QList<TDrKtgDez *> &RadkyMatice(TDrKtgDezMN *matice)
+    {
+        if (!mRadkyMatice)
+            mRadkyMatice = PrvkyMnoziny<TDrKtgDez>(matice);
+        return *mRadkyMatice;
+    }
 
     /// Whether the row's special condition holds; a blank one always does.
     [[nodiscard]] bool PodminkaPlati(const QString &podminka)
@@ -81,6 +103,9 @@ private:
     TPorostniSkupina *mSkupina;
     TPorost *mPorost;
     std::unique_ptr<TLHCPrezCele> mRadek;
+    std::optional<QString> mLT;
+    std::optional<int> mSloupecLT;
+    std::optional<QList<TDrKtgDez *>> mRadkyMatice;
 };
 
 QStringList Polozky(const QString &pole)
@@ -174,7 +199,7 @@ THSDreviny HSDreviny(TKontextHS &k, const QString &kod, bool podpurna)
         return {0, ChybiDrKtg};
     const bool dohromady = matice->KTGaZvlStDohromady();
     const QString drevina = BezMezer(kod);
-    const QList<TDrKtgDez *> radky = PrvkyMnoziny<TDrKtgDez>(matice);
+    const QList<TDrKtgDez *> &radky = k.RadkyMatice(matice);
     const TDrKtgDez *nalezeny = nullptr;
     for (auto it = radky.crbegin(); it != radky.crend() && !nalezeny; ++it) {
         const TDrKtgDez &r = **it;
@@ -188,10 +213,9 @@ THSDreviny HSDreviny(TKontextHS &k, const QString &kod, bool podpurna)
     TLesTypDezMN *typy = k.Nexor().LesTypDezMN();
     if (!typy)
         return {0, ChybiLesTyp};
-    const QString lt = k.LT();
-    const int sloupec = typy->SloupecLesnihoTypu(lt);
+    const int sloupec = k.SloupecLT(*typy);
     if (sloupec < 0)
-        return {0, LesTypNeniVLumbra(lt)};
+        return {0, LesTypNeniVLumbra(k.LT())};
     return HSZRadku(k, sloupec, nalezeny->mCisRadku);
 }
 
@@ -204,17 +228,16 @@ THSDreviny HSDrevinyProKlic(TKontextHS &k, const QString &kod, bool podpurna, co
         platform::ui::interaction().message(ChybiLesTyp);
         return {};
     }
-    const QString lt = k.LT();
-    const int sloupec = typy->SloupecLesnihoTypu(lt);
+    const int sloupec = k.SloupecLT(*typy);
     if (sloupec < 0)
-        return {0, LesTypNeniVLumbra(lt)};
+        return {0, LesTypNeniVLumbra(k.LT())};
     TDrKtgDezMN *matice = k.Nexor().DrKtgDezMN();
     if (!matice) {
         platform::ui::interaction().message(ChybiDrKtg);
         return {};
     }
     const TDrKtgDez *nalezeny = nullptr;
-    for (const TDrKtgDez *r : PrvkyMnoziny<TDrKtgDez>(matice))
+    for (const TDrKtgDez *r : k.RadkyMatice(matice))
         if (r->KtgVSeznamu(klic) && r->DrevinaVSeznamu(drevina, podpurna) && k.PodminkaPlati(r->mSpecPodminka))
             nalezeny = r;
     if (!nalezeny)

@@ -29,15 +29,18 @@ TKlicPorostu KlicPorostu(TLesniPrvek &prvek)
     return klic;
 }
 
-TRadkyRozsahu::TRadkyRozsahu(platform::data::FieldDefs fields, std::vector<QVariantList> rows)
-    : mFields(std::move(fields)), mRows(std::move(rows))
+TRadkyRozsahu::TRadkyRozsahu(std::shared_ptr<const TIndexRozsahu> index, std::span<const QVariantList> rows)
+    : mIndex(std::move(index)), mRows(rows)
 {
 }
 
 int TRadkyRozsahu::Sloupec(const QString &name) const
 {
-    for (qsizetype i = 0; i < mFields.size(); ++i) {
-        if (mFields[i].name.compare(name, Qt::CaseInsensitive) == 0)
+    if (!mIndex)
+        return -1;
+    const platform::data::FieldDefs &fields = mIndex->Pole();
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        if (fields[i].name.compare(name, Qt::CaseInsensitive) == 0)
             return int(i);
     }
     return -1;
@@ -101,8 +104,7 @@ template <typename... Klice> TRadkyRozsahu TKurzorRozsahu::Radky(const Klice &..
     if (!mIndex)
         return {};
     try {
-        const std::span<const QVariantList> radky = mIndex->Rozsah(klice...);
-        return {mIndex->Pole(), std::vector<QVariantList>(radky.begin(), radky.end())};
+        return {mIndex, mIndex->Rozsah(klice...)};
     } catch (const std::exception &) {
         ChybaRozsahu(mJmeno);
         return {};
@@ -119,24 +121,20 @@ TRadkyRozsahu TKurzorRozsahu::Rozsah(const QStringList &klic)
     return Radky(klic);
 }
 
+TRadkyRozsahu TKurzorRozsahu::RozsahRetezce(const QStringList &klic)
+{
+    if (!mIndex)
+        return {};
+    return {mIndex, mIndex->RozsahRetezce(klic, [this] { ChybaRozsahu(mJmeno); })};
+}
+
 TRadkyRozsahu RadkyPorostu(const TTabulkaPorostu &tabulka, const TKlicPorostu &klic, bool sPrvkem)
 {
     if (!tabulka.tabulka)
         return {};
-    QStringList sloupce{QStringLiteral("ODDELENI"), QStringLiteral("DILEC"), QStringLiteral("POROST")};
-    QList<QStringList> klice{{klic.odd, klic.dil, klic.por}, {klic.odd, klic.dil, {}}, {klic.odd, {}, {}},
-                             {QStringLiteral("0"), {}, {}}};
-    if (sPrvkem && tabulka.tabulka->hasField(u"PSKBzlJp")) {
-        sloupce.append(QStringLiteral("PSKBzlJp"));
-        for (QStringList &k : klice)
-            k.append(QString());
-        klice.prepend({klic.odd, klic.dil, klic.por, klic.prvek});
-    }
-    TKurzorRozsahu kurzor(tabulka, sloupce);
-    for (const QStringList &k : std::as_const(klice)) {
-        TRadkyRozsahu radky = kurzor.Rozsah(k);
-        if (!radky.isEmpty())
-            return radky;
-    }
-    return {};
+    static const QStringList Sloupce{QStringLiteral("ODDELENI"), QStringLiteral("DILEC"), QStringLiteral("POROST")};
+    static const QStringList SloupceSPrvkem = Sloupce + QStringList{QStringLiteral("PSKBzlJp")};
+    if (sPrvkem && tabulka.tabulka->hasField(u"PSKBzlJp"))
+        return TKurzorRozsahu(tabulka, SloupceSPrvkem).RozsahRetezce({klic.odd, klic.dil, klic.por, klic.prvek});
+    return TKurzorRozsahu(tabulka, Sloupce).RozsahRetezce({klic.odd, klic.dil, klic.por});
 }

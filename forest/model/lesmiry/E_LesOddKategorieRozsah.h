@@ -1,13 +1,12 @@
 #pragma once
 
 #include "forest/model/ciselniky/Ciselnik.h"
-#include "platform/data/FieldDef.h"
 
 #include <QStringList>
 #include <QVariantList>
 
 #include <memory>
-#include <vector>
+#include <span>
 
 // The range search in the per-stand tables of the stand database: the rows
 // of one stand or area element, found by its key with a fallback to ever
@@ -31,12 +30,13 @@ struct TKlicPorostu
 /// The key of a stand or area element (of its owner stand).
 [[nodiscard]] TKlicPorostu KlicPorostu(TLesniPrvek &prvek);
 
-/// Rows read out of a range, their columns by name.
+/// Rows read out of a range of an index, their columns by name; the index
+/// is kept as long as they are.
 class TRadkyRozsahu
 {
 public:
     TRadkyRozsahu() = default;
-    TRadkyRozsahu(platform::data::FieldDefs fields, std::vector<QVariantList> rows);
+    TRadkyRozsahu(std::shared_ptr<const TIndexRozsahu> index, std::span<const QVariantList> rows);
     [[nodiscard]] bool isEmpty() const { return mRows.empty(); }
     [[nodiscard]] int size() const { return int(mRows.size()); }
     [[nodiscard]] bool MaSloupec(const QString &name) const { return Sloupec(name) >= 0; }
@@ -46,8 +46,8 @@ public:
 private:
     [[nodiscard]] int Sloupec(const QString &name) const;
 
-    platform::data::FieldDefs mFields;
-    std::vector<QVariantList> mRows;
+    std::shared_ptr<const TIndexRozsahu> mIndex;
+    std::span<const QVariantList> mRows;
 };
 
 /// Appends the note followed by a blank unless the text holds it (blanks
@@ -92,6 +92,10 @@ public:
     [[nodiscard]] TRadkyRozsahu Rozsah(const QStringList &od, const QStringList &po);
     /// The rows of one key: Rozsah(klic, klic).
     [[nodiscard]] TRadkyRozsahu Rozsah(const QStringList &klic);
+    /// The rows of the first key of the fallback chain of `klic` that has
+    /// any (TIndexRozsahu::RozsahRetezce); each key that fails shows the
+    /// failure of Rozsah.
+    [[nodiscard]] TRadkyRozsahu RozsahRetezce(const QStringList &klic);
 
 private:
     template <typename... Klice> [[nodiscard]] TRadkyRozsahu Radky(const Klice &...klice);

@@ -33,17 +33,40 @@ struct TRadekMel
     qint32 MZD = 0;
 };
 
-/// A cursor over TB_Mel_Drev limited to the keys from (hsOd, "AAA") to
-/// (hsDo, "ZZZ"); nullptr without code lists or table, or when the table
-/// lacks the management-set key (it cannot name any row then).
-std::unique_ptr<Table> RozsahMel(TEtaz &e, int hsOd, int hsDo)
+/// What the storeys of a unit asked of TB_Mel_Drev, kept while the table
+/// stays as it is: every storey asks for its management set.
+struct TPametMel
+{
+    /// Whether rows of the sets from .first to .second are there.
+    QHash<std::pair<int, int>, bool> maRadky;
+    /// The rows of each set.
+    QHash<int, std::vector<TRadekMel>> radky;
+};
+
+/// TB_Mel_Drev of the storey's code lists and what was read of it; the
+/// table is nullptr without code lists or table.
+struct TTabulkaMel
+{
+    Table *table = nullptr;
+    TPametMel *pamet = nullptr;
+};
+
+TTabulkaMel TabulkaMel(TEtaz &e)
 {
     auto *ciselnik = dynamic_cast<tciselnik *>(e.GetCiselnik());
     Table *table = ciselnik ? ciselnik->Tabulka(TCiselnikTab::TB_Mel_Drev) : nullptr;
     if (!table)
-        return nullptr;
+        return {};
+    return {table, &ciselnik->Odvozene<TPametMel>(*table, QStringLiteral("TB_Mel_Drev"), [] { return TPametMel{}; })};
+}
+
+/// A cursor over the table limited to the keys from (hsOd, "AAA") to
+/// (hsDo, "ZZZ"); nullptr when the table lacks the management-set key (it
+/// cannot name any row then).
+std::unique_ptr<Table> RozsahMel(TEtaz &e, Table &table, int hsOd, int hsDo)
+{
     try {
-        std::unique_ptr<Table> cursor = table->newCursor();
+        std::unique_ptr<Table> cursor = table.newCursor();
         cursor->setIndexFieldNames(QStringLiteral("Cislo_HS;Mel_DR1"));
         const platform::data::FieldDefs &fields = cursor->fields();
         const auto &hs = fields[cursor->field(u"Cislo_HS")];
@@ -53,42 +76,59 @@ std::unique_ptr<Table> RozsahMel(TEtaz &e, int hsOd, int hsDo)
                          {coerceValue(hs, hsDo), coerceValue(dr, QStringLiteral("ZZZ"))});
         return cursor;
     } catch (const std::exception &error) {
-        ReportFailure(table->path(), error, &e);
+        ReportFailure(table.path(), error, &e);
         return nullptr;
     }
 }
 
 /// Whether TB_Mel_Drev holds a row of a management set from hsOd to hsDo.
-bool MaRadkyMel(TEtaz &e, int hsOd, int hsDo)
+bool MaRadkyMel(TEtaz &e, const TTabulkaMel &mel, int hsOd, int hsDo)
 {
-    const std::unique_ptr<Table> cursor = RozsahMel(e, hsOd, hsDo);
-    return cursor && !cursor->isEmpty();
+    if (!mel.table)
+        return false;
+    const auto nalezeny = mel.pamet->maRadky.constFind({hsOd, hsDo});
+    if (nalezeny != mel.pamet->maRadky.cend())
+        return *nalezeny;
+    // A table that fails is reported at every ask.
+    const std::unique_ptr<Table> cursor = RozsahMel(e, *mel.table, hsOd, hsDo);
+    return cursor && *mel.pamet->maRadky.insert({hsOd, hsDo}, !cursor->isEmpty());
 }
 
-/// The rows of management set `hs` in key order.
-std::vector<TRadekMel> RadkyMel(TEtaz &e, int hs)
+/// The rows from where the cursor stands to its end.
+std::vector<TRadekMel> CtiRadkyMel(Table &cursor)
 {
-    const std::unique_ptr<Table> cursor = RozsahMel(e, hs, hs);
-    if (!cursor)
-        return {};
-    const int lt = cursor->fieldIndex(u"LT");
-    const int mzd = cursor->fieldIndex(u"MZD");
+    const int lt = cursor.fieldIndex(u"LT");
+    const int mzd = cursor.fieldIndex(u"MZD");
     QList<int> druhy;
     for (int i = 1; i <= PocetDrevin; ++i)
-        druhy.append(cursor->fieldIndex(QStringLiteral("Mel_dr%1").arg(i)));
+        druhy.append(cursor.fieldIndex(QStringLiteral("Mel_dr%1").arg(i)));
     std::vector<TRadekMel> radky;
-    for (; !cursor->eof(); cursor->next()) {
+    for (; !cursor.eof(); cursor.next()) {
         TRadekMel radek;
-        radek.LT = lt < 0 ? QString() : cursor->asString(lt);
-        radek.MZD = mzd < 0 ? 0 : qint32(cursor->asInteger(mzd));
+        radek.LT = lt < 0 ? QString() : cursor.asString(lt);
+        radek.MZD = mzd < 0 ? 0 : qint32(cursor.asInteger(mzd));
         for (int pole : std::as_const(druhy)) {
-            const QString kod = pole < 0 ? QString() : BezMezer(cursor->asString(pole)).toUpper();
+            const QString kod = pole < 0 ? QString() : BezMezer(cursor.asString(pole)).toUpper();
             if (!kod.isEmpty())
                 radek.dreviny.append(kod);
         }
         radky.push_back(std::move(radek));
     }
     return radky;
+}
+
+/// The rows of management set `hs` in key order.
+std::vector<TRadekMel> RadkyMel(TEtaz &e, const TTabulkaMel &mel, int hs)
+{
+    if (!mel.table)
+        return {};
+    const auto nalezene = mel.pamet->radky.constFind(hs);
+    if (nalezene != mel.pamet->radky.cend())
+        return *nalezene;
+    const std::unique_ptr<Table> cursor = RozsahMel(e, *mel.table, hs, hs);
+    if (!cursor)
+        return {};
+    return *mel.pamet->radky.insert(hs, CtiRadkyMel(*cursor));
 }
 
 QString LTSkupiny(TEtaz &e)
@@ -208,13 +248,14 @@ bool TMZDLesOdd::MusiBytMZD(TEtaz &e)
 qint32 TMZDLesOdd::MZDDleHS(TEtaz &e)
 {
     const QString lt = LTSkupiny(e);
-    if (!MaRadkyMel(e, -10000, 10000)) {
+    const TTabulkaMel mel = TabulkaMel(e);
+    if (!MaRadkyMel(e, mel, -10000, 10000)) {
         const QString prevladajici = DrevinaSMaxZast(e);
         if (prevladajici == QLatin1String("xxx") && e.mHS == 0)
             return 0;
         return TabulkaMZDBehu().MZDDleLT(lt, prevladajici).p;
     }
-    const std::vector<TRadekMel> radky = RadkyMel(e, e.mHS);
+    const std::vector<TRadekMel> radky = RadkyMel(e, mel, e.mHS);
     qint32 mzd = ZadnyRadek;
     for (int pruchod = 1; pruchod <= 3 && mzd == ZadnyRadek; ++pruchod)
         ProRadkyPruchodu(radky, lt, pruchod, [&](const TRadekMel &r) { mzd = r.MZD; });
@@ -226,7 +267,7 @@ qint32 TMZDLesOdd::MZDDleHS(TEtaz &e)
 QString TMZDLesOdd::VsechnyMZDr(TEtaz &e)
 {
     const QString lt = LTSkupiny(e);
-    const std::vector<TRadekMel> radky = RadkyMel(e, e.mHS);
+    const std::vector<TRadekMel> radky = RadkyMel(e, TabulkaMel(e), e.mHS);
     QStringList dreviny;
     for (int pruchod = 1; pruchod <= 3; ++pruchod)
         ProRadkyPruchodu(radky, lt, pruchod, [&](const TRadekMel &r) { dreviny += r.dreviny; });
@@ -257,9 +298,10 @@ bool TMZDLesOdd::ZAL_DRjeMelioracni(TZalesneni &z)
         return false;
     const QString drevina = BezMezer(z.ZAL_DR());
     const QString lt = LTSkupiny(*e);
-    if (!MaRadkyMel(*e, -1, 1000))
+    const TTabulkaMel mel = TabulkaMel(*e);
+    if (!MaRadkyMel(*e, mel, -1, 1000))
         return TabulkaMZDBehu().JeMelioracniDleMZD(drevina, lt, DrevinaSMaxZast(*e));
-    const std::vector<TRadekMel> radky = RadkyMel(*e, e->mHS);
+    const std::vector<TRadekMel> radky = RadkyMel(*e, mel, e->mHS);
     for (int pruchod = 1; pruchod <= 3; ++pruchod) {
         bool nalezena = false;
         ProRadkyPruchodu(radky, lt, pruchod,

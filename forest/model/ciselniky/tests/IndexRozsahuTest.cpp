@@ -119,6 +119,51 @@ TEST(IndexRozsahu, ATextTheKeyColumnCannotHoldIsAnErrorEachTime)
     EXPECT_THROW(TIndexRozsahu(*table, {"ODD", "DILEC"}), platform::data::DataError) << "no such key column";
 }
 
+TEST(IndexRozsahu, AChainFindsItsFirstKeyWithRowsAndTellsItsFailuresEachTime)
+{
+    const std::unique_ptr<Table> table = TabulkaPorostu(Radky);
+    TIndexRozsahu index(*table, {"ODD", "DIL", "POR"});
+    struct RetezecCase
+    {
+        QStringList klic;
+        QStringList ocekavane;
+        int chyb;
+    };
+    const QList<RetezecCase> cases = {
+        {{"12", "A", "1"}, {"A1-1", "A1-2"}, 0}, {{"12", "A", "2"}, {"A"}, 0},
+        {{"12", "C", "5"}, {"12"}, 0},           {{"14", "X", "1"}, {"0"}, 0},
+        {{"0", "", ""}, {"0"}, 0},               {{"x", "A", "1"}, {"0"}, 3},
+    };
+    for (const RetezecCase &c : cases) {
+        for (int kolo = 0; kolo < 2; ++kolo) {
+            const std::string popis = c.klic.join(u',').toStdString();
+            int chyb = 0;
+            EXPECT_EQ(Hodnoty(index.RozsahRetezce(c.klic, [&chyb] { ++chyb; })), c.ocekavane) << popis;
+            EXPECT_EQ(chyb, c.chyb) << popis << " round " << kolo;
+        }
+    }
+    const std::unique_ptr<Table> bezNuly = TabulkaPorostu({{12, "A", "1", 1, "A1"}});
+    TIndexRozsahu jenPorost(*bezNuly, {"ODD", "DIL", "POR"});
+    EXPECT_TRUE(jenPorost.RozsahRetezce({"13", "A", "1"}, [] {}).empty()) << "no key of the chain has rows";
+}
+
+TEST(IndexRozsahu, ADerivedValueIsMadeAgainAfterTheRowsChange)
+{
+    RegisterCiselnikClasses();
+    const std::unique_ptr<Table> table = TabulkaPorostu(Radky);
+    tciselnik ciselnik;
+    int postaveno = 0;
+    const auto postav = [&postaveno] { return ++postaveno; };
+    EXPECT_EQ(ciselnik.Odvozene<int>(*table, QStringLiteral("a"), postav), 1);
+    EXPECT_EQ(ciselnik.Odvozene<int>(*table, QStringLiteral("a"), postav), 1) << "made once";
+    EXPECT_EQ(ciselnik.Odvozene<int>(*table, QStringLiteral("b"), postav), 2) << "another name";
+    table->first();
+    table->edit();
+    table->setValue(u"V", QStringLiteral("zmena"));
+    table->post();
+    EXPECT_EQ(ciselnik.Odvozene<int>(*table, QStringLiteral("a"), postav), 3);
+}
+
 TEST(IndexRozsahu, TheCodeListsReadTheIndexAgainAfterTheRowsChange)
 {
     RegisterCiselnikClasses();

@@ -6,6 +6,7 @@
 #include "forest/model/lesmiry/E_LesOddPlochy.h"
 #include "forest/model/lesodd/E_LesOddPrepinace.h"
 #include "forest/model/tabulky/TabulkaMZD.h"
+#include "platform/data/Table.h"
 #include "platform/ui/ScopedInteraction.h"
 #include "platform/ui/SessionState.h"
 
@@ -223,6 +224,27 @@ TEST_F(MZDTest, RequiredShareFollowsTheForestTypePasses)
     EXPECT_EQ(Cti("MZDDleHS"), "0") << "only another forest type";
     PrepinaceModelu().MZD999 = true;
     EXPECT_EQ(Cti("MZDDleHS"), "999");
+}
+
+TEST_F(MZDTest, TheRowsOfASetAreReadAgainAfterTheTableChanges)
+{
+    // Each storey's rows are kept with the code lists: a row posted since
+    // must show in the next storey's answer, a set not asked before too.
+    MelDrev({{5, "2B3", 25, "JD"}, {6, "X", 15, "BK"}});
+    EXPECT_EQ(Cti("MZDDleHS"), "25");
+    EXPECT_EQ(Cti("VsechnyMZDr"), "JD");
+    platform::data::Table &mel = *mCiselniky.Ciselnik().Tabulka(TCiselnikTab::TB_Mel_Drev);
+    mel.first();
+    mel.edit();
+    mel.setValue(u"MZD", 40);
+    mel.setValue(u"Mel_dr2", QStringLiteral("LP"));
+    mel.post();
+    EXPECT_EQ(Cti("MZDDleHS"), "40");
+    EXPECT_EQ(Cti("VsechnyMZDr"), "JD,LP");
+    Nastav("HS", "6");
+    EXPECT_EQ(Cti("MZDDleHS"), "15");
+    Nastav("HS", "5");
+    EXPECT_EQ(Cti("MZDDleHS"), "40") << "asked again";
 }
 
 TEST_F(MZDTest, WithoutManagementSetRowsTheMZDTableRuleApplies)
