@@ -7,8 +7,10 @@
 #include "programs/Rendal13/shell/HlavniMenu.h"
 #include "programs/Rendal13/tabulky/DataTabulky1.h"
 #include "programs/Rendal13/tabulky/DataTabulky2az6.h"
+#include "programs/Rendal13/tabulky/HromadnyTisk.h"
 #include "programs/Rendal13/tabulky/OknoEtatu.h"
 #include "programs/Rendal13/tabulky/RendalTez.h"
+#include "programs/Rendal13/tabulky/SeznamyEditory.h"
 #include "programs/Rendal13/tabulky/Tabulka0.h"
 #include "programs/Rendal13/tabulky/Tabulka1.h"
 #include "programs/Rendal13/tabulky/Tabulka2.h"
@@ -80,9 +82,18 @@ void TRendalMn::PripojPrikazy()
     NastavPrikaz(QStringLiteral("DataTabulky4"), [this] { (void)OtevriDataTabulky4(mKontext); });
     NastavPrikaz(QStringLiteral("DataTabulky5"), [this] { (void)OtevriDataTabulky5(mKontext); });
     NastavPrikaz(QStringLiteral("DataTabulky6"), [this] { (void)OtevriDataTabulky6(mKontext); });
+    NastavPrikaz(QStringLiteral("MelDrev"), [this] { (void)OtevriMelDrev(mKontext); });
+    NastavPrikaz(QStringLiteral("DuvTezUmistena"), [this] { (void)OtevriDuvTez(mKontext, false); });
+    NastavPrikaz(QStringLiteral("DuvTezN"), [this] { (void)OtevriDuvTez(mKontext, true); });
+    NastavPrikaz(QStringLiteral("Holina"), [this] { (void)OtevriHolina(mKontext); });
+    NastavPrikaz(QStringLiteral("GenKlas"), [this] { (void)OtevriGenKlas(mKontext); });
+    NastavPrikaz(QStringLiteral("Vychova"), [this] { (void)OtevriVychovu(mKontext); });
+    NastavPrikaz(QStringLiteral("HromadnyTiskSLHP"), [this, lhc] { HromadnyTisk(mKontext, lhc(), false); });
+    NastavPrikaz(QStringLiteral("HromadnyTiskPodrobne"), [this, lhc] { HromadnyTisk(mKontext, lhc(), true); });
     for (const bool podrobne : {false, true}) {
         const QString seznam = podrobne ? QStringLiteral("Podrobne") : QStringLiteral("SLHP");
-        NastavPrikaz(QStringLiteral("NahledTabulky3") + seznam, [this, podrobne] { (void)NahledTabulky3(mKontext, podrobne); });
+        NastavPrikaz(QStringLiteral("NahledTabulky3") + seznam,
+                     [this, podrobne] { (void)NahledTabulky3(mKontext, podrobne); });
         NastavPrikaz(QStringLiteral("DataTabulky3") + seznam,
                      [this, podrobne] { (void)OtevriDataTabulky3(mKontext, podrobne); });
     }

@@ -8,6 +8,7 @@
 #include "platform/data/TableModel.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QTabWidget>
@@ -80,7 +81,7 @@ TFDataTabulky::TFDataTabulky(RendalContext &kontext, const QString &titulek, con
         mMrizky.append(mrizka);
         mZalozky->addTab(mrizka, strana.Popisek);
     }
-    mZalozky->tabBar()->setVisible(strany.size() > 1);
+    mZalozky->tabBar()->setVisible(strany.size() > 1 || !strany.front().Popisek.isEmpty());
 
     auto *navigator = new QToolBar;
     const auto posun = [this](const QString &napoveda, const std::function<int(int, int)> &radek) {
@@ -110,9 +111,24 @@ TFDataTabulky::TFDataTabulky(RendalContext &kontext, const QString &titulek, con
 
 TFDataTabulky::~TFDataTabulky()
 {
+    ZavriTabulky();
+}
+
+void TFDataTabulky::ZavriTabulky()
+{
     // The models go before the cursors they show.
-    for (QTableView *mrizka : mMrizky)
-        delete mrizka->model();
+    for (QTableView *mrizka : mMrizky) {
+        QAbstractItemModel *model = mrizka->model();
+        mrizka->setModel(nullptr);
+        delete model;
+    }
+    mTabulky.clear();
+}
+
+void TFDataTabulky::closeEvent(QCloseEvent *udalost)
+{
+    ZavriTabulky();
+    QWidget::closeEvent(udalost);
 }
 
 QTableView &TFDataTabulky::ZobrazenaMrizka() const

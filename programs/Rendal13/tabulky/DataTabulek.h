@@ -21,7 +21,7 @@ class RendalContext;
 /// One page of a data window.
 struct TStranaDat
 {
-    /// The tab's caption; a window of one page shows no tabs.
+    /// The tab's caption; a window of one page without one shows no tabs.
     QString Popisek;
     QString Tabulka;
     /// The rows shown; all without one.
@@ -46,8 +46,14 @@ public:
     [[nodiscard]] QTableView &Mrizka(int strana = 0) const { return *mMrizky.at(strana); }
     [[nodiscard]] int PocetStran() const { return int(mMrizky.size()); }
 
+protected:
+    /// Closing closes the tables, before the window is freed, so that a
+    /// computation that follows may replace them.
+    void closeEvent(QCloseEvent *udalost) override;
+
 private:
     [[nodiscard]] QTableView &ZobrazenaMrizka() const;
+    void ZavriTabulky();
 
     std::vector<std::unique_ptr<platform::data::Table>> mTabulky;
     QList<QTableView *> mMrizky;

@@ -210,7 +210,9 @@ QWidget *NahledTabulky2(RendalContext &kontext)
     };
     return OtevriOknoTabulky(
         kontext, 2, QStringLiteral("TFRendal2"),
-        [tisk] { return new TFNahledTabulky(QStringLiteral("LHP -  Základní údaje podle kategorií a věkových stupňů"), tisk); },
+        [tisk] {
+            return new TFNahledTabulky(QStringLiteral("LHP -  Základní údaje podle kategorií a věkových stupňů"), tisk);
+        },
         [&kontext](QWidget &okno, const THlavickaSestavy &) {
             TUdajeTabulky udaje;
             if (NactiUdajeTabulky(kontext, 2, udaje))
