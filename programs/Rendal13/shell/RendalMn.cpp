@@ -16,10 +16,16 @@
 #include "programs/Rendal13/sestavy/Zalesneni.h"
 #include "programs/Rendal13/shell/HlavniMenu.h"
 #include "programs/Rendal13/tabulky/DataTabulky1.h"
+#include "programs/Rendal13/tabulky/DataTabulky2az6.h"
+#include "programs/Rendal13/tabulky/HromadnyTisk.h"
 #include "programs/Rendal13/tabulky/OknoEtatu.h"
 #include "programs/Rendal13/tabulky/RendalTez.h"
+#include "programs/Rendal13/tabulky/SeznamyEditory.h"
 #include "programs/Rendal13/tabulky/Tabulka0.h"
 #include "programs/Rendal13/tabulky/Tabulka1.h"
+#include "programs/Rendal13/tabulky/Tabulka2.h"
+#include "programs/Rendal13/tabulky/Tabulka3.h"
+#include "programs/Rendal13/tabulky/Tabulka45.h"
 
 #include "forest/database/ovr98/Sp_ovr98.h"
 #include "forest/model/lesodd/E_LesOdd.h"
@@ -109,6 +115,28 @@ void TRendalMn::PripojPrikazy()
     NastavPrikaz(QStringLiteral("NahledTabulky0"), [this, lhc] { (void)NahledTabulky0(mKontext, lhc()); });
     NastavPrikaz(QStringLiteral("NahledTabulky1"), [this, lhc] { (void)NahledTabulky1(mKontext, lhc()); });
     NastavPrikaz(QStringLiteral("DataTabulky1"), [this] { (void)OtevriDataTabulky1(mKontext); });
+    NastavPrikaz(QStringLiteral("NahledTabulky2"), [this] { (void)NahledTabulky2(mKontext); });
+    NastavPrikaz(QStringLiteral("NahledTabulky4"), [this] { (void)NahledTabulky4(mKontext); });
+    NastavPrikaz(QStringLiteral("NahledTabulky5"), [this] { (void)NahledTabulky5(mKontext); });
+    NastavPrikaz(QStringLiteral("DataTabulky2"), [this] { (void)OtevriDataTabulky2(mKontext); });
+    NastavPrikaz(QStringLiteral("DataTabulky4"), [this] { (void)OtevriDataTabulky4(mKontext); });
+    NastavPrikaz(QStringLiteral("DataTabulky5"), [this] { (void)OtevriDataTabulky5(mKontext); });
+    NastavPrikaz(QStringLiteral("DataTabulky6"), [this] { (void)OtevriDataTabulky6(mKontext); });
+    NastavPrikaz(QStringLiteral("MelDrev"), [this] { (void)OtevriMelDrev(mKontext); });
+    NastavPrikaz(QStringLiteral("DuvTezUmistena"), [this] { (void)OtevriDuvTez(mKontext, false); });
+    NastavPrikaz(QStringLiteral("DuvTezN"), [this] { (void)OtevriDuvTez(mKontext, true); });
+    NastavPrikaz(QStringLiteral("Holina"), [this] { (void)OtevriHolina(mKontext); });
+    NastavPrikaz(QStringLiteral("GenKlas"), [this] { (void)OtevriGenKlas(mKontext); });
+    NastavPrikaz(QStringLiteral("Vychova"), [this] { (void)OtevriVychovu(mKontext); });
+    NastavPrikaz(QStringLiteral("HromadnyTiskSLHP"), [this, lhc] { HromadnyTisk(mKontext, lhc(), false); });
+    NastavPrikaz(QStringLiteral("HromadnyTiskPodrobne"), [this, lhc] { HromadnyTisk(mKontext, lhc(), true); });
+    for (const bool podrobne : {false, true}) {
+        const QString seznam = podrobne ? QStringLiteral("Podrobne") : QStringLiteral("SLHP");
+        NastavPrikaz(QStringLiteral("NahledTabulky3") + seznam,
+                     [this, podrobne] { (void)NahledTabulky3(mKontext, podrobne); });
+        NastavPrikaz(QStringLiteral("DataTabulky3") + seznam,
+                     [this, podrobne] { (void)OtevriDataTabulky3(mKontext, podrobne); });
+    }
     NastavPrikaz(QStringLiteral("NahledEtatu"), [this] { (void)NahledEtatu(mKontext, mCelek.get()); });
     NastavPrikaz(QStringLiteral("NahledTabulky6"), [this] { (void)NahledTabulky6(mKontext); });
     NastavPrikaz(QStringLiteral("NahledRekap"), [this] { (void)NahledRekap(mKontext); });

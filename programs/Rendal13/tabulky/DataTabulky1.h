@@ -1,32 +1,18 @@
 #pragma once
 
-#include <QWidget>
+#include "programs/Rendal13/tabulky/DataTabulek.h"
 
-#include <memory>
-
-class QTableView;
 class RendalContext;
-
-namespace platform::data {
-class Table;
-}
 
 // "LHP - Základní údaje podle kategorií lesa": the rows of TABULKA1.DB with
 // a stand area, its areas as "0.00" and volumes as "0.", edited straight
 // into the work table, and the navigator's moves.
 
-class TFRendal1D : public QWidget
+class TFRendal1D : public TFDataTabulky
 {
 public:
     /// The table must exist.
-    TFRendal1D(RendalContext &kontext, QWidget *parent = nullptr);
-    ~TFRendal1D() override;
-
-    [[nodiscard]] QTableView &Mrizka() const { return *mMrizka; }
-
-private:
-    std::unique_ptr<platform::data::Table> mTabulka;
-    QTableView *mMrizka;
+    explicit TFRendal1D(RendalContext &kontext, QWidget *parent = nullptr);
 };
 
 /// Databáze "1. Základní údaje podle kategorií lesa": after table 1's check

@@ -2,23 +2,16 @@
 
 #include "programs/Rendal13/nastaveni/RendalGlo.h"
 #include "programs/Rendal13/stranky/MiraStranky.h"
+#include "programs/Rendal13/tabulky/NahledTabulky.h"
 #include "programs/Rendal13/tabulky/UdajeStranek.h"
 
 #include "forest/ui/nastroje/TiskStranky.h"
-#include "platform/canvas/PainterCanvas.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
-
-namespace {
-
-constexpr int PreviewPPI = 96;
-
-} // namespace
 
 TFNahledStranky::TFNahledStranky(RendalContext &kontext, TLHC *lhc, TStranaNahledu strana, TKresleniStranky kresli)
     : mKontext(kontext), mLhc(lhc), mStrana(strana), mKresli(std::move(kresli)),
@@ -58,16 +51,8 @@ bool TFNahledStranky::Obnov()
     if (!NactiUdajeStranek(mKontext, mLhc, *mUdaje))
         return false;
     const bool naVysku = mStrana == TStranaNahledu::NaVysku;
-    mObrazek = QImage(qRound((naVysku ? 8.5 : 12) * PreviewPPI), qRound((naVysku ? 12 : 8.5) * PreviewPPI),
-                      QImage::Format_RGB32);
-    mObrazek.setDotsPerMeterX(qRound(PreviewPPI / 0.0254));
-    mObrazek.setDotsPerMeterY(qRound(PreviewPPI / 0.0254));
-    mObrazek.fill(Qt::white);
-    {
-        QPainter malir(&mObrazek);
-        platform::canvas::PainterCanvas platno(malir, PreviewPPI);
-        mKresli(platno, *mUdaje, 0);
-    }
+    mObrazek = ObrazekStranky(QSize(qRound((naVysku ? 8.5 : 12) * PpiNahledu), qRound((naVysku ? 12 : 8.5) * PpiNahledu)),
+                              [this](platform::canvas::Canvas &platno) { mKresli(platno, *mUdaje, 0); });
     mImage1->setPixmap(QPixmap::fromImage(mObrazek));
     mImage1->resize(mObrazek.size());
     setWindowTitle(mUdaje->Vypocet.Nazev);

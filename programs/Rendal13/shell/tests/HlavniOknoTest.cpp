@@ -164,18 +164,22 @@ TEST_F(HlavniOkno, OnlyTheEntriesWhoseCommandsExistAreEnabled)
     for (const TPolozkaMenu &polozka : PolozkyMenu())
         if (polozka.Druh != TDruhPolozky::Podmenu && Akce(polozka.Jmeno).isEnabled())
             povolene.append(QString::fromLatin1(polozka.Jmeno));
-    EXPECT_EQ(povolene, (QStringList{"Tabulka11", "Volitelnanastaveni1", "DataTabulky1", "DataPlochovaTabulka",
-                                     "ZrusitPracovniSoubory", "NahledTabulky0", "NahledTabulky1", "NahledTabulky6",
-                                     "NahledEtatu", "PloTabPlochyLeva", "PloTabPlochyPrava", "PloTabPlochySumar",
-                                     "PloTabVymeryLeva", "PloTabVymeryPrava", "PloTabVymerySumar", "PloTabSirkaPlochy",
-                                     "PloTabSirkaVymery", "NahledRekap", "NahledRekVych", "MelDrNedodrzen",
-                                     "MelDrPrekrocen", "DuvTOUmistena", "DuvTONeumistena", "Zales", "ZalesHoliny",
-                                     "ZalesVylepseni", "ZalesZTezby", "ZalDre", "GenKl", "NahledVychova",
-                                     "NastaveniTiskarny", "DokumentyWord", "NastaveniWordu", "Verze1", "TezebniProcenta",
-                                     "Konec1"}));
-    mOkno.Ovladac().NastavPrikaz(QStringLiteral("NahledTabulky2"), [] {});
+    EXPECT_EQ(povolene,
+              (QStringList{"Tabulka11", "Volitelnanastaveni1", "DataTabulky1", "DataTabulky2", "DataTabulky3SLHP",
+                           "DataTabulky3Podrobne", "DataTabulky4", "DataTabulky5", "DataTabulky6",
+                           "DataPlochovaTabulka", "MelDrev", "DuvTezUmistena", "DuvTezN", "Holina", "GenKlas",
+                           "Vychova", "ZrusitPracovniSoubory", "NahledTabulky0", "NahledTabulky1", "NahledTabulky2",
+                           "NahledTabulky3SLHP", "NahledTabulky3Podrobne", "NahledTabulky4", "NahledTabulky5",
+                           "NahledTabulky6", "NahledEtatu", "HromadnyTiskSLHP", "HromadnyTiskPodrobne",
+                           "PloTabPlochyLeva", "PloTabPlochyPrava", "PloTabPlochySumar", "PloTabVymeryLeva",
+                           "PloTabVymeryPrava", "PloTabVymerySumar", "PloTabSirkaPlochy", "PloTabSirkaVymery",
+                           "NahledRekap", "NahledRekVych", "MelDrNedodrzen", "MelDrPrekrocen", "DuvTOUmistena",
+                           "DuvTONeumistena", "Zales", "ZalesHoliny", "ZalesVylepseni", "ZalesZTezby", "ZalDre",
+                           "GenKl", "NahledVychova", "NastaveniTiskarny", "DokumentyWord", "NastaveniWordu",
+                           "Verze1", "TezebniProcenta", "Konec1"}));
+    mOkno.Ovladac().NastavPrikaz(QStringLiteral("Obsah1"), [] {});
     mOkno.ObnovMenu();
-    EXPECT_TRUE(Akce("NahledTabulky2").isEnabled());
+    EXPECT_TRUE(Akce("Obsah1").isEnabled());
 }
 
 TEST_F(HlavniOkno, VersionStartsTheInformationProgramOfTheProgramFolder)

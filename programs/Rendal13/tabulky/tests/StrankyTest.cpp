@@ -6,71 +6,18 @@
 #include "programs/Rendal13/tabulky/Tabulka0.h"
 #include "programs/Rendal13/tabulky/Tabulka1.h"
 #include "programs/Rendal13/tabulky/UdajeStranek.h"
+#include "programs/Rendal13/tabulky/tests/ZapisyStranky.h"
 
 #include "platform/canvas/RecordingCanvas.h"
 #include "platform/canvas/tests/TestFonts.h"
-
-#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
 #include <numbers>
 
+using namespace tabulky_tests;
+
 namespace {
-
-// One drawn text or line of a page log, with the font or pen it was drawn with.
-struct TZapis
-{
-    bool text = false;
-    QList<QPoint> body;
-    QString obsah;
-    QString stav;
-};
-
-QList<TZapis> Zapisy(const platform::canvas::RecordingCanvas &platno)
-{
-    static const QRegularExpression bod(QStringLiteral("(-?\\d+),(-?\\d+)"));
-    QList<TZapis> zapisy;
-    QString pismo, pero;
-    for (const QString &radek : platno.recording().pageLog(0)) {
-        if (radek.startsWith(QStringLiteral("font ")))
-            pismo = radek;
-        else if (radek.startsWith(QStringLiteral("pen ")))
-            pero = radek;
-        const bool text = radek.startsWith(QStringLiteral("text "));
-        if (!text && !radek.startsWith(QStringLiteral("line ")) && !radek.startsWith(QStringLiteral("polyline ")))
-            continue;
-        TZapis z;
-        z.text = text;
-        z.stav = text ? pismo : pero;
-        const qsizetype uvozovka = radek.indexOf(u'"');
-        for (auto m = bod.globalMatch(text ? radek.left(uvozovka) : radek); m.hasNext();) {
-            const auto shoda = m.next();
-            z.body.append({shoda.captured(1).toInt(), shoda.captured(2).toInt()});
-        }
-        if (text)
-            z.obsah = radek.mid(uvozovka + 1, radek.size() - uvozovka - 2).trimmed();
-        zapisy.append(z);
-    }
-    return zapisy;
-}
-
-QStringList Texty(const QList<TZapis> &zapisy)
-{
-    QStringList texty;
-    for (const TZapis &z : zapisy)
-        if (z.text)
-            texty.append(z.obsah);
-    return texty;
-}
-
-const TZapis *Text(const QList<TZapis> &zapisy, const QString &obsah, int kolikaty = 0)
-{
-    for (const TZapis &z : zapisy)
-        if (z.text && z.obsah == obsah && kolikaty-- == 0)
-            return &z;
-    return nullptr;
-}
 
 // TABULKA1.DB: per category its stand area and placed final felling.
 platform::canvas::ReportRows Tabulka1(const QList<std::pair<QString, double>> &kategorie)

@@ -1,0 +1,150 @@
+#include "programs/Rendal13/tabulky/DataTabulek.h"
+
+#include "programs/Rendal13/nastaveni/RendalGlo.h"
+#include "programs/Rendal13/stranky/OknoTabulky.h"
+
+#include "platform/data/Database.h"
+#include "platform/data/Session.h"
+#include "platform/data/TableModel.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QStyledItemDelegate>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace {
+
+// The display formats of the numeric fields.
+class TFormatHodnot : public QStyledItemDelegate
+{
+public:
+    TFormatHodnot(QList<int> desetin, QObject *parent) : QStyledItemDelegate(parent), mDesetin(std::move(desetin)) {}
+
+    void initStyleOption(QStyleOptionViewItem *volba, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(volba, index);
+        const int desetin = mDesetin.value(index.column(), -1);
+        const QVariant hodnota = index.data(Qt::DisplayRole);
+        if (desetin < 0 || !hodnota.isValid() || hodnota.toString().isEmpty())
+            return;
+        volba->text = QString::number(hodnota.toDouble(), 'f', desetin) + (desetin == 0 ? QStringLiteral(".") : QString());
+        volba->displayAlignment = Qt::AlignRight | Qt::AlignVCenter;
+    }
+
+private:
+    QList<int> mDesetin;
+};
+
+int Desetin(const QHash<QString, int> &desetin, const QString &pole)
+{
+    for (auto i = desetin.cbegin(); i != desetin.cend(); ++i)
+        if (i.key().compare(pole, Qt::CaseInsensitive) == 0)
+            return i.value();
+    return -1;
+}
+
+} // namespace
+
+TFDataTabulky::TFDataTabulky(RendalContext &kontext, const QString &titulek, const QList<TStranaDat> &strany,
+                             QWidget *parent)
+    : QWidget(parent), mZalozky(new QTabWidget)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(titulek);
+    platform::data::Database &pracovni = *kontext.Databaze->database(QStringLiteral("RendalPracovni"));
+    QHash<QString, platform::data::Table *> otevrene;
+    for (const TStranaDat &strana : strany) {
+        platform::data::Table *prvni = otevrene.value(strana.Tabulka.toUpper());
+        mTabulky.push_back(prvni ? prvni->newCursor() : pracovni.openTable(strana.Tabulka));
+        platform::data::Table &tabulka = *mTabulky.back();
+        otevrene.insert(strana.Tabulka.toUpper(), &tabulka);
+        if (!strana.Razeni.isEmpty())
+            tabulka.setIndexFieldNames(strana.Razeni);
+        if (strana.Filtr)
+            tabulka.setFilter(strana.Filtr);
+        tabulka.first();
+        auto *mrizka = new QTableView;
+        mrizka->setObjectName(QStringLiteral("DBGrid%1").arg(mMrizky.size() + 1));
+        mrizka->setModel(new platform::data::TableModel(tabulka, mrizka));
+        QList<int> desetin;
+        for (int sloupec = 0; sloupec < tabulka.fields().size(); ++sloupec) {
+            const QString &pole = tabulka.fields().at(sloupec).name;
+            mrizka->setColumnHidden(sloupec,
+                                    !strana.Sloupce.isEmpty() && !strana.Sloupce.contains(pole, Qt::CaseInsensitive));
+            desetin.append(Desetin(strana.Desetin, pole));
+        }
+        mrizka->setItemDelegate(new TFormatHodnot(desetin, mrizka));
+        mMrizky.append(mrizka);
+        mZalozky->addTab(mrizka, strana.Popisek);
+    }
+    mZalozky->tabBar()->setVisible(strany.size() > 1 || !strany.front().Popisek.isEmpty());
+
+    auto *navigator = new QToolBar;
+    const auto posun = [this](const QString &napoveda, const std::function<int(int, int)> &radek) {
+        auto *akce = new QAction(napoveda, this);
+        akce->setToolTip(napoveda);
+        connect(akce, &QAction::triggered, this, [this, radek] {
+            QTableView &mrizka = ZobrazenaMrizka();
+            const int radku = mrizka.model()->rowCount();
+            if (radku == 0)
+                return;
+            const int kam = std::clamp(radek(mrizka.currentIndex().row(), radku), 0, radku - 1);
+            mrizka.setCurrentIndex(mrizka.model()->index(kam, std::max(mrizka.currentIndex().column(), 0)));
+        });
+        return akce;
+    };
+    navigator->addAction(posun(QStringLiteral("Začátek"), [](int, int) { return 0; }));
+    navigator->addAction(posun(QStringLiteral("Předchozí"), [](int radek, int) { return radek - 1; }));
+    navigator->addAction(posun(QStringLiteral("Následující"), [](int radek, int) { return radek + 1; }));
+    navigator->addAction(posun(QStringLiteral("Konec"), [](int, int radku) { return radku - 1; }));
+    auto *edit = navigator->addAction(QStringLiteral("Editace"));
+    connect(edit, &QAction::triggered, this, [this] { ZobrazenaMrizka().edit(ZobrazenaMrizka().currentIndex()); });
+    auto *svisle = new QVBoxLayout(this);
+    svisle->addWidget(navigator);
+    svisle->addWidget(mZalozky, 1);
+    resize(900, 500);
+}
+
+TFDataTabulky::~TFDataTabulky()
+{
+    ZavriTabulky();
+}
+
+void TFDataTabulky::ZavriTabulky()
+{
+    // The models go before the cursors they show.
+    for (QTableView *mrizka : mMrizky) {
+        QAbstractItemModel *model = mrizka->model();
+        mrizka->setModel(nullptr);
+        delete model;
+    }
+    mTabulky.clear();
+}
+
+void TFDataTabulky::closeEvent(QCloseEvent *udalost)
+{
+    ZavriTabulky();
+    QWidget::closeEvent(udalost);
+}
+
+QTableView &TFDataTabulky::ZobrazenaMrizka() const
+{
+    return *mMrizky.at(std::max(mZalozky->currentIndex(), 0));
+}
+
+QWidget *OtevriDataTabulky(RendalContext &kontext, int tabulka, const QString &typ, const QString &titulek,
+                           const QList<TStranaDat> &strany)
+{
+    return OtevriOknoTabulky(
+        kontext, tabulka, typ,
+        [&kontext, titulek, strany, typ] {
+            auto *okno = new TFDataTabulky(kontext, titulek, strany);
+            okno->setObjectName(typ);
+            return okno;
+        },
+        [](QWidget &, const THlavickaSestavy &) {});
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "platform/data/Table.h"
+
+#include <QHash>
+#include <QList>
+#include <QStringList>
+#include <QWidget>
+
+#include <memory>
+
+class QTabWidget;
+class QTableView;
+class RendalContext;
+
+// The data dialogs of the tables and the list editors: a grid per page over
+// a work table of the work folder, edited straight into it record by
+// record (a page's filter or order leaves the rows where they are), with
+// the navigator's moves over the shown page's grid.
+
+/// One page of a data window.
+struct TStranaDat
+{
+    /// The tab's caption; a window of one page without one shows no tabs.
+    QString Popisek;
+    QString Tabulka;
+    /// The rows shown; all without one.
+    platform::data::Table::Filter Filtr;
+    /// The fields shown, in the table's order; all when empty.
+    QStringList Sloupce;
+    /// The shown decimals of numeric fields: 2 is "0.00", 0 is "0.".
+    QHash<QString, int> Desetin;
+    /// The rows in the order of these fields ("kod"); the table's order without.
+    QString Razeni;
+};
+
+class TFDataTabulky : public QWidget
+{
+public:
+    /// The tables must exist; a table in several pages is opened once.
+    TFDataTabulky(RendalContext &kontext, const QString &titulek, const QList<TStranaDat> &strany,
+                  QWidget *parent = nullptr);
+    ~TFDataTabulky() override;
+
+    [[nodiscard]] QTabWidget &Zalozky() const { return *mZalozky; }
+    [[nodiscard]] QTableView &Mrizka(int strana = 0) const { return *mMrizky.at(strana); }
+    [[nodiscard]] int PocetStran() const { return int(mMrizky.size()); }
+
+protected:
+    /// Closing closes the tables, before the window is freed, so that a
+    /// computation that follows may replace them.
+    void closeEvent(QCloseEvent *udalost) override;
+
+private:
+    [[nodiscard]] QTableView &ZobrazenaMrizka() const;
+    void ZavriTabulky();
+
+    std::vector<std::unique_ptr<platform::data::Table>> mTabulky;
+    QList<QTableView *> mMrizky;
+    QTabWidget *mZalozky;
+};
+
+/// Opens the data window of type `typ` after table `tabulka`'s computed-unit
+/// check (2 to 6; "Dosud nebyl proveden výpočet !!!" and nullptr when it
+/// fails): the open one is reused, else one is made over `strany`; its
+/// caption becomes the unit name.
+QWidget *OtevriDataTabulky(RendalContext &kontext, int tabulka, const QString &typ, const QString &titulek,
+                           const QList<TStranaDat> &strany);
