@@ -155,17 +155,29 @@ bool TMrizkaEditoru::SmazRadek()
     return smazano;
 }
 
-void TMrizkaEditoru::DokonciEditaci()
+QWidget *TMrizkaEditoru::OtevrenyEditor() const
 {
     if (state() != QAbstractItemView::EditingState)
-        return;
+        return nullptr;
     // The open editor is the viewport's visible child.
     for (QWidget *editor : viewport()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-        if (editor->isVisible()) {
-            commitData(editor);
-            closeEditor(editor, QAbstractItemDelegate::NoHint);
-            return;
-        }
+        if (editor->isVisible())
+            return editor;
+    return nullptr;
+}
+
+void TMrizkaEditoru::DokonciEditaci()
+{
+    if (QWidget *editor = OtevrenyEditor()) {
+        commitData(editor);
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+}
+
+void TMrizkaEditoru::ZrusEditaci()
+{
+    if (QWidget *editor = OtevrenyEditor())
+        closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
 }
 
 void TMrizkaEditoru::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)

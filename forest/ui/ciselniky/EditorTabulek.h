@@ -43,6 +43,8 @@ public:
     void UkazRadekKurzoru();
     /// Writes the cell being typed into, as leaving it does.
     void DokonciEditaci();
+    /// Leaves the cell being typed into without writing it.
+    void ZrusEditaci();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -50,6 +52,8 @@ protected:
 
 private:
     void DalsiSloupec();
+    /// The editor of the cell being typed into; nil when none is open.
+    [[nodiscard]] QWidget *OtevrenyEditor() const;
 
     class TModel;
     TModel *mModel;

@@ -3,9 +3,10 @@
 #include "programs/Rendal13/nastaveni/RendalGlo.h"
 #include "programs/Rendal13/stranky/OknoTabulky.h"
 
+#include "forest/ui/ciselniky/EditorTabulek.h"
+
 #include "platform/data/Database.h"
 #include "platform/data/Session.h"
-#include "platform/data/TableModel.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -67,9 +68,8 @@ TFDataTabulky::TFDataTabulky(RendalContext &kontext, const QString &titulek, con
         if (strana.Filtr)
             tabulka.setFilter(strana.Filtr);
         tabulka.first();
-        auto *mrizka = new QTableView;
-        mrizka->setObjectName(QStringLiteral("DBGrid%1").arg(mMrizky.size() + 1));
-        mrizka->setModel(new platform::data::TableModel(tabulka, mrizka));
+        auto *mrizka = new TMrizkaEditoru(QStringLiteral("DBGrid%1").arg(mMrizky.size() + 1), tabulka, nullptr);
+        mrizka->NastavEnterNaDalsiSloupec(false);
         QList<int> desetin;
         for (int sloupec = 0; sloupec < tabulka.fields().size(); ++sloupec) {
             const QString &pole = tabulka.fields().at(sloupec).name;
@@ -101,8 +101,17 @@ TFDataTabulky::TFDataTabulky(RendalContext &kontext, const QString &titulek, con
     navigator->addAction(posun(QStringLiteral("Předchozí"), [](int radek, int) { return radek - 1; }));
     navigator->addAction(posun(QStringLiteral("Následující"), [](int radek, int) { return radek + 1; }));
     navigator->addAction(posun(QStringLiteral("Konec"), [](int, int radku) { return radku - 1; }));
-    auto *edit = navigator->addAction(QStringLiteral("Editace"));
-    connect(edit, &QAction::triggered, this, [this] { ZobrazenaMrizka().edit(ZobrazenaMrizka().currentIndex()); });
+    const auto prikaz = [this, navigator](const QString &napoveda, const std::function<void(TMrizkaEditoru &)> &krok) {
+        QAction *akce = navigator->addAction(napoveda);
+        akce->setToolTip(napoveda);
+        connect(akce, &QAction::triggered, this, [this, krok] { krok(ZobrazenaMrizka()); });
+    };
+    prikaz(QStringLiteral("Vložit řádek"), [](TMrizkaEditoru &m) { m.PridejRadek(); });
+    prikaz(QStringLiteral("Zrušit řádek"), [](TMrizkaEditoru &m) { (void)m.SmazRadek(); });
+    prikaz(QStringLiteral("Editace"), [](TMrizkaEditoru &m) { m.edit(m.currentIndex()); });
+    prikaz(QStringLiteral("Uložit"), [](TMrizkaEditoru &m) { m.DokonciEditaci(); });
+    prikaz(QStringLiteral("Zpět"), [](TMrizkaEditoru &m) { m.ZrusEditaci(); });
+    prikaz(QStringLiteral("Obnovit"), [](TMrizkaEditoru &m) { m.Obnov(); });
     auto *svisle = new QVBoxLayout(this);
     svisle->addWidget(navigator);
     svisle->addWidget(mZalozky, 1);
@@ -116,12 +125,9 @@ TFDataTabulky::~TFDataTabulky()
 
 void TFDataTabulky::ZavriTabulky()
 {
-    // The models go before the cursors they show.
-    for (QTableView *mrizka : mMrizky) {
-        QAbstractItemModel *model = mrizka->model();
-        mrizka->setModel(nullptr);
-        delete model;
-    }
+    // The grids and their models go before the cursors they show.
+    qDeleteAll(mMrizky);
+    mMrizky.clear();
     mTabulky.clear();
 }
 
@@ -131,7 +137,7 @@ void TFDataTabulky::closeEvent(QCloseEvent *udalost)
     QWidget::closeEvent(udalost);
 }
 
-QTableView &TFDataTabulky::ZobrazenaMrizka() const
+TMrizkaEditoru &TFDataTabulky::ZobrazenaMrizka() const
 {
     return *mMrizky.at(std::max(mZalozky->currentIndex(), 0));
 }

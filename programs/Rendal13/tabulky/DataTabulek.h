@@ -10,13 +10,15 @@
 #include <memory>
 
 class QTabWidget;
-class QTableView;
 class RendalContext;
+class TMrizkaEditoru;
 
 // The data dialogs of the tables and the list editors: a grid per page over
 // a work table of the work folder, edited straight into it record by
 // record (a page's filter or order leaves the rows where they are), with
-// the navigator's moves over the shown page's grid.
+// the navigator over the shown page's grid: its moves, a row inserted or
+// deleted (after the question), the cell being typed into written or left,
+// and the grid shown afresh.
 
 /// One page of a data window.
 struct TStranaDat
@@ -43,7 +45,7 @@ public:
     ~TFDataTabulky() override;
 
     [[nodiscard]] QTabWidget &Zalozky() const { return *mZalozky; }
-    [[nodiscard]] QTableView &Mrizka(int strana = 0) const { return *mMrizky.at(strana); }
+    [[nodiscard]] TMrizkaEditoru &Mrizka(int strana = 0) const { return *mMrizky.at(strana); }
     [[nodiscard]] int PocetStran() const { return int(mMrizky.size()); }
 
 protected:
@@ -52,11 +54,11 @@ protected:
     void closeEvent(QCloseEvent *udalost) override;
 
 private:
-    [[nodiscard]] QTableView &ZobrazenaMrizka() const;
+    [[nodiscard]] TMrizkaEditoru &ZobrazenaMrizka() const;
     void ZavriTabulky();
 
     std::vector<std::unique_ptr<platform::data::Table>> mTabulky;
-    QList<QTableView *> mMrizky;
+    QList<TMrizkaEditoru *> mMrizky;
     QTabWidget *mZalozky;
 };
 

@@ -13,6 +13,8 @@
 
 #include "tools/lhcgen/SpustenyVzorek.h"
 
+#include "forest/ui/ciselniky/EditorTabulek.h"
+
 #include "forest/unit/celek/E_lesCel.h"
 #include "platform/canvas/Printers_f.h"
 #include "platform/canvas/RecordingCanvas.h"

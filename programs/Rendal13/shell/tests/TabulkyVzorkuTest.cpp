@@ -8,6 +8,8 @@
 #include "programs/Rendal13/tabulky/DataTabulky2az6.h"
 #include "programs/Rendal13/tabulky/NahledTabulky.h"
 
+#include "forest/ui/ciselniky/EditorTabulek.h"
+
 #include "tools/lhcgen/SpustenyVzorek.h"
 
 #include "platform/canvas/Printers_f.h"
@@ -245,6 +247,45 @@ TEST_F(TabulkyVzorku, Table6sTotalsAreNullOverAnEmptyTableAndFollowAnEditInItsGr
     ASSERT_EQ(soucty.size(), 6);
     for (const QVariant &soucet : soucty)
         EXPECT_TRUE(soucet.isNull());
+}
+
+TEST_F(TabulkyVzorku, TheNavigatorInsertsAndDeletesRowsOfTheWorkTable)
+{
+    ASSERT_TRUE(mNacteno);
+    Akce("DataTabulky6").trigger();
+    auto *data = Okno<TFDataTabulky>("TFRendal6D");
+    ASSERT_TRUE(data);
+    const auto navigator = [&](const QString &napoveda) {
+        for (QAction *akce : data->findChildren<QAction *>())
+            if (akce->toolTip() == napoveda)
+                return akce;
+        return static_cast<QAction *>(nullptr);
+    };
+    for (const char *napoveda : {"Začátek", "Předchozí", "Následující", "Konec", "Vložit řádek", "Zrušit řádek",
+                                 "Editace", "Uložit", "Zpět", "Obnovit"})
+        ASSERT_TRUE(navigator(QString::fromUtf8(napoveda))) << napoveda;
+    const auto radkuVSouboru = [&] {
+        platform::data::Database pracovni(QStringLiteral("cteni"), Pracovni());
+        return pracovni.openTable(QStringLiteral("TABULKA6.DB"))->recordCount();
+    };
+    QAbstractItemModel &model = *data->Mrizka().model();
+    const int radku = model.rowCount();
+    ASSERT_GT(radku, 0);
+
+    navigator(QStringLiteral("Vložit řádek"))->trigger();
+    EXPECT_EQ(model.rowCount(), radku + 1);
+    EXPECT_EQ(radkuVSouboru(), radku + 1) << "the new row is in the work table";
+
+    mVzorek.mUi->pushYesNo(false);
+    navigator(QStringLiteral("Zrušit řádek"))->trigger();
+    EXPECT_EQ(model.rowCount(), radku + 1) << "\"Ne\" keeps the row";
+    mVzorek.mUi->pushYesNo(true);
+    navigator(QStringLiteral("Zrušit řádek"))->trigger();
+    EXPECT_EQ(model.rowCount(), radku);
+    EXPECT_EQ(radkuVSouboru(), radku);
+    EXPECT_TRUE(mVzorek.mUi->texts({Kind::YesNo}).contains(QStringLiteral("Smazat záznam?")));
+
+    Zavri(data);
 }
 
 TEST_F(TabulkyVzorku, TheBatchPrintIsOneJobOfEveryPageInOrderAndGivesTheOrientationBack)
