@@ -3,6 +3,7 @@
 #include "bench/CteniPorostu.h"
 #include "bench/VelkyCelek.h"
 
+#include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/unit/celek/E_lesCel.h"
 
 #include <functional>
