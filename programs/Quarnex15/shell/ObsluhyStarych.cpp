@@ -1,0 +1,35 @@
+#include "programs/Quarnex15/shell/ObsluhyStarych.h"
+
+#include "programs/Quarnex15/shell/Prev_hl.h"
+#include "programs/Quarnex15/shell/SPZobrMemo.h"
+
+#include "programs/Quarnex15/stare/Prevod2010Do2011.h"
+
+namespace {
+
+const QString KonecNacteni = QStringLiteral("Z zorvanu do zorvanu načtení hodnot ukončeno.");
+
+/// A list in a text window of its own, left open for the user.
+void UkazSeznam(const QString &Titulek, const QStringList &Radky)
+{
+    auto *okno = new TFSPZobrMemo;
+    okno->setAttribute(Qt::WA_DeleteOnClose);
+    okno->setWindowTitle(Titulek);
+    for (const QString &radek : Radky)
+        okno->PridejRadek(radek);
+    okno->show();
+}
+
+} // namespace
+
+void PripojObsluhyStarych(TPrev_hl &Prev_hl)
+{
+    Prev_hl.NastavObsluhu(QStringLiteral("Button21"), [&Prev_hl] {
+        Prevod2010Do2011(Prev_hl.Ramec(), &UkazSeznam);
+        return KonecNacteni;
+    });
+    Prev_hl.NastavObsluhu(QStringLiteral("Button22"), [&Prev_hl] {
+        Prevod2010Do2011Metodika2011(Prev_hl.Ramec(), &UkazSeznam);
+        return KonecNacteni;
+    });
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+class TPrev_hl;
+
+/// Binds the buttons of the conversions of older data: the two 2010 to
+/// 2011 copies of a stand database, whose storey lists open in text
+/// windows that stay open after the run.
+void PripojObsluhyStarych(TPrev_hl &Prev_hl);
