@@ -1,8 +1,11 @@
 #include "programs/Quarnex15/shell/ObsluhyStarych.h"
 
+#include "programs/Quarnex15/shell/FSQL.h"
 #include "programs/Quarnex15/shell/Prev_hl.h"
 #include "programs/Quarnex15/shell/SPZobrMemo.h"
 
+#include "programs/Quarnex15/pipelines/Zdroje98.h"
+#include "programs/Quarnex15/pipelines/RamecPrevodu.h"
 #include "programs/Quarnex15/stare/Prevod2010Do2011.h"
 
 namespace {
@@ -31,5 +34,12 @@ void PripojObsluhyStarych(TPrev_hl &Prev_hl)
     Prev_hl.NastavObsluhu(QStringLiteral("Button22"), [&Prev_hl] {
         Prevod2010Do2011Metodika2011(Prev_hl.Ramec(), &UkazSeznam);
         return KonecNacteni;
+    });
+    Prev_hl.NastavObsluhu(QStringLiteral("ButSQL"), [&Prev_hl] {
+        TFSQL okno;
+        okno.exec();
+        // Nothing is exported yet: the window's unit gets a source of its own.
+        PripojZdroj98(Prev_hl.Ramec().Celek());
+        return QStringLiteral("Export do SQL ukončen.");
     });
 }
