@@ -6,6 +6,7 @@
 
 #include "programs/Quarnex15/pipelines/Zdroje98.h"
 #include "programs/Quarnex15/pipelines/RamecPrevodu.h"
+#include "programs/Quarnex15/stare/EvidenceDAZ.h"
 #include "programs/Quarnex15/stare/Prevod2010Do2011.h"
 
 namespace {
@@ -33,6 +34,12 @@ void PripojObsluhyStarych(TPrev_hl &Prev_hl)
     });
     Prev_hl.NastavObsluhu(QStringLiteral("Button22"), [&Prev_hl] {
         Prevod2010Do2011Metodika2011(Prev_hl.Ramec(), &UkazSeznam);
+        return KonecNacteni;
+    });
+    Prev_hl.NastavObsluhu(QStringLiteral("ButNacEvid"), [&Prev_hl] {
+        // The evidence is read before anything is asked: a missing table ends the run at once.
+        const TEvidenceDAZ evidence(SlozkaEvidenceDAZ());
+        NactiEvidenciZIR(Prev_hl.Ramec(), evidence);
         return KonecNacteni;
     });
     Prev_hl.NastavObsluhu(QStringLiteral("ButSQL"), [&Prev_hl] {

@@ -4,6 +4,7 @@ class TPrev_hl;
 
 /// Binds the buttons of the conversions of older data: the two 2010 to
 /// 2011 copies of a stand database, whose storey lists open in text
-/// windows that stay open after the run; and the trial MySQL window,
+/// windows that stay open after the run; the management evidence of the
+/// folder of SlozkaEvidenceDAZ; and the trial MySQL window,
 /// after which the window's unit reads a source of its own.
 void PripojObsluhyStarych(TPrev_hl &Prev_hl);
