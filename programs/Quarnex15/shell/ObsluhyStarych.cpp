@@ -3,12 +3,24 @@
 #include "programs/Quarnex15/shell/FSQL.h"
 #include "programs/Quarnex15/shell/Prev_hl.h"
 #include "programs/Quarnex15/shell/SPZobrMemo.h"
+#include "programs/Quarnex15/shell/U_Grid.h"
 
 #include "programs/Quarnex15/pipelines/Zdroje98.h"
 #include "programs/Quarnex15/pipelines/RamecPrevodu.h"
 #include "programs/Quarnex15/stare/EvidenceDAZ.h"
+#include "programs/Quarnex15/stare/KontrolaProtiIDC.h"
 #include "programs/Quarnex15/stare/Prevod2010Do2011.h"
 #include "programs/Quarnex15/stare/StaraVetaLHP.h"
+
+#include "forest/database/stare/CtenariZdroju.h"
+#include "forest/database/stare/UDtb_Les.h"
+#include "forest/unit/celek/E_lesCel.h"
+#include "platform/data/Database.h"
+#include "platform/data/Table.h"
+
+#include <QFileInfo>
+
+#include <memory>
 
 namespace {
 
@@ -23,6 +35,27 @@ void UkazSeznam(const QString &Titulek, const QStringList &Radky)
     okno->setWindowTitle(Titulek);
     for (const QString &radek : Radky)
         okno->PridejRadek(radek);
+    okno->show();
+}
+
+/// A key table in a grid window of its own, which holds the table open while it lives.
+void UkazTabulkuKlicu(const QString &Titulek, const QString &Soubor)
+{
+    struct TOtevrena
+    {
+        std::unique_ptr<platform::data::Database> Databaze;
+        std::unique_ptr<platform::data::Table> Tabulka;
+    };
+    const QFileInfo soubor(Soubor);
+    auto *otevrena = new TOtevrena{
+        std::make_unique<platform::data::Database>(QStringLiteral("Kontrola"), soubor.absolutePath()), {}};
+    otevrena->Tabulka = otevrena->Databaze->openTable(soubor.fileName());
+    auto *okno = new TF_Grid;
+    okno->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(okno, &QObject::destroyed, [otevrena] { delete otevrena; });
+    okno->setWindowTitle(Titulek);
+    okno->NastavTabulku(otevrena->Tabulka.get());
+    okno->ZavritPriZavreni = true;
     okno->show();
 }
 
@@ -45,6 +78,15 @@ void PripojObsluhyStarych(TPrev_hl &Prev_hl)
     Prev_hl.NastavObsluhu(QStringLiteral("ButzLHP160aEtaze"), [&Prev_hl] {
         StaraVetaDo98(Prev_hl.Ramec(), VyberSouboruStarehoLHP(), HledejTabulkuPloch);
         return KonecStareVety98;
+    });
+    Prev_hl.NastavObsluhu(QStringLiteral("Button5"), [&Prev_hl] {
+        const QStringList soubory = VyberSouboruStarehoLHP();
+        if (soubory.isEmpty())
+            throw EPrevodZastaven();
+        const std::unique_ptr<TDtbLesIDC> form = TCtenariZdroju::VytvorDtbLesIDC();
+        form->NastavEditPrubehu(Prev_hl.Ramec().Celek().EditPrubehu());
+        KontrolaProtiIDC(Prev_hl.Ramec(), *form, soubory, &UkazTabulkuKlicu);
+        return QStringLiteral("Kontrola provedena");
     });
     Prev_hl.NastavObsluhu(QStringLiteral("ButNacEvid"), [&Prev_hl] {
         // The evidence is read before anything is asked: a missing table ends the run at once.

@@ -6,7 +6,8 @@
 
 #include "programs/Quarnex15/stare/StaraVetaLHP.h"
 
-#include "forest/database/tests/StareVety.h"
+#include "programs/Quarnex15/stare/tests/ZaznamyLHP.h"
+
 #include "forest/model/lesodd/E_LesOdd.h"
 
 #include <QDir>
@@ -18,20 +19,6 @@
 using Kind = platform::ui::ScriptedInteraction::Kind;
 
 namespace {
-
-/// A species record of unit 123401, sub-compartment "a", stand group 1, of compartment `Odd`.
-QByteArray Zaznam(const char *Odd)
-{
-    const QMap<int, QByteArray> pole{
-        {1, "PLAN1"}, {2, "1"},     {3, "23"},    {4, "40"},    {5, "1"},     {6, "03"},     {64, "07"},
-        {7, Odd},     {8, "a"},     {9, "10"},    {10, "122"},  {31, "045"},  {13, "3"},     {14, "1"},
-        {16, " 1 "},  {17, "0250"}, {18, "045"},  {19, "123"},  {59, "1"},    {20, "10030"}, {21, "3K1"},
-        {22, "09"},   {23, "SM "},  {24, "060"},  {25, "0150"}, {26, "25"},   {27, "30"},    {28, "28"},
-        {30, "0300"}, {32, "00600"}, {43, "25"},  {44, "0050"}, {42, "0100"}, {39, "0000"},  {40, "00000"},
-        {46, "2"},    {47, "0000"}, {45, "B"},    {61, "C"},    {60, "04"},   {38, "12"},    {37, "2"},
-        {62, "1"}};
-    return StaraVeta(pole);
-}
 
 class StaraVetaLHPTest : public ::testing::Test
 {
@@ -48,7 +35,7 @@ protected:
     QString Soubor(const char *Jmeno, const char *Odd) const
     {
         const QString soubor = QDir(mSada.Sada()).filePath(QString::fromLatin1(Jmeno));
-        ZapisRadky(soubor, {Zaznam(Odd)});
+        ZapisRadky(soubor, {ZaznamLHP(Odd)});
         return soubor;
     }
 
