@@ -121,8 +121,11 @@ void BM_KontrolaKlicu(benchmark::State &state)
         const TRozdilyKlicu rozdily = RozdilyKlicu(zdroj, idc);
         ZapisTabulkuKlicu(slozka.path(), QStringLiteral("NeniVIdc.DB"), rozdily.NeniVIdc);
         ZapisTabulkuKlicu(slozka.path(), QStringLiteral("NeniVIsh.DB"), rozdily.NeniVIsh);
-        if (rozdily.NeniVIdc.size() != pocet / 10 || rozdily.NeniVIsh.size() != pocet / 10)
+        // Each side's own keys, and the keys the other side replaced.
+        if (rozdily.NeniVIdc.size() != pocet / 5 || rozdily.NeniVIsh.size() != pocet / 5) {
             state.SkipWithError("the merge found other differences than were made");
+            break;
+        }
     }
 }
 
