@@ -64,6 +64,8 @@ void PrevodMezi98(TRamecPrevodu &Ramec, const TPrevodMezi98 &Prevod)
         Prevod.NactiZdroj(celek, zdroj);
 
     const QString slozka = SlozkaCile98();
+    if (Prevod.OverCil)
+        Prevod.OverCil(slozka);
     if (StejnaSlozka(slozka, zdroj.AdresarDat())) {
         if (!Prevod.DotazNaZalohu)
             throw EPrevodZastaven(RuzneAdresare);

@@ -15,6 +15,9 @@ struct TPrevodMezi98
     /// After the source is attached to the unit (header and code lists
     /// read): what else the pipeline reads from it.
     std::function<void(TLesniCelek &, TOvr98 &Zdroj)> NactiZdroj;
+    /// The chosen target folder, before it is emptied: may refuse it by
+    /// throwing.
+    std::function<void(const QString &Slozka)> OverCil;
     /// The target's own upgrades, after it was emptied and brought up to date.
     std::function<void(TOvr98 &Cil)> UpravCil;
     /// The work on each compartment before it is saved.

@@ -5,6 +5,7 @@
 #include "programs/Quarnex15/shell/ObsluhyExportu.h"
 #include "programs/Quarnex15/shell/ObsluhyVyberu.h"
 #include "programs/Quarnex15/shell/ObsluhyKatastru.h"
+#include "programs/Quarnex15/shell/ObsluhyStarych.h"
 #include "programs/Quarnex15/shell/SpDotNaZal.h"
 #include "programs/Quarnex15/shell/ObsluhyStandardu.h"
 
@@ -39,6 +40,7 @@ void PripojObsluhy(TPrev_hl &Prev_hl)
     PripojObsluhyVyberu(Prev_hl);
     PripojObsluhyKatastru(Prev_hl);
     PripojObsluhyStandardu(Prev_hl);
+    PripojObsluhyStarych(Prev_hl);
     Prev_hl.NastavObsluhu(QStringLiteral("ButZ97do98"), [&Prev_hl] {
         Prevod97Do98(Prev_hl.Ramec());
         return QStringLiteral("Operace provedena");

@@ -1,0 +1,167 @@
+#include "programs/Quarnex15/stare/KontrolaProtiIDC.h"
+
+#include "programs/Quarnex15/pipelines/RamecPrevodu.h"
+
+#include "forest/database/stare/UDtb_Les.h"
+#include "forest/database/stare/UnivStareLHPSoubor.h"
+#include "forest/model/rutiny/LesRutiny.h"
+#include "platform/data/Database.h"
+#include "platform/data/Table.h"
+#include "platform/ui/Interaction.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <tuple>
+
+namespace {
+
+auto Pole(const TKlicDreviny &K)
+{
+    return std::tie(K.ODD, K.DIL, K.POR, K.PSK, K.ETAZ, K.DR_ZKR);
+}
+
+bool Pred(const TKlicDreviny &A, const TKlicDreviny &B)
+{
+    return Pole(A) < Pole(B);
+}
+
+TKlicDreviny CtiKlic(const platform::data::Table &T)
+{
+    return {qint32(T.asInteger(u"ODD")), T.asString(u"DIL"), T.asString(u"POR"), T.asString(u"PSK"),
+            T.asString(u"ETAZ"), T.asString(u"DR_ZKR"), T.asFloat(u"ID")};
+}
+
+} // namespace
+
+int PorovnejKlice(const TKlicDreviny *Zdroj, const TKlicDreviny *IDC)
+{
+    if (!Zdroj)
+        return IDC ? 1 : 3;
+    if (!IDC)
+        return 2;
+    if (Pred(*IDC, *Zdroj))
+        return 1;
+    return Pred(*Zdroj, *IDC) ? 2 : 3;
+}
+
+TRozdilyKlicu RozdilyKlicu(QList<TKlicDreviny> Zdroj, QList<TKlicDreviny> IDC)
+{
+    std::stable_sort(Zdroj.begin(), Zdroj.end(), &Pred);
+    std::stable_sort(IDC.begin(), IDC.end(), &Pred);
+    TRozdilyKlicu rozdily;
+    qsizetype z = 0, i = 0;
+    while (z < Zdroj.size() || i < IDC.size()) {
+        const TKlicDreviny *zdroj = z < Zdroj.size() ? &Zdroj[z] : nullptr;
+        const TKlicDreviny *idc = i < IDC.size() ? &IDC[i] : nullptr;
+        switch (PorovnejKlice(zdroj, idc)) {
+        case 1:
+            rozdily.NeniVIsh.append(*idc);
+            ++i;
+            break;
+        case 2:
+            rozdily.NeniVIdc.append(*zdroj);
+            ++z;
+            break;
+        default:
+            ++z;
+            ++i;
+        }
+    }
+    return rozdily;
+}
+
+QList<TKlicDreviny> KliceStareVety(TRamecPrevodu &Ramec, const QStringList &Soubory, QString &KodLHC)
+{
+    QList<TKlicDreviny> klice;
+    for (qsizetype s = 0; s < Soubory.size(); ++s) {
+        const QString jmeno = QStringLiteral("\"%1\"").arg(Soubory[s]);
+        if (!QFileInfo(Soubory[s]).isFile()) {
+            platform::ui::interaction().message(QStringLiteral("Soubor %1starého LHP byl špatně vybrán.").arg(jmeno));
+            throw EPrevodZastaven();
+        }
+        Ramec.Ukaz(QStringLiteral("Před otevřením tabulky ") + jmeno);
+        TUnivStareLHPSoubor ctenar;
+        ctenar.SetJmenoSouboru(Soubory[s]);
+        ctenar.Open();
+        ctenar.First();
+        if (s == 0)
+            KodLHC = ctenar.D(2) + ctenar.D(3) + ctenar.D(4) + ctenar.D(5);
+        int radek = 1;
+        for (; !ctenar.Eof(); ctenar.Next()) {
+            Ramec.Ukaz(QStringLiteral("Kontrola starého LHP %1 %2%3 %4").arg(jmeno, ctenar.D(7), ctenar.D(8), ctenar.D(16)));
+            const QString cast = BezMezer(UpravCastOznaceniBezNuly(ctenar.D(16)));
+            // The species counts only where its share reads as a number above 0.
+            bool cislo = false;
+            const bool drevina = BezMezer(ctenar.D(18)).toDouble(&cislo) > 0 && cislo;
+            klice.append({ctenar.D(7).trimmed().toInt(), ctenar.D(8), QStringLiteral("a"), cast, cast,
+                          drevina ? ctenar.D(23) : QString(), double(radek++)});
+        }
+        ctenar.Close();
+    }
+    return klice;
+}
+
+void ZapisTabulkuKlicu(const QString &Slozka, const QString &Jmeno, const QList<TKlicDreviny> &Klice)
+{
+    using platform::data::FieldType;
+    platform::data::Database databaze(QStringLiteral("Klice"), Slozka);
+    if (QFileInfo::exists(QDir(Slozka).filePath(Jmeno)))
+        databaze.deleteTable(Jmeno);
+    const std::unique_ptr<platform::data::Table> tabulka =
+        databaze.createTable(Jmeno,
+                             {{QStringLiteral("ODD"), FieldType::Integer, 0, 0},
+                              {QStringLiteral("DIL"), FieldType::String, 1, 0},
+                              {QStringLiteral("POR"), FieldType::String, 1, 0},
+                              {QStringLiteral("PSK"), FieldType::String, 20, 0},
+                              {QStringLiteral("ETAZ"), FieldType::String, 3, 0},
+                              {QStringLiteral("DR_ZKR"), FieldType::String, 3, 0},
+                              {QStringLiteral("ID"), FieldType::Float, 0, 0}},
+                             7);
+    for (const TKlicDreviny &k : Klice) {
+        tabulka->append();
+        tabulka->setValue(u"ODD", k.ODD);
+        tabulka->setValue(u"DIL", k.DIL);
+        tabulka->setValue(u"POR", k.POR);
+        tabulka->setValue(u"PSK", k.PSK);
+        tabulka->setValue(u"ETAZ", k.ETAZ);
+        tabulka->setValue(u"DR_ZKR", k.DR_ZKR);
+        tabulka->setValue(u"ID", k.ID);
+        tabulka->post();
+    }
+}
+
+void KontrolaProtiIDC(TRamecPrevodu &Ramec, TDtbLesIDC &Form, const QStringList &Soubory,
+                      const TUkazTabulkuKlicu &Ukaz)
+{
+    QString kod;
+    const QList<TKlicDreviny> zdroj = KliceStareVety(Ramec, Soubory, kod);
+    if (!Form.OtevriTabulky())
+        throw EPrevodZastaven();
+    Form.NastavLHC(kod.toInt(), 0);
+    const std::optional<TKlicLHC_IDC> nalezena = Form.AktualniLHC();
+    if (!nalezena || nalezena->LHC_KOD != kod.toInt() || nalezena->LHC_KOD_ID != 0) {
+        platform::ui::interaction().message(QStringLiteral("hledam lhc :%1 ale nasel jsem lhc :%2")
+                                                .arg(kod, nalezena ? QString::number(nalezena->LHC_KOD) : QString()));
+        throw EPrevodZastaven();
+    }
+    QList<TKlicDreviny> idc;
+    const std::unique_ptr<platform::data::Table> tabulkaIDC = Form.tabulkaDrevinychRad1();
+    for (tabulkaIDC->first(); !tabulkaIDC->eof(); tabulkaIDC->next())
+        idc.append(CtiKlic(*tabulkaIDC));
+    const QString slozka = QFileInfo(tabulkaIDC->path()).path();
+
+    ZapisTabulkuKlicu(slozka, QStringLiteral("TBKonISH.DB"), zdroj);
+    const TRozdilyKlicu rozdily = RozdilyKlicu(zdroj, idc);
+    Ramec.Ukaz(QStringLiteral("Tvořím tbNeniVIdc"));
+    ZapisTabulkuKlicu(slozka, QStringLiteral("NeniVIdc.DB"), rozdily.NeniVIdc);
+    Ramec.Ukaz(QStringLiteral("Tvořím TbNeniVIsh "));
+    ZapisTabulkuKlicu(slozka, QStringLiteral("NeniVIsh.DB"), rozdily.NeniVIsh);
+    Ramec.Ukaz(QStringLiteral("Připravuje se kontrolní okno 1."));
+    Ukaz(QStringLiteral("Zobrazené řádky jsou ve starém LHP, ale nejsou v IDC"), QDir(slozka).filePath(QStringLiteral("NeniVIdc.DB")));
+    Ramec.Ukaz(QStringLiteral("Připravuje se kontrolní okno 2."));
+    Ukaz(QStringLiteral("Zobrazené řádky jsou v IDC, ale nejsou ve starém LHP"), QDir(slozka).filePath(QStringLiteral("NeniVIsh.DB")));
+    Ramec.Ukaz(QStringLiteral("Připravuje se kontroly provedeny."));
+}
