@@ -4,6 +4,7 @@
 #include "programs/Quarnex15/shell/Prev_hl.h"
 #include "programs/Quarnex15/shell/ObsluhyExportu.h"
 #include "programs/Quarnex15/shell/ObsluhyVyberu.h"
+#include "programs/Quarnex15/shell/ObsluhyUprav.h"
 #include "programs/Quarnex15/shell/ObsluhyKatastru.h"
 #include "programs/Quarnex15/shell/SpDotNaZal.h"
 #include "programs/Quarnex15/shell/ObsluhyStandardu.h"
@@ -37,6 +38,7 @@ void PripojObsluhy(TPrev_hl &Prev_hl)
 {
     PripojObsluhyExportu(Prev_hl);
     PripojObsluhyVyberu(Prev_hl);
+    PripojObsluhyUprav(Prev_hl);
     PripojObsluhyKatastru(Prev_hl);
     PripojObsluhyStandardu(Prev_hl);
     Prev_hl.NastavObsluhu(QStringLiteral("ButZ97do98"), [&Prev_hl] {

@@ -1,0 +1,23 @@
+#include "programs/Quarnex15/shell/ObsluhyUprav.h"
+
+#include "programs/Quarnex15/shell/FSpOpravy.h"
+#include "programs/Quarnex15/shell/Prev_hl.h"
+#include "programs/Quarnex15/shell/SpDotNaZal.h"
+
+#include "programs/Quarnex15/davky/SpustUpravy.h"
+
+#include <QApplication>
+
+void PripojObsluhyUprav(TPrev_hl &Prev_hl)
+{
+    Prev_hl.NastavObsluhu(QStringLiteral("Button15"), [&Prev_hl] {
+        {
+            TFSpOpravy okno(QApplication::activeWindow());
+            okno.exec();
+            if (!okno.Spustit())
+                return QStringLiteral("Z zorvanu 2000 do zorvanu 2000 nebylo provedeno.");
+        }
+        SpustUpravy(Prev_hl.Ramec(), &ZeptejSeNaZalohu);
+        return QStringLiteral("Z zorvanu 2000 do zorvanu 2000 ukončeno.");
+    });
+}
