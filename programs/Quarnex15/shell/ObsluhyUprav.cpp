@@ -1,5 +1,6 @@
 #include "programs/Quarnex15/shell/ObsluhyUprav.h"
 
+#include "programs/Quarnex15/shell/FSP_PodmUpr.h"
 #include "programs/Quarnex15/shell/FSpOpravy.h"
 #include "programs/Quarnex15/shell/Prev_hl.h"
 #include "programs/Quarnex15/shell/SpDotNaZal.h"
@@ -19,5 +20,19 @@ void PripojObsluhyUprav(TPrev_hl &Prev_hl)
         }
         SpustUpravy(Prev_hl.Ramec(), &ZeptejSeNaZalohu);
         return QStringLiteral("Z zorvanu 2000 do zorvanu 2000 ukončeno.");
+    });
+    Prev_hl.NastavObsluhu(QStringLiteral("Button18"), [&Prev_hl] {
+        TPodminenaUprava uprava;
+        {
+            TFSP_PodmUpr dialog(QApplication::activeWindow());
+            dialog.exec();
+            if (!dialog.Potvrzeno())
+                return QStringLiteral("Doplnění podmínek neproběhlo.");
+            uprava = dialog.Uprava();
+        }
+        if (const QString proc = ProcNelzeUpravit(uprava); !proc.isEmpty())
+            return proc;
+        UpravyPodlePodminky(Prev_hl.Ramec(), uprava, &ZeptejSeNaZalohu);
+        return QStringLiteral("Z zorvanu98 do zorvanu98 podle podminek ukončeno.");
     });
 }
