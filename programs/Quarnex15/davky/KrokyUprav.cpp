@@ -6,6 +6,7 @@
 
 #include <QHash>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -118,6 +119,24 @@ TVolbyUprav &VolbyUprav()
 std::span<const TKrokUprav> PoradiUprav()
 {
     return Kroky;
+}
+
+std::span<const TKrokUprav> PoradiUpravSPlochami()
+{
+    static const std::vector<TKrokUprav> kroky = [] {
+        std::vector<TKrokUprav> v(Kroky.begin(), Kroky.end());
+        const auto poloha = [&v](int Volba) {
+            return std::find_if(v.begin(), v.end(), [Volba](const TKrokUprav &k) { return k.Volba == Volba; });
+        };
+        v.erase(std::find_if(poloha(23) + 1, v.end(), [](const TKrokUprav &k) { return k.Volba == 23; }));
+        std::iter_swap(poloha(38), poloha(14));
+        std::iter_swap(poloha(64), poloha(77));
+        poloha(20)->Prubeh = "Mažu kubíky probirky nad 40 let. Oddělení ";
+        poloha(39)->Prubeh = "Doplňuju MZD ";
+        poloha(40)->Prubeh = "";
+        return v;
+    }();
+    return kroky;
 }
 
 const TKrokUprav &KrokVolby(int Volba)

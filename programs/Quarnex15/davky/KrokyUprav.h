@@ -4,6 +4,7 @@
 
 #include <array>
 #include <span>
+#include <vector>
 
 class TOddeleni;
 struct TKontextOprav;
@@ -38,6 +39,11 @@ struct TKrokUprav
 
 /// The 79 steps in the order of the run.
 [[nodiscard]] std::span<const TKrokUprav> PoradiUprav();
+
+/// The steps of the run that loads the GIS areas first: the same without
+/// the second step of option 23, option 38 before 14 and 64 before 77, and
+/// three progress texts of its own.
+[[nodiscard]] std::span<const TKrokUprav> PoradiUpravSPlochami();
 
 /// The step of the lowest number for the option (each option has one).
 [[nodiscard]] const TKrokUprav &KrokVolby(int Volba);

@@ -3,6 +3,7 @@
 #include "programs/Quarnex15/davky/KrokyUprav.h"
 
 #include "programs/Quarnex15/opravy/Katastry.h"
+#include "programs/Quarnex15/opravy/OpravyZasob.h"
 #include "programs/Quarnex15/opravy/Prochazeni.h"
 #include "programs/Quarnex15/opravy/TabulkaOprav.h"
 #include "programs/Quarnex15/pipelines/PrevodMezi98.h"
@@ -20,6 +21,22 @@
 namespace {
 
 constexpr int VolbaKU9 = 33;
+constexpr int VolbaPlochProbirek = 15;
+
+/// The compartment's number and its ten stock-difference sums.
+QString RadekRozdiluZasob(TOddeleni &Oddeleni)
+{
+    const TRozdilyZasob r = SpoctiRozdilyZasob(Oddeleni);
+    const std::pair<const char *, qint32> sumy[] = {
+        {"nahoHa", r.nahoHa},   {"doluHa", r.doluHa},   {"odkoHa", r.odkoHa},   {"prikHa", r.prikHa},
+        {"sprHa", r.sprHa},     {"nahoCEL", r.nahoCEL}, {"doluCEL", r.doluCEL}, {"odkoCEL", r.odkoCEL},
+        {"prikCEL", r.prikCEL}, {"sprCEL", r.sprCEL},
+    };
+    QString radek = QString::number(Oddeleni.ODD());
+    for (const auto &[nazev, suma] : sumy)
+        radek += QStringLiteral("  %1=%2").arg(QString::fromLatin1(nazev)).arg(suma);
+    return radek;
+}
 
 /// A code-list table of the module, nil when it cannot be opened.
 std::unique_ptr<platform::data::Table> Ciselnik(TOvr98 &Modul, const QString &Nazev)
@@ -47,28 +64,20 @@ std::unique_ptr<TPrevodKatastru> NactiKatastry(TOvr98 &Zdroj, TVolbyUprav &Volby
     return katastry;
 }
 
-} // namespace
-
-void ProvedKroky(TOddeleni &Oddeleni, const TVolbyUprav &Volby, TKontextOprav &Kontext,
-                 const std::function<void(const QString &)> &Ukaz, const TVolaniKroku &Volej)
+/// What the two runs do differently.
+struct TBehUprav
 {
-    for (const TKrokUprav &krok : PoradiUprav()) {
-        if (!Volby.Volby[krok.Volba])
-            continue;
-        if (*krok.Prubeh)
-            Ukaz(QString::fromUtf8(krok.Prubeh) + QString::number(Oddeleni.ODD()));
-        if (Volej)
-            Volej(krok, Oddeleni, Kontext);
-        else
-            OpravaKroku(krok).Proved(Oddeleni, Kontext);
-    }
-}
+    std::span<const TKrokUprav> Kroky;
+    /// SpustUpravy: the target's extra columns, the source's MZD filling, only compartments with sub-compartments.
+    bool JakoSpustUpravy = true;
+    std::function<void(TOddeleni &)> Pred;
+    std::function<void(const TKrokUprav &, TOddeleni &)> PoKroku;
+};
 
-void SpustUpravy(TRamecPrevodu &Ramec, const TOtazkaZalohy &Zaloha, const TVolaniKroku &Volej)
+void Spust(TRamecPrevodu &Ramec, const TBehUprav &Beh, const TOtazkaZalohy &Zaloha, const TVolaniKroku &Volej)
 {
     TVolbyUprav &volby = VolbyUprav();
-    TLesniCelek &celek = Ramec.Celek();
-    celek.SetRezimNacitani(0);
+    Ramec.Celek().SetRezimNacitani(0);
     THlaseniOprav hlaseni;
     std::unique_ptr<TPrevodKatastru> katastry;
     TKontextOprav kontext{hlaseni};
@@ -78,18 +87,64 @@ void SpustUpravy(TRamecPrevodu &Ramec, const TOtazkaZalohy &Zaloha, const TVolan
         katastry = NactiKatastry(Zdroj, volby);
         kontext.Katastry = katastry.get();
         kontext.ProSLPZelvory = Zdroj.VerzeProSLPZelvory();
-        Celek.LHC().SetZpusobVyplneniPovinnehoMZD(Zdroj.ZpusobVyplneniPovinnehoMZD());
+        if (Beh.JakoSpustUpravy)
+            Celek.LHC().SetZpusobVyplneniPovinnehoMZD(Zdroj.ZpusobVyplneniPovinnehoMZD());
     };
-    prevod.UpravCil = [](TOvr98 &Cil) {
-        Cil.DoplnStareOzn();
-        Cil.DoplnCilHS();
-    };
+    if (Beh.JakoSpustUpravy) {
+        prevod.UpravCil = [](TOvr98 &Cil) {
+            Cil.DoplnStareOzn();
+            Cil.DoplnCilHS();
+        };
+        prevod.Ulozit = [](TOddeleni &Oddeleni) { return !PrvkyMnoziny<TDilec>(Oddeleni.DilecMN()).isEmpty(); };
+    } else {
+        prevod.Ukladam.clear();
+    }
     prevod.Krok = [&](TOddeleni &Oddeleni) {
-        ProvedKroky(Oddeleni, volby, kontext, [&Ramec](const QString &Text) { Ramec.Ukaz(Text); }, Volej);
+        if (Beh.Pred)
+            Beh.Pred(Oddeleni);
+        ProvedKroky(Oddeleni, Beh.Kroky, volby, kontext, [&Ramec](const QString &Text) { Ramec.Ukaz(Text); }, Volej,
+                    Beh.PoKroku);
     };
-    prevod.Ulozit = [](TOddeleni &Oddeleni) { return !PrvkyMnoziny<TDilec>(Oddeleni.DilecMN()).isEmpty(); };
     prevod.DotazNaZalohu = Zaloha;
     PrevodMezi98(Ramec, prevod);
     for (const QString &text : hlaseni.Texty())
         platform::ui::interaction().message(text);
+}
+
+} // namespace
+
+void ProvedKroky(TOddeleni &Oddeleni, std::span<const TKrokUprav> Kroky, const TVolbyUprav &Volby,
+                 TKontextOprav &Kontext, const std::function<void(const QString &)> &Ukaz, const TVolaniKroku &Volej,
+                 const std::function<void(const TKrokUprav &, TOddeleni &)> &PoKroku)
+{
+    for (const TKrokUprav &krok : Kroky) {
+        if (Volby.Volby[krok.Volba]) {
+            if (*krok.Prubeh)
+                Ukaz(QString::fromUtf8(krok.Prubeh) + QString::number(Oddeleni.ODD()));
+            if (Volej)
+                Volej(krok, Oddeleni, Kontext);
+            else
+                OpravaKroku(krok).Proved(Oddeleni, Kontext);
+        }
+        if (PoKroku)
+            PoKroku(krok, Oddeleni);
+    }
+}
+
+void SpustUpravy(TRamecPrevodu &Ramec, const TOtazkaZalohy &Zaloha, const TVolaniKroku &Volej)
+{
+    Spust(Ramec, {PoradiUprav(), true, {}, {}}, Zaloha, Volej);
+}
+
+void NacteniPlochAUpravy(TRamecPrevodu &Ramec, const std::function<void(const QString &)> &Protokol,
+                         const TOtazkaZalohy &Zaloha, const TVolaniKroku &Volej)
+{
+    TNacitaniPloch plochy;
+    TBehUprav beh{PoradiUpravSPlochami(), false, {}, {}};
+    beh.Pred = [&plochy](TOddeleni &Oddeleni) { plochy.Oddeleni(Oddeleni); };
+    beh.PoKroku = [&Protokol](const TKrokUprav &Krok, TOddeleni &Oddeleni) {
+        if (Krok.Volba == VolbaPlochProbirek)
+            Protokol(RadekRozdiluZasob(Oddeleni));
+    };
+    Spust(Ramec, beh, Zaloha, Volej);
 }

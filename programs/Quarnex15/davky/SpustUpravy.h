@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <functional>
+#include <span>
 
 class TOddeleni;
 class TRamecPrevodu;
@@ -16,10 +17,13 @@ struct TVolbyUprav;
 /// caller (a test recording the order) says otherwise.
 using TVolaniKroku = std::function<void(const TKrokUprav &, TOddeleni &, TKontextOprav &)>;
 
-/// The steps of the table whose option is on, in its order, each after its
-/// progress text + the compartment's number.
-void ProvedKroky(TOddeleni &Oddeleni, const TVolbyUprav &Volby, TKontextOprav &Kontext,
-                 const std::function<void(const QString &)> &Ukaz, const TVolaniKroku &Volej = {});
+/// The steps whose option is on, in the order given, each after its
+/// progress text + the compartment's number; `PoKroku` after every step,
+/// ticked or not.
+void ProvedKroky(TOddeleni &Oddeleni, std::span<const TKrokUprav> Kroky, const TVolbyUprav &Volby,
+                 TKontextOprav &Kontext, const std::function<void(const QString &)> &Ukaz,
+                 const TVolaniKroku &Volej = {},
+                 const std::function<void(const TKrokUprav &, TOddeleni &)> &PoKroku = {});
 
 /// The batch corrections of the checklist over a whole stand database: the
 /// source under DataNacist into the target under DATA of vqv.ini (through a
@@ -28,3 +32,10 @@ void ProvedKroky(TOddeleni &Oddeleni, const TVolbyUprav &Volby, TKontextOprav &K
 /// written. Option 33 without "2001ku3q852.DB" is told once and switched
 /// off. What the corrections could not do is told after the walk.
 void SpustUpravy(TRamecPrevodu &Ramec, const TOtazkaZalohy &Zaloha, const TVolaniKroku &Volej = {});
+
+/// The same run with the GIS areas of P0110.dbf loaded into each
+/// compartment before its corrections (NacteniPlochP0110), in the order of
+/// PoradiUpravSPlochami; after the step of option 15 the compartment's stock
+/// differences go to `Protokol` as one line. Every compartment is written.
+void NacteniPlochAUpravy(TRamecPrevodu &Ramec, const std::function<void(const QString &)> &Protokol,
+                         const TOtazkaZalohy &Zaloha, const TVolaniKroku &Volej = {});

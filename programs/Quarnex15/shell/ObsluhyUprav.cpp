@@ -9,17 +9,36 @@
 
 #include <QApplication>
 
+namespace {
+
+const QString NeprovedenoText = QStringLiteral("Z zorvanu 2000 do zorvanu 2000 nebylo provedeno.");
+const QString UkoncenoText = QStringLiteral("Z zorvanu 2000 do zorvanu 2000 ukončeno.");
+
+/// Whether the checklist was left by "Spustit úpravy".
+bool SpustitUpravy()
+{
+    TFSpOpravy okno(QApplication::activeWindow());
+    okno.exec();
+    return okno.Spustit();
+}
+
+} // namespace
+
 void PripojObsluhyUprav(TPrev_hl &Prev_hl)
 {
     Prev_hl.NastavObsluhu(QStringLiteral("Button15"), [&Prev_hl] {
-        {
-            TFSpOpravy okno(QApplication::activeWindow());
-            okno.exec();
-            if (!okno.Spustit())
-                return QStringLiteral("Z zorvanu 2000 do zorvanu 2000 nebylo provedeno.");
-        }
+        if (!SpustitUpravy())
+            return NeprovedenoText;
         SpustUpravy(Prev_hl.Ramec(), &ZeptejSeNaZalohu);
-        return QStringLiteral("Z zorvanu 2000 do zorvanu 2000 ukončeno.");
+        return UkoncenoText;
+    });
+    Prev_hl.NastavObsluhu(QStringLiteral("Button19"), [&Prev_hl] {
+        if (!SpustitUpravy())
+            return NeprovedenoText;
+        NacteniPlochAUpravy(
+            Prev_hl.Ramec(), [&Prev_hl](const QString &Radek) { Prev_hl.PridejDoProtokolu(Radek); },
+            &ZeptejSeNaZalohu);
+        return UkoncenoText;
     });
     Prev_hl.NastavObsluhu(QStringLiteral("Button18"), [&Prev_hl] {
         TPodminenaUprava uprava;
