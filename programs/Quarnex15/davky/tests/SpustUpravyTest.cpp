@@ -1,10 +1,12 @@
 // The batch-correction run from the sample into another folder: the steps in
 // the table's order, the identity copy with nothing ticked, a compartment
-// left without sub-compartments, and option 33 without its table.
+// left without sub-compartments, option 33 without its table, and an error
+// of a run through a new folder.
 
 #include "programs/Quarnex15/davky/SpustUpravy.h"
 
 #include "programs/Quarnex15/davky/KrokyUprav.h"
+#include "programs/Quarnex15/pipelines/ZalohaZdroje.h"
 #include "programs/Quarnex15/pipelines/tests/SadyPrevodu.h"
 
 #include "forest/model/lesodd/E_LesOdd.h"
@@ -101,4 +103,33 @@ TEST_F(SpustUpravyTest, ACompartmentLeftWithoutSubCompartmentsIsNotWritten)
     ASSERT_EQ(kopie.size(), puvodni.size() - 1);
     for (const auto &odd : kopie)
         EXPECT_NE(odd->ODD(), prazdne);
+}
+
+TEST_F(SpustUpravyTest, AnErrorInTheSourcesOwnFolderLeavesVqvIniAndTheSourceAsTheyWereAndNamesThePartialFolder)
+{
+    const QString vqv = QDir(mSada.Sada()).filePath(QStringLiteral("vqv.ini"));
+    mSada.NastavVqv(QStringLiteral("DataNacist"), QStringLiteral("PATH=\\zuv\\data\\zdroj"));
+    mSada.NastavVqv(QStringLiteral("DATA"), QStringLiteral("PATH=\\zuv\\data\\zdroj"));
+    QFile f(vqv);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray pred = f.readAll();
+    f.close();
+    const auto otisk = OtiskSlozky(mSada.Data());
+    VolbyUprav().Volby[1] = true;
+    int oddeleni = 0;
+    try {
+        mSada.mRamec.Spust([&] {
+            const auto zaloha = [](const TDotazNaZalohu &) { return TVolbaZalohy::ZalohaX; };
+            SpustUpravy(mSada.mRamec, zaloha, [&](const TKrokUprav &, TOddeleni &, TKontextOprav &) {
+                if (++oddeleni == 2)
+                    throw std::runtime_error("porucha");
+            });
+        });
+        ADD_FAILURE() << "the run ended well";
+    } catch (const std::runtime_error &chyba) {
+        EXPECT_TRUE(QString::fromUtf8(chyba.what()).contains(mSada.Data() + QStringLiteral("(1)"))) << chyba.what();
+    }
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), pred);
+    EXPECT_EQ(OtiskSlozky(mSada.Data()), otisk);
 }
