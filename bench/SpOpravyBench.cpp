@@ -4,6 +4,7 @@
 // the baseline in the same run is the identity copy of the unit into the
 // same folder ("kopie_s").
 
+#include "bench/BehPrevodu.h"
 #include "bench/CteniPorostu.h"
 #include "bench/VelkyCelek.h"
 
@@ -30,32 +31,9 @@ namespace {
 /// The unit and a copy of it as the target.
 struct TCelekACil
 {
-    TCelekACil()
-    {
-        const QString sada = MistaVyhledavani().SlozkaSady;
-        Cil = QDir(Celek.Data()).filePath(QStringLiteral("../cil"));
-        QDir().mkpath(Cil);
-        for (const QString &soubor : QDir(Celek.Data()).entryList(QDir::Files))
-            QFile::copy(QDir(Celek.Data()).filePath(soubor), QDir(Cil).filePath(soubor));
-        platform::text::IniFile vqv(QDir(sada).filePath(QStringLiteral("vqv.ini")));
-        vqv.writeString(QStringLiteral("DATABASE"), QStringLiteral("DataNacist"), QStringLiteral("PATH=\\zuv\\data\\zdroj"));
-        vqv.writeString(QStringLiteral("DATABASE"), QStringLiteral("DATA"), QStringLiteral("PATH=\\zuv\\data\\cil"));
-    }
     lesodd_bench::TVelkyCelek Celek;
-    QString Cil;
+    QString Cil = KopieJakoCil(Celek.Data());
 };
-
-/// The processor seconds of one run of the frame.
-double Beh(const std::function<void(TRamecPrevodu &)> &Prevod)
-{
-    TLesniCelek celek;
-    TStavovyRadek radek([](const QString &) {}, false);
-    TRamecPrevodu ramec(celek, radek);
-    const double c0 = CasProcesoru();
-    if (!ramec.Spust([&] { Prevod(ramec); }))
-        throw std::runtime_error("the run did not start");
-    return CasProcesoru() - c0;
-}
 
 void BM_SpustUpravyVse(benchmark::State &state)
 {
@@ -68,10 +46,10 @@ void BM_SpustUpravyVse(benchmark::State &state)
     double kopie = 0, upravy = 0;
     for (auto _ : state) {
         ui->pushAnswer(platform::ui::Answer::Yes); // empty the target
-        kopie += Beh([](TRamecPrevodu &r) { NacteniDalsichLT(r); });
+        kopie += BehPrevodu([](TRamecPrevodu &r) { NacteniDalsichLT(r); });
         VolbyUprav().Volby.fill(true);
         ui->pushAnswer(platform::ui::Answer::Yes);
-        upravy += Beh([](TRamecPrevodu &r) { SpustUpravy(r, {}); });
+        upravy += BehPrevodu([](TRamecPrevodu &r) { SpustUpravy(r, {}); });
     }
     state.counters["kopie_s"] = benchmark::Counter(kopie, benchmark::Counter::kAvgIterations);
     state.counters["upravy_s"] = benchmark::Counter(upravy, benchmark::Counter::kAvgIterations);

@@ -34,7 +34,7 @@ protected:
         QDir().mkpath(QDir(mSada.Sada()).filePath(QStringLiteral("gis")));
         QFile f(QDir(mSada.Sada()).filePath(QStringLiteral("P0110NAC.INI")));
         f.open(QIODevice::WriteOnly);
-        f.write(MapaP0110("PLOCHA").toLatin1());
+        f.write(MapaSkupinP0110("PLOCHA").toLatin1());
     }
     ~NacteniPlochAUpravyTest() override { VolbyUprav() = {}; }
 

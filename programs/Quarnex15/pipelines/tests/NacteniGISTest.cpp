@@ -78,7 +78,7 @@ protected:
     {
         QFile f(QDir(mSada.Sada()).filePath(QStringLiteral("P0110NAC.INI")));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(MapaP0110(Zdroj).toLatin1());
+        f.write(MapaSkupinP0110(Zdroj).toLatin1());
     }
 
     TSadaPrevodu mSada;
@@ -155,7 +155,7 @@ TEST_F(NacteniGISTest, AFellingOfTheTableBecomesTheFellingAreaOfItsStandGroup)
         {{odd, dil, por, psk, 1, 0.4, 1}});
     QFile f(QDir(mSada.Sada()).filePath(QStringLiteral("P0135NAC.INI")));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(MapaP0110("PLOCHA")
+    f.write(MapaSkupinP0110("PLOCHA")
                 .replace(QStringLiteral("P0110"), QStringLiteral("P0135"))
                 .replace(QStringLiteral("1=POROSTNISKUPINA=Plocha\n"),
                          QStringLiteral("1=POROSTNISKUPINA=SRAFA\n2=POROSTNISKUPINA=Pl_Zasahu_P0135\n"))

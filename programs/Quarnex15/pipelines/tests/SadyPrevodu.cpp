@@ -71,7 +71,7 @@ QHash<QString, QByteArray> OtiskSlozky(const QString &Slozka)
     return otisk;
 }
 
-QString MapaP0110(const char *Zdroj)
+QString MapaSkupinP0110(const char *Zdroj)
 {
     return QStringLiteral("[KopirovatSkupinyPodleTabulky]\nKopirovatSkupiny=NE\n"
                           "[PolozkyVyberu_P0110_skupina]\n1=ODDELENI=ODD\n2=DILEC=DIL\n3=POROST=POR\n"

@@ -38,7 +38,7 @@
 /// A mapping file P0110NAC.INI that keys the rows by compartment,
 /// sub-compartment, stand and group and sums the column `Zdroj` into each
 /// group's area.
-[[nodiscard]] QString MapaP0110(const char *Zdroj);
+[[nodiscard]] QString MapaSkupinP0110(const char *Zdroj);
 
 class TSadaPrevodu
 {
