@@ -6,6 +6,7 @@
 // in the same run is the identity copy of the unit into the same folder
 // ("kopie_s").
 
+#include "bench/BehPrevodu.h"
 #include "bench/CteniPorostu.h"
 #include "bench/VelkyCelek.h"
 
@@ -77,30 +78,12 @@ struct TCelekSTabulkou
         QFile mapa(QDir(sada).filePath(QStringLiteral("P0110NAC.INI")));
         if (mapa.open(QIODevice::WriteOnly))
             mapa.write(MapaP0110);
-        Cil = QDir(Celek.Data()).filePath(QStringLiteral("../cil"));
-        QDir().mkpath(Cil);
-        for (const QString &soubor : QDir(Celek.Data()).entryList(QDir::Files))
-            QFile::copy(QDir(Celek.Data()).filePath(soubor), QDir(Cil).filePath(soubor));
-        platform::text::IniFile vqv(QDir(sada).filePath(QStringLiteral("vqv.ini")));
-        vqv.writeString(QStringLiteral("DATABASE"), QStringLiteral("DataNacist"), QStringLiteral("PATH=\\zuv\\data\\zdroj"));
-        vqv.writeString(QStringLiteral("DATABASE"), QStringLiteral("DATA"), QStringLiteral("PATH=\\zuv\\data\\cil"));
+        Cil = KopieJakoCil(Celek.Data());
         Gis = QDir(sada).filePath(QStringLiteral("gis"));
     }
     lesodd_bench::TVelkyCelek Celek;
     QString Cil, Gis;
 };
-
-/// The processor seconds of one run of the frame.
-double Beh(const std::function<void(TRamecPrevodu &)> &Prevod)
-{
-    TLesniCelek celek;
-    TStavovyRadek radek([](const QString &) {}, false);
-    TRamecPrevodu ramec(celek, radek);
-    const double c0 = CasProcesoru();
-    if (!ramec.Spust([&] { Prevod(ramec); }))
-        throw std::runtime_error("the run did not start");
-    return CasProcesoru() - c0;
-}
 
 void BM_NacteniPlochP0110(benchmark::State &state)
 {
@@ -112,10 +95,10 @@ void BM_NacteniPlochP0110(benchmark::State &state)
     double kopie = 0, nacteni = 0;
     for (auto _ : state) {
         ui->pushAnswer(platform::ui::Answer::Yes); // empty the target
-        kopie += Beh([](TRamecPrevodu &r) { PrevodPopisuTLH(r, nullptr); });
+        kopie += BehPrevodu([](TRamecPrevodu &r) { PrevodPopisuTLH(r, nullptr); });
         ui->pushAnswer(platform::ui::Answer::Yes);
         ui->pushFileName(celek.Gis); // the search window of the first compartment
-        nacteni += Beh([](TRamecPrevodu &r) { NacteniPlochP0110(r, {}); });
+        nacteni += BehPrevodu([](TRamecPrevodu &r) { NacteniPlochP0110(r, {}); });
     }
     state.counters["radku_P0110"] = RadkuTabulky;
     state.counters["kopie_s"] = benchmark::Counter(kopie, benchmark::Counter::kAvgIterations);

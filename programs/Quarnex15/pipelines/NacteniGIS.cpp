@@ -163,3 +163,20 @@ void NacteniTezebP0135(TRamecPrevodu &Ramec, const TOtazkaZalohy &Zaloha)
 {
     NacteniGIS(Ramec, TabulkaP0135, Zaloha);
 }
+
+struct TNacitaniPloch::TStav
+{
+    TBehGIS Beh;
+};
+
+TNacitaniPloch::TNacitaniPloch()
+    : mStav(new TStav{TBehGIS{TabulkaP0110, NactiMapu(TabulkaP0110), {}}})
+{
+}
+
+TNacitaniPloch::~TNacitaniPloch() = default;
+
+void TNacitaniPloch::Oddeleni(TOddeleni &Oddeleni)
+{
+    mStav->Beh.Oddeleni(Oddeleni);
+}

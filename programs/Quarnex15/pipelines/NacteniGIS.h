@@ -3,6 +3,9 @@
 #include "programs/Quarnex15/pipelines/ZalohaZdroje.h"
 
 #include <functional>
+#include <memory>
+
+class TOddeleni;
 
 class TRamecPrevodu;
 
@@ -21,3 +24,22 @@ void NacteniPlochP0110(TRamecPrevodu &Ramec, const TOtazkaZalohy &Zaloha);
 /// The fellings of every compartment from P0135.dbf by P0135NAC.INI, the
 /// same way, applied to the stand groups' felling values.
 void NacteniTezebP0135(TRamecPrevodu &Ramec, const TOtazkaZalohy &Zaloha);
+
+/// The area loading of NacteniPlochP0110 one compartment at a time, for a
+/// run that does more with each: the mapping file is read and checked when
+/// it is made (EPrevodZastaven when faulty), and each compartment gets its
+/// areas the same way.
+class TNacitaniPloch
+{
+public:
+    TNacitaniPloch();
+    ~TNacitaniPloch();
+    TNacitaniPloch(const TNacitaniPloch &) = delete;
+    TNacitaniPloch &operator=(const TNacitaniPloch &) = delete;
+
+    void Oddeleni(TOddeleni &Oddeleni);
+
+private:
+    struct TStav;
+    std::unique_ptr<TStav> mStav;
+};

@@ -22,11 +22,12 @@ void Prepis(TRamecPrevodu &Ramec, const TPrevodMezi98 &Prevod, TOvr98 &Zdroj, TO
     if (Prevod.UpravCil)
         Prevod.UpravCil(Cil);
     UlozLHC98(celek.LHC(), Cil);
-    UlozOddeliDo98(Ramec, Cil, QStringLiteral("Z zorvanu 98 načteno oddělení "),
-                   OddeleniModulu(Zdroj, celek.RezimNacitani() != 0), [&](TOddeleni &odd) {
+    UlozOddeliDo98(Ramec, Cil, Prevod.Nacteno, OddeleniModulu(Zdroj, celek.RezimNacitani() != 0),
+                   [&](TOddeleni &odd) {
                        if (Prevod.Krok)
                            Prevod.Krok(odd);
-                       Ramec.Ukaz(QStringLiteral("Ukládám oddělení %1").arg(odd.ODD()));
+                       if (!Prevod.Ukladam.isEmpty())
+                           Ramec.Ukaz(Prevod.Ukladam + QString::number(odd.ODD()));
                    },
                    Prevod.Ulozit);
 }

@@ -2,6 +2,8 @@
 
 #include "programs/Quarnex15/pipelines/ZalohaZdroje.h"
 
+#include <QString>
+
 #include <functional>
 
 class TLesniCelek;
@@ -28,6 +30,10 @@ struct TPrevodMezi98
     /// beside it and asks DotazNaZalohu at the end (without it, the same
     /// folder is refused).
     std::function<TVolbaZalohy(const TDotazNaZalohu &)> DotazNaZalohu;
+    /// The progress texts before each compartment's number when it is
+    /// loaded and before it is saved (empty: none).
+    QString Nacteno = QStringLiteral("Z zorvanu 98 načteno oddělení ");
+    QString Ukladam = QStringLiteral("Ukládám oddělení ");
 };
 
 /// The source asked for under DataNacist, the target under DATA of

@@ -4,6 +4,7 @@
 #include "programs/Quarnex15/shell/Prev_hl.h"
 #include "programs/Quarnex15/shell/ObsluhyExportu.h"
 #include "programs/Quarnex15/shell/ObsluhyVyberu.h"
+#include "programs/Quarnex15/shell/ObsluhyUprav.h"
 #include "programs/Quarnex15/shell/ObsluhyKatastru.h"
 #include "programs/Quarnex15/shell/ObsluhyStarych.h"
 #include "programs/Quarnex15/shell/SpDotNaZal.h"
@@ -38,6 +39,7 @@ void PripojObsluhy(TPrev_hl &Prev_hl)
 {
     PripojObsluhyExportu(Prev_hl);
     PripojObsluhyVyberu(Prev_hl);
+    PripojObsluhyUprav(Prev_hl);
     PripojObsluhyKatastru(Prev_hl);
     PripojObsluhyStandardu(Prev_hl);
     PripojObsluhyStarych(Prev_hl);

@@ -46,6 +46,13 @@ public:
 
     /// Where the status line's texts go (the window's line).
     void SetZobrazeni(std::function<void(const QString &)> Zobraz) { mZobraz = std::move(Zobraz); }
+    /// Where the lines of the protocol memo go (the window shows its memo).
+    void SetProtokol(std::function<void(const QString &)> Protokol) { mProtokol = std::move(Protokol); }
+    void PridejDoProtokolu(const QString &Radek) const
+    {
+        if (mProtokol)
+            mProtokol(Radek);
+    }
     /// Told when a run starts (true) and when it ends (false).
     void SetZmenaBehu(std::function<void(bool)> Zmena) { mZmenaBehu = std::move(Zmena); }
 
@@ -76,6 +83,7 @@ private:
     QString mSlozkaProgramu;
     std::function<void(const QString &)> mZobraz;
     std::function<void(bool)> mZmenaBehu;
+    std::function<void(const QString &)> mProtokol;
 };
 
 /// Binds the handlers of the buttons whose routines exist.

@@ -69,6 +69,10 @@ TFPrev_hl::TFPrev_hl(QWidget *parent) : QMainWindow(parent)
     mMemo1->hide();
 
     mOvladac.SetZobrazeni([this](const QString &text) { mEdit1->setText(text); });
+    mOvladac.SetProtokol([this](const QString &radek) {
+        mMemo1->show();
+        mMemo1->appendPlainText(radek);
+    });
     mOvladac.SetZmenaBehu([this](bool bezi) {
         if (bezi)
             for (QPushButton *t : std::as_const(mTlacitka))

@@ -36,18 +36,6 @@ std::map<TMisto, double> PlochySkupin(const QString &Slozka)
     return plochy;
 }
 
-QString Mapa(const char *Zdroj)
-{
-    return QStringLiteral("[KopirovatSkupinyPodleTabulky]\nKopirovatSkupiny=NE\n"
-                          "[PolozkyVyberu_P0110_skupina]\n1=ODDELENI=ODD\n2=DILEC=DIL\n3=POROST=POR\n"
-                          "4=POROSTNISKUPINA=PSK\n"
-                          "[podminkypolozekVyberu_P0110_skupina]\n1=ODD=ODDELENI\n2=DIL=DILEC\n3=POR=POROST\n"
-                          "4=PSK=SKUPINA\n"
-                          "[plnenePolozkyVObjektech_P0110_skupina]\n1=POROSTNISKUPINA=Plocha\n"
-                          "[naplneniPolozek_P0110_skupina]\n1=Plocha=SUM:%1\n")
-        .arg(QString::fromLatin1(Zdroj));
-}
-
 class NacteniGISTest : public ::testing::Test
 {
 protected:
@@ -90,7 +78,7 @@ protected:
     {
         QFile f(QDir(mSada.Sada()).filePath(QStringLiteral("P0110NAC.INI")));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(Mapa(Zdroj).toLatin1());
+        f.write(MapaSkupinP0110(Zdroj).toLatin1());
     }
 
     TSadaPrevodu mSada;
@@ -167,7 +155,7 @@ TEST_F(NacteniGISTest, AFellingOfTheTableBecomesTheFellingAreaOfItsStandGroup)
         {{odd, dil, por, psk, 1, 0.4, 1}});
     QFile f(QDir(mSada.Sada()).filePath(QStringLiteral("P0135NAC.INI")));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(Mapa("PLOCHA")
+    f.write(MapaSkupinP0110("PLOCHA")
                 .replace(QStringLiteral("P0110"), QStringLiteral("P0135"))
                 .replace(QStringLiteral("1=POROSTNISKUPINA=Plocha\n"),
                          QStringLiteral("1=POROSTNISKUPINA=SRAFA\n2=POROSTNISKUPINA=Pl_Zasahu_P0135\n"))

@@ -71,6 +71,18 @@ QHash<QString, QByteArray> OtiskSlozky(const QString &Slozka)
     return otisk;
 }
 
+QString MapaSkupinP0110(const char *Zdroj)
+{
+    return QStringLiteral("[KopirovatSkupinyPodleTabulky]\nKopirovatSkupiny=NE\n"
+                          "[PolozkyVyberu_P0110_skupina]\n1=ODDELENI=ODD\n2=DILEC=DIL\n3=POROST=POR\n"
+                          "4=POROSTNISKUPINA=PSK\n"
+                          "[podminkypolozekVyberu_P0110_skupina]\n1=ODD=ODDELENI\n2=DIL=DILEC\n3=POR=POROST\n"
+                          "4=PSK=SKUPINA\n"
+                          "[plnenePolozkyVObjektech_P0110_skupina]\n1=POROSTNISKUPINA=Plocha\n"
+                          "[naplneniPolozek_P0110_skupina]\n1=Plocha=SUM:%1\n")
+        .arg(QString::fromLatin1(Zdroj));
+}
+
 TSadaPrevodu::TSadaPrevodu()
 {
     RegisterLesOddClasses();

@@ -35,6 +35,11 @@
 /// Every file under a folder (its path below the folder) with the hash of its bytes.
 [[nodiscard]] QHash<QString, QByteArray> OtiskSlozky(const QString &Slozka);
 
+/// A mapping file P0110NAC.INI that keys the rows by compartment,
+/// sub-compartment, stand and group and sums the column `Zdroj` into each
+/// group's area.
+[[nodiscard]] QString MapaSkupinP0110(const char *Zdroj);
+
 class TSadaPrevodu
 {
 public:
