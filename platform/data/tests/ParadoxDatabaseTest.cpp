@@ -541,6 +541,55 @@ TEST(ParadoxDatabase, TypedReadsGiveTheSameFromStoredRowsAndFromRowsWrittenHere)
     }
 }
 
+TEST(ParadoxDatabase, RowsWrittenHereReadAsTheFilesGiveThemBack)
+{
+    // A row just written is kept without decoding the fields whose bytes
+    // give back the value written; the others must read as a table opened
+    // afterwards reads them (text outside ASCII, empty text, times of day,
+    // timestamps, bytes, memos), after an append and after an update.
+    const FieldDefs fields{{QStringLiteral("ID"), FieldType::Integer},
+                           {QStringLiteral("TEXT"), FieldType::String, 12},
+                           {QStringLiteral("PLOCHA"), FieldType::Float},
+                           {QStringLiteral("ANO"), FieldType::Boolean},
+                           {QStringLiteral("DATUM"), FieldType::Date},
+                           {QStringLiteral("CAS"), FieldType::Time},
+                           {QStringLiteral("KDY"), FieldType::DateTime},
+                           {QStringLiteral("BAJTY"), FieldType::Bytes, 4},
+                           {QStringLiteral("POZN"), FieldType::Memo}};
+    const QList<QVariantList> rows{
+        {1, QStringLiteral("smrk ztepilý"), 2.5, true, QDate(2020, 5, 1), QTime(8, 30, 0, 5),
+         QDateTime(QDate(2021, 1, 2), QTime(3, 4, 5)), QByteArray("\x01", 1), QStringLiteral("dlouhá poznámka k porostu")},
+        {2, QString(), 0.0, false, QVariant(), QVariant(), QVariant(), QVariant(), QString()},
+        {3, QStringLiteral("JS"), -1e-9, QVariant(), QDate(1, 1, 1), QTime(0, 0), QVariant(), QByteArray(4, '\0'),
+         QVariant()}};
+    Folder folder;
+    auto written = folder.database().createTable(QStringLiteral("Zapsane"), fields, 1);
+    for (const QVariantList &row : rows)
+        appendRow(*written, row);
+    written->first();
+    written->edit();
+    written->setValue(1, QStringLiteral("buk lesní"));
+    written->setValue(5, QTime(23, 59, 59, 999));
+    written->post();
+    Database opened(QStringLiteral("OPENED"), folder.path());
+    auto stored = opened.openTable(QStringLiteral("Zapsane"));
+    written->first();
+    stored->first();
+    for (const QVariantList &row : rows) {
+        SCOPED_TRACE(row.first().toInt());
+        ASSERT_FALSE(stored->eof());
+        const QVariantList expected = stored->values();
+        const QVariantList got = written->values();
+        ASSERT_EQ(got.size(), expected.size());
+        for (qsizetype f = 0; f < got.size(); ++f) {
+            EXPECT_EQ(got[f], expected[f]) << fields[f].name.toStdString();
+            EXPECT_EQ(got[f].typeId(), expected[f].typeId()) << fields[f].name.toStdString();
+        }
+        written->next();
+        stored->next();
+    }
+}
+
 TEST(ParadoxDatabase, CursorsNeverReadAreClosedAfterTheirFilesWentAway)
 {
     // A module opens every table and may be closed after its folder was
