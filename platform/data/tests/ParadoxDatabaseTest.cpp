@@ -541,12 +541,13 @@ TEST(ParadoxDatabase, TypedReadsGiveTheSameFromStoredRowsAndFromRowsWrittenHere)
     }
 }
 
-TEST(ParadoxDatabase, RowsWrittenHereReadAsTheFilesGiveThemBack)
+TEST(ParadoxDatabase, RowsWrittenHereReadAndWriteAgainAsTheFilesGiveThemBack)
 {
     // A row just written is kept without decoding the fields whose bytes
-    // give back the value written; the others must read as a table opened
-    // afterwards reads them (text outside ASCII, empty text, times of day,
-    // timestamps, bytes, memos), after an append and after an update.
+    // give back the value written; the others (text outside ASCII, empty
+    // text, times of day, timestamps, bytes, memos) must read as a table
+    // opened afterwards reads them, and an edit that carries them over must
+    // write the files byte for byte as an edit of the rows read from them.
     const FieldDefs fields{{QStringLiteral("ID"), FieldType::Integer},
                            {QStringLiteral("TEXT"), FieldType::String, 12},
                            {QStringLiteral("PLOCHA"), FieldType::Float},
@@ -562,17 +563,20 @@ TEST(ParadoxDatabase, RowsWrittenHereReadAsTheFilesGiveThemBack)
         {2, QString(), 0.0, false, QVariant(), QVariant(), QVariant(), QVariant(), QString()},
         {3, QStringLiteral("JS"), -1e-9, QVariant(), QDate(1, 1, 1), QTime(0, 0), QVariant(), QByteArray(4, '\0'),
          QVariant()}};
-    Folder folder;
-    auto written = folder.database().createTable(QStringLiteral("Zapsane"), fields, 1);
+    const QString name = QStringLiteral("Zapsane");
+    const auto editEach = [](Table &table) {
+        for (table.first(); !table.eof(); table.next()) {
+            table.edit();
+            table.setValue(2, table.value(2).toDouble() + 1);
+            table.post();
+        }
+    };
+    Folder kept;
+    auto written = kept.database().createTable(name, fields, 1);
     for (const QVariantList &row : rows)
         appendRow(*written, row);
-    written->first();
-    written->edit();
-    written->setValue(1, QStringLiteral("buk lesní"));
-    written->setValue(5, QTime(23, 59, 59, 999));
-    written->post();
-    Database opened(QStringLiteral("OPENED"), folder.path());
-    auto stored = opened.openTable(QStringLiteral("Zapsane"));
+    Database opened(QStringLiteral("OPENED"), kept.path());
+    auto stored = opened.openTable(name);
     written->first();
     stored->first();
     for (const QVariantList &row : rows) {
@@ -587,6 +591,26 @@ TEST(ParadoxDatabase, RowsWrittenHereReadAsTheFilesGiveThemBack)
         }
         written->next();
         stored->next();
+    }
+    stored.reset();
+    editEach(*written);
+    written.reset();
+
+    Folder read;
+    {
+        auto table = read.database().createTable(name, fields, 1);
+        for (const QVariantList &row : rows)
+            appendRow(*table, row);
+    }
+    Database again(QStringLiteral("AGAIN"), read.path());
+    editEach(*again.openTable(name));
+    const QStringList files = entries(kept.path());
+    ASSERT_EQ(files, entries(read.path()));
+    for (const QString &file : files) {
+        QFile a(QDir(kept.path()).filePath(file));
+        QFile b(QDir(read.path()).filePath(file));
+        ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(a.readAll() == b.readAll()) << file.toStdString();
     }
 }
 
