@@ -448,15 +448,16 @@ qint64 ParadoxBackend::position(int slot)
     return *found;
 }
 
-QVariantList ParadoxBackend::stored(qint64 position) const
+QVariantList ParadoxBackend::stored(qint64 position, QList<paradox::Value> written) const
 {
-    return toVariants(mWriter->record(position));
+    return toVariants(mWriter->record(position, std::move(written)));
 }
 
 int ParadoxBackend::append(const QVariantList &values)
 {
-    const qint64 at = writer().append(toRecord(mFields, values));
-    mRows.emplace_back(stored(at));
+    QList<paradox::Value> record = toRecord(mFields, values);
+    const qint64 at = writer().append(record);
+    mRows.emplace_back(stored(at, std::move(record)));
     mDeleted.push_back(false);
     return slotCount() - 1;
 }
@@ -468,8 +469,9 @@ bool ParadoxBackend::update(int slot, const QVariantList &values)
     if (const std::optional<QVariantList> &cached = mRows[size_t(slot)]; cached && *cached == values)
         return false;
     paradox::TableWriter &w = writer();
-    const qint64 at = w.update(position(slot), toRecord(mFields, values));
-    mRows[size_t(slot)] = stored(at);
+    QList<paradox::Value> record = toRecord(mFields, values);
+    const qint64 at = w.update(position(slot), record);
+    mRows[size_t(slot)] = stored(at, std::move(record));
     return true;
 }
 
@@ -533,8 +535,11 @@ void ParadoxBackend::updateRows(const QList<std::pair<int, QVariantList>> &rows)
     QList<QVariantList> stored;
     w.setAutoCommit(false);
     try {
-        for (const auto &[slot, values] : rows)
-            stored.append(toVariants(w.record(w.update(position(slot), toRecord(mFields, values)))));
+        for (const auto &[slot, values] : rows) {
+            QList<paradox::Value> record = toRecord(mFields, values);
+            const qint64 at = w.update(position(slot), record);
+            stored.append(toVariants(w.record(at, std::move(record))));
+        }
         w.commit();
     } catch (...) {
         mWriter.reset(); // the files are as they were; the next change opens them anew

@@ -91,7 +91,8 @@ private:
     paradox::TableWriter &writer();
     /// Where the row of `slot` stands in the file now.
     [[nodiscard]] qint64 position(int slot);
-    [[nodiscard]] QVariantList stored(qint64 position) const;
+    /// The row just written at `position` with `written`, as a read gives it.
+    [[nodiscard]] QVariantList stored(qint64 position, QList<paradox::Value> written) const;
     /// One value of a row not written here, as the engine reads it.
     [[nodiscard]] paradox::Value storedValue(int slot, int field) const;
     /// A typed read of one value: a row written here through `fromVariant`,

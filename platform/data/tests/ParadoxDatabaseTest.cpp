@@ -541,6 +541,79 @@ TEST(ParadoxDatabase, TypedReadsGiveTheSameFromStoredRowsAndFromRowsWrittenHere)
     }
 }
 
+TEST(ParadoxDatabase, RowsWrittenHereReadAndWriteAgainAsTheFilesGiveThemBack)
+{
+    // A row just written is kept without decoding the fields whose bytes
+    // give back the value written; the others (text outside ASCII, empty
+    // text, times of day, timestamps, bytes, memos) must read as a table
+    // opened afterwards reads them, and an edit that carries them over must
+    // write the files byte for byte as an edit of the rows read from them.
+    const FieldDefs fields{{QStringLiteral("ID"), FieldType::Integer},
+                           {QStringLiteral("TEXT"), FieldType::String, 12},
+                           {QStringLiteral("PLOCHA"), FieldType::Float},
+                           {QStringLiteral("ANO"), FieldType::Boolean},
+                           {QStringLiteral("DATUM"), FieldType::Date},
+                           {QStringLiteral("CAS"), FieldType::Time},
+                           {QStringLiteral("KDY"), FieldType::DateTime},
+                           {QStringLiteral("BAJTY"), FieldType::Bytes, 4},
+                           {QStringLiteral("POZN"), FieldType::Memo}};
+    const QList<QVariantList> rows{
+        {1, QStringLiteral("smrk ztepilý"), 2.5, true, QDate(2020, 5, 1), QTime(8, 30, 0, 5),
+         QDateTime(QDate(2021, 1, 2), QTime(3, 4, 5)), QByteArray("\x01", 1), QStringLiteral("dlouhá poznámka k porostu")},
+        {2, QString(), 0.0, false, QVariant(), QVariant(), QVariant(), QVariant(), QString()},
+        {3, QStringLiteral("JS"), -1e-9, QVariant(), QDate(1, 1, 1), QTime(0, 0), QVariant(), QByteArray(4, '\0'),
+         QVariant()}};
+    const QString name = QStringLiteral("Zapsane");
+    const auto editEach = [](Table &table) {
+        for (table.first(); !table.eof(); table.next()) {
+            table.edit();
+            table.setValue(2, table.value(2).toDouble() + 1);
+            table.post();
+        }
+    };
+    Folder kept;
+    auto written = kept.database().createTable(name, fields, 1);
+    for (const QVariantList &row : rows)
+        appendRow(*written, row);
+    Database opened(QStringLiteral("OPENED"), kept.path());
+    auto stored = opened.openTable(name);
+    written->first();
+    stored->first();
+    for (const QVariantList &row : rows) {
+        SCOPED_TRACE(row.first().toInt());
+        ASSERT_FALSE(stored->eof());
+        const QVariantList expected = stored->values();
+        const QVariantList got = written->values();
+        ASSERT_EQ(got.size(), expected.size());
+        for (qsizetype f = 0; f < got.size(); ++f) {
+            EXPECT_EQ(got[f], expected[f]) << fields[f].name.toStdString();
+            EXPECT_EQ(got[f].typeId(), expected[f].typeId()) << fields[f].name.toStdString();
+        }
+        written->next();
+        stored->next();
+    }
+    stored.reset();
+    editEach(*written);
+    written.reset();
+
+    Folder read;
+    {
+        auto table = read.database().createTable(name, fields, 1);
+        for (const QVariantList &row : rows)
+            appendRow(*table, row);
+    }
+    Database again(QStringLiteral("AGAIN"), read.path());
+    editEach(*again.openTable(name));
+    const QStringList files = entries(kept.path());
+    ASSERT_EQ(files, entries(read.path()));
+    for (const QString &file : files) {
+        QFile a(QDir(kept.path()).filePath(file));
+        QFile b(QDir(read.path()).filePath(file));
+        ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(a.readAll() == b.readAll()) << file.toStdString();
+    }
+}
+
 TEST(ParadoxDatabase, CursorsNeverReadAreClosedAfterTheirFilesWentAway)
 {
     // A module opens every table and may be closed after its folder was

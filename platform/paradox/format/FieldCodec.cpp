@@ -276,4 +276,36 @@ void encodeFieldInto(const Field &field, const Value &value, int codePage, char 
     std::memcpy(out, bytes.constData(), size_t(std::min<qsizetype>(bytes.size(), field.size)));
 }
 
+bool decodesAsGiven(const Field &field, const Value &value)
+{
+    if (value.isNull())
+        return false;
+    switch (field.type) {
+    case FieldType::Alpha: {
+        // Printable ASCII is the same in every code page; NUL would end it.
+        if (!value.holds<QString>())
+            return false;
+        const QString &text = value.as<QString>();
+        return !text.isEmpty()
+               && std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7F; });
+    }
+    case FieldType::Short:
+    case FieldType::Long:
+    case FieldType::AutoIncrement:
+        return value.holds<qint64>();
+    case FieldType::Logical:
+        return value.holds<bool>();
+    case FieldType::Currency:
+    case FieldType::Number:
+        return value.holds<double>() && !std::isnan(value.as<double>());
+    case FieldType::Date:
+        return value.holds<QDate>() && value.as<QDate>().isValid() && value.as<QDate>().year() >= 1
+               && value.as<QDate>().year() <= 9999;
+    case FieldType::Time:
+        return value.holds<QTime>() && value.as<QTime>().isValid();
+    default:
+        return false;
+    }
+}
+
 } // namespace platform::paradox

@@ -29,6 +29,12 @@ public:
 /// The same written to the `field.size` bytes at `out`, without making them
 /// apart; on a throw `out` holds anything.
 void encodeFieldInto(const Field &field, const Value &value, int codePage, char *out);
+/// Whether decodeField gives back `value` itself from the bytes encodeField
+/// wrote for it, so that a record just written need not be decoded again.
+/// False wherever the bytes may give another value: NULL (an auto-increment
+/// field numbers it), text beyond printable ASCII or empty, BCD, timestamps,
+/// bytes, memos and blobs.
+[[nodiscard]] bool decodesAsGiven(const Field &field, const Value &value);
 
 /// Day numbers of D fields and timestamps count from 1 January of year 1.
 inline constexpr qint64 kJulianDayOfDayZero = 1721425;

@@ -64,3 +64,41 @@ TEST(ParadoxFieldCodec, RejectsWhatTheFieldCannotHold)
     const QByteArray badTime = encodeField({u"i"_qs, FieldType::Long, 4, 0}, Value(qint64(90'000'000)), 1250);
     EXPECT_THROW((void)decodeField({u"t"_qs, FieldType::Time, 4, 0}, badTime.constData(), 1250), FieldCodecError);
 }
+
+TEST(ParadoxFieldCodec, DecodesAsGivenOnlyWhereTheBytesGiveTheValueBack)
+{
+    struct Case
+    {
+        Field field;
+        Value value;
+        bool asGiven;
+    };
+    const QList<Case> cases{
+        {{u"a"_qs, FieldType::Alpha, 10, 0}, Value(u"JS 12 ~x"_qs), true},
+        {{u"a"_qs, FieldType::Alpha, 10, 0}, Value(u"buk lesní"_qs), false},
+        {{u"a"_qs, FieldType::Alpha, 10, 0}, Value(QString()), false}, // empty text is stored as NULL
+        {{u"a"_qs, FieldType::Alpha, 10, 0}, Value(u"a\tb"_qs), false},
+        {{u"s"_qs, FieldType::Short, 2, 0}, Value(qint64(-32767)), true},
+        {{u"i"_qs, FieldType::Long, 4, 0}, Value(qint64(0)), true},
+        {{u"i"_qs, FieldType::AutoIncrement, 4, 0}, Value(), false}, // numbered when written
+        {{u"n"_qs, FieldType::Number, 8, 0}, Value(-0.0), true},
+        {{u"n"_qs, FieldType::Number, 8, 0}, Value(0.1), true},
+        {{u"n"_qs, FieldType::Number, 8, 0}, Value(std::nan("")), false},
+        {{u"c"_qs, FieldType::Currency, 8, 0}, Value(1234.56), true},
+        {{u"b"_qs, FieldType::Bcd, 17, 2}, Value(1.234), false}, // rounded to its decimals
+        {{u"l"_qs, FieldType::Logical, 1, 0}, Value(false), true},
+        {{u"d"_qs, FieldType::Date, 4, 0}, Value(QDate(1, 1, 1)), true},
+        {{u"d"_qs, FieldType::Date, 4, 0}, Value(QDate(2024, 2, 29)), true},
+        {{u"t"_qs, FieldType::Time, 4, 0}, Value(QTime(23, 59, 59, 999)), true},
+        {{u"@"_qs, FieldType::Timestamp, 8, 0}, Value(QDateTime(QDate(1999, 12, 31), QTime(23, 59))), false},
+        {{u"y"_qs, FieldType::Bytes, 4, 0}, Value(QByteArray("\x01", 1)), false}, // padded
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(1, fieldTypeLetter(c.field.type).toLatin1()));
+        EXPECT_EQ(decodesAsGiven(c.field, c.value), c.asGiven);
+        if (c.asGiven) {
+            const QByteArray bytes = encodeField(c.field, c.value, 852);
+            EXPECT_EQ(decodeField(c.field, bytes.constData(), 852), c.value);
+        }
+    }
+}

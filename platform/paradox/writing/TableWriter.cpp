@@ -117,21 +117,28 @@ qint64 TableWriter::recordCount() const { return d->records(); }
 
 QList<Value> TableWriter::record(qint64 position) const
 {
+    return record(position, {});
+}
+
+QList<Value> TableWriter::record(qint64 position, QList<Value> written) const
+{
     const auto [block, slot] = d->locate(position);
     const char *bytes = std::as_const(*d->chain).recordAt(block, slot);
-    QList<Value> values;
-    values.reserve(fields().size());
+    written.resize(fields().size());
     int offset = 0;
-    for (const Field &field : fields()) {
-        try {
-            values.append(isBlobType(field.type) ? d->blobValue(field, bytes + offset)
-                                                 : decodeField(field, bytes + offset, d->codePage));
-        } catch (const FieldCodecError &error) {
-            d->fail(QStringLiteral("record %1, field %2: %3").arg(position).arg(field.name, QString::fromUtf8(error.what())));
+    for (qsizetype i = 0; i < fields().size(); ++i) {
+        const Field &field = fields()[i];
+        if (!decodesAsGiven(field, written[i])) {
+            try {
+                written[i] = isBlobType(field.type) ? d->blobValue(field, bytes + offset)
+                                                    : decodeField(field, bytes + offset, d->codePage);
+            } catch (const FieldCodecError &error) {
+                d->fail(QStringLiteral("record %1, field %2: %3").arg(position).arg(field.name, QString::fromUtf8(error.what())));
+            }
         }
         offset += field.size;
     }
-    return values;
+    return written;
 }
 
 std::optional<qint64> TableWriter::findKey(const QList<Value> &key) const

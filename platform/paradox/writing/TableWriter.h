@@ -75,6 +75,10 @@ public:
     [[nodiscard]] qint64 recordCount() const;
     /// A record's values, changes not yet committed included.
     [[nodiscard]] QList<Value> record(qint64 position) const;
+    /// The same for the record just written at `position` with `written`:
+    /// only the fields whose bytes may not give back the value written are
+    /// decoded (see decodesAsGiven).
+    [[nodiscard]] QList<Value> record(qint64 position, QList<Value> written) const;
     /// Position of the record with this key (keyed tables).
     [[nodiscard]] std::optional<qint64> findKey(const QList<Value> &key) const;
     /// The key of a record (its leading values) as bytes whose plain byte
