@@ -235,20 +235,39 @@ QString TKontext::Text(TElement &prvek, const char *vlastnost) const
     return GetPropValueByIndex(&prvek, *index);
 }
 
-QList<TPlochaPorostu> PlochyPorostu(const TKontext &k, TPorost &porost, bool vsechny)
+QString TextVlastnosti(TElement &prvek, const char *vlastnost)
+{
+    return prvek.GetPropertyAsString(QString::fromLatin1(vlastnost));
+}
+
+namespace {
+
+template <class F> QList<TPlochaPorostu> PlochyPorostuS(TPorost &porost, bool vsechny, F text)
 {
     QList<TPlochaPorostu> plochy;
     for (TPorostniSkupina *skupina : PrvkyMnoziny<TPorostniSkupina>(porost.PorostniSkupinaMN()))
         plochy.append({skupina, 's', skupina->PSK()});
     for (TBezlesi *bezlesi : PrvkyMnoziny<TBezlesi>(porost.BezlesiMN()))
-        plochy.append({bezlesi, 'b', k.Text(*bezlesi, "BZL")});
+        plochy.append({bezlesi, 'b', text(*bezlesi, "BZL")});
     if (!vsechny)
         return plochy;
     for (TJinyPozemek *jiny : PrvkyMnoziny<TJinyPozemek>(porost.JinyPozemekMN()))
-        plochy.append({jiny, 'j', k.Text(*jiny, "JP")});
+        plochy.append({jiny, 'j', text(*jiny, "JP")});
     for (TOstatni *ostatni : PrvkyMnoziny<TOstatni>(porost.OstatniMN()))
-        plochy.append({ostatni, 'o', k.Text(*ostatni, "OST")});
+        plochy.append({ostatni, 'o', text(*ostatni, "OST")});
     return plochy;
+}
+
+} // namespace
+
+QList<TPlochaPorostu> PlochyPorostu(const TKontext &k, TPorost &porost, bool vsechny)
+{
+    return PlochyPorostuS(porost, vsechny, [&k](TElement &prvek, const char *vlastnost) { return k.Text(prvek, vlastnost); });
+}
+
+QList<TPlochaPorostu> PlochyPorostu(TPorost &porost, bool vsechny)
+{
+    return PlochyPorostuS(porost, vsechny, &TextVlastnosti);
 }
 
 const TKatalogKontrol &TKatalogKontrol::Vestaveny()

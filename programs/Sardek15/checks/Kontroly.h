@@ -114,6 +114,10 @@ private:
     bool mCiselnikHledan = false;
 };
 
+/// The text of a published property of an element, read by name (a run
+/// reads through `TKontext::Text`, which finds each name once).
+[[nodiscard]] QString TextVlastnosti(TElement &prvek, const char *vlastnost);
+
 /// An area element of a stand, the variant of the messages that names its
 /// kind, and its designation or number.
 struct TPlochaPorostu
@@ -126,6 +130,8 @@ struct TPlochaPorostu
 /// The stand's stand groups ('s', PSK) and non-stocked lands ('b', BZL),
 /// then, when `vsechny`, its other lands ('j', JP) and other areas ('o', OST).
 [[nodiscard]] QList<TPlochaPorostu> PlochyPorostu(const TKontext &k, TPorost &porost, bool vsechny);
+/// The same outside a run, each designation read by its property's name.
+[[nodiscard]] QList<TPlochaPorostu> PlochyPorostu(TPorost &porost, bool vsechny);
 
 using TKrokKontroly = std::function<void(TKontext &)>;
 
