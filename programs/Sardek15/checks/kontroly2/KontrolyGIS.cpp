@@ -337,13 +337,8 @@ void KontrolujOddeleniP0110(TStavBehu &stav, const QSet<QString> &oddeleni, TZap
     if (!stav.GIS)
         stav.GIS = std::make_shared<TTabulkyGIS>();
     tMarvikNacti &hledac = *stav.GIS->Hledac;
-    // The table the walk found, read already; the finder remembers the
-    // P0135 it found under the same key, so vqv.ini names P0110 only when
-    // the walk found none.
-    hledac.AdresarMarviku =
-        stav.GIS->P0110 ? stav.GIS->P0110->Cesta()
-                        : platform::text::IniFile(SouborNastaveni(QStringLiteral("vqv.ini")))
-                              .readString(QStringLiteral("DATABASE"), QStringLiteral("MARVIK"), QStringLiteral("C:\\"));
+    hledac.AdresarMarviku = platform::text::IniFile(SouborNastaveni(QStringLiteral("vqv.ini")))
+                                .readString(QStringLiteral("DATABASE"), QStringLiteral("MARVIK"), QStringLiteral("C:\\"));
     // The path comes from a settings file: only an existing dBase table is opened.
     const QFileInfo soubor(CestaVyhledavani(hledac.AdresarMarviku));
     if (!soubor.isFile() || soubor.suffix().compare(u"dbf", Qt::CaseInsensitive) != 0) {
