@@ -14,7 +14,7 @@
 namespace {
 
 const QString Sekce = QStringLiteral("DATABASE");
-const QString Klic = QStringLiteral("MARVIK");
+const QString KlicP0110 = QStringLiteral("MARVIK");
 
 QString Predpona(const QString &Cesta)
 {
@@ -52,6 +52,7 @@ struct tMarvikNacti::TDruhTabulky
 {
     QString Soubor;      ///< "P0110.dbf"
     QString Maska;       ///< "P0110.DBF"
+    QString Klic;        ///< the vqv.ini key that remembers the path: each table its own
     QString Vychozi;     ///< the default of the remembered path
     QStringList Sloupce; ///< the columns the selection compares
 };
@@ -77,7 +78,10 @@ bool tMarvikNacti::Vyhledej(const TDruhTabulky &Druh, qint32 ODD, bool ZobrazitV
     bool zobrazit = ZobrazitVyber;
     for (;;) {
         IniFile nastaveni(SouborNastaveni(QStringLiteral("vqv.ini")));
-        const QString ulozena = nastaveni.readString(Sekce, Klic, Druh.Vychozi);
+        // P0135 not found yet is sought where P0110 was: one export holds both.
+        const QString vychozi =
+            Druh.Klic == KlicP0110 ? Druh.Vychozi : nastaveni.readString(Sekce, KlicP0110, Druh.Vychozi);
+        const QString ulozena = nastaveni.readString(Sekce, Druh.Klic, vychozi);
         QString slozka;
         if (zobrazit) {
             slozka = VyhledejAdresarProsty(Predpona(ulozena), titulek, Druh.Maska, 1);
@@ -112,7 +116,7 @@ bool tMarvikNacti::Vyhledej(const TDruhTabulky &Druh, qint32 ODD, bool ZobrazitV
         if (chyba == 0) {
             // Only a table without a fault is remembered.
             if (ulozena != kandidat)
-                nastaveni.writeString(Sekce, Klic, kandidat);
+                nastaveni.writeString(Sekce, Druh.Klic, kandidat);
             AdresarMarviku = kandidat;
             return true;
         }
@@ -151,7 +155,8 @@ bool tMarvikNacti::VyhledejP0110(qint32 ODD, const QString &DIL, const QString &
         {QStringLiteral("ODDELENI"), QStringLiteral("DILEC"), QStringLiteral("POROST"), QStringLiteral("SKUPINA")},
     };
     const bool podleUrovne = Uroven >= 0 && Uroven <= 3;
-    const TDruhTabulky druh{QStringLiteral("P0110.dbf"), QStringLiteral("P0110.DBF"), QStringLiteral("C:\\"),
+    const TDruhTabulky druh{QStringLiteral("P0110.dbf"), QStringLiteral("P0110.DBF"), KlicP0110,
+                            QStringLiteral("C:\\"),
                             podleUrovne ? Urovne[Uroven] : QStringList()};
     const QString psk = BezMezer(PSK);
     const auto podminka = [&](const TRadkyPloch &r, int i) {
@@ -165,7 +170,10 @@ bool tMarvikNacti::VyhledejP0110(qint32 ODD, const QString &DIL, const QString &
 
 bool tMarvikNacti::VyhledejP0135(qint32 ODD, bool ZobrazitVyber)
 {
-    const TDruhTabulky druh{QStringLiteral("P0135.dbf"), QStringLiteral("P0135.DBF"), QStringLiteral("C:\\zuv"),
+    // Its own key, so that the path of P0110, which the checks and the
+    // import read back, never names P0135.
+    const TDruhTabulky druh{QStringLiteral("P0135.dbf"), QStringLiteral("P0135.DBF"), QStringLiteral("MARVIK_P0135"),
+                            QStringLiteral("C:\\zuv"),
                             {QStringLiteral("ODDELENI")}};
     return Vyhledej(druh, ODD, ZobrazitVyber, nullptr, true, mQ_P0135, mTabulkaP0135);
 }

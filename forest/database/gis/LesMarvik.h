@@ -8,7 +8,7 @@
 
 // The finder of the GIS area tables P0110 (areas of stand groups and plots)
 // and P0135 (felling values): it locates a table on disk, remembers where
-// (vqv.ini [DATABASE] MARVIK), and selects the rows of one compartment, or of
+// (vqv.ini [DATABASE] MARVIK, P0135 under MARVIK_P0135), and selects the rows of one compartment, or of
 // one sub-compartment, stand or stand group. It asks the user for another
 // table while the one found is faulty. It never writes to the tables. A
 // finder may serve many compartments: a table is read once while its file

@@ -211,3 +211,30 @@ TEST_F(LesMarvik, AParadoxTableStandsInWhenTheFolderHasNoDbaseOne)
     EXPECT_EQ(Skupiny(mHledac.Q_P0110()), QStringList{QStringLiteral("Aa1")});
     EXPECT_EQ(QFileInfo(mHledac.AdresarMarviku).suffix().toLower(), QStringLiteral("db"));
 }
+
+TEST_F(LesMarvik, P0135IsRememberedUnderItsOwnKeySoP0110IsFoundAgainWithoutAsking)
+{
+    Tabulka(QStringLiteral("gis/P0110.dbf"), PoleP0110, Radky);
+    Tabulka(QStringLiteral("gis/P0135.dbf"), PoleP0110, Radky);
+    Tabulka(QStringLiteral("jinde/P0135.dbf"), PoleP0110, Radky);
+    Zapamatuj(Cesta(QStringLiteral("gis/P0110.dbf")));
+    const auto zapamatovanaP0135 = [this] {
+        return platform::text::IniFile(Cesta(QStringLiteral("vqv.ini")))
+            .readString(QStringLiteral("DATABASE"), QStringLiteral("MARVIK_P0135"), QString());
+    };
+    // Not found before: sought beside P0110.
+    ASSERT_TRUE(mHledac.VyhledejP0135(12, false));
+    EXPECT_EQ(zapamatovanaP0135(), Cesta(QStringLiteral("gis/P0135.dbf")));
+    mUi->pushFileName(Cesta(QStringLiteral("jinde")));
+    ASSERT_TRUE(mHledac.VyhledejP0135(12, true));
+    EXPECT_EQ(mHledac.AdresarMarviku, Cesta(QStringLiteral("jinde/P0135.dbf")));
+    EXPECT_EQ(zapamatovanaP0135(), Cesta(QStringLiteral("jinde/P0135.dbf")));
+    EXPECT_EQ(Zapamatovana(), Cesta(QStringLiteral("gis/P0110.dbf")));
+    // Without the chooser each table is found where it was.
+    ASSERT_TRUE(mHledac.VyhledejP0110(13, {}, {}, {}, false, 0));
+    EXPECT_EQ(mHledac.AdresarMarviku, Cesta(QStringLiteral("gis/P0110.dbf")));
+    ASSERT_TRUE(mHledac.VyhledejP0135(13, false));
+    EXPECT_EQ(mHledac.AdresarMarviku, Cesta(QStringLiteral("jinde/P0135.dbf")));
+    EXPECT_EQ(mUi->count(Kind::Folder), 1);
+    EXPECT_TRUE(mUi->texts({Kind::Repeated}).isEmpty());
+}

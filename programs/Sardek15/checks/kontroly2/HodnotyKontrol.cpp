@@ -13,5 +13,5 @@ TPlochaVKontrole::TPlochaVKontrole(TKontext &k, TUrovenKontroly uroven) : Prvek(
     Prvek = k.Pozemek;
     Varianta = varianta;
     Radek = 2;
-    Cislo = TextVlastnosti(*Prvek, cislo);
+    Cislo = k.Text(*Prvek, cislo);
 }

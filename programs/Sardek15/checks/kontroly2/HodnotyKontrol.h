@@ -5,6 +5,7 @@
 #include "forest/model/rutiny/LesRutiny.h"
 
 #include "framework/elements/Elements.h"
+#include "framework/elements/ElementsMessages.h"
 #include "framework/utils/Conversions.h"
 
 #include <QSet>
@@ -14,14 +15,20 @@
 
 /// A published property read as a number (0 for an empty text); the texts
 /// of decimal properties have a decimal comma.
-[[nodiscard]] inline double Cislo(TElement &prvek, const char *vlastnost)
+[[nodiscard]] inline double Cislo(const TKontext &k, TElement &prvek, const char *vlastnost)
 {
-    return StrToFloatOrZero(TextVlastnosti(prvek, vlastnost));
+    return StrToFloatOrZero(k.Text(prvek, vlastnost));
 }
 
-[[nodiscard]] inline qint32 Cele(TElement &prvek, const char *vlastnost)
+[[nodiscard]] inline qint32 Cele(const TKontext &k, TElement &prvek, const char *vlastnost)
 {
-    return prvek.GetPropertyAsInteger(QString::fromLatin1(vlastnost));
+    // As TElement::GetPropertyAsInteger: a failing getter is told and reads 0.
+    try {
+        return StrToIntOrZero(k.Text(prvek, vlastnost));
+    } catch (const std::exception &chyba) {
+        ReportFailure(prvek.ClassName() + u'.' + QString::fromLatin1(vlastnost), chyba, &prvek);
+        return 0;
+    }
 }
 
 /// An area as the messages write it: fixed point, 3 decimals.

@@ -28,25 +28,25 @@ bool OznaceniHoliny(TEtaz &e)
 
 void HolinaBezDrevin(TKontext &k)
 {
-    if (Cele(*k.Etaz, "VEK") == 0 && MaDreviny(*k.Etaz))
+    if (Cele(k, *k.Etaz, "VEK") == 0 && MaDreviny(*k.Etaz))
         k.Zapis(42, 3, Zprava(42, ' ', {k.Etaz->ETAZ()}));
 }
 
 void EtazSDrevinou(TKontext &k)
 {
-    if (Cele(*k.Etaz, "VEK") != 0 && !MaDreviny(*k.Etaz))
+    if (Cele(k, *k.Etaz, "VEK") != 0 && !MaDreviny(*k.Etaz))
         k.Zapis(43, 3, Zprava(43, ' ', {k.Etaz->ETAZ()}));
 }
 
 void OznaceniHolinyAVek(TKontext &k)
 {
-    if (Cele(*k.Etaz, "VEK") == 0 && !OznaceniHoliny(*k.Etaz))
+    if (Cele(k, *k.Etaz, "VEK") == 0 && !OznaceniHoliny(*k.Etaz))
         k.Zapis(44, 3, Zprava(44, ' ', {k.Etaz->ETAZ()}));
 }
 
 void VekMimoHolinu(TKontext &k)
 {
-    if (Cele(*k.Etaz, "VEK") != 0 && OznaceniHoliny(*k.Etaz))
+    if (Cele(k, *k.Etaz, "VEK") != 0 && OznaceniHoliny(*k.Etaz))
         k.Zapis(45, 3, Zprava(45, ' ', {k.Etaz->ETAZ()}));
 }
 
@@ -55,9 +55,9 @@ void VekMimoHolinu(TKontext &k)
 void Zakmeneni(TKontext &k, int cislo)
 {
     TEtaz &e = *k.Etaz;
-    const int zakm = Cele(e, "ZAKM"), vek = Cele(e, "VEK");
+    const int zakm = Cele(k, e, "ZAKM"), vek = Cele(k, e, "VEK");
     const int vypoctene = PocitaneZakmeneniInt(e);
-    if (std::abs(zakm - vypoctene) > 1 && NejmensiTabulkovaZasoba(e) > 0 && Cele(e, "Etaz_ZAS_CELK") > 5)
+    if (std::abs(zakm - vypoctene) > 1 && NejmensiTabulkovaZasoba(e) > 0 && Cele(k, e, "Etaz_ZAS_CELK") > 5)
         k.Zapis(cislo, 4, Zprava(55, 'a', {QString::number(vypoctene), QString::number(zakm)}));
     if (zakm == 0 && vek > 0)
         k.Zapis(cislo, 4, Zprava(55, 'b', {QString::number(vek), QString::number(zakm)}));
@@ -77,19 +77,19 @@ void SoucetZakmeneni(TKontext &k)
 
 void ProrezavkaPodleVeku(TKontext &k)
 {
-    const int vek = Cele(*k.Etaz, "VEK");
-    if (vek > 30 && !Nula2(Cislo(*k.Etaz, "PRO_P")))
+    const int vek = Cele(k, *k.Etaz, "VEK");
+    if (vek > 30 && !Nula2(Cislo(k, *k.Etaz, "PRO_P")))
         k.Zapis(57, 4, Zprava(57, ' ', {QString::number(vek)}));
 }
 
 void ZastoupeniDrevin(TKontext &k)
 {
     TEtaz &e = *k.Etaz;
-    const int soucet = Cele(e, "ZastoupeniDrevin");
+    const int soucet = Cele(k, e, "ZastoupeniDrevin");
     if (soucet != 0 && soucet != 100)
         k.Zapis(58, 4, Zprava(58, 'a', {e.ETAZ()}));
     for (TDrevina *d : PrvkyMnoziny<TDrevina>(e.DrevinaMN()))
-        if (Cele(*d, "ZAST") == 0)
+        if (Cele(k, *d, "ZAST") == 0)
             k.Zapis(58, 4, Zprava(58, 'b', {e.ETAZ(), d->DR_ZKR()}));
 }
 
@@ -118,7 +118,7 @@ void StihlostniKoeficient(TKontext &k)
 void ProbirkaNadZasobou(TKontext &k)
 {
     TDrevina &d = *k.Drevina;
-    const int tv = Cele(d, "DR_TV"), zasoba = Cele(d, "DR_ZAS_CEL");
+    const int tv = Cele(k, d, "DR_TV"), zasoba = Cele(k, d, "DR_ZAS_CEL");
     if (tv > zasoba)
         k.Zapis(65, 4, Zprava(65, 'a', {d.DR_ZKR(), QString::number(tv), QString::number(zasoba)}));
     if (tv < 0)
@@ -128,7 +128,7 @@ void ProbirkaNadZasobou(TKontext &k)
 void TezbaNadZasobou(TKontext &k)
 {
     TDrevina &d = *k.Drevina;
-    const int to = Cele(d, "DR_TO"), zasoba = Cele(d, "DR_ZAS_CEL");
+    const int to = Cele(k, d, "DR_TO"), zasoba = Cele(k, d, "DR_ZAS_CEL");
     if (to > zasoba)
         k.Zapis(66, 4, Zprava(66, ' ', {d.DR_ZKR(), QString::number(to), QString::number(zasoba)}));
 }
@@ -136,10 +136,10 @@ void TezbaNadZasobou(TKontext &k)
 void HektarovaZasoba(TKontext &k)
 {
     TDrevina &d = *k.Drevina;
-    const int zasoba = Cele(d, "DR_ZAS_HA"), kontrolni = KontrolniDR_ZAS_HADleETAZ_PS(d);
+    const int zasoba = Cele(k, d, "DR_ZAS_HA"), kontrolni = KontrolniDR_ZAS_HADleETAZ_PS(d);
     if (std::abs(zasoba - kontrolni) > 1)
         k.Zapis(94, 4, Zprava(94, 'a', {d.DR_ZKR(), QString::number(zasoba), QString::number(kontrolni)}));
-    const int probirka = Cele(d, "N_ObjemHaTV"), kontrolniTV = KontrolniN_ObjemHaTV(d);
+    const int probirka = Cele(k, d, "N_ObjemHaTV"), kontrolniTV = KontrolniN_ObjemHaTV(d);
     if (std::abs(probirka - kontrolniTV) > 1)
         k.Zapis(94, 4, Zprava(94, 'b', {d.DR_ZKR(), QString::number(probirka), QString::number(kontrolniTV)}));
 }
@@ -147,16 +147,16 @@ void HektarovaZasoba(TKontext &k)
 void CelkovaZasoba(TKontext &k)
 {
     TDrevina &d = *k.Drevina;
-    const int zasoba = Cele(d, "DR_ZAS_CEL"), kontrolni = KontrolniDR_ZAS_CEL(d);
+    const int zasoba = Cele(k, d, "DR_ZAS_CEL"), kontrolni = KontrolniDR_ZAS_CEL(d);
     // The rule and its message divide by both totals.
     if (std::abs(zasoba - kontrolni) <= 1 || zasoba == 0 || kontrolni == 0)
         return;
-    const int naHa = Cele(d, "DR_ZAS_HA");
+    const int naHa = Cele(k, d, "DR_ZAS_HA");
     if (naHa > 0 && std::abs(1 - double(zasoba) / kontrolni) - 0.003 <= std::abs(1 - 1.0 / naHa))
         return;
     k.Zapis(95, 4,
             Zprava(95, ' ',
-                   {d.DR_ZKR(), QString::number(zasoba), QString::number(kontrolni), TextVlastnosti(d, "ZPZADZAS"),
+                   {d.DR_ZKR(), QString::number(zasoba), QString::number(kontrolni), k.Text(d, "ZPZADZAS"),
                     QString::number(qint64(platform::text::roundHalfEven(zasoba * 10000.0 / kontrolni))),
                     QString::number(qint64(platform::text::roundHalfEven(kontrolni * 10000.0 / zasoba)))}));
 }
@@ -166,9 +166,9 @@ void CelkovaZasoba(TKontext &k)
 bool CelaPlochaBezCeleZasoby(TKontext &k, int cislo)
 {
     TDrevina &d = *k.Drevina;
-    if (!ShodaNaDesetinnaMista(Cislo(*k.Etaz, "TO_P"), k.Skupina->Plocha(), 3))
+    if (!ShodaNaDesetinnaMista(Cislo(k, *k.Etaz, "TO_P"), k.Skupina->Plocha(), 3))
         return false;
-    const int to = Cele(d, "DR_TO"), zasoba = Cele(d, "DR_ZAS_CEL");
+    const int to = Cele(k, d, "DR_TO"), zasoba = Cele(k, d, "DR_ZAS_CEL");
     if (to != zasoba)
         k.Zapis(cislo, 4, Zprava(121, 'a', {d.DR_ZKR(), QString::number(to), QString::number(zasoba)}));
     return true;
@@ -181,8 +181,8 @@ void TezbaNaPlochuTezby(TKontext &k)
     TDrevina &d = *k.Drevina;
     if (JeModraBarva(BarvaProperty(&d, QStringLiteral("DR_TO"))))
         return;
-    const int to = Cele(d, "DR_TO");
-    const qint64 n = qint64(platform::text::roundHalfEven(Cele(d, "DR_ZAS_HA") * Cislo(*k.Etaz, "TO_P")));
+    const int to = Cele(k, d, "DR_TO");
+    const qint64 n = qint64(platform::text::roundHalfEven(Cele(k, d, "DR_ZAS_HA") * Cislo(k, *k.Etaz, "TO_P")));
     if (std::abs(n - to) > 1)
         k.Zapis(121, 4, Zprava(121, 'b', {d.DR_ZKR(), QString::number(to), QString::number(n)}));
 }
@@ -191,10 +191,10 @@ void TezbaPoHektaru(TKontext &k)
 {
     CelaPlochaBezCeleZasoby(k, 113);
     TDrevina &d = *k.Drevina;
-    const double plocha = Cislo(*k.Etaz, "TO_P");
+    const double plocha = Cislo(k, *k.Etaz, "TO_P");
     if (ShodaNaDesetinnaMista(plocha, 0, 3))
         return;
-    const int to = Cele(d, "DR_TO"), naHa = Cele(d, "DR_ZAS_HA");
+    const int to = Cele(k, d, "DR_TO"), naHa = Cele(k, d, "DR_ZAS_HA");
     if (naHa <= 0) {
         if (to > 0)
             k.Zapis(113, 4, Zprava(113, 'd', {d.DR_ZKR(), QString::number(to), QString::number(naHa)}));

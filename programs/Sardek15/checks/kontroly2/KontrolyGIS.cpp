@@ -68,21 +68,22 @@ template <class E> E *PodleOznaceni(TLesniMnozina *mnozina, const QString &oznac
 }
 
 /// The lands of the stand with that number (one per cadastral part).
-template <class E> QList<E *> PozemkyCisla(TLesniMnozina *mnozina, const char *vlastnost, const QString &cislo)
+template <class E>
+QList<E *> PozemkyCisla(const TKontext &k, TLesniMnozina *mnozina, const char *vlastnost, const QString &cislo)
 {
     QList<E *> pozemky;
     for (E *prvek : PrvkyMnoziny<E>(mnozina))
-        if (TextVlastnosti(*prvek, vlastnost) == BezMezer(cislo))
+        if (k.Text(*prvek, vlastnost) == BezMezer(cislo))
             pozemky.append(prvek);
     return pozemky;
 }
 
 /// How badly a land fits a P0110 row by its cadastral data: the lowest
 /// score is the land the row stands for.
-int Skore(TLesniPlosnyPrvek &pozemek, const TSloupceGIS &t, int radek)
+int Skore(const TKontext &k, TLesniPlosnyPrvek &pozemek, const TSloupceGIS &t, int radek)
 {
     int skore = 0;
-    if (t.Ma("SK_PARC") && t.Text(radek, "SK_PARC") != TextVlastnosti(pozemek, "SKUPPARC"))
+    if (t.Ma("SK_PARC") && t.Text(radek, "SK_PARC") != k.Text(pozemek, "SKUPPARC"))
         ++skore;
     if (t.Ma("KU_KOD")) {
         const QString kod = BezMezerNeboNula(t.Text(radek, "KU_KOD"));
@@ -96,12 +97,12 @@ int Skore(TLesniPlosnyPrvek &pozemek, const TSloupceGIS &t, int radek)
     return skore;
 }
 
-template <class E> E *NejlepeOdpovidajici(const QList<E *> &pozemky, const TSloupceGIS &t, int radek)
+template <class E> E *NejlepeOdpovidajici(const TKontext &k, const QList<E *> &pozemky, const TSloupceGIS &t, int radek)
 {
     E *nejlepsi = nullptr;
     int nejmensi = 0;
     for (E *pozemek : pozemky) {
-        const int skore = Skore(*pozemek, t, radek);
+        const int skore = Skore(k, *pozemek, t, radek);
         if (!nejlepsi || skore < nejmensi) {
             nejlepsi = pozemek;
             nejmensi = skore;
@@ -116,13 +117,13 @@ void Oznac(TElement &prvek)
 }
 
 /// PLOCHA and VYMERA of the row added to the element's sums.
-void PrictiPlochy(TLesniPlosnyPrvek &prvek, const TSloupceGIS &t, int radek)
+void PrictiPlochy(const TKontext &k, TLesniPlosnyPrvek &prvek, const TSloupceGIS &t, int radek)
 {
     static const std::pair<const char *, const char *> soucty[] = {{"PLOCHA", "PlochaDleP0110"},
                                                                    {"VYMERA", "VymeraDleP0110"}};
     for (const auto &[sloupec, vlastnost] : soucty)
         prvek.SetPropertyAsString(QString::fromLatin1(vlastnost),
-                                  QString::number(Cislo(prvek, vlastnost) + t.Cislo(radek, sloupec), 'g', 17));
+                                  QString::number(Cislo(k, prvek, vlastnost) + t.Cislo(radek, sloupec), 'g', 17));
 }
 
 /// Step 4 of the pass: the stand group or land that Skupina names, sought
@@ -132,23 +133,23 @@ bool NajdiPlochu(TKontext &k, TPorost &porost, const TSloupceGIS &t, int radek)
     const QString skupina = t.Text(radek, "SKUPINA");
     const auto pozemek = [&](TLesniPlosnyPrvek &prvek, char druh) {
         PorovnejPozemek(k, prvek, druh, t, radek);
-        PrictiPlochy(prvek, t, radek);
+        PrictiPlochy(k, prvek, t, radek);
     };
-    if (auto jine = PozemkyCisla<TJinyPozemek>(porost.JinyPozemekMN(), "JP", skupina); !jine.isEmpty()) {
+    if (auto jine = PozemkyCisla<TJinyPozemek>(k, porost.JinyPozemekMN(), "JP", skupina); !jine.isEmpty()) {
         Oznac(*jine.first());
-        TJinyPozemek *jiny = NejlepeOdpovidajici(jine, t, radek);
+        TJinyPozemek *jiny = NejlepeOdpovidajici(k, jine, t, radek);
         if (t.Ma("PLOCHA"))
             Oznac(*jiny);
         pozemek(*jiny, 'J');
         return true;
     }
-    if (auto ostatni = PozemkyCisla<TOstatni>(porost.OstatniMN(), "OST", skupina); !ostatni.isEmpty()) {
+    if (auto ostatni = PozemkyCisla<TOstatni>(k, porost.OstatniMN(), "OST", skupina); !ostatni.isEmpty()) {
         Oznac(*ostatni.first());
         pozemek(*ostatni.first(), 'O');
         return true;
     }
-    if (auto bezlesi = PozemkyCisla<TBezlesi>(porost.BezlesiMN(), "BZL", skupina); !bezlesi.isEmpty()) {
-        TBezlesi *zvolene = NejlepeOdpovidajici(bezlesi, t, radek);
+    if (auto bezlesi = PozemkyCisla<TBezlesi>(k, porost.BezlesiMN(), "BZL", skupina); !bezlesi.isEmpty()) {
+        TBezlesi *zvolene = NejlepeOdpovidajici(k, bezlesi, t, radek);
         if (t.Ma("PLOCHA"))
             Oznac(*zvolene);
         pozemek(*zvolene, 'B');
@@ -159,7 +160,7 @@ bool NajdiPlochu(TKontext &k, TPorost &porost, const TSloupceGIS &t, int radek)
         Oznac(*s);
         porost.PorostniSkupinaMN()->SetAktualniPrvek(s);
         PorovnejSkupinu(k, *s, t, radek);
-        PrictiPlochy(*s, t, radek);
+        PrictiPlochy(k, *s, t, radek);
         return true;
     }
     return false;
@@ -218,9 +219,9 @@ void PruchodP0110(TKontext &k)
 void NeniVP0110(TKontext &k, U uroven)
 {
     const TPlochaVKontrole p(k, uroven);
-    if (Cele(*p.Prvek, "KontrolaP0110") != 1)
+    if (Cele(k, *p.Prvek, "KontrolaP0110") != 1)
         k.Zapis(72, p.Radek,
-                Zprava(72, p.Varianta, {p.Cislo, QString::number(p.Prvek->KU_KOD()), TextVlastnosti(*p.Prvek, "SKUPPARC")}));
+                Zprava(72, p.Varianta, {p.Cislo, QString::number(p.Prvek->KU_KOD()), k.Text(*p.Prvek, "SKUPPARC")}));
 }
 
 qint64 Zaokrouhlene(double hodnota, double rad)
@@ -231,7 +232,7 @@ qint64 Zaokrouhlene(double hodnota, double rad)
 void Plocha0AP0110(TKontext &k, U uroven)
 {
     const TPlochaVKontrole p(k, uroven);
-    const double p0 = Cislo(*p.Prvek, "Plocha0"), dleP0110 = Cislo(*p.Prvek, "PlochaDleP0110");
+    const double p0 = Cislo(k, *p.Prvek, "Plocha0"), dleP0110 = Cislo(k, *p.Prvek, "PlochaDleP0110");
     if (std::abs(Zaokrouhlene(p0, 10000) - Zaokrouhlene(dleP0110, 10000)) > 51) {
         const auto text = [](double x) { return CisloNaTextSTeckou(x, TFloatFormat::ffFixed, 7, 4); };
         k.Zapis(70, p.Radek, Zprava(70, p.Varianta, {p.Cislo, text(p0), text(dleP0110)}));
@@ -241,12 +242,12 @@ void Plocha0AP0110(TKontext &k, U uroven)
 void VymeraAP0110(TKontext &k, U uroven)
 {
     const TPlochaVKontrole p(k, uroven);
-    const double vymera = Cislo(*p.Prvek, "Vymera"), dleP0110 = Cislo(*p.Prvek, "VymeraDleP0110");
+    const double vymera = Cislo(k, *p.Prvek, "Vymera"), dleP0110 = Cislo(k, *p.Prvek, "VymeraDleP0110");
     if (Zaokrouhlene(vymera, 100) != Zaokrouhlene(dleP0110, 100))
         k.Zapis(71, p.Radek,
                 Zprava(71, p.Varianta,
                        {p.Cislo, Plocha3(vymera), Plocha3(dleP0110), QString::number(p.Prvek->KU_KOD()),
-                        TextVlastnosti(*p.Prvek, "SKUPPARC")}));
+                        k.Text(*p.Prvek, "SKUPPARC")}));
 }
 
 /// Step 2 of number 103: the P0135 fellings into the stand groups they name.
@@ -280,9 +281,9 @@ void NactiTezbyP0135(TKontext &k, const TRadkyPloch &radky)
 /// Step 3 of number 103 for one stand group.
 void PorovnejTezbu(TKontext &k, TPorostniSkupina &s)
 {
-    if (Cislo(s, "Proc_P0135") < 0.001)
+    if (Cislo(k, s, "Proc_P0135") < 0.001)
         s.SetPropertyAsString(QStringLiteral("Proc_P0135"), QStringLiteral("100"));
-    const double g = roundHalfEven(Cislo(s, "TO_P_P0135") * Cislo(s, "Proc_P0135")) / 100;
+    const double g = roundHalfEven(Cislo(k, s, "TO_P_P0135") * Cislo(k, s, "Proc_P0135")) / 100;
     const double z = Skup_TO_P(s);
     if (ShodaNaDesetinnaMista(g, z, 3))
         return;
@@ -337,13 +338,8 @@ void KontrolujOddeleniP0110(TStavBehu &stav, const QSet<QString> &oddeleni, TZap
     if (!stav.GIS)
         stav.GIS = std::make_shared<TTabulkyGIS>();
     tMarvikNacti &hledac = *stav.GIS->Hledac;
-    // The table the walk found, read already; the finder remembers the
-    // P0135 it found under the same key, so vqv.ini names P0110 only when
-    // the walk found none.
-    hledac.AdresarMarviku =
-        stav.GIS->P0110 ? stav.GIS->P0110->Cesta()
-                        : platform::text::IniFile(SouborNastaveni(QStringLiteral("vqv.ini")))
-                              .readString(QStringLiteral("DATABASE"), QStringLiteral("MARVIK"), QStringLiteral("C:\\"));
+    hledac.AdresarMarviku = platform::text::IniFile(SouborNastaveni(QStringLiteral("vqv.ini")))
+                                .readString(QStringLiteral("DATABASE"), QStringLiteral("MARVIK"), QStringLiteral("C:\\"));
     // The path comes from a settings file: only an existing dBase table is opened.
     const QFileInfo soubor(CestaVyhledavani(hledac.AdresarMarviku));
     if (!soubor.isFile() || soubor.suffix().compare(u"dbf", Qt::CaseInsensitive) != 0) {

@@ -30,8 +30,8 @@ struct TTabulkyGIS
 
 [[nodiscard]] std::span<const TKontrola> KontrolyGIS();
 
-/// Number 116: a row for every compartment of the P0110 table of the run
-/// (else the one vqv.ini names, key MARVIK) whose number, blanks removed, is
-/// none of `oddeleni` (the unit's, blanks removed). A path that is no dBase
+/// Number 116: a row for every compartment of the P0110 table that vqv.ini
+/// names (key MARVIK) whose number, blanks removed, is none of `oddeleni`
+/// (the unit's, blanks removed). A path that is no dBase
 /// table, or a table that cannot be read, is told and gives no row.
 void KontrolujOddeleniP0110(TStavBehu &stav, const QSet<QString> &oddeleni, TZapisovacChyb &zapisovac);

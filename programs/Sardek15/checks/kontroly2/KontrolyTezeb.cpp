@@ -21,8 +21,8 @@ using U = TUrovenKontroly;
 struct TZasahy
 {
     explicit TZasahy(TKontext &k)
-        : Etaz(k.Etaz->ETAZ()), Plocha(k.Skupina->Plocha()), TO_P(Cislo(*k.Etaz, "TO_P")),
-          TV_P(Cislo(*k.Etaz, "TV_P")), PRO_P(Cislo(*k.Etaz, "PRO_P"))
+        : Etaz(k.Etaz->ETAZ()), Plocha(k.Skupina->Plocha()), TO_P(Cislo(k, *k.Etaz, "TO_P")),
+          TV_P(Cislo(k, *k.Etaz, "TV_P")), PRO_P(Cislo(k, *k.Etaz, "PRO_P"))
     {
     }
     QString Etaz;
@@ -84,55 +84,55 @@ void ProrezavkaPodSkupinou(TKontext &k)
 void NalehavostPocetPlocha(TKontext &k, int cislo, const char *nal, const char *poc, const char *plocha)
 {
     TEtaz &e = *k.Etaz;
-    const QString nalehavost = TextVlastnosti(e, nal);
-    if (!nalehavost.isEmpty() && Cele(e, poc) == 0)
+    const QString nalehavost = k.Text(e, nal);
+    if (!nalehavost.isEmpty() && Cele(k, e, poc) == 0)
         k.Zapis(cislo, 4, Zprava(cislo, 'a', {nalehavost}));
-    if (Cele(e, poc) != 0 && Cislo(e, plocha) < 0.005)
+    if (Cele(k, e, poc) != 0 && Cislo(k, e, plocha) < 0.005)
         k.Zapis(cislo, 4, Zprava(cislo, 'b', {nalehavost}));
 }
 
 void ProrezavkaNaHoline(TKontext &k)
 {
-    if (Cele(*k.Etaz, "PRO_POC") != 0 && Cele(*k.Etaz, "VEK") == 0)
+    if (Cele(k, *k.Etaz, "PRO_POC") != 0 && Cele(k, *k.Etaz, "VEK") == 0)
         k.Zapis(64, 4, Zprava(64, ' '));
 }
 
 void OpakovanyZasah(TKontext &k)
 {
     TEtaz &e = *k.Etaz;
-    const bool proNal1 = TextVlastnosti(e, "PRO_NAL") == u"1";
-    if (Cele(e, "PRO_POC") > 1 && !proNal1)
+    const bool proNal1 = k.Text(e, "PRO_NAL") == u"1";
+    if (Cele(k, e, "PRO_POC") > 1 && !proNal1)
         k.Zapis(67, 4, Zprava(67, 'a'));
-    if (Cele(e, "TV_POC") > 1 && TextVlastnosti(e, "TV_NAL") != u"1")
+    if (Cele(k, e, "TV_POC") > 1 && k.Text(e, "TV_NAL") != u"1")
         k.Zapis(67, 4, Zprava(67, 'b'));
-    if (Cele(e, "TV_POC") > 0 && Cele(e, "PRO_POC") > 0 && !proNal1)
+    if (Cele(k, e, "TV_POC") > 0 && Cele(k, e, "PRO_POC") > 0 && !proNal1)
         k.Zapis(67, 4, Zprava(67, 'c'));
 }
 
 void NasobneZasahy(TKontext &k)
 {
     TEtaz &e = *k.Etaz;
-    if (Cele(e, "PRO_POC") != 1 && Cislo(e, "PRO_P") > 0.004)
-        k.Zapis(89, 4, Zprava(89, 'a', {TextVlastnosti(e, "PRO_POC")}));
-    if (Cele(e, "TV_POC") != 1 && Cislo(e, "TV_P") > 0.004)
-        k.Zapis(89, 4, Zprava(89, 'b', {TextVlastnosti(e, "TV_POC")}));
+    if (Cele(k, e, "PRO_POC") != 1 && Cislo(k, e, "PRO_P") > 0.004)
+        k.Zapis(89, 4, Zprava(89, 'a', {k.Text(e, "PRO_POC")}));
+    if (Cele(k, e, "TV_POC") != 1 && Cislo(k, e, "TV_P") > 0.004)
+        k.Zapis(89, 4, Zprava(89, 'b', {k.Text(e, "TV_POC")}));
 }
 
 void HmotaProbirky(TKontext &k)
 {
-    if (Cele(*k.Etaz, "Etaz_TV") > 0)
+    if (Cele(k, *k.Etaz, "Etaz_TV") > 0)
         k.Zapis(90, 4, Zprava(90, ' '));
 }
 
 void NalehavaMytniTezba(TKontext &k)
 {
-    if (TextVlastnosti(*k.Etaz, "TO_NAL") == u"1")
+    if (k.Text(*k.Etaz, "TO_NAL") == u"1")
         k.Zapis(91, 4, Zprava(91, ' '));
 }
 
 void ProrezavkaIProbirka(TKontext &k)
 {
-    if (Cislo(*k.Etaz, "PRO_P") > 0.004 && Cislo(*k.Etaz, "TV_P") > 0.004)
+    if (Cislo(k, *k.Etaz, "PRO_P") > 0.004 && Cislo(k, *k.Etaz, "TV_P") > 0.004)
         k.Zapis(93, 4, Zprava(93, ' '));
 }
 
@@ -140,9 +140,9 @@ void NalehaveZasahyDo40(TKontext &k)
 {
     int pocet = 0;
     for (TEtaz *e : PrvkyMnoziny<TEtaz>(k.Skupina->EtazMN())) {
-        const bool nalehavy = TextVlastnosti(*e, "TV_NAL") == u"1" || TextVlastnosti(*e, "PRO_NAL") == u"1"
-                              || TextVlastnosti(*e, "TO_NAL") == u"1";
-        if (nalehavy && Cele(*e, "VEK") <= 40)
+        const bool nalehavy = k.Text(*e, "TV_NAL") == u"1" || k.Text(*e, "PRO_NAL") == u"1"
+                              || k.Text(*e, "TO_NAL") == u"1";
+        if (nalehavy && Cele(k, *e, "VEK") <= 40)
             ++pocet;
     }
     if (pocet > 1)
@@ -152,7 +152,7 @@ void NalehaveZasahyDo40(TKontext &k)
 void ProbirkaAProcentoTezby(TKontext &k)
 {
     TEtaz &e = *k.Etaz;
-    const bool probirka = !Nula2(Cislo(e, "TV_P")) || Cele(e, "Etaz_TV") >= 1;
+    const bool probirka = !Nula2(Cislo(k, e, "TV_P")) || Cele(k, e, "Etaz_TV") >= 1;
     if (probirka && PROC_HS(e) > 0)
         k.Zapis(136, 3, Zprava(136, ' ', {e.ETAZ()}));
 }
@@ -160,22 +160,22 @@ void ProbirkaAProcentoTezby(TKontext &k)
 void ZakmeneniBezZasahu(TKontext &k)
 {
     TEtaz &e = *k.Etaz;
-    const int vek = Cele(e, "VEK"), zakm = Cele(e, "ZAKM");
-    if (vek > 3 && vek < 90 && zakm > 8 && Nula2(Cislo(e, "TV_P")) && Nula2(Cislo(e, "PRO_P"))
-        && (Nula2(Cislo(e, "TO_P")) || Cele(e, "Etaz_TO") == 0))
+    const int vek = Cele(k, e, "VEK"), zakm = Cele(k, e, "ZAKM");
+    if (vek > 3 && vek < 90 && zakm > 8 && Nula2(Cislo(k, e, "TV_P")) && Nula2(Cislo(k, e, "PRO_P"))
+        && (Nula2(Cislo(k, e, "TO_P")) || Cele(k, e, "Etaz_TO") == 0))
         k.Zapis(138, 3, Zprava(138, ' ', {e.ETAZ(), QString::number(vek), QString::number(zakm)}));
 }
 
 void MytniTezbaBezPlochy(TKontext &k)
 {
     TEtaz &e = *k.Etaz;
-    if (TextVlastnosti(e, "TO_ZPUSOB") == u"6")
+    if (k.Text(e, "TO_ZPUSOB") == u"6")
         return;
-    const bool bezTezby = Cislo(e, "TO_P") < 0.001;
-    const bool bezHmoty = Cele(e, "Etaz_TO") == 0;
+    const bool bezTezby = Cislo(k, e, "TO_P") < 0.001;
+    const bool bezHmoty = Cele(k, e, "Etaz_TO") == 0;
     const std::pair<char, const char *> udaje[] = {{'a', "TO_NAL"}, {'b', "TO_DUVOD"}, {'c', "TO_ZPUSOB"}};
     for (const auto &[varianta, vlastnost] : udaje) {
-        const QString hodnota = TextVlastnosti(e, vlastnost);
+        const QString hodnota = k.Text(e, vlastnost);
         if (!BezMezer(hodnota).isEmpty() && bezTezby && bezHmoty)
             k.Zapis(104, 3, Zprava(104, varianta, {e.ETAZ(), hodnota}));
     }
@@ -186,9 +186,9 @@ void MytniTezbaBezPlochy(TKontext &k)
 void ZpusobTezbyBezHmoty(TKontext &k)
 {
     TEtaz &e = *k.Etaz;
-    const QString zpusob = TextVlastnosti(e, "TO_ZPUSOB"), duvod = TextVlastnosti(e, "TO_DUVOD"),
-                  nal = TextVlastnosti(e, "TO_NAL");
-    if ((!BezMezer(zpusob).isEmpty() || !nal.isEmpty() || !BezMezer(duvod).isEmpty()) && Cele(e, "Etaz_TO") == 0)
+    const QString zpusob = k.Text(e, "TO_ZPUSOB"), duvod = k.Text(e, "TO_DUVOD"),
+                  nal = k.Text(e, "TO_NAL");
+    if ((!BezMezer(zpusob).isEmpty() || !nal.isEmpty() || !BezMezer(duvod).isEmpty()) && Cele(k, e, "Etaz_TO") == 0)
         k.Zapis(140, 3, Zprava(140, ' ', {e.ETAZ(), zpusob, duvod, nal}));
 }
 
@@ -200,8 +200,8 @@ void PodilEtaze(TKontext &k)
     if (plocha <= 0)
         return;
     TEtaz &e = *k.Etaz;
-    const int podil = Cele(e, "PODIL_ET");
-    const int vypocteny = int(platform::text::roundHalfEven(Cislo(e, "ETAZ_PS") / plocha * 100));
+    const int podil = Cele(k, e, "PODIL_ET");
+    const int vypocteny = int(platform::text::roundHalfEven(Cislo(k, e, "ETAZ_PS") / plocha * 100));
     const int tolerance = int(std::trunc(1 / plocha + 1));
     if (std::abs(podil - vypocteny) > tolerance)
         k.Zapis(139, 4, Zprava(139, ' ', {QString::number(podil), QString::number(vypocteny)}));
@@ -209,7 +209,7 @@ void PodilEtaze(TKontext &k)
 
 /// The partial areas the data-entry action would give the storeys, computed
 /// on the group and put back, so the stored ones stay.
-std::vector<double> PrepocteneParcialniPlochy(TPorostniSkupina &skupina, const QList<TEtaz *> &etaze)
+std::vector<double> PrepocteneParcialniPlochy(const TKontext &k, TPorostniSkupina &skupina, const QList<TEtaz *> &etaze)
 {
     const TZalohaPrvku zalohaSkupiny(skupina);
     std::vector<std::unique_ptr<TZalohaPrvku>> zalohy;
@@ -218,7 +218,7 @@ std::vector<double> PrepocteneParcialniPlochy(TPorostniSkupina &skupina, const Q
     RozpocitejETAZ_PP(skupina);
     std::vector<double> plochy;
     for (TEtaz *e : etaze)
-        plochy.push_back(Cislo(*e, "ETAZ_PP"));
+        plochy.push_back(Cislo(k, *e, "ETAZ_PP"));
     return plochy;
 }
 
@@ -231,13 +231,13 @@ void ParcialniASkutecnePlochy(TKontext &k)
         k.Zapis(96, 3, Zprava(96, 'a', {s.PSK(), Plocha3(soucet), Plocha3(plocha)}));
     const QList<TEtaz *> etaze = PrvkyMnoziny<TEtaz>(s.EtazMN());
     for (TEtaz *e : etaze)
-        if (Cislo(*e, "ETAZ_PS") > plocha + 0.001)
-            k.Zapis(96, 3, Zprava(96, 'b', {e->ETAZ(), Plocha3(Cislo(*e, "ETAZ_PS")), Plocha3(plocha)}));
-    const std::vector<double> prepoctene = PrepocteneParcialniPlochy(s, etaze);
+        if (Cislo(k, *e, "ETAZ_PS") > plocha + 0.001)
+            k.Zapis(96, 3, Zprava(96, 'b', {e->ETAZ(), Plocha3(Cislo(k, *e, "ETAZ_PS")), Plocha3(plocha)}));
+    const std::vector<double> prepoctene = PrepocteneParcialniPlochy(k, s, etaze);
     for (qsizetype i = 0; i < etaze.size(); ++i)
-        if (!Shoda2(Cislo(*etaze[i], "ETAZ_PP"), prepoctene[size_t(i)]))
+        if (!Shoda2(Cislo(k, *etaze[i], "ETAZ_PP"), prepoctene[size_t(i)]))
             k.Zapis(96, 3,
-                    Zprava(96, 'c', {etaze[i]->ETAZ(), Plocha3(Cislo(*etaze[i], "ETAZ_PP")),
+                    Zprava(96, 'c', {etaze[i]->ETAZ(), Plocha3(Cislo(k, *etaze[i], "ETAZ_PP")),
                                      Plocha3(prepoctene[size_t(i)])}));
 }
 
@@ -247,8 +247,8 @@ void ParcialniASkutecnePlochy(TKontext &k)
 struct TPlochyPrvku : TPlochaVKontrole
 {
     TPlochyPrvku(TKontext &k, U uroven)
-        : TPlochaVKontrole(k, uroven), KVAL_P(Cele(*Prvek, "KVAL_P")), Plocha(Prvek->Plocha()),
-          Plocha0(::Cislo(*Prvek, "Plocha0")), Vymera(::Cislo(*Prvek, "Vymera"))
+        : TPlochaVKontrole(k, uroven), KVAL_P(Cele(k, *Prvek, "KVAL_P")), Plocha(Prvek->Plocha()),
+          Plocha0(::Cislo(k, *Prvek, "Plocha0")), Vymera(::Cislo(k, *Prvek, "Vymera"))
     {
         Hodnoty << TPlochaVKontrole::Cislo << QString::number(KVAL_P) << Plocha3(Plocha) << Plocha3(Plocha0)
                 << Plocha3(Vymera) << CisloNaTextSTeckou(Plocha0, TFloatFormat::ffFixed, 8, 5);

@@ -20,7 +20,7 @@ double PlochaZalesneniEtaze(TEtaz &e)
 void ZalesneniNaHoline(TKontext &k)
 {
     TEtaz &e = *k.Etaz;
-    if (Cele(e, "VEK") == 0 && !Shoda2(PlochaZalesneniEtaze(e), Cislo(e, "ETAZ_PP")))
+    if (Cele(k, e, "VEK") == 0 && !Shoda2(PlochaZalesneniEtaze(e), Cislo(k, e, "ETAZ_PP")))
         k.Zapis(46, 3, Zprava(46, ' ', {e.ETAZ()}));
 }
 
@@ -36,9 +36,9 @@ void ProcentoZalesneniEtaze(TKontext &k)
 void DruhZalesneniDleVeku(TKontext &k)
 {
     TEtaz &e = *k.Etaz;
-    const QString druh = TextVlastnosti(*k.Zalesneni, "ZAL_DRUH");
-    const int vek = Cele(e, "VEK");
-    const bool tezba = !Nula2(Cislo(e, "TO_P"));
+    const QString druh = k.Text(*k.Zalesneni, "ZAL_DRUH");
+    const int vek = Cele(k, e, "VEK");
+    const bool tezba = !Nula2(Cislo(k, e, "TO_P"));
     if (vek == 0) {
         if (druh != u"1" && druh != u"4")
             k.Zapis(48, 3, Zprava(48, 'a', {e.ETAZ(), druh}));
@@ -53,8 +53,8 @@ void DruhZalesneniDleVeku(TKontext &k)
 void ZalesneniATezba(TKontext &k)
 {
     TEtaz &e = *k.Etaz;
-    const QString zpusob = TextVlastnosti(e, "TO_ZPUSOB");
-    const double tezba = Cislo(e, "TO_P");
+    const QString zpusob = k.Text(e, "TO_ZPUSOB");
+    const double tezba = Cislo(k, e, "TO_P");
     if (zpusob != u"4" && zpusob != u"5" && !Shoda2(tezba, PlochaZalesneniEtaze(e)) && !Nula2(tezba))
         k.Zapis(49, 3, Zprava(49, ' ', {e.ETAZ()}));
 }
@@ -62,7 +62,7 @@ void ZalesneniATezba(TKontext &k)
 void VylepseniDleVekuAZakmeneni(TKontext &k)
 {
     TEtaz &e = *k.Etaz;
-    const int vek = Cele(e, "VEK"), zakm = Cele(e, "ZAKM");
+    const int vek = Cele(k, e, "VEK"), zakm = Cele(k, e, "ZAKM");
     if (zakm < 10 && vek < 10 && Nula2(PlochaZalesneniEtaze(e)))
         k.Zapis(59, 4, Zprava(59, ' ', {QString::number(vek), QString::number(zakm)}));
 }
@@ -70,10 +70,10 @@ void VylepseniDleVekuAZakmeneni(TKontext &k)
 void NutnostVylepseni(TKontext &k)
 {
     TEtaz &e = *k.Etaz;
-    const int vek = Cele(e, "VEK"), zakm = Cele(e, "ZAKM");
-    if (zakm == 10 && vek > 0 && vek < 10 && !Nula2(PlochaZalesneniEtaze(e)) && Nula2(Cislo(e, "TO_P")))
+    const int vek = Cele(k, e, "VEK"), zakm = Cele(k, e, "ZAKM");
+    if (zakm == 10 && vek > 0 && vek < 10 && !Nula2(PlochaZalesneniEtaze(e)) && Nula2(Cislo(k, e, "TO_P")))
         k.Zapis(60, 4, Zprava(60, 'a', {QString::number(vek), QString::number(zakm)}));
-    if (ZAL_DRUH(e) == u"2" && ZAL_P(e) + 0.01 > Cislo(e, "ETAZ_PS"))
+    if (ZAL_DRUH(e) == u"2" && ZAL_P(e) + 0.01 > Cislo(k, e, "ETAZ_PS"))
         k.Zapis(60, 4, Zprava(60, 'b'));
 }
 
@@ -103,7 +103,7 @@ void MZD999(TKontext &k)
 void MZDVZalesneni(TKontext &k)
 {
     TEtaz &e = *k.Etaz;
-    if (TMZDLesOdd::MusiBytMZD(e) && TMZDLesOdd::MZDzeZales(e) < Cele(e, "MZD"))
+    if (TMZDLesOdd::MusiBytMZD(e) && TMZDLesOdd::MZDzeZales(e) < Cele(k, e, "MZD"))
         k.Zapis(118, 4, Zprava(118, ' '));
 }
 

@@ -354,3 +354,64 @@ TEST_F(BehKontrol, ARunWithEveryBoxLeavesEveryCompartmentAsItWasLoaded)
 }
 
 } // namespace
+
+namespace {
+
+/// Felling and afforestation values that give the second catalogue folder
+/// findings, on every storey of compartment 2 and its afforestation rows.
+void ZmenTezbyAZalesneni(TOddeleni &oddeleni)
+{
+    if (oddeleni.ODD() != 2)
+        return;
+    for (TDilec *dilec : PrvkyMnoziny<TDilec>(oddeleni.DilecMN()))
+        for (TPorost *porost : PrvkyMnoziny<TPorost>(dilec->PorostMN()))
+            for (TPorostniSkupina *skupina : PrvkyMnoziny<TPorostniSkupina>(porost->PorostniSkupinaMN())) {
+                for (TEtaz *etaz : PrvkyMnoziny<TEtaz>(skupina->EtazMN())) {
+                    etaz->SetPropertyAsString(QStringLiteral("TV_POC"), QStringLiteral("3"));
+                    etaz->SetPropertyAsString(QStringLiteral("PRO_POC"), QStringLiteral("2"));
+                    etaz->SetPropertyAsString(QStringLiteral("TO_ZPUSOB"), QStringLiteral("6"));
+                    etaz->SetPropertyAsString(QStringLiteral("TO_NAL"), QStringLiteral("1"));
+                    for (TZalesneni *zalesneni : PrvkyMnoziny<TZalesneni>(etaz->ZalesneniMN()))
+                        zalesneni->SetPropertyAsString(QStringLiteral("ZAL_DRUH"), QStringLiteral("9"));
+                }
+            }
+}
+
+/// Every value of every row, blanks kept, a line a row.
+QString TextTabulky(const QString &cesta)
+{
+    const auto tabulka = platform::dbase::Table::open(cesta);
+    QString text;
+    for (int i = 0; i < tabulka.recordCount(); ++i) {
+        QStringList radek;
+        for (const QVariant &hodnota : tabulka.record(i).values)
+            radek.append(hodnota.toString());
+        text += radek.join(u'|') + u'\n';
+    }
+    return text;
+}
+
+} // namespace
+
+TEST_F(BehKontrol, EveryBoxGivesTheRecordedFindingsInTheirOrderOnTheSampleAndOnAChangedCopy)
+{
+    // The recorded tables are what the run wrote before its reads were made
+    // faster: the findings and their order must not move.
+    struct TPripad
+    {
+        const char *Soubor;
+        std::function<void(TOddeleni &)> Uprava;
+    };
+    const TPripad pripady[] = {{"vzorek.txt", {}}, {"zmeneny.txt", &ZmenTezbyAZalesneni}};
+    for (const TPripad &p : pripady) {
+        SCOPED_TRACE(p.Soubor);
+        TVzorekKontrol vzorek(p.Uprava);
+        TLesniCelek celek;
+        celek.NastavOvr98(new TOvr98(vzorek.Data()));
+        std::unique_ptr<TTabulkaChyb> tabulka;
+        ASSERT_EQ(KontrolujCelek(celek, tabulka, Okno()), TKonecBehu::Provedeno);
+        QFile ocekavany(QStringLiteral(SUITE_SOURCE_DIR "/testdata/sardek15/") + QString::fromLatin1(p.Soubor));
+        ASSERT_TRUE(ocekavany.open(QIODevice::ReadOnly));
+        EXPECT_EQ(TextTabulky(tabulka->Cesta()).toStdString(), QString::fromUtf8(ocekavany.readAll()).toStdString());
+    }
+}
