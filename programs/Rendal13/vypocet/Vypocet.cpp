@@ -32,6 +32,8 @@
 namespace {
 
 const QString ZakladniText = QStringLiteral("Probíhá výpočet");
+/// Told beside the progress while stocks and fellings are read with bark.
+const QString SKurou = QStringLiteral("Zásoby a těžby se počítají s kůrou !");
 
 bool JeSlozka(const QString &slozka)
 {
@@ -297,7 +299,8 @@ bool TVypocet::Vypocet(TPruchodOddeleni &pruchod)
     TStavVypoctu stav;
     PripravStav(mKontext, stav);
     stav.Sesity = mKontext.DoSesitu ? mSesity : nullptr;
-    const std::unique_ptr<platform::ui::Progress> prubeh = platform::ui::interaction().beginProgress(ZakladniText, 0);
+    const std::unique_ptr<platform::ui::Progress> prubeh = platform::ui::interaction().beginProgress(
+        mKontext.Odkorneno ? ZakladniText : ZakladniText + u'\n' + SKurou, 0);
     TCasVypoctu cas(mKontext.SlozkaLadeni);
 
     prubeh->setText(ZakladniText + QStringLiteral(" - 1. fáze"));

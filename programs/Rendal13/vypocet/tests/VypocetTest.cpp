@@ -127,6 +127,19 @@ TEST_F(Vypocet, BothWalksVisitEveryCompartmentAndTheUnitIsRecorded)
     EXPECT_FALSE(mVypocet.Probiha());
 }
 
+TEST_F(Vypocet, TheProgressTellsWhenStocksAndFellingsAreReadWithBark)
+{
+    using Kind = platform::ui::ScriptedInteraction::Kind;
+    for (const bool odkorneno : {true, false}) {
+        mKontext.Odkorneno = odkorneno;
+        TPruchodZkusebni pruchod({1});
+        ASSERT_TRUE(Spust(pruchod));
+        EXPECT_EQ(mInteraction->captions({Kind::ProgressBegin}).constLast(),
+                  odkorneno ? QStringLiteral("Probíhá výpočet")
+                            : QStringLiteral("Probíhá výpočet\nZásoby a těžby se počítají s kůrou !"));
+    }
+}
+
 TEST_F(Vypocet, AnEmptyUnitSkipsBothWalksAndIsRecorded)
 {
     TPruchodZkusebni pruchod({});
