@@ -6,7 +6,7 @@
 // processor time.
 
 #include "bench/AplikaceBenchmarku.h"
-#include "bench/CteniPorostu.h"
+#include "bench/PracovniSlozkaRendalu.h"
 #include "bench/SouctyRendalu.h"
 #include "bench/VelkyCelek.h"
 
@@ -24,12 +24,9 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-#include <chrono>
 #include <functional>
 
 namespace {
-
-using Hodiny = std::chrono::steady_clock;
 
 // The sums of the unit as the work-table writers leave them (totals made).
 const TAkumulatory &Soucty()
@@ -46,29 +43,13 @@ const TAkumulatory &Soucty()
     return soucty;
 }
 
-// Times `prace` per iteration into the counters `jmeno`_s and `jmeno`_cpu_s.
-void Mer(benchmark::State &state, const char *jmeno, const std::function<void()> &prace)
-{
-    double cas = 0, casCpu = 0;
-    for (auto _ : state) {
-        const auto t0 = Hodiny::now();
-        const double c0 = CasProcesoru();
-        prace();
-        cas += std::chrono::duration<double>(Hodiny::now() - t0).count();
-        casCpu += CasProcesoru() - c0;
-    }
-    const double n = double(state.iterations());
-    state.counters[std::string(jmeno) + "_s"] = cas / n;
-    state.counters[std::string(jmeno) + "_cpu_s"] = casCpu / n;
-}
-
 void BM_SesityTabulek(benchmark::State &state)
 {
     (void)AplikaceBenchmarku();
     const TAkumulatory &a = Soucty();
     QTemporaryDir slozka;
     TTabulkyXlsx tabulky([&] { return slozka.path(); }, [] { return std::array<double, 3>{1000, 700, 300}; });
-    Mer(state, "sesity", [&] {
+    ZmerSestavu(state, "sesity", [&] {
         tabulky.Zacni({512007, QStringLiteral("Syntetický celek"), QStringLiteral("2020-2029")}, true);
         tabulky.Tabulka2(a.matice);
         tabulky.Tabulka3(a.drevin);
@@ -96,7 +77,7 @@ void BM_SeznamRTF(benchmark::State &state)
                                                 "Etaz", "ETAZ_PS", "HS", "LT", "MZDDleHS", "MZD", "Poznamka"},
                                                radky);
     QTemporaryDir slozka;
-    Mer(state, "rtf", [&] {
+    ZmerSestavu(state, "rtf", [&] {
         if (!VytvorMelDr(tabulka).save(slozka.filePath(QStringLiteral("SMelDr.rtf"))))
             state.SkipWithError("the list was not saved");
     });

@@ -6,7 +6,7 @@
 // ("dokumenty_s"); "..._cpu_s" in processor time.
 
 #include "bench/AplikaceBenchmarku.h"
-#include "bench/CteniPorostu.h"
+#include "bench/PracovniSlozkaRendalu.h"
 #include "bench/SouctyRendalu.h"
 #include "bench/VelkyCelek.h"
 
@@ -27,12 +27,9 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-#include <chrono>
 #include <functional>
 
 namespace {
-
-using Hodiny = std::chrono::steady_clock;
 
 // A work folder with the computed unit's header and the program's templates.
 struct TSlozkaDokumentu
@@ -51,22 +48,6 @@ struct TSlozkaDokumentu
     QTemporaryDir slozka;
     RendalContext kontext;
 };
-
-// Times `prace` per iteration into the counters `jmeno`_s and `jmeno`_cpu_s.
-void Mer(benchmark::State &state, const char *jmeno, const std::function<void()> &prace)
-{
-    double cas = 0, casCpu = 0;
-    for (auto _ : state) {
-        const auto t0 = Hodiny::now();
-        const double c0 = CasProcesoru();
-        prace();
-        cas += std::chrono::duration<double>(Hodiny::now() - t0).count();
-        casCpu += CasProcesoru() - c0;
-    }
-    const double n = double(state.iterations());
-    state.counters[std::string(jmeno) + "_s"] = cas / n;
-    state.counters[std::string(jmeno) + "_cpu_s"] = casCpu / n;
-}
 
 void BM_Tabulka3Drevin100(benchmark::State &state)
 {
@@ -87,7 +68,7 @@ void BM_Tabulka3Drevin100(benchmark::State &state)
     }
     const platform::canvas::ReportRows tabulka(pole, radky);
     const TSlozkaDokumentu slozka;
-    Mer(state, "tabulka3", [&] { ZapisTabulku3(slozka.kontext, tabulka, false); });
+    ZmerSestavu(state, "tabulka3", [&] { ZapisTabulku3(slozka.kontext, tabulka, false); });
 }
 BENCHMARK(BM_Tabulka3Drevin100)->Unit(benchmark::kMillisecond)->Iterations(5);
 
@@ -102,7 +83,7 @@ void BM_DokumentyCelku(benchmark::State &state)
         ZapisKoncoveTabulky(*slozka.kontext.Databaze->database(QStringLiteral("RendalPracovni")), stav);
     }
     const RendalContext &k = slozka.kontext;
-    Mer(state, "dokumenty", [&] {
+    ZmerSestavu(state, "dokumenty", [&] {
         // As the run does it: each table read, then its two passes.
         const auto obe = [&](const char *tabulka, const auto &zapis) {
             const platform::canvas::ReportRows radky = RadkyPracovniTabulky(k, QString::fromLatin1(tabulka));
