@@ -6,7 +6,7 @@
 // "..._cpu_s" in processor time; "radku" the TABPLOCH rows.
 
 #include "bench/AplikaceBenchmarku.h"
-#include "bench/PracovniSlozkaRendalu.h"
+#include "bench/MereniSestavy.h"
 #include "bench/SouctyRendalu.h"
 #include "bench/VelkyCelek.h"
 
@@ -14,9 +14,6 @@
 #include "programs/Rendal13/sestavy/PlochovaTabulka.h"
 #include "programs/Rendal13/vypocet/PlosnaTabulka.h"
 
-#include "platform/canvas/Printers_f.h"
-#include "platform/canvas/RecordingCanvas.h"
-#include "platform/canvas/RecordingPrinterSystem.h"
 #include "platform/canvas/SestCanvas.h"
 #include "platform/data/Database.h"
 #include "platform/ui/ScopedInteraction.h"
@@ -45,25 +42,7 @@ void BM_PlochovaTabulka(benchmark::State &state)
     const platform::ui::ScopedInteraction ui;
     static TPracovniSlozka pracovni;
     const std::unique_ptr<platform::canvas::TSestCanvas> sestava = SestavaPloTab(pracovni.kontext, true, false);
-    const int posledni = sestava->PocetStranek();
-    const auto tiskarny = std::make_shared<platform::canvas::RecordingPrinterSystem>(
-        QStringList{QStringLiteral("Tiskárna")}, QStringLiteral("Tiskárna"));
-    platform::canvas::installPrinterSystem(tiskarny);
-    switch (state.range(0)) {
-    case 0:
-        ZmerSestavu(state, "strankovani", [&] { sestava->Strankuj(); });
-        break;
-    case 1:
-        ZmerSestavu(state, "nahled", [&] { benchmark::DoNotOptimize(sestava->Stranka(posledni, 96)); });
-        break;
-    default:
-        ZmerSestavu(state, "tisk", [&] { platform::canvas::TiskniRozsah(*sestava, posledni, posledni); });
-        if (tiskarny->jobs().isEmpty() || tiskarny->jobs().back()->pages->pageCount() != 1)
-            state.SkipWithError("the last page alone was not printed");
-        break;
-    }
-    platform::canvas::installPrinterSystem(std::make_shared<platform::canvas::NoPrinterSystem>());
-    state.counters["stranek"] = posledni;
+    ZmerKrokSestavy(state, *sestava);
     state.counters["radku"] = sestava->Radky().rowCount();
 }
 BENCHMARK(BM_PlochovaTabulka)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -7,14 +7,11 @@
 // "..._cpu_s" in processor time.
 
 #include "bench/AplikaceBenchmarku.h"
-#include "bench/PracovniSlozkaRendalu.h"
+#include "bench/MereniSestavy.h"
 
 #include "programs/Rendal13/nastaveni/RendalGlo.h"
 #include "programs/Rendal13/sestavy/Tabulka6.h"
 
-#include "platform/canvas/Printers_f.h"
-#include "platform/canvas/RecordingCanvas.h"
-#include "platform/canvas/RecordingPrinterSystem.h"
 #include "platform/canvas/SestCanvas.h"
 #include "platform/data/Database.h"
 #include "platform/ui/ScopedInteraction.h"
@@ -49,25 +46,7 @@ void BM_SestavaNaCanvasu(benchmark::State &state)
     const platform::ui::ScopedInteraction ui;
     static TPracovniSlozka pracovni;
     const std::unique_ptr<platform::canvas::TSestCanvas> sestava = SestavaTabulky6(pracovni.kontext);
-    const int posledni = sestava->PocetStranek();
-    const auto tiskarny = std::make_shared<platform::canvas::RecordingPrinterSystem>(
-        QStringList{QStringLiteral("Tiskárna")}, QStringLiteral("Tiskárna"));
-    platform::canvas::installPrinterSystem(tiskarny);
-    switch (state.range(0)) {
-    case 0:
-        ZmerSestavu(state, "strankovani", [&] { sestava->Strankuj(); });
-        break;
-    case 1:
-        ZmerSestavu(state, "nahled", [&] { benchmark::DoNotOptimize(sestava->Stranka(posledni, 96)); });
-        break;
-    default:
-        ZmerSestavu(state, "tisk", [&] { platform::canvas::TiskniRozsah(*sestava, posledni, posledni); });
-        if (tiskarny->jobs().isEmpty() || tiskarny->jobs().back()->pages->pageCount() != 1)
-            state.SkipWithError("the last page alone was not printed");
-        break;
-    }
-    platform::canvas::installPrinterSystem(std::make_shared<platform::canvas::NoPrinterSystem>());
-    state.counters["stranek"] = posledni;
+    ZmerKrokSestavy(state, *sestava);
 }
 BENCHMARK(BM_SestavaNaCanvasu)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(3);
 

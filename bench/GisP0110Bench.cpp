@@ -8,6 +8,7 @@
 
 #include "bench/BehPrevodu.h"
 #include "bench/CteniPorostu.h"
+#include "bench/TabulkaP0110.h"
 #include "bench/VelkyCelek.h"
 
 #include "programs/Quarnex15/pipelines/NacteniGIS.h"
@@ -15,11 +16,9 @@
 #include "programs/Quarnex15/pipelines/RamecPrevodu.h"
 #include "programs/Quarnex15/pipelines/StavovyRadek.h"
 
-#include "forest/database/gis/tests/MapaP0110.h"
 #include "forest/database/zdroje/Sp_vyhso.h"
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/unit/celek/E_lesCel.h"
-#include "platform/dbase/Table.h"
 #include "platform/text/IniFile.h"
 #include "platform/ui/ScopedInteraction.h"
 
@@ -66,18 +65,7 @@ struct TCelekSTabulkou
             const TSkupina &s = skupiny[cislo % skupiny.size()];
             radky.append({s.Odd, s.Dil, s.Por, s.Psk, cislo + 1, 0.25 + (cislo % 7) * 0.05});
         }
-        QDir(sada).mkpath(QStringLiteral("gis"));
-        (void)platform::dbase::Table::create(QDir(sada).filePath(QStringLiteral("gis/P0110.dbf")),
-                                             {{QStringLiteral("ODDELENI"), 'N', 4, 0},
-                                              {QStringLiteral("DILEC"), 'C', 1, 0},
-                                              {QStringLiteral("POROST"), 'C', 1, 0},
-                                              {QStringLiteral("SKUPINA"), 'C', 10, 0},
-                                              {QStringLiteral("CISLO"), 'N', 8, 0},
-                                              {QStringLiteral("PLOCHA"), 'N', 10, 2}},
-                                             radky);
-        QFile mapa(QDir(sada).filePath(QStringLiteral("P0110NAC.INI")));
-        if (mapa.open(QIODevice::WriteOnly))
-            mapa.write(MapaP0110);
+        ZapisTabulkuP0110(sada, radky);
         Cil = KopieJakoCil(Celek.Data());
         Gis = QDir(sada).filePath(QStringLiteral("gis"));
     }

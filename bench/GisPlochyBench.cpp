@@ -9,15 +9,14 @@
 // processor times measured in the same run).
 
 #include "bench/CteniPorostu.h"
+#include "bench/TabulkaP0110.h"
 #include "bench/VelkyCelek.h"
 
 #include "forest/database/gis/LesMarvik.h"
-#include "forest/database/gis/tests/MapaP0110.h"
 #include "forest/database/gis/NactiPlochy.h"
 #include "forest/database/zdroje/Sp_vyhso.h"
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/unit/celek/E_lesCel.h"
-#include "platform/dbase/Table.h"
 #include "platform/text/IniFile.h"
 #include "platform/ui/ScopedInteraction.h"
 
@@ -84,19 +83,8 @@ struct TCelekSTabulkou
                                       1.0 + (cislo % 7) * 0.25});
                     }
         });
-        QDir(sada).mkpath(QStringLiteral("gis"));
-        (void)platform::dbase::Table::create(QDir(sada).filePath(QStringLiteral("gis/P0110.dbf")),
-                                             {{QStringLiteral("ODDELENI"), 'N', 4, 0},
-                                              {QStringLiteral("DILEC"), 'C', 1, 0},
-                                              {QStringLiteral("POROST"), 'C', 1, 0},
-                                              {QStringLiteral("SKUPINA"), 'C', 10, 0},
-                                              {QStringLiteral("CISLO"), 'N', 8, 0},
-                                              {QStringLiteral("PLOCHA"), 'N', 10, 2}},
-                                             radky);
+        ZapisTabulkuP0110(sada, radky);
         Radku = int(radky.size());
-        QFile mapa(QDir(sada).filePath(QStringLiteral("P0110NAC.INI")));
-        if (mapa.open(QIODevice::WriteOnly))
-            mapa.write(MapaP0110);
         platform::text::IniFile(SouborNastaveni(QStringLiteral("vqv.ini")))
             .writeString(QStringLiteral("DATABASE"), QStringLiteral("MARVIK"), QStringLiteral("C:\\gis\\P0110.dbf"));
     }
