@@ -253,6 +253,8 @@ void TFHla2000::VytvorHlavicku()
         grid->SetMheight(pole.Vyska);
         grid->SetMwidth(pole.Sirka);
         grid->move(pole.Left, 24);
+        // The grid below shows the same header: it follows what a field stored.
+        grid->OnExit = [this] { stGrmLhc->ObnovVse(); };
         mPole.append(grid);
     }
     TucnyPopisek(QStringLiteral("Adresář s daty LHC"), this, 8, 64);
@@ -285,6 +287,10 @@ void TFHla2000::VytvorHlavicku()
         NastavNadpisSloupce(popis, QString::fromLatin1(sloupec.Vlastnost));
     }
     stGrmLhc->NastavSloupce();
+    stGrmLhc->OnExit = [this] {
+        for (TStringGridMujJednoPole *pole : mPole)
+            pole->NactiHodnotu();
+    };
 
     TucnyPopisek(QStringLiteral("Adresář  -  P0110"), panelLhc, 8, 112);
     EdAdrP0110 = placeAt(new QLineEdit(panelLhc), "EdAdrP0110", 8, 128, 657);
@@ -434,11 +440,19 @@ void TFHla2000::done(int vysledek)
 
 void TFHla2000::FormClose()
 {
-    // A field still being typed in keeps what was typed.
-    for (QWidget *w = focusWidget(); w && w != this; w = w->parentWidget())
-        if (auto *pole = dynamic_cast<TStringGridMujJednoPole *>(w); pole && mPole.contains(pole))
+    // A field or the grid still being typed in keeps what was typed. Only the
+    // one holding the focus is stored: the grid stores all its cells, and the
+    // window's focus may never have left it when a field was typed in last.
+    for (QWidget *w = focusWidget(); w && w != this; w = w->parentWidget()) {
+        if (auto *pole = dynamic_cast<TStringGridMujJednoPole *>(w); pole && mPole.contains(pole)) {
             pole->UlozHodnotu();
-    stGrmLhc->VyvolejDoExit();
+            break;
+        }
+        if (w == stGrmLhc) {
+            stGrmLhc->VyvolejDoExit();
+            break;
+        }
+    }
     const QString dezIni = SouborDezIni();
     if (dezIni.isEmpty())
         return;

@@ -236,6 +236,28 @@ TEST_F(HlavickaLhc, AHeaderCellOrFieldBeingEditedReachesTheHeaderWhenTheDialogCl
     });
     ZobrazHlavickuANastaveni(mCelek, mVolby, nullptr);
     EXPECT_TRUE(mCelek.LHC().GetPropertyAsString(QStringLiteral("LHC_NAZ")).contains(QStringLiteral("Novy")));
+
+    // A field left for the grid: the grid's copy of the header follows it.
+    NaDialogu([](QDialog &d) {
+        d.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+        auto &dialog = static_cast<TFHla2000 &>(d);
+        auto *pole = d.findChild<TStringGridMujJednoPole *>(QStringLiteral("StGrm1LHC_NAZ"));
+        ASSERT_NE(pole, nullptr);
+        pole->setFocus();
+        pole->ShowEditor();
+        pole->InplaceEditor()->selectAll();
+        QTest::keyClicks(pole->InplaceEditor(), QStringLiteral("Jiny"));
+        TStringGridMuj &grid = *dialog.stGrmLhc;
+        grid.setFocus();
+        grid.FocusCell(grid.NajdiSloupec(QStringLiteral("ETAT")), 1);
+        grid.InplaceEditor()->selectAll();
+        QTest::keyClicks(grid.InplaceEditor(), QStringLiteral("77"));
+        d.close();
+    });
+    ZobrazHlavickuANastaveni(mCelek, mVolby, nullptr);
+    EXPECT_EQ(mCelek.LHC().GetPropertyAsInteger(QStringLiteral("ETAT")), 77);
+    EXPECT_TRUE(mCelek.LHC().GetPropertyAsString(QStringLiteral("LHC_NAZ")).contains(QStringLiteral("Jiny")));
 }
 
 TEST_F(HlavickaLhc, TheGisTableIsSoughtFromTheFolderOfThePathShown)
