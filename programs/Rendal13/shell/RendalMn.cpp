@@ -2,7 +2,9 @@
 
 #include "programs/Rendal13/dokumenty/SestavyRTF.h"
 #include "programs/Rendal13/dokumenty/WordEtat.h"
+#include "programs/Rendal13/dokumenty/WordSestava16.h"
 #include "programs/Rendal13/dokumenty/WordTabulka1.h"
+#include "programs/Rendal13/dokumenty/WordTabulka6.h"
 #include "programs/Rendal13/dokumenty/WordTabulky23.h"
 #include "programs/Rendal13/dokumenty/WordTabulky45.h"
 #include "programs/Rendal13/nastaveni/Kategorie.h"
@@ -85,6 +87,14 @@ TRendalMn::TRendalMn()
     obePlochy(4, "TABULKA4.DB", [this](const auto &r, bool s) { ZapisTabulku4(mKontext, r, s); });
     obePlochy(5, "TABULKA5.DB", [this](const auto &r, bool s) { ZapisTabulku5(mKontext, r, s); });
     obePlochy(7, "TABULKAE.DB", [this](const auto &r, bool s) { ZapisTabulku7(mKontext, r, s, TVolbyEtatu{}); });
+    mDokumentyWord.Registruj(6, [this] {
+        ZapisTabulku6(mKontext, RadkyPracovniTabulky(mKontext, QStringLiteral("TABULKA6.DB")),
+                      SouctyTabulky6(mKontext));
+    });
+    mDokumentyWord.Registruj(16, [this] {
+        ZapisSestavuZalDre(mKontext,
+                           RadkyPracovniTabulky(mKontext, QStringLiteral("TBZalDre.DB"), QStringLiteral("Kod")));
+    });
     mVypocet.NastavZapisHlavicky([this](const TUkazateleLHC &u) {
         if (mCelek)
             ZapisUkazateleLHC(*mCelek, u);
