@@ -10,6 +10,9 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QTabWidget>
@@ -40,15 +43,49 @@ private:
     QList<int> mDesetin;
 };
 
-int Desetin(const QHash<QString, int> &desetin, const QString &pole)
+// The value a page gives the field, its name matched without regard to case.
+template <typename T> T PodlePole(const QHash<QString, T> &hodnoty, const QString &pole, T jinak)
 {
-    for (auto i = desetin.cbegin(); i != desetin.cend(); ++i)
+    for (auto i = hodnoty.cbegin(); i != hodnoty.cend(); ++i)
         if (i.key().compare(pole, Qt::CaseInsensitive) == 0)
             return i.value();
-    return -1;
+    return jinak;
+}
+
+// The page's fonts, titles, column order and widths on its grid.
+void UpravSloupce(TMrizkaEditoru &mrizka, const TStranaDat &strana)
+{
+    if (strana.Pismo)
+        mrizka.setFont(*strana.Pismo);
+    QHeaderView &titulky = *mrizka.horizontalHeader();
+    if (strana.PismoTitulku)
+        titulky.setFont(*strana.PismoTitulku);
+    const platform::data::FieldDefs &pole = mrizka.Tabulka().fields();
+    std::vector<std::pair<QString, QString>> jine;
+    for (auto i = strana.Titulky.cbegin(); i != strana.Titulky.cend(); ++i)
+        jine.emplace_back(i.key(), i.value());
+    mrizka.NastavTitulky(jine);
+    // The text margin of a cell on either side, as the grid's style draws it.
+    const int okraj = 2 * (mrizka.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &mrizka) + 1);
+    const int cislice = QFontMetrics(mrizka.font()).horizontalAdvance(u'0');
+    int poradi = 0;
+    for (const QString &jmeno : strana.Sloupce)
+        if (const int sloupec = mrizka.Tabulka().fieldIndex(jmeno); sloupec >= 0)
+            titulky.moveSection(titulky.visualIndex(sloupec), poradi++);
+    for (int sloupec = 0; sloupec < pole.size(); ++sloupec)
+        if (const int sirka = PodlePole(strana.Sirky, pole.at(sloupec).name, 0); sirka > 0)
+            mrizka.setColumnWidth(sloupec, std::max(sirka * cislice + okraj, titulky.sectionSizeHint(sloupec)));
 }
 
 } // namespace
+
+QFont PismoMrizky(const QString &rodina, int pixelu)
+{
+    QFont pismo(rodina);
+    if (pixelu > 0)
+        pismo.setPixelSize(pixelu);
+    return pismo;
+}
 
 TFDataTabulky::TFDataTabulky(RendalContext &kontext, const QString &titulek, const QList<TStranaDat> &strany,
                              QWidget *parent)
@@ -75,9 +112,10 @@ TFDataTabulky::TFDataTabulky(RendalContext &kontext, const QString &titulek, con
             const QString &pole = tabulka.fields().at(sloupec).name;
             mrizka->setColumnHidden(sloupec,
                                     !strana.Sloupce.isEmpty() && !strana.Sloupce.contains(pole, Qt::CaseInsensitive));
-            desetin.append(Desetin(strana.Desetin, pole));
+            desetin.append(PodlePole(strana.Desetin, pole, -1));
         }
         mrizka->setItemDelegate(new TFormatHodnot(desetin, mrizka));
+        UpravSloupce(*mrizka, strana);
         mMrizky.append(mrizka);
         mZalozky->addTab(mrizka, strana.Popisek);
     }

@@ -2,12 +2,14 @@
 
 #include "platform/data/Table.h"
 
+#include <QFont>
 #include <QHash>
 #include <QList>
 #include <QStringList>
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 class QTabWidget;
 class RendalContext;
@@ -28,13 +30,26 @@ struct TStranaDat
     QString Tabulka;
     /// The rows shown; all without one.
     platform::data::Table::Filter Filtr;
-    /// The fields shown, in the table's order; all when empty.
+    /// The fields shown, in this order; all, in the table's order, when empty.
     QStringList Sloupce;
     /// The shown decimals of numeric fields: 2 is "0.00", 0 is "0.".
     QHash<QString, int> Desetin;
+    /// Column titles other than the field names.
+    QHash<QString, QString> Titulky;
+    /// Column widths in digits of the grid's font, the title fitting at
+    /// least; the grid's default width without.
+    QHash<QString, int> Sirky;
+    /// The font of the grid's cells and titles, and the titles' own; the
+    /// window's without.
+    std::optional<QFont> Pismo;
+    std::optional<QFont> PismoTitulku;
     /// The rows in the order of these fields ("kod"); the table's order without.
     QString Razeni;
 };
+
+/// A grid font of that family and height in pixels (the family's default
+/// size for 0).
+[[nodiscard]] QFont PismoMrizky(const QString &rodina, int pixelu = 0);
 
 class TFDataTabulky : public QWidget
 {

@@ -9,10 +9,11 @@ namespace {
 
 TStranaDat StranaTabulky1(const platform::data::Table::Filter &sPlochou)
 {
-    TStranaDat strana{QString(), QStringLiteral("TABULKA1.DB"), sPlochou,
-                      {"Kateg", "Plocha", "Zasoba", "Tez_Celk", "Tez_Mytni", "Tez_Predmyt", "Plo_Prob", "Plo_Pro_40",
-                       "Plo_Pror", "Zal_hol", "Zal_tez"},
-                      {}, {}};
+    TStranaDat strana;
+    strana.Tabulka = QStringLiteral("TABULKA1.DB");
+    strana.Filtr = sPlochou;
+    strana.Sloupce = {"Kateg",    "Plocha",     "Zasoba",   "Tez_Celk", "Tez_Mytni", "Tez_Predmyt",
+                      "Plo_Prob", "Plo_Pro_40", "Plo_Pror", "Zal_hol",  "Zal_tez"};
     for (const QString &pole : strana.Sloupce.mid(1))
         strana.Desetin.insert(pole, 2);
     for (const char *objem : {"Zasoba", "Tez_Celk", "Tez_Mytni", "Tez_Predmyt"})

@@ -11,7 +11,9 @@
 
 namespace {
 
-// The shown fields with their decimals (-1: a text or code).
+// The shown fields in their order with their decimals (-1: a text or code).
+// The grids' fonts are those of the old forms; "Arial" stands for their
+// Central European cut "Arial CE", which a Unicode font needs no more.
 TStranaDat Strana(const QString &popisek, const QString &tabulka,
                   std::initializer_list<std::pair<const char *, int>> pole)
 {
@@ -40,6 +42,7 @@ QWidget *OtevriDataTabulky2(RendalContext &kontext)
                                    {{"Vek_st", -1}, {"Zas_Jehl", 0}, {"TO_Jehl", 0}, {"TV_Jehl", 0},
                                     {"Plo_Por_Jehl", 2}, {"Zas_List", 0}, {"TO_List", 0}, {"TV_List", 0},
                                     {"Plo_Por_List", 2}, {"Plo_Tez", 2}, {"Zakm", 2}});
+        strana.PismoTitulku = PismoMrizky(QStringLiteral("Courier New"), 13);
         const QString kod = kody.at(i);
         strana.Filtr = [kod](const platform::data::Record &r) { return r.value(u"Kateg").toString().trimmed() == kod; };
         strany.append(strana);
@@ -50,14 +53,20 @@ QWidget *OtevriDataTabulky2(RendalContext &kontext)
 
 QWidget *OtevriDataTabulky3(RendalContext &kontext, bool podrobne)
 {
-    TStranaDat strana = Strana({}, PracovniTabulka(3, podrobne),
-                               {{"CDr", -1}, {"Drevina", -1}, {"Holina", 2}, {"Celk", 2}, {"PloProc", 2},
-                                {"Bonita", 2}, {"Zasoba", 0}, {"ZasProc", 2}});
+    TStranaDat strana = Strana({}, PracovniTabulka(3, podrobne), {{"CDr", -1}, {"Drevina", -1}, {"Holina", 2}});
     for (int stupen = 1; stupen <= 17; ++stupen) {
         const QString pole = QStringLiteral("VS%1").arg(stupen, 2, 10, QLatin1Char('0'));
         strana.Sloupce.append(pole);
         strana.Desetin.insert(pole, 2);
     }
+    for (const auto &[pole, desetin] : {std::pair{"Celk", 2}, std::pair{"PloProc", 2}, std::pair{"Bonita", 2},
+                                        std::pair{"Zasoba", 0}, std::pair{"ZasProc", 2}}) {
+        strana.Sloupce.append(QString::fromLatin1(pole));
+        strana.Desetin.insert(QString::fromLatin1(pole), desetin);
+    }
+    strana.Sirky = {{QStringLiteral("CDr"), 3}, {QStringLiteral("Drevina"), 20}};
+    strana.Pismo = PismoMrizky(QStringLiteral("Arial"), 12);
+    strana.PismoTitulku = PismoMrizky(QStringLiteral("System"), 13);
     // A dialog of the same kind is opened anew.
     const QString typ = podrobne ? QStringLiteral("TFRendal3DDet") : QStringLiteral("TFRendal3D");
     if (auto *otevreny = qobject_cast<QWidget *>(kontext.Formular(typ))) {
@@ -69,11 +78,12 @@ QWidget *OtevriDataTabulky3(RendalContext &kontext, bool podrobne)
 
 QWidget *OtevriDataTabulky4(RendalContext &kontext)
 {
+    TStranaDat strana =
+        Strana({}, PracovniTabulka(4),
+               {{"Kategorie", -1}, {"Obmyti", -1}, {"Por_Plo", 2}, {"Zas_Jehl", 0}, {"Zas_List", 0}, {"Zas_Cel", 0}});
+    strana.Pismo = PismoMrizky(QStringLiteral("MS Sans Serif"), 11);
     return OtevriDataTabulky(kontext, 4, QStringLiteral("TFRendal4D"),
-                             QStringLiteral("LHP - Základní údaje dle kategorií lesa a obmýtí"),
-                             {Strana({}, PracovniTabulka(4),
-                                     {{"Kategorie", -1}, {"Obmyti", -1}, {"Por_Plo", 2}, {"Zas_Jehl", 0},
-                                      {"Zas_List", 0}, {"Zas_Cel", 0}})});
+                             QStringLiteral("LHP - Základní údaje dle kategorií lesa a obmýtí"), {strana});
 }
 
 QWidget *OtevriDataTabulky5(RendalContext &kontext)
@@ -92,6 +102,8 @@ QWidget *OtevriDataTabulky6(RendalContext &kontext)
         strana.Sloupce.append(pole);
         strana.Desetin.insert(pole, 2);
     }
+    strana.Pismo = PismoMrizky(QStringLiteral("Arial"), 11);
+    strana.PismoTitulku = PismoMrizky(QStringLiteral("MS Sans Serif"), 11);
     return OtevriDataTabulky(kontext, 6, QStringLiteral("TFRendal6D"),
                              QStringLiteral("Výčet zaujatých katastrálních území"), {strana});
 }

@@ -66,10 +66,16 @@ QWidget *OtevriMelDrev(RendalContext &kontext)
 
 QWidget *OtevriDuvTez(RendalContext &kontext, bool neumistene)
 {
+    TStranaDat strana = Strana(Databazova, neumistene ? QStringLiteral("TBDuvTO_N.DB") : QStringLiteral("TBDuvTO.DB"),
+                               {{"PlochTO", 2}});
+    strana.Titulky = {
+        {QStringLiteral("Skup"), QStringLiteral("Skupina")},
+        {QStringLiteral("Etaz"), QStringLiteral("Etáž")},
+        {QStringLiteral("DuvTO"), neumistene ? QStringLiteral("Dův.těžb.") : QStringLiteral("Dův. těžb.")},
+        {QStringLiteral("PlochTO"), neumistene ? QStringLiteral("Plo.těž.") : QStringLiteral("Pl. těž.")},
+        {QStringLiteral("Poznamka"), QStringLiteral("Poznámka")}};
     return OtevriEditor(kontext, neumistene ? QStringLiteral("TFDuvTez_N") : QStringLiteral("TFDuvTez"),
-                        QStringLiteral("Mimořádné těžby"),
-                        {Strana(Databazova, neumistene ? QStringLiteral("TBDuvTO_N.DB") : QStringLiteral("TBDuvTO.DB"),
-                                {{"PlochTO", 2}})});
+                        QStringLiteral("Mimořádné těžby"), {strana});
 }
 
 QWidget *OtevriHolina(RendalContext &kontext)
@@ -104,6 +110,12 @@ QWidget *OtevriVychovu(RendalContext &kontext)
         TStranaDat strana = Strana({}, QStringLiteral("TABVYCHO.DB"), {{"PloPor", 2}, {"Prorez", 2}, {"Probir", 2}});
         strana.Sloupce = QStringList{"POddel", "Dilec", "Porost", "PorSk", "Etaz", "PloPor", "Prorez", "Probir",
                                      "Naleh", "PocZas"};
+        strana.Titulky = {{QStringLiteral("POddel"), QStringLiteral("Oddel")}};
+        strana.Sirky = {{QStringLiteral("PloPor"), 7},
+                        {QStringLiteral("Prorez"), 7},
+                        {QStringLiteral("Probir"), 7},
+                        {QStringLiteral("PocZas"), 1}};
+        strana.Pismo = PismoMrizky(QStringLiteral("Arial"));
         auto *nove = new TFDataTabulky(kontext, QStringLiteral("Minimální plošný rozsah výchovy do 40 let"), {strana});
         nove->setObjectName(typ);
         kontext.RegistrujFormular(typ, nove);

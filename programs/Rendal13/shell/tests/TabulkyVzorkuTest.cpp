@@ -24,6 +24,8 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTabWidget>
@@ -89,6 +91,27 @@ int NejnizsiText(const platform::canvas::RecordingDevice &strany, int strana)
         if (const auto shoda = text.match(radek); shoda.hasMatch())
             y = std::max(y, shoda.captured(2).toInt());
     return y;
+}
+
+// The titles of a grid's shown columns, left to right.
+QStringList ZobrazeneSloupce(const QTableView &mrizka)
+{
+    const QHeaderView &titulky = *mrizka.horizontalHeader();
+    QStringList sloupce;
+    for (int poradi = 0; poradi < titulky.count(); ++poradi)
+        if (const int sloupec = titulky.logicalIndex(poradi); !titulky.isSectionHidden(sloupec))
+            sloupce.append(mrizka.model()->headerData(sloupec, Qt::Horizontal).toString());
+    return sloupce;
+}
+
+// The width of the column of that title.
+int SirkaSloupce(const QTableView &mrizka, const QString &titulek)
+{
+    for (int sloupec = 0; sloupec < mrizka.model()->columnCount(); ++sloupec)
+        if (mrizka.model()->headerData(sloupec, Qt::Horizontal).toString() == titulek)
+            return mrizka.columnWidth(sloupec);
+    ADD_FAILURE() << "no column " << titulek.toStdString();
+    return 0;
 }
 
 } // namespace
@@ -323,4 +346,43 @@ TEST_F(TabulkyVzorku, TheBatchPrintIsOneJobOfEveryPageInOrderAndGivesTheOrientat
     Akce("HromadnyTiskPodrobne").trigger();
     EXPECT_EQ(tiskarny->jobs().size(), 1);
     EXPECT_EQ(mVzorek.mUi->texts({Kind::Message}), QStringList(2, QStringLiteral("Dosud nebyl proveden výpočet !!!")));
+}
+
+// Table 3's grid and the tending list show their fields in their order
+// (not the table's), under their titles, with their widths in digits of
+// the grid's font and their fonts.
+TEST_F(TabulkyVzorku, TheGridsShowTheirFieldsInOrderUnderTheirTitlesWithTheirWidthsAndFonts)
+{
+    ASSERT_TRUE(mNacteno);
+    Akce("DataTabulky3SLHP").trigger();
+    auto *tabulka3 = Okno<TFDataTabulky>("TFRendal3D");
+    ASSERT_TRUE(tabulka3);
+    const TMrizkaEditoru &druhy = tabulka3->Mrizka();
+    QStringList poradi{"CDr", "Drevina", "Holina"};
+    for (int stupen = 1; stupen <= 17; ++stupen)
+        poradi.append(QStringLiteral("VS%1").arg(stupen, 2, 10, QLatin1Char('0')));
+    poradi += QStringList{"Celk", "PloProc", "Bonita", "Zasoba", "ZasProc"};
+    EXPECT_EQ(ZobrazeneSloupce(druhy), poradi);
+    EXPECT_EQ(std::pair(druhy.font().family(), druhy.font().pixelSize()), std::pair(QStringLiteral("Arial"), 12));
+    const QFont titulky = druhy.horizontalHeader()->font();
+    EXPECT_EQ(std::pair(titulky.family(), titulky.pixelSize()), std::pair(QStringLiteral("System"), 13));
+    const int cislice = QFontMetrics(druhy.font()).horizontalAdvance(u'0');
+    EXPECT_NEAR(SirkaSloupce(druhy, QStringLiteral("Drevina")), 20 * cislice, cislice);
+    EXPECT_GE(SirkaSloupce(druhy, QStringLiteral("CDr")), 3 * cislice);
+
+    Akce("Vychova").trigger();
+    auto *vychova = Okno<TFDataTabulky>("TFTVychod");
+    ASSERT_TRUE(vychova);
+    const TMrizkaEditoru &seznam = vychova->Mrizka();
+    EXPECT_EQ(ZobrazeneSloupce(seznam), QStringList({"Oddel", "Dilec", "Porost", "PorSk", "Etaz", "PloPor", "Prorez",
+                                                     "Probir", "Naleh", "PocZas"}))
+        << "the compartment key under the title Oddel, StareOzn hidden";
+    EXPECT_EQ(seznam.font().family(), QStringLiteral("Arial"));
+    const int cisliceSeznamu = QFontMetrics(seznam.font()).horizontalAdvance(u'0');
+    for (const char *plocha : {"PloPor", "Prorez", "Probir"})
+        EXPECT_NEAR(SirkaSloupce(seznam, QString::fromLatin1(plocha)), 7 * cisliceSeznamu, cisliceSeznamu) << plocha;
+    // One digit is narrower than the title, which still fits.
+    const int pocet = SirkaSloupce(seznam, QStringLiteral("PocZas"));
+    EXPECT_LT(pocet, SirkaSloupce(seznam, QStringLiteral("PloPor")));
+    EXPECT_GE(pocet, QFontMetrics(seznam.horizontalHeader()->font()).horizontalAdvance(QStringLiteral("PocZas")));
 }
