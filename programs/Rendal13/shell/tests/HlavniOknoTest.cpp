@@ -420,7 +420,7 @@ TEST_F(HlavniOkno, TheComputationOnTheSampleWritesTheTableWorkbooksAndTheRtfList
     EXPECT_EQ(prevedene, ocekavane);
 }
 
-TEST_F(HlavniOkno, AfterTheComputationTheTablesAndTheFellingIndicatorsAreWrittenFromTheirTemplates)
+TEST_F(HlavniOkno, AfterTheComputationTheTablesTheFellingIndicatorsAndTheSpeciesListAreWrittenFromTheirTemplates)
 {
     ASSERT_TRUE(mNacteno);
     Akce("Tabulka11").trigger();
@@ -453,6 +453,18 @@ TEST_F(HlavniOkno, AfterTheComputationTheTablesAndTheFellingIndicatorsAreWritten
               sablona3->rowCount(9) + druhu);
     EXPECT_TRUE(PrevodLibreOffice(Pracovni(QStringLiteral("Tabulka1.docx")), Txt)
                     .contains(platform::text::formatNumber(celkem, 2)));
+
+    // Table 6's totals row below the cadastral areas; list 16's total of
+    // the species three rows below the last one.
+    const auto tabulka6 = platform::office::WordDocument::open(Pracovni(QStringLiteral("Tabulka6.docx")));
+    EXPECT_EQ(tabulka6->cellText(1, tabulka6->rowCount(1), 1), QStringLiteral("Celkem"));
+    const std::unique_ptr<platform::data::Table> zalDre = pracovni.openTable(QStringLiteral("TBZalDre.DB"));
+    double zalesneni = 0;
+    for (zalDre->first(); !zalDre->eof(); zalDre->next())
+        zalesneni += zalDre->asFloat(u"PlochCel");
+    const auto seznam16 = platform::office::WordDocument::open(Pracovni(QStringLiteral("SZalDr.docx")));
+    EXPECT_EQ(seznam16->cellText(1, seznam16->rowCount(1) - 2, 5), platform::text::formatNumber(zalesneni, 2));
+    EXPECT_TRUE(PrevodLibreOffice(Pracovni(QStringLiteral("SZalDr.docx")), Txt).contains(QStringLiteral("Listnaté")));
 }
 
 // While the Word documents are written no other command runs, and a second
