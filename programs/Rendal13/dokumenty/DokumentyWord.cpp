@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QScopeGuard>
 
 #include <memory>
 
@@ -37,13 +38,13 @@ private:
     bool &mProbiha;
 };
 
-QString KrokPolozky(int polozka)
+} // namespace
+
+QString KrokPolozkyWordu(int polozka)
 {
     return polozka < PocetTabulekWordu ? QStringLiteral("Zapisuji tabulku %1.").arg(polozka)
                                        : QStringLiteral("Zapisuji sestavu %1.").arg(polozka);
 }
-
-} // namespace
 
 const std::array<TPolozkaWordu, PocetDokumentuWordu> &SablonyWordu()
 {
@@ -152,10 +153,12 @@ void TDokumentyWord::VytvorDokumenty(const TNastaveniWordu &nastaveni)
         const std::unique_ptr<platform::ui::Progress> prubeh =
             platform::ui::interaction().beginProgress(QStringLiteral("Probíhá zápis do dokumentu Word."),
                                                       PocetDokumentuWordu);
+        mPrubeh = prubeh.get();
+        const auto bezPrubehu = qScopeGuard([this] { mPrubeh = nullptr; });
         for (int i = 0; i < PocetDokumentuWordu && !preruseno; ++i) {
             if (!nastaveni.Vybrane[std::size_t(i)] || !MaZapis(i))
                 continue;
-            prubeh->setText(KrokPolozky(i));
+            prubeh->setText(KrokPolozkyWordu(i));
             try {
                 mZapisy[std::size_t(i)]();
             } catch (const platform::office::OfficeError &chyba) {
