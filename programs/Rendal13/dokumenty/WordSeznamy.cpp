@@ -63,6 +63,18 @@ void TSeznamWordu::Dokonci()
     mDokument->save(mCesta);
 }
 
+void ZapisHlavickuSeznamu(WordDocument &d, int tabulka, const ReportRow &z)
+{
+    d.setCellText(tabulka, 1, 1, z.text(u"LHC_NAZ"));
+    d.setCellText(tabulka, 1, 3, z.text(u"Platnost"));
+}
+
+void ZapisHlavickuSeznamu(WordDocument &d, const ReportRows &radky)
+{
+    if (radky.rowCount() > 0)
+        ZapisHlavickuSeznamu(d, 1, ReportRow(radky, 0));
+}
+
 QString CisloSeznamu(double hodnota, int desetinna)
 {
     return platform::text::formatNumber(hodnota, desetinna).rightJustified(10);
@@ -86,8 +98,7 @@ void ZapisOznaceni(WordDocument &d, int tabulka, int r, const ReportRow &z, int 
 // The unit, its validity and the forest authority of a group's copy.
 void ZapisHlavickuSkupiny(WordDocument &d, int tabulka, const ReportRow &z)
 {
-    d.setCellText(tabulka, 1, 1, z.text(u"LHC_NAZ"));
-    d.setCellText(tabulka, 1, 3, z.text(u"Platnost"));
+    ZapisHlavickuSeznamu(d, tabulka, z);
     d.setCellText(tabulka, 1, 5, z.text(u"Okr_nazev"));
 }
 
@@ -219,11 +230,7 @@ void ZapisSestavuZalesneni(const RendalContext &kontext, const ReportRows &radky
     TSeznamWordu s(kontext, 12 + druhZalesneni, prubeh);
     WordDocument &d = s.Dokument();
     s.KopieSablony(false);
-    if (radky.rowCount() > 0) {
-        const ReportRow prvni(radky, 0);
-        d.setCellText(1, 1, 1, prvni.text(u"LHC_NAZ"));
-        d.setCellText(1, 1, 3, prvni.text(u"Platnost"));
-    }
+    ZapisHlavickuSeznamu(d, radky);
     static const QString Titulky[] = {QString(), QStringLiteral("Zalesnění holin"),
                                       QStringLiteral("Plánované vylepšení"),
                                       QStringLiteral("Zalesnění z umístěné těžby")};

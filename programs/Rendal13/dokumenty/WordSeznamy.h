@@ -9,6 +9,7 @@
 class RendalContext;
 
 namespace platform::canvas {
+class ReportRow;
 class ReportRows;
 }
 namespace platform::ui {
@@ -57,6 +58,12 @@ private:
     std::unique_ptr<platform::office::WordDocument> mSablona;
     std::unique_ptr<platform::office::WordDocument> mDokument;
 };
+
+/// The unit's name and validity of a work-table row into cells (1, 1) and
+/// (1, 3) of the table.
+void ZapisHlavickuSeznamu(platform::office::WordDocument &d, int tabulka, const platform::canvas::ReportRow &z);
+/// The same from the first row, when there is one.
+void ZapisHlavickuSeznamu(platform::office::WordDocument &d, const platform::canvas::ReportRows &radky);
 
 /// A number as "%10.<desetinna>f" with the decimal comma.
 [[nodiscard]] QString CisloSeznamu(double hodnota, int desetinna = 2);

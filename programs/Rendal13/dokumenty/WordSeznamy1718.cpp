@@ -74,11 +74,7 @@ void ZapisSestavuGenKl(const RendalContext &kontext, const std::function<ReportR
     TSeznamWordu s(kontext, 17, prubeh);
     WordDocument &d = s.Dokument();
     s.KopieSablony(false);
-    if (radky.rowCount() > 0) {
-        const ReportRow prvni(radky, 0);
-        d.setCellText(1, 1, 1, prvni.text(u"LHC_NAZ"));
-        d.setCellText(1, 1, 3, prvni.text(u"Platnost"));
-    }
+    ZapisHlavickuSeznamu(d, radky);
     int r = 5;
     for (int i = 0; i < radky.rowCount(); ++i) {
         const ReportRow z(radky, i);
