@@ -77,6 +77,32 @@ TEST_F(WordSeznamy, SpeciesShareListsGiveACopyPerAuthorityAndSplitTheRowsByTheRo
     EXPECT_EQ(prekrocene->cellText(1, 6, 10), QStringLiteral("30"));
 }
 
+// In a run the lists show their rows in the run's window, which is gone
+// after it.
+TEST_F(WordSeznamy, InARunTheListsShowTheirRowsInTheRunsProgressWindow)
+{
+    mKontext.KodLHC = QStringLiteral("512007");
+    mKontext.NazevLHC = QStringLiteral("Zkušební");
+    mKontext.PlatnostOd = QStringLiteral("2020");
+    mKontext.PlatnostDo = QStringLiteral("2029");
+    QFile tabulka1(mKontext.PracovniSoubor(QStringLiteral("TABULKA1.DB")));
+    ASSERT_TRUE(tabulka1.open(QIODevice::WriteOnly));
+    TDokumentyWord dokumenty(mKontext);
+    const ReportRows radky = TBMelDr1();
+    for (const bool prekroceno : {false, true})
+        dokumenty.Registruj(prekroceno ? 9 : 8, [&, prekroceno] {
+            ZapisSestavuMZD(mKontext, radky, prekroceno, dokumenty.Prubeh());
+        });
+    dokumenty.VytvorDokumenty(TNastaveniWordu());
+    EXPECT_EQ(mUi->texts({platform::ui::ScriptedInteraction::Kind::ProgressText}),
+              (QStringList{"Zapisuji sestavu 8.", "Zapisuji sestavu 8. Záznam č.:0 / 8",
+                           "Zapisuji sestavu 8. Záznam č.:1 / 8", "Zapisuji sestavu 8. Záznam č.:5 / 8",
+                           "Zapisuji sestavu 8. Záznam č.:7 / 8", "Zapisuji sestavu 9.",
+                           "Zapisuji sestavu 9. Záznam č.:2 / 8", "Zapisuji sestavu 9. Záznam č.:6 / 8"}));
+    EXPECT_EQ(dokumenty.Prubeh(), nullptr);
+    EXPECT_EQ(Dokument(9)->tableCount(), 2);
+}
+
 TEST_F(WordSeznamy, ListsWithoutARowTakenOrWithoutRowsAreEmptySavedDocuments)
 {
     ZapisSestavuMZD(mKontext, Radky(PoleMelDr, {MelDr("3702", "4", 25, 25)}), false, nullptr);
