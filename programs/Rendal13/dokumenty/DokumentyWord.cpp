@@ -6,6 +6,7 @@
 #include "programs/Rendal13/nastaveni/VypocteneLHC.h"
 #include "programs/Rendal13/vypocet/RekapSesit.h"
 
+#include "platform/data/ErrorText.h"
 #include "platform/office/OfficeError.h"
 #include "platform/office/WordDocument.h"
 #include "platform/text/IniFile.h"
@@ -163,6 +164,10 @@ void TDokumentyWord::VytvorDokumenty(const TNastaveniWordu &nastaveni)
                 mZapisy[std::size_t(i)]();
             } catch (const platform::office::OfficeError &chyba) {
                 platform::ui::interaction().error(chyba.text());
+                return;
+            } catch (const std::exception &chyba) {
+                // A work table that cannot be read ends the run as clearly.
+                platform::ui::interaction().error(platform::data::errorText(chyba));
                 return;
             }
             // The stop is looked at between items: the running one completes.

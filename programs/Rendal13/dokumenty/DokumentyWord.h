@@ -84,8 +84,9 @@ public:
     /// nor while a run is in progress; "Dosud nebyl proveden výpočet !!!"
     /// when the work tables are not those of the loaded unit. Otherwise the
     /// checked items in order, each after its step text; a stop ends the run
-    /// before the next item and skips the join. A writer's error is told and
-    /// ends the run; the documents written so far stay.
+    /// before the next item and skips the join. A writer's error, or one of
+    /// the work table it reads, is told and ends the run; the documents
+    /// written so far stay.
     void VytvorDokumenty(const TNastaveniWordu &nastaveni);
     /// Joins the checked tables written by the run, each after a next-page
     /// section break, into "Tabulky" + DatetimeName + ".docx". The stamp of
