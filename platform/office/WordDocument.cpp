@@ -5,7 +5,9 @@
 #include "platform/office/TemplateDescription.h"
 #include "platform/office/ZipArchive.h"
 
+#include <algorithm>
 #include <sstream>
+#include <unordered_map>
 
 namespace platform::office {
 
@@ -61,6 +63,95 @@ void blockText(const pugi::xml_node &parent, QString &out)
     }
 }
 
+// The order the format wants for the properties of a run, a paragraph, a
+// cell and its borders; a property set anew goes to its place.
+const std::vector<std::string_view> kRunOrder = {
+    "rStyle", "rFonts", "b", "bCs", "i", "iCs", "caps", "smallCaps", "strike", "dstrike", "outline", "shadow",
+    "emboss", "imprint", "noProof", "snapToGrid", "vanish", "webHidden", "color", "spacing", "w", "kern",
+    "position", "sz", "szCs", "highlight", "u", "effect", "bdr", "shd", "fitText", "vertAlign", "rtl", "cs",
+    "em", "lang", "eastAsianLayout", "specVanish", "oMath"};
+const std::vector<std::string_view> kParagraphOrder = {
+    "pStyle", "keepNext", "keepLines", "pageBreakBefore", "framePr", "widowControl", "numPr",
+    "suppressLineNumbers", "pBdr", "shd", "tabs", "suppressAutoHyphens", "kinsoku", "wordWrap", "overflowPunct",
+    "topLinePunct", "autoSpaceDE", "autoSpaceDN", "bidi", "adjustRightInd", "snapToGrid", "spacing", "ind",
+    "contextualSpacing", "mirrorIndents", "suppressOverlap", "jc", "textDirection", "textAlignment",
+    "textboxTightWrap", "outlineLvl", "divId", "cnfStyle", "rPr", "sectPr", "pPrChange"};
+const std::vector<std::string_view> kCellOrder = {"cnfStyle", "tcW", "gridSpan", "hMerge", "vMerge", "tcBorders",
+                                                  "shd", "noWrap", "tcMar", "textDirection", "tcFitText",
+                                                  "vAlign", "hideMark"};
+const std::vector<std::string_view> kBorderOrder = {"top", "start", "left", "bottom", "end", "right",
+                                                    "insideH", "insideV", "tl2br", "tr2bl"};
+
+/// The child of that local name, made at its place in `order` when missing
+/// (a replaced one first removed with `fresh`).
+pugi::xml_node orderedChild(pugi::xml_node parent, std::string_view name, const std::vector<std::string_view> &order,
+                            bool fresh = false)
+{
+    if (pugi::xml_node existing = child(parent, name)) {
+        if (!fresh)
+            return existing;
+        parent.remove_child(existing);
+    }
+    const auto rank = [&](std::string_view n) {
+        const auto it = std::find(order.begin(), order.end(), n);
+        return it == order.end() ? order.size() : std::size_t(it - order.begin());
+    };
+    const std::size_t own = rank(name);
+    const std::string qualified = "w:" + std::string(name);
+    for (pugi::xml_node c = parent.first_child(); c; c = c.next_sibling())
+        if (c.type() == pugi::node_element && rank(localName(c)) > own)
+            return parent.insert_child_before(qualified.c_str(), c);
+    return parent.append_child(qualified.c_str());
+}
+
+/// The properties element that must open `node` (pPr of a paragraph, rPr of a run, tcPr of a cell).
+pugi::xml_node properties(pugi::xml_node node, const char *name)
+{
+    if (pugi::xml_node existing = child(node, std::string_view(name).substr(2)))
+        return existing;
+    return node.prepend_child(name);
+}
+
+void applyRunFormat(pugi::xml_node run, const TextFormat &format)
+{
+    if (!format.bold && !format.size)
+        return;
+    pugi::xml_node rPr = properties(run, "w:rPr");
+    if (format.bold)
+        orderedChild(rPr, "b", kRunOrder, true).append_attribute("w:val") = *format.bold ? "1" : "0";
+    if (format.size) {
+        const std::string halfPoints = std::to_string(int(*format.size * 2 + 0.5));
+        orderedChild(rPr, "sz", kRunOrder, true).append_attribute("w:val") = halfPoints.c_str();
+        orderedChild(rPr, "szCs", kRunOrder, true).append_attribute("w:val") = halfPoints.c_str();
+    }
+}
+
+void applyParagraphFormat(pugi::xml_node paragraph, const TextFormat &format)
+{
+    if (format.alignment)
+        orderedChild(properties(paragraph, "w:pPr"), "jc", kParagraphOrder, true).append_attribute("w:val") =
+            format.alignment->toUtf8().constData();
+}
+
+const char *sideName(RowSide side)
+{
+    return side == RowSide::Top ? "top" : "bottom";
+}
+
+void setCellBorder(pugi::xml_node cell, RowSide side, const BorderLine &line)
+{
+    pugi::xml_node borders = orderedChild(properties(cell, "w:tcPr"), "tcBorders", kCellOrder);
+    if (line.style.isEmpty()) {
+        borders.remove_child(child(borders, sideName(side)));
+        return;
+    }
+    pugi::xml_node border = orderedChild(borders, sideName(side), kBorderOrder, true);
+    border.append_attribute("w:val") = line.style.toUtf8().constData();
+    border.append_attribute("w:sz") = line.width;
+    border.append_attribute("w:space") = 0;
+    border.append_attribute("w:color") = "auto";
+}
+
 const char *const kTemplateTypes =
     "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
     "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
@@ -91,7 +182,7 @@ const char *const kStyles =
     "</w:styles>";
 
 /// A paragraph with one run of text, in a format of words ("bold", "size 14", "center").
-void appendParagraph(pugi::xml_node parent, const QString &text, const DescriptionLine *line, int firstFormatWord)
+void appendTextParagraph(pugi::xml_node parent, const QString &text, const DescriptionLine *line, int firstFormatWord)
 {
     pugi::xml_node p = parent.append_child("w:p");
     std::vector<std::pair<std::string, std::string>> run;
@@ -135,23 +226,40 @@ struct WordDocument::Private
     QString path;
     ZipMembers members;
     pugi::xml_document document;
+    // The tables and their rows as found last; a change of the document's
+    // structure forgets what it touched, appended rows are added.
+    mutable std::vector<pugi::xml_node> tables;
+    mutable bool tablesKnown = false;
+    mutable std::unordered_map<pugi::xml_node_struct *, std::vector<pugi::xml_node>> rows;
 
     [[nodiscard]] pugi::xml_node body() const { return child(child(document, "document"), "body"); }
 
     [[nodiscard]] pugi::xml_node table(int number) const
     {
-        const auto tables = children(body(), "tbl");
+        if (!tablesKnown) {
+            tables = children(body(), "tbl");
+            tablesKnown = true;
+        }
         if (number < 1 || number > int(tables.size()))
             throw OfficeError(QStringLiteral("Dokument %1 nemá tabulku %2.").arg(path).arg(number));
         return tables[std::size_t(number - 1)];
     }
 
+    [[nodiscard]] std::vector<pugi::xml_node> &rowsOf(int tableNumber) const
+    {
+        const pugi::xml_node t = table(tableNumber);
+        auto found = rows.find(t.internal_object());
+        if (found == rows.end())
+            found = rows.emplace(t.internal_object(), children(t, "tr")).first;
+        return found->second;
+    }
+
     [[nodiscard]] pugi::xml_node row(int tableNumber, int number) const
     {
-        const auto rows = children(table(tableNumber), "tr");
-        if (number < 1 || number > int(rows.size()))
+        const auto &all = rowsOf(tableNumber);
+        if (number < 1 || number > int(all.size()))
             throw OfficeError(QStringLiteral("Tabulka %1 dokumentu %2 nemá řádek %3.").arg(tableNumber).arg(path).arg(number));
-        return rows[std::size_t(number - 1)];
+        return all[std::size_t(number - 1)];
     }
 
     [[nodiscard]] pugi::xml_node cell(int tableNumber, int rowNumber, int column) const
@@ -166,9 +274,13 @@ struct WordDocument::Private
         return cells[std::size_t(column - 1)];
     }
 
+    void forgetRows(int tableNumber) { rows.erase(table(tableNumber).internal_object()); }
+
     /// Inserts before the final section properties, which must stay last.
     pugi::xml_node insertAtEnd(const pugi::xml_node &node)
     {
+        if (localName(node) == "tbl")
+            tablesKnown = false;
         pugi::xml_node b = body();
         const pugi::xml_node last = b.last_child();
         if (last && localName(last) == "sectPr")
@@ -215,10 +327,11 @@ std::unique_ptr<WordDocument> WordDocument::fromDescription(const QString &descr
     document.append_attribute("xmlns:w") = "http://schemas.openxmlformats.org/wordprocessingml/2006/main";
     pugi::xml_node body = document.append_child("w:body");
     pugi::xml_node table;
+    pugi::xml_node lastRow;
     forEachDescriptionLine(description, source, [&](const DescriptionLine &line) {
         const QString &keyword = line.word(0);
         if (keyword == u"paragraph") {
-            appendParagraph(body, line.word(1), &line, 2);
+            appendTextParagraph(body, line.word(1), &line, 2);
         } else if (keyword == u"pagebreak") {
             body.append_child("w:p").append_child("w:r").append_child("w:br").append_attribute("w:type") = "page";
         } else if (keyword == u"table") {
@@ -233,11 +346,31 @@ std::unique_ptr<WordDocument> WordDocument::fromDescription(const QString &descr
         } else if (keyword == u"row") {
             if (!table)
                 line.fail(QStringLiteral("řádek mimo tabulku"));
-            pugi::xml_node tr = table.append_child("w:tr");
+            lastRow = table.append_child("w:tr");
             for (int i = 1; i < line.size(); ++i)
-                appendParagraph(tr.append_child("w:tc"), line.word(i), nullptr, 0);
+                appendTextParagraph(lastRow.append_child("w:tc"), line.word(i), nullptr, 0);
+        } else if (keyword == u"spans") {
+            const auto cells = children(lastRow, "tc");
+            if (!lastRow || line.size() - 1 != int(cells.size()))
+                line.fail(QStringLiteral("rozpětí musí mít každá buňka řádku nad ním"));
+            for (int i = 1; i < line.size(); ++i)
+                if (line.integer(i) > 1)
+                    orderedChild(properties(cells[std::size_t(i - 1)], "w:tcPr"), "gridSpan", kCellOrder)
+                        .append_attribute("w:val") = line.integer(i);
+        } else if (keyword == u"borders") {
+            if (!lastRow || (line.size() - 1) % 3 != 0)
+                line.fail(QStringLiteral("okraje patří za řádek, po třech slovech (strana, čára, šířka)"));
+            for (int i = 1; i + 2 < line.size(); i += 3) {
+                const QString &side = line.word(i);
+                if (side != u"top" && side != u"bottom")
+                    line.fail(QStringLiteral("neznámý okraj %1").arg(side));
+                for (const pugi::xml_node tc : children(lastRow, "tc"))
+                    setCellBorder(tc, side == u"top" ? RowSide::Top : RowSide::Bottom,
+                                  {line.word(i + 1), line.integer(i + 2)});
+            }
         } else if (keyword == u"end") {
             table = pugi::xml_node();
+            lastRow = pugi::xml_node();
             // Two tables in a row would join into one.
             body.append_child("w:p");
         } else {
@@ -266,7 +399,7 @@ int WordDocument::tableCount() const
 
 int WordDocument::rowCount(int table) const
 {
-    return int(children(d->table(table), "tr").size());
+    return int(d->rowsOf(table).size());
 }
 
 QString WordDocument::cellText(int table, int row, int column) const
@@ -318,6 +451,7 @@ void WordDocument::deleteRow(int table, int row)
 {
     pugi::xml_node tr = d->row(table, row);
     tr.parent().remove_child(tr);
+    d->forgetRows(table);
 }
 
 void WordDocument::insertRowsAbove(int table, int row, int count)
@@ -329,6 +463,75 @@ void WordDocument::insertRowsAbove(int table, int row, int count)
         for (const pugi::xpath_node &text : copy.select_nodes(".//*[local-name()='t']"))
             text.node().text().set("");
     }
+    d->forgetRows(table);
+}
+
+void WordDocument::formatCell(int table, int row, int column, const TextFormat &format)
+{
+    for (const pugi::xml_node p : children(d->cell(table, row, column), "p")) {
+        applyParagraphFormat(p, format);
+        for (const pugi::xml_node r : children(p, "r"))
+            applyRunFormat(r, format);
+    }
+}
+
+void WordDocument::appendCellText(int table, int row, int column, const QString &text, const TextFormat &format)
+{
+    pugi::xml_node cell = d->cell(table, row, column);
+    pugi::xml_node p = children(cell, "p").empty() ? cell.append_child("w:p") : children(cell, "p").back();
+    pugi::xml_node r = p.append_child("w:r");
+    // The run starts from the paragraph's last one, as typed text would.
+    const auto runs = children(p, "r");
+    if (runs.size() > 1)
+        if (const pugi::xml_node rPr = child(runs[runs.size() - 2], "rPr"))
+            r.append_copy(rPr);
+    applyRunFormat(r, format);
+    pugi::xml_node t = r.append_child("w:t");
+    t.append_attribute("xml:space") = "preserve";
+    t.text() = text.toUtf8().constData();
+}
+
+BorderLine WordDocument::rowBorder(int table, int row, RowSide side) const
+{
+    const pugi::xml_node border = child(child(child(d->cell(table, row, 1), "tcPr"), "tcBorders"), sideName(side));
+    if (!border)
+        return {};
+    return {xmlText(border.attribute("w:val").value()), border.attribute("w:sz").as_int()};
+}
+
+void WordDocument::setRowBorder(int table, int row, RowSide side, const BorderLine &line)
+{
+    for (const pugi::xml_node tc : children(d->row(table, row), "tc"))
+        setCellBorder(tc, side, line);
+}
+
+void WordDocument::appendRows(int table, const WordDocument &source, int sourceTable, int firstRow, int lastRow)
+{
+    // Copied first: the source may be this very table.
+    std::vector<pugi::xml_node> copied;
+    for (int r = firstRow; r <= lastRow; ++r)
+        copied.push_back(source.d->row(sourceTable, r));
+    pugi::xml_node target = d->table(table);
+    std::vector<pugi::xml_node> &rows = d->rowsOf(table);
+    pugi::xml_document scratch;
+    for (const pugi::xml_node &r : copied)
+        scratch.append_copy(r);
+    for (pugi::xml_node r = scratch.first_child(); r; r = r.next_sibling())
+        rows.push_back(target.append_copy(r));
+}
+
+void WordDocument::appendTable(const WordDocument &source, int table)
+{
+    d->insertAtEnd(source.d->table(table));
+    // A paragraph keeps what follows from joining the table.
+    appendParagraph(QString());
+}
+
+void WordDocument::appendParagraph(const QString &text)
+{
+    pugi::xml_document scratch;
+    appendTextParagraph(scratch, text, nullptr, 0);
+    d->insertAtEnd(scratch.first_child());
 }
 
 void WordDocument::appendPageBreak()
@@ -350,6 +553,7 @@ void WordDocument::appendSectionBreak()
 
 void WordDocument::appendDocument(const WordDocument &other)
 {
+    d->tablesKnown = false;
     for (pugi::xml_node c = other.d->body().first_child(); c; c = c.next_sibling())
         if (localName(c) != "sectPr")
             d->insertAtEnd(c);

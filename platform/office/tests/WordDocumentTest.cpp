@@ -83,6 +83,63 @@ TEST(WordDocument, RowsInsertedAboveARowCopyItsCellsWithoutTheirTexts)
     EXPECT_THROW(document->insertRowsAbove(1, 6, 1), OfficeError);
 }
 
+// Rows come from another table or the same one, and the rows a document
+// keeps follow every change of its tables.
+TEST(WordDocument, AppendedRowsAndTheKeptRowsFollowEveryChange)
+{
+    auto document = tabulka();
+    const auto source = tabulka();
+    source->setCellText(1, 2, 1, QStringLiteral("vzor"));
+    document->appendRows(1, *source, 1, 1, 2);
+    ASSERT_EQ(document->rowCount(1), 4);
+    EXPECT_EQ(document->cellText(1, 3, 1), QStringLiteral("Odd"));
+    EXPECT_EQ(document->cellText(1, 4, 1), QStringLiteral("vzor"));
+    document->appendRows(1, *document, 1, 3, 4);
+    EXPECT_EQ(document->rowCount(1), 6) << "from itself";
+    document->insertRowsAbove(1, 1, 1);
+    document->setCellText(1, 7, 1, QStringLiteral("posledni"));
+    EXPECT_EQ(document->cellText(1, 7, 1), QStringLiteral("posledni"));
+    document->deleteRow(1, 2);
+    EXPECT_EQ(document->rowCount(1), 6);
+    EXPECT_EQ(document->cellText(1, 6, 1), QStringLiteral("posledni"));
+    document->appendTable(*source, 1);
+    document->appendRows(2, *source, 1, 2, 2);
+    EXPECT_EQ(document->tableCount(), 2);
+    EXPECT_EQ(document->rowCount(2), 3);
+    EXPECT_EQ(document->cellText(2, 3, 1), QStringLiteral("vzor"));
+    document->appendParagraph(QStringLiteral("konec"));
+    EXPECT_TRUE(document->text().endsWith(QStringLiteral("vzor\t\t\t\n\nkonec\n")));
+    EXPECT_THROW(document->appendRows(1, *source, 1, 2, 3), OfficeError);
+}
+
+// Formats and borders go where the format wants them among what a cell
+// already has, and a description can give its rows spans and borders.
+TEST(WordDocument, CellFormatsBordersAndSpans)
+{
+    auto document = WordDocument::fromDescription(
+        QStringLiteral("table 1000 1000 1000\nrow \"a\" \"b\"\nspans 2 1\nborders top single 8 bottom nil 0\nend\n"),
+        QStringLiteral("test"));
+    EXPECT_EQ(document->rowBorder(1, 1, RowSide::Top), (BorderLine{QStringLiteral("single"), 8}));
+    EXPECT_EQ(document->rowBorder(1, 1, RowSide::Bottom), (BorderLine{QStringLiteral("nil"), 0}));
+    document->setRowBorder(1, 1, RowSide::Top, {});
+    EXPECT_EQ(document->rowBorder(1, 1, RowSide::Top), BorderLine{});
+    document->formatCell(1, 1, 2, TextFormat{.bold = true, .size = 8, .alignment = QStringLiteral("right")});
+    document->appendCellText(1, 1, 2, QStringLiteral(" c"), TextFormat{.bold = false});
+    EXPECT_EQ(document->cellText(1, 1, 2), QStringLiteral("b c"));
+    ScratchFolder folder;
+    const QString path = folder.path(QStringLiteral("formaty.docx"));
+    document->save(path);
+    const QString xml = QString::fromUtf8(zipMember(readZip(path), QStringLiteral("word/document.xml")));
+    EXPECT_TRUE(xml.contains(QStringLiteral("<w:tcPr><w:gridSpan w:val=\"2\"/><w:tcBorders><w:bottom w:val=\"nil\"")));
+    EXPECT_TRUE(xml.contains(QStringLiteral("<w:p><w:pPr><w:jc w:val=\"right\"/></w:pPr><w:r><w:rPr><w:b w:val=\"1\"/>"
+                                            "<w:sz w:val=\"16\"/><w:szCs w:val=\"16\"/></w:rPr><w:t xml:space=\"preserve\">b"
+                                            "</w:t></w:r><w:r><w:rPr><w:b w:val=\"0\"/><w:sz w:val=\"16\"/>")))
+        << "the added run starts from the last one";
+    EXPECT_THROW((void)WordDocument::fromDescription(QStringLiteral("table 1000\nrow \"a\"\nspans 1 2\nend\n"),
+                                                     QStringLiteral("test")),
+                 OfficeError);
+}
+
 // A template that could run macros is never filled: refused by name.
 TEST(WordDocument, FilesWithMacrosAreRefusedNamingThem)
 {

@@ -6,6 +6,7 @@
 #include "programs/Rendal13/nastaveni/VypocteneLHC.h"
 #include "programs/Rendal13/vypocet/RekapSesit.h"
 
+#include "platform/data/ErrorText.h"
 #include "platform/office/OfficeError.h"
 #include "platform/office/WordDocument.h"
 #include "platform/text/IniFile.h"
@@ -14,6 +15,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QScopeGuard>
 
 #include <memory>
 
@@ -37,13 +39,13 @@ private:
     bool &mProbiha;
 };
 
-QString KrokPolozky(int polozka)
+} // namespace
+
+QString KrokPolozkyWordu(int polozka)
 {
     return polozka < PocetTabulekWordu ? QStringLiteral("Zapisuji tabulku %1.").arg(polozka)
                                        : QStringLiteral("Zapisuji sestavu %1.").arg(polozka);
 }
-
-} // namespace
 
 const std::array<TPolozkaWordu, PocetDokumentuWordu> &SablonyWordu()
 {
@@ -152,14 +154,20 @@ void TDokumentyWord::VytvorDokumenty(const TNastaveniWordu &nastaveni)
         const std::unique_ptr<platform::ui::Progress> prubeh =
             platform::ui::interaction().beginProgress(QStringLiteral("Probíhá zápis do dokumentu Word."),
                                                       PocetDokumentuWordu);
+        mPrubeh = prubeh.get();
+        const auto bezPrubehu = qScopeGuard([this] { mPrubeh = nullptr; });
         for (int i = 0; i < PocetDokumentuWordu && !preruseno; ++i) {
             if (!nastaveni.Vybrane[std::size_t(i)] || !MaZapis(i))
                 continue;
-            prubeh->setText(KrokPolozky(i));
+            prubeh->setText(KrokPolozkyWordu(i));
             try {
                 mZapisy[std::size_t(i)]();
             } catch (const platform::office::OfficeError &chyba) {
                 platform::ui::interaction().error(chyba.text());
+                return;
+            } catch (const std::exception &chyba) {
+                // A work table that cannot be read ends the run as clearly.
+                platform::ui::interaction().error(platform::data::errorText(chyba));
                 return;
             }
             // The stop is looked at between items: the running one completes.

@@ -7,6 +7,10 @@
 
 class RendalContext;
 
+namespace platform::ui {
+class Progress;
+}
+
 // The Word documents of the output tables and lists: the list of outputs
 // with their templates and documents, the choice kept in Rendal.ini, the run
 // over the chosen outputs with a progress report that can stop it, and the
@@ -27,6 +31,9 @@ struct TPolozkaWordu
 
 /// The 19 outputs in the order of the check list.
 [[nodiscard]] const std::array<TPolozkaWordu, PocetDokumentuWordu> &SablonyWordu();
+
+/// The step text the run shows while an item is written.
+[[nodiscard]] QString KrokPolozkyWordu(int polozka);
 
 /// The actual-area variant of a template or document name: "sk" before the
 /// extension ("ftab2.dotx" gives "ftab2sk.dotx").
@@ -69,13 +76,17 @@ public:
     void Registruj(int polozka, TZapis zapis);
     [[nodiscard]] bool MaZapis(int polozka) const { return bool(mZapisy[std::size_t(polozka)]); }
     [[nodiscard]] bool Probiha() const { return mProbiha; }
+    /// The run's progress window while a run is in progress, whose text the
+    /// lists carry on and whose stop they obey; nothing otherwise.
+    [[nodiscard]] platform::ui::Progress *Prubeh() const { return mPrubeh; }
 
     /// "Dokumenty Word": nothing without a checked item that has a writer,
     /// nor while a run is in progress; "Dosud nebyl proveden výpočet !!!"
     /// when the work tables are not those of the loaded unit. Otherwise the
     /// checked items in order, each after its step text; a stop ends the run
-    /// before the next item and skips the join. A writer's error is told and
-    /// ends the run; the documents written so far stay.
+    /// before the next item and skips the join. A writer's error, or one of
+    /// the work table it reads, is told and ends the run; the documents
+    /// written so far stay.
     void VytvorDokumenty(const TNastaveniWordu &nastaveni);
     /// Joins the checked tables written by the run, each after a next-page
     /// section break, into "Tabulky" + DatetimeName + ".docx". The stamp of
@@ -87,4 +98,5 @@ private:
     const RendalContext &mKontext;
     std::array<TZapis, PocetDokumentuWordu> mZapisy;
     bool mProbiha = false;
+    platform::ui::Progress *mPrubeh = nullptr;
 };

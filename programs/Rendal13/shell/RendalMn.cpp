@@ -3,6 +3,8 @@
 #include "programs/Rendal13/dokumenty/SestavyRTF.h"
 #include "programs/Rendal13/dokumenty/WordEtat.h"
 #include "programs/Rendal13/dokumenty/WordSestava16.h"
+#include "programs/Rendal13/dokumenty/WordSeznamy.h"
+#include "programs/Rendal13/dokumenty/WordSeznamy1718.h"
 #include "programs/Rendal13/dokumenty/WordTabulka1.h"
 #include "programs/Rendal13/dokumenty/WordTabulka6.h"
 #include "programs/Rendal13/dokumenty/WordTabulky23.h"
@@ -95,6 +97,26 @@ TRendalMn::TRendalMn()
         ZapisSestavuZalDre(mKontext,
                            RadkyPracovniTabulky(mKontext, QStringLiteral("TBZalDre.DB"), QStringLiteral("Kod")));
     });
+    // The lists over their work tables, in the run's progress window.
+    const auto seznam = [this](int polozka, const char *tabulka, auto zapis) {
+        mDokumentyWord.Registruj(polozka, [this, tabulka, zapis] {
+            zapis(RadkyPracovniTabulky(mKontext, QString::fromLatin1(tabulka), {}), mDokumentyWord.Prubeh());
+        });
+    };
+    for (const bool prekroceno : {false, true})
+        seznam(prekroceno ? 9 : 8, "TBMelDr1.DB",
+               [this, prekroceno](const auto &r, auto *p) { ZapisSestavuMZD(mKontext, r, prekroceno, p); });
+    seznam(10, "TBDuvTO.DB", [this](const auto &r, auto *p) { ZapisSestavuDuvTO(mKontext, r, false, p); });
+    seznam(11, "TBDuvTO_N.DB", [this](const auto &r, auto *p) { ZapisSestavuDuvTO(mKontext, r, true, p); });
+    for (int druh = 0; druh < 4; ++druh)
+        seznam(12 + druh, "TBHolina.DB",
+               [this, druh](const auto &r, auto *p) { ZapisSestavuZalesneni(mKontext, r, druh, p); });
+    mDokumentyWord.Registruj(17, [this] {
+        ZapisSestavuGenKl(
+            mKontext, [this] { return RadkyPracovniTabulky(mKontext, QStringLiteral("TBGenKl.DB"), {}); },
+            mDokumentyWord.Prubeh());
+    });
+    seznam(18, "TABVYCHO.DB", [this](const auto &r, auto *p) { ZapisSestavuVychova(mKontext, r, p); });
     mVypocet.NastavZapisHlavicky([this](const TUkazateleLHC &u) {
         if (mCelek)
             ZapisUkazateleLHC(*mCelek, u);

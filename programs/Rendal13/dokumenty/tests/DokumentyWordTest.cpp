@@ -6,6 +6,8 @@
 #include "programs/Rendal13/nastaveni/RendalGlo.h"
 #include "programs/Rendal13/nastaveni/VypocteneLHC.h"
 
+#include "platform/data/DataError.h"
+#include "platform/office/OfficeError.h"
 #include "platform/office/WordDocument.h"
 #include "platform/office/ZipArchive.h"
 #include "platform/text/IniFile.h"
@@ -103,6 +105,26 @@ TEST_F(DokumentyWord, TheJoinHoldsTheCheckedTablesInOrderEachAfterASectionBreak)
     const QByteArray xml =
         platform::office::zipMember(platform::office::readZip(Spojeny()), QStringLiteral("word/document.xml"));
     EXPECT_EQ(xml.count("w:val=\"nextPage\""), 2);
+}
+
+// A writer whose document or work table fails is told, of either kind, and
+// the items after it are not written.
+TEST_F(DokumentyWord, AWritersErrorIsToldAndEndsTheRun)
+{
+    const std::function<void()> chyby[] = {
+        [] { throw platform::office::OfficeError(QStringLiteral("Dokument nemá tabulku 2.")); },
+        [] { throw platform::data::DataError(QStringLiteral("Tabulka TBDuvTO_N.DB neexistuje.")); },
+    };
+    for (const auto &chyba : chyby) {
+        mZapsane.clear();
+        mDokumenty.Registruj(1, chyba);
+        const int chyb = int(mUi->texts({Kind::Error}).size());
+        mDokumenty.VytvorDokumenty(TNastaveniWordu());
+        EXPECT_EQ(mZapsane, QStringList{"Tabulka0.docx"});
+        ASSERT_EQ(mUi->texts({Kind::Error}).size(), chyb + 1);
+        EXPECT_TRUE(mUi->texts({Kind::Error}).last().contains(u"tabulk", Qt::CaseInsensitive)) << mUi->texts({Kind::Error}).last().toStdString();
+        EXPECT_FALSE(mDokumenty.Probiha());
+    }
 }
 
 TEST_F(DokumentyWord, AStopFinishesTheRunningItemAndSkipsTheRestAndTheJoin)

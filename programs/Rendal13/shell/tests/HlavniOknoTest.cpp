@@ -1,6 +1,7 @@
 // The main window on the sample unit: the unit it shows, the whole menu in
 // its order, what is enabled, and the commands of the window itself.
 
+#include "programs/Rendal13/dokumenty/DokumentyWord.h"
 #include "programs/Rendal13/dokumenty/SestavyRTF.h"
 #include "programs/Rendal13/sestavy/PlochovaTabulka.h"
 #include "programs/Rendal13/sestavy/SestavyRendalu.h"
@@ -323,25 +324,32 @@ TEST_F(HlavniOkno, TheComputationOnTheSampleRecordsItsUnit)
 const QString Csv = QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76");
 const QString Txt = QStringLiteral("txt:Text (encoded):UTF8");
 
-// The file as LibreOffice converts it (the first sheet of a workbook), with
-// plain line ends; empty when it could not.
-QString PrevodLibreOffice(const QString &soubor, const QString &filtr)
+// The files as one LibreOffice run converts them (the first sheet of a
+// workbook), with plain line ends; an empty text for a file it could not.
+QStringList PrevodyLibreOffice(const QStringList &soubory, const QString &filtr)
 {
     QTemporaryDir slozka;
     QProcess prevod;
     prevod.start(QStandardPaths::findExecutable(QStringLiteral("soffice")),
-                 {QStringLiteral("-env:UserInstallation=")
-                      + QUrl::fromLocalFile(slozka.filePath(QStringLiteral("profil"))).toString(),
-                  QStringLiteral("--headless"), QStringLiteral("--convert-to"), filtr, QStringLiteral("--outdir"),
-                  slozka.path(), soubor});
-    if (!prevod.waitForFinished(180000))
-        return {};
-    QFile vysledek(slozka.filePath(QFileInfo(soubor).completeBaseName() + u'.' + filtr.section(u':', 0, 0)));
-    if (!vysledek.open(QIODevice::ReadOnly))
-        return {};
-    QString text = QString::fromUtf8(vysledek.readAll());
-    text.remove(QChar(0xFEFF));
-    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+                 QStringList{QStringLiteral("-env:UserInstallation=")
+                                 + QUrl::fromLocalFile(slozka.filePath(QStringLiteral("profil"))).toString(),
+                             QStringLiteral("--headless"), QStringLiteral("--convert-to"), filtr,
+                             QStringLiteral("--outdir"), slozka.path()}
+                     + soubory);
+    const bool prevedeno = prevod.waitForFinished(180000);
+    QStringList texty;
+    for (const QString &soubor : soubory) {
+        QFile vysledek(slozka.filePath(QFileInfo(soubor).completeBaseName() + u'.' + filtr.section(u':', 0, 0)));
+        QString text = prevedeno && vysledek.open(QIODevice::ReadOnly) ? QString::fromUtf8(vysledek.readAll()) : QString();
+        text.remove(QChar(0xFEFF));
+        texty << text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    }
+    return texty;
+}
+
+QString PrevodLibreOffice(const QString &soubor, const QString &filtr)
+{
+    return PrevodyLibreOffice({soubor}, filtr).value(0);
 }
 
 TEST_F(HlavniOkno, TheComputationOnTheSampleWritesTheListsAndARecapitulationWorkbookLibreOfficeReads)
@@ -465,6 +473,76 @@ TEST_F(HlavniOkno, AfterTheComputationTheTablesTheFellingIndicatorsAndTheSpecies
     const auto seznam16 = platform::office::WordDocument::open(Pracovni(QStringLiteral("SZalDr.docx")));
     EXPECT_EQ(seznam16->cellText(1, seznam16->rowCount(1) - 2, 5), platform::text::formatNumber(zalesneni, 2));
     EXPECT_TRUE(PrevodLibreOffice(Pracovni(QStringLiteral("SZalDr.docx")), Txt).contains(QStringLiteral("Listnaté")));
+}
+
+// Every list built from template copies holds a row per row of its work
+// table and a filled header in each copy with rows; LibreOffice reads them
+// all.
+TEST_F(HlavniOkno, AfterTheComputationEveryListDocumentHoldsItsRowsAndLibreOfficeReadsIt)
+{
+    ASSERT_TRUE(mNacteno);
+    Akce("Tabulka11").trigger();
+    Akce("DokumentyWord").trigger();
+    EXPECT_EQ(mVzorek.mUi->texts({Kind::Error, Kind::Message}), QStringList());
+    const RendalContext &kontext = mOkno.Ovladac().Kontext();
+    platform::data::Database pracovni(QStringLiteral("cteni"), Pracovni(QString()));
+    const auto radku = [&](const char *tabulka) {
+        const std::unique_ptr<platform::data::Table> t = pracovni.openTable(QString::fromLatin1(tabulka));
+        int n = 0;
+        for (t->first(); !t->eof(); t->next())
+            ++n;
+        return n;
+    };
+    // Per list: its work table, the rows a work-table row takes, and the
+    // rows of a copy beside them (lists 12, 17 and 18 their extra rows too).
+    struct TSeznam
+    {
+        int polozka;
+        const char *tabulka;
+        int naRadek;
+        int dalsich;
+    };
+    const TSeznam seznamy[] = {{10, "TBDuvTO.DB", 2, 4}, {11, "TBDuvTO_N.DB", 2, 4}, {12, "TBHolina.DB", 1, 5},
+                               {17, "TBGenKl.DB", 1, 5}};
+    QStringList dokumenty;
+    for (int polozka = 8; polozka < PocetDokumentuWordu; ++polozka)
+        if (polozka != 16)
+            dokumenty << CestaDokumentuWordu(kontext, polozka);
+    for (const QString &cesta : dokumenty) {
+        const auto d = platform::office::WordDocument::open(cesta);
+        for (int t = 1; t <= d->tableCount(); ++t)
+            if (d->cellText(t, 1, 2) == u"Platnost:" && d->rowCount(t) > 5) {
+                EXPECT_FALSE(d->cellText(t, 1, 1).isEmpty()) << cesta.toStdString() << " table " << t;
+            }
+    }
+    for (const TSeznam &s : seznamy) {
+        const auto d = platform::office::WordDocument::open(CestaDokumentuWordu(kontext, s.polozka));
+        int radky = 0;
+        for (int t = 1; t <= d->tableCount(); ++t)
+            if (d->cellText(t, 1, 2) == u"Platnost:")
+                radky += d->rowCount(t) - s.dalsich;
+        EXPECT_EQ(radky, s.naRadek * radku(s.tabulka)) << s.polozka;
+    }
+    // List 18: a subtotal and an empty row after each run of one key, the
+    // total and an empty row at the end.
+    int vychova = 0;
+    int skupin = 0;
+    {
+        const std::unique_ptr<platform::data::Table> t = pracovni.openTable(QStringLiteral("TABVYCHO.DB"));
+        QString klic;
+        for (t->first(); !t->eof(); t->next(), ++vychova) {
+            skupin += vychova == 0 || t->asString(u"POddel") != klic;
+            klic = t->asString(u"POddel");
+        }
+    }
+    ASSERT_GT(vychova, 0);
+    const auto d18 = platform::office::WordDocument::open(CestaDokumentuWordu(kontext, 18));
+    EXPECT_EQ(d18->rowCount(1), 4 + vychova + 2 * skupin + 2);
+    EXPECT_EQ(d18->cellText(1, d18->rowCount(1) - 1, 1), QStringLiteral("Celkem:"));
+    const QStringList texty = PrevodyLibreOffice(dokumenty, Txt);
+    for (qsizetype i = 0; i < dokumenty.size(); ++i)
+        EXPECT_FALSE(texty[i].isEmpty()) << dokumenty[i].toStdString();
+    EXPECT_TRUE(texty.last().contains(kontext.NazevLHC.trimmed()));
 }
 
 // While the Word documents are written no other command runs, and a second
