@@ -6,6 +6,7 @@
 #include "forest/database/stare/UnivStareLHPSoubor.h"
 #include "forest/model/rutiny/LesRutiny.h"
 #include "platform/data/Database.h"
+#include "platform/data/NewRows.h"
 #include "platform/data/Table.h"
 #include "platform/ui/Interaction.h"
 
@@ -107,30 +108,28 @@ QList<TKlicDreviny> KliceStareVety(TRamecPrevodu &Ramec, const QStringList &Soub
 void ZapisTabulkuKlicu(const QString &Slozka, const QString &Jmeno, const QList<TKlicDreviny> &Klice)
 {
     using platform::data::FieldType;
-    platform::data::Database databaze(QStringLiteral("Klice"), Slozka);
-    if (QFileInfo::exists(QDir(Slozka).filePath(Jmeno)))
-        databaze.deleteTable(Jmeno);
-    const std::unique_ptr<platform::data::Table> tabulka =
-        databaze.createTable(Jmeno,
-                             {{QStringLiteral("ODD"), FieldType::Integer, 0, 0},
-                              {QStringLiteral("DIL"), FieldType::String, 1, 0},
-                              {QStringLiteral("POR"), FieldType::String, 1, 0},
-                              {QStringLiteral("PSK"), FieldType::String, 20, 0},
-                              {QStringLiteral("ETAZ"), FieldType::String, 3, 0},
-                              {QStringLiteral("DR_ZKR"), FieldType::String, 3, 0},
-                              {QStringLiteral("ID"), FieldType::Float, 0, 0}},
-                             7);
-    for (const TKlicDreviny &k : Klice) {
-        tabulka->append();
-        tabulka->setValue(u"ODD", k.ODD);
-        tabulka->setValue(u"DIL", k.DIL);
-        tabulka->setValue(u"POR", k.POR);
-        tabulka->setValue(u"PSK", k.PSK);
-        tabulka->setValue(u"ETAZ", k.ETAZ);
-        tabulka->setValue(u"DR_ZKR", k.DR_ZKR);
-        tabulka->setValue(u"ID", k.ID);
-        tabulka->post();
-    }
+    const platform::data::FieldDefs pole{{QStringLiteral("ODD"), FieldType::Integer, 0, 0},
+                                         {QStringLiteral("DIL"), FieldType::String, 1, 0},
+                                         {QStringLiteral("POR"), FieldType::String, 1, 0},
+                                         {QStringLiteral("PSK"), FieldType::String, 20, 0},
+                                         {QStringLiteral("ETAZ"), FieldType::String, 3, 0},
+                                         {QStringLiteral("DR_ZKR"), FieldType::String, 3, 0},
+                                         {QStringLiteral("ID"), FieldType::Float, 0, 0}};
+    // Written whole, the index built once: posted row by row, each row of a
+    // large check moved the index entries after it and committed the table.
+    platform::data::Database(QStringLiteral("Klice"), Slozka)
+        .replaceTableFrom(Jmeno, pole, int(pole.size()), [&](platform::data::NewRows &Radky) {
+            for (const TKlicDreviny &k : Klice) {
+                Radky.add();
+                Radky.setInteger(0, k.ODD);
+                Radky.setText(1, k.DIL);
+                Radky.setText(2, k.POR);
+                Radky.setText(3, k.PSK);
+                Radky.setText(4, k.ETAZ);
+                Radky.setText(5, k.DR_ZKR);
+                Radky.setFloat(6, k.ID);
+            }
+        });
 }
 
 void KontrolaProtiIDC(TRamecPrevodu &Ramec, TDtbLesIDC &Form, const QStringList &Soubory,

@@ -83,21 +83,29 @@ TEST(KliceStareVety, EachFileNumbersItsRowsFromOneAndTheUnitCodeComesFromTheFirs
               QStringList{QStringLiteral("Soubor \"%1\"starého LHP byl špatně vybrán.").arg(chybi)});
 }
 
-TEST(ZapisTabulkuKlicu, AKeyTableIsReplacedAndATwiceGivenKeyFailsItsPost)
+/// The keys of a key table in its order.
+QStringList TabulkaKlicu(const QString &Slozka, const QString &Jmeno)
+{
+    platform::data::Database db(QStringLiteral("k"), Slozka);
+    const auto tabulka = db.openTable(Jmeno);
+    QStringList t;
+    for (tabulka->first(); !tabulka->eof(); tabulka->next())
+        t.append(QStringLiteral("%1%2 %3 %4 #%5")
+                     .arg(tabulka->asInteger(u"ODD"))
+                     .arg(tabulka->asString(u"DIL"), tabulka->asString(u"PSK"), tabulka->asString(u"DR_ZKR"))
+                     .arg(tabulka->asFloat(u"ID")));
+    return t;
+}
+
+TEST(ZapisTabulkuKlicu, AKeyTableIsReplacedInKeyOrderAndATwiceGivenKeyLeavesTheOldOne)
 {
     QTemporaryDir slozka;
-    ZapisTabulkuKlicu(slozka.path(), QStringLiteral("NeniVIdc.DB"), {K(1, "a", "1", "SM"), K(2, "b", "1", "BK")});
-    ZapisTabulkuKlicu(slozka.path(), QStringLiteral("NeniVIdc.DB"), {K(3, "a", "1", "SM", 4)});
-    {
-        platform::data::Database db(QStringLiteral("k"), slozka.path());
-        const auto tabulka = db.openTable(QStringLiteral("NeniVIdc.DB"));
-        tabulka->first();
-        ASSERT_EQ(tabulka->recordCount(), 1);
-        EXPECT_EQ(tabulka->asInteger(u"ODD"), 3);
-        EXPECT_EQ(tabulka->asFloat(u"ID"), 4.0);
-    }
-    EXPECT_ANY_THROW(ZapisTabulkuKlicu(slozka.path(), QStringLiteral("TBKonISH.DB"),
-                                       {K(1, "a", "1", "SM", 1), K(1, "a", "1", "SM", 1)}));
+    const QString jmeno = QStringLiteral("NeniVIdc.DB");
+    ZapisTabulkuKlicu(slozka.path(), jmeno, {K(1, "a", "1", "SM"), K(2, "b", "1", "BK")});
+    ZapisTabulkuKlicu(slozka.path(), jmeno, {K(10, "a", "1", "SM", 4), K(3, "b", "2", "BK", 5), K(3, "a", "2", "", 6)});
+    EXPECT_EQ(TabulkaKlicu(slozka.path(), jmeno), QStringList({"3a 2  #6", "3b 2 BK #5", "10a 1 SM #4"}));
+    EXPECT_ANY_THROW(ZapisTabulkuKlicu(slozka.path(), jmeno, {K(1, "a", "1", "SM", 1), K(1, "a", "1", "SM", 1)}));
+    EXPECT_EQ(TabulkaKlicu(slozka.path(), jmeno).size(), 3) << "no half-written table";
 }
 
 } // namespace
