@@ -79,6 +79,15 @@ void PripojObsluhyStarych(TPrev_hl &Prev_hl)
         StaraVetaDo98(Prev_hl.Ramec(), VyberSouboruStarehoLHP(), HledejTabulkuPloch);
         return KonecStareVety98;
     });
+    Prev_hl.NastavObsluhu(QStringLiteral("ButStaraMAVEX"), [&Prev_hl] {
+        // The form and its connection live for this run alone.
+        const std::unique_ptr<TDtbLesIDC> form = TCtenariZdroju::VytvorDtbLesIDC();
+        return StaraVetaDoIDC(Prev_hl.Ramec(), *form, &VyberSouboruStarehoLHP);
+    });
+    Prev_hl.NastavObsluhu(QStringLiteral("ButStaraZORVAN"), [&Prev_hl] {
+        StaraVetaDo97(Prev_hl.Ramec(), VyberSouboruStarehoLHP());
+        return QStringLiteral("Operace z věty LHP 160 do zorvanu 97 provedena");
+    });
     Prev_hl.NastavObsluhu(QStringLiteral("Button5"), [&Prev_hl] {
         const QStringList soubory = VyberSouboruStarehoLHP();
         if (soubory.isEmpty())
