@@ -2,6 +2,9 @@
 
 #include "programs/Quarnex15/pipelines/RamecPrevodu.h"
 
+#include "forest/database/idc/SloupceIDC.h"
+#include "forest/database/standard/PrenasecZeSouboru.h"
+#include "forest/database/standard/PrenasecZeStandarduData.h"
 #include "forest/database/stare/UDtb_Les.h"
 #include "forest/database/stare/UnivStareLHPSoubor.h"
 #include "forest/model/rutiny/LesRutiny.h"
@@ -18,6 +21,10 @@
 #include <tuple>
 
 namespace {
+
+/// The columns of PP.FST that name the unit of a line.
+constexpr int SloupecLHC_KOD = 0;
+constexpr int SloupecLHP_OD = 2;
 
 auto Pole(const TKlicDreviny &K)
 {
@@ -132,18 +139,26 @@ void ZapisTabulkuKlicu(const QString &Slozka, const QString &Jmeno, const QList<
         });
 }
 
-void KontrolaProtiIDC(TRamecPrevodu &Ramec, TDtbLesIDC &Form, const QStringList &Soubory,
-                      const TUkazTabulkuKlicu &Ukaz)
+void KontrolaKlicu(TRamecPrevodu &Ramec, TDtbLesIDC &Form, const QList<TKlicDreviny> &Zdroj,
+                   const TJednotkaZdroje &Jednotka, const QString &VeZdroji, const TUkazTabulkuKlicu &Ukaz)
 {
-    QString kod;
-    const QList<TKlicDreviny> zdroj = KliceStareVety(Ramec, Soubory, kod);
     if (!Form.OtevriTabulky())
         throw EPrevodZastaven();
-    Form.NastavLHC(kod.toInt(), 0);
+    const qint32 kod = Jednotka.LHC_KOD.trimmed().toInt();
+    Form.NastavLHC(kod, 0);
     const std::optional<TKlicLHC_IDC> nalezena = Form.AktualniLHC();
-    if (!nalezena || nalezena->LHC_KOD != kod.toInt() || nalezena->LHC_KOD_ID != 0) {
-        platform::ui::interaction().message(QStringLiteral("hledam lhc :%1 ale nasel jsem lhc :%2")
-                                                .arg(kod, nalezena ? QString::number(nalezena->LHC_KOD) : QString()));
+    if (!nalezena || nalezena->LHC_KOD != kod || nalezena->LHC_KOD_ID != 0) {
+        const QString od = QStringLiteral(": OD :");
+        QString zprava = QStringLiteral("hledam lhc :") + Jednotka.LHC_KOD;
+        if (Jednotka.LHP_OD)
+            zprava += od + *Jednotka.LHP_OD;
+        zprava += QStringLiteral(" ale nasel jsem lhc :");
+        if (nalezena) {
+            zprava += QString::number(nalezena->LHC_KOD);
+            if (Jednotka.LHP_OD)
+                zprava += od + DatumZeSloupce(Form.SeznamLHC()->value(u"LHP_OD"));
+        }
+        platform::ui::interaction().message(zprava);
         throw EPrevodZastaven();
     }
     QList<TKlicDreviny> idc;
@@ -152,15 +167,58 @@ void KontrolaProtiIDC(TRamecPrevodu &Ramec, TDtbLesIDC &Form, const QStringList 
         idc.append(CtiKlic(*tabulkaIDC));
     const QString slozka = QFileInfo(tabulkaIDC->path()).path();
 
-    ZapisTabulkuKlicu(slozka, QStringLiteral("TBKonISH.DB"), zdroj);
-    const TRozdilyKlicu rozdily = RozdilyKlicu(zdroj, idc);
+    ZapisTabulkuKlicu(slozka, QStringLiteral("TBKonISH.DB"), Zdroj);
+    const TRozdilyKlicu rozdily = RozdilyKlicu(Zdroj, idc);
     Ramec.Ukaz(QStringLiteral("Tvořím tbNeniVIdc"));
     ZapisTabulkuKlicu(slozka, QStringLiteral("NeniVIdc.DB"), rozdily.NeniVIdc);
     Ramec.Ukaz(QStringLiteral("Tvořím TbNeniVIsh "));
     ZapisTabulkuKlicu(slozka, QStringLiteral("NeniVIsh.DB"), rozdily.NeniVIsh);
     Ramec.Ukaz(QStringLiteral("Připravuje se kontrolní okno 1."));
-    Ukaz(QStringLiteral("Zobrazené řádky jsou ve starém LHP, ale nejsou v IDC"), QDir(slozka).filePath(QStringLiteral("NeniVIdc.DB")));
+    Ukaz(QStringLiteral("Zobrazené řádky jsou %1, ale nejsou v IDC").arg(VeZdroji),
+         QDir(slozka).filePath(QStringLiteral("NeniVIdc.DB")));
     Ramec.Ukaz(QStringLiteral("Připravuje se kontrolní okno 2."));
-    Ukaz(QStringLiteral("Zobrazené řádky jsou v IDC, ale nejsou ve starém LHP"), QDir(slozka).filePath(QStringLiteral("NeniVIsh.DB")));
+    Ukaz(QStringLiteral("Zobrazené řádky jsou v IDC, ale nejsou %1").arg(VeZdroji),
+         QDir(slozka).filePath(QStringLiteral("NeniVIsh.DB")));
     Ramec.Ukaz(QStringLiteral("Připravuje se kontroly provedeny."));
+}
+
+void KontrolaProtiIDC(TRamecPrevodu &Ramec, TDtbLesIDC &Form, const QStringList &Soubory,
+                      const TUkazTabulkuKlicu &Ukaz)
+{
+    TJednotkaZdroje jednotka;
+    const QList<TKlicDreviny> zdroj = KliceStareVety(Ramec, Soubory, jednotka.LHC_KOD);
+    KontrolaKlicu(Ramec, Form, zdroj, jednotka, QStringLiteral("ve starém LHP"), Ukaz);
+}
+
+QList<TKlicDreviny> KliceStandardu(TRamecPrevodu &Ramec, const QString &Slozka, TJednotkaZdroje &Jednotka)
+{
+    namespace S = SloupecStandardu;
+    const std::unique_ptr<TPrenasecZeStandarduData> ctenar =
+        OtevriPrenasecData(QDir(Slozka).filePath(QStringLiteral("PP.FST")));
+    const auto hodnota = [&](int Sloupec) { return Latin2NaCp1250(ctenar->HodnotaSloupce(Sloupec).toLatin1()); };
+    QList<TKlicDreviny> klice;
+    int radek = 1;
+    for (;;) {
+        Ramec.Ukaz(QStringLiteral("Kontroluji radek %1").arg(radek));
+        ctenar->NactiRadek();
+        if (ctenar->Konec())
+            break;
+        klice.append({BezMezerNeboNula(hodnota(S::ODD)).toInt(), hodnota(S::DIL), hodnota(S::POR), BezMezer(hodnota(S::PSK)),
+                      BezMezer(hodnota(S::ETAZ)), BezMezer(hodnota(S::DR_ZKR)), double(radek++)});
+    }
+    Ramec.Ukaz(QStringLiteral("Zkontrolovano radku %1").arg(radek));
+    // The unit of the last line read: the reader keeps it past the end.
+    Jednotka.LHC_KOD = hodnota(SloupecLHC_KOD);
+    Jednotka.LHP_OD = hodnota(SloupecLHP_OD);
+    return klice;
+}
+
+void KontrolaStandarduProtiIDC(TRamecPrevodu &Ramec, TDtbLesIDC &Form, const QString &Slozka,
+                               const TUkazTabulkuKlicu &Ukaz)
+{
+    if (!QFileInfo(Slozka).isDir())
+        throw EPrevodZastaven();
+    TJednotkaZdroje jednotka;
+    const QList<TKlicDreviny> zdroj = KliceStandardu(Ramec, Slozka, jednotka);
+    KontrolaKlicu(Ramec, Form, zdroj, jednotka, QStringLiteral("v IS HÚL"), Ukaz);
 }
