@@ -1,6 +1,7 @@
 #include "programs/Quarnex15/stare/KontrolaProtiIDC.h"
 
 #include "programs/Quarnex15/pipelines/RamecPrevodu.h"
+#include "programs/Quarnex15/stare/StaraVetaLHP.h"
 
 #include "forest/database/idc/SloupceIDC.h"
 #include "forest/database/standard/PrenasecZeSouboru.h"
@@ -86,10 +87,8 @@ QList<TKlicDreviny> KliceStareVety(TRamecPrevodu &Ramec, const QStringList &Soub
     QList<TKlicDreviny> klice;
     for (qsizetype s = 0; s < Soubory.size(); ++s) {
         const QString jmeno = QStringLiteral("\"%1\"").arg(Soubory[s]);
-        if (!QFileInfo(Soubory[s]).isFile()) {
-            platform::ui::interaction().message(QStringLiteral("Soubor %1starého LHP byl špatně vybrán.").arg(jmeno));
+        if (!ExistujeSouborStareVety(Soubory[s]))
             throw EPrevodZastaven();
-        }
         Ramec.Ukaz(QStringLiteral("Před otevřením tabulky ") + jmeno);
         TUnivStareLHPSoubor ctenar;
         ctenar.SetJmenoSouboru(Soubory[s]);

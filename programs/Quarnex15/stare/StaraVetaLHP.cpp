@@ -103,11 +103,8 @@ void PrevodStareVetyLHP(TRamecPrevodu &Ramec, const QString &Soubor, QString Zdr
 void PrevedSoubory(TRamecPrevodu &Ramec, const QStringList &Soubory, const QString &ZdrojSkupin, TCilStareVety &Cil)
 {
     for (qsizetype i = 0; i < Soubory.size(); ++i) {
-        if (!QFileInfo(Soubory[i]).isFile()) {
-            platform::ui::interaction().message(
-                QStringLiteral("Soubor \"%1\"starého LHP byl špatně vybrán.").arg(Soubory[i]));
+        if (!ExistujeSouborStareVety(Soubory[i]))
             return;
-        }
         Cil.PredSouborem();
         PrevodStareVetyLHP(Ramec, Soubory[i], ZdrojSkupin, Cil, i == 0);
     }
@@ -209,6 +206,14 @@ private:
 };
 
 } // namespace
+
+bool ExistujeSouborStareVety(const QString &Soubor)
+{
+    if (QFileInfo(Soubor).isFile())
+        return true;
+    platform::ui::interaction().message(QStringLiteral("Soubor \"%1\"starého LHP byl špatně vybrán.").arg(Soubor));
+    return false;
+}
 
 QStringList VyberSouboruStarehoLHP()
 {

@@ -20,6 +20,10 @@ class TRamecPrevodu;
 /// the order of the list, empty when cancelled.
 [[nodiscard]] QStringList VyberSouboruStarehoLHP();
 
+/// Whether the record file exists; one that does not is told ("Soubor
+/// "<name>"starého LHP byl špatně vybrán.").
+[[nodiscard]] bool ExistujeSouborStareVety(const QString &Soubor);
+
 /// Where the stand groups of each sub-compartment come from: none, the
 /// area table of this path, or the area table found for the first
 /// compartment of each file (the search window shown), "hledej_si_ho".
