@@ -14,6 +14,7 @@
 
 #include "forest/database/stare/CtenariZdroju.h"
 #include "forest/database/stare/UDtb_Les.h"
+#include "forest/database/zdroje/Sp_vyhso.h"
 #include "forest/unit/celek/E_lesCel.h"
 #include "platform/data/Database.h"
 #include "platform/data/Table.h"
@@ -78,6 +79,22 @@ void PripojObsluhyStarych(TPrev_hl &Prev_hl)
     Prev_hl.NastavObsluhu(QStringLiteral("ButzLHP160aEtaze"), [&Prev_hl] {
         StaraVetaDo98(Prev_hl.Ramec(), VyberSouboruStarehoLHP(), HledejTabulkuPloch);
         return KonecStareVety98;
+    });
+    Prev_hl.NastavObsluhu(QStringLiteral("ButStaraMAVEX"), [&Prev_hl] {
+        // The form and its connection live for this run alone.
+        const std::unique_ptr<TDtbLesIDC> form = TCtenariZdroju::VytvorDtbLesIDC();
+        return StaraVetaDoIDC(Prev_hl.Ramec(), *form, &VyberSouboruStarehoLHP);
+    });
+    Prev_hl.NastavObsluhu(QStringLiteral("ButStaraZORVAN"), [&Prev_hl] {
+        StaraVetaDo97(Prev_hl.Ramec(), VyberSouboruStarehoLHP());
+        return QStringLiteral("Operace z věty LHP 160 do zorvanu 97 provedena");
+    });
+    Prev_hl.NastavObsluhu(QStringLiteral("ButKont"), [&Prev_hl] {
+        const QString slozka = VyberAdresarFST(Prev_hl.Ramec().Celek().adresarObecnychDatLHP());
+        const std::unique_ptr<TDtbLesIDC> form = TCtenariZdroju::VytvorDtbLesIDC();
+        form->NastavEditPrubehu(Prev_hl.Ramec().Celek().EditPrubehu());
+        KontrolaStandarduProtiIDC(Prev_hl.Ramec(), *form, slozka, &UkazTabulkuKlicu);
+        return QStringLiteral("Kontrola provedena");
     });
     Prev_hl.NastavObsluhu(QStringLiteral("Button5"), [&Prev_hl] {
         const QStringList soubory = VyberSouboruStarehoLHP();

@@ -1,11 +1,16 @@
 #include "programs/Quarnex15/stare/KontrolaProtiIDC.h"
 
 #include "programs/Quarnex15/pipelines/RamecPrevodu.h"
+#include "programs/Quarnex15/stare/StaraVetaLHP.h"
 
+#include "forest/database/idc/SloupceIDC.h"
+#include "forest/database/standard/PrenasecZeSouboru.h"
+#include "forest/database/standard/PrenasecZeStandarduData.h"
 #include "forest/database/stare/UDtb_Les.h"
 #include "forest/database/stare/UnivStareLHPSoubor.h"
 #include "forest/model/rutiny/LesRutiny.h"
 #include "platform/data/Database.h"
+#include "platform/data/NewRows.h"
 #include "platform/data/Table.h"
 #include "platform/ui/Interaction.h"
 
@@ -17,6 +22,10 @@
 #include <tuple>
 
 namespace {
+
+/// The columns of PP.FST that name the unit of a line.
+constexpr int SloupecLHC_KOD = 0;
+constexpr int SloupecLHP_OD = 2;
 
 auto Pole(const TKlicDreviny &K)
 {
@@ -78,10 +87,8 @@ QList<TKlicDreviny> KliceStareVety(TRamecPrevodu &Ramec, const QStringList &Soub
     QList<TKlicDreviny> klice;
     for (qsizetype s = 0; s < Soubory.size(); ++s) {
         const QString jmeno = QStringLiteral("\"%1\"").arg(Soubory[s]);
-        if (!QFileInfo(Soubory[s]).isFile()) {
-            platform::ui::interaction().message(QStringLiteral("Soubor %1starého LHP byl špatně vybrán.").arg(jmeno));
+        if (!ExistujeSouborStareVety(Soubory[s]))
             throw EPrevodZastaven();
-        }
         Ramec.Ukaz(QStringLiteral("Před otevřením tabulky ") + jmeno);
         TUnivStareLHPSoubor ctenar;
         ctenar.SetJmenoSouboru(Soubory[s]);
@@ -107,44 +114,50 @@ QList<TKlicDreviny> KliceStareVety(TRamecPrevodu &Ramec, const QStringList &Soub
 void ZapisTabulkuKlicu(const QString &Slozka, const QString &Jmeno, const QList<TKlicDreviny> &Klice)
 {
     using platform::data::FieldType;
-    platform::data::Database databaze(QStringLiteral("Klice"), Slozka);
-    if (QFileInfo::exists(QDir(Slozka).filePath(Jmeno)))
-        databaze.deleteTable(Jmeno);
-    const std::unique_ptr<platform::data::Table> tabulka =
-        databaze.createTable(Jmeno,
-                             {{QStringLiteral("ODD"), FieldType::Integer, 0, 0},
-                              {QStringLiteral("DIL"), FieldType::String, 1, 0},
-                              {QStringLiteral("POR"), FieldType::String, 1, 0},
-                              {QStringLiteral("PSK"), FieldType::String, 20, 0},
-                              {QStringLiteral("ETAZ"), FieldType::String, 3, 0},
-                              {QStringLiteral("DR_ZKR"), FieldType::String, 3, 0},
-                              {QStringLiteral("ID"), FieldType::Float, 0, 0}},
-                             7);
-    for (const TKlicDreviny &k : Klice) {
-        tabulka->append();
-        tabulka->setValue(u"ODD", k.ODD);
-        tabulka->setValue(u"DIL", k.DIL);
-        tabulka->setValue(u"POR", k.POR);
-        tabulka->setValue(u"PSK", k.PSK);
-        tabulka->setValue(u"ETAZ", k.ETAZ);
-        tabulka->setValue(u"DR_ZKR", k.DR_ZKR);
-        tabulka->setValue(u"ID", k.ID);
-        tabulka->post();
-    }
+    const platform::data::FieldDefs pole{{QStringLiteral("ODD"), FieldType::Integer, 0, 0},
+                                         {QStringLiteral("DIL"), FieldType::String, 1, 0},
+                                         {QStringLiteral("POR"), FieldType::String, 1, 0},
+                                         {QStringLiteral("PSK"), FieldType::String, 20, 0},
+                                         {QStringLiteral("ETAZ"), FieldType::String, 3, 0},
+                                         {QStringLiteral("DR_ZKR"), FieldType::String, 3, 0},
+                                         {QStringLiteral("ID"), FieldType::Float, 0, 0}};
+    // Written whole, the index built once: posted row by row, each row of a
+    // large check moved the index entries after it and committed the table.
+    platform::data::Database(QStringLiteral("Klice"), Slozka)
+        .replaceTableFrom(Jmeno, pole, int(pole.size()), [&](platform::data::NewRows &Radky) {
+            for (const TKlicDreviny &k : Klice) {
+                Radky.add();
+                Radky.setInteger(0, k.ODD);
+                Radky.setText(1, k.DIL);
+                Radky.setText(2, k.POR);
+                Radky.setText(3, k.PSK);
+                Radky.setText(4, k.ETAZ);
+                Radky.setText(5, k.DR_ZKR);
+                Radky.setFloat(6, k.ID);
+            }
+        });
 }
 
-void KontrolaProtiIDC(TRamecPrevodu &Ramec, TDtbLesIDC &Form, const QStringList &Soubory,
-                      const TUkazTabulkuKlicu &Ukaz)
+void KontrolaKlicu(TRamecPrevodu &Ramec, TDtbLesIDC &Form, const QList<TKlicDreviny> &Zdroj,
+                   const TJednotkaZdroje &Jednotka, const QString &VeZdroji, const TUkazTabulkuKlicu &Ukaz)
 {
-    QString kod;
-    const QList<TKlicDreviny> zdroj = KliceStareVety(Ramec, Soubory, kod);
     if (!Form.OtevriTabulky())
         throw EPrevodZastaven();
-    Form.NastavLHC(kod.toInt(), 0);
+    const qint32 kod = Jednotka.LHC_KOD.trimmed().toInt();
+    Form.NastavLHC(kod, 0);
     const std::optional<TKlicLHC_IDC> nalezena = Form.AktualniLHC();
-    if (!nalezena || nalezena->LHC_KOD != kod.toInt() || nalezena->LHC_KOD_ID != 0) {
-        platform::ui::interaction().message(QStringLiteral("hledam lhc :%1 ale nasel jsem lhc :%2")
-                                                .arg(kod, nalezena ? QString::number(nalezena->LHC_KOD) : QString()));
+    if (!nalezena || nalezena->LHC_KOD != kod || nalezena->LHC_KOD_ID != 0) {
+        const QString od = QStringLiteral(": OD :");
+        QString zprava = QStringLiteral("hledam lhc :") + Jednotka.LHC_KOD;
+        if (Jednotka.LHP_OD)
+            zprava += od + *Jednotka.LHP_OD;
+        zprava += QStringLiteral(" ale nasel jsem lhc :");
+        if (nalezena) {
+            zprava += QString::number(nalezena->LHC_KOD);
+            if (Jednotka.LHP_OD)
+                zprava += od + DatumZeSloupce(Form.SeznamLHC()->value(u"LHP_OD"));
+        }
+        platform::ui::interaction().message(zprava);
         throw EPrevodZastaven();
     }
     QList<TKlicDreviny> idc;
@@ -153,15 +166,58 @@ void KontrolaProtiIDC(TRamecPrevodu &Ramec, TDtbLesIDC &Form, const QStringList 
         idc.append(CtiKlic(*tabulkaIDC));
     const QString slozka = QFileInfo(tabulkaIDC->path()).path();
 
-    ZapisTabulkuKlicu(slozka, QStringLiteral("TBKonISH.DB"), zdroj);
-    const TRozdilyKlicu rozdily = RozdilyKlicu(zdroj, idc);
+    ZapisTabulkuKlicu(slozka, QStringLiteral("TBKonISH.DB"), Zdroj);
+    const TRozdilyKlicu rozdily = RozdilyKlicu(Zdroj, idc);
     Ramec.Ukaz(QStringLiteral("Tvořím tbNeniVIdc"));
     ZapisTabulkuKlicu(slozka, QStringLiteral("NeniVIdc.DB"), rozdily.NeniVIdc);
     Ramec.Ukaz(QStringLiteral("Tvořím TbNeniVIsh "));
     ZapisTabulkuKlicu(slozka, QStringLiteral("NeniVIsh.DB"), rozdily.NeniVIsh);
     Ramec.Ukaz(QStringLiteral("Připravuje se kontrolní okno 1."));
-    Ukaz(QStringLiteral("Zobrazené řádky jsou ve starém LHP, ale nejsou v IDC"), QDir(slozka).filePath(QStringLiteral("NeniVIdc.DB")));
+    Ukaz(QStringLiteral("Zobrazené řádky jsou %1, ale nejsou v IDC").arg(VeZdroji),
+         QDir(slozka).filePath(QStringLiteral("NeniVIdc.DB")));
     Ramec.Ukaz(QStringLiteral("Připravuje se kontrolní okno 2."));
-    Ukaz(QStringLiteral("Zobrazené řádky jsou v IDC, ale nejsou ve starém LHP"), QDir(slozka).filePath(QStringLiteral("NeniVIsh.DB")));
+    Ukaz(QStringLiteral("Zobrazené řádky jsou v IDC, ale nejsou %1").arg(VeZdroji),
+         QDir(slozka).filePath(QStringLiteral("NeniVIsh.DB")));
     Ramec.Ukaz(QStringLiteral("Připravuje se kontroly provedeny."));
+}
+
+void KontrolaProtiIDC(TRamecPrevodu &Ramec, TDtbLesIDC &Form, const QStringList &Soubory,
+                      const TUkazTabulkuKlicu &Ukaz)
+{
+    TJednotkaZdroje jednotka;
+    const QList<TKlicDreviny> zdroj = KliceStareVety(Ramec, Soubory, jednotka.LHC_KOD);
+    KontrolaKlicu(Ramec, Form, zdroj, jednotka, QStringLiteral("ve starém LHP"), Ukaz);
+}
+
+QList<TKlicDreviny> KliceStandardu(TRamecPrevodu &Ramec, const QString &Slozka, TJednotkaZdroje &Jednotka)
+{
+    namespace S = SloupecStandardu;
+    const std::unique_ptr<TPrenasecZeStandarduData> ctenar =
+        OtevriPrenasecData(QDir(Slozka).filePath(QStringLiteral("PP.FST")));
+    const auto hodnota = [&](int Sloupec) { return Latin2NaCp1250(ctenar->HodnotaSloupce(Sloupec).toLatin1()); };
+    QList<TKlicDreviny> klice;
+    int radek = 1;
+    for (;;) {
+        Ramec.Ukaz(QStringLiteral("Kontroluji radek %1").arg(radek));
+        ctenar->NactiRadek();
+        if (ctenar->Konec())
+            break;
+        klice.append({BezMezerNeboNula(hodnota(S::ODD)).toInt(), hodnota(S::DIL), hodnota(S::POR), BezMezer(hodnota(S::PSK)),
+                      BezMezer(hodnota(S::ETAZ)), BezMezer(hodnota(S::DR_ZKR)), double(radek++)});
+    }
+    Ramec.Ukaz(QStringLiteral("Zkontrolovano radku %1").arg(radek));
+    // The unit of the last line read: the reader keeps it past the end.
+    Jednotka.LHC_KOD = hodnota(SloupecLHC_KOD);
+    Jednotka.LHP_OD = hodnota(SloupecLHP_OD);
+    return klice;
+}
+
+void KontrolaStandarduProtiIDC(TRamecPrevodu &Ramec, TDtbLesIDC &Form, const QString &Slozka,
+                               const TUkazTabulkuKlicu &Ukaz)
+{
+    if (!QFileInfo(Slozka).isDir())
+        throw EPrevodZastaven();
+    TJednotkaZdroje jednotka;
+    const QList<TKlicDreviny> zdroj = KliceStandardu(Ramec, Slozka, jednotka);
+    KontrolaKlicu(Ramec, Form, zdroj, jednotka, QStringLiteral("v IS HÚL"), Ukaz);
 }

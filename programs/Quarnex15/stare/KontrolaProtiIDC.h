@@ -5,12 +5,14 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class TDtbLesIDC;
 class TRamecPrevodu;
 
-// The check of the species-level keys of old-plan record files against the
-// same unit in the IDC database: the keys found on one side only.
+// The check of the species-level keys of old-plan record files or of the
+// stand file PP.FST of a data-standard folder against the same unit in the
+// IDC database: the keys found on one side only.
 
 /// One species-level key; ID numbers the rows of a side as read and takes
 /// no part in the comparison.
@@ -51,9 +53,32 @@ void ZapisTabulkuKlicu(const QString &Slozka, const QString &Jmeno, const QList<
 /// Where the check shows a key table: its caption and its file.
 using TUkazTabulkuKlicu = std::function<void(const QString &Titulek, const QString &Soubor)>;
 
-/// The whole check of the record files against the unit of their code in
-/// IDC: TBKonISH.DB, NeniVIdc.DB and NeniVIsh.DB written into the form's
-/// work folder beside TBKoIDC1.DB, the last two shown. A unit that IDC
-/// lacks is told and ends the check.
+/// The unit a source names: its code as the source gives it and, for the
+/// standard's files, its LHP_OD, which the message of a unit IDC lacks names.
+struct TJednotkaZdroje
+{
+    QString LHC_KOD;
+    std::optional<QString> LHP_OD;
+};
+
+/// The check of a source's keys against the unit of its code (variant 0)
+/// in IDC: TBKonISH.DB, NeniVIdc.DB and NeniVIsh.DB written into the form's
+/// work folder beside TBKoIDC1.DB, the last two shown, captioned with where
+/// the source's keys are (`VeZdroji`, "ve starém LHP"). A unit that IDC
+/// lacks is told ("hledam lhc :… ale nasel jsem lhc :…") and ends the check.
+void KontrolaKlicu(TRamecPrevodu &Ramec, TDtbLesIDC &Form, const QList<TKlicDreviny> &Zdroj,
+                   const TJednotkaZdroje &Jednotka, const QString &VeZdroji, const TUkazTabulkuKlicu &Ukaz);
+
+/// The check of the record files (the keys of KliceStareVety).
 void KontrolaProtiIDC(TRamecPrevodu &Ramec, TDtbLesIDC &Form, const QStringList &Soubory,
                       const TUkazTabulkuKlicu &Ukaz);
+
+/// The keys of the lines of PP.FST in the folder (ID from 1) and the unit
+/// of its last line; a file that is missing gives none.
+[[nodiscard]] QList<TKlicDreviny> KliceStandardu(TRamecPrevodu &Ramec, const QString &Slozka,
+                                                TJednotkaZdroje &Jednotka);
+
+/// The check of PP.FST of the folder; a folder that does not exist ends it
+/// with nothing written (EPrevodZastaven).
+void KontrolaStandarduProtiIDC(TRamecPrevodu &Ramec, TDtbLesIDC &Form, const QString &Slozka,
+                               const TUkazTabulkuKlicu &Ukaz);

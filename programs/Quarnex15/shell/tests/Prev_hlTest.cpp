@@ -77,7 +77,7 @@ TEST_F(Prev_hlTest, TheShownButtonsComeInTheTablesOrderWithTheirCaptionsAsTheySt
                                "ButFreePor"})
         EXPECT_FALSE(Tlacitko(skryte).isVisible()) << skryte;
     // A routine of later work: its button is disabled.
-    EXPECT_FALSE(Tlacitko("ButStaraMAVEX").isEnabled());
+    EXPECT_FALSE(Tlacitko("ButSmazVse").isEnabled());
     EXPECT_TRUE(Tlacitko("ButZ98do97").isEnabled());
 }
 

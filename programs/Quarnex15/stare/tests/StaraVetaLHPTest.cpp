@@ -1,18 +1,28 @@
-// Old-plan record files into a stand database: several files in list
-// order, and a file that does not exist ending the run with the files
-// before it kept.
+// Old-plan record files into a stand database, the older tables and the
+// IDC database: several files in list order, only the first emptying the
+// target and writing the header, and a file that does not exist ending the
+// run with the files before it kept.
 
 #include "programs/Quarnex15/pipelines/tests/SadyPrevodu.h"
 
+#include "programs/Quarnex15/pipelines/Prevody98.h"
 #include "programs/Quarnex15/stare/StaraVetaLHP.h"
 
 #include "programs/Quarnex15/stare/tests/ZaznamyLHP.h"
 
+#include "forest/database/ovr97/Sp_ovr97.h"
+#include "forest/database/stare/CtenariZdroju.h"
+#include "forest/database/stare/UDtb_Les.h"
+#include "forest/database/tests/AplikaceSql.h"
+#include "forest/database/tests/DatabazeIDC.h"
 #include "forest/model/lesodd/E_LesOdd.h"
+#include "platform/data/Table.h"
 
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -32,10 +42,10 @@ protected:
     }
 
     /// A record file of one compartment in the suite folder; its path.
-    QString Soubor(const char *Jmeno, const char *Odd) const
+    QString Soubor(const char *Jmeno, const char *Odd, const QMap<int, QByteArray> &Zmeny = {}) const
     {
         const QString soubor = QDir(mSada.Sada()).filePath(QString::fromLatin1(Jmeno));
-        ZapisRadky(soubor, {ZaznamLHP(Odd)});
+        ZapisRadky(soubor, {ZaznamLHP(Odd, Zmeny)});
         return soubor;
     }
 
@@ -47,15 +57,30 @@ protected:
         return cisla;
     }
 
-    /// The compartments in the order they were saved, from the status line.
-    [[nodiscard]] QList<int> Ulozena() const
+    /// The compartments in the order they were saved into `Kam`, from the status line.
+    [[nodiscard]] QList<int> Ulozena(const QString &Kam = QStringLiteral("Zorvanu 98")) const
     {
         QList<int> cisla;
-        static const QRegularExpression uloz(QStringLiteral("^Před uložením oddělení (\\d+) do Zorvanu 98\\.$"));
+        const QRegularExpression uloz(QStringLiteral("^Před uložením oddělení (\\d+) do %1\\.$").arg(Kam));
         for (const QString &text : mSada.mTexty)
             if (const QRegularExpressionMatch m = uloz.match(text); m.hasMatch())
                 cisla.append(m.captured(1).toInt());
         return cisla;
+    }
+
+    /// The three files of compartments 12, 3 and 40, or with the second
+    /// missing; the species quality a number, as the older tables store it.
+    [[nodiscard]] QStringList TriSoubory(bool DruhyChybi = false) const
+    {
+        const QMap<int, QByteArray> kvalita{{45, "2"}};
+        return {Soubor("1234.01V", " 12", kvalita),
+                DruhyChybi ? QDir(mSada.Sada()).filePath(QStringLiteral("1234.02V"))
+                           : Soubor("1234.02V", "  3", kvalita),
+                Soubor("1234.03V", " 40", kvalita)};
+    }
+    [[nodiscard]] QStringList ChybnyVyber() const
+    {
+        return mSada.mUi->texts({Kind::Message}).filter(QStringLiteral("starého LHP"));
     }
 
     TSadaPrevodu mSada;
@@ -85,6 +110,112 @@ TEST_F(StaraVetaLHPTest, AMissingFileEndsTheRunAndTheFilesBeforeItStaySaved)
               QStringList{QStringLiteral("Soubor \"%1\"starého LHP byl špatně vybrán.").arg(chybi)});
     EXPECT_EQ(Oddeleni(), QList<int>{12});
     EXPECT_TRUE(mSada.mCelek.ZdrojNazev().isEmpty()) << "no module stays attached to the unit";
+}
+
+/// The older tables of Data97 with the sample's compartments, handed to the unit as its own.
+class StaraVetaDo97Test : public StaraVetaLHPTest
+{
+protected:
+    StaraVetaDo97Test()
+    {
+        mSada.mUi->pushFileName(mData97);
+        EXPECT_TRUE(mSada.mRamec.Spust([this] { Prevod98Do97(mSada.mRamec); }));
+        mVzorek = int(Oddeleni97(mData97).size());
+        mSada.mCelek.NastavOvr97(new TOvr97(mData97));
+    }
+
+    [[nodiscard]] QList<int> Oddeleni() const
+    {
+        QList<int> cisla;
+        for (const auto &odd : Oddeleni97(mData97))
+            cisla.append(odd->ODD());
+        std::sort(cisla.begin(), cisla.end());
+        return cisla;
+    }
+
+    const QString mData97 = mSada.Data97();
+    int mVzorek = 0;
+};
+
+TEST_F(StaraVetaDo97Test, TheFirstFileReplacesTheUnitsCompartmentsAndTheOthersFollowInListOrder)
+{
+    ASSERT_GT(mVzorek, 0);
+    ASSERT_TRUE(mSada.mRamec.Spust([&] { StaraVetaDo97(mSada.mRamec, TriSoubory()); }));
+    EXPECT_TRUE(ChybnyVyber().isEmpty());
+    EXPECT_EQ(mSada.mRamec.Neulozena(), QStringList());
+    EXPECT_EQ(Ulozena(QStringLiteral("Zorvanu 97")), QList<int>({12, 3, 40}));
+    EXPECT_EQ(Oddeleni(), QList<int>({3, 12, 40})) << "the sample's compartments deleted by the first file";
+    TOvr97 ovr(mData97);
+    TLHC hlavicka;
+    ovr.OtevriTabulku(TKomponentaOvr97::TB_LHC).first();
+    ovr.NactiLHC_db(hlavicka);
+    EXPECT_EQ(hlavicka.GetPropertyAsInteger(QStringLiteral("LHC_KOD")), 123401);
+    EXPECT_EQ(ovr.OtevriTabulku(TKomponentaOvr97::TB_LHC).recordCount(), 1);
+}
+
+TEST_F(StaraVetaDo97Test, AMissingFileEndsTheRunWithTheFilesBeforeItSaved)
+{
+    const QStringList soubory = TriSoubory(true);
+    ASSERT_TRUE(mSada.mRamec.Spust([&] { StaraVetaDo97(mSada.mRamec, soubory); }));
+    EXPECT_EQ(ChybnyVyber(), QStringList{QStringLiteral("Soubor \"%1\"starého LHP byl špatně vybrán.").arg(soubory[1])});
+    EXPECT_EQ(Oddeleni(), QList<int>{12});
+}
+
+/// The IDC database as a SQLite file of the suite.
+class StaraVetaDoIDCTest : public StaraVetaLHPTest
+{
+protected:
+    static void SetUpTestSuite() { ZajistiAplikaciSql(); }
+
+    /// The run over `Soubory`, the login given; its closing text.
+    QString Spust(const QStringList &Soubory)
+    {
+        mSada.mUi->pushLogin(platform::ui::Login{QStringLiteral("LHP"), QStringLiteral("heslo")});
+        const std::unique_ptr<TDtbLesIDC> form = TCtenariZdroju::VytvorDtbLesIDC();
+        QString zaver;
+        EXPECT_TRUE(mSada.mRamec.Spust([&] { zaver = StaraVetaDoIDC(mSada.mRamec, *form, [&] { return Soubory; }); }));
+        return zaver;
+    }
+    [[nodiscard]] int Radku(const char *Tabulka) const
+    {
+        return RadkuJednotky(mIdc, QString::fromLatin1(Tabulka), 123401, 0);
+    }
+
+    QString mIdc = mSada.DatabazeIDC();
+};
+
+TEST_F(StaraVetaDoIDCTest, TheFilesGoInListOrderUnderOneUnitRow)
+{
+    EXPECT_EQ(Spust(TriSoubory()), QStringLiteral("Operace provedena"));
+    EXPECT_TRUE(ChybnyVyber().isEmpty());
+    EXPECT_EQ(Ulozena(QStringLiteral("IDC")), QList<int>({12, 3, 40}));
+    EXPECT_EQ(Radku("LHC"), 1) << "only the first file writes the header";
+    EXPECT_EQ(Radku("POROST"), 3);
+}
+
+TEST_F(StaraVetaDoIDCTest, AMissingFileEndsTheRunWithTheFilesBeforeItCommitted)
+{
+    const QStringList soubory = TriSoubory(true);
+    (void)Spust(soubory);
+    EXPECT_EQ(ChybnyVyber(), QStringList{QStringLiteral("Soubor \"%1\"starého LHP byl špatně vybrán.").arg(soubory[1])});
+    EXPECT_EQ(Ulozena(QStringLiteral("IDC")), QList<int>{12});
+    EXPECT_EQ(Radku("POROST"), 1);
+}
+
+TEST_F(StaraVetaDoIDCTest, AFailedLoginAsksForNoFileAndWritesNothing)
+{
+    mSada.mUi->pushLogin(std::nullopt);
+    const std::unique_ptr<TDtbLesIDC> form = TCtenariZdroju::VytvorDtbLesIDC();
+    bool vybiral = false;
+    EXPECT_THROW((void)StaraVetaDoIDC(mSada.mRamec, *form,
+                                      [&] {
+                                          vybiral = true;
+                                          return TriSoubory();
+                                      }),
+                 EPrevodZastaven);
+    EXPECT_EQ(mSada.mUi->texts({Kind::Message}), QStringList{QStringLiteral("V datbázi LHC nebudou tabulky otevřeny.")});
+    EXPECT_FALSE(vybiral);
+    EXPECT_EQ(Radku("LHC"), 0);
 }
 
 } // namespace
