@@ -463,8 +463,8 @@ TEST_F(UlozCiselnikyDB98Test, ATableThatFailsStaysAsItWasAndTheOthersAreWritten)
             ADD_FAILURE() << "no failure told";
         } catch (const std::runtime_error &chyba) {
             const QString zprava = QString::fromUtf8(chyba.what());
-            EXPECT_TRUE(zprava.startsWith(QStringLiteral("Tabulku %1.DB nelze uložit").arg(QDir(dez).filePath(tabulka))))
-                << zprava.toStdString();
+            const QString cesta = QDir(dez).filePath(tabulka + QStringLiteral(".DB"));
+            EXPECT_TRUE(zprava.startsWith(QStringLiteral("Tabulku %1 nelze uložit").arg(cesta))) << zprava.toStdString();
             EXPECT_EQ(zprava.count(QStringLiteral("Tabulku ")), 1) << "only the table that failed";
         }
         EXPECT_EQ(OtiskTabulky(dez, tabulka), pred);
