@@ -133,9 +133,10 @@ private:
 };
 
 /// Replaces the rows of the table with the list's; the rows it left out,
-/// each with the reason, go to `Vynechane`.
-void UlozCiselnik(const TCiselnik98 &Ciselnik, TCiselNexor &Seznamy, TOvr98 &Modul, QStringList &Vynechane)
+/// each with the reason.
+QStringList UlozCiselnik(const TCiselnik98 &Ciselnik, TCiselNexor &Seznamy, TOvr98 &Modul)
 {
+    QStringList vynechane;
     platform::data::Database &databaze = Modul.DB_ph98();
     const QString soubor = QString::fromLatin1(::Komponenta(Ciselnik.Komponenta).Soubor);
     const TUvolneneKurzory uvolnene(Modul, Ciselnik.Komponenta);
@@ -158,7 +159,7 @@ void UlozCiselnik(const TCiselnik98 &Ciselnik, TCiselNexor &Seznamy, TOvr98 &Mod
                         HodnotaProSloupec(*stara, sloupec.Pole, prvek->GetPropertyAsString(sloupec.Vlastnost));
             } catch (const ERadek98 &chyba) {
                 // A row the table cannot take is left out; the others go.
-                Vynechane.append(chyba.Zprava());
+                vynechane.append(chyba.Zprava());
                 continue;
             }
             radky.append(radek);
@@ -166,9 +167,10 @@ void UlozCiselnik(const TCiselnik98 &Ciselnik, TCiselNexor &Seznamy, TOvr98 &Mod
         }
     }
     databaze.replaceTable(soubor, pole, klic, radky, [&](qsizetype Radek) {
-        Vynechane.append(QStringLiteral("Řádek %1 tabulky %2 má klíč, který už má řádek před ním.")
+        vynechane.append(QStringLiteral("Řádek %1 tabulky %2 má klíč, který už má řádek před ním.")
                              .arg(popisy.value(Radek), databaze.tablePath(soubor)));
     });
+    return vynechane;
 }
 
 } // namespace
@@ -181,7 +183,7 @@ void UlozCiselnikyDB98(TCiselNexor &Ciselniky, TOvr98 &Modul, unsigned Ktere)
         if (!(ciselnik.Druh & Ktere))
             continue;
         try {
-            UlozCiselnik(ciselnik, Ciselniky, Modul, vynechane);
+            vynechane += UlozCiselnik(ciselnik, Ciselniky, Modul);
         } catch (const std::exception &chyba) {
             const QString soubor = QString::fromLatin1(::Komponenta(ciselnik.Komponenta).Soubor);
             chyby.append(QStringLiteral("Tabulku %1 nelze uložit, zůstala, jak byla: %2")
