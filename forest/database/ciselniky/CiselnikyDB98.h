@@ -8,8 +8,9 @@ class TOvr98;
 class tciselnik;
 
 // The code lists of the element model filled from the stand database
-// module's tables: the management-set lists of the code-list container, and
-// the module's open code-list tables handed to the code-list holder.
+// module's tables: the management-set lists of the code-list container (and
+// written back into them), and the module's open code-list tables handed to
+// the code-list holder.
 
 /// Fills the lists of the code-list container from the management-set
 /// tables of the module, each element added in table order: forest managers
@@ -26,6 +27,31 @@ class tciselnik;
 /// protocol and leaves that list as far as it got. A table the module held
 /// open stays open, one it held closed is closed again.
 void NactiCiselnikyDB98(TCiselNexor &Ciselniky, TOvr98 &Modul);
+
+/// The tables UlozCiselnikyDB98 writes, as a mask.
+enum TCiselnikyDB98 : unsigned {
+    CiselnikHS = 1,       ///< TAB_HS.DB from the management sets
+    CiselnikOrgUr = 2,    ///< ORGUR1.DB and ORGUR2.DB from the first and second organisational levels
+    CiselnikKatastry = 4, ///< KATASTRY.DB from the cadastral areas
+    CiselnikOLH = 8,      ///< OLH.DB from the forest managers
+    VsechnyCiselnikyDB98 = 15,
+};
+
+/// Replaces the rows of the management-set tables in `Ktere` with the
+/// container's lists, in list order: TAB_HS (CISLO_HS, NAZEV_HS, OBMYTI,
+/// OBN_DOBA, POD_MEL_DR, ODVOZ_TEZ, SEST_DTO), ORGUR1 and ORGUR2 (KOD,
+/// POPIS), KATASTRY (KOD, POPIS) and OLH (KOD, POPIS and CIS_LIC, or an
+/// older table's OLH_LIC); each table keeps its columns and key, and its
+/// other columns stay empty. A table is written whole into new files that
+/// replace the old ones at once, or not at all: one that fails (locked,
+/// read-only, damaged, without a column it needs) stays as it was, and the
+/// next is written all the same; the failures, each naming its table, are
+/// thrown together at the end. A row whose value does not fit its column or
+/// whose key a row before it has is left out, and the rows left out are told
+/// in one warning. The module's cursors of a table are let go while it is
+/// replaced and opened again when they were open, so nothing else may hold
+/// them (a code-list holder bound to them is unbound first).
+void UlozCiselnikyDB98(TCiselNexor &Ciselniky, TOvr98 &Modul, unsigned Ktere = VsechnyCiselnikyDB98);
 
 /// Reads the thinning percentages of Probir.DB anew into the code-list
 /// container, in place of the rows read before (none when the table is

@@ -4,6 +4,7 @@
 #include "programs/Quarnex15/pipelines/RamecPrevodu.h"
 #include "programs/Quarnex15/pipelines/Zdroje98.h"
 
+#include "forest/database/ciselniky/CiselnikyDB98.h"
 #include "forest/database/idc/ZapisIDC.h"
 #include "forest/database/ovr97/Oddeleni97.h"
 #include "forest/database/ovr97/Sp_ovr97.h"
@@ -26,6 +27,7 @@
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/unit/celek/E_lesCel.h"
 #include "platform/data/CommitGroup.h"
+#include "platform/data/ErrorText.h"
 #include "platform/data/RemoteDatabase.h"
 #include "platform/data/Table.h"
 #include "platform/text/PathResolver.h"
@@ -109,14 +111,33 @@ public:
 };
 
 /// New stand tables of a folder the user picks (with the new-folder
-/// button), emptied after a question.
+/// button), emptied after a question; the code lists the files gave
+/// (`Ciselniky`, a mask of TCiselnikyDB98) go into the management-set
+/// tables once the stand tables are in place.
 class TCil98 final : public TCilSlozky<TOvr98>
 {
 public:
-    TCil98(TLesniCelek &Celek, const QString &Slozka) : TCilSlozky(Celek, Slozka, SlozkaSablonyDat())
+    TCil98(TLesniCelek &Celek, const QString &Slozka, unsigned Ciselniky)
+        : TCilSlozky(Celek, Slozka, SlozkaSablonyDat()), mCiselniky(Ciselniky)
     {
         mModul->AktualizujStrukturu();
         ZapisujTabulky(TabulkyDat98(*mModul));
+    }
+    void Dokonci() override
+    {
+        TCilSlozky::Dokonci();
+        // The management-set folder lies beside the target, outside its
+        // working copy: each of its tables is written whole on its own, and
+        // one that fails leaves the compartments saved.
+        try {
+            TOvr98 modul(mCil->Slozka());
+            UlozCiselnikyDB98(mCelek.CiselNexor(), modul, mCiselniky);
+        } catch (const std::exception &chyba) {
+            throw std::runtime_error(
+                QStringLiteral("Oddělení jsou uložena v %1, číselníky ne všechny:\n%2")
+                    .arg(mCil->Slozka(), platform::data::errorText(chyba))
+                    .toStdString());
+        }
     }
     void UlozHlavicku(TLHC &Lhc) override { UlozLHC98(Lhc, *mModul); }
     void UlozOddeleni(TOddeleni &Odd) override
@@ -124,6 +145,9 @@ public:
         if (!UlozOddeleni_DB98(Odd, *mModul, mCelek.RezimNacitani() != 0, mCelek.EditPrubehu()))
             throw std::runtime_error(QStringLiteral("Oddělení %1 nelze uložit.").arg(Odd.ODD()).toStdString());
     }
+
+private:
+    unsigned mCiselniky;
 };
 
 /// An Oracle database under the code and variant the user gives: the pair
@@ -294,19 +318,25 @@ private:
     {
         TCiselNexor &nexor = mCelek.CiselNexor();
         const bool g98 = mGenerace == TGenerace::G98;
-        const std::array<std::tuple<TLesniMnozina *, const char *, bool>, 5> ciselniky{{
-            {nexor.CisHsMN(), "Cis_051.FST", true},
-            {nexor.OrgUr1MN(), "Cis_052.FST", true},
-            {nexor.OrgUr2MN(), "Cis_053.FST", true},
-            {nexor.OLHMN(), "Cis_054.FST", !g98},
-            {nexor.katastryMN(), "Cis_055.FST", !g98 || QFileInfo(Soubor("Cis_055.FST")).isFile()},
+        // Cis_054.FST of the 2000 generation holds the soil-improving species
+        // per management set, not forest managers: it makes no OLH rows.
+        const unsigned olh = mGenerace == TGenerace::G2000 ? 0u : unsigned(CiselnikOLH);
+        const std::array<std::tuple<TLesniMnozina *, const char *, bool, unsigned>, 5> ciselniky{{
+            {nexor.CisHsMN(), "Cis_051.FST", true, CiselnikHS},
+            {nexor.OrgUr1MN(), "Cis_052.FST", true, CiselnikOrgUr},
+            {nexor.OrgUr2MN(), "Cis_053.FST", true, CiselnikOrgUr},
+            {nexor.OLHMN(), "Cis_054.FST", !g98, olh},
+            {nexor.katastryMN(), "Cis_055.FST", !g98 || QFileInfo(Soubor("Cis_055.FST")).isFile(), CiselnikKatastry},
         }};
-        for (const auto &[mnozina, jmeno, cist] : ciselniky) {
+        for (const auto &[mnozina, jmeno, cist, tabulka] : ciselniky) {
             if (!cist || !mnozina)
                 continue;
             // The lists are the folder's own, not added to those of an earlier run.
             mnozina->Vyprazdni();
             NactiCiselnikZeStandardu(*OtevriPrenasecCiselnik(Soubor(jmeno)), *mnozina);
+            // Only a list the files gave replaces a table of the target: one
+            // they lack would empty it or fill it with another unit's list.
+            mNacteneCiselniky |= tabulka;
         }
         const QString maj = Soubor("Maj.FST");
         if (TmajetkyMN *majetky = nexor.MajetkyMN(); majetky && QFileInfo(maj).isFile()) {
@@ -323,7 +353,7 @@ private:
         if (mDruh == DruhCileStandardu::Ovr98 && mGenerace != TGenerace::G97) {
             const QString slozka = SlozkaCile98();
             PotvrdVymazani(slozka);
-            return std::make_unique<TCil98>(mCelek, slozka);
+            return std::make_unique<TCil98>(mCelek, slozka, mNacteneCiselniky);
         }
         throw std::invalid_argument("Import ze standardu do tohoto cíle není.");
     }
@@ -461,6 +491,7 @@ private:
     QString mAdresar;
     TSouborStandardu mPP, mBZL, mJP;
     std::optional<TSouborStandardu> mLHC;
+    unsigned mNacteneCiselniky = 0;
     bool mUlozeno = false;
 };
 

@@ -18,7 +18,10 @@ class TRamecPrevodu;
 // compartment is saved once all its lines are in. Each runs inside the
 // frame's run with the frame's unit. A target folder is written as a whole
 // or not at all (TCilPrevodu); the IDC database gets each compartment in a
-// commit of its own.
+// commit of its own. Into new stand tables, the code lists the files gave
+// then replace those of the management-set folder beside them, each table
+// whole or not at all: one that fails is told, naming it, after the
+// compartments are in place.
 
 /// The kinds of target store.
 namespace DruhCileStandardu {

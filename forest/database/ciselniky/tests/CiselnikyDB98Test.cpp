@@ -1,6 +1,7 @@
-// The management-set code lists read from the stand database module, the
-// module's code-list tables handed to the code-list holder, and the code
-// lists opened for reading beside another program.
+// The management-set code lists read from the stand database module and
+// written back into it, the module's code-list tables handed to the
+// code-list holder, and the code lists opened for reading beside another
+// program.
 
 #include "forest/database/ciselniky/CiselnikyDB98.h"
 #include "forest/database/tests/SlozkyOvr98.h"
@@ -20,26 +21,33 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <functional>
+#include <memory>
 
 using platform::data::FieldDefs;
 using platform::data::FieldType;
 using platform::data::Table;
 using K = TKomponentaOvr98;
+using Kind = platform::ui::ScriptedInteraction::Kind;
 
 namespace {
 
 using TRadek = QVariantMap;
 
 /// Writes a table into `Slozka`: with the catalogue's columns when `Pole` is
-/// empty, anew with `Pole` otherwise, holding these rows.
-void Napln(const QString &Slozka, const QString &Soubor, const QList<TRadek> &Radky, FieldDefs Pole = {})
+/// empty, anew with `Pole` otherwise, holding these rows, keyed on its
+/// first `Klic` columns.
+void Napln(const QString &Slozka, const QString &Soubor, const QList<TRadek> &Radky, FieldDefs Pole = {},
+           int Klic = 0)
 {
     platform::data::Database databaze(QStringLiteral("test"), Slozka);
     if (Pole.isEmpty())
         Pole = PoleTabulky(*TabulkaKatalogu(Soubor), 0);
-    const auto tabulka = databaze.createTable(Soubor, Pole);
+    const auto tabulka = databaze.createTable(Soubor, Pole, Klic);
     for (const TRadek &radek : Radky) {
         tabulka->append();
         for (auto it = radek.cbegin(); it != radek.cend(); ++it)
@@ -284,4 +292,198 @@ TEST_F(CiselnikyDB98, ModuleTakesNoLockOnTheCodeLists)
     EXPECT_FALSE(QFileInfo::exists(zamek));
     EXPECT_TRUE(QFileInfo::exists(
         QDir(mSlozky.Dez()).filePath(QString::fromLatin1(platform::paradox::FolderLock::kLockFileName))));
+}
+
+namespace {
+
+template <class Prvek> Prvek &Pridej(TLesniMnozina *Mnozina)
+{
+    auto *prvek = new Prvek;
+    Mnozina->SetNextElement(prvek);
+    return *prvek;
+}
+
+template <class Prvek = TOrgUr> void PridejKod(TLesniMnozina *Mnozina, const QString &Kod, const QString &Popis)
+{
+    auto &prvek = Pridej<Prvek>(Mnozina);
+    prvek.SetName(Kod);
+    prvek.mKod = Kod;
+    prvek.mPopis = Popis;
+}
+
+/// Every row of a table, its values joined by "|" (NULL as nothing).
+QStringList Radky(const QString &Slozka, const QString &Soubor)
+{
+    platform::data::Database databaze(QStringLiteral("cteni"), Slozka, nullptr,
+                                      platform::data::Database::Access::ReadOnly);
+    const auto tabulka = databaze.openTable(Soubor);
+    QStringList radky;
+    for (tabulka->first(); !tabulka->eof(); tabulka->next()) {
+        QStringList hodnoty;
+        for (int i = 0; i < tabulka->fields().size(); ++i)
+            hodnoty.append(tabulka->asString(tabulka->fields()[i].name));
+        radky.append(hodnoty.join(u'|'));
+    }
+    return radky;
+}
+
+/// The digests of a table's files (its name without extension, any case).
+QMap<QString, QByteArray> OtiskTabulky(const QString &Slozka, const QString &Jmeno)
+{
+    QMap<QString, QByteArray> otisk;
+    const QMap<QString, QByteArray> vse = OtiskySlozky(Slozka);
+    for (auto i = vse.cbegin(); i != vse.cend(); ++i)
+        if (QFileInfo(i.key()).completeBaseName().compare(Jmeno, Qt::CaseInsensitive) == 0)
+            otisk.insert(i.key(), i.value());
+    return otisk;
+}
+
+class UlozCiselnikyDB98Test : public CiselnikyDB98
+{
+protected:
+    UlozCiselnikyDB98Test()
+    {
+        auto &hs = Pridej<TCisHs>(mCiselniky.CisHsMN());
+        hs.mCISLO_HS = 21;
+        hs.mNAZEV_HS = QStringLiteral("exponovaná");
+        hs.mOBMYTI = 110;
+        hs.mOBN_DOBA = 30;
+        hs.mMZD = 25;
+        hs.mODVOZ_TEZ = QStringLiteral("A");
+        hs.SetJdeDoSestavDTO(QStringLiteral("N"));
+        Pridej<TCisHs>(mCiselniky.CisHsMN()).mCISLO_HS = 43;
+        PridejKod(mCiselniky.OrgUr1MN(), QStringLiteral("1"), QStringLiteral("Správa"));
+        PridejKod(mCiselniky.OrgUr2MN(), QStringLiteral("11"), QStringLiteral("Revír A"));
+        PridejKod(mCiselniky.OrgUr2MN(), QStringLiteral("12"), QStringLiteral("Revír B"));
+        PridejKod<TKodPopis>(mCiselniky.katastryMN(), QStringLiteral("600000"), QStringLiteral("Horní Ves"));
+        auto &olh = Pridej<TOLH>(mCiselniky.OLHMN());
+        olh.mKOD = QStringLiteral("5");
+        olh.mJMENO = QStringLiteral("Ing. Novák");
+        olh.mCIS_LIC = QStringLiteral("L-5");
+    }
+};
+
+} // namespace
+
+TEST_F(UlozCiselnikyDB98Test, EachTableGetsItsListAndTheReadersGetTheListsBack)
+{
+    const QString dez = mSlozky.Dez();
+    Napln(dez, "ORGUR1.DB", {{{"KOD", 9}, {"POPIS", "stará"}}});
+    // An older managers' table names the licence OLH_LIC; ORGUR2.DB is keyed on its code.
+    Napln(dez, "OLH.DB", {{{"KOD", 7}, {"POPIS", "starý"}, {"OLH_LIC", "L-7"}}},
+          {{"KOD", FieldType::Float}, {"POPIS", FieldType::String, 40}, {"OLH_LIC", FieldType::String, 20}});
+    Napln(dez, "ORGUR2.DB", {}, {{"KOD", FieldType::Integer}, {"POPIS", FieldType::String, 20}}, 1);
+    // Rows the tables cannot take: a code that is no number, a name too
+    // long for its column, a key that a row before has.
+    PridejKod(mCiselniky.OrgUr1MN(), QStringLiteral("x"), QStringLiteral("chybný"));
+    PridejKod<TKodPopis>(mCiselniky.katastryMN(), QStringLiteral("600011"), QString(21, u'V'));
+    PridejKod(mCiselniky.OrgUr2MN(), QStringLiteral("11"), QStringLiteral("znovu"));
+    PridejKod<TKodPopis>(mCiselniky.katastryMN(), QStringLiteral("600012"), QStringLiteral("Dolní Ves"));
+
+    TOvr98 ovr;
+    ASSERT_TRUE(ovr.Tabulka(K::TB_HS)->isOpen());
+    UlozCiselnikyDB98(mCiselniky, ovr);
+
+    EXPECT_EQ(Radky(dez, "TAB_HS.DB"),
+              (QStringList{QStringLiteral("21|exponovaná|110|30||25|A|N"), "43||0|0||0||A"}))
+        << "POC_OBNOVY is left empty";
+    EXPECT_EQ(Radky(dez, "ORGUR1.DB"), QStringList{QStringLiteral("1|Správa")});
+    EXPECT_EQ(Radky(dez, "ORGUR2.DB"), (QStringList{QStringLiteral("11|Revír A"), QStringLiteral("12|Revír B")}));
+    EXPECT_EQ(Radky(dez, "KATASTRY.DB"), (QStringList{QStringLiteral("600000|Horní Ves|"),
+                                                      QStringLiteral("600012|Dolní Ves|")}));
+    EXPECT_EQ(Radky(dez, "OLH.DB"), QStringList{QStringLiteral("5|Ing. Novák|L-5")});
+    const QStringList varovani = mUi->texts({Kind::Warning});
+    ASSERT_EQ(varovani.size(), 1);
+    const QStringList vynechane = varovani[0].split(u'\n');
+    ASSERT_EQ(vynechane.size(), 3) << varovani.join(u'\n').toStdString();
+    EXPECT_TRUE(vynechane[0].contains(u"\"x\"") && vynechane[0].contains(u"ORGUR1", Qt::CaseInsensitive));
+    EXPECT_TRUE(vynechane[1].contains(u"ORGUR2", Qt::CaseInsensitive) && vynechane[1].contains(u"11"));
+    EXPECT_TRUE(vynechane[2].contains(u"KATASTRY", Qt::CaseInsensitive) && vynechane[2].contains(u"20"));
+
+    // The module's cursor was opened again and reads the new rows.
+    ASSERT_TRUE(ovr.Tabulka(K::TB_HS)->isOpen());
+    TCiselNexor nactene;
+    NactiCiselnikyDB98(nactene, ovr);
+    ASSERT_EQ(nactene.CisHsMN()->GetCount(), 2);
+    const TCisHs &hs = Prvek_<TCisHs>(nactene.CisHsMN(), 0);
+    EXPECT_EQ(hs.mNAZEV_HS, QStringLiteral("exponovaná"));
+    EXPECT_EQ(hs.mMZD, 25);
+    EXPECT_EQ(hs.JdeDoSestavDTO(), "N");
+    EXPECT_EQ(Prvek_<TOLH>(nactene.OLHMN(), 0).mCIS_LIC, "L-5");
+    EXPECT_EQ(Prvek_<TOrgUr>(nactene.OrgUr2MN(), 1).GetName(), QStringLiteral("OrgUr 12 - Revír B"));
+}
+
+TEST_F(UlozCiselnikyDB98Test, ATableThatFailsStaysAsItWasAndTheOthersAreWritten)
+{
+    struct Pripad
+    {
+        const char *Popis;
+        const char *Tabulka;
+        /// Spoils the table; what it gives is held until the write is done.
+        std::function<std::shared_ptr<void>(TOvr98 &, const QString &Dez)> Pokaz;
+    };
+    const Pripad pripady[] = {
+        {"open in another cursor", "OLH",
+         [](TOvr98 &Ovr, const QString &) -> std::shared_ptr<void> {
+             return Ovr.DB_ph98().openTable(QStringLiteral("OLH.DB"));
+         }},
+        {"damaged", "KATASTRY",
+         [](TOvr98 &, const QString &Dez) -> std::shared_ptr<void> {
+             QFile soubor(QDir(Dez).filePath(QStringLiteral("KATASTRY.DB")));
+             EXPECT_TRUE(soubor.open(QIODevice::WriteOnly));
+             soubor.write("not a table");
+             return {};
+         }},
+        {"without a column it needs", "ORGUR2",
+         [](TOvr98 &Ovr, const QString &Dez) -> std::shared_ptr<void> {
+             Ovr.UvolniTabulku(K::TB_OrgUr2);
+             Napln(Dez, "ORGUR2.DB", {{{"KOD", 3}}}, {{"KOD", FieldType::Integer}});
+             return {};
+         }},
+        {"read-only", "ORGUR1",
+         [](TOvr98 &, const QString &Dez) -> std::shared_ptr<void> {
+             QFile::setPermissions(QDir(Dez).filePath(QStringLiteral("ORGUR1.DB")),
+                                   QFileDevice::ReadOwner | QFileDevice::ReadGroup);
+             return {};
+         }},
+    };
+    for (const Pripad &pripad : pripady) {
+        SCOPED_TRACE(pripad.Popis);
+        TSlozkyOvr98 slozky;
+        TOvr98 ovr;
+        const QString dez = slozky.Dez();
+        const std::shared_ptr<void> drzi = pripad.Pokaz(ovr, dez);
+        const QString tabulka = QString::fromLatin1(pripad.Tabulka);
+        // Root writes a read-only file all the same.
+        if (tabulka == u"ORGUR1" && QFileInfo(QDir(dez).filePath(QStringLiteral("ORGUR1.DB"))).isWritable())
+            continue;
+        const auto pred = OtiskTabulky(dez, tabulka);
+        try {
+            UlozCiselnikyDB98(mCiselniky, ovr);
+            ADD_FAILURE() << "no failure told";
+        } catch (const std::runtime_error &chyba) {
+            const QString zprava = QString::fromUtf8(chyba.what());
+            const QString cesta = QDir(dez).filePath(tabulka + QStringLiteral(".DB"));
+            EXPECT_TRUE(zprava.startsWith(QStringLiteral("Tabulku %1 nelze uložit").arg(cesta))) << zprava.toStdString();
+            EXPECT_EQ(zprava.count(QStringLiteral("Tabulku ")), 1) << "only the table that failed";
+        }
+        EXPECT_EQ(OtiskTabulky(dez, tabulka), pred);
+        EXPECT_EQ(Radky(dez, "TAB_HS.DB").size(), 2) << "the other tables are written";
+        if (tabulka != u"OLH") {
+            EXPECT_EQ(Radky(dez, "OLH.DB"), QStringList{QStringLiteral("5|Ing. Novák|L-5")});
+        }
+    }
+}
+
+TEST_F(UlozCiselnikyDB98Test, OnlyTheTablesAskedForAreWritten)
+{
+    TOvr98 ovr;
+    const QString dez = mSlozky.Dez();
+    const auto olh = OtiskTabulky(dez, QStringLiteral("OLH"));
+    const auto katastry = OtiskTabulky(dez, QStringLiteral("KATASTRY"));
+    UlozCiselnikyDB98(mCiselniky, ovr, CiselnikHS | CiselnikOrgUr);
+    EXPECT_EQ(Radky(dez, "ORGUR2.DB").size(), 2);
+    EXPECT_EQ(Radky(dez, "TAB_HS.DB").size(), 2);
+    EXPECT_EQ(OtiskTabulky(dez, QStringLiteral("OLH")), olh);
+    EXPECT_EQ(OtiskTabulky(dez, QStringLiteral("KATASTRY")), katastry);
 }

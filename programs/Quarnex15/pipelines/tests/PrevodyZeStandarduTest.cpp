@@ -6,6 +6,7 @@
 
 #include "programs/Quarnex15/pipelines/PrevodyZeStandardu.h"
 
+#include "forest/database/ciselniky/CiselnikyDB98.h"
 #include "forest/database/ovr97/Sp_ovr97.h"
 #include "forest/database/ovr98/Sp_ovr98.h"
 #include "forest/database/radky98/Oddeleni98.h"
@@ -18,6 +19,11 @@
 #include "forest/database/tests/DatabazeIDC.h"
 #include "forest/database/tests/DatabazeZIR.h"
 #include "forest/database/zir/SpOraZIR.h"
+#include "forest/model/ciselniky/LesCisOr.h"
+#include "forest/model/ciselniky/LesCisOrDez.h"
+#include "forest/model/ciselniky/LesCiselNexor.h"
+#include "platform/data/Database.h"
+#include "platform/data/Table.h"
 #include "forest/unit/tests/SeznamExportu.h"
 
 #include <QDir>
@@ -292,6 +298,104 @@ TEST_F(PrevodyZeStandarduTest, DataFilesThatAreMissingCountAsEndedFromTheStart)
                 EXPECT_EQ(por->JinyPozemekMN()->GetCount(), 0);
             }
     EXPECT_TRUE(mSada.mTexty.filter(QStringLiteral("BZL")).isEmpty());
+}
+
+/// The rows of the cadastres' table of a management-set folder, code and name.
+QStringList Katastry(const QString &Dez)
+{
+    platform::data::Database databaze(QStringLiteral("cteni"), Dez, nullptr,
+                                      platform::data::Database::Access::ReadOnly);
+    const auto tabulka = databaze.openTable(QStringLiteral("KATASTRY.DB"));
+    QStringList radky;
+    for (tabulka->first(); !tabulka->eof(); tabulka->next())
+        radky.append(tabulka->asString(u"KOD") + u' ' + tabulka->asString(u"POPIS"));
+    return radky;
+}
+
+/// The code lists of a data folder's management-set folder as the reader
+/// gives them: each management set, organisational level and forest manager,
+/// then the cadastres.
+QStringList CiselnikyDez(const QString &Data)
+{
+    TOvr98 modul(Data);
+    TCiselNexor nexor;
+    NactiCiselnikyDB98(nexor, modul);
+    QStringList texty;
+    for (const TCisHs *hs : PrvkyMnoziny<TCisHs>(nexor.CisHsMN()))
+        texty.append(QStringLiteral("%1 %2 %3/%4 %5")
+                         .arg(hs->GetName(), hs->mNAZEV_HS)
+                         .arg(hs->mOBMYTI)
+                         .arg(hs->mOBN_DOBA)
+                         .arg(hs->mMZD));
+    const std::initializer_list<TLesniMnozina *> seznamy{nexor.OrgUr1MN(), nexor.OrgUr2MN(), nexor.OLHMN()};
+    for (TLesniMnozina *seznam : seznamy)
+        for (int i = 0; i < seznam->GetCount(); ++i)
+            texty.append(seznam->GetElement(i)->GetName());
+    return texty + Katastry(modul.AdresarDEZ());
+}
+
+TEST_F(PrevodyZeStandarduTest, TheCodeListsOfTheFilesReplaceThoseOfTheManagementSetFolder)
+{
+    const QString dez = QDir(QFileInfo(mSada.Data()).path()).filePath(QStringLiteral("DEZ"));
+    const QStringList vzorek = CiselnikyDez(mSada.Data());
+    const QString ishul = Exportuj();
+    {
+        // The folder's lists emptied, but for the forest managers, which
+        // the 98 generation does not carry: the import is to fill them again.
+        TOvr98 modul(mSada.Data());
+        TCiselNexor prazdny;
+        UlozCiselnikyDB98(prazdny, modul, VsechnyCiselnikyDB98 & ~CiselnikOLH);
+    }
+    ASSERT_NE(CiselnikyDez(mSada.Data()), vzorek);
+    const auto olh = OtiskSlozky(dez).value(QStringLiteral("OLH.DB"));
+    ASSERT_FALSE(olh.isEmpty());
+
+    mSada.mUi->pushAnswer(platform::ui::Answer::Yes);
+    ASSERT_TRUE(Importuj(ishul));
+    EXPECT_EQ(S(CiselnikyDez(mSada.Data())), S(vzorek));
+    EXPECT_EQ(OtiskSlozky(dez).value(QStringLiteral("OLH.DB")), olh) << "no managers in the files: the table stays";
+    EXPECT_EQ(S(Zpravy()), S({}));
+}
+
+TEST_F(PrevodyZeStandarduTest, ACodeListTableThatFailsIsToldAndKeptWithTheCompartmentsSaved)
+{
+    const QString dez = QDir(QFileInfo(mSada.Data()).path()).filePath(QStringLiteral("DEZ"));
+    const auto puvodni = Oddeleni98(mSada.Data());
+    const QStringList katastry = Katastry(dez);
+    ASSERT_FALSE(katastry.isEmpty());
+    const QString ishul = Exportuj();
+    {
+        // The cadastres changed since the export: the import brings them back.
+        TOvr98 modul(mSada.Data());
+        TCiselNexor prazdny;
+        UlozCiselnikyDB98(prazdny, modul, CiselnikKatastry);
+    }
+    {
+        // The second organisational level lost its column of names.
+        platform::data::Database databaze(QStringLiteral("dez"), dez);
+        const auto orgur2 =
+            databaze.createTable(QStringLiteral("ORGUR2.DB"), {{"KOD", platform::data::FieldType::Integer}});
+        orgur2->append();
+        orgur2->setValue(0, 3);
+        orgur2->post();
+    }
+    const auto otisk = OtiskSlozky(dez);
+    mSada.mUi->pushAnswer(platform::ui::Answer::Yes);
+    try {
+        Importuj(ishul);
+        ADD_FAILURE() << "no failure told";
+    } catch (const std::runtime_error &chyba) {
+        const QString zprava = QString::fromUtf8(chyba.what());
+        EXPECT_TRUE(zprava.startsWith(QStringLiteral("Oddělení jsou uložena v "))) << zprava.toStdString();
+        EXPECT_TRUE(zprava.contains(QStringLiteral("Tabulku %1 nelze uložit").arg(QDir(dez).filePath("ORGUR2.DB"))))
+            << zprava.toStdString();
+        EXPECT_EQ(zprava.count(QStringLiteral("Tabulku ")), 1) << zprava.toStdString();
+    }
+    const auto potom = OtiskSlozky(dez);
+    for (const char *soubor : {"ORGUR2.DB", "OLH.DB"})
+        EXPECT_EQ(potom.value(QString::fromLatin1(soubor)), otisk.value(QString::fromLatin1(soubor))) << soubor;
+    EXPECT_EQ(Oddeleni98(mSada.Data()).size(), puvodni.size()) << "the compartments stay saved";
+    EXPECT_EQ(Katastry(dez), katastry) << "the tables after the one that failed are written";
 }
 
 TEST_F(PrevodyZeStandarduTest, AMissingFolderIsToldAndNothingIsRead)
