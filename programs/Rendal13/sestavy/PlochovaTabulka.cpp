@@ -38,81 +38,71 @@ void PridejPrenesene(QList<TStrankaSkupin> &stranky, int prenos, int radku)
     stranky.append({prvni, prvni, std::max(radku - 1, prvni)});
 }
 
-} // namespace
-
-QList<TStrankaSkupin> StrankyPloTab(const ReportRows &r)
+// The pages of `radku` rows from line `prvniRadek` down to PosledniRadek.
+// `radek(i, y, prenos)` places row i at y and moves both past it (and past
+// what closes its group); at a full page it sets `prenos` to the rows the
+// next page takes over, which start it lower by as many steps.
+template <class Radek> QList<TStrankaSkupin> StrankySPrenosem(int radku, double prvniRadek, Radek &&radek)
 {
-    constexpr double PrvniRadek = 19.5;
     QList<TStrankaSkupin> stranky;
-    const int n = r.rowCount();
-    int i = 0, prenos = 0, pocetRadku = 0;
-    while (i < n) {
+    int i = 0, prenos = 0;
+    while (i < radku) {
         TStrankaSkupin p{i, i, -1};
-        double y = PrvniRadek;
+        double y = prvniRadek;
         if (!stranky.isEmpty()) {
             p.PrvniVlastni = stranky.last().PosledniVlastni + 1;
             y += KrokRadku * prenos;
         }
-        bool plna = false;
         prenos = 0;
-        do {
-            if (pocetRadku == 0) {
-                pocetRadku = 1;
-                y += KrokRadku; // the category row
-            }
-            ++pocetRadku;
-            y += KrokRadku;
-            plna = plna || y > PosledniRadek;
-            ++i;
-            if (i < n && JeSoucetPloTab(r, i)) {
-                ++i;
-                if (y <= PosledniRadek)
-                    y += KrokRadku;
-                else
-                    prenos = 2; // the last stand row and the sum row
-                pocetRadku = 0;
-            }
-        } while (i < n && y <= PosledniRadek && !plna);
+        do
+            radek(i, y, prenos);
+        while (i < radku && y <= PosledniRadek);
         p.PosledniVlastni = i - 1 - prenos;
         stranky.append(p);
     }
-    PridejPrenesene(stranky, prenos, n);
-    UrciZacatkySkupin(stranky, [&](int k) { return r.value(k, u"TOdd"); }, n);
+    PridejPrenesene(stranky, prenos, radku);
+    return stranky;
+}
+
+} // namespace
+
+QList<TStrankaSkupin> StrankyPloTab(const ReportRows &r)
+{
+    bool prvniVOddeleni = true;
+    QList<TStrankaSkupin> stranky = StrankySPrenosem(r.rowCount(), 19.5, [&](int &i, double &y, int &prenos) {
+        if (prvniVOddeleni) {
+            prvniVOddeleni = false;
+            y += KrokRadku; // the category row
+        }
+        y += KrokRadku;
+        ++i;
+        if (i < r.rowCount() && JeSoucetPloTab(r, i)) {
+            ++i;
+            if (y <= PosledniRadek)
+                y += KrokRadku;
+            else
+                prenos = 2; // the last stand row and the sum row
+            prvniVOddeleni = true;
+        }
+    });
+    UrciZacatkySkupin(stranky, [&](int k) { return r.value(k, u"TOdd"); }, r.rowCount());
     return stranky;
 }
 
 QList<TStrankaSkupin> StrankyPloTabSum(const ReportRows &r)
 {
-    constexpr double PrvniRadek = 12;
-    QList<TStrankaSkupin> stranky;
-    const int n = r.rowCount();
-    int i = 0, prenos = 0;
-    while (i < n) {
-        TStrankaSkupin p{i, i, -1};
-        double y = PrvniRadek;
-        if (!stranky.isEmpty()) {
-            p.PrvniVlastni = stranky.last().PosledniVlastni + 1;
-            y += KrokRadku * prenos;
+    QList<TStrankaSkupin> stranky = StrankySPrenosem(r.rowCount(), 12, [&](int &i, double &y, int &prenos) {
+        const QString katastr = Katastr(r, i);
+        y += KrokRadku;
+        ++i;
+        if (i == r.rowCount() || Katastr(r, i) != katastr) {
+            if (y <= PosledniRadek)
+                y += KrokRadku; // the closing line and its gap
+            else
+                prenos = 3;
         }
-        bool plna = false;
-        prenos = 0;
-        do {
-            const QString katastr = Katastr(r, i);
-            y += KrokRadku;
-            plna = plna || y > PosledniRadek;
-            ++i;
-            if (i == n || Katastr(r, i) != katastr) {
-                if (y <= PosledniRadek)
-                    y += KrokRadku; // the closing line and its gap
-                else
-                    prenos = 3;
-            }
-        } while (i < n && y <= PosledniRadek && !plna);
-        p.PosledniVlastni = i - 1 - prenos;
-        stranky.append(p);
-    }
-    PridejPrenesene(stranky, prenos, n);
-    UrciZacatkySkupin(stranky, [&](int k) { return QVariant(Katastr(r, k)); }, n);
+    });
+    UrciZacatkySkupin(stranky, [&](int k) { return QVariant(Katastr(r, k)); }, r.rowCount());
     return stranky;
 }
 
