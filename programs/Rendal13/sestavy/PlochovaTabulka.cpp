@@ -29,47 +29,12 @@ QString Katastr(const ReportRows &r, int i)
     return r.value(i, u"Katastr").toString().trimmed();
 }
 
-// At the end of the rows, the rows a full page carried get a page of their own.
-void PridejPrenesene(QList<TStrankaSkupin> &stranky, int prenos, int radku)
-{
-    if (prenos == 0)
-        return;
-    const int prvni = stranky.last().PosledniVlastni + 1;
-    stranky.append({prvni, prvni, std::max(radku - 1, prvni)});
-}
-
-// The pages of `radku` rows from line `prvniRadek` down to PosledniRadek.
-// `radek(i, y, prenos)` places row i at y and moves both past it (and past
-// what closes its group); at a full page it sets `prenos` to the rows the
-// next page takes over, which start it lower by as many steps.
-template <class Radek> QList<TStrankaSkupin> StrankySPrenosem(int radku, double prvniRadek, Radek &&radek)
-{
-    QList<TStrankaSkupin> stranky;
-    int i = 0, prenos = 0;
-    while (i < radku) {
-        TStrankaSkupin p{i, i, -1};
-        double y = prvniRadek;
-        if (!stranky.isEmpty()) {
-            p.PrvniVlastni = stranky.last().PosledniVlastni + 1;
-            y += KrokRadku * prenos;
-        }
-        prenos = 0;
-        do
-            radek(i, y, prenos);
-        while (i < radku && y <= PosledniRadek);
-        p.PosledniVlastni = i - 1 - prenos;
-        stranky.append(p);
-    }
-    PridejPrenesene(stranky, prenos, radku);
-    return stranky;
-}
-
 } // namespace
 
 QList<TStrankaSkupin> StrankyPloTab(const ReportRows &r)
 {
     bool prvniVOddeleni = true;
-    QList<TStrankaSkupin> stranky = StrankySPrenosem(r.rowCount(), 19.5, [&](int &i, double &y, int &prenos) {
+    const auto radek = [&](int &i, double &y, int &prenos) {
         if (prvniVOddeleni) {
             prvniVOddeleni = false;
             y += KrokRadku; // the category row
@@ -84,14 +49,15 @@ QList<TStrankaSkupin> StrankyPloTab(const ReportRows &r)
                 prenos = 2; // the last stand row and the sum row
             prvniVOddeleni = true;
         }
-    });
+    };
+    QList<TStrankaSkupin> stranky = StrankySPrenosem(r.rowCount(), 19.5, PosledniRadek, radek);
     UrciZacatkySkupin(stranky, [&](int k) { return r.value(k, u"TOdd"); }, r.rowCount());
     return stranky;
 }
 
 QList<TStrankaSkupin> StrankyPloTabSum(const ReportRows &r)
 {
-    QList<TStrankaSkupin> stranky = StrankySPrenosem(r.rowCount(), 12, [&](int &i, double &y, int &prenos) {
+    const auto radek = [&](int &i, double &y, int &prenos) {
         const QString katastr = Katastr(r, i);
         y += KrokRadku;
         ++i;
@@ -101,7 +67,8 @@ QList<TStrankaSkupin> StrankyPloTabSum(const ReportRows &r)
             else
                 prenos = 3;
         }
-    });
+    };
+    QList<TStrankaSkupin> stranky = StrankySPrenosem(r.rowCount(), 12, PosledniRadek, radek);
     UrciZacatkySkupin(stranky, [&](int k) { return QVariant(Katastr(r, k)); }, r.rowCount());
     return stranky;
 }
