@@ -76,31 +76,36 @@ TStringListElement *TIniFileTool::ResultList()
     return list;
 }
 
+QList<std::pair<QString, QString>> TIniFileTool::SectionEntries() const
+{
+    QList<std::pair<QString, QString>> entries;
+    if (!FileExists())
+        return entries;
+    const TRealIniFile file(mFileName);
+    for (const QString &key : file.readSection(mSection))
+        entries.append({key, file.readString(mSection, key, QString())});
+    return entries;
+}
+
 TStringListElement *TIniFileTool::IdentsElement()
 {
-    if (!FileExists())
-        return nullptr;
-    const TRealIniFile file(mFileName);
-    const QStringList keys = file.readSection(mSection);
-    if (keys.isEmpty())
+    const QList<std::pair<QString, QString>> entries = SectionEntries();
+    if (entries.isEmpty())
         return nullptr;
     TStringListElement *list = ResultList();
-    for (const QString &key : keys)
-        list->AddNameValue(key, file.readString(mSection, key, QString()));
+    for (const auto &[key, value] : entries)
+        list->AddNameValue(key, value);
     return list;
 }
 
 TStringListElement *TIniFileTool::ValuesElement()
 {
-    if (!FileExists())
-        return nullptr;
-    const TRealIniFile file(mFileName);
-    const QStringList keys = file.readSection(mSection);
-    if (keys.isEmpty())
+    const QList<std::pair<QString, QString>> entries = SectionEntries();
+    if (entries.isEmpty())
         return nullptr;
     QStringList values;
-    for (const QString &key : keys)
-        values.append(file.readString(mSection, key, QString()));
+    for (const auto &[key, value] : entries)
+        values.append(value);
     TStringListElement *list = ResultList();
     list->SetNextStringList(values);
     return list;

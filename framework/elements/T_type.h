@@ -2,6 +2,8 @@
 
 #include "framework/tools/Tools.h"
 
+#include <utility>
+
 // Settings-file access as a tool: reads and writes one key, or a whole
 // section as a name/value list.
 
@@ -43,6 +45,9 @@ public:
 
 private:
     [[nodiscard]] bool FileExists() const;
+    /// The keys of Section with their values, in the file's order; none
+    /// without the file.
+    [[nodiscard]] QList<std::pair<QString, QString>> SectionEntries() const;
     /// The list that receives read items: the preset one, or a fresh child.
     TStringListElement *ResultList();
 

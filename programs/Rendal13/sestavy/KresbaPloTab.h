@@ -6,6 +6,10 @@
 #include "platform/canvas/OMira.h"
 #include "platform/canvas/SestCanvas.h"
 
+#include <QList>
+
+#include <algorithm>
+
 // What the area-table reports draw with: positions in inches and text
 // lines, their pens, empty cells for zero values, the sum rows.
 
@@ -17,6 +21,37 @@ inline constexpr double JenNenulove = 0.001;
 [[nodiscard]] inline bool JeSoucetPloTab(const platform::canvas::ReportRows &r, int i)
 {
     return r.value(i, u"Katastr").toString().startsWith(QStringLiteral("Sou"));
+}
+
+/// The pages of `radku` rows from line `prvniRadek` down to `posledniRadek`.
+/// `radek(i, y, prenos)` places row i at y and moves both past it (and past
+/// what closes its group); at a full page it may set `prenos` to the rows
+/// the next page takes over, which start it lower by as many steps. Rows a
+/// full page carried at the end get a page of their own.
+template <class Radek>
+[[nodiscard]] QList<TStrankaSkupin> StrankySPrenosem(int radku, double prvniRadek, double posledniRadek, Radek &&radek)
+{
+    QList<TStrankaSkupin> stranky;
+    int i = 0, prenos = 0;
+    while (i < radku) {
+        TStrankaSkupin p{i, i, -1};
+        double y = prvniRadek;
+        if (!stranky.isEmpty()) {
+            p.PrvniVlastni = stranky.last().PosledniVlastni + 1;
+            y += KrokRadku * prenos;
+        }
+        prenos = 0;
+        do
+            radek(i, y, prenos);
+        while (i < radku && y <= posledniRadek);
+        p.PosledniVlastni = i - 1 - prenos;
+        stranky.append(p);
+    }
+    if (prenos != 0) {
+        const int prvni = stranky.last().PosledniVlastni + 1;
+        stranky.append({prvni, prvni, std::max(radku - 1, prvni)});
+    }
+    return stranky;
 }
 
 // Positions of one page: x in inches, y in lines, lines of one pen.

@@ -29,90 +29,47 @@ QString Katastr(const ReportRows &r, int i)
     return r.value(i, u"Katastr").toString().trimmed();
 }
 
-// At the end of the rows, the rows a full page carried get a page of their own.
-void PridejPrenesene(QList<TStrankaSkupin> &stranky, int prenos, int radku)
-{
-    if (prenos == 0)
-        return;
-    const int prvni = stranky.last().PosledniVlastni + 1;
-    stranky.append({prvni, prvni, std::max(radku - 1, prvni)});
-}
-
 } // namespace
 
 QList<TStrankaSkupin> StrankyPloTab(const ReportRows &r)
 {
-    constexpr double PrvniRadek = 19.5;
-    QList<TStrankaSkupin> stranky;
-    const int n = r.rowCount();
-    int i = 0, prenos = 0, pocetRadku = 0;
-    while (i < n) {
-        TStrankaSkupin p{i, i, -1};
-        double y = PrvniRadek;
-        if (!stranky.isEmpty()) {
-            p.PrvniVlastni = stranky.last().PosledniVlastni + 1;
-            y += KrokRadku * prenos;
+    bool prvniVOddeleni = true;
+    const auto radek = [&](int &i, double &y, int &prenos) {
+        if (prvniVOddeleni) {
+            prvniVOddeleni = false;
+            y += KrokRadku; // the category row
         }
-        bool plna = false;
-        prenos = 0;
-        do {
-            if (pocetRadku == 0) {
-                pocetRadku = 1;
-                y += KrokRadku; // the category row
-            }
-            ++pocetRadku;
-            y += KrokRadku;
-            plna = plna || y > PosledniRadek;
+        y += KrokRadku;
+        ++i;
+        if (i < r.rowCount() && JeSoucetPloTab(r, i)) {
             ++i;
-            if (i < n && JeSoucetPloTab(r, i)) {
-                ++i;
-                if (y <= PosledniRadek)
-                    y += KrokRadku;
-                else
-                    prenos = 2; // the last stand row and the sum row
-                pocetRadku = 0;
-            }
-        } while (i < n && y <= PosledniRadek && !plna);
-        p.PosledniVlastni = i - 1 - prenos;
-        stranky.append(p);
-    }
-    PridejPrenesene(stranky, prenos, n);
-    UrciZacatkySkupin(stranky, [&](int k) { return r.value(k, u"TOdd"); }, n);
+            if (y <= PosledniRadek)
+                y += KrokRadku;
+            else
+                prenos = 2; // the last stand row and the sum row
+            prvniVOddeleni = true;
+        }
+    };
+    QList<TStrankaSkupin> stranky = StrankySPrenosem(r.rowCount(), 19.5, PosledniRadek, radek);
+    UrciZacatkySkupin(stranky, [&](int k) { return r.value(k, u"TOdd"); }, r.rowCount());
     return stranky;
 }
 
 QList<TStrankaSkupin> StrankyPloTabSum(const ReportRows &r)
 {
-    constexpr double PrvniRadek = 12;
-    QList<TStrankaSkupin> stranky;
-    const int n = r.rowCount();
-    int i = 0, prenos = 0;
-    while (i < n) {
-        TStrankaSkupin p{i, i, -1};
-        double y = PrvniRadek;
-        if (!stranky.isEmpty()) {
-            p.PrvniVlastni = stranky.last().PosledniVlastni + 1;
-            y += KrokRadku * prenos;
+    const auto radek = [&](int &i, double &y, int &prenos) {
+        const QString katastr = Katastr(r, i);
+        y += KrokRadku;
+        ++i;
+        if (i == r.rowCount() || Katastr(r, i) != katastr) {
+            if (y <= PosledniRadek)
+                y += KrokRadku; // the closing line and its gap
+            else
+                prenos = 3;
         }
-        bool plna = false;
-        prenos = 0;
-        do {
-            const QString katastr = Katastr(r, i);
-            y += KrokRadku;
-            plna = plna || y > PosledniRadek;
-            ++i;
-            if (i == n || Katastr(r, i) != katastr) {
-                if (y <= PosledniRadek)
-                    y += KrokRadku; // the closing line and its gap
-                else
-                    prenos = 3;
-            }
-        } while (i < n && y <= PosledniRadek && !plna);
-        p.PosledniVlastni = i - 1 - prenos;
-        stranky.append(p);
-    }
-    PridejPrenesene(stranky, prenos, n);
-    UrciZacatkySkupin(stranky, [&](int k) { return QVariant(Katastr(r, k)); }, n);
+    };
+    QList<TStrankaSkupin> stranky = StrankySPrenosem(r.rowCount(), 12, PosledniRadek, radek);
+    UrciZacatkySkupin(stranky, [&](int k) { return QVariant(Katastr(r, k)); }, r.rowCount());
     return stranky;
 }
 

@@ -173,24 +173,13 @@ void Telo(const TPloTabSirka &t, TSestCanvas &s, Canvas &c)
 
 QList<TStrankaSkupin> StrankyPloTabSirka(const ReportRows &r)
 {
-    QList<TStrankaSkupin> stranky;
-    const int n = r.rowCount();
-    int i = 0;
-    while (i < n) {
-        TStrankaSkupin p{i, i, -1};
-        double y = PrvniRadek;
-        bool plna = false;
-        do {
-            y += KrokRadku;
-            plna = plna || y > PosledniRadek;
-            if (PosledniVBloku(r, i))
-                y += KrokRadku; // the separator
-            ++i;
-        } while (i < n && y <= PosledniRadek && !plna);
-        p.PosledniVlastni = i - 1;
-        stranky.append(p);
-    }
-    return stranky;
+    // Nothing is carried: a block simply continues on the next page.
+    return StrankySPrenosem(r.rowCount(), PrvniRadek, PosledniRadek, [&](int &i, double &y, int &) {
+        y += KrokRadku;
+        if (PosledniVBloku(r, i))
+            y += KrokRadku; // the separator
+        ++i;
+    });
 }
 
 std::unique_ptr<TSestCanvas> SestavaPloTabSirka(const RendalContext &kontext, bool vymery)

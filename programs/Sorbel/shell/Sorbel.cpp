@@ -3,26 +3,13 @@
 #include "programs/Sorbel/shell/USorMenu.h"
 #include "programs/Sorbel/shell/t_Main.h"
 
-#include "framework/elements/Worlds.h"
-#include "platform/data/ErrorText.h"
-#include "platform/ui/Interaction.h"
-
-#include <QApplication>
-
-#include <memory>
+#include "forest/database/ovr98/Sp_ovr98.h"
 
 int SpustSorbel()
 {
-    // The world owns the main tool; the program block owns the world.
-    const std::unique_ptr<DEDEDirar> world = SpustHlavniNastroj(TMainTool::StaticClass(), [] { new TMainTool; });
-    auto *okno = static_cast<sorbel::TFSorMenu *>(static_cast<TOldMainTool *>(world->GetMainTool())->MainForm());
-    try {
-        if (!okno->FormShow())
-            return 1;
-    } catch (const std::exception &chyba) {
-        platform::ui::interaction().error(platform::data::errorText(chyba));
-        return 1;
-    }
-    okno->show();
-    return QApplication::exec();
+    return SpustProgramSOknem(TMainTool::StaticClass(), [] { new TMainTool; }, [](QWidget &okno) {
+        // Without a data folder the program ends.
+        if (!static_cast<sorbel::TFSorMenu &>(okno).FormShow())
+            throw EUkonceniAplikace();
+    });
 }

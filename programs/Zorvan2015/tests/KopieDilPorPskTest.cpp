@@ -4,6 +4,7 @@
 // program loads it; messages through the scripted service.
 
 #include "programs/Zorvan2015/core/KopieDilPorPsk.h"
+#include "programs/Zorvan2015/tests/PrvekPodleTextu.h"
 
 #include "forest/database/tests/KopieVzorku.h"
 #include "forest/model/lesodd/E_LesOdd.h"
@@ -17,16 +18,6 @@
 using Kind = platform::ui::ScriptedInteraction::Kind;
 
 namespace {
-
-QString U(const char *text)
-{
-    return QString::fromUtf8(text);
-}
-
-template <class E> E *Prvek(TLesniMnozina *Mnozina, const char *Vlastnost, const char *Hodnota)
-{
-    return static_cast<E *>(Mnozina->PrvekPodleHodnotyProperty(QString::fromLatin1(Vlastnost), U(Hodnota)));
-}
 
 /// Species lines of each storey of the group, in order.
 QList<int> DrevinyEtazi(TPorostniSkupina &Skupina)

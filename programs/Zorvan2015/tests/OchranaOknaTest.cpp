@@ -9,6 +9,7 @@
 #include "programs/Zorvan2015/mainform/f_main.h"
 #include "programs/Zorvan2015/tests/OknoNaVzorku.h"
 #include "programs/Zorvan2015/tests/VzorovyCelek.h"
+#include "programs/Zorvan2015/tests/PrvekPodleTextu.h"
 
 #include "forest/database/tests/RadkyOvr98.h"
 #include "forest/database/ovr98/Sp_ovr98.h"
@@ -38,11 +39,6 @@ using Kind = platform::ui::ScriptedInteraction::Kind;
 using TDruh = TOchranaPrirody::TDruh;
 
 namespace {
-
-QString U(const char *text)
-{
-    return QString::fromUtf8(text);
-}
 
 /// A key as typed: to the control that has the focus.
 void Stiskni(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
@@ -78,11 +74,6 @@ QStringList Radky(const QString &data, const char *tabulka, const QStringList &s
     platform::data::Database db(QStringLiteral("DB_QV98"), data);
     std::unique_ptr<platform::data::Table> t = db.openTable(QString::fromLatin1(tabulka));
     return RadkyTabulky(*t, sloupce);
-}
-
-template <class E> E *Prvek(TLesniMnozina *Mnozina, const char *Vlastnost, const char *Hodnota)
-{
-    return static_cast<E *>(Mnozina->PrvekPodleHodnotyProperty(QString::fromLatin1(Vlastnost), U(Hodnota)));
 }
 
 class OchranaOkna : public OknoNaVzorku

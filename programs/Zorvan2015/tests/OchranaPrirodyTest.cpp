@@ -6,6 +6,7 @@
 #include "programs/Zorvan2015/core/NeporostniPlochy.h"
 #include "programs/Zorvan2015/core/OchranaPrirody.h"
 #include "programs/Zorvan2015/tests/VzorovyCelek.h"
+#include "programs/Zorvan2015/tests/PrvekPodleTextu.h"
 
 #include "forest/model/lesodd/E_LesOddPrepinace.h"
 #include "platform/text/IniFile.h"
@@ -16,11 +17,6 @@ using Kind = platform::ui::ScriptedInteraction::Kind;
 using TDruh = TOchranaPrirody::TDruh;
 
 namespace {
-
-QString U(const char *text)
-{
-    return QString::fromUtf8(text);
-}
 
 class OchranaPrirody : public VzorovyCelek
 {

@@ -2,6 +2,7 @@
 
 #include "programs/Zorvan2015/tests/CelekVPameti.h"
 #include "programs/Zorvan2015/tests/CiselnikyOkna.h"
+#include "programs/Zorvan2015/tests/PrvekPodleTextu.h"
 
 #include "forest/database/zdroje/Sp_vyhso.h"
 #include "forest/model/lesodd/E_LesOddPrepinace.h"
@@ -26,11 +27,6 @@
 #include <memory>
 
 namespace {
-
-QString U(const char *text)
-{
-    return QString::fromUtf8(text);
-}
 
 /// The main window as its frame makes it, over a unit in memory once
 /// `Celek` has filled one.

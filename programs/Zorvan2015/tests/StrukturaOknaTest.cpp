@@ -8,6 +8,7 @@
 #include "programs/Zorvan2015/mainform/f_main.h"
 #include "programs/Zorvan2015/tests/OknoNaVzorku.h"
 #include "programs/Zorvan2015/tests/VzorovyCelek.h"
+#include "programs/Zorvan2015/tests/PrvekPodleTextu.h"
 
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/ui/nastroje/NastaveniUkladani.h"
@@ -30,16 +31,6 @@
 using Kind = platform::ui::ScriptedInteraction::Kind;
 
 namespace {
-
-QString U(const char *text)
-{
-    return QString::fromUtf8(text);
-}
-
-template <class E> E *Prvek(TLesniMnozina *Mnozina, const char *Vlastnost, const char *Hodnota)
-{
-    return static_cast<E *>(Mnozina->PrvekPodleHodnotyProperty(QString::fromLatin1(Vlastnost), U(Hodnota)));
-}
 
 /// The group `Psk` of stand `Dil`/`Por` of the unit's current compartment; nil when missing.
 TPorostniSkupina *Skupina(TLHC &Lhc, const char *Dil, const char *Por, const char *Psk)

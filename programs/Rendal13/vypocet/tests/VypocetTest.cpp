@@ -96,6 +96,23 @@ protected:
         mKontext.Databaze->addDatabase(QStringLiteral("RendalPracovni"), mSlozka.path(),
                                        platform::text::PathResolver(mSlozka.path()));
     }
+    // Writes the unit `obsah` as a data set in `sada` and runs both phases
+    // of the computation over it, with the set's code lists.
+    bool VypocitejSadu(const QString &sada, const lhcgen::TObsahCelku &obsah)
+    {
+        lhcgen::GenerujSadu(sada, obsah);
+        NastavMistaVyhledavani({sada, sada, sada});
+        PripojPracovniSlozku();
+        mKontext.Databaze->addDatabase(QStringLiteral("RendalCiselnik"),
+                                       QDir(sada).filePath(QStringLiteral("CISELNIK")),
+                                       platform::text::PathResolver(sada));
+        TLesniCelek celek;
+        celek.UrciZdroj(false, lhcgen::SlozkaDat(sada), false, true);
+        celek.PripojZdroj();
+        TPruchodLesnimCelkem pruchod(celek);
+        mVypocet.NastavKroky(KrokPrvniFaze, KrokDruheFaze);
+        return mVypocet.Vypocet(pruchod);
+    }
     [[nodiscard]] QString Klic(const char *sekce, const char *klic) const
     {
         return platform::text::IniFile(mKontext.SouborRendalIni())
@@ -444,17 +461,7 @@ TEST_F(Vypocet, InAStoredUnitCompartment1000FollowsCompartment999InTheAreaTableW
     const QString sada = mSlozka.filePath(QStringLiteral("sada"));
     lhcgen::TObsahCelku obsah = lhcgen::SyntetickyCelek(2);
     obsah.Oddeleni = [](int poradi) { return lesodd_bench::PostavOddeleniCelku(999 + poradi); };
-    lhcgen::GenerujSadu(sada, obsah);
-    NastavMistaVyhledavani({sada, sada, sada});
-    PripojPracovniSlozku();
-    mKontext.Databaze->addDatabase(QStringLiteral("RendalCiselnik"), QDir(sada).filePath(QStringLiteral("CISELNIK")),
-                                   platform::text::PathResolver(sada));
-    TLesniCelek celek;
-    celek.UrciZdroj(false, lhcgen::SlozkaDat(sada), false, true);
-    celek.PripojZdroj();
-    TPruchodLesnimCelkem pruchod(celek);
-    mVypocet.NastavKroky(KrokPrvniFaze, KrokDruheFaze);
-    ASSERT_TRUE(mVypocet.Vypocet(pruchod));
+    ASSERT_TRUE(VypocitejSadu(sada, obsah));
 
     QStringList oddeleni;
     std::map<QString, std::pair<QSet<QString>, QSet<QString>>> zapsane;
@@ -531,17 +538,7 @@ TEST_F(Vypocet, OnACopyOfTheSampleEqualAgeStoreysAnUnknownAfforestationSpeciesAn
                             z->SetPropertyAsString(QStringLiteral("ZAL_DR"), QStringLiteral("QQ"));
         return oddeleni;
     };
-    lhcgen::GenerujSadu(sada, obsah);
-    NastavMistaVyhledavani({sada, sada, sada});
-    PripojPracovniSlozku();
-    mKontext.Databaze->addDatabase(QStringLiteral("RendalCiselnik"), QDir(sada).filePath(QStringLiteral("CISELNIK")),
-                                   platform::text::PathResolver(sada));
-    TLesniCelek celek;
-    celek.UrciZdroj(false, lhcgen::SlozkaDat(sada), false, true);
-    celek.PripojZdroj();
-    TPruchodLesnimCelkem pruchod(celek);
-    mVypocet.NastavKroky(KrokPrvniFaze, KrokDruheFaze);
-    ASSERT_TRUE(mVypocet.Vypocet(pruchod));
+    ASSERT_TRUE(VypocitejSadu(sada, obsah));
 
     QMap<QString, int> klice;
     for (const QString &radek : RadkyTabulky(mSlozka.path(), QStringLiteral("TBGenKl.DB")))
