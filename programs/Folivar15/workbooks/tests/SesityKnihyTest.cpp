@@ -24,6 +24,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 
 using namespace platform::office;
 using Kind = platform::ui::ScriptedInteraction::Kind;
@@ -357,6 +358,19 @@ TEST_F(SesityFormulareTest, TheGeneralLayoutReplacesTheOldBookAndSavesTheFilledO
     for (int radek = 1; radek <= list.lastRow(); ++radek)
         hlavicek += zahlavi(radek) ? 1 : 0;
     EXPECT_GE(hlavicek, 2) << "a header per stand of the two rows";
+    EXPECT_EQ(Zpravy(), QStringList());
+}
+
+TEST_F(SesityFormulareTest, OnlyTheRowRangeBookIsTimedToItsLastStand)
+{
+    mVyber.SetRadek(0);
+    mVyber.SetText(TPoleVyberu::Edit3, QStringLiteral("1"));
+    mVyber.Button5Click();
+    mVyber.ButXLSTARVIK2Click();
+    EXPECT_EQ(mVyber.UplynulyCas(), QString()) << "no stopwatch for the other workbooks";
+    mVyber.Button8Click();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d+:[0-5]\\d:[0-5]\\d,\\d{3}$")).match(mVyber.UplynulyCas()).hasMatch())
+        << mVyber.UplynulyCas().toStdString();
     EXPECT_EQ(Zpravy(), QStringList());
 }
 
