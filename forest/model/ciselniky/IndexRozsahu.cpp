@@ -56,23 +56,6 @@ typename QHash<Klic, Hodnota>::const_iterator Zapamatuj(QHash<Klic, Hodnota> &pa
     return pamet.insert(std::move(klic), std::move(hodnota));
 }
 
-/// The keys of the fallback chain of `klic`: itself, its trailing texts
-/// emptied one by one, then "0" alone.
-QList<QStringList> KliceRetezce(const QStringList &klic)
-{
-    QList<QStringList> klice{klic};
-    QStringList k = klic;
-    for (qsizetype i = k.size() - 1; i > 0; --i) {
-        k[i].clear();
-        klice.append(k);
-    }
-    if (!k.isEmpty()) {
-        k[0] = QStringLiteral("0");
-        klice.append(k);
-    }
-    return klice;
-}
-
 } // namespace
 
 QVariantList TIndexRozsahu::Klic(const QStringList &texty)
@@ -133,24 +116,37 @@ std::span<const QVariantList> TIndexRozsahu::Rozsah(const QStringList &klic)
 
 std::span<const QVariantList> TIndexRozsahu::RozsahRetezce(const QStringList &klic, const std::function<void()> &chyba)
 {
-    TTexty texty{klic};
-    auto nalezeny = mRetezce.constFind(texty);
-    if (nalezeny == mRetezce.cend()) {
-        TRetezec retezec;
-        for (const QStringList &k : KliceRetezce(klic)) {
-            try {
-                const std::span<const QVariantList> radky = Rozsah(k);
-                if (!radky.empty()) {
-                    retezec.usek = {quint32(radky.data() - mRadky.data()), quint32(radky.size())};
-                    break;
-                }
-            } catch (const std::exception &) {
-                ++retezec.chyb;
-            }
-        }
-        nalezeny = Zapamatuj(mRetezce, std::move(texty), retezec);
-    }
-    for (int i = 0; i < nalezeny->chyb; ++i)
+    const TRetezec retezec = Retezec(klic, int(klic.size()));
+    for (int i = 0; i < retezec.chyb; ++i)
         chyba();
-    return Radky(nalezeny->usek);
+    return Radky(retezec.usek);
+}
+
+TIndexRozsahu::TRetezec TIndexRozsahu::Retezec(const QStringList &klic, int uroven)
+{
+    TKlicRetezce klicRetezce{{klic}, uroven};
+    if (const auto nalezeny = mRetezce.constFind(klicRetezce); nalezeny != mRetezce.cend())
+        return *nalezeny;
+    TRetezec retezec;
+    try {
+        // The key's own rows are not kept apart: the chain keeps what it found.
+        const QVariantList prevedeny = Klic(klic);
+        if (const TUsek usek = Radky(prevedeny, prevedeny); usek.pocet > 0)
+            retezec.usek = usek;
+    } catch (const std::exception &) {
+        ++retezec.chyb;
+    }
+    if (retezec.usek.pocet == 0 && uroven > 0) {
+        // The rest of the chain, kept for every element that shares it.
+        QStringList sirsi = klic;
+        if (uroven > 1)
+            sirsi[uroven - 1].clear();
+        else
+            sirsi[0] = QStringLiteral("0");
+        const TRetezec zbytek = Retezec(sirsi, uroven - 1);
+        retezec.usek = zbytek.usek;
+        retezec.chyb += zbytek.chyb;
+    }
+    (void)Zapamatuj(mRetezce, std::move(klicRetezce), retezec);
+    return retezec;
 }

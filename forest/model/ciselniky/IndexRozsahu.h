@@ -45,7 +45,8 @@ public:
     /// alone. A key whose text its column cannot hold finds nothing and
     /// calls `chyba`, also each time the chain is asked for again. Every
     /// correction of a compartment asks each element's chain: the chains
-    /// asked for lately are kept, so each is followed once.
+    /// asked for lately are kept, and with them those of the wider keys
+    /// their elements' neighbours share, so each is followed once.
     [[nodiscard]] std::span<const QVariantList> RozsahRetezce(const QStringList &klic,
                                                               const std::function<void()> &chyba);
 
@@ -103,6 +104,21 @@ private:
         TUsek usek;
         int chyb = 0;
     };
+    /// A key of a chain and the number of its texts not yet emptied: the
+    /// chain from there is that key, then the one with its last such text
+    /// emptied, the key "0" alone after the first text.
+    struct TKlicRetezce
+    {
+        TTexty texty;
+        int uroven = 0;
+        friend bool operator==(const TKlicRetezce &, const TKlicRetezce &) = default;
+        friend size_t qHash(const TKlicRetezce &klic, size_t seed) noexcept
+        {
+            return qHash(klic.texty, seed) ^ size_t(klic.uroven);
+        }
+    };
+    /// What the chain from `klic` at `uroven` finds.
+    [[nodiscard]] TRetezec Retezec(const QStringList &klic, int uroven);
     /// The chains asked for lately, by their first key.
-    QHash<TTexty, TRetezec> mRetezce;
+    QHash<TKlicRetezce, TRetezec> mRetezce;
 };

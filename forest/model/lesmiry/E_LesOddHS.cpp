@@ -31,8 +31,6 @@ QString S(const char *text)
     return QString::fromLatin1(text);
 }
 
-/// The compiled row conditions of the tables, kept for the whole session so
-/// that each text is parsed once however many storeys ask for it.
 struct TPodminkyHS
 {
     TConditionCache Cache{1024};
@@ -88,7 +86,7 @@ public:
             mRadek = std::make_unique<TLHCPrezCele>();
             mRadek->SetLHC(mEtaz.OwnerLHC());
         }
-        return platform::ui::SessionState::instance().slot<TPodminkyHS>().Cache.Holds(podminka, mRadek.get());
+        return PodminkyHS().Holds(podminka, mRadek.get());
     }
 
     [[nodiscard]] bool MaKategorii(const QString &kod) const
@@ -439,4 +437,9 @@ void HSVlastnosti(TPropertyBuilder<TEtaz> &p)
     p.String("zasahDleDEZ", &zasahDleDEZ).NotStored();
     p.Integer("CIL_HSzHS", [](TEtaz &e) { return qint32(CilovyHSzHS(e.GetPropertyAsInteger(S("HS")))); }).NotStored();
     p.Integer("CIL_HSzHS_TVL", [](TEtaz &e) { return e.GetPropertyAsInteger(S("HS")) / 10; }).NotStored();
+}
+
+TConditionCache &PodminkyHS()
+{
+    return platform::ui::SessionState::instance().slot<TPodminkyHS>().Cache;
 }

@@ -9,6 +9,7 @@
 // the share-weighted vote of its species lines by the current rule, the older
 // rule that tries a series of category keys, and the small HS-derived values.
 
+class TConditionCache;
 class TEtaz;
 template <class T> class TPropertyBuilder;
 
@@ -46,6 +47,10 @@ struct THlasHS
 /// The intervention the storey's set proposes at its age; "neni CiselNexor"
 /// without code lists.
 [[nodiscard]] QString zasahDleDEZ(TEtaz &e);
+
+/// The compiled conditions of the management-set rules, kept for the whole
+/// session so that each text is parsed once however many storeys ask for it.
+[[nodiscard]] TConditionCache &PodminkyHS();
 
 /// Publishes HSdleLumbraNas, HSdleLumbraNasStary, zasahDleDEZ, CIL_HSzHS and CIL_HSzHS_TVL.
 void HSVlastnosti(TPropertyBuilder<TEtaz> &p);

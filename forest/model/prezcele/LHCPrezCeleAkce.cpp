@@ -1119,7 +1119,7 @@ void VypoctiHospSoub(TLHCPrezCele &r, TLHC &u)
     auto *nexor = dynamic_cast<TCiselNexor *>(e.GetciselNexorOwnEnt());
     const QList<TSpecPodHSDez *> pravidla =
         nexor ? PrvkyMnoziny<TSpecPodHSDez>(nexor->SpecPodHSDezMN()) : QList<TSpecPodHSDez *>();
-    TConditionCache podminky;
+    TConditionCache &podminky = PodminkyHS();
     if (operace::Dreviny(e).isEmpty()) {
         for (const TSpecPodHSDez *p : pravidla) {
             try {

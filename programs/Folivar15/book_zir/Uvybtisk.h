@@ -112,6 +112,10 @@ public:
     [[nodiscard]] TSeznamStranek *SeznamStranek() const { return mSeznamStranek.get(); }
     /// A print command is running (a second one is refused meanwhile).
     [[nodiscard]] bool Bezi() const { return mBezi; }
+    /// The stopwatch of "Od řádku do XLS": the time from its start to its
+    /// last stand written, as "h:mm:ss,mmm", read before the layout's end;
+    /// empty before the first such run.
+    [[nodiscard]] const QString &UplynulyCas() const { return mUplynulyCas; }
 
     // ---- The list ---------------------------------------------------------
 
@@ -227,6 +231,7 @@ private:
     };
     std::optional<TKliceSeznamu> mKlice;
     bool mBezi = false;
+    QString mUplynulyCas;
     /// The workbook being written by the running workbook command.
     TSesitKnihy *mSesit = nullptr;
     TRozvrhSesitu mRozvrhSesitu = TRozvrhSesitu::Obecny;

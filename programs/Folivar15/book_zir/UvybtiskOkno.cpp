@@ -68,6 +68,10 @@ QWidget *TFVybTisk::SestavVolby()
         cisla->addRow(QString::fromUtf8(p.Popis), edit);
         mPole[pole] = edit;
     }
+    // The stopwatch's display, below the progress line.
+    mUplynulyCas = new QLabel(panel);
+    mUplynulyCas->setObjectName(QStringLiteral("LUplynulyCas"));
+    cisla->addRow(mUplynulyCas);
     mComboBox1 = new QComboBox(panel);
     mComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     connect(mComboBox1, &QComboBox::activated, this, [this](int index) { mVyber.SetRezimStran(index); });
@@ -125,6 +129,7 @@ void TFVybTisk::Obnov()
         mVolby[i]->setChecked(mVyber.Volba(i));
     mEvidence[mVyber.Evidence()]->setChecked(true);
     mRBLheTarvik->setVisible(mVyber.VerzeProZeru());
+    mUplynulyCas->setText(mVyber.UplynulyCas());
     // Like the Tarvik records, its workbook is the park edition's only. A
     // layout this build lacks has its button greyed out; Zelvory and Meravin
     // answer for themselves without the park's records.

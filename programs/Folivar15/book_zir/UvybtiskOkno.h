@@ -7,6 +7,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QRadioButton;
 class QWidget;
@@ -33,4 +34,6 @@ private:
     std::map<TEvidence, QRadioButton *> mEvidence;
     /// With its column caption "Tarvika"; only in the park edition.
     QRadioButton *mRBLheTarvik = nullptr;
+    /// Shows the stopwatch of "Od řádku do XLS".
+    QLabel *mUplynulyCas = nullptr;
 };

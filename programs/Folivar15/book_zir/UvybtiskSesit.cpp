@@ -7,6 +7,8 @@
 #include "programs/Folivar15/book_zir/Uvybtisk.h"
 
 #include "forest/database/ovr98/Sp_ovr98.h"
+#include "forest/model/lesodd/E_LesOddTisk.h"
+#include "forest/ui/kursor/Stopky.h"
 #include "forest/unit/celek/E_lesCel.h"
 #include "platform/data/Table.h"
 #include "platform/office/ExcelZapis.h"
@@ -99,6 +101,12 @@ void TVybTisk::DoSesitu(TRozvrhSesitu rozvrh, bool jedenRadek)
         }
         if (!PlatnaCisla(!jedenRadek))
             return;
+        // The row-range book is timed from here to its last stand.
+        const bool stopky = rozvrh == TRozvrhSesitu::Obecny && !jedenRadek;
+        if (!jedenRadek)
+            mSeznamStranek.reset();
+        if (stopky)
+            StartStopek();
         const std::unique_ptr<TSesitKnihy> sesit = Sesity ? Sesity(rozvrh, evidenceTarvik) : nullptr;
         if (!sesit)
             return;
@@ -143,6 +151,10 @@ void TVybTisk::DoSesitu(TRozvrhSesitu rozvrh, bool jedenRadek)
         // A table without ODD ends the command as it stands.
         if (vysledek == TVysledekRadku::ChybiODD)
             return;
+        if (stopky) {
+            mUplynulyCas = ZobrazUplynulyCas();
+            Zmeneno();
+        }
         // The progress line's texts around the end, as the editions' users know them.
         const bool hlasit = rozvrh == TRozvrhSesitu::Tarvik2008 || rozvrh == TRozvrhSesitu::Horvale;
         if (hlasit)

@@ -353,11 +353,16 @@ constexpr auto Zahlavi2008 = [] {
     return t;
 }();
 
-constexpr TRozvrh Tarvik2008E{
-    "HK_TRV2008E.xlt", 38, {1, 7}, {8, 16}, {14, 16}, {17, 19}, 0, false, 6,
-    Zahlavi2008, SkupinaTarvik, PataTarvik, CislaSkupinyTarvik, CislaPatyTarvik,
-    Segmenty2008, ZonyTarvik, "Segment typu porostu:  ", 0, false, nullptr, TTok::Karty, 6, 0,
-};
+/// One-up, each page on the side of its page mode: side B's prototypes
+/// below side A's and ten columns over, so that the book begins below both.
+constexpr TRozvrh Tarvik2008E = [] {
+    TRozvrh t{"HK_TRV2008E.xlt", 68, {1, 7}, {8, 16}, {14, 16}, {17, 19}, 0, false, 6,
+              Zahlavi2008, SkupinaTarvik, PataTarvik, CislaSkupinyTarvik, CislaPatyTarvik,
+              Segmenty2008, ZonyTarvik, "Segment typu porostu:  ", 0, false, nullptr, TTok::Karty, 6, 0};
+    t.sadaB = 34;
+    t.posunStranyB = 10;
+    return t;
+}();
 
 constexpr TRozvrh Tarvik2008B{
     "HK_TRV2008B.xlt", 68, {1, 7}, {8, 16}, {14, 16}, {17, 19}, 0, false, 6,
@@ -531,6 +536,9 @@ public:
         mRadek = r.prototypu + 1;
         mStrana = 0;
         mPozice = 1;
+        mSada = 0;
+        mPosunStrany = 0;
+        mPis = true;
         mPrava = tisk.rezimStran == 2 || tisk.rezimStran == 4;
     }
     void ZapisPorost(TPorost &porost, qint32 &strana, const TVolbyTiskuZIR &, const TTiskDoSesitu &tisk) override;
@@ -562,12 +570,12 @@ private:
     double EtazRadky(TEtaz &etaz, TPrvky prvky, bool kopirovat);
     void DokonciStranu(qint32 &strana, const TTiskDoSesitu &tisk);
     void PorostPoSkupinach(TPorost &porost, qint32 &strana, const TTiskDoSesitu &tisk);
-    void PorostVKartach(TPorost &porost, qint32 &strana);
+    void PorostVKartach(TPorost &porost, qint32 &strana, const TTiskDoSesitu &tisk);
     void PorostStranamiSkupin(TPorost &porost, qint32 &strana, const TTiskDoSesitu &tisk);
     /// The side and output of the page `strana` begins.
     void ZacniStranu(qint32 strana, const TTiskDoSesitu &tisk);
     /// A column of the block being written.
-    [[nodiscard]] int S(int sloupec) const { return sloupec + mPosun; }
+    [[nodiscard]] int S(int sloupec) const { return sloupec + mPosunStrany + mPosun; }
     [[nodiscard]] const TZona *Zona(TEtaz *etaz) const;
     [[nodiscard]] QString Oznaceni(TPorost &porost, TPorostniSkupina *skupina) const;
 
@@ -577,7 +585,10 @@ private:
     double mStrana = 0;
     /// The card's place on its page, 1 to 4.
     int mPozice = 1;
-    /// The columns the block being written is shifted by.
+    /// The columns the current page's side is shifted by.
+    int mPosunStrany = 0;
+    /// The columns the block being written is shifted by on its page: a
+    /// right card's.
     int mPosun = 0;
     /// The block's rows are there already (a right card): cells only.
     bool mBezKopie = false;
@@ -827,9 +838,10 @@ void TSesitRozvrhu::ZacniStranu(qint32 strana, const TTiskDoSesitu &tisk)
     if (r.sadaB == 0)
         return;
     const auto [pis, stranaB] = StranaRezimu(tisk.rezimStran, strana);
-    mPis = tisk.jenStrana > 0 ? strana == tisk.jenStrana : pis;
+    // Cards are all written; the mode only gives their page a side.
+    mPis = r.tok == TTok::Karty || (tisk.jenStrana > 0 ? strana == tisk.jenStrana : pis);
     mSada = stranaB ? r.sadaB : 0;
-    mPosun = stranaB ? r.posunStranyB : 0;
+    mPosunStrany = stranaB ? r.posunStranyB : 0;
 }
 
 double TSesitRozvrhu::EtazRadky(TEtaz &etaz, TPrvky prvky, bool kopirovat)
@@ -888,7 +900,7 @@ void TSesitRozvrhu::DokonciStranu(qint32 &strana, const TTiskDoSesitu &tisk)
 void TSesitRozvrhu::ZapisPorost(TPorost &porost, qint32 &strana, const TVolbyTiskuZIR &, const TTiskDoSesitu &tisk)
 {
     if (r.tok == TTok::Karty)
-        PorostVKartach(porost, strana);
+        PorostVKartach(porost, strana, tisk);
     else if (r.tok == TTok::Skupiny)
         PorostStranamiSkupin(porost, strana, tisk);
     else
@@ -933,9 +945,13 @@ void TSesitRozvrhu::PorostPoSkupinach(TPorost &porost, qint32 &strana, const TTi
         DokonciStranu(strana, tisk);
 }
 
-void TSesitRozvrhu::PorostVKartach(TPorost &porost, qint32 &strana)
+void TSesitRozvrhu::PorostVKartach(TPorost &porost, qint32 &strana, const TTiskDoSesitu &tisk)
 {
     for (TPorostniSkupina *skupina : PrvkyMnoziny<TPorostniSkupina>(porost.PorostniSkupinaMN())) {
+        // One-up, a page of two cards begins at places 1 and 3: its side
+        // follows from the page number of its first card.
+        if (r.sadaB > 0 && mPozice % 2 == 1)
+            ZacniStranu(strana, tisk);
         // The right card of a pair goes into the rows of the left one.
         const bool vpravo = r.posunKarty > 0 && mPozice % 2 == 0;
         mPosun = vpravo ? r.posunKarty : 0;

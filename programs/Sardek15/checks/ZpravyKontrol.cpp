@@ -2,6 +2,8 @@
 
 #include "programs/Sardek15/checks/kontroly2/ZpravyKontrol2.h"
 
+#include <QHash>
+
 #include <stdexcept>
 #include <span>
 #include <string>
@@ -130,36 +132,77 @@ constexpr TZprava Zpravy[] = {
 };
 // clang-format on
 
+int KlicZpravy(int cislo, char varianta)
+{
+    return cislo * 256 + quint8(varianta);
+}
+
+/// A message split at its places "%1" to "%9": the text between them and
+/// the number of the value each takes.
+class TSablona
+{
+public:
+    explicit TSablona(QString text) : mText(std::move(text))
+    {
+        qsizetype usek = 0;
+        for (qsizetype i = 0; i + 1 < mText.size(); ++i) {
+            if (mText[i] != u'%')
+                continue;
+            const int poradi = mText[i + 1].digitValue();
+            if (poradi < 1)
+                continue;
+            mMista.push_back({usek, i - usek, poradi});
+            usek = ++i + 1;
+        }
+        mZbytek = usek;
+    }
+
+    /// The text with its places filled; a place beyond the values given
+    /// stays as it is.
+    [[nodiscard]] QString Text(const QStringList &hodnoty) const
+    {
+        if (hodnoty.isEmpty())
+            return mText;
+        QString text;
+        text.reserve(mText.size() + 16 * hodnoty.size());
+        for (const TMisto &m : mMista) {
+            text.append(QStringView(mText).sliced(m.od, m.delka));
+            if (m.poradi <= hodnoty.size())
+                text.append(hodnoty[m.poradi - 1]);
+            else
+                text.append(QStringView(mText).sliced(m.od + m.delka, 2));
+        }
+        return text.append(QStringView(mText).sliced(mZbytek));
+    }
+
+private:
+    struct TMisto
+    {
+        qsizetype od;
+        qsizetype delka;
+        int poradi;
+    };
+    QString mText;
+    std::vector<TMisto> mMista;
+    qsizetype mZbytek = 0;
+};
+
 } // namespace
 
 QString Zprava(int cislo, char varianta, const QStringList &hodnoty)
 {
-    // The texts decoded once: a run writes hundreds of thousands of findings.
-    static const std::vector<std::pair<const TZprava *, QString>> sablony = [] {
-        std::vector<std::pair<const TZprava *, QString>> texty;
+    // The texts decoded and split at their places once, found by number and
+    // variant: a run writes hundreds of thousands of findings.
+    static const QHash<int, TSablona> sablony = [] {
+        QHash<int, TSablona> texty;
         for (const std::span<const TZprava> tabulka : {std::span<const TZprava>(Zpravy), ZpravyKontrol2()})
             for (const TZprava &z : tabulka)
-                texty.emplace_back(&z, QString::fromUtf8(z.Text));
+                if (!texty.contains(KlicZpravy(z.Cislo, z.Varianta)))
+                    texty.insert(KlicZpravy(z.Cislo, z.Varianta), TSablona(QString::fromUtf8(z.Text)));
         return texty;
     }();
-    for (const auto &[zprava, sablona] : sablony) {
-        if (zprava->Cislo != cislo || zprava->Varianta != varianta)
-            continue;
-        if (hodnoty.isEmpty())
-            return sablona;
-        QString text;
-        text.reserve(sablona.size() + 16 * hodnoty.size());
-        qsizetype usek = 0;
-        for (qsizetype i = 0; i + 1 < sablona.size(); ++i) {
-            if (sablona[i] != u'%')
-                continue;
-            const int poradi = sablona[i + 1].digitValue();
-            if (poradi < 1 || poradi > hodnoty.size())
-                continue;
-            text.append(QStringView(sablona).sliced(usek, i - usek)).append(hodnoty[poradi - 1]);
-            usek = ++i + 1;
-        }
-        return text.append(QStringView(sablona).sliced(usek));
-    }
-    throw std::logic_error("no message of check " + std::to_string(cislo) + " variant " + varianta);
+    const auto sablona = sablony.constFind(KlicZpravy(cislo, varianta));
+    if (sablona == sablony.cend())
+        throw std::logic_error("no message of check " + std::to_string(cislo) + " variant " + varianta);
+    return sablona->Text(hodnoty);
 }

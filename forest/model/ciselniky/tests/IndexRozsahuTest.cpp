@@ -133,6 +133,9 @@ TEST(IndexRozsahu, AChainFindsItsFirstKeyWithRowsAndTellsItsFailuresEachTime)
         {{"12", "A", "1"}, {"A1-1", "A1-2"}, 0}, {{"12", "A", "2"}, {"A"}, 0},
         {{"12", "C", "5"}, {"12"}, 0},           {{"14", "X", "1"}, {"0"}, 0},
         {{"0", "", ""}, {"0"}, 0},               {{"x", "A", "1"}, {"0"}, 3},
+        // A blank trailing text is emptied again: each of its keys is told.
+        {{"x", "A", ""}, {"0"}, 3},              {{"12", "A", "9"}, {"A"}, 0},
+        {{"x"}, {"0"}, 1},
     };
     for (const RetezecCase &c : cases) {
         for (int kolo = 0; kolo < 2; ++kolo) {

@@ -24,6 +24,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 
 using namespace platform::office;
 using Kind = platform::ui::ScriptedInteraction::Kind;
@@ -164,7 +165,7 @@ TEST_F(RozvrhyTest, TheSegmentAndZoneNamesKeepTheirBlanksPerLayout)
         mEtaz->SetETAZ(QString::fromLatin1(etaz));
         qint32 strana = 1;
         const auto sesit = Zapis(TRozvrhSesitu::Tarvik2008, strana, true);
-        EXPECT_EQ(List().text(39 + 7, 5), QStringLiteral("Segment typu porostu:  ") + QString::fromUtf8(segment));
+        EXPECT_EQ(List().text(69 + 7, 5), QStringLiteral("Segment typu porostu:  ") + QString::fromUtf8(segment));
     }
 }
 
@@ -218,6 +219,49 @@ TEST_F(RozvrhyTest, Tarvik2008PutsTwoCardsSideBySideAndClearsARightCardLeftUnuse
     EXPECT_EQ(T(3, 1), QStringLiteral("Odd."));
     EXPECT_EQ(T(3, 16), QString());
     EXPECT_EQ(T(8, 2), QStringLiteral("12A11a"));
+}
+
+TEST_F(RozvrhyTest, Tarvik2008OneUpPutsEachPageOnTheSideOfItsPageMode)
+{
+    // Four groups: two pages of two cards, begun by the cards numbered
+    // `strana` and `strana` + 2.
+    Dreviny(1);
+    for (const char *psk : {"2b", "3c", "4d"}) {
+        mPorost->PorostniSkupinaMN()->SetNovyPrvek(QString::fromLatin1(psk));
+        mPorost->AktualniPorostniSkupina()->SetPSK(QString::fromLatin1(psk));
+    }
+    struct TPripad
+    {
+        int rezim;
+        qint32 strana;
+        bool prvniB, druhaB;
+    };
+    const TPripad pripady[] = {
+        {0, 1, false, false}, {1, 2, false, false}, {2, 1, true, true},   {3, 1, true, true},
+        {3, 2, false, false}, {4, 2, true, true},   {5, 4, true, false},  {5, 1, false, false},
+        {6, 2, true, false},  {6, 4, false, true},
+    };
+    // Side A's card in columns A to I, side B's ten columns over.
+    constexpr int a = 69;
+    constexpr int druha = a + 2 * 21 + 2;
+    const auto strana = [](int radek, bool b) { return T(radek + 2, b ? 11 : 1) == u"Odd." && T(radek + 2, b ? 1 : 11).isEmpty(); };
+    for (const TPripad &p : pripady) {
+        mTisk.rezimStran = p.rezim;
+        qint32 cislo = p.strana;
+        const auto sesit = Zapis(TRozvrhSesitu::Tarvik2008, cislo, true);
+        const std::string nazev = std::to_string(p.rezim) + " from " + std::to_string(p.strana);
+        EXPECT_EQ(cislo, p.strana + 4) << nazev;
+        EXPECT_TRUE(strana(a, p.prvniB)) << nazev;
+        EXPECT_TRUE(strana(a + 21, p.prvniB)) << nazev << ": the page's second card on its side";
+        EXPECT_TRUE(strana(druha, p.druhaB)) << nazev;
+        EXPECT_EQ(T(a + 7, p.prvniB ? 12 : 2), QStringLiteral("12A11a")) << nazev;
+        EXPECT_EQ(T(druha + 7, p.druhaB ? 12 : 2), QStringLiteral("12A13c")) << nazev;
+        EXPECT_EQ(List().rowBreaks(), (std::vector<int>{druha - 1, druha + 2 * 21 + 1})) << nazev;
+        // Both sides' prototypes go at the end, and nothing of the book with them.
+        sesit->Ukonci(mTisk);
+        EXPECT_TRUE(strana(1, p.prvniB)) << nazev;
+        EXPECT_EQ(T(1 + 7, p.prvniB ? 12 : 2), QStringLiteral("12A11a")) << nazev;
+    }
 }
 
 TEST_F(RozvrhyTest, HorvalePutsEveryGroupOnAPageOfItsOwnOnTheSideOfThePageMode)
@@ -314,6 +358,19 @@ TEST_F(SesityFormulareTest, TheGeneralLayoutReplacesTheOldBookAndSavesTheFilledO
     for (int radek = 1; radek <= list.lastRow(); ++radek)
         hlavicek += zahlavi(radek) ? 1 : 0;
     EXPECT_GE(hlavicek, 2) << "a header per stand of the two rows";
+    EXPECT_EQ(Zpravy(), QStringList());
+}
+
+TEST_F(SesityFormulareTest, OnlyTheRowRangeBookIsTimedToItsLastStand)
+{
+    mVyber.SetRadek(0);
+    mVyber.SetText(TPoleVyberu::Edit3, QStringLiteral("1"));
+    mVyber.Button5Click();
+    mVyber.ButXLSTARVIK2Click();
+    EXPECT_EQ(mVyber.UplynulyCas(), QString()) << "no stopwatch for the other workbooks";
+    mVyber.Button8Click();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d+:[0-5]\\d:[0-5]\\d,\\d{3}$")).match(mVyber.UplynulyCas()).hasMatch())
+        << mVyber.UplynulyCas().toStdString();
     EXPECT_EQ(Zpravy(), QStringList());
 }
 
