@@ -481,7 +481,7 @@ QList<Table *> TabulkyDat98(TOvr98 &Modul)
     // tables never leaves a row whose ID the counter has not passed.
     QList<Table *> tabulky{&Modul.OtevriTabulku(K::TB_ID)};
     for (const TKomponentaKatalogu &komponenta : Komponenty())
-        if (const TTabulkaKatalogu *tabulka = TabulkaKatalogu(QLatin1String(komponenta.Soubor));
+        if (const TTabulkaKatalogu *tabulka = TabulkaKomponenty(komponenta.Komponenta);
             tabulka && tabulka->Databaze == TDatabazeOvr98::DB_QV98)
             tabulky.append(Modul.Tabulka(komponenta.Komponenta));
     return tabulky;
