@@ -6,6 +6,8 @@
 
 #include <QDir>
 
+#include <array>
+
 using platform::data::FieldDef;
 using platform::data::FieldDefs;
 using platform::data::FieldType;
@@ -37,6 +39,40 @@ const TTabulkaKatalogu *TabulkaKatalogu97(const QString &Soubor)
 const TKomponentaKatalogu &Komponenta(TKomponentaOvr98 Komponenta)
 {
     return Komponenty()[size_t(Komponenta)];
+}
+
+namespace {
+
+/// The catalogue's answers for each component, resolved by file name once.
+struct TKatalogKomponenty
+{
+    const TTabulkaKatalogu *Tabulka = nullptr;
+    QString Citac;
+};
+
+const TKatalogKomponenty &KatalogKomponenty(TKomponentaOvr98 Komponenta)
+{
+    static const auto katalog = [] {
+        std::array<TKatalogKomponenty, size_t(TKomponentaOvr98::Pocet)> vysledek;
+        for (size_t i = 0; i < vysledek.size(); ++i) {
+            const TTabulkaKatalogu *tabulka = TabulkaKatalogu(QLatin1String(Komponenty()[i].Soubor));
+            vysledek[i] = {tabulka, tabulka && tabulka->Citac ? QString::fromLatin1(tabulka->Citac) : QString()};
+        }
+        return vysledek;
+    }();
+    return katalog[size_t(Komponenta)];
+}
+
+} // namespace
+
+const TTabulkaKatalogu *TabulkaKomponenty(TKomponentaOvr98 Komponenta)
+{
+    return KatalogKomponenty(Komponenta).Tabulka;
+}
+
+const QString &CitacKomponenty(TKomponentaOvr98 Komponenta)
+{
+    return KatalogKomponenty(Komponenta).Citac;
 }
 
 const TKomponentaKatalogu97 &Komponenta(TKomponentaOvr97 Komponenta)

@@ -175,6 +175,12 @@ struct TKrokUpravy
 /// The module's cursors in the order of TKomponentaOvr98.
 [[nodiscard]] std::span<const TKomponentaKatalogu> Komponenty();
 [[nodiscard]] const TKomponentaKatalogu &Komponenta(TKomponentaOvr98 Komponenta);
+/// The table of the component's file, found once a process (the module asks
+/// for it on every row it appends); nullptr when the catalogue has none.
+[[nodiscard]] const TTabulkaKatalogu *TabulkaKomponenty(TKomponentaOvr98 Komponenta);
+/// The counter of ID.DB the component's new rows take their ID from; empty
+/// for a table without one.
+[[nodiscard]] const QString &CitacKomponenty(TKomponentaOvr98 Komponenta);
 /// The upgrade steps in the order the operations run them.
 [[nodiscard]] std::span<const TKrokUpravy> KrokyUprav();
 

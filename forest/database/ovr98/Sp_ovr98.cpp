@@ -69,7 +69,7 @@ QString Zprava(const std::exception &Chyba)
 /// The other file a switch selects for a component (ZVL_STBzOchr.DB, TechnTyp.db).
 QString JinySoubor(TKomponentaOvr98 Komponenta)
 {
-    return QString::fromLatin1(TabulkaKatalogu(QString::fromLatin1(::Komponenta(Komponenta).Soubor))->JinySoubor);
+    return QString::fromLatin1(TabulkaKomponenty(Komponenta)->JinySoubor);
 }
 
 /// The stand tables in the order they are closed.
@@ -381,7 +381,7 @@ QString TOvr98::SouborKomponenty(TKomponentaOvr98 Komponenta) const
 
 Table &TOvr98::OtevriTabulku(TKomponentaOvr98 Komponenta)
 {
-    const TTabulkaKatalogu &tabulka = *TabulkaKatalogu(QLatin1String(::Komponenta(Komponenta).Soubor));
+    const TTabulkaKatalogu &tabulka = *TabulkaKomponenty(Komponenta);
     return OtevriKurzor(std::span(d->Kurzory), Komponenty(), Komponenta, Databaze(tabulka.Databaze),
                         SouborKomponenty(Komponenta));
 }
@@ -399,7 +399,7 @@ Table &TOvr98::OtevriNutne(TKomponentaOvr98 Komponenta)
     try {
         return OtevriTabulku(Komponenta);
     } catch (const std::exception &chyba) {
-        const TTabulkaKatalogu &tabulka = *TabulkaKatalogu(QLatin1String(::Komponenta(Komponenta).Soubor));
+        const TTabulkaKatalogu &tabulka = *TabulkaKomponenty(Komponenta);
         throw EOtevreniOvr98(QStringLiteral("Tabulku %1 nelze otevřít: %2")
                                  .arg(Databaze(tabulka.Databaze).tablePath(SouborKomponenty(Komponenta)),
                                       Zprava(chyba)));

@@ -258,8 +258,7 @@ TMapySloupcu &TOvr98::MapySloupcu()
 
 void TOvr98::NovyRadek(TKomponentaOvr98 Komponenta, TKomponentaOvr98 Rodic, int DruhVykonu)
 {
-    const char *citac = TabulkaKatalogu(QLatin1String(::Komponenta(Komponenta).Soubor))->Citac;
-    PridejRadek(*Tabulka(Komponenta), *Tabulka(Rodic), CitacID(), QString::fromLatin1(citac), DruhVykonu);
+    PridejRadek(*Tabulka(Komponenta), *Tabulka(Rodic), CitacID(), CitacKomponenty(Komponenta), DruhVykonu);
 }
 
 void TOvr98::NoveOddeleni()

@@ -41,6 +41,13 @@ TValueFamily Rodina(const TPropInfo &Vlastnost)
     return ValueFamilyOfKind(Vlastnost.Kind);
 }
 
+/// The largest magnitude of a whole-number column: a short integer (S) or a
+/// long one (I) of a Paradox table.
+qint64 MezCelehoCisla(const platform::data::FieldDef &Pole)
+{
+    return Pole.size == 2 ? 32767 : std::numeric_limits<qint32>::max();
+}
+
 } // namespace
 
 ERadek98::ERadek98(QString Sloupec, const QString &Zprava)
@@ -86,8 +93,7 @@ QVariant HodnotaProSloupec(const Table &Tabulka, int Pole, const QVariant &Hodno
         }
     }
     if (pole.type == FieldType::Integer && !hodnota.isNull()) {
-        // A short integer (S) or a long one (I) of a Paradox table.
-        const qint64 mez = pole.size == 2 ? 32767 : std::numeric_limits<qint32>::max();
+        const qint64 mez = MezCelehoCisla(pole);
         if (std::abs(hodnota.toLongLong()) > mez)
             throw nevejde(QStringLiteral("je mimo rozsah sloupce (nejvýše %1)").arg(mez));
     }
@@ -309,6 +315,16 @@ TVazanaMapa::TVazanaMapa(const TMapaSloupcu &Mapa, Table &Tabulka, const TElemen
             mBarvy[mPocetBarev++] = {b.Sloupec, Tabulka.fieldIndex(QString::fromLatin1(b.Sloupec)), b.Priznaky,
                                      QString::fromLatin1(b.Vlastnost)};
     }
+    const auto prvniChybejici = [](const auto *Prvky, int Pocet, unsigned Smer) -> const char * {
+        for (int i = 0; i < Pocet; ++i)
+            if (Prvky[i].Pole < 0 && (Prvky[i].Priznaky & Smer) && !(Prvky[i].Priznaky & KdyzJe))
+                return Prvky[i].Jmeno;
+        return nullptr;
+    };
+    for (const unsigned smer : {Cte, Pise}) {
+        mChybi[0][smer == Pise] = prvniChybejici(mSloupce.get(), mPocetSloupcuMapy, smer);
+        mChybi[1][smer == Pise] = prvniChybejici(mBarvy.get(), mPocetBarev, smer);
+    }
 }
 
 TVazanaMapa::~TVazanaMapa() = default;
@@ -320,15 +336,8 @@ bool TVazanaMapa::Plati(const Table &Tabulka) const
 
 void TVazanaMapa::Chybi(unsigned Smer, bool Barvy) const
 {
-    const auto over = [&](const auto *Prvky, int Pocet) {
-        for (int i = 0; i < Pocet; ++i)
-            if (Prvky[i].Pole < 0 && (Prvky[i].Priznaky & Smer) && !(Prvky[i].Priznaky & KdyzJe))
-                throw ChybiSloupec(mTabulka, QString::fromLatin1(Prvky[i].Jmeno));
-    };
-    if (Barvy)
-        over(mBarvy.get(), mPocetBarev);
-    else
-        over(mSloupce.get(), mPocetSloupcuMapy);
+    if (const char *sloupec = mChybi[Barvy][Smer == Pise])
+        throw ChybiSloupec(mTabulka, QString::fromLatin1(sloupec));
 }
 
 void TVazanaMapa::Cti(TObecnyLesniPrvek &Prvek) const
@@ -392,21 +401,38 @@ void TVazanaMapa::CtiBarvy(TObecnyLesniPrvek &Prvek) const
     }
 }
 
+QVariant TVazanaMapa::HodnotaDoSloupce(const Sloupec &S, TObecnyLesniPrvek &Prvek) const
+{
+    if (!S.PriZapisu) {
+        // What HodnotaProSloupec would give, without wrapping the value twice;
+        // a value that does not fit goes the long way to its message.
+        const platform::data::FieldDef &pole = mTabulka.fields()[S.Pole];
+        if (S.Rodina == TValueFamily::Ordinal && pole.type == FieldType::Integer) {
+            const qint64 hodnota = S.Vlastnost->ReadOrd(Prvek);
+            if (std::abs(hodnota) <= MezCelehoCisla(pole))
+                return hodnota;
+        } else if (S.Rodina == TValueFamily::Float && pole.type == FieldType::Float) {
+            const double hodnota = S.Vlastnost->ReadFloat(Prvek);
+            if (std::isfinite(hodnota))
+                return hodnota;
+        }
+    }
+    QVariant hodnota = HodnotaVlastnosti(Prvek, *S.Vlastnost);
+    if (S.PriZapisu)
+        hodnota = S.PriZapisu(hodnota);
+    return HodnotaProSloupec(mTabulka, S.Pole, hodnota);
+}
+
 void TVazanaMapa::Zapis(TObecnyLesniPrvek &Prvek) const
 {
     Chybi(Pise, false);
-    QList<std::pair<int, QVariant>> hodnoty;
-    hodnoty.reserve(mPocetSloupcuMapy);
+    mHodnoty.clear();
     for (int i = 0; i < mPocetSloupcuMapy; ++i) {
         const Sloupec &s = mSloupce[i];
-        if (s.Pole < 0 || !(s.Priznaky & Pise))
-            continue;
-        QVariant hodnota = HodnotaVlastnosti(Prvek, *s.Vlastnost);
-        if (s.PriZapisu)
-            hodnota = s.PriZapisu(hodnota);
-        hodnoty.append({s.Pole, HodnotaProSloupec(mTabulka, s.Pole, hodnota)});
+        if (s.Pole >= 0 && (s.Priznaky & Pise))
+            mHodnoty.append({s.Pole, HodnotaDoSloupce(s, Prvek)});
     }
-    for (const auto &[pole, hodnota] : std::as_const(hodnoty))
+    for (const auto &[pole, hodnota] : std::as_const(mHodnoty))
         mTabulka.setValue(pole, hodnota);
 }
 

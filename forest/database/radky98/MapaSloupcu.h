@@ -195,7 +195,12 @@ public:
 private:
     struct Sloupec;
     struct Barva;
+    /// Throws for the first column the table lacks that a read (`Smer` Cte)
+    /// or a write (Pise) of the data or the colour columns needs.
     void Chybi(unsigned Smer, bool Barvy) const;
+    /// The property's value as the column takes it (HodnotaProSloupec); a
+    /// whole or real number for a column of its kind goes without a detour.
+    [[nodiscard]] QVariant HodnotaDoSloupce(const Sloupec &S, TObecnyLesniPrvek &Prvek) const;
     /// The positions of the colour columns' descriptors in the set's block;
     /// nil when its descriptors are elements.
     [[nodiscard]] const int *PoziceBarev(const TVlastnostiMN *Deskriptory) const;
@@ -207,6 +212,11 @@ private:
     std::unique_ptr<Barva[]> mBarvy;
     int mPocetSloupcuMapy = 0;
     int mPocetBarev = 0;
+    /// The first column missing for each use ([Barvy][Pise]), found once:
+    /// the table's columns are those the map was bound to. nullptr: none.
+    const char *mChybi[2][2] = {};
+    /// The values of the row being written, reused from row to row.
+    mutable QList<std::pair<int, QVariant>> mHodnoty;
     /// The positions of the colour columns' descriptors in the layout of the
     /// last descriptor block met (-1: the layout has none), taken by name
     /// once: the elements of one class share one layout.

@@ -65,16 +65,33 @@ private:
     /// Appends a row by `Novy` and gives its identifiers to the element.
     void Pridej(TObecnyLesniPrvek &Prvek, void (TOvr98::*Novy)(), K Komponenta)
     {
+        OdlozUlozeneRadky();
         (mModul.*Novy)();
         TOvr98::PrevezmiIdAVazbu(Prvek, T(Komponenta));
+    }
+    /// A writer that succeeded leaves the rows it stored in edit with
+    /// nothing set since their post. In the full save they go back to
+    /// browse before the next row is appended: posted again they would
+    /// write nothing, but run their rules and move their detail cursors
+    /// once more for every row below them. After a failure, or outside the
+    /// full save, the rows stay as the writers left them.
+    void OdlozUlozeneRadky()
+    {
+        if (!mRadkyUlozeny)
+            return;
+        for (Table *tabulka : std::as_const(mUrovne))
+            if (tabulka && tabulka->state() == Table::State::Edit)
+                tabulka->cancel();
     }
     /// Runs a writer that throws ERadek98 (the upper levels, damage): the
     /// failure is told with the element's designation, the row keeps its
     /// stored values and the save goes on.
     template <class E> void Zapis(void (*Zapisovac)(E &, TOvr98 &, bool), E &Prvek, const QString &Uroven)
     {
+        mRadkyUlozeny = false;
         try {
             Zapisovac(Prvek, mModul, mBezBarev);
+            mRadkyUlozeny = true;
         } catch (const ERadek98 &chyba) {
             Selhani(QStringLiteral("Chyba při ukládání ") + Uroven + QStringLiteral(" : ") + Oznaceni(Prvek) + u'\n'
                     + chyba.Zprava());
@@ -83,12 +100,17 @@ private:
     /// A writer that tells its own failure and answers whether it stored.
     template <class E> void Zapis(bool (*Zapisovac)(E &, TOvr98 &, bool), E &Prvek)
     {
+        mRadkyUlozeny = false;
         if (!Zapisovac(Prvek, mModul, mBezBarev))
             mVysledek = false;
+        else
+            mRadkyUlozeny = true;
     }
     template <class E> void Zapis(void (*Zapisovac)(E &, TOvr98 &, bool), E &Prvek)
     {
+        mRadkyUlozeny = false;
         Zapisovac(Prvek, mModul, mBezBarev);
+        mRadkyUlozeny = true;
     }
     /// Finds the row of an edited element; when it is not there, says so:
     /// its changes are not stored.
@@ -139,6 +161,11 @@ private:
     bool mBezBarev;
     platform::ui::Progress *mPrubeh;
     bool mVysledek = true;
+    /// The stand tables whose rows the full save leaves behind (not the
+    /// counters); empty in the change save.
+    QList<Table *> mUrovne;
+    /// Whether the last writer succeeded, so that its rows are as stored.
+    bool mRadkyUlozeny = false;
 };
 
 // ---------------------------------------------------------------------------
@@ -150,7 +177,9 @@ bool TUlozeni::Cele(TOddeleni &Oddeleni)
     Prubeh(QStringLiteral("V UlozOddeleni_DB98 ") + cislo);
     // Each table is committed once, at the end: a post written through to
     // the files one by one made a large compartment take many seconds.
-    platform::data::CommitGroup zapis(TabulkyDat98(mModul));
+    const QList<Table *> tabulky = TabulkyDat98(mModul);
+    platform::data::CommitGroup zapis(tabulky);
+    mUrovne = tabulky.sliced(1); // the counters lead the list
     {
         const TBezUdalostiDrevinANavrhu bezPravidel(mModul);
         Prubeh(QStringLiteral("Pred uloz polozky ") + cislo);
@@ -481,7 +510,7 @@ QList<Table *> TabulkyDat98(TOvr98 &Modul)
     // tables never leaves a row whose ID the counter has not passed.
     QList<Table *> tabulky{&Modul.OtevriTabulku(K::TB_ID)};
     for (const TKomponentaKatalogu &komponenta : Komponenty())
-        if (const TTabulkaKatalogu *tabulka = TabulkaKatalogu(QLatin1String(komponenta.Soubor));
+        if (const TTabulkaKatalogu *tabulka = TabulkaKomponenty(komponenta.Komponenta);
             tabulka && tabulka->Databaze == TDatabazeOvr98::DB_QV98)
             tabulky.append(Modul.Tabulka(komponenta.Komponenta));
     return tabulky;

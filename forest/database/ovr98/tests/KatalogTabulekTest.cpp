@@ -83,6 +83,11 @@ TEST(KatalogTabulek, CursorsAndUpgradeStepsNameColumnsOfTheirTables)
     for (const TKomponentaKatalogu &komponenta : Komponenty()) {
         const TTabulkaKatalogu *tabulka = TabulkaKatalogu(QString::fromLatin1(komponenta.Soubor));
         ASSERT_NE(tabulka, nullptr) << komponenta.Jmeno;
+        // The answers kept per component are those of the file's name.
+        EXPECT_EQ(TabulkaKomponenty(komponenta.Komponenta), tabulka) << komponenta.Jmeno;
+        EXPECT_EQ(CitacKomponenty(komponenta.Komponenta),
+                  tabulka->Citac ? QString::fromLatin1(tabulka->Citac) : QString())
+            << komponenta.Jmeno;
         if (!komponenta.Index || tabulka->Sloupce.empty())
             continue;
         for (const QString &jmeno : QString::fromLatin1(komponenta.Index).split(u';')) {

@@ -217,6 +217,26 @@ TEST(MapaSloupcu, AValueThatDoesNotFitNamesItsColumnAndLeavesTheRowAsStored)
     EXPECT_TRUE(tabulka->isNull(u"PRIB_VZD"));
     ZrusZmenyRadku(*tabulka);
     EXPECT_EQ(tabulka->state(), Table::State::Edit);
+
+    // A whole number goes into its whole-number column straight, and within
+    // the column's range only.
+    Zapis(skupina, "TER_TYP", QStringLiteral("1"));
+    const std::pair<int, bool> cisla[] = {{32767, true}, {-32767, true}, {32768, false}, {-40000, false}};
+    for (const auto &[cislo, vejdeSe] : cisla) {
+        SCOPED_TRACE(cislo);
+        Zapis(skupina, "PRIB_VZD", QString::number(cislo));
+        try {
+            mapa.Zapis(skupina);
+            EXPECT_TRUE(vejdeSe);
+            EXPECT_EQ(tabulka->value(u"PRIB_VZD"), QVariant(qint64(cislo)));
+        } catch (const ERadek98 &chyba) {
+            EXPECT_FALSE(vejdeSe);
+            EXPECT_EQ(chyba.Sloupec(), QStringLiteral("PRIB_VZD"));
+            EXPECT_TRUE(chyba.Zprava().endsWith(QStringLiteral("je mimo rozsah sloupce (nejvýše 32767).")))
+                << chyba.what();
+        }
+        ZrusZmenyRadku(*tabulka);
+    }
 }
 
 TEST(MapaSloupcu, EachColumnKindReadsIntoEachPropertyKindAsTheTableLayerConverts)

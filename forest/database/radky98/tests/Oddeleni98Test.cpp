@@ -221,15 +221,36 @@ TEST_F(Oddeleni98, AWholeSaveWritesEachNewRowOnce)
     };
     const auto radky = [](const Table &t) { return t.newCursor()->recordCount(); };
     QMap<QString, Stav> pred; // several cursors share the rows of one file
-    for (Table *tabulka : TabulkyDat98(*mOvr))
+    // The rules before a post run once for each row stored, not again for
+    // rows posted before: counted around the module's own rules.
+    QMap<QString, int> posty;
+    QList<std::pair<Table *, Table::Hook>> pravidla;
+    for (Table *tabulka : TabulkyDat98(*mOvr)) {
         pred.insert(tabulka->path(), {tabulka, tabulka->data().changeCount(), radky(*tabulka)});
-    ASSERT_TRUE(UlozOddeleni_DB98(PostavOddeleni(mLhc), *mOvr, false));
+        const Table::Hook pravidlo = tabulka->hook(Table::Event::BeforePost);
+        pravidla.append({tabulka, pravidlo});
+        tabulka->setHook(Table::Event::BeforePost, [&posty, pravidlo](Table &t) {
+            ++posty[t.path()];
+            if (pravidlo)
+                pravidlo(t);
+        });
+    }
+    const bool ulozeno = UlozOddeleni_DB98(PostavOddeleni(mLhc), *mOvr, false);
+    for (const auto &[tabulka, pravidlo] : std::as_const(pravidla))
+        tabulka->setHook(Table::Event::BeforePost, pravidlo);
+    ASSERT_TRUE(ulozeno);
     for (const Stav &s : pred) {
         if (QFileInfo(s.Tabulka->path()).fileName() == u"ID.DB")
             continue; // the counters are written as their blocks are reserved
-        EXPECT_EQ(s.Tabulka->data().changeCount() - s.Zmeny, quint64(radky(*s.Tabulka) - s.Radky))
-            << s.Tabulka->path().toStdString();
+        const int pridano = radky(*s.Tabulka) - s.Radky;
+        EXPECT_EQ(s.Tabulka->data().changeCount() - s.Zmeny, quint64(pridano)) << s.Tabulka->path().toStdString();
+        // A species row is posted again when its felling rows are looked up
+        // (the change save's rules of felling rows follow that post).
+        if (QFileInfo(s.Tabulka->path()).fileName() != u"DREVINA.DB") {
+            EXPECT_LE(posty.value(s.Tabulka->path()), pridano) << s.Tabulka->path().toStdString();
+        }
     }
+    EXPECT_GT(posty.value(T(K::TB_ETAZ).path()), 0);
 }
 
 TEST_F(Oddeleni98, AStandWhoseRowCannotBeWrittenKeepsItsIdentifiersForTheRowsBelowIt)
