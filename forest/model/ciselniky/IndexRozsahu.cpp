@@ -131,25 +131,82 @@ std::span<const QVariantList> TIndexRozsahu::Rozsah(const QStringList &klic)
     return Radky(*nalezeny);
 }
 
+bool TIndexRozsahu::Preved(size_t i, const QString &text, QVariant &hodnota)
+{
+    if (const auto nalezeny = mPrevedene[i].constFind(text); nalezeny != mPrevedene[i].cend()) {
+        hodnota = *nalezeny;
+        return true;
+    }
+    try {
+        hodnota = platform::data::coerceValue(mPole[mKlicovaPole[qsizetype(i)]], text);
+    } catch (const std::exception &) {
+        return false;
+    }
+    mPrevedene[i].insert(text, hodnota);
+    return true;
+}
+
+bool TIndexRozsahu::MaPrvni(const QVariant &hodnota) const
+{
+    const platform::data::TableBackend &backend = mData->backend();
+    const auto prvni = std::partition_point(mKlice.begin(), mKlice.end(), [&](const QVariantList &klic) {
+        return platform::data::compareValues(klic.first(), hodnota, backend) < 0;
+    });
+    return prvni != mKlice.end() && platform::data::compareValues(prvni->first(), hodnota, backend) == 0;
+}
+
+TIndexRozsahu::TRetezec TIndexRozsahu::Retezec(const QStringList &klic)
+{
+    TRetezec retezec;
+    // Most elements have no rows in their own compartment: then no key of
+    // the chain but the last finds any, and the others only count the texts
+    // their columns cannot hold. A blank text every column holds.
+    const qsizetype sloupcu = qMin(klic.size(), qsizetype(mPrevedene.size()));
+    QVariant prvni;
+    if (sloupcu > 0 && Preved(0, klic.first(), prvni) && !MaPrvni(prvni)) {
+        int drzenych = 1;
+        while (drzenych < sloupcu) {
+            QVariant hodnota;
+            if (!Preved(size_t(drzenych), klic[drzenych], hodnota))
+                break;
+            ++drzenych;
+        }
+        // Key j of the chain keeps the texts before klic.size() - j.
+        for (qsizetype j = 0; j < klic.size(); ++j)
+            retezec.chyb += qMin(klic.size() - j, sloupcu) > drzenych;
+        if (!mNula) {
+            mNula.emplace();
+            try {
+                const std::span<const QVariantList> radky = Rozsah({QStringLiteral("0")});
+                mNula->usek = {quint32(radky.data() - mRadky.data()), quint32(radky.size())};
+            } catch (const std::exception &) {
+                mNula->chyb = 1;
+            }
+        }
+        retezec.usek = mNula->usek;
+        retezec.chyb += mNula->chyb;
+        return retezec;
+    }
+    for (const QStringList &k : KliceRetezce(klic)) {
+        try {
+            const std::span<const QVariantList> radky = Rozsah(k);
+            if (!radky.empty()) {
+                retezec.usek = {quint32(radky.data() - mRadky.data()), quint32(radky.size())};
+                break;
+            }
+        } catch (const std::exception &) {
+            ++retezec.chyb;
+        }
+    }
+    return retezec;
+}
+
 std::span<const QVariantList> TIndexRozsahu::RozsahRetezce(const QStringList &klic, const std::function<void()> &chyba)
 {
     TTexty texty{klic};
     auto nalezeny = mRetezce.constFind(texty);
-    if (nalezeny == mRetezce.cend()) {
-        TRetezec retezec;
-        for (const QStringList &k : KliceRetezce(klic)) {
-            try {
-                const std::span<const QVariantList> radky = Rozsah(k);
-                if (!radky.empty()) {
-                    retezec.usek = {quint32(radky.data() - mRadky.data()), quint32(radky.size())};
-                    break;
-                }
-            } catch (const std::exception &) {
-                ++retezec.chyb;
-            }
-        }
-        nalezeny = Zapamatuj(mRetezce, std::move(texty), retezec);
-    }
+    if (nalezeny == mRetezce.cend())
+        nalezeny = Zapamatuj(mRetezce, std::move(texty), Retezec(klic));
     for (int i = 0; i < nalezeny->chyb; ++i)
         chyba();
     return Radky(nalezeny->usek);

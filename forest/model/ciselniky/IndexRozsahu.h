@@ -7,6 +7,7 @@
 #include <QVariantList>
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -59,6 +60,10 @@ private:
 
     /// The key of texts in the kinds of the key columns.
     [[nodiscard]] QVariantList Klic(const QStringList &texty);
+    /// The text in the kind of key column i; false when the column cannot hold it.
+    [[nodiscard]] bool Preved(size_t i, const QString &text, QVariant &hodnota);
+    /// Whether some row has the value in the first key column.
+    [[nodiscard]] bool MaPrvni(const QVariant &hodnota) const;
     /// The rows from key `zacatek` with the first ID to key `konec` with the last.
     [[nodiscard]] TUsek Radky(const QVariantList &zacatek, const QVariantList &konec) const;
     /// The order of a row's key (with ID) against the key `hledany` followed by `id`.
@@ -105,4 +110,8 @@ private:
     };
     /// The chains asked for lately, by their first key.
     QHash<TTexty, TRetezec> mRetezce;
+    /// The chain of `klic` followed.
+    [[nodiscard]] TRetezec Retezec(const QStringList &klic);
+    /// The last key of every chain, "0" alone, once found.
+    std::optional<TRetezec> mNula;
 };

@@ -123,6 +123,7 @@ TEST(IndexRozsahu, AChainFindsItsFirstKeyWithRowsAndTellsItsFailuresEachTime)
 {
     const std::unique_ptr<Table> table = TabulkaPorostu(Radky);
     TIndexRozsahu index(*table, {"ODD", "DIL", "POR"});
+    const QString Dlouhy(21, u'x');
     struct RetezecCase
     {
         QStringList klic;
@@ -133,6 +134,12 @@ TEST(IndexRozsahu, AChainFindsItsFirstKeyWithRowsAndTellsItsFailuresEachTime)
         {{"12", "A", "1"}, {"A1-1", "A1-2"}, 0}, {{"12", "A", "2"}, {"A"}, 0},
         {{"12", "C", "5"}, {"12"}, 0},           {{"14", "X", "1"}, {"0"}, 0},
         {{"0", "", ""}, {"0"}, 0},               {{"x", "A", "1"}, {"0"}, 3},
+        // A text too long for its column fails every key that keeps it, in a
+        // compartment with rows and in one without.
+        {{"12", Dlouhy, "1"}, {"12"}, 2},        {{"14", Dlouhy, "1"}, {"0"}, 2},
+        {{"14", "A", Dlouhy}, {"0"}, 1},         {{"12", "A", Dlouhy}, {"A"}, 1},
+        // Texts past the key columns take no part.
+        {{"14", "A", "1", Dlouhy}, {"0"}, 0},    {{"12", "A", "1", Dlouhy}, {"A1-1", "A1-2"}, 0},
     };
     for (const RetezecCase &c : cases) {
         for (int kolo = 0; kolo < 2; ++kolo) {
