@@ -155,38 +155,41 @@ bool TIndexRozsahu::MaPrvni(const QVariant &hodnota) const
     return prvni != mKlice.end() && platform::data::compareValues(prvni->first(), hodnota, backend) == 0;
 }
 
+std::optional<TIndexRozsahu::TRetezec> TIndexRozsahu::RetezecBezOddeleni(const QStringList &klic)
+{
+    const qsizetype sloupcu = qMin(klic.size(), qsizetype(mPrevedene.size()));
+    QVariant prvni;
+    if (sloupcu == 0 || !Preved(0, klic.first(), prvni) || MaPrvni(prvni))
+        return std::nullopt;
+    TRetezec retezec;
+    int drzenych = 1;
+    while (drzenych < sloupcu) {
+        QVariant hodnota;
+        if (!Preved(size_t(drzenych), klic[drzenych], hodnota))
+            break;
+        ++drzenych;
+    }
+    // Key j of the chain keeps the texts before klic.size() - j; a blank
+    // text every column holds.
+    for (qsizetype j = 0; j < klic.size(); ++j)
+        retezec.chyb += qMin(klic.size() - j, sloupcu) > drzenych;
+    if (!mNula) {
+        mNula.emplace();
+        try {
+            const std::span<const QVariantList> radky = Rozsah({QStringLiteral("0")});
+            mNula->usek = {quint32(radky.data() - mRadky.data()), quint32(radky.size())};
+        } catch (const std::exception &) {
+            mNula->chyb = 1;
+        }
+    }
+    retezec.usek = mNula->usek;
+    retezec.chyb += mNula->chyb;
+    return retezec;
+}
+
 TIndexRozsahu::TRetezec TIndexRozsahu::Retezec(const QStringList &klic)
 {
     TRetezec retezec;
-    // Most elements have no rows in their own compartment: then no key of
-    // the chain but the last finds any, and the others only count the texts
-    // their columns cannot hold. A blank text every column holds.
-    const qsizetype sloupcu = qMin(klic.size(), qsizetype(mPrevedene.size()));
-    QVariant prvni;
-    if (sloupcu > 0 && Preved(0, klic.first(), prvni) && !MaPrvni(prvni)) {
-        int drzenych = 1;
-        while (drzenych < sloupcu) {
-            QVariant hodnota;
-            if (!Preved(size_t(drzenych), klic[drzenych], hodnota))
-                break;
-            ++drzenych;
-        }
-        // Key j of the chain keeps the texts before klic.size() - j.
-        for (qsizetype j = 0; j < klic.size(); ++j)
-            retezec.chyb += qMin(klic.size() - j, sloupcu) > drzenych;
-        if (!mNula) {
-            mNula.emplace();
-            try {
-                const std::span<const QVariantList> radky = Rozsah({QStringLiteral("0")});
-                mNula->usek = {quint32(radky.data() - mRadky.data()), quint32(radky.size())};
-            } catch (const std::exception &) {
-                mNula->chyb = 1;
-            }
-        }
-        retezec.usek = mNula->usek;
-        retezec.chyb += mNula->chyb;
-        return retezec;
-    }
     for (const QStringList &k : KliceRetezce(klic)) {
         try {
             const std::span<const QVariantList> radky = Rozsah(k);
@@ -203,11 +206,17 @@ TIndexRozsahu::TRetezec TIndexRozsahu::Retezec(const QStringList &klic)
 
 std::span<const QVariantList> TIndexRozsahu::RozsahRetezce(const QStringList &klic, const std::function<void()> &chyba)
 {
-    TTexty texty{klic};
-    auto nalezeny = mRetezce.constFind(texty);
-    if (nalezeny == mRetezce.cend())
-        nalezeny = Zapamatuj(mRetezce, std::move(texty), Retezec(klic));
-    for (int i = 0; i < nalezeny->chyb; ++i)
+    // Most elements have no rows in their own compartment: then no key of
+    // their chain but the last finds any, which is quicker told than kept.
+    std::optional<TRetezec> retezec = RetezecBezOddeleni(klic);
+    if (!retezec) {
+        TTexty texty{klic};
+        auto nalezeny = mRetezce.constFind(texty);
+        if (nalezeny == mRetezce.cend())
+            nalezeny = Zapamatuj(mRetezce, std::move(texty), Retezec(klic));
+        retezec = *nalezeny;
+    }
+    for (int i = 0; i < retezec->chyb; ++i)
         chyba();
-    return Radky(nalezeny->usek);
+    return Radky(retezec->usek);
 }

@@ -46,7 +46,8 @@ public:
     /// alone. A key whose text its column cannot hold finds nothing and
     /// calls `chyba`, also each time the chain is asked for again. Every
     /// correction of a compartment asks each element's chain: the chains
-    /// asked for lately are kept, so each is followed once.
+    /// asked for lately are kept, so each is followed once; a chain whose
+    /// compartment has no rows is told without following it.
     [[nodiscard]] std::span<const QVariantList> RozsahRetezce(const QStringList &klic,
                                                               const std::function<void()> &chyba);
 
@@ -110,8 +111,11 @@ private:
     };
     /// The chains asked for lately, by their first key.
     QHash<TTexty, TRetezec> mRetezce;
-    /// The chain of `klic` followed.
+    /// The chain of `klic` followed key by key.
     [[nodiscard]] TRetezec Retezec(const QStringList &klic);
+    /// The chain of `klic` when no row has its compartment: its last key's
+    /// rows and the failures of the keys before; none otherwise.
+    [[nodiscard]] std::optional<TRetezec> RetezecBezOddeleni(const QStringList &klic);
     /// The last key of every chain, "0" alone, once found.
     std::optional<TRetezec> mNula;
 };
