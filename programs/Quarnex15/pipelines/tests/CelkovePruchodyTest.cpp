@@ -105,33 +105,21 @@ TEST_F(CelkovePruchodyTest, TheManagementSetsFollowTheirTablesAfterSpeciesAndMZD
         << zmeny.join(u'\n').toStdString();
 
     // Read back by a unit of its own, whose code lists the sets and MZD rules follow.
-    TLesniCelek znovu;
-    znovu.UrciZdroj(false, mCil, false, false);
-    znovu.ObnovSeznamANactiPrvniOddeleni();
     int etaze = 0;
-    for (int pocet = 0; pocet < 5; ++pocet) {
-        if (pocet > 0)
-            znovu.NactiDalsiOddeleni(false);
-        TOddeleni *oddeleni = znovu.LHC().AktualniOddeleni();
-        ASSERT_NE(oddeleni, nullptr);
-        for (TDilec *d : PrvkyMnoziny<TDilec>(oddeleni->DilecMN()))
-            for (TPorost *p : PrvkyMnoziny<TPorost>(d->PorostMN()))
-                for (TPorostniSkupina *s : PrvkyMnoziny<TPorostniSkupina>(p->PorostniSkupinaMN()))
-                    for (TEtaz *e : PrvkyMnoziny<TEtaz>(s->EtazMN())) {
-                        ++etaze;
-                        const std::string kde = e->OddDilPorPskEtMinus().toStdString();
-                        EXPECT_EQ(e->GetPropertyAsInteger(QStringLiteral("HS")), HSdleLumbraNas(*e)) << kde;
-                        if (!TMZDLesOdd::MusiBytMZD(*e)) {
-                            EXPECT_EQ(TMZDLesOdd::MZDs(*e), QString()) << kde;
-                        }
-                        int predchozi = 100;
-                        for (TDrevina *dr : PrvkyMnoziny<TDrevina>(e->DrevinaMN())) {
-                            EXPECT_LE(dr->GetPropertyAsInteger(QStringLiteral("ZAST")), predchozi) << kde;
-                            predchozi = dr->GetPropertyAsInteger(QStringLiteral("ZAST"));
-                        }
-                    }
-    }
-    EXPECT_TRUE(znovu.JeKonecOddeleni());
+    EXPECT_EQ(ProjdiEtaze98(mCil, [&etaze](TEtaz &e) {
+                  ++etaze;
+                  const std::string kde = e.OddDilPorPskEtMinus().toStdString();
+                  EXPECT_EQ(e.GetPropertyAsInteger(QStringLiteral("HS")), HSdleLumbraNas(e)) << kde;
+                  if (!TMZDLesOdd::MusiBytMZD(e)) {
+                      EXPECT_EQ(TMZDLesOdd::MZDs(e), QString()) << kde;
+                  }
+                  int predchozi = 100;
+                  for (TDrevina *dr : PrvkyMnoziny<TDrevina>(e.DrevinaMN())) {
+                      EXPECT_LE(dr->GetPropertyAsInteger(QStringLiteral("ZAST")), predchozi) << kde;
+                      predchozi = dr->GetPropertyAsInteger(QStringLiteral("ZAST"));
+                  }
+              }),
+              5);
     EXPECT_GT(etaze, 0);
 }
 
