@@ -146,6 +146,18 @@ bool TIndexRozsahu::Preved(size_t i, const QString &text, QVariant &hodnota)
     return true;
 }
 
+bool TIndexRozsahu::Drzi(size_t i, const QString &text)
+{
+    // A text column holds every text up to its size: no conversion to keep.
+    const platform::data::FieldDef &pole = mPole[mKlicovaPole[qsizetype(i)]];
+    if (pole.type == platform::data::FieldType::Memo)
+        return true;
+    if (pole.type == platform::data::FieldType::String)
+        return pole.size <= 0 || text.size() <= pole.size;
+    QVariant hodnota;
+    return Preved(i, text, hodnota);
+}
+
 bool TIndexRozsahu::MaPrvni(const QVariant &hodnota) const
 {
     const platform::data::TableBackend &backend = mData->backend();
@@ -163,12 +175,8 @@ std::optional<TIndexRozsahu::TRetezec> TIndexRozsahu::RetezecBezOddeleni(const Q
         return std::nullopt;
     TRetezec retezec;
     int drzenych = 1;
-    while (drzenych < sloupcu) {
-        QVariant hodnota;
-        if (!Preved(size_t(drzenych), klic[drzenych], hodnota))
-            break;
+    while (drzenych < sloupcu && Drzi(size_t(drzenych), klic[drzenych]))
         ++drzenych;
-    }
     // Key j of the chain keeps the texts before klic.size() - j; a blank
     // text every column holds.
     for (qsizetype j = 0; j < klic.size(); ++j)

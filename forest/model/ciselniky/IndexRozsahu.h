@@ -63,6 +63,8 @@ private:
     [[nodiscard]] QVariantList Klic(const QStringList &texty);
     /// The text in the kind of key column i; false when the column cannot hold it.
     [[nodiscard]] bool Preved(size_t i, const QString &text, QVariant &hodnota);
+    /// Whether key column i can hold the text.
+    [[nodiscard]] bool Drzi(size_t i, const QString &text);
     /// Whether some row has the value in the first key column.
     [[nodiscard]] bool MaPrvni(const QVariant &hodnota) const;
     /// The rows from key `zacatek` with the first ID to key `konec` with the last.
