@@ -114,9 +114,76 @@ std::span<const QVariantList> TIndexRozsahu::Rozsah(const QStringList &klic)
     return Radky(*nalezeny);
 }
 
+bool TIndexRozsahu::Preved(size_t i, const QString &text, QVariant &hodnota)
+{
+    if (const auto nalezeny = mPrevedene[i].constFind(text); nalezeny != mPrevedene[i].cend()) {
+        hodnota = *nalezeny;
+        return true;
+    }
+    try {
+        hodnota = platform::data::coerceValue(mPole[mKlicovaPole[qsizetype(i)]], text);
+    } catch (const std::exception &) {
+        return false;
+    }
+    mPrevedene[i].insert(text, hodnota);
+    return true;
+}
+
+bool TIndexRozsahu::Drzi(size_t i, const QString &text)
+{
+    // A text column holds every text up to its size: no conversion to keep.
+    const platform::data::FieldDef &pole = mPole[mKlicovaPole[qsizetype(i)]];
+    if (pole.type == platform::data::FieldType::Memo)
+        return true;
+    if (pole.type == platform::data::FieldType::String)
+        return pole.size <= 0 || text.size() <= pole.size;
+    QVariant hodnota;
+    return Preved(i, text, hodnota);
+}
+
+bool TIndexRozsahu::MaPrvni(const QVariant &hodnota) const
+{
+    const platform::data::TableBackend &backend = mData->backend();
+    const auto prvni = std::partition_point(mKlice.begin(), mKlice.end(), [&](const QVariantList &klic) {
+        return platform::data::compareValues(klic.first(), hodnota, backend) < 0;
+    });
+    return prvni != mKlice.end() && platform::data::compareValues(prvni->first(), hodnota, backend) == 0;
+}
+
+std::optional<TIndexRozsahu::TRetezec> TIndexRozsahu::RetezecBezOddeleni(const QStringList &klic)
+{
+    const qsizetype sloupcu = qMin(klic.size(), qsizetype(mPrevedene.size()));
+    QVariant prvni;
+    if (sloupcu == 0 || !Preved(0, klic.first(), prvni) || MaPrvni(prvni))
+        return std::nullopt;
+    TRetezec retezec;
+    int drzenych = 1;
+    while (drzenych < sloupcu && Drzi(size_t(drzenych), klic[drzenych]))
+        ++drzenych;
+    // Key j of the chain keeps the texts before klic.size() - j; a blank
+    // text every column holds.
+    for (qsizetype j = 0; j < klic.size(); ++j)
+        retezec.chyb += qMin(klic.size() - j, sloupcu) > drzenych;
+    if (!mNula) {
+        mNula.emplace();
+        try {
+            const std::span<const QVariantList> radky = Rozsah({QStringLiteral("0")});
+            mNula->usek = {quint32(radky.data() - mRadky.data()), quint32(radky.size())};
+        } catch (const std::exception &) {
+            mNula->chyb = 1;
+        }
+    }
+    retezec.usek = mNula->usek;
+    retezec.chyb += mNula->chyb;
+    return retezec;
+}
+
 std::span<const QVariantList> TIndexRozsahu::RozsahRetezce(const QStringList &klic, const std::function<void()> &chyba)
 {
-    const TRetezec retezec = Retezec(klic, int(klic.size()));
+    // Most elements have no rows in their own compartment: then no key of
+    // their chain but the last finds any, which is quicker told than kept.
+    const std::optional<TRetezec> bezOddeleni = RetezecBezOddeleni(klic);
+    const TRetezec retezec = bezOddeleni ? *bezOddeleni : Retezec(klic, int(klic.size()));
     for (int i = 0; i < retezec.chyb; ++i)
         chyba();
     return Radky(retezec.usek);

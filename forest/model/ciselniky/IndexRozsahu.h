@@ -7,6 +7,7 @@
 #include <QVariantList>
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -46,7 +47,8 @@ public:
     /// calls `chyba`, also each time the chain is asked for again. Every
     /// correction of a compartment asks each element's chain: the chains
     /// asked for lately are kept, and with them those of the wider keys
-    /// their elements' neighbours share, so each is followed once.
+    /// their elements' neighbours share, so each is followed once; a chain
+    /// whose compartment has no rows is told without following it.
     [[nodiscard]] std::span<const QVariantList> RozsahRetezce(const QStringList &klic,
                                                               const std::function<void()> &chyba);
 
@@ -60,6 +62,12 @@ private:
 
     /// The key of texts in the kinds of the key columns.
     [[nodiscard]] QVariantList Klic(const QStringList &texty);
+    /// The text in the kind of key column i; false when the column cannot hold it.
+    [[nodiscard]] bool Preved(size_t i, const QString &text, QVariant &hodnota);
+    /// Whether key column i can hold the text.
+    [[nodiscard]] bool Drzi(size_t i, const QString &text);
+    /// Whether some row has the value in the first key column.
+    [[nodiscard]] bool MaPrvni(const QVariant &hodnota) const;
     /// The rows from key `zacatek` with the first ID to key `konec` with the last.
     [[nodiscard]] TUsek Radky(const QVariantList &zacatek, const QVariantList &konec) const;
     /// The order of a row's key (with ID) against the key `hledany` followed by `id`.
@@ -121,4 +129,9 @@ private:
     [[nodiscard]] TRetezec Retezec(const QStringList &klic, int uroven);
     /// The chains asked for lately, by their first key.
     QHash<TKlicRetezce, TRetezec> mRetezce;
+    /// The chain of `klic` when no row has its compartment: its last key's
+    /// rows and the failures of the keys before; none otherwise.
+    [[nodiscard]] std::optional<TRetezec> RetezecBezOddeleni(const QStringList &klic);
+    /// The last key of every chain, "0" alone, once found.
+    std::optional<TRetezec> mNula;
 };

@@ -62,6 +62,14 @@ public:
             mLT = mSkupina ? mSkupina->GetPropertyAsString(S("LT")) : QString();
         return *mLT;
     }
+    /// That the forest type is not in the code lists: every species line of
+    /// every category key says so.
+    [[nodiscard]] const QString &LTNeniVLumbra()
+    {
+        if (!mLTNeniVLumbra)
+            mLTNeniVLumbra = QStringLiteral("Lesni typ \"") + LT() + QStringLiteral("\" neni v Lumbra.");
+        return *mLTNeniVLumbra;
+    }
     /// The column of the forest type in the forest types of the code lists.
     [[nodiscard]] int SloupecLT(TLesTypDezMN &typy)
     {
@@ -102,6 +110,7 @@ private:
     TPorost *mPorost;
     std::unique_ptr<TLHCPrezCele> mRadek;
     std::optional<QString> mLT;
+    std::optional<QString> mLTNeniVLumbra;
     std::optional<int> mSloupecLT;
     std::optional<QList<TDrKtgDez *>> mRadkyMatice;
 };
@@ -184,10 +193,6 @@ THSDreviny HSZRadku(TKontextHS &k, int sloupec, qint32 cislo)
     return {cislo_hs, {}};
 }
 
-QString LesTypNeniVLumbra(const QString &lt)
-{
-    return QStringLiteral("Lesni typ \"") + lt + QStringLiteral("\" neni v Lumbra.");
-}
 
 /// The current rule: the last fitting matrix row, then its set for the forest type.
 THSDreviny HSDreviny(TKontextHS &k, const QString &kod, bool podpurna)
@@ -213,7 +218,7 @@ THSDreviny HSDreviny(TKontextHS &k, const QString &kod, bool podpurna)
         return {0, ChybiLesTyp};
     const int sloupec = k.SloupecLT(*typy);
     if (sloupec < 0)
-        return {0, LesTypNeniVLumbra(k.LT())};
+        return {0, k.LTNeniVLumbra()};
     return HSZRadku(k, sloupec, nalezeny->mCisRadku);
 }
 
@@ -228,7 +233,7 @@ THSDreviny HSDrevinyProKlic(TKontextHS &k, const QString &kod, bool podpurna, co
     }
     const int sloupec = k.SloupecLT(*typy);
     if (sloupec < 0)
-        return {0, LesTypNeniVLumbra(k.LT())};
+        return {0, k.LTNeniVLumbra()};
     TDrKtgDezMN *matice = k.Nexor().DrKtgDezMN();
     if (!matice) {
         platform::ui::interaction().message(ChybiDrKtg);
@@ -339,11 +344,13 @@ qint32 HSHlasovanim(const QList<THlasHS> &radky, const TPravidloHS &pravidlo, QS
                 return &p;
         return nullptr;
     };
-    text.clear();
+    // The failures are joined only when they win: a storey's votes are
+    // many, its lost ones most of them.
+    QStringList chyby;
     for (const THlasHS &r : radky) {
         THSDreviny hlavni = pravidlo(r.Kod, false);
         if (!hlavni.Text.isEmpty()) {
-            text += hlavni.Text + QLatin1Char(' ');
+            chyby.append(hlavni.Text);
             hlavni.HS = -1;
         }
         if (TPozice *p = najdi(hlavni.HS)) {
@@ -369,10 +376,16 @@ qint32 HSHlasovanim(const QList<THlasHS> &radky, const TPravidloHS &pravidlo, QS
                 vybrana = i;
         }
     }
-    if (pozice[vybrana].HS == -1)
-        return 0;
     text.clear();
-    return pozice[vybrana].HS;
+    if (pozice[vybrana].HS != -1)
+        return pozice[vybrana].HS;
+    qsizetype delka = 0;
+    for (const QString &chyba : std::as_const(chyby))
+        delka += chyba.size() + 1;
+    text.reserve(delka);
+    for (const QString &chyba : std::as_const(chyby))
+        text.append(chyba).append(QLatin1Char(' '));
+    return 0;
 }
 
 QList<THlasHS> HlasyEtaze(TEtaz &e)

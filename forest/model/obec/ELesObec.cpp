@@ -202,15 +202,19 @@ quint8 TObecnyLesniPrvek::DruhZdroje()
 {
     if (mDruhZdroje != DruhZdrojeNenastaven)
         return mDruhZdroje;
-    const QList<TObecnyLesniPrvek *> owners = LesniVlastnici(*this);
-    for (TObecnyLesniPrvek *owner : owners) {
-        if (owner->mDruhZdroje != DruhZdrojeNenastaven)
+    // The owners one by one, without a list of them: a unit whose source
+    // says nothing is climbed whole for every code of every species line.
+    for (int i = 0; i < GetOwnersCount(); ++i) {
+        const TObecnyLesniPrvek *owner = JakoLesniPrvek(GetOwner(i));
+        if (owner && owner->mDruhZdroje != DruhZdrojeNenastaven)
             return mDruhZdroje = owner->mDruhZdroje;
     }
-    for (TObecnyLesniPrvek *owner : owners) {
-        const quint8 kind = owner->DruhZdroje();
-        if (kind != DruhZdrojeNenastaven)
-            return mDruhZdroje = kind;
+    for (int i = 0; i < GetOwnersCount(); ++i) {
+        if (TObecnyLesniPrvek *owner = JakoLesniPrvek(GetOwner(i))) {
+            const quint8 kind = owner->DruhZdroje();
+            if (kind != DruhZdrojeNenastaven)
+                return mDruhZdroje = kind;
+        }
     }
     return DruhZdrojeNenastaven;
 }

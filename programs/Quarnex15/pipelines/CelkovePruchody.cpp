@@ -1,11 +1,14 @@
 #include "programs/Quarnex15/pipelines/CelkovePruchody.h"
 
 #include "programs/Quarnex15/pipelines/PrevodMezi98.h"
+#include "programs/Quarnex15/pipelines/RamecPrevodu.h"
 
 #include "programs/Quarnex15/opravy/OpravyHospodareni.h"
 #include "programs/Quarnex15/opravy/OpravyOznaceni.h"
 #include "programs/Quarnex15/opravy/OpravyProbirek.h"
 #include "programs/Quarnex15/opravy/OpravyZasob.h"
+
+#include "forest/model/lesodd/E_LesOdd.h"
 
 #include <functional>
 
@@ -33,6 +36,20 @@ void DoplneniProcentaMZD(TRamecPrevodu &Ramec)
 void Postarseni(TRamecPrevodu &Ramec)
 {
     Pruchod(Ramec, &PosunVekO10Let);
+}
+
+void NacteniHS(TRamecPrevodu &Ramec)
+{
+    Pruchod(Ramec, [&Ramec](TOddeleni &Oddeleni) {
+        const QString cislo = QString::number(Oddeleni.ODD());
+        Ramec.Ukaz(QStringLiteral("Srovnávám dřevin oddělení ") + cislo);
+        SeradDreviny(Oddeleni);
+        SmazSkupinyXXX(Oddeleni);
+        Ramec.Ukaz(QStringLiteral("Mažu MZD oddělení ") + cislo);
+        SmazMZDKdeNemaByt(Oddeleni);
+        Ramec.Ukaz(QStringLiteral("UpravHSdleLumbra ") + cislo);
+        NastavHSdleLumbra(Oddeleni);
+    });
 }
 
 void NacteniDalsichLT(TRamecPrevodu &Ramec)

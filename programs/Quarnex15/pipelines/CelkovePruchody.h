@@ -7,8 +7,8 @@ class Table;
 }
 
 // Stand-database runs of PrevodMezi98 (the source under DataNacist, the
-// target under DATA of vqv.ini, one folder as both refused) that apply one
-// correction to each compartment on the way, or none.
+// target under DATA of vqv.ini, one folder as both refused) that apply
+// corrections to each compartment on the way, or none.
 
 /// The model's thinning of every storey, proposed while the source is attached.
 void DoplneniModelovychProbirek(TRamecPrevodu &Ramec);
@@ -16,6 +16,11 @@ void DoplneniModelovychProbirek(TRamecPrevodu &Ramec);
 void DoplneniProcentaMZD(TRamecPrevodu &Ramec);
 /// The stand data moved ten years forward.
 void Postarseni(TRamecPrevodu &Ramec);
+/// The management sets of every storey from the management-set tables,
+/// after the species lines were sorted by share, the placeholder groups and
+/// storeys removed and MZD cleared in the storeys that need none; each
+/// changed set is told.
+void NacteniHS(TRamecPrevodu &Ramec);
 /// Every compartment read and written unchanged.
 void NacteniDalsichLT(TRamecPrevodu &Ramec);
 /// Every stand's whole text from the stand-text table (keys ODD, DIL, POR,

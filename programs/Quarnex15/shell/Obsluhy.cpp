@@ -63,6 +63,10 @@ void PripojObsluhy(TPrev_hl &Prev_hl)
         DoplneniProcentaMZD(Prev_hl.Ramec());
         return QStringLiteral("Doplnění MZD ukončeno.");
     });
+    Prev_hl.NastavObsluhu(QStringLiteral("Button14"), [&Prev_hl] {
+        NacteniHS(Prev_hl.Ramec());
+        return QStringLiteral("Z zorvanu98 do zorvanu98 ukončeno.");
+    });
     Prev_hl.NastavObsluhu(QStringLiteral("Button23"), [&Prev_hl] {
         Postarseni(Prev_hl.Ramec());
         return QStringLiteral("Z zorvanu do zorvanu postaršení ukončeno.");

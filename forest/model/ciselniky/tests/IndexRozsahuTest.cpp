@@ -123,6 +123,7 @@ TEST(IndexRozsahu, AChainFindsItsFirstKeyWithRowsAndTellsItsFailuresEachTime)
 {
     const std::unique_ptr<Table> table = TabulkaPorostu(Radky);
     TIndexRozsahu index(*table, {"ODD", "DIL", "POR"});
+    const QString Dlouhy(21, u'x');
     struct RetezecCase
     {
         QStringList klic;
@@ -136,6 +137,12 @@ TEST(IndexRozsahu, AChainFindsItsFirstKeyWithRowsAndTellsItsFailuresEachTime)
         // A blank trailing text is emptied again: each of its keys is told.
         {{"x", "A", ""}, {"0"}, 3},              {{"12", "A", "9"}, {"A"}, 0},
         {{"x"}, {"0"}, 1},
+        // A text too long for its column fails every key that keeps it, in a
+        // compartment with rows and in one without.
+        {{"12", Dlouhy, "1"}, {"12"}, 2},        {{"14", Dlouhy, "1"}, {"0"}, 2},
+        {{"14", "A", Dlouhy}, {"0"}, 1},         {{"12", "A", Dlouhy}, {"A"}, 1},
+        // Texts past the key columns take no part.
+        {{"14", "A", "1", Dlouhy}, {"0"}, 0},    {{"12", "A", "1", Dlouhy}, {"A1-1", "A1-2"}, 0},
     };
     for (const RetezecCase &c : cases) {
         for (int kolo = 0; kolo < 2; ++kolo) {

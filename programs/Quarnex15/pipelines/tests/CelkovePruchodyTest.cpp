@@ -1,10 +1,14 @@
 // The whole-unit passes from the sample into another folder: the model's
-// thinning, ten years forward, the identity copy and the stand texts of a table.
+// thinning, ten years forward, the management sets from their tables, the
+// identity copy and the stand texts of a table.
 
 #include "SadyPrevodu.h"
 
 #include "programs/Quarnex15/pipelines/CelkovePruchody.h"
 
+#include "forest/database/ovr98/Sp_ovr98.h"
+#include "forest/model/lesmiry/E_LesOddHS.h"
+#include "forest/model/lesmiry/E_LesOddMZD.h"
 #include "forest/model/lesmiry/E_LesOddZasoby.h"
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "platform/data/Database.h"
@@ -15,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 using Kind = platform::ui::ScriptedInteraction::Kind;
@@ -77,6 +82,45 @@ TEST_F(CelkovePruchodyTest, TenYearsForwardEveryStoreyIsTenYearsOlder)
     ASSERT_EQ(po.size(), pred.size());
     for (qsizetype i = 0; i < pred.size(); ++i)
         EXPECT_EQ(po[i]->GetPropertyAsInteger(QStringLiteral("VEK")), pred[i]->GetPropertyAsInteger(QStringLiteral("VEK")) + 10);
+}
+
+TEST_F(CelkovePruchodyTest, TheManagementSetsFollowTheirTablesAfterSpeciesAndMZDWereTidiedAndEachChangeIsTold)
+{
+    {
+        // One storey of the source with a set no rule gives.
+        TOvr98 zdroj(mSada.Data());
+        platform::data::Table &etaze = zdroj.OtevriTabulku(TKomponentaOvr98::TB_ETAZ);
+        etaze.first();
+        etaze.edit();
+        etaze.setValue(u"HS", 1);
+        etaze.post();
+    }
+    Spust(&NacteniHS);
+    for (const char *text : {"Srovnávám dřevin oddělení 1", "Mažu MZD oddělení 1", "UpravHSdleLumbra 1",
+                             "Ukládám oddělení 1"})
+        EXPECT_TRUE(mSada.mTexty.contains(QString::fromUtf8(text))) << text;
+    const QStringList zmeny = mSada.mUi->texts({Kind::Message});
+    EXPECT_FALSE(zmeny.isEmpty());
+    EXPECT_TRUE(std::any_of(zmeny.begin(), zmeny.end(), [](const QString &z) { return z.contains(QStringLiteral(" 1  ")); }))
+        << zmeny.join(u'\n').toStdString();
+
+    // Read back by a unit of its own, whose code lists the sets and MZD rules follow.
+    int etaze = 0;
+    EXPECT_EQ(ProjdiEtaze98(mCil, [&etaze](TEtaz &e) {
+                  ++etaze;
+                  const std::string kde = e.OddDilPorPskEtMinus().toStdString();
+                  EXPECT_EQ(e.GetPropertyAsInteger(QStringLiteral("HS")), HSdleLumbraNas(e)) << kde;
+                  if (!TMZDLesOdd::MusiBytMZD(e)) {
+                      EXPECT_EQ(TMZDLesOdd::MZDs(e), QString()) << kde;
+                  }
+                  int predchozi = 100;
+                  for (TDrevina *dr : PrvkyMnoziny<TDrevina>(e.DrevinaMN())) {
+                      EXPECT_LE(dr->GetPropertyAsInteger(QStringLiteral("ZAST")), predchozi) << kde;
+                      predchozi = dr->GetPropertyAsInteger(QStringLiteral("ZAST"));
+                  }
+              }),
+              5);
+    EXPECT_GT(etaze, 0);
 }
 
 TEST_F(CelkovePruchodyTest, TheIdentityCopyWritesTheCompartmentsAsTheModelReadsThem)

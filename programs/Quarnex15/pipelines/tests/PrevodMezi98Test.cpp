@@ -81,31 +81,19 @@ TEST_F(PrevodMezi98Test, TheSpeciesAlignmentLeavesNoMZDInStoreysThatNeedNone)
     EXPECT_TRUE(mSada.mTexty.contains(QStringLiteral("Mažu MZD oddělení 1")));
 
     // Read back by a unit of its own, whose code lists and MZD rules the storeys follow.
-    TLesniCelek znovu;
-    znovu.UrciZdroj(false, cil, false, false);
-    znovu.ObnovSeznamANactiPrvniOddeleni();
     int bezMZD = 0;
-    for (int pocet = 0; pocet < 5; ++pocet) {
-        if (pocet > 0)
-            znovu.NactiDalsiOddeleni(false);
-        TOddeleni *oddeleni = znovu.LHC().AktualniOddeleni();
-        ASSERT_NE(oddeleni, nullptr);
-        for (TDilec *d : PrvkyMnoziny<TDilec>(oddeleni->DilecMN()))
-            for (TPorost *p : PrvkyMnoziny<TPorost>(d->PorostMN()))
-                for (TPorostniSkupina *s : PrvkyMnoziny<TPorostniSkupina>(p->PorostniSkupinaMN()))
-                    for (TEtaz *e : PrvkyMnoziny<TEtaz>(s->EtazMN())) {
-                        int predchozi = 100;
-                        for (TDrevina *dr : PrvkyMnoziny<TDrevina>(e->DrevinaMN())) {
-                            EXPECT_LE(dr->GetPropertyAsInteger(QStringLiteral("ZAST")), predchozi) << "sorted by share";
-                            predchozi = dr->GetPropertyAsInteger(QStringLiteral("ZAST"));
-                        }
-                        if (TMZDLesOdd::MusiBytMZD(*e))
-                            continue;
-                        ++bezMZD;
-                        EXPECT_EQ(TMZDLesOdd::MZDs(*e), QString()) << e->OddDilPorPskEtMinus().toStdString();
-                    }
-    }
-    EXPECT_TRUE(znovu.JeKonecOddeleni());
+    EXPECT_EQ(ProjdiEtaze98(cil, [&bezMZD](TEtaz &e) {
+                  int predchozi = 100;
+                  for (TDrevina *dr : PrvkyMnoziny<TDrevina>(e.DrevinaMN())) {
+                      EXPECT_LE(dr->GetPropertyAsInteger(QStringLiteral("ZAST")), predchozi) << "sorted by share";
+                      predchozi = dr->GetPropertyAsInteger(QStringLiteral("ZAST"));
+                  }
+                  if (TMZDLesOdd::MusiBytMZD(e))
+                      return;
+                  ++bezMZD;
+                  EXPECT_EQ(TMZDLesOdd::MZDs(e), QString()) << e.OddDilPorPskEtMinus().toStdString();
+              }),
+              5);
     EXPECT_GT(bezMZD, 0) << "the sample has storeys that need no MZD";
 }
 

@@ -49,6 +49,26 @@ std::vector<std::unique_ptr<TOddeleni>> Oddeleni98(const QString &Slozka, bool B
     return vsechna;
 }
 
+int ProjdiEtaze98(const QString &Slozka, const std::function<void(TEtaz &)> &Etaz)
+{
+    TLesniCelek celek;
+    celek.UrciZdroj(false, Slozka, false, false);
+    celek.ObnovSeznamANactiPrvniOddeleni();
+    int pocet = 0;
+    for (TOddeleni *oddeleni = celek.LHC().AktualniOddeleni(); oddeleni; oddeleni = celek.LHC().AktualniOddeleni()) {
+        ++pocet;
+        for (TDilec *d : PrvkyMnoziny<TDilec>(oddeleni->DilecMN()))
+            for (TPorost *p : PrvkyMnoziny<TPorost>(d->PorostMN()))
+                for (TPorostniSkupina *s : PrvkyMnoziny<TPorostniSkupina>(p->PorostniSkupinaMN()))
+                    for (TEtaz *e : PrvkyMnoziny<TEtaz>(s->EtazMN()))
+                        Etaz(*e);
+        if (celek.JeKonecOddeleni())
+            break;
+        celek.NactiDalsiOddeleni(false);
+    }
+    return pocet;
+}
+
 std::vector<std::unique_ptr<TOddeleni>> Oddeleni97(const QString &Slozka)
 {
     TOvr97 modul(Slozka);

@@ -11,8 +11,11 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 #include <vector>
+
+class TEtaz;
 
 // What the conversion tests run on: the sample unit written afresh into a
 // suite folder that vqv.ini and the chooser's places name, a scripted
@@ -28,6 +31,11 @@
 /// `Hlavicka` when given.
 [[nodiscard]] std::vector<std::unique_ptr<TOddeleni>> Oddeleni98(const QString &Slozka, bool BezBarev = true,
                                                                  TLHC *Hlavicka = nullptr);
+
+/// Every storey of a stand database as a unit of its own reads it back
+/// (with its code lists, which the storeys' rules follow), in table order;
+/// the number of compartments read.
+int ProjdiEtaze98(const QString &Slozka, const std::function<void(TEtaz &)> &Etaz);
 
 /// The compartments of older stand tables, in table order.
 [[nodiscard]] std::vector<std::unique_ptr<TOddeleni>> Oddeleni97(const QString &Slozka);

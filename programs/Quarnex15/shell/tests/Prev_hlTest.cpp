@@ -1,13 +1,18 @@
 // The conversion window headless: its caption and version, its buttons (the
 // shown ones in the table's order, the hidden ones hidden, those without a
 // routine yet disabled) and a run through a button, with its texts in the
-// status line and every button disabled meanwhile.
+// status line and every button disabled meanwhile; a hidden button's run.
 
 #include "programs/Quarnex15/pipelines/tests/SadyPrevodu.h"
 
 #include "programs/Quarnex15/shell/Prev_hlOkno.h"
 #include "programs/Quarnex15/shell/TlacitkaPrevodu.h"
 
+#include "forest/model/lesodd/E_LesOdd.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -100,6 +105,21 @@ TEST_F(Prev_hlTest, ARunShowsItsTextsInTheStatusLineWithEveryButtonDisabledAndEn
     EXPECT_TRUE(texty.contains(QStringLiteral("Z zorvanu 98 načteno oddělení 1"))) << texty.join(u'\n').toStdString();
     EXPECT_FALSE(nektereZapnute);
     EXPECT_TRUE(Tlacitko("ButZ98do97").isEnabled());
+}
+
+TEST_F(Prev_hlTest, TheHiddenManagementSetRunConvertsIntoAnotherFolderAndSaysSo)
+{
+    mOkno.FormShow(QStringLiteral("15.0.1.0"));
+    const QString cil = QFileInfo(mSada.Data()).path() + QStringLiteral("/cil");
+    ASSERT_TRUE(QDir().mkpath(cil));
+    for (const QString &soubor : QDir(mSada.Data()).entryList(QDir::Files))
+        ASSERT_TRUE(QFile::copy(QDir(mSada.Data()).filePath(soubor), QDir(cil).filePath(soubor)));
+    mSada.NastavVqv(QStringLiteral("DATA"), QStringLiteral("PATH=\\zuv\\data\\cil"));
+    mSada.mUi->pushAnswer(platform::ui::Answer::Yes); // empty the target's compartments
+    Tlacitko("Button14").click();
+    EXPECT_EQ(mSada.mUi->texts({Kind::Error}), QStringList());
+    EXPECT_EQ(Edit1(), QStringLiteral("Z zorvanu98 do zorvanu98 ukončeno."));
+    EXPECT_EQ(Oddeleni98(cil).size(), 5u);
 }
 
 TEST_F(Prev_hlTest, AButtonThatNothingIsBoundToDoesNothingAndACancelledRunSaysSo)
