@@ -39,11 +39,11 @@ std::unique_ptr<TFU_DTB_LES> TCtenariZdroju::VytvorFormUDtbLes()
     return VytvorDtbLesIDC();
 }
 
-std::unique_ptr<TDtbLesIDC> TCtenariZdroju::VytvorDtbLesIDC()
+std::unique_ptr<TDtbLesIDC> TCtenariZdroju::VytvorDtbLesIDC(std::function<void(TDtbLesIDC &)> UkazSeznam)
 {
     const platform::text::Places mista = platform::text::Places::forApplication();
     const platform::text::IniFile vqv(mista.settingsFile(QStringLiteral("vqv.ini")));
-    return std::make_unique<TDtbLesIDC>(NactiNastaveniIDC(vqv, mista.workFolder()));
+    return std::make_unique<TDtbLesIDC>(NactiNastaveniIDC(vqv, mista.workFolder()), std::move(UkazSeznam));
 }
 
 std::unique_ptr<TNacitaniZIR> TCtenariZdroju::VytvorFormOraZIR()

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class TDtbLesIDC;
@@ -35,8 +36,10 @@ public:
     [[nodiscard]] virtual std::unique_ptr<TImportStandardPP_FST> VytvorImport();
     /// The IDC form over the databases of [LHP_ORAC] and [LHP_NOVA] in vqv.ini.
     [[nodiscard]] virtual std::unique_ptr<TFU_DTB_LES> VytvorFormUDtbLes();
-    /// The same form with its writing side, for a unit written into IDC.
-    [[nodiscard]] static std::unique_ptr<TDtbLesIDC> VytvorDtbLesIDC();
+    /// The same form with its writing side, for a unit written into IDC;
+    /// `UkazSeznam` is the window "Seznam LHC" its VyberLHC shows.
+    [[nodiscard]] static std::unique_ptr<TDtbLesIDC>
+    VytvorDtbLesIDC(std::function<void(TDtbLesIDC &)> UkazSeznam = {});
     /// The state-forest module over the section [ZIR_ORAC] of vqv.ini.
     [[nodiscard]] virtual std::unique_ptr<TNacitaniZIR> VytvorFormOraZIR();
     /// The module of the older stand database on the data folder of vqv.ini

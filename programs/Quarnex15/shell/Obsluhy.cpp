@@ -24,6 +24,7 @@
 #include "forest/database/zdroje/Sp_vyhso.h"
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/rutiny/LesRutiny.h"
+#include "forest/ui/okna/UDtb_LesOkno.h"
 #include "forest/ui/vyvoj/VyvojoveNastroje.h"
 #include "forest/unit/celek/E_lesCel.h"
 #include "framework/elements/Worlds.h"
@@ -95,13 +96,23 @@ void PripojObsluhy(TPrev_hl &Prev_hl)
         return QStringLiteral("Z zorvanu98 do zorvanu98 nacteni P0135 ukončeno.");
     });
     Prev_hl.NastavObsluhu(QStringLiteral("Button3"), [&Prev_hl] {
-        // The form and its connection live for this run alone.
-        const std::unique_ptr<TFU_DTB_LES> form = TCtenariZdroju().VytvorFormUDtbLes();
+        // The form and its connection live for this run alone; the unit is
+        // the one the window "Seznam LHC" stands on when it closes.
+        const std::unique_ptr<TDtbLesIDC> form = TCtenariZdroju::VytvorDtbLesIDC(&UkazSeznamLHC);
         const std::optional<TKlicLHC_IDC> klic = form->VyberLHC();
         if (!klic)
             throw EPrevodZastaven();
         PrevodZIDCDo98(Prev_hl.Ramec(), *form, *klic);
         return QStringLiteral("Operace provedena ");
+    });
+    Prev_hl.NastavObsluhu(QStringLiteral("ButZobrMAVEX"), [] {
+        (void)TCtenariZdroju::VytvorDtbLesIDC(&UkazSeznamLHC)->VyberLHC();
+        return QString();
+    });
+    Prev_hl.NastavObsluhu(QStringLiteral("ButSmazVse"), [] {
+        if (!TCtenariZdroju::VytvorDtbLesIDC()->VyprazdniTabulky())
+            throw EPrevodZastaven();
+        return QStringLiteral("Operace provedena");
     });
     Prev_hl.NastavObsluhu(QStringLiteral("Button1"), [&Prev_hl] {
         const std::unique_ptr<TDtbLesIDC> form = TCtenariZdroju::VytvorDtbLesIDC();

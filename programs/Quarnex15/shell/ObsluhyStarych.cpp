@@ -94,7 +94,7 @@ void PripojObsluhyStarych(TPrev_hl &Prev_hl)
         const std::unique_ptr<TDtbLesIDC> form = TCtenariZdroju::VytvorDtbLesIDC();
         form->NastavEditPrubehu(Prev_hl.Ramec().Celek().EditPrubehu());
         KontrolaStandarduProtiIDC(Prev_hl.Ramec(), *form, slozka, &UkazTabulkuKlicu);
-        return QStringLiteral("Kontrola provedena");
+        return QStringLiteral("Operace provedena");
     });
     Prev_hl.NastavObsluhu(QStringLiteral("Button5"), [&Prev_hl] {
         const QStringList soubory = VyberSouboruStarehoLHP();

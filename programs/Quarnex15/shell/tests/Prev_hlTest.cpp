@@ -1,21 +1,25 @@
 // The conversion window headless: its caption and version, its buttons (the
-// shown ones in the table's order, the hidden ones hidden, those without a
-// routine yet disabled) and a run through a button, with its texts in the
-// status line and every button disabled meanwhile; a hidden button's run.
+// shown ones in the table's order, the hidden ones hidden, none disabled) and
+// a run through a button, with its texts in the status line and every button
+// disabled meanwhile; the hidden buttons' runs.
 
 #include "programs/Quarnex15/pipelines/tests/SadyPrevodu.h"
 
 #include "programs/Quarnex15/shell/Prev_hlOkno.h"
 #include "programs/Quarnex15/shell/TlacitkaPrevodu.h"
 
+#include "forest/database/tests/DatabazeIDC.h"
 #include "forest/model/lesodd/E_LesOdd.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -81,9 +85,9 @@ TEST_F(Prev_hlTest, TheShownButtonsComeInTheTablesOrderWithTheirCaptionsAsTheySt
                                "ButIsDoIIdcZir", "ButDoplnProbir", "ButDopMZD", "Button14", "ButFreeDrev",
                                "ButFreePor"})
         EXPECT_FALSE(Tlacitko(skryte).isVisible()) << skryte;
-    // A routine of later work: its button is disabled.
-    EXPECT_FALSE(Tlacitko("ButSmazVse").isEnabled());
-    EXPECT_TRUE(Tlacitko("ButZ98do97").isEnabled());
+    // Every button has its routine: none is disabled.
+    for (const TTlacitkoPrevodu &t : TlacitkaPrevodu())
+        EXPECT_TRUE(Tlacitko(t.Jmeno).isEnabled()) << t.Jmeno;
 }
 
 TEST_F(Prev_hlTest, ARunShowsItsTextsInTheStatusLineWithEveryButtonDisabledAndEndsWithItsResult)
@@ -120,6 +124,37 @@ TEST_F(Prev_hlTest, TheHiddenManagementSetRunConvertsIntoAnotherFolderAndSaysSo)
     EXPECT_EQ(mSada.mUi->texts({Kind::Error}), QStringList());
     EXPECT_EQ(Edit1(), QStringLiteral("Z zorvanu98 do zorvanu98 ukončeno."));
     EXPECT_EQ(Oddeleni98(cil).size(), 5u);
+}
+
+TEST_F(Prev_hlTest, TheHiddenIdcButtonsShowTheUnitListAndEmptyTheDatabaseOnlyWhenConfirmed)
+{
+    mOkno.FormShow(QStringLiteral("15.0.1.0"));
+    const QString idc = mSada.DatabazeIDC();
+    VlozJednotkuIDC(idc, 1234, 1, QStringLiteral("Prvni"), 2);
+    const platform::ui::Login login{QStringLiteral("LHP"), QStringLiteral("heslo")};
+
+    QString ukazane;
+    QTimer::singleShot(0, [&] {
+        if (QWidget *okno = QApplication::activeModalWidget()) {
+            ukazane = okno->windowTitle();
+            static_cast<QDialog *>(okno)->reject();
+        }
+    });
+    mSada.mUi->pushLogin(login);
+    Tlacitko("ButZobrMAVEX").click();
+    EXPECT_EQ(ukazane, QStringLiteral("Seznam LHC"));
+
+    mSada.mUi->pushAnswer(platform::ui::Answer::No);
+    Tlacitko("ButSmazVse").click();
+    EXPECT_EQ(Edit1(), QStringLiteral("Operace nebyla provedena."));
+    EXPECT_GT(RadkuJednotky(idc, QStringLiteral("POROST"), 1234, 1), 0);
+
+    mSada.mUi->pushAnswer(platform::ui::Answer::Yes);
+    mSada.mUi->pushLogin(login);
+    Tlacitko("ButSmazVse").click();
+    EXPECT_EQ(Edit1(), QStringLiteral("Operace provedena"));
+    EXPECT_EQ(RadkuJednotky(idc, QStringLiteral("POROST"), 1234, 1), 0);
+    EXPECT_EQ(RadkuJednotky(idc, QStringLiteral("LHC"), 1234, 1), 1) << "the unit list is kept";
 }
 
 TEST_F(Prev_hlTest, AButtonThatNothingIsBoundToDoesNothingAndACancelledRunSaysSo)
