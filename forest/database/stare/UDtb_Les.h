@@ -79,6 +79,8 @@ public:
     /// "Databázi nelze připojit. Zkuste to znovu.".
     bool PripojDatabazi(platform::data::RemoteDatabase &Databaze);
     void NastavEditPrubehu(platform::ui::Progress *Prubeh) { mEditPrubehu = Prubeh; }
+    /// The folder of the work tables (TBKoIDC1.DB and the checks' key tables).
+    [[nodiscard]] const QString &PracovniSlozka() const { return mNastaveni.PracovniSlozka; }
 
     /// The rows of LHC ordered by code and variant, the current row being
     /// the current unit; nil until OtevriLHC.

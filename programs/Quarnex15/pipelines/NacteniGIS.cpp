@@ -11,6 +11,7 @@
 #include "forest/database/zdroje/Sp_vyhso.h"
 #include "forest/model/lesmiry/E_LesOddPlochy.h"
 #include "forest/model/lesodd/E_LesOdd.h"
+#include "forest/model/lesodd/E_LesOddPrepinace.h"
 #include "forest/unit/celek/E_lesCel.h"
 #include "platform/text/PathResolver.h"
 #include "platform/ui/Interaction.h"
@@ -161,6 +162,10 @@ void NacteniPlochP0110(TRamecPrevodu &Ramec, const TOtazkaZalohy &Zaloha)
 
 void NacteniTezebP0135(TRamecPrevodu &Ramec, const TOtazkaZalohy &Zaloha)
 {
+    // A plain "no" (1) to the felling-volume questions of ways 4, 5 and 6:
+    // each run asks them again, whatever an earlier run answered for all.
+    for (qint32 &odpoved : PrepinaceModelu().OdpovedZpusobTezby)
+        odpoved = 1;
     NacteniGIS(Ramec, TabulkaP0135, Zaloha);
 }
 

@@ -22,7 +22,8 @@ using TOtazkaZalohy = std::function<TVolbaZalohy(const TDotazNaZalohu &)>;
 /// the table lacks is written unchanged and named.
 void NacteniPlochP0110(TRamecPrevodu &Ramec, const TOtazkaZalohy &Zaloha);
 /// The fellings of every compartment from P0135.dbf by P0135NAC.INI, the
-/// same way, applied to the stand groups' felling values.
+/// same way, applied to the stand groups' felling values. Whether felling
+/// volumes of ways 4, 5 and 6 are computed is asked anew in every run.
 void NacteniTezebP0135(TRamecPrevodu &Ramec, const TOtazkaZalohy &Zaloha);
 
 /// The area loading of NacteniPlochP0110 one compartment at a time, for a

@@ -43,6 +43,49 @@ TKlicDreviny CtiKlic(const platform::data::Table &T)
             T.asString(u"ETAZ"), T.asString(u"DR_ZKR"), T.asFloat(u"ID")};
 }
 
+const QString TabulkaZdroje = QStringLiteral("TBKonISH.DB");
+
+/// TBKonISH.DB made anew and empty before the source is read, so that a
+/// check ending while reading leaves no earlier run's keys there.
+void ZalozTabulkuZdroje(const TDtbLesIDC &Form)
+{
+    ZapisTabulkuKlicu(Form.PracovniSlozka(), TabulkaZdroje, {});
+}
+
+/// The keys of the record files in list order appended to `Klice`, each
+/// file's once it was read whole; the unit code of the first file's first
+/// record (D2 to D5). A file that does not exist is told and ends the
+/// reading (EPrevodZastaven).
+void CtiKliceStareVety(TRamecPrevodu &Ramec, const QStringList &Soubory, QString &KodLHC, QList<TKlicDreviny> &Klice)
+{
+    for (qsizetype s = 0; s < Soubory.size(); ++s) {
+        const QString jmeno = QStringLiteral("\"%1\"").arg(Soubory[s]);
+        if (!ExistujeSouborStareVety(Soubory[s]))
+            throw EPrevodZastaven();
+        TUnivStareLHPSoubor ctenar;
+        Ramec.Ukaz(QStringLiteral("Před vytvořením tabulky ") + jmeno);
+        ctenar.SetJmenoSouboru(Soubory[s]);
+        Ramec.Ukaz(QStringLiteral("Před otevřením tabulky ") + jmeno);
+        ctenar.Open();
+        ctenar.First();
+        if (s == 0)
+            KodLHC = ctenar.D(2) + ctenar.D(3) + ctenar.D(4) + ctenar.D(5);
+        QList<TKlicDreviny> souboru;
+        int radek = 1;
+        for (; !ctenar.Eof(); ctenar.Next()) {
+            Ramec.Ukaz(QStringLiteral("Kontrola starého LHP %1 %2%3 %4").arg(jmeno, ctenar.D(7), ctenar.D(8), ctenar.D(16)));
+            const QString cast = BezMezer(UpravCastOznaceniBezNuly(ctenar.D(16)));
+            // The species counts only where its share reads as a number above 0.
+            bool cislo = false;
+            const bool drevina = BezMezer(ctenar.D(18)).toDouble(&cislo) > 0 && cislo;
+            souboru.append({ctenar.D(7).trimmed().toInt(), ctenar.D(8), QStringLiteral("a"), cast, cast,
+                            drevina ? ctenar.D(23) : QString(), double(radek++)});
+        }
+        ctenar.Close();
+        Klice.append(souboru);
+    }
+}
+
 } // namespace
 
 int PorovnejKlice(const TKlicDreviny *Zdroj, const TKlicDreviny *IDC)
@@ -85,29 +128,7 @@ TRozdilyKlicu RozdilyKlicu(QList<TKlicDreviny> Zdroj, QList<TKlicDreviny> IDC)
 QList<TKlicDreviny> KliceStareVety(TRamecPrevodu &Ramec, const QStringList &Soubory, QString &KodLHC)
 {
     QList<TKlicDreviny> klice;
-    for (qsizetype s = 0; s < Soubory.size(); ++s) {
-        const QString jmeno = QStringLiteral("\"%1\"").arg(Soubory[s]);
-        if (!ExistujeSouborStareVety(Soubory[s]))
-            throw EPrevodZastaven();
-        Ramec.Ukaz(QStringLiteral("Před otevřením tabulky ") + jmeno);
-        TUnivStareLHPSoubor ctenar;
-        ctenar.SetJmenoSouboru(Soubory[s]);
-        ctenar.Open();
-        ctenar.First();
-        if (s == 0)
-            KodLHC = ctenar.D(2) + ctenar.D(3) + ctenar.D(4) + ctenar.D(5);
-        int radek = 1;
-        for (; !ctenar.Eof(); ctenar.Next()) {
-            Ramec.Ukaz(QStringLiteral("Kontrola starého LHP %1 %2%3 %4").arg(jmeno, ctenar.D(7), ctenar.D(8), ctenar.D(16)));
-            const QString cast = BezMezer(UpravCastOznaceniBezNuly(ctenar.D(16)));
-            // The species counts only where its share reads as a number above 0.
-            bool cislo = false;
-            const bool drevina = BezMezer(ctenar.D(18)).toDouble(&cislo) > 0 && cislo;
-            klice.append({ctenar.D(7).trimmed().toInt(), ctenar.D(8), QStringLiteral("a"), cast, cast,
-                          drevina ? ctenar.D(23) : QString(), double(radek++)});
-        }
-        ctenar.Close();
-    }
+    CtiKliceStareVety(Ramec, Soubory, KodLHC, klice);
     return klice;
 }
 
@@ -141,6 +162,9 @@ void ZapisTabulkuKlicu(const QString &Slozka, const QString &Jmeno, const QList<
 void KontrolaKlicu(TRamecPrevodu &Ramec, TDtbLesIDC &Form, const QList<TKlicDreviny> &Zdroj,
                    const TJednotkaZdroje &Jednotka, const QString &VeZdroji, const TUkazTabulkuKlicu &Ukaz)
 {
+    // The source's keys are kept whatever the IDC side then gives.
+    const QString slozka = Form.PracovniSlozka();
+    ZapisTabulkuKlicu(slozka, TabulkaZdroje, Zdroj);
     if (!Form.OtevriTabulky())
         throw EPrevodZastaven();
     const qint32 kod = Jednotka.LHC_KOD.trimmed().toInt();
@@ -164,9 +188,7 @@ void KontrolaKlicu(TRamecPrevodu &Ramec, TDtbLesIDC &Form, const QList<TKlicDrev
     const std::unique_ptr<platform::data::Table> tabulkaIDC = Form.tabulkaDrevinychRad1();
     for (tabulkaIDC->first(); !tabulkaIDC->eof(); tabulkaIDC->next())
         idc.append(CtiKlic(*tabulkaIDC));
-    const QString slozka = QFileInfo(tabulkaIDC->path()).path();
 
-    ZapisTabulkuKlicu(slozka, QStringLiteral("TBKonISH.DB"), Zdroj);
     const TRozdilyKlicu rozdily = RozdilyKlicu(Zdroj, idc);
     Ramec.Ukaz(QStringLiteral("Tvořím tbNeniVIdc"));
     ZapisTabulkuKlicu(slozka, QStringLiteral("NeniVIdc.DB"), rozdily.NeniVIdc);
@@ -184,8 +206,16 @@ void KontrolaKlicu(TRamecPrevodu &Ramec, TDtbLesIDC &Form, const QList<TKlicDrev
 void KontrolaProtiIDC(TRamecPrevodu &Ramec, TDtbLesIDC &Form, const QStringList &Soubory,
                       const TUkazTabulkuKlicu &Ukaz)
 {
+    ZalozTabulkuZdroje(Form);
     TJednotkaZdroje jednotka;
-    const QList<TKlicDreviny> zdroj = KliceStareVety(Ramec, Soubory, jednotka.LHC_KOD);
+    QList<TKlicDreviny> zdroj;
+    try {
+        CtiKliceStareVety(Ramec, Soubory, jednotka.LHC_KOD, zdroj);
+    } catch (const EPrevodZastaven &) {
+        // A missing file ends the check with the keys of the files before it kept.
+        ZapisTabulkuKlicu(Form.PracovniSlozka(), TabulkaZdroje, zdroj);
+        throw;
+    }
     KontrolaKlicu(Ramec, Form, zdroj, jednotka, QStringLiteral("ve starém LHP"), Ukaz);
 }
 
@@ -215,6 +245,7 @@ QList<TKlicDreviny> KliceStandardu(TRamecPrevodu &Ramec, const QString &Slozka, 
 void KontrolaStandarduProtiIDC(TRamecPrevodu &Ramec, TDtbLesIDC &Form, const QString &Slozka,
                                const TUkazTabulkuKlicu &Ukaz)
 {
+    ZalozTabulkuZdroje(Form);
     if (!QFileInfo(Slozka).isDir())
         throw EPrevodZastaven();
     TJednotkaZdroje jednotka;

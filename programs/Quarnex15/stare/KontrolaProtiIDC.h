@@ -64,12 +64,15 @@ struct TJednotkaZdroje
 /// The check of a source's keys against the unit of its code (variant 0)
 /// in IDC: TBKonISH.DB, NeniVIdc.DB and NeniVIsh.DB written into the form's
 /// work folder beside TBKoIDC1.DB, the last two shown, captioned with where
-/// the source's keys are (`VeZdroji`, "ve starém LHP"). A unit that IDC
-/// lacks is told ("hledam lhc :… ale nasel jsem lhc :…") and ends the check.
+/// the source's keys are (`VeZdroji`, "ve starém LHP"). TBKonISH.DB comes
+/// first: a unit that IDC lacks is told ("hledam lhc :… ale nasel jsem
+/// lhc :…") and ends the check with the source's keys in it.
 void KontrolaKlicu(TRamecPrevodu &Ramec, TDtbLesIDC &Form, const QList<TKlicDreviny> &Zdroj,
                    const TJednotkaZdroje &Jednotka, const QString &VeZdroji, const TUkazTabulkuKlicu &Ukaz);
 
-/// The check of the record files (the keys of KliceStareVety).
+/// The check of the record files (the keys of KliceStareVety). TBKonISH.DB
+/// is made anew and empty before they are read; a missing file ends the
+/// check with the keys of the files before it there.
 void KontrolaProtiIDC(TRamecPrevodu &Ramec, TDtbLesIDC &Form, const QStringList &Soubory,
                       const TUkazTabulkuKlicu &Ukaz);
 
@@ -79,6 +82,6 @@ void KontrolaProtiIDC(TRamecPrevodu &Ramec, TDtbLesIDC &Form, const QStringList 
                                                 TJednotkaZdroje &Jednotka);
 
 /// The check of PP.FST of the folder; a folder that does not exist ends it
-/// with nothing written (EPrevodZastaven).
+/// (EPrevodZastaven) with TBKonISH.DB made anew and empty.
 void KontrolaStandarduProtiIDC(TRamecPrevodu &Ramec, TDtbLesIDC &Form, const QString &Slozka,
                                const TUkazTabulkuKlicu &Ukaz);

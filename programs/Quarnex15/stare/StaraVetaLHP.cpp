@@ -73,9 +73,13 @@ void PrevodStareVetyLHP(TRamecPrevodu &Ramec, const QString &Soubor, QString Zdr
 {
     TLesniCelek &celek = Ramec.Celek();
     const QString jmeno = QStringLiteral("\"%1\"").arg(Soubor);
-    Ramec.Ukaz(QStringLiteral("Před otevřením tabulky ") + jmeno);
+    // The file's header is read into the unit's own.
+    Ramec.Ukaz(QStringLiteral("Před vytvořením LHC"));
+    Ramec.Ukaz(QStringLiteral("Před vytvořením "));
     TUnivStareLHPSoubor ctenar;
     ctenar.SetJmenoSouboru(Soubor);
+    Ramec.Ukaz(QStringLiteral("Před vytvořením tabulky ") + jmeno);
+    Ramec.Ukaz(QStringLiteral("Před otevřením tabulky ") + jmeno);
     ctenar.Open();
     ctenar.First();
     Ramec.Ukaz(QStringLiteral("Tabulka ") + jmeno + QStringLiteral(" otevřena."));
@@ -116,7 +120,11 @@ class TCil98 final : public TCilStareVety
 public:
     TCil98(TRamecPrevodu &Ramec, TOvr98 &Modul) : mRamec(Ramec), mModul(Modul) {}
     [[nodiscard]] QString Kam() const override { return QStringLiteral("Zorvanu 98"); }
-    void UlozHlavicku(TLHC &Lhc, const QString &) override { UlozLHC98(Lhc, mModul); }
+    void UlozHlavicku(TLHC &Lhc, const QString &Jmeno) override
+    {
+        mRamec.Ukaz(QStringLiteral("Před uložením položek LHC z tabulky %1 do zorvanu98").arg(Jmeno));
+        UlozLHC98(Lhc, mModul);
+    }
     void UlozOddeli(const TDalsiOddeleni &Dalsi, const TKrokOddeleni &Krok) override
     {
         UlozOddeliDo98(mRamec, mModul, Pripojeni, Dalsi, Krok);
@@ -236,9 +244,12 @@ void StaraVetaDo98(TRamecPrevodu &Ramec, const QStringList &Soubory, const QStri
     celek.SetRezimNacitani(1);
     const QString slozka = SlozkaCile98();
     PotvrdVymazani(slozka);
+    // Emptied before the first file is read: the target is written whole or not at all.
+    Ramec.Ukaz(QStringLiteral("Před vyprazdněním tabulek "));
     TCilPrevodu cil(slozka, SlozkaSablonyDat());
     {
         TOvr98 modul(cil.Pracovni());
+        Ramec.Ukaz(QStringLiteral("Před otevřením tabulek "));
         modul.AktualizujStrukturu();
         TCil98 cil98(Ramec, modul);
         PrevedSoubory(Ramec, Soubory, ZdrojSkupin, cil98);

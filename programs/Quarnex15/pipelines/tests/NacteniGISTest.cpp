@@ -2,7 +2,8 @@
 // pieces of a stand group summed, a compartment the table lacks written
 // unchanged and named, the search window shown only until the table is
 // found, and a mapping file that names a column the table lacks refused
-// with nothing written.
+// with nothing written; the fellings of P0135 become the groups' felling
+// areas, and each felling run asks its felling-volume questions anew.
 
 #include "SadyPrevodu.h"
 
@@ -81,6 +82,62 @@ protected:
         f.write(MapaSkupinP0110(Zdroj).toLatin1());
     }
 
+    /// P0135.dbf felling the first stand group of compartment 1 that has
+    /// storeys on 0.4 ha (hatching 1: regeneration felling); that group.
+    TMisto TabulkaTezeb() const
+    {
+        TMisto skupina;
+        for (const auto &odd : Oddeleni98(mSada.Data()))
+            for (TDilec *d : PrvkyMnoziny<TDilec>(odd->DilecMN()))
+                for (TPorost *p : PrvkyMnoziny<TPorost>(d->PorostMN()))
+                    for (TPorostniSkupina *s : PrvkyMnoziny<TPorostniSkupina>(p->PorostniSkupinaMN()))
+                        if (odd->ODD() == 1 && std::get<0>(skupina) == 0 && s->EtazMN()->GetCount() > 0)
+                            skupina = {1, d->DIL(), p->POR(), s->PSK()};
+        const auto &[odd, dil, por, psk] = skupina;
+        (void)platform::dbase::Table::create(
+            QDir(mSada.Sada()).filePath(QStringLiteral("gis/P0135.dbf")),
+            {{QStringLiteral("ODDELENI"), 'N', 4, 0}, {QStringLiteral("DILEC"), 'C', 5, 0},
+             {QStringLiteral("POROST"), 'C', 5, 0}, {QStringLiteral("SKUPINA"), 'C', 10, 0},
+             {QStringLiteral("CISLO"), 'N', 6, 0}, {QStringLiteral("PLOCHA"), 'N', 10, 2},
+             {QStringLiteral("SRAFA"), 'N', 6, 0}},
+            {{odd, dil, por, psk, 1, 0.4, 1}});
+        return skupina;
+    }
+
+    /// P0135NAC.INI carrying the hatching and the felling area into the
+    /// group, and the item `Polozka` ("OBJEKT=VLASTNOST") filled by `Naplneni`
+    /// when given.
+    void MapovaciSouborTezeb(const QString &Polozka, const QString &Naplneni = {}) const
+    {
+        const QString navic = Polozka.isEmpty() ? QString() : QStringLiteral("3=") + Polozka + u'\n';
+        const QString naplneni = Naplneni.isEmpty() ? QString() : QStringLiteral("3=") + Naplneni + u'\n';
+        QFile f(QDir(mSada.Sada()).filePath(QStringLiteral("P0135NAC.INI")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(MapaSkupinP0110("PLOCHA")
+                    .replace(QStringLiteral("P0110"), QStringLiteral("P0135"))
+                    .replace(QStringLiteral("1=POROSTNISKUPINA=Plocha\n"),
+                             QStringLiteral("1=POROSTNISKUPINA=SRAFA\n2=POROSTNISKUPINA=Pl_Zasahu_P0135\n") + navic)
+                    .replace(QStringLiteral("1=Plocha=SUM:PLOCHA\n"),
+                             QStringLiteral("1=SRAFA=TAB_FIELD:SRAFA\n2=Pl_Zasahu_P0135=SUM:PLOCHA\n") + naplneni)
+                    .toLatin1());
+    }
+
+    /// One felling run: the target emptied, the table found for compartment
+    /// 1, `Tezba` the answer to a felling-volume question when one is
+    /// `Ocekavana`, compartment 2 not in the table, the window cancelled for
+    /// the rest.
+    void SpustTezby(platform::ui::Answer Tezba, bool Ocekavana)
+    {
+        mSada.mUi->pushAnswer(platform::ui::Answer::Yes);
+        mSada.mUi->pushFileName(QDir(mSada.Sada()).filePath(QStringLiteral("gis")));
+        if (Ocekavana)
+            mSada.mUi->pushAnswer(Tezba);
+        mSada.mUi->pushAnswer(platform::ui::Answer::No); // compartment 2 is not in the table
+        for (int i = 0; i < 3; ++i)
+            mSada.mUi->pushFileName(QString());
+        ASSERT_TRUE(mSada.mRamec.Spust([&] { NacteniTezebP0135(mSada.mRamec, {}); }));
+    }
+
     TSadaPrevodu mSada;
     const QString mCil = QFileInfo(mSada.Data()).path() + QStringLiteral("/cil");
     const QString mTabulka = QDir(mSada.Sada()).filePath(QStringLiteral("gis/P0110.dbf"));
@@ -136,39 +193,10 @@ TEST_F(NacteniGISTest, AMappingThatNamesAColumnTheTableLacksIsRefusedWithNothing
 
 TEST_F(NacteniGISTest, AFellingOfTheTableBecomesTheFellingAreaOfItsStandGroup)
 {
-    // The first stand group of compartment 1 that has storeys, felled on 0.4 ha (hatching 1: regeneration felling).
-    TMisto skupina;
-    for (const auto &odd : Oddeleni98(mSada.Data()))
-        for (TDilec *d : PrvkyMnoziny<TDilec>(odd->DilecMN()))
-            for (TPorost *p : PrvkyMnoziny<TPorost>(d->PorostMN()))
-                for (TPorostniSkupina *s : PrvkyMnoziny<TPorostniSkupina>(p->PorostniSkupinaMN()))
-                    if (odd->ODD() == 1 && std::get<0>(skupina) == 0 && s->EtazMN()->GetCount() > 0)
-                        skupina = {1, d->DIL(), p->POR(), s->PSK()};
+    const TMisto skupina = TabulkaTezeb();
     ASSERT_EQ(std::get<0>(skupina), 1);
-    const auto &[odd, dil, por, psk] = skupina;
-    (void)platform::dbase::Table::create(
-        QDir(mSada.Sada()).filePath(QStringLiteral("gis/P0135.dbf")),
-        {{QStringLiteral("ODDELENI"), 'N', 4, 0}, {QStringLiteral("DILEC"), 'C', 5, 0},
-         {QStringLiteral("POROST"), 'C', 5, 0}, {QStringLiteral("SKUPINA"), 'C', 10, 0},
-         {QStringLiteral("CISLO"), 'N', 6, 0}, {QStringLiteral("PLOCHA"), 'N', 10, 2},
-         {QStringLiteral("SRAFA"), 'N', 6, 0}},
-        {{odd, dil, por, psk, 1, 0.4, 1}});
-    QFile f(QDir(mSada.Sada()).filePath(QStringLiteral("P0135NAC.INI")));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(MapaSkupinP0110("PLOCHA")
-                .replace(QStringLiteral("P0110"), QStringLiteral("P0135"))
-                .replace(QStringLiteral("1=POROSTNISKUPINA=Plocha\n"),
-                         QStringLiteral("1=POROSTNISKUPINA=SRAFA\n2=POROSTNISKUPINA=Pl_Zasahu_P0135\n"))
-                .replace(QStringLiteral("1=Plocha=SUM:PLOCHA\n"),
-                         QStringLiteral("1=SRAFA=TAB_FIELD:SRAFA\n2=Pl_Zasahu_P0135=SUM:PLOCHA\n"))
-                .toLatin1());
-    f.close();
-    mSada.mUi->pushAnswer(platform::ui::Answer::Yes);
-    mSada.mUi->pushFileName(QFileInfo(f.fileName()).path() + QStringLiteral("/gis"));
-    mSada.mUi->pushAnswer(platform::ui::Answer::No); // compartment 2 is not in the table
-    for (int i = 0; i < 3; ++i)
-        mSada.mUi->pushFileName(QString());
-    ASSERT_TRUE(mSada.mRamec.Spust([&] { NacteniTezebP0135(mSada.mRamec, {}); }));
+    MapovaciSouborTezeb({});
+    SpustTezby(platform::ui::Answer::Yes, false);
     EXPECT_EQ(mSada.mUi->texts({Kind::Error}), QStringList());
 
     double tezba = -1;
@@ -179,6 +207,27 @@ TEST_F(NacteniGISTest, AFellingOfTheTableBecomesTheFellingAreaOfItsStandGroup)
                     if (TMisto{o->ODD(), d->DIL(), p->POR(), s->PSK()} == skupina)
                         tezba = s->GetPropertyAsString(QStringLiteral("Skup_TO_P")).replace(u',', u'.').toDouble();
     EXPECT_DOUBLE_EQ(tezba, 0.4);
+}
+
+TEST_F(NacteniGISTest, EveryFellingRunAsksAgainWhetherVolumesOfAFellingWayAreComputed)
+{
+    ASSERT_EQ(std::get<0>(TabulkaTezeb()), 1);
+    // The felled storeys are of felling way 4.
+    MapovaciSouborTezeb(QStringLiteral("ETAZ=TO_ZPUSOB"), QStringLiteral("TO_ZPUSOB=CONST:4"));
+    const QString otazka = QStringLiteral("Mají se vypočítat kubíky těžby je-li způsob těžby 4?");
+    const auto otazek = [&] {
+        qsizetype n = 0;
+        for (const QString &text : mSada.mUi->texts({Kind::Repeated}))
+            n += text.endsWith(otazka);
+        return n;
+    };
+
+    SpustTezby(platform::ui::Answer::NoToAll, true);
+    ASSERT_EQ(otazek(), 1) << mSada.mUi->texts({Kind::Repeated}).join(u'\n').toStdString();
+    // "Ne všem" of the first run holds only for that run.
+    SpustTezby(platform::ui::Answer::No, true);
+    EXPECT_EQ(otazek(), 2) << mSada.mUi->texts({Kind::Repeated}).join(u'\n').toStdString();
+    EXPECT_EQ(mSada.mUi->texts({Kind::Error}), QStringList());
 }
 
 } // namespace

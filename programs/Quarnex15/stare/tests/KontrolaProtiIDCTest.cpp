@@ -1,5 +1,6 @@
 // The key check's merge, the keys of record files and of PP.FST, the key
-// tables, and the check of PP.FST against a unit of the IDC database.
+// tables, the check of PP.FST against a unit of the IDC database, and what
+// the source's key table holds when a check ends early.
 
 #include "programs/Quarnex15/pipelines/tests/SadyPrevodu.h"
 
@@ -18,6 +19,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -205,6 +208,42 @@ TEST_F(KontrolaStandarduTest, AFolderThatDoesNotExistEndsTheCheckAtOnce)
                                            [](const QString &, const QString &) { ADD_FAILURE(); }),
                  EPrevodZastaven);
     EXPECT_TRUE(mSada.mUi->texts({Kind::Message}).isEmpty());
+}
+
+TEST_F(KontrolaStandarduTest, TheSourceKeyTableIsMadeAnewBeforeTheSourceIsReadAndKeepsWhatWasReadWhole)
+{
+    const QString prvni = QDir(mSada.Sada()).filePath(QStringLiteral("1234.01V"));
+    ZapisRadky(prvni, {ZaznamLHP("  1"), ZaznamLHP("  2")});
+    const QString chybi = QDir(mSada.Sada()).filePath(QStringLiteral("1234.02V"));
+    const QStringList prvnihoKlice{QStringLiteral("1a 1 SM  #1"), QStringLiteral("2a 1 SM  #2")};
+    const struct
+    {
+        const char *Konec;
+        std::function<void(TDtbLesIDC &)> Kontrola;
+        bool Prihlaseni;
+        QStringList Klice;
+    } pripady[] = {
+        {"a record file that does not exist, after one read whole",
+         [&](TDtbLesIDC &Form) { KontrolaProtiIDC(mSada.mRamec, Form, {prvni, chybi}, {}); }, false, prvnihoKlice},
+        {"a unit IDC lacks", [&](TDtbLesIDC &Form) { KontrolaProtiIDC(mSada.mRamec, Form, {prvni}, {}); }, true,
+         prvnihoKlice},
+        {"a standard folder that does not exist",
+         [&](TDtbLesIDC &Form) {
+             KontrolaStandarduProtiIDC(mSada.mRamec, Form, QDir(mSada.Sada()).filePath(QStringLiteral("nic")), {});
+         },
+         false, {}},
+    };
+    for (const auto &p : pripady) {
+        SCOPED_TRACE(p.Konec);
+        const std::unique_ptr<TDtbLesIDC> form = TCtenariZdroju::VytvorDtbLesIDC();
+        // What an earlier check left.
+        ZapisTabulkuKlicu(form->PracovniSlozka(), QStringLiteral("TBKonISH.DB"), {K(99, "x", "9", "XX")});
+        if (p.Prihlaseni)
+            mSada.mUi->pushLogin(platform::ui::Login{QStringLiteral("LHP"), QStringLiteral("heslo")});
+        EXPECT_THROW(p.Kontrola(*form), EPrevodZastaven);
+        const QStringList klice = TabulkaKlicu(form->PracovniSlozka(), QStringLiteral("TBKonISH.DB"));
+        EXPECT_EQ(klice, p.Klice) << klice.join(u',').toStdString();
+    }
 }
 
 } // namespace

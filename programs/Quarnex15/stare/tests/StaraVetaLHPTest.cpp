@@ -1,7 +1,8 @@
 // Old-plan record files into a stand database, the older tables and the
 // IDC database: several files in list order, only the first emptying the
-// target and writing the header, and a file that does not exist ending the
-// run with the files before it kept.
+// target and writing the header, a file that does not exist ending the
+// run with the files before it kept, and each file's progress on the
+// status line step by step.
 
 #include "programs/Quarnex15/pipelines/tests/SadyPrevodu.h"
 
@@ -83,6 +84,55 @@ protected:
         return mSada.mUi->texts({Kind::Message}).filter(QStringLiteral("starého LHP"));
     }
 
+    /// The status line's texts of the `N`th file converted, from "Před
+    /// vytvořením LHC" to the save of its first compartment, without those
+    /// of the record reader and the stores, which report on the same line.
+    [[nodiscard]] QStringList Prubeh(int N) const
+    {
+        const QRegularExpression vlastni(QStringLiteral("^(Před |Tabulka |Načteny )"));
+        const QStringList texty = mSada.mTexty.filter(vlastni);
+        qsizetype od = -1;
+        for (int i = 0; i <= N; ++i)
+            if ((od = texty.indexOf(QStringLiteral("Před vytvořením LHC"), od + 1)) < 0)
+                return {};
+        qsizetype po = od;
+        while (po + 1 < texty.size() && !texty[po].startsWith(QStringLiteral("Před uložením oddělení ")))
+            ++po;
+        return texty.mid(od, po - od + 1);
+    }
+
+    /// The progress of the first two of TriSoubory in order: each file
+    /// opened and its header read, the first writing the header into the
+    /// store with `Hlavicka` (the file in double quotes for %1), then its
+    /// compartment read, attached and saved into `Kam`.
+    void OverPrubeh(const QStringList &Soubory, const QStringList &Hlavicka, const QString &Kam) const
+    {
+        const struct
+        {
+            const char *D7;
+            const char *Odd;
+            bool Prvni;
+        } soubory[] = {{" 12", "12", true}, {"  3", "3", false}};
+        for (int i = 0; i < 2; ++i) {
+            const QString jmeno = QStringLiteral("\"%1\"").arg(Soubory[i]);
+            QStringList ocekavany{QStringLiteral("Před vytvořením LHC"),
+                                  QStringLiteral("Před vytvořením "),
+                                  QStringLiteral("Před vytvořením tabulky ") + jmeno,
+                                  QStringLiteral("Před otevřením tabulky ") + jmeno,
+                                  QStringLiteral("Tabulka %1 otevřena.").arg(jmeno),
+                                  QStringLiteral("Načteny položky LHC z tabulky ") + jmeno};
+            if (soubory[i].Prvni)
+                for (const QString &text : Hlavicka)
+                    ocekavany.append(QString(text).replace(QStringLiteral("%1"), jmeno));
+            const QString odd = QString::fromLatin1(soubory[i].Odd);
+            ocekavany << QStringLiteral("Před načtením oddělení %1 z tabulky %2 do zorvanu97")
+                             .arg(QString::fromLatin1(soubory[i].D7), jmeno)
+                      << QStringLiteral("Před připojením oddělení ") + odd
+                      << QStringLiteral("Před uložením oddělení %1 do %2.").arg(odd, Kam);
+            EXPECT_EQ(Prubeh(i), ocekavany) << "file " << i << ":\n" << mSada.mTexty.join(u'\n').toStdString();
+        }
+    }
+
     TSadaPrevodu mSada;
     const QString mCil = QFileInfo(mSada.Data()).path() + QStringLiteral("/cil");
 };
@@ -110,6 +160,22 @@ TEST_F(StaraVetaLHPTest, AMissingFileEndsTheRunAndTheFilesBeforeItStaySaved)
               QStringList{QStringLiteral("Soubor \"%1\"starého LHP byl špatně vybrán.").arg(chybi)});
     EXPECT_EQ(Oddeleni(), QList<int>{12});
     EXPECT_TRUE(mSada.mCelek.ZdrojNazev().isEmpty()) << "no module stays attached to the unit";
+}
+
+TEST_F(StaraVetaLHPTest, TheStatusLineFollowsEachFileStepByStep)
+{
+    const QStringList soubory = TriSoubory();
+    mSada.mUi->pushAnswer(platform::ui::Answer::Yes);
+    ASSERT_TRUE(mSada.mRamec.Spust([&] { StaraVetaDo98(mSada.mRamec, soubory); }));
+    OverPrubeh(soubory, {QStringLiteral("Před uložením položek LHC z tabulky %1 do zorvanu98")},
+               QStringLiteral("Zorvanu 98"));
+    // The target is emptied before the first file is read.
+    const qsizetype prvni = mSada.mTexty.indexOf(QStringLiteral("Před vytvořením LHC"));
+    const qsizetype vyprazdneni = mSada.mTexty.indexOf(QStringLiteral("Před vyprazdněním tabulek "));
+    EXPECT_TRUE(vyprazdneni >= 0 && vyprazdneni < mSada.mTexty.indexOf(QStringLiteral("Před otevřením tabulek ")) &&
+                mSada.mTexty.indexOf(QStringLiteral("Před otevřením tabulek ")) < prvni)
+        << mSada.mTexty.join(u'\n').toStdString();
+    EXPECT_EQ(mSada.mTexty.count(QStringLiteral("Před vyprazdněním tabulek ")), 1);
 }
 
 /// The older tables of Data97 with the sample's compartments, handed to the unit as its own.
@@ -161,6 +227,16 @@ TEST_F(StaraVetaDo97Test, AMissingFileEndsTheRunWithTheFilesBeforeItSaved)
     EXPECT_EQ(Oddeleni(), QList<int>{12});
 }
 
+TEST_F(StaraVetaDo97Test, TheStatusLineFollowsEachFileStepByStep)
+{
+    const QStringList soubory = TriSoubory();
+    ASSERT_TRUE(mSada.mRamec.Spust([&] { StaraVetaDo97(mSada.mRamec, soubory); }));
+    OverPrubeh(soubory,
+               {QStringLiteral("Před vyprazdněním tabulek "), QStringLiteral("Před otevřením tabulek "),
+                QStringLiteral("Před uložením položek LHC z tabulky %1 do zorvanu97")},
+               QStringLiteral("Zorvanu 97"));
+}
+
 /// The IDC database as a SQLite file of the suite.
 class StaraVetaDoIDCTest : public StaraVetaLHPTest
 {
@@ -191,6 +267,16 @@ TEST_F(StaraVetaDoIDCTest, TheFilesGoInListOrderUnderOneUnitRow)
     EXPECT_EQ(Ulozena(QStringLiteral("IDC")), QList<int>({12, 3, 40}));
     EXPECT_EQ(Radku("LHC"), 1) << "only the first file writes the header";
     EXPECT_EQ(Radku("POROST"), 3);
+}
+
+TEST_F(StaraVetaDoIDCTest, TheStatusLineFollowsEachFileStepByStep)
+{
+    const QStringList soubory = TriSoubory();
+    (void)Spust(soubory);
+    OverPrubeh(soubory,
+               {QStringLiteral("Před přidáním řádku LHC do IDC. "),
+                QStringLiteral("Před uložením položek LHC z tabulky %1 do IDC")},
+               QStringLiteral("IDC"));
 }
 
 TEST_F(StaraVetaDoIDCTest, AMissingFileEndsTheRunWithTheFilesBeforeItCommitted)
