@@ -355,7 +355,7 @@ void Table::sync() const
     // that left the view is gone from it as a deleted one is.
     if (d->slot < backend.slotCount() && !backend.isDeleted(d->slot)) {
         const QVariantList now = backend.row(d->slot);
-        d->pos = d->index ? d->index->positionOf(d->slot, now) : qsizetype(d->slot);
+        d->pos = d->index ? d->index->positionOf(d->slot, now, d->pos) : qsizetype(d->slot);
         if (d->pos >= 0
             && (mState != State::Browse || (d->pos >= d->lo && d->pos < d->hi && accepts(d->slot)))) {
             d->row = now;
@@ -1037,7 +1037,7 @@ void Table::post()
     d->rowGone = false;
     invalidateBounds();
     sync();
-    const qsizetype position = d->index ? d->index->positionOf(d->slot, d->row) : qsizetype(d->slot);
+    const qsizetype position = d->index ? d->index->positionOf(d->slot, d->row, d->pos) : qsizetype(d->slot);
     if (position >= d->lo && position < d->hi && accepts(d->slot)) {
         d->pos = position;
         if (d->index)
