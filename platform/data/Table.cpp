@@ -130,14 +130,14 @@ struct Table::Private
     }
 
     /// Whether the link bounds last searched still hold: the same index, no
-    /// change of the rows, and the master's values the same.
-    bool linkHolds(const Table &master, const TableData &data) const
+    /// change of the rows, and the master's `values` the same.
+    bool linkHolds(const QVariantList &values, const TableData &data) const
     {
         if (!linkValid || linkIndex != index || linkChange != data.changeCount()
             || linkLayout != data.layoutCount())
             return false;
         for (qsizetype i = 0; i < masterFields.size(); ++i) {
-            const QVariant now = master.value(masterFields[i]);
+            const QVariant &now = values[i];
             const QVariant &was = linkValues[i];
             // The same value, not merely equal by conversion (a null text
             // and an empty one compare equal but key differently).
@@ -147,9 +147,8 @@ struct Table::Private
         return true;
     }
 
-    void searchLink(const FieldDefs &defs, const Table &master, const TableData &data) const
+    void searchLink(const FieldDefs &defs, QVariantList values, const TableData &data) const
     {
-        QVariantList values = masterValues(master);
         const QVariantList key = linkKey(defs, values);
         // A walk of the master finds the next rows after the last ones.
         linkLo = linkValid && linkIndex == index && linkLayout == data.layoutCount() ? index->lowerBound(key, linkHi)
@@ -331,8 +330,9 @@ void Table::sync() const
         d->hi = 0;
     } else if (d->index) {
         if (mMaster) {
-            if (!d->linkHolds(*mMaster, *mData))
-                d->searchLink(fields(), *mMaster, *mData);
+            // The master's values are read once, for both.
+            if (QVariantList values = d->masterValues(*mMaster); !d->linkHolds(values, *mData))
+                d->searchLink(fields(), std::move(values), *mData);
             d->lo = d->linkLo;
             d->hi = d->linkHi;
         }
@@ -746,6 +746,7 @@ QVariantList coerceKey(const Table &table, const QList<int> &indexFields, const 
     if (key.size() > indexFields.size())
         throw DataError(QStringLiteral("%1: the key has more values than the index has fields").arg(table.path()));
     QVariantList result;
+    result.reserve(key.size());
     for (qsizetype i = 0; i < key.size(); ++i)
         result.append(coerceValue(table.fields()[indexFields[i]], key[i]));
     return result;
@@ -1022,7 +1023,10 @@ void Table::post()
         if (mState == State::Edit)
             ensureRowNotGone("post");
     }
-    d->buffer.resize(fields().size()); // another cursor may have added a field
+    // Another cursor may have added a field; a row edited without a change
+    // still shares its values with the stored row and is not copied.
+    if (d->buffer.size() != fields().size())
+        d->buffer.resize(fields().size());
     if (mState == State::Insert)
         d->slot = mData->append(d->buffer);
     else
