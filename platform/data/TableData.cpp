@@ -74,7 +74,7 @@ TableIndex::Entry TableIndex::entry(QVariantList key, int slot) const
 {
     std::optional<double> lead;
     if (!key.isEmpty())
-        lead = exactDouble(key[0]);
+        lead = exactDouble(key.constFirst()); // key[0] would copy a key shared with the caller's
     return {std::move(key), slot, lead};
 }
 
