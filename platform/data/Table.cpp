@@ -313,7 +313,7 @@ void Table::sync() const
             d->rowGone = true;
         d->slot = -1;
         d->pos = d->rowGone ? 0 : -1;
-        d->row.clear();
+        d->row = QVariantList();
         d->rowLoaded = false;
     }
     const bool changed = d->seenChange != mData->changeCount();
@@ -370,7 +370,7 @@ void Table::sync() const
     // values were decoded since (a new order keys them anew).
     d->pos = d->index ? d->index->lowerBound(d->rowLoaded ? d->index->keyOf(d->row) : d->key) : qsizetype(d->slot);
     d->slot = -1;
-    d->row.clear();
+    d->row = QVariantList();
     d->rowGone = true;
 }
 
@@ -378,7 +378,9 @@ void Table::clearPosition() const
 {
     d->pos = -1;
     d->slot = -1;
-    d->row.clear();
+    // Rows and edit buffers are dropped, not cleared: clear() on values
+    // shared with the stored row would allocate an empty copy.
+    d->row = QVariantList();
     d->rowLoaded = false;
     d->rowGone = false;
 }
@@ -1034,7 +1036,7 @@ void Table::post()
     // The cursor's own change: its row is where the write put it.
     d->seenChange = mData->changeCount();
     setState(State::Browse);
-    d->buffer.clear();
+    d->buffer = QVariantList();
     // Stand on the posted row where the cursor's limits still show it.
     d->row = mData->backend().row(d->slot);
     d->rowLoaded = true;
@@ -1070,7 +1072,7 @@ void Table::cancel()
     if (d->edits != edit)
         return; // the hook ended the row itself
     setState(State::Browse);
-    d->buffer.clear();
+    d->buffer = QVariantList();
     fire(Event::AfterCancel);
 }
 
@@ -1093,7 +1095,7 @@ void Table::remove()
         return; // the hook moved or ended the row: no other row is deleted
     if (mState != State::Browse)
         setState(State::Browse);
-    d->buffer.clear();
+    d->buffer = QVariantList();
     const qsizetype was = d->pos;
     mData->remove(d->slot);
     d->seenChange = mData->changeCount();
