@@ -5,6 +5,7 @@
 #include "platform/data/TypedReads.h"
 #include "platform/data/Values.h"
 #include "platform/paradox/format/Crypt.h"
+#include "platform/paradox/format/FieldCodec.h"
 #include "platform/paradox/format/KeyOrder.h"
 #include "platform/paradox/format/LanguageDriver.h"
 #include "platform/paradox/writing/RecordBatch.h"
@@ -144,6 +145,43 @@ QVariantList toVariants(const QList<paradox::Value> &record)
     for (const paradox::Value &value : record)
         values.append(toVariant(value));
     return values;
+}
+
+/// The kind of QVariant toVariant() makes of a value.
+QMetaType variantKind(const paradox::Value &value)
+{
+    return std::visit(
+        [](const auto &stored) {
+            using T = std::decay_t<decltype(stored)>;
+            if constexpr (std::is_same_v<T, std::monostate>)
+                return QMetaType();
+            else
+                return QMetaType::fromType<T>();
+        },
+        value.storage());
+}
+
+/// Whether a read of the record just written from `record` gives `values`
+/// back as they are, so that the row need not be decoded again: each value
+/// one the engine reads back itself (paradox::decodesAsGiven) held in the
+/// QVariant kind a read makes, or an empty QVariant for a field that stores
+/// it as empty (not an auto-increment number, which the engine fills in, nor
+/// a memo or blob).
+bool readsBackAsGiven(const QList<paradox::Field> &layout, const QVariantList &values,
+                      const QList<paradox::Value> &record)
+{
+    if (values.size() != layout.size())
+        return false;
+    for (qsizetype i = 0; i < layout.size(); ++i) {
+        const QVariant &given = values[i];
+        const paradox::Field &field = layout[i];
+        const bool same = given.isValid()
+                              ? paradox::decodesAsGiven(field, record[i]) && given.metaType() == variantKind(record[i])
+                              : field.type != FieldType::AutoIncrement && !paradox::isBlobType(field.type);
+        if (!same)
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -457,7 +495,7 @@ int ParadoxBackend::append(const QVariantList &values)
 {
     QList<paradox::Value> record = toRecord(mFields, values);
     const qint64 at = writer().append(record);
-    mRows.emplace_back(stored(at, std::move(record)));
+    mRows.emplace_back(readsBackAsGiven(mLayout, values, record) ? values : stored(at, std::move(record)));
     mDeleted.push_back(false);
     return slotCount() - 1;
 }
@@ -471,7 +509,7 @@ bool ParadoxBackend::update(int slot, const QVariantList &values)
     paradox::TableWriter &w = writer();
     QList<paradox::Value> record = toRecord(mFields, values);
     const qint64 at = w.update(position(slot), record);
-    mRows[size_t(slot)] = stored(at, std::move(record));
+    mRows[size_t(slot)] = readsBackAsGiven(mLayout, values, record) ? values : stored(at, std::move(record));
     return true;
 }
 

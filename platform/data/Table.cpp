@@ -130,14 +130,14 @@ struct Table::Private
     }
 
     /// Whether the link bounds last searched still hold: the same index, no
-    /// change of the rows, and the master's values the same.
-    bool linkHolds(const Table &master, const TableData &data) const
+    /// change of the rows, and the master's `values` the same.
+    bool linkHolds(const QVariantList &values, const TableData &data) const
     {
         if (!linkValid || linkIndex != index || linkChange != data.changeCount()
             || linkLayout != data.layoutCount())
             return false;
         for (qsizetype i = 0; i < masterFields.size(); ++i) {
-            const QVariant now = master.value(masterFields[i]);
+            const QVariant &now = values[i];
             const QVariant &was = linkValues[i];
             // The same value, not merely equal by conversion (a null text
             // and an empty one compare equal but key differently).
@@ -147,9 +147,8 @@ struct Table::Private
         return true;
     }
 
-    void searchLink(const FieldDefs &defs, const Table &master, const TableData &data) const
+    void searchLink(const FieldDefs &defs, QVariantList values, const TableData &data) const
     {
-        QVariantList values = masterValues(master);
         const QVariantList key = linkKey(defs, values);
         // A walk of the master finds the next rows after the last ones.
         linkLo = linkValid && linkIndex == index && linkLayout == data.layoutCount() ? index->lowerBound(key, linkHi)
@@ -314,7 +313,7 @@ void Table::sync() const
             d->rowGone = true;
         d->slot = -1;
         d->pos = d->rowGone ? 0 : -1;
-        d->row.clear();
+        d->row = QVariantList();
         d->rowLoaded = false;
     }
     const bool changed = d->seenChange != mData->changeCount();
@@ -331,8 +330,9 @@ void Table::sync() const
         d->hi = 0;
     } else if (d->index) {
         if (mMaster) {
-            if (!d->linkHolds(*mMaster, *mData))
-                d->searchLink(fields(), *mMaster, *mData);
+            // The master's values are read once, for both.
+            if (QVariantList values = d->masterValues(*mMaster); !d->linkHolds(values, *mData))
+                d->searchLink(fields(), std::move(values), *mData);
             d->lo = d->linkLo;
             d->hi = d->linkHi;
         }
@@ -355,7 +355,7 @@ void Table::sync() const
     // that left the view is gone from it as a deleted one is.
     if (d->slot < backend.slotCount() && !backend.isDeleted(d->slot)) {
         const QVariantList now = backend.row(d->slot);
-        d->pos = d->index ? d->index->positionOf(d->slot, now) : qsizetype(d->slot);
+        d->pos = d->index ? d->index->positionOf(d->slot, now, d->pos) : qsizetype(d->slot);
         if (d->pos >= 0
             && (mState != State::Browse || (d->pos >= d->lo && d->pos < d->hi && accepts(d->slot)))) {
             d->row = now;
@@ -370,7 +370,7 @@ void Table::sync() const
     // values were decoded since (a new order keys them anew).
     d->pos = d->index ? d->index->lowerBound(d->rowLoaded ? d->index->keyOf(d->row) : d->key) : qsizetype(d->slot);
     d->slot = -1;
-    d->row.clear();
+    d->row = QVariantList();
     d->rowGone = true;
 }
 
@@ -378,7 +378,9 @@ void Table::clearPosition() const
 {
     d->pos = -1;
     d->slot = -1;
-    d->row.clear();
+    // Rows and edit buffers are dropped, not cleared: clear() on values
+    // shared with the stored row would allocate an empty copy.
+    d->row = QVariantList();
     d->rowLoaded = false;
     d->rowGone = false;
 }
@@ -746,6 +748,7 @@ QVariantList coerceKey(const Table &table, const QList<int> &indexFields, const 
     if (key.size() > indexFields.size())
         throw DataError(QStringLiteral("%1: the key has more values than the index has fields").arg(table.path()));
     QVariantList result;
+    result.reserve(key.size());
     for (qsizetype i = 0; i < key.size(); ++i)
         result.append(coerceValue(table.fields()[indexFields[i]], key[i]));
     return result;
@@ -1022,7 +1025,10 @@ void Table::post()
         if (mState == State::Edit)
             ensureRowNotGone("post");
     }
-    d->buffer.resize(fields().size()); // another cursor may have added a field
+    // Another cursor may have added a field; a row edited without a change
+    // still shares its values with the stored row and is not copied.
+    if (d->buffer.size() != fields().size())
+        d->buffer.resize(fields().size());
     if (mState == State::Insert)
         d->slot = mData->append(d->buffer);
     else
@@ -1030,14 +1036,14 @@ void Table::post()
     // The cursor's own change: its row is where the write put it.
     d->seenChange = mData->changeCount();
     setState(State::Browse);
-    d->buffer.clear();
+    d->buffer = QVariantList();
     // Stand on the posted row where the cursor's limits still show it.
     d->row = mData->backend().row(d->slot);
     d->rowLoaded = true;
     d->rowGone = false;
     invalidateBounds();
     sync();
-    const qsizetype position = d->index ? d->index->positionOf(d->slot, d->row) : qsizetype(d->slot);
+    const qsizetype position = d->index ? d->index->positionOf(d->slot, d->row, d->pos) : qsizetype(d->slot);
     if (position >= d->lo && position < d->hi && accepts(d->slot)) {
         d->pos = position;
         if (d->index)
@@ -1066,7 +1072,7 @@ void Table::cancel()
     if (d->edits != edit)
         return; // the hook ended the row itself
     setState(State::Browse);
-    d->buffer.clear();
+    d->buffer = QVariantList();
     fire(Event::AfterCancel);
 }
 
@@ -1089,7 +1095,7 @@ void Table::remove()
         return; // the hook moved or ended the row: no other row is deleted
     if (mState != State::Browse)
         setState(State::Browse);
-    d->buffer.clear();
+    d->buffer = QVariantList();
     const qsizetype was = d->pos;
     mData->remove(d->slot);
     d->seenChange = mData->changeCount();

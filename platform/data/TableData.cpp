@@ -74,7 +74,7 @@ TableIndex::Entry TableIndex::entry(QVariantList key, int slot) const
 {
     std::optional<double> lead;
     if (!key.isEmpty())
-        lead = exactDouble(key[0]);
+        lead = exactDouble(key.constFirst()); // key[0] would copy a key shared with the caller's
     return {std::move(key), slot, lead};
 }
 
@@ -161,8 +161,12 @@ std::vector<TableIndex::Entry>::const_iterator TableIndex::find(int slot, QVaria
     return it != all.end() && it->slot == slot ? it : all.end();
 }
 
-qsizetype TableIndex::positionOf(int slot, const QVariantList &row) const
+qsizetype TableIndex::positionOf(int slot, const QVariantList &row, qsizetype hint) const
 {
+    // A slot has one entry: standing at a place, it stands nowhere else.
+    for (const qsizetype at : {hint, hint + 1, hint - 1, mLastInserted})
+        if (at >= 0 && at < size() && slotAt(at) == slot)
+            return at;
     const auto it = find(slot, keyOf(row));
     return it == entries().end() ? -1 : it - entries().begin();
 }
@@ -185,8 +189,15 @@ void TableIndex::insert(int slot, const QVariantList &row)
     if (!mBuilt)
         return;
     Entry added = entry(keyOf(row), slot);
+    // Rows mostly come in key order (a copy, new numbers): after the last.
+    if (mEntries.empty() || less(mEntries.back(), added)) {
+        mLastInserted = qsizetype(mEntries.size());
+        mEntries.push_back(std::move(added));
+        return;
+    }
     const auto it = std::lower_bound(mEntries.begin(), mEntries.end(), added,
                                      [this](const Entry &a, const Entry &b) { return less(a, b); });
+    mLastInserted = it - mEntries.begin();
     mEntries.insert(it, std::move(added));
 }
 

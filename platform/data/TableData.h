@@ -38,7 +38,10 @@ public:
     /// comparisons.
     [[nodiscard]] qsizetype upperBound(const QVariantList &prefix, qsizetype from = 0) const;
     /// Where the row of `slot` with these values stands; -1 when absent.
-    [[nodiscard]] qsizetype positionOf(int slot, const QVariantList &row) const;
+    /// `hint` is where it stood before: a row whose key did not move, or
+    /// moved by one as another row came or went before it, is found there
+    /// without a search, as is the row inserted last.
+    [[nodiscard]] qsizetype positionOf(int slot, const QVariantList &row, qsizetype hint = -1) const;
     /// The same for a live row of the storage, reading only its indexed
     /// values: a cursor going back to a bookmark decodes no whole row.
     [[nodiscard]] qsizetype positionOfSlot(int slot) const;
@@ -80,6 +83,8 @@ private:
     const TableBackend &mBackend;
     mutable std::vector<Entry> mEntries;
     mutable bool mBuilt = false;
+    /// Where insert() put its entry last; -1 before any.
+    qsizetype mLastInserted = -1;
 };
 
 /// What every cursor over one table shares: the backend, the indexes built

@@ -85,6 +85,9 @@ QVariant coerceValue(const FieldDef &field, const QVariant &value)
         return {};
     if (field.type != FieldType::String && field.type != FieldType::Memo && isBlankText(value))
         return {};
+    // Most values come as their field holds them (a copy, a typed read).
+    if (fitsAsItIs(field, value))
+        return value;
     switch (field.type) {
     case FieldType::String: {
         const QString text = value.toString();

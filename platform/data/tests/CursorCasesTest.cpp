@@ -322,6 +322,57 @@ QList<WriteCase> writeCases()
              sortByKey(rows);
              return QStringList{"(none)", "DataError", QString::number(count - 1), next};
          }},
+        {"rows another cursor adds or deletes before the current one, and the cursor's own posts, leave it on its "
+         "row at its new number",
+         [](Table &t) {
+             auto other = t.newCursor();
+             other->setIndexFieldNames(t.indexFieldNames().join(u';'));
+             other->first();
+             other->moveBy(2);
+             const QVariantList before = other->values();
+             t.first();
+             t.moveBy(10);
+             const auto where = [&] { return label(t) + u'#' + QString::number(t.recordNumber()); };
+             appendRow(*other, newRow(before, QStringLiteral("0000"), QStringLiteral("Přidáno")));
+             QStringList result{where()};
+             other->first();
+             other->remove();
+             other->first();
+             other->remove();
+             result << where();
+             t.next();
+             t.prior();
+             result << where();
+             t.edit();
+             t.setValue(Title, QStringLiteral("Upraveno"));
+             t.post();
+             result << where();
+             t.edit();
+             t.setValue(Date, Jan4.addYears(50));
+             t.post();
+             return result << where();
+         },
+         [](QList<QVariantList> &rows) {
+             const auto at = [&rows](const QString &key) {
+                 return std::find_if(rows.begin(), rows.end(), [&](const QVariantList &r) { return label(r) == key; })
+                        - rows.begin();
+             };
+             const auto where = [&](const QString &key) { return key + u'#' + QString::number(at(key) + 1); };
+             const QString current = label(rows[10]);
+             rows.append(newRow(rows[2], QStringLiteral("0000"), QStringLiteral("Přidáno")));
+             sortByKey(rows);
+             QStringList result{where(current)};
+             rows.removeFirst();
+             rows.removeFirst();
+             result << where(current) << where(current);
+             rows[at(current)][Title] = QStringLiteral("Upraveno");
+             result << where(current);
+             QVariantList &row = rows[at(current)];
+             row[Date] = Jan4.addYears(50);
+             const QString moved = label(row);
+             sortByKey(rows);
+             return result << where(moved);
+         }},
         {"a BeforePost hook that cancels an edited row leaves it as stored",
          [cancelIt](Table &t) {
              t.setHook(Table::Event::BeforePost, cancelIt);

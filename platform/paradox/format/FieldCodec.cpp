@@ -18,7 +18,15 @@ constexpr qint64 kMsPerDay = 86'400'000;
 
 bool allZero(const char *bytes, int size)
 {
-    return std::all_of(bytes, bytes + size, [](char c) { return c == 0; });
+    // Eight bytes at a time: an empty text field is a long run of zeros.
+    int i = 0;
+    for (; i + 8 <= size; i += 8) {
+        quint64 word;
+        std::memcpy(&word, bytes + i, sizeof word);
+        if (word != 0)
+            return false;
+    }
+    return std::all_of(bytes + i, bytes + size, [](char c) { return c == 0; });
 }
 
 // Whole numbers: big-endian two's complement with the top bit flipped, so
