@@ -6,6 +6,8 @@
 #include "platform/data/Table.h"
 #include "platform/ui/Interaction.h"
 
+#include <utility>
+
 using platform::data::Table;
 
 namespace {
@@ -82,10 +84,22 @@ bool OpakovanyDruhPoskozeni(const Table &Poskozeni)
     return true;
 }
 
-void ZalozTezbyDreviny(const Table &Drevina, Table &Vychovne, Table &Obnovni, Table &TabulkaID)
+void ZalozTezbyDreviny(const Table &Drevina, Table &Vychovne, Table &Obnovni, Table &TabulkaID,
+                       const std::function<bool(bool Vychovna)> &MaRadek)
 {
-    for (Table *pohled : {&Vychovne, &Obnovni})
-        if (!JeDatasetPrazdny(pohled) && pohled->recordCount() < Drevina.recordCount())
-            pohled->append();
+    for (const auto &[pohled, vychovna] : {std::pair{&Vychovne, true}, std::pair{&Obnovni, false}}) {
+        if (JeDatasetPrazdny(pohled) || pohled->recordCount() >= Drevina.recordCount())
+            continue;
+        // A species posted again (a writer posts its row more than once)
+        // must not get a second row of the kind.
+        if (MaRadek) {
+            const platform::data::Bookmark kde = pohled->bookmark();
+            if (MaRadek(vychovna)) {
+                (void)pohled->gotoBookmark(kde);
+                continue;
+            }
+        }
+        pohled->append();
+    }
     PostIfEditing(TabulkaID);
 }

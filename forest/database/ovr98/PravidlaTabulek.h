@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <span>
@@ -40,10 +41,12 @@ void VyplnNovouTezbu(platform::data::Table &Pohled, const platform::data::Table 
 [[nodiscard]] bool OpakovanyDruhPoskozeni(const platform::data::Table &Poskozeni);
 /// After a species row is posted (the proposal views showing its storey):
 /// a felling view with rows, but fewer than the storey has species, starts
-/// the felling row of the species (the view's own rules fill and store it);
-/// then the counters are posted.
+/// the felling row of the species (the view's own rules fill and store it)
+/// unless `MaRadek` (tending or not) finds the row the species line already
+/// has; the view then stays where it stood. Then the counters are posted.
 void ZalozTezbyDreviny(const platform::data::Table &Drevina, platform::data::Table &Vychovne,
-                       platform::data::Table &Obnovni, platform::data::Table &TabulkaID);
+                       platform::data::Table &Obnovni, platform::data::Table &TabulkaID,
+                       const std::function<bool(bool Vychovna)> &MaRadek = {});
 
 /// One rule of a module `M`: a hook of the cursor of a component.
 template <class M, class K> struct TUdalostModulu

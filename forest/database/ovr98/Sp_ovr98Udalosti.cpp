@@ -62,11 +62,16 @@ void PredVlozenimVychovneTezby(TOvr98 &, Table &Pohled)
 
 /// A species row posted into a storey whose felling view has rows, but
 /// fewer than the storey has species, starts the felling row of the species
-/// (the view's own rules fill and store it).
+/// when its line has none (the view's own rules fill and store it).
 void PoPostuDreviny(TOvr98 &Ovr, Table &Drevina)
 {
     Ovr.HakEtaze(); // the views on the storey of this species
-    ZalozTezbyDreviny(Drevina, Kurzor(Ovr, K::TB_NAVRH), Kurzor(Ovr, K::TB_TEZOB), Kurzor(Ovr, K::TB_ID));
+    const QString zkratka = Drevina.asString(u"DR_ZKR");
+    ZalozTezbyDreviny(Drevina, Kurzor(Ovr, K::TB_NAVRH), Kurzor(Ovr, K::TB_TEZOB), Kurzor(Ovr, K::TB_ID),
+                      [&](bool Vychovna) {
+                          return Ovr.NajdiTezbuDreviny(Vychovna ? TDruhTezby::Vychovna : TDruhTezby::Obnovni,
+                                                       zkratka);
+                      });
 }
 
 /// A new felling row: the current storey and species, the kind, the

@@ -164,6 +164,50 @@ TEST_F(Pravidla, APostedSpeciesStartsTheFellingRowsItsStoreyLacks)
     EXPECT_EQ(T(K::Tb_navrh1).recordCount(), 6);
 }
 
+/// A species line of a storey that lacks felling rows, posted twice (as a
+/// writer posts it): its rows of both kinds afterwards.
+struct TPostDreviny
+{
+    const char *Jmeno;
+    QStringList Dreviny;
+    QStringList Tezby; ///< of both kinds
+    int Radek;
+    QStringList Ocekavane;
+};
+
+class PostDreviny : public Pravidla, public ::testing::WithParamInterface<TPostDreviny>
+{
+};
+
+TEST_P(PostDreviny, StartsOnlyTheRowsItsLineLacks)
+{
+    Otevri(40, [](TRadkyOvr98 &r) { Druhy(r, GetParam().Dreviny, GetParam().Tezby, GetParam().Tezby); });
+    Table &dreviny = T(K::TB_DR);
+    dreviny.first();
+    for (int i = 0; i < GetParam().Radek; ++i)
+        dreviny.next();
+    for (const int zast : {30, 40}) {
+        dreviny.edit();
+        dreviny.setValue(u"ZAST", zast);
+        dreviny.post();
+    }
+    QStringList ocekavane;
+    for (const QString &zkratka : GetParam().Ocekavane)
+        ocekavane.append(QStringLiteral("N_Zkratka_dreviny=") + zkratka);
+    for (const K pohled : {K::TB_NAVRH, K::TB_TEZOB}) {
+        SCOPED_TRACE(Komponenta(pohled).Jmeno);
+        EXPECT_EQ(RadkyTabulky(T(pohled), {QStringLiteral("N_Zkratka_dreviny")}), ocekavane);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pravidla, PostDreviny,
+                         ::testing::Values(TPostDreviny{"ALineWithItsRows", {"SM", "BK", "JD"}, {"SM"}, 0, {"SM"}},
+                                           TPostDreviny{"ALineWithout", {"SM", "BK", "JD"}, {"SM"}, 1, {"SM", "BK"}},
+                                           TPostDreviny{"TheFirstOfTwoLines", {"SM", "BK", "SM"}, {"SM"}, 0, {"SM"}},
+                                           TPostDreviny{"TheSecondOfTwoLines", {"SM", "BK", "SM"}, {"SM"}, 2,
+                                                        {"SM", "SM"}}),
+                         [](const ::testing::TestParamInfo<TPostDreviny> &Pripad) { return Pripad.param.Jmeno; });
+
 TEST_F(Pravidla, AStoreyWithoutFellingRowsGetsNone)
 {
     Otevri(40, [](TRadkyOvr98 &r) { Druhy(r, {QStringLiteral("SM"), QStringLiteral("BK")}, {}); });

@@ -583,6 +583,75 @@ INSTANTIATE_TEST_SUITE_P(Oddeleni98, ZmenaZkratky,
                                                          "JD 40, BK 40; TV_P=0,33 TV_NAL=3 TO_P=0"}),
                          JmenoPripadu<TZmenaZkratky>);
 
+/// Species lines added to a stored storey (saved beforehand, or in the save
+/// under test) and a regeneration felling proposed for it: the felling
+/// rules of the species table run on every post of the change save.
+struct TTezbyDrevin
+{
+    const char *Jmeno;
+    QStringList PredemPridane;
+    QStringList Pridane;
+    bool NavrhnoutObnovni;
+    QStringList Vychovne;
+    QStringList Obnovni;
+};
+
+class TezbyDrevin : public Oddeleni98, public ::testing::WithParamInterface<TTezbyDrevin>
+{
+protected:
+    static void Pridej(TEtaz &Etaz, const QStringList &Zkratky)
+    {
+        for (const QString &zkratka : Zkratky) {
+            TDrevina &drevina = Novy<TDrevina>(Etaz.DrevinaMN(), zkratka);
+            drevina.SetDR_ZKR(zkratka);
+            Nastav(drevina, "ZAST", QStringLiteral("20"));
+            Nastav(drevina, "DR_TV", QStringLiteral("15"));
+        }
+    }
+
+    /// The species of the storey's felling rows of a view, in file order.
+    QStringList Druhy(K Pohled) { return RadkyTabulky(T(Pohled), {QStringLiteral("N_Zkratka_dreviny")}); }
+};
+
+TEST_P(TezbyDrevin, GiveEachLineOneFellingRowOfEachKind)
+{
+    TOddeleni *odd = UlozANacti();
+    ASSERT_NE(odd, nullptr);
+    if (!GetParam().PredemPridane.isEmpty()) {
+        Pridej(Etaz(*odd), GetParam().PredemPridane);
+        odd = UlozZmenyANacti(*odd);
+        ASSERT_NE(odd, nullptr);
+    }
+    Pridej(Etaz(*odd), GetParam().Pridane);
+    if (GetParam().NavrhnoutObnovni) {
+        Nastav(Etaz(*odd), "TO_P", QStringLiteral("0,4"));
+        Etaz(*odd).SetBylEditovan(true);
+    }
+    odd = UlozZmenyANacti(*odd);
+    ASSERT_NE(odd, nullptr);
+    const auto radky = [](const QStringList &Zkratky) {
+        QStringList radky;
+        for (const QString &zkratka : Zkratky)
+            radky.append(QStringLiteral("N_Zkratka_dreviny=") + zkratka);
+        return radky;
+    };
+    EXPECT_EQ(S(Druhy(K::TB_NAVRH)), S(radky(GetParam().Vychovne)));
+    EXPECT_EQ(S(Druhy(K::TB_TEZOB)), S(radky(GetParam().Obnovni)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Oddeleni98, TezbyDrevin,
+    ::testing::Values(TTezbyDrevin{"ASpeciesAdded", {}, {"JD"}, false, {"SM", "BK", "JD"}, {}},
+                      TTezbyDrevin{"TwoSpeciesAdded", {}, {"JD", "DB"}, false, {"SM", "BK", "JD", "DB"}, {}},
+                      TTezbyDrevin{"ASecondLineOfASpecies", {}, {"SM"}, false, {"SM", "BK", "SM"}, {}},
+                      TTezbyDrevin{"RegenerationWithASpeciesAdded", {}, {"JD"}, true, {"SM", "BK", "JD"},
+                                   {"SM", "BK", "JD"}},
+                      TTezbyDrevin{"RegenerationOfThreeStoredSpecies", {"JD"}, {}, true, {"SM", "BK", "JD"},
+                                   {"SM", "BK", "JD"}},
+                      TTezbyDrevin{"RegenerationOfFourStoredSpecies", {"JD", "DB"}, {}, true,
+                                   {"SM", "BK", "JD", "DB"}, {"SM", "BK", "JD", "DB"}}),
+    JmenoPripadu<TTezbyDrevin>);
+
 /// `Delka` characters of words of five letters, a blank between them.
 QString Slova(qsizetype Delka)
 {
