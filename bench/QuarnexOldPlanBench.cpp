@@ -1,7 +1,8 @@
 // The conversion program's runs over older data. Goals:
 // - the older tables of the 2,000-compartment synthetic unit into an empty
 //   stand database (Prevod97Do98): at most 10 s, quoted beside the identity
-//   copy between stand databases of the same unit;
+//   copy between stand databases of the same unit, and its reading of the
+//   older tables alone beside it;
 // - the key check's merge of 100,000 species keys per side, both sides
 //   sorted in memory and the three key tables written: at most 2 s.
 
@@ -16,6 +17,7 @@
 
 #include "forest/database/ovr97/Sp_ovr97.h"
 #include "forest/database/zdroje/Sp_vyhso.h"
+#include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/lesodd/E_LesOddPrepinace.h"
 #include "forest/unit/celek/E_lesCel.h"
 #include "platform/text/IniFile.h"
@@ -71,6 +73,27 @@ void BM_Prevod97Do98(benchmark::State &state)
         TRamecPrevodu ramec(celek, stav);
         state.ResumeTiming();
         ramec.Spust([&] { Prevod97Do98(ramec); });
+    }
+}
+
+/// The first half of Prevod97Do98 alone: every compartment of the older
+/// tables read into its element tree, which is dropped again.
+void BM_Nacteni97(benchmark::State &state)
+{
+    Pripravit();
+    const platform::ui::ScopedInteraction ui;
+    for (auto _ : state) {
+        state.PauseTiming();
+        NastavMistaVyhledavani({Sada(), Sada(), Sada()}); // the session forgot them
+        TOvr97 ovr(Sada97());
+        state.ResumeTiming();
+        int pocet = 0;
+        for (ovr.PrvniOddeleni(); !ovr.KonecOddeleni(); ovr.DalsiOddeleni())
+            pocet += ovr.NactiOddeleni_db(nullptr) != nullptr;
+        if (pocet != quarnex_bench::Oddeleni) {
+            state.SkipWithError("not every compartment was read");
+            break;
+        }
     }
 }
 
@@ -132,6 +155,7 @@ void BM_KontrolaKlicu(benchmark::State &state)
 } // namespace
 
 BENCHMARK(BM_Prevod97Do98)->Unit(benchmark::kSecond)->Iterations(2);
+BENCHMARK(BM_Nacteni97)->Unit(benchmark::kSecond)->Iterations(3);
 BENCHMARK(BM_KopieMezi98)->Unit(benchmark::kSecond)->Iterations(2);
 BENCHMARK(BM_KontrolaKlicu)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
 

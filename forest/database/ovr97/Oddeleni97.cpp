@@ -29,15 +29,17 @@ struct TBezRadku
     QVariant Hodnota;
 };
 
+/// Sets a property through its descriptor, as the column maps do: a number
+/// is not made a text and parsed back, per row and property.
+void Nastav(TElement &Prvek, const char *Vlastnost, const QVariant &Hodnota)
+{
+    NastavVlastnost(Prvek, VlastnostTridy(Prvek.ClassType(), Vlastnost), Hodnota);
+}
+
 void NastavBezRadku(TObecnyLesniPrvek &Prvek, std::initializer_list<TBezRadku> Hodnoty)
 {
-    for (const TBezRadku &hodnota : Hodnoty) {
-        const QString vlastnost = QString::fromLatin1(hodnota.Vlastnost);
-        if (hodnota.Hodnota.typeId() == QMetaType::QString)
-            Prvek.SetPropertyAsString(vlastnost, hodnota.Hodnota.toString());
-        else
-            Prvek.SetPropertyAsInteger(vlastnost, hodnota.Hodnota.toInt());
-    }
+    for (const TBezRadku &hodnota : Hodnoty)
+        Nastav(Prvek, hodnota.Vlastnost, hodnota.Hodnota);
 }
 
 QString CeleOznaceni(TObecnyLesniPrvek &Prvek)
@@ -134,7 +136,7 @@ void TNacteni::Porost(TPorost &Porost)
     // second when it is.
     const auto uroven = [&Porost](qint64 Kod) {
         Porost.Org_UrovenMN()->SetNovyPrvekVzdy(QString::number(Kod));
-        Porost.Org_UrovenMN()->AktualniPrvek()->SetPropertyAsInteger(QStringLiteral("ORG_UROVEN"), Kod);
+        Nastav(*Porost.Org_UrovenMN()->AktualniPrvek(), "ORG_UROVEN", qint32(Kod));
     };
     if (uroven1 > 0 || uroven2 > 0)
         uroven(uroven1);
@@ -188,7 +190,7 @@ void TNacteni::Skupina(TPorostniSkupina &Skupina)
     Cti(mapy97::Skupina, K::TB_SK, Skupina);
     Table &poznamky = T(K::TB_PS_POZN);
     poznamky.first();
-    Skupina.SetPropertyAsString(QStringLiteral("PSK_TEXT"), poznamky.eof() ? QString() : poznamky.asString(u"Poznamka"));
+    Nastav(Skupina, "PSK_TEXT", poznamky.eof() ? QString() : poznamky.asString(u"Poznamka"));
     Table &etaze = T(K::TB_ETAZ);
     for (etaze.first(); !etaze.eof(); etaze.next()) {
         mModul.NastavRozsahyNavrhu();
@@ -252,7 +254,7 @@ void TNacteni::Etaz(TEtaz &Etaz)
             }
             CtiHlidane("Chyba při načítání poškození : ", *prvek, [&] {
                 Cti(mapy97::Poskozeni, K::Tb_Poskoz, *prvek);
-                prvek->SetPropertyAsInteger(QStringLiteral("RId"), 0);
+                Nastav(*prvek, "RId", 0);
             });
         }
     }
@@ -281,7 +283,7 @@ void TNacteni::Drevina(TDrevina &Drevina)
             Zprava(CeleOznaceni(Drevina) + QStringLiteral("chybí v TO dřevina . Zruš TO a navrhni jej znovu."));
         NastavBezRadku(Drevina, {{"DR_TO", 0}, {"ZpZadTO", QString()}});
     }
-    Drevina.SetPropertyAsInteger(QStringLiteral("DR_TVYB"), 0);
+    Nastav(Drevina, "DR_TVYB", 0);
 }
 
 /// Other land and other areas hang under the compartment: they go into the

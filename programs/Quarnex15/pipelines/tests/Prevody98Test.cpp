@@ -192,6 +192,90 @@ TEST_F(Prevod97Do98Test, StocksUnderBarkAreStoredOverBark)
     EXPECT_GT(zasoby, 0) << "the sample has stocks";
 }
 
+/// The stand tables of a folder, each with the SHA-1 of its bytes, sorted.
+QStringList OtiskTabulek(const QString &Slozka)
+{
+    QStringList radky;
+    const QHash<QString, QByteArray> otisk = OtiskSlozky(Slozka);
+    for (auto it = otisk.cbegin(); it != otisk.cend(); ++it)
+        if (it.key().endsWith(u".DB", Qt::CaseInsensitive) || it.key().endsWith(u".PX", Qt::CaseInsensitive))
+            radky.append(it.key() + u' ' + QString::fromLatin1(it.value().toHex()));
+    radky.sort();
+    return radky;
+}
+
+/// A run's bark answer and the digests of the species and proposal tables,
+/// the only ones the answer changes.
+struct TOtiskPrevodu
+{
+    const char *Nazev;
+    platform::ui::Answer Kura;
+    const char *Dreviny;
+    const char *Navrhy;
+};
+
+/// The digests of the other tables, whatever the answer.
+constexpr const char *OstatniTabulky[] = {
+    "BEZLESI.DB 660d5b32078178de9b3af6777e392aa8133392c9",
+    "BEZLESI.PX 19aca4347a6b56cc00551c8a766ead37d556446b",
+    "DILEC.DB 7a5ad582805a507b402daa4189f62468dc5bb770",
+    "DILEC.PX ed516687ffa2b2012fa8824dc79771f0549b6efc",
+    "DREVINA.PX f7622e96b6d74c06af34b5c8a79cf046684a9262",
+    "ETAZ.DB 2812a69a63b3de3ee2aac3536fb6491a7d918274",
+    "ETAZ.PX c21413dc67879bd17e8d1fdc72d235383651871e",
+    "ID.DB fa034b3bbee986d78fe1c76fb942fc9b20c1c858",
+    "ID.PX 9724730af643a5c7faed58fa8a6a38d897d197a8",
+    "JINE_POZ.DB 7a130da795f0f727e8e89c32a4a905aadf76be72",
+    "JINE_POZ.PX b2c0dfe2894788e436cfe60ead7e359a9123aaa3",
+    "LHC.DB fdf7a47442a04c2929ff66fa2887006d89dbbe69",
+    "LHC.PX 20481c205671db79f2297ae3cc00e5adc71efb1e",
+    "NAVRH.PX b06621ae591b69362a980b45d0e7b06cf3cf46a8",
+    "ODDELENI.DB 185e5e937fb9554b8c1be0ac5aef2d6fcd08f264",
+    "ODDELENI.PX 548ff593ec8530f3078e7734d9c5f48b8fefe21d",
+    "OST_POZ.DB 461e1c091bc87769acdeaad81340bef9730cabd0",
+    "OST_POZ.PX cb86038bd4ed98ab88611b35c1c5ce9286a6ee70",
+    "POROST.DB 235ad49356f3b44305df5ee3136f9426cf506593",
+    "POROST.PX a099ddbddcd47e0183ef07ed99ba51af6ed2c931",
+    "POR_POZN.DB 5b99b774325163c35258e3f08e9a2896c61d5267",
+    "POR_POZN.PX 6636f896c6b8e6f197b0f7683b785f1ad551d3aa",
+    "POSKOZ.DB a13c97cf9e2b6077b36c71f3d61e1b9e9653ef85",
+    "POSKOZ.PX 641545f63f5edd8e1d0fcaaebe285d0ebc77a517",
+    "PREKRYV.DB d788616ccedb8659268fa09072951427c16904bc",
+    "PREKRYV.PX 52e0e6e4ce53d774267c5dd12920e66fc9d480f1",
+    "PS.DB 20536e9f60747f54e37f1f5dcf3dc86eee1f292a",
+    "PS.PX e90cd6e257e1f84be18f5ccad6225c133c3df3bc",
+    "PS_POZN.DB 53a5c783f60b321f4bf447353aad1932ed1bb87c",
+    "PS_POZN.PX 0b9357bec8a040dd5897a163a55c3f38b16cda35",
+    "ZvlSt.DB f93237391a0dda2cd59ca00339c1c20292ab3114",
+    "ZvlSt.PX c363004ac12dfd2b41e1b1fda94e0b0680355060",
+};
+
+class Prevod97Do98Otisk : public Prevod97Do98Test, public ::testing::WithParamInterface<TOtiskPrevodu>
+{
+};
+
+// The tables a run writes, byte for byte as they were written when the
+// conversion was checked against the sample: a faster reader or writer must
+// not change one byte of them, under bark or over.
+TEST_P(Prevod97Do98Otisk, TheTablesWrittenStayByteForByte)
+{
+    PrevedZpet(GetParam().Kura);
+    QStringList ocekavany{QLatin1String(GetParam().Dreviny), QLatin1String(GetParam().Navrhy)};
+    for (const char *tabulka : OstatniTabulky)
+        ocekavany.append(QLatin1String(tabulka));
+    ocekavany.sort();
+    EXPECT_EQ(S(OtiskTabulek(mSada.Data())), S(ocekavany));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kura, Prevod97Do98Otisk,
+                         ::testing::Values(TOtiskPrevodu{"OverBark", platform::ui::Answer::No,
+                                                         "DREVINA.DB a750e11fdf27a7e648e617aa798d0efc2bb7b3a4",
+                                                         "NAVRH.DB c2bd03ec2718d763f673eec76c15bb0993b91e8e"},
+                                           TOtiskPrevodu{"UnderBark", platform::ui::Answer::Yes,
+                                                         "DREVINA.DB 169d2152757bc44f521978bc117fe7346ce88259",
+                                                         "NAVRH.DB 3faf6dd164fe2af6316866630227aa6669f63eb9"}),
+                         [](const auto &Pripad) { return std::string(Pripad.param.Nazev); });
+
 TEST_F(Prevod97Do98Test, TheOlderTablesOwnFolderIsRefused)
 {
     const auto otisk = OtiskSlozky(mSada.Data97());
