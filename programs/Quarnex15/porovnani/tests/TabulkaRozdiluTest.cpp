@@ -32,7 +32,6 @@ TEST(TabulkaRozdiluTest, EveryColumnGoesToItsFieldAndALongTextIsCutToItsWidth)
     {
         const char *Pole;
         int Delka; ///< of a text
-
         QString Plny;
     } sloupce[] = {
         {"Poznamka", 250, QStringLiteral("Pozn")}, {"Odd", 0, QStringLiteral("12")},
