@@ -55,20 +55,33 @@ void TPorovnavanaProperta::SetPorovnavat(bool Hodnota)
         mZmena(Hodnota);
 }
 
-QString TPorovnavanaProperta::Hodnota(TElement &Prvek) const
-{
-    const TElementClass *trida = &Prvek.ClassType();
-    if (trida != mTrida) {
-        mTrida = trida;
-        mIndex = IndexOfPropName(&Prvek, mPorProperta);
-    }
-    return mIndex < 0 ? QString() : GetPropValueByIndex(&Prvek, mIndex);
-}
-
 void TPorovnavanaPropertaMN::NastavVse(bool Porovnavat)
 {
     for (TPorovnavanaProperta &p : mPrvky)
         p.SetPorovnavat(Porovnavat);
+}
+
+const QList<const TPropInfo *> &TPorovnavanaPropertaMN::Plan(const TElementClass &Trida) const
+{
+    const auto sestav = [&] {
+        QList<const TPropInfo *> plan;
+        plan.reserve(mPrvky.size());
+        for (const TPorovnavanaProperta &p : mPrvky) {
+            const int index = Trida.IndexOfProperty(p.PorProperta());
+            plan.append(index < 0 ? nullptr : &Trida.Property(index));
+        }
+        return plan;
+    };
+    for (auto &[trida, plan] : mPlany) {
+        if (trida != &Trida)
+            continue;
+        // A set that has grown since gets its plan anew.
+        if (plan.size() != mPrvky.size())
+            plan = sestav();
+        return plan;
+    }
+    mPlany.emplace_back(&Trida, sestav());
+    return mPlany.back().second;
 }
 
 const TPopisUrovne &PopisUrovne(TUrovenPorovnani Uroven)

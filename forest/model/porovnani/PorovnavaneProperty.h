@@ -4,11 +4,12 @@
 #include <QString>
 
 #include <array>
+#include <deque>
 #include <functional>
 
-class TElement;
 class TElementClass;
 class TNexorClass;
+struct TPropInfo;
 
 // What the comparison of two sources compares: per element class the
 // published properties that take part, kept in Porovnavat.ini.
@@ -26,16 +27,10 @@ public:
     /// The check box shown for the property (none until a window lays it out).
     void SetZmena(std::function<void(bool)> Zmena) { mZmena = std::move(Zmena); }
 
-    /// The property's text in the element, empty where the element lacks it.
-    [[nodiscard]] QString Hodnota(TElement &Prvek) const;
-
 private:
     QString mPorProperta;
     bool mPorovnavat = false;
     std::function<void(bool)> mZmena;
-    // The index found for the class met last: the sides hold one class each.
-    mutable const TElementClass *mTrida = nullptr;
-    mutable int mIndex = -1;
 };
 
 /// The comparable properties of one element class, in the order of its
@@ -48,10 +43,16 @@ public:
     [[nodiscard]] QList<TPorovnavanaProperta> &Prvky() { return mPrvky; }
     [[nodiscard]] const QList<TPorovnavanaProperta> &Prvky() const { return mPrvky; }
     void NastavVse(bool Porovnavat);
+    /// The descriptors of the set's properties in `Trida`, in the set's
+    /// order, nil where the class lacks one: looked up once per class, as
+    /// a walk meets thousands of elements of a few classes.
+    [[nodiscard]] const QList<const TPropInfo *> &Plan(const TElementClass &Trida) const;
 
 private:
     QString mNazevProIni;
     QList<TPorovnavanaProperta> mPrvky;
+    // A deque: a plan handed out stays where it is while another is added.
+    mutable std::deque<std::pair<const TElementClass *, QList<const TPropInfo *>>> mPlany;
 };
 
 /// The levels of the comparison, in the order of the settings table.

@@ -2,6 +2,9 @@
 
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/porovnani/PorovnavaneProperty.h"
+#include "framework/elements/E_Class.h"
+
+#include <bit>
 
 namespace {
 
@@ -61,6 +64,33 @@ void Chybi(TElement &Prvek, const QString &Zdroj, TRadkyRozdilu &Rozdily)
                  + Prvek.GetPropertyAsString(QStringLiteral("CeleOznaceni")) + QStringLiteral(" ve zdroji ") + Zdroj
                  + QStringLiteral(" chybí.");
     Rozdily.Pridej(r);
+}
+
+/// The property's text in the element, empty where its class lacks it.
+QString Text(TElement &Prvek, const TPropInfo *Vlastnost)
+{
+    return Vlastnost ? PropValueToString(&Prvek, *Vlastnost) : QString();
+}
+
+/// The two values read typed give one text: ordinals of one kind and
+/// meaning, floats of the same bits, equal texts or elements. False says
+/// only that the texts must be compared (a failing getter, a property kept
+/// from scripts, -0 beside 0), so that no text is built where none differs.
+bool StejnyText(TElement &A, const TPropInfo &VA, TElement &B, const TPropInfo &VB)
+{
+    if (VA.Kind != VB.Kind || VA.EnumNames != VB.EnumNames || VA.TrustedOnly || VB.TrustedOnly)
+        return false;
+    try {
+        const TPropValue a = ReadPropValue(A, VA);
+        const TPropValue b = ReadPropValue(B, VB);
+        if (a.index() != b.index())
+            return false;
+        if (const auto *da = std::get_if<double>(&a))
+            return std::bit_cast<quint64>(*da) == std::bit_cast<quint64>(std::get<double>(b));
+        return a == b;
+    } catch (const std::exception &) {
+        return false;
+    }
 }
 
 struct TPorovnani
@@ -136,15 +166,18 @@ struct TPorovnani
 
 void PorovnejVlastnosti(TElement &A, TElement &B, const TPorovnavanaPropertaMN &Sada, TRadkyRozdilu &Rozdily)
 {
-    for (const TPorovnavanaProperta &p : Sada.Prvky()) {
-        if (!p.Porovnavat())
+    const QList<TPorovnavanaProperta> &vlastnosti = Sada.Prvky();
+    const QList<const TPropInfo *> &planA = Sada.Plan(A.ClassType());
+    const QList<const TPropInfo *> &planB = Sada.Plan(B.ClassType());
+    for (qsizetype i = 0; i < vlastnosti.size(); ++i) {
+        if (!vlastnosti[i].Porovnavat() || (planA[i] && planB[i] && StejnyText(A, *planA[i], B, *planB[i])))
             continue;
-        QString a = p.Hodnota(A);
-        QString b = p.Hodnota(B);
+        QString a = Text(A, planA[i]);
+        QString b = Text(B, planB[i]);
         if (a == b)
             continue;
         TRadekRozdilu r = Oznaceni(A, false);
-        r.Vlastnost = p.PorProperta();
+        r.Vlastnost = vlastnosti[i].PorProperta();
         r.Hodnota1 = std::move(a);
         r.Hodnota2 = std::move(b);
         Rozdily.Pridej(r);

@@ -3,57 +3,67 @@
 #include "platform/data/Database.h"
 #include "platform/data/Table.h"
 
+#include <iterator>
+
 namespace {
 
 using platform::data::FieldDef;
 using platform::data::FieldType;
 
-FieldDef Text(const char *Jmeno, int Delka)
+/// A text column of the table and the row's member it holds.
+struct TTextovySloupec
 {
-    return {QString::fromLatin1(Jmeno), FieldType::String, Delka};
-}
+    const char *Jmeno;
+    int Delka;
+    QString TRadekRozdilu::*Hodnota;
+};
+
+using R = TRadekRozdilu;
+
+/// The text columns in the table's order; Odd, an integer, comes after Poznamka.
+constexpr TTextovySloupec Texty[] = {
+    {"Poznamka", 250, &R::Poznamka}, {"Dil", 1, &R::Dil},     {"Por", 1, &R::Por},
+    {"Ktg", 3, &R::Ktg},             {"ZvlSt", 3, &R::ZvlSt}, {"Skup", 16, &R::Skup},
+    {"Etaz", 3, &R::Etaz},           {"drev", 3, &R::drev},   {"Posk", 3, &R::Posk},
+    {"Zales", 3, &R::Zales},         {"Bzl", 3, &R::Bzl},     {"Jine", 3, &R::Jine},
+    {"Ost", 3, &R::Ost},             {"Vlastnost", 20, &R::Vlastnost},
+    {"Hodnota1", 250, &R::Hodnota1}, {"Hodnota2", 250, &R::Hodnota2},
+};
+static_assert(std::size(Texty) == TTabulkaRozdilu::PocetTextu);
 
 } // namespace
 
 std::unique_ptr<platform::data::Table> VytvorTabulkuRozdilu(platform::data::Database &Databaze)
 {
-    const platform::data::FieldDefs pole{
-        Text("Poznamka", 250), {QStringLiteral("Odd"), FieldType::Integer, 4}, Text("Dil", 1), Text("Por", 1),
-        Text("Ktg", 3), Text("ZvlSt", 3), Text("Skup", 16), Text("Etaz", 3), Text("drev", 3), Text("Posk", 3),
-        Text("Zales", 3), Text("Bzl", 3), Text("Jine", 3), Text("Ost", 3), Text("Vlastnost", 20),
-        Text("Hodnota1", 250), Text("Hodnota2", 250),
-    };
+    platform::data::FieldDefs pole;
+    for (const TTextovySloupec &s : Texty) {
+        pole.append({QString::fromLatin1(s.Jmeno), FieldType::String, s.Delka});
+        if (s.Hodnota == &R::Poznamka)
+            pole.append({QStringLiteral("Odd"), FieldType::Integer, 4});
+    }
     return Databaze.createTable(QStringLiteral("Rozdily.DB"), pole);
+}
+
+TTabulkaRozdilu::TTabulkaRozdilu(platform::data::Table &Tabulka) : mTabulka(Tabulka), mOdd(Tabulka.field(u"Odd"))
+{
+    // The columns found once: a run writes many rows.
+    for (size_t i = 0; i < PocetTextu; ++i) {
+        const int pole = Tabulka.field(QString::fromLatin1(Texty[i].Jmeno));
+        mTexty[i] = {pole, Tabulka.fields()[pole].size};
+    }
 }
 
 void TTabulkaRozdilu::Pridej(const TRadekRozdilu &Radek)
 {
     mTabulka.append();
-    // A text longer than its field is cut to it: the row still names the
-    // place of the difference.
-    const auto text = [this](const char *Pole, const QString &Hodnota) {
-        if (Hodnota.isEmpty())
-            return;
-        const int pole = mTabulka.field(QString::fromLatin1(Pole));
-        mTabulka.setValue(pole, Hodnota.left(mTabulka.fields()[pole].size));
-    };
-    text("Poznamka", Radek.Poznamka);
+    for (size_t i = 0; i < PocetTextu; ++i) {
+        const QString &hodnota = Radek.*Texty[i].Hodnota;
+        // A text longer than its field is cut to it: the row still names the
+        // place of the difference.
+        if (!hodnota.isEmpty())
+            mTabulka.setValue(mTexty[i].first, hodnota.left(mTexty[i].second));
+    }
     if (Radek.Odd)
-        mTabulka.setValue(u"Odd", qint64(*Radek.Odd));
-    text("Dil", Radek.Dil);
-    text("Por", Radek.Por);
-    text("Ktg", Radek.Ktg);
-    text("ZvlSt", Radek.ZvlSt);
-    text("Skup", Radek.Skup);
-    text("Etaz", Radek.Etaz);
-    text("drev", Radek.drev);
-    text("Posk", Radek.Posk);
-    text("Zales", Radek.Zales);
-    text("Bzl", Radek.Bzl);
-    text("Jine", Radek.Jine);
-    text("Ost", Radek.Ost);
-    text("Vlastnost", Radek.Vlastnost);
-    text("Hodnota1", Radek.Hodnota1);
-    text("Hodnota2", Radek.Hodnota2);
+        mTabulka.setValue(mOdd, qint64(*Radek.Odd));
     mTabulka.post();
 }

@@ -2,7 +2,9 @@
 
 #include "forest/model/porovnani/PorovnejOddeleni.h"
 
+#include <array>
 #include <memory>
+#include <utility>
 
 namespace platform::data {
 class Database;
@@ -19,9 +21,14 @@ class Table;
 class TTabulkaRozdilu final : public TRadkyRozdilu
 {
 public:
-    explicit TTabulkaRozdilu(platform::data::Table &Tabulka) : mTabulka(Tabulka) {}
+    static constexpr size_t PocetTextu = 16;
+
+    explicit TTabulkaRozdilu(platform::data::Table &Tabulka);
     void Pridej(const TRadekRozdilu &Radek) override;
 
 private:
     platform::data::Table &mTabulka;
+    int mOdd;
+    /// Each text column's field and width.
+    std::array<std::pair<int, int>, PocetTextu> mTexty{};
 };

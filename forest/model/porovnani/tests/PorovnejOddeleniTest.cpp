@@ -2,6 +2,8 @@
 
 #include "forest/model/porovnani/tests/PorovnaniTestStrom.h"
 
+#include <functional>
+
 namespace {
 
 /// The row's filled columns as "column=value", in the table's order; designations
@@ -142,6 +144,63 @@ TEST_F(PorovnejOddeleniTest, SubCompartmentsMatchWithoutRegardToCaseAndMissingOn
     EXPECT_TRUE(radky[0].Poznamka.startsWith(u"Dílec ")) << radky[0].Poznamka.toStdString();
     EXPECT_EQ(radky[0].Dil, u"b");
     EXPECT_EQ(radky[1].Dil, u"a");
+}
+
+TEST_F(PorovnejOddeleniTest, EveryKindOfValueAndChildrenInAnotherOrderGiveTheirRowsInWalkOrder)
+{
+    mSady.NastavVse(true);
+    TOddeleni &a = Strom(mA);
+    TOddeleni &b = Strom(mB);
+    // A: SM, BK, KL, JD; B: SM, BK, JD, DB. JD stands elsewhere on each side.
+    for (const char *dr : {"KL", "JD"})
+        Novy<TDrevina>(Etaz(a).DrevinaMN(), QString::fromLatin1(dr)).SetDR_ZKR(QString::fromLatin1(dr));
+    for (const char *dr : {"JD", "DB"})
+        Novy<TDrevina>(Etaz(b).DrevinaMN(), QString::fromLatin1(dr)).SetDR_ZKR(QString::fromLatin1(dr));
+    const auto drevina = [](TOddeleni &Odd, const char *Zkratka) -> TElement * {
+        TDrevinaMN *dreviny = Etaz(Odd).DrevinaMN();
+        for (int i = 0; i < dreviny->GetCount(); ++i)
+            if (static_cast<TDrevina *>(dreviny->GetElement(i))->DR_ZKR().trimmed() == QLatin1String(Zkratka))
+                return dreviny->GetElement(i);
+        return nullptr;
+    };
+    // One value of each family changed in B (integer, float, text,
+    // enumeration) and values of the storey, stand and damage.
+    const struct
+    {
+        std::function<TElement *(TOddeleni &)> Prvek;
+        const char *Vlastnost, *VeA, *VeB;
+    } zmeny[] = {
+        {[&](TOddeleni &o) { return drevina(o, "SM"); }, "TLOUSTKA", "30", "31"},
+        {[&](TOddeleni &o) { return drevina(o, "SM"); }, "VYCETNI_ZAKLADNA", "12,5", "12,25"},
+        {[&](TOddeleni &o) { return drevina(o, "JD"); }, "VYB_STR", "", "x"},
+        {[&](TOddeleni &o) { return drevina(o, "JD"); }, "JedinaProTO_P", "False", "True"},
+        {[](TOddeleni &o) { return &Etaz(o); }, "ETAZ_PS", "3", "4"},
+        {[](TOddeleni &o) { return &Porost(o); }, "MAJ_KOD", "Ú1", "Ú2"},
+        {[&](TOddeleni &o) { return static_cast<TDrevina *>(drevina(o, "SM"))->PoskozeniMN()->GetElement(0); },
+         "POSKOZ_R", "1", "3"},
+    };
+    for (const auto &z : zmeny) {
+        z.Prvek(a)->SetPropertyAsString(QString::fromLatin1(z.Vlastnost), QString::fromUtf8(z.VeA));
+        z.Prvek(b)->SetPropertyAsString(QString::fromLatin1(z.Vlastnost), QString::fromUtf8(z.VeB));
+    }
+
+    QStringList radky;
+    for (const TRadekRozdilu &r : Porovnej(a, b))
+        radky.append(Text(r));
+    // Walk order: the stand, the storey, B's species A lacks, then A's
+    // species (SM with its damage, KL missing in B, JD found elsewhere).
+    const QStringList ocekavane{
+        QStringLiteral("Odd=7|Dil=a|Por=1|Vlastnost=MAJ_KOD|Hodnota1=Ú1|Hodnota2=Ú2"),
+        QStringLiteral("Odd=7|Dil=a|Por=1|Skup=1a|Etaz=01|Vlastnost=ETAZ_PS|Hodnota1=3|Hodnota2=4"),
+        QStringLiteral("Poznamka=Porost: ODD 7a1 Skup:  1a Etáž: 01  Drev: DB  ve zdroji A chybí.|Odd=7|Dil=a|Por=1|Skup=1a|Etaz=01|drev=DB"),
+        QStringLiteral("Odd=7|Dil=a|Por=1|Skup=1a|Etaz=01|drev=SM|Vlastnost=TLOUSTKA|Hodnota1=30|Hodnota2=31"),
+        QStringLiteral("Odd=7|Dil=a|Por=1|Skup=1a|Etaz=01|drev=SM|Vlastnost=VYCETNI_ZAKLADNA|Hodnota1=12,5|Hodnota2=12,25"),
+        QStringLiteral("Odd=7|Dil=a|Por=1|Skup=1a|Etaz=01|drev=SM|Posk=2|Vlastnost=POSKOZ_R|Hodnota1=1|Hodnota2=3"),
+        QStringLiteral("Poznamka=Porost: ODD 7a1 Skup:  1a Etáž: 01  Drev: KL  ve zdroji B chybí.|Odd=7|Dil=a|Por=1|Skup=1a|Etaz=01|drev=KL"),
+        QStringLiteral("Odd=7|Dil=a|Por=1|Skup=1a|Etaz=01|drev=JD|Vlastnost=VYB_STR|Hodnota2=x"),
+        QStringLiteral("Odd=7|Dil=a|Por=1|Skup=1a|Etaz=01|drev=JD|Vlastnost=JedinaProTO_P|Hodnota1=False|Hodnota2=True"),
+    };
+    EXPECT_EQ(radky.join(u'\n').toStdString(), ocekavane.join(u'\n').toStdString());
 }
 
 TEST_F(PorovnejOddeleniTest, StandNotesComeFromTheMatchingStandsOnly)
