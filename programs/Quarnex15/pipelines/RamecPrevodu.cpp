@@ -43,7 +43,7 @@ bool TRamecPrevodu::Spust(const std::function<void()> &Beh)
 }
 
 int TRamecPrevodu::ProjdiOddeleni(const QString &Nacteno, const std::function<std::unique_ptr<TOddeleni>()> &Dalsi,
-                                  const std::function<bool(TOddeleni &)> &Uloz)
+                                  const std::function<bool(TOddeleni &)> &Uloz, const QString &Dovetek)
 {
     int ulozeno = 0;
     for (;;) {
@@ -54,7 +54,7 @@ int TRamecPrevodu::ProjdiOddeleni(const QString &Nacteno, const std::function<st
             break;
         TOddeleni &odd = *oddeleni;
         const QString cislo = QString::number(odd.ODD());
-        Ukaz(Nacteno + cislo);
+        Ukaz(Nacteno + cislo + Dovetek);
         mCelek.LHC().OddeleniMN()->SetNextElement(oddeleni.release());
         try {
             if (Uloz(odd))

@@ -47,14 +47,15 @@ public:
     bool Spust(const std::function<void()> &Beh);
 
     /// The source's compartments from `Dalsi` (nil at its end), each made
-    /// the unit's current one with the text `Nacteno` + its number, then
+    /// the unit's current one with the text `Nacteno` + its number +
+    /// `Dovetek`, then
     /// handed to `Uloz`. A compartment that `Uloz` answers false for is
     /// remembered in Neulozena and the walk goes on; an error ends the run,
     /// naming the compartment. A stop asked for in the status line ends the
     /// run before the next compartment (EPrevodZastaven). The number of
     /// compartments saved.
     int ProjdiOddeleni(const QString &Nacteno, const std::function<std::unique_ptr<TOddeleni>()> &Dalsi,
-                       const std::function<bool(TOddeleni &)> &Uloz);
+                       const std::function<bool(TOddeleni &)> &Uloz, const QString &Dovetek = {});
 
 private:
     TLesniCelek &mCelek;

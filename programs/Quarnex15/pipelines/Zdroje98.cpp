@@ -102,18 +102,21 @@ std::function<std::unique_ptr<TOddeleni>()> OddeleniOvr97(TOvr &Modul, platform:
 void UlozOddeliDo98(TRamecPrevodu &Ramec, TOvr98 &Cil, const QString &Nacteno,
                     const std::function<std::unique_ptr<TOddeleni>()> &Dalsi,
                     const std::function<void(TOddeleni &)> &Krok,
-                    const std::function<bool(TOddeleni &)> &Ulozit)
+                    const std::function<bool(TOddeleni &)> &Ulozit, const QString &Dovetek)
 {
     TLesniCelek &celek = Ramec.Celek();
     const bool bezBarev = celek.RezimNacitani() != 0;
     platform::data::CommitGroup zapis(TabulkyDat98(Cil));
-    Ramec.ProjdiOddeleni(Nacteno, Dalsi, [&](TOddeleni &odd) {
-        if (Krok)
-            Krok(odd);
-        if (Ulozit && !Ulozit(odd))
-            return true;
-        return UlozOddeleni_DB98(odd, Cil, bezBarev, celek.EditPrubehu());
-    });
+    Ramec.ProjdiOddeleni(
+        Nacteno, Dalsi,
+        [&](TOddeleni &odd) {
+            if (Krok)
+                Krok(odd);
+            if (Ulozit && !Ulozit(odd))
+                return true;
+            return UlozOddeleni_DB98(odd, Cil, bezBarev, celek.EditPrubehu());
+        },
+        Dovetek);
     zapis.commit();
 }
 

@@ -47,15 +47,16 @@ TOvr98 &PripojZdroj98(TLesniCelek &Celek);
 /// end, one per call (nil at the end).
 [[nodiscard]] std::function<std::unique_ptr<TOddeleni>()> OddeleniOvr97(TOvr &Modul, platform::ui::Progress *Prubeh);
 
-/// Writes the compartments from `Dalsi` into the module (the frame's walk,
-/// each after `Krok` when given, and only when `Ulozit`, when given, agrees),
+/// Writes the compartments from `Dalsi` into the module (the frame's walk
+/// with its texts `Nacteno` + number + `Dovetek`, each after `Krok` when
+/// given, and only when `Ulozit`, when given, agrees),
 /// in one commit per table for the run: the
 /// caller's working copy of the folder is the safety. The compartment-
 /// loading flag of the unit is handed to every save.
 void UlozOddeliDo98(TRamecPrevodu &Ramec, TOvr98 &Cil, const QString &Nacteno,
                     const std::function<std::unique_ptr<TOddeleni>()> &Dalsi,
                     const std::function<void(TOddeleni &)> &Krok = {},
-                    const std::function<bool(TOddeleni &)> &Ulozit = {});
+                    const std::function<bool(TOddeleni &)> &Ulozit = {}, const QString &Dovetek = {});
 
 /// The compartments of a compartment table (rows with ODD 0 not counted).
 [[nodiscard]] int PocetOddeleni(platform::data::Table &Odd);

@@ -60,8 +60,9 @@ public:
     virtual void PredSouborem() {}
     /// The header of the first file (`Jmeno` the file in double quotes).
     virtual void UlozHlavicku(TLHC &Lhc, const QString &Jmeno) = 0;
-    /// The compartments of a file from `Dalsi`, each after `Krok`, through the frame's walk.
-    virtual void UlozOddeli(const TDalsiOddeleni &Dalsi, const TKrokOddeleni &Krok) = 0;
+    /// The compartments of a file from `Dalsi`, each after `Krok`, through
+    /// the frame's walk, its text on each ending with `Dovetek`.
+    virtual void UlozOddeli(const TDalsiOddeleni &Dalsi, const TKrokOddeleni &Krok, const QString &Dovetek) = 0;
 };
 
 const QString Pripojeni = QStringLiteral("Před připojením oddělení ");
@@ -97,7 +98,9 @@ void PrevodStareVetyLHP(TRamecPrevodu &Ramec, const QString &Soubor, QString Zdr
         [&](TOddeleni &odd) {
             DoplnSkupiny(odd, ZdrojSkupin);
             Ramec.Ukaz(QStringLiteral("Před uložením oddělení %1 do %2.").arg(odd.ODD()).arg(Cil.Kam()));
-        });
+        },
+        // The same wording for every store, as for the reading.
+        QStringLiteral(" z tabulky %1 do zorvanu97").arg(jmeno));
     ctenar.Close();
 }
 
@@ -125,9 +128,9 @@ public:
         mRamec.Ukaz(QStringLiteral("Před uložením položek LHC z tabulky %1 do zorvanu98").arg(Jmeno));
         UlozLHC98(Lhc, mModul);
     }
-    void UlozOddeli(const TDalsiOddeleni &Dalsi, const TKrokOddeleni &Krok) override
+    void UlozOddeli(const TDalsiOddeleni &Dalsi, const TKrokOddeleni &Krok, const QString &Dovetek) override
     {
-        UlozOddeliDo98(mRamec, mModul, Pripojeni, Dalsi, Krok);
+        UlozOddeliDo98(mRamec, mModul, Pripojeni, Dalsi, Krok, {}, Dovetek);
     }
 
 private:
@@ -155,13 +158,16 @@ public:
             lhc.append();
         UlozLHC_db(Lhc, mOvr);
     }
-    void UlozOddeli(const TDalsiOddeleni &Dalsi, const TKrokOddeleni &Krok) override
+    void UlozOddeli(const TDalsiOddeleni &Dalsi, const TKrokOddeleni &Krok, const QString &Dovetek) override
     {
         platform::data::CommitGroup zapis(mOvr.TabulkyOddeleni());
-        mRamec.ProjdiOddeleni(Pripojeni, Dalsi, [&](TOddeleni &odd) {
-            Krok(odd);
-            return UlozOddeleni_db(odd, mOvr, mRamec.Celek().EditPrubehu());
-        });
+        mRamec.ProjdiOddeleni(
+            Pripojeni, Dalsi,
+            [&](TOddeleni &odd) {
+                Krok(odd);
+                return UlozOddeleni_db(odd, mOvr, mRamec.Celek().EditPrubehu());
+            },
+            Dovetek);
         zapis.commit();
     }
 
@@ -192,13 +198,16 @@ public:
                                  Lhc.GetPropertyAsInteger(QStringLiteral("LHC_KOD_ID"))});
         mZapis->VlozLHC_IDC(Lhc);
     }
-    void UlozOddeli(const TDalsiOddeleni &Dalsi, const TKrokOddeleni &Krok) override
+    void UlozOddeli(const TDalsiOddeleni &Dalsi, const TKrokOddeleni &Krok, const QString &Dovetek) override
     {
-        mRamec.ProjdiOddeleni(Pripojeni, Dalsi, [&](TOddeleni &odd) {
-            Krok(odd);
-            mZapis->UlozOddeleni_IDC(odd);
-            return true;
-        });
+        mRamec.ProjdiOddeleni(
+            Pripojeni, Dalsi,
+            [&](TOddeleni &odd) {
+                Krok(odd);
+                mZapis->UlozOddeleni_IDC(odd);
+                return true;
+            },
+            Dovetek);
     }
     /// What the run ends with: "Operace provedena" or how many rows the
     /// database refused and where they are logged.

@@ -127,7 +127,7 @@ protected:
             const QString odd = QString::fromLatin1(soubory[i].Odd);
             ocekavany << QStringLiteral("Před načtením oddělení %1 z tabulky %2 do zorvanu97")
                              .arg(QString::fromLatin1(soubory[i].D7), jmeno)
-                      << QStringLiteral("Před připojením oddělení ") + odd
+                      << QStringLiteral("Před připojením oddělení %1 z tabulky %2 do zorvanu97").arg(odd, jmeno)
                       << QStringLiteral("Před uložením oddělení %1 do %2.").arg(odd, Kam);
             EXPECT_EQ(Prubeh(i), ocekavany) << "file " << i << ":\n" << mSada.mTexty.join(u'\n').toStdString();
         }
