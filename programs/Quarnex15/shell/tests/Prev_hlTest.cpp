@@ -133,15 +133,19 @@ TEST_F(Prev_hlTest, TheHiddenIdcButtonsShowTheUnitListAndEmptyTheDatabaseOnlyWhe
     VlozJednotkuIDC(idc, 1234, 1, QStringLiteral("Prvni"), 2);
     const platform::ui::Login login{QStringLiteral("LHP"), QStringLiteral("heslo")};
 
+    // The list window is closed as soon as it is shown, whatever ran before it.
     QString ukazane;
-    QTimer::singleShot(0, [&] {
-        if (QWidget *okno = QApplication::activeModalWidget()) {
+    QTimer zavri;
+    QObject::connect(&zavri, &QTimer::timeout, [&] {
+        if (auto *okno = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
             ukazane = okno->windowTitle();
-            static_cast<QDialog *>(okno)->reject();
+            okno->reject();
         }
     });
+    zavri.start(10);
     mSada.mUi->pushLogin(login);
     Tlacitko("ButZobrMAVEX").click();
+    zavri.stop();
     EXPECT_EQ(ukazane, QStringLiteral("Seznam LHC"));
 
     mSada.mUi->pushAnswer(platform::ui::Answer::No);
