@@ -306,6 +306,8 @@ void TVysledkyCelku::ZpracujVsechnaOddeleni(const TZdrojOddeleni &zdroj)
 {
     if (!zdroj)
         return;
+    // Nothing kept from a pass that ended early is taken for this one.
+    mPodklady->Zapomen();
     zdroj([&](TLesniSlozenyPrvek &prvek) {
         if (!prvek.InheritsFrom(TOddeleni::StaticClass()))
             throw std::logic_error("zdroj oddělení dal prvek " + prvek.ClassName().toStdString());

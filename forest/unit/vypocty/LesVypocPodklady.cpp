@@ -9,7 +9,6 @@
 #include "framework/elements/E_ClassProperty.h"
 #include "platform/ui/Interaction.h"
 
-#include <algorithm>
 
 namespace {
 
@@ -44,9 +43,6 @@ struct TCtene
     const TPropInfo &TO_P = lesvypoc::Vlastnost(TEtaz::StaticClass(), "TO_P");
     const TPropInfo &TO_NAL = lesvypoc::Vlastnost(TEtaz::StaticClass(), "TO_NAL");
     const TPropInfo &TO_DUVOD = lesvypoc::Vlastnost(TEtaz::StaticClass(), "TO_DUVOD");
-    const TPropInfo &Etaz_TO = lesvypoc::Vlastnost(TEtaz::StaticClass(), "Etaz_TO");
-    const TPropInfo &Etaz_TV = lesvypoc::Vlastnost(TEtaz::StaticClass(), "Etaz_TV");
-    const TPropInfo &Etaz_ZAS_CELK = lesvypoc::Vlastnost(TEtaz::StaticClass(), "Etaz_ZAS_CELK");
     const TPropInfo &DR_ZKR = lesvypoc::Vlastnost(TDrevina::StaticClass(), "DR_ZKR");
     const TPropInfo &ZAST = lesvypoc::Vlastnost(TDrevina::StaticClass(), "ZAST");
     const TPropInfo &TLOUSTKA = lesvypoc::Vlastnost(TDrevina::StaticClass(), "TLOUSTKA");
@@ -60,6 +56,7 @@ struct TCtene
     const TPropInfo &LES_URAD_NazevBezCisla =
         lesvypoc::Vlastnost(TLesniPlosnyPrvek::StaticClass(), "LES_URAD_NazevBezCisla");
     const TPropInfo &LLES_URAD = lesvypoc::Vlastnost(TLesniPlosnyPrvek::StaticClass(), "LLES_URAD");
+    const TPropInfo &KU_NAZ = lesvypoc::Vlastnost(TLesniPlosnyPrvek::StaticClass(), "KU_NAZ");
 };
 
 const TCtene &Ctene()
@@ -81,12 +78,16 @@ void TPodkladyOddeleni::Nacti(TOddeleni &oddeleni)
     mEtaze.clear();
     mDreviny.clear();
     mDrevinyNacteny = false;
-    mHS_JdeDoSestavDTO.clear();
     mPlochy.clear();
     mPlochySkupin.clear();
     mPlochyNacteny = false;
-    mCiselnik.reset();
-    mNazvyUradu.clear();
+    TEntity *ciselnik = oddeleni.GetCiselnik();
+    TEntity *nexor = oddeleni.GetciselNexorOwnEnt();
+    if (ciselnik != mCiselnik || nexor != mNexor) {
+        ZapomenNazvy();
+        mCiselnik = ciselnik;
+        mNexor = nexor;
+    }
     mODD = oddeleni.ODD();
     for (TDilec *dilec : PrvkyMnoziny<TDilec>(oddeleni.DilecMN())) {
         const int d = int(mDilce.size());
@@ -154,14 +155,30 @@ TOddeleni *TPodkladyOddeleni::Oddeleni() const
 
 TEntity *TPodkladyOddeleni::Ciselnik()
 {
-    if (!mCiselnik)
-        mCiselnik = Oddeleni()->GetCiselnik();
-    return *mCiselnik;
+    return mCiselnik;
 }
 
 void TPodkladyOddeleni::Zapomen()
 {
     mOddeleni = nullptr;
+    ZapomenNazvy();
+}
+
+void TPodkladyOddeleni::ZapomenNazvy()
+{
+    mCiselnik = mNexor = nullptr;
+    mNazvyUradu.clear();
+    mNazvyKatastru.clear();
+    mKraje.clear();
+    mHS_JdeDoSestavDTO.clear();
+}
+
+template <class F> const QString &TPodkladyOddeleni::NazevKodu(QHash<qint32, QString> &nazvy, qint32 kod, F cti)
+{
+    auto it = nazvy.find(kod);
+    if (it == nazvy.end())
+        it = nazvy.insert(kod, cti());
+    return *it;
 }
 
 std::vector<TPodkladyDreviny> &TPodkladyOddeleni::Dreviny()
@@ -274,15 +291,17 @@ double TPodkladyOddeleni::RedukovanaPlochaDrDleZasoby(TPodkladyDreviny &drevina)
 
 const QString &TPodkladyOddeleni::LES_URAD_NazevBezCisla(TPodkladyPlochy &plocha)
 {
-    if (!plocha.LES_URAD_NazevBezCisla) {
-        // The name follows from the office code alone: read once per code.
-        const qint32 urad = Ctene().LLES_URAD.ReadOrd(*plocha.Prvek);
-        auto it = std::find_if(mNazvyUradu.begin(), mNazvyUradu.end(), [urad](const auto &n) { return n.first == urad; });
-        if (it == mNazvyUradu.end())
-            it = mNazvyUradu.emplace(it, urad, Ctene().LES_URAD_NazevBezCisla.ReadText(*plocha.Prvek));
-        plocha.LES_URAD_NazevBezCisla = it->second;
-    }
+    if (!plocha.LES_URAD_NazevBezCisla)
+        plocha.LES_URAD_NazevBezCisla = NazevKodu(mNazvyUradu, qint32(Ctene().LLES_URAD.ReadOrd(*plocha.Prvek)), [&] {
+            return Ctene().LES_URAD_NazevBezCisla.ReadText(*plocha.Prvek);
+        });
     return *plocha.LES_URAD_NazevBezCisla;
+}
+
+const QString &TPodkladyOddeleni::KU_NAZ(TPodkladySkupiny &skupina)
+{
+    return NazevKodu(mNazvyKatastru, skupina.Skupina->KU_KOD(),
+                     [&] { return Ctene().KU_NAZ.ReadText(*skupina.Skupina); });
 }
 
 const QString &TPodkladyOddeleni::CeleOznaceni(TPodkladySkupiny &skupina)
@@ -334,7 +353,8 @@ const QString &TPodkladyOddeleni::StareOzn(TPodkladySkupiny &skupina)
 
 const QString &TPodkladyOddeleni::KRAJ(TPodkladySkupiny &skupina)
 {
-    return Jednou(skupina.KRAJ, [&] { return TNazvyLesOdd::KRAJ(*skupina.Skupina); });
+    return NazevKodu(mKraje, qint32(Ctene().LLES_URAD.ReadOrd(*skupina.Skupina)),
+                     [&] { return TNazvyLesOdd::KRAJ(*skupina.Skupina); });
 }
 
 const QString &TPodkladyOddeleni::DTO_Text(TPodkladySkupiny &skupina)
@@ -352,19 +372,27 @@ const QString &TPodkladyOddeleni::TO_DUVOD(TPodkladyEtaze &etaz)
     return Jednou(etaz.TO_DUVOD, [&] { return Ctene().TO_DUVOD.ReadText(*etaz.Etaz); });
 }
 
+qint32 TPodkladyOddeleni::SoucetDrevin(const TPodkladyEtaze &etaz, qint32 TPodkladyDreviny::*hodnota)
+{
+    qint32 soucet = 0;
+    for (const TPodkladyDreviny &drevina : Dreviny(etaz))
+        soucet += drevina.*hodnota;
+    return soucet;
+}
+
 qint32 TPodkladyOddeleni::Etaz_TO(TPodkladyEtaze &etaz)
 {
-    return Jednou(etaz.Etaz_TO, [&] { return qint32(Ctene().Etaz_TO.ReadOrd(*etaz.Etaz)); });
+    return SoucetDrevin(etaz, &TPodkladyDreviny::DR_TO);
 }
 
 qint32 TPodkladyOddeleni::Etaz_TV(TPodkladyEtaze &etaz)
 {
-    return Jednou(etaz.Etaz_TV, [&] { return qint32(Ctene().Etaz_TV.ReadOrd(*etaz.Etaz)); });
+    return SoucetDrevin(etaz, &TPodkladyDreviny::DR_TV);
 }
 
 qint32 TPodkladyOddeleni::Etaz_ZAS_CELK(TPodkladyEtaze &etaz)
 {
-    return Jednou(etaz.Etaz_ZAS_CELK, [&] { return qint32(Ctene().Etaz_ZAS_CELK.ReadOrd(*etaz.Etaz)); });
+    return SoucetDrevin(etaz, &TPodkladyDreviny::DR_ZAS_CEL);
 }
 
 bool TPodkladyOddeleni::MusiBytMZD(TPodkladyEtaze &etaz)

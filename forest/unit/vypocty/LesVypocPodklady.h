@@ -19,6 +19,8 @@
 // walk of a storey's lines are read on first request and kept, so a set
 // that shows no progress never pays for the designations and the area sets
 // never read a species line.
+// Names that follow from a code and the code lists alone are kept for the
+// whole pass: its compartments share their code lists.
 
 class TEntity;
 class TOddeleni;
@@ -69,7 +71,7 @@ struct TPodkladySkupiny
     std::optional<QString> CeleOznaceni;
     // What the storey and felling lists show of the group.
     QString PSK;
-    std::optional<QString> StareOzn, KRAJ, DTO_Text;
+    std::optional<QString> StareOzn, DTO_Text;
 };
 
 struct TPodkladyEtaze
@@ -87,7 +89,6 @@ struct TPodkladyEtaze
     double ETAZ_PS = 0, PRO_P = 0, TV_P = 0, TO_P = 0;
     QString PRO_NAL, TV_NAL;
     std::optional<QString> TO_NAL, TO_DUVOD;
-    std::optional<qint32> Etaz_TO, Etaz_TV, Etaz_ZAS_CELK;
     std::optional<bool> MusiBytMZD, MusiBytDTO;
     /// Its species lines are Dreviny()[PrvniDrevina] .. [PrvniDrevina +
     /// PocetDrevin - 1] once Dreviny() has read them.
@@ -135,7 +136,8 @@ public:
     /// Makes `oddeleni` the compartment read here, reading it unless it is
     /// the one read last.
     void Nacti(TOddeleni &oddeleni);
-    /// The next Nacti() reads anew, whatever compartment it is given.
+    /// The next Nacti() reads anew, whatever compartment it is given, and
+    /// the names kept for the pass are read again: the end of a pass.
     void Zapomen();
 
     [[nodiscard]] TOddeleni *Oddeleni() const;
@@ -171,6 +173,8 @@ public:
     [[nodiscard]] double RedukovanaPlochaDrDleZasoby(TPodkladyDreviny &drevina);
     /// LES_URAD_NazevBezCisla of the element: the municipality's name from the code lists.
     [[nodiscard]] const QString &LES_URAD_NazevBezCisla(TPodkladyPlochy &plocha);
+    /// KU_NAZ of the stand group: the cadastre's name from the code lists.
+    [[nodiscard]] const QString &KU_NAZ(TPodkladySkupiny &skupina);
     /// CeleOznaceni of the element.
     [[nodiscard]] const QString &CeleOznaceni(TPodkladySkupiny &skupina);
     [[nodiscard]] const QString &CeleOznaceni(TPodkladyEtaze &etaz);
@@ -187,24 +191,34 @@ public:
     [[nodiscard]] const QString &DTO_Text(TPodkladySkupiny &skupina);
     [[nodiscard]] const QString &TO_NAL(TPodkladyEtaze &etaz);
     [[nodiscard]] const QString &TO_DUVOD(TPodkladyEtaze &etaz);
+    // The storey totals of the model: sums over the species lines read.
     [[nodiscard]] qint32 Etaz_TO(TPodkladyEtaze &etaz);
     [[nodiscard]] qint32 Etaz_TV(TPodkladyEtaze &etaz);
     [[nodiscard]] qint32 Etaz_ZAS_CELK(TPodkladyEtaze &etaz);
     [[nodiscard]] bool MusiBytMZD(TPodkladyEtaze &etaz);
     [[nodiscard]] bool MusiBytDTO(TPodkladyEtaze &etaz);
     /// Whether the storey's management set goes into the reason reports,
-    /// looked up once for each management set of the compartment.
+    /// looked up once for each management set of the pass.
     [[nodiscard]] bool HS_JdeDoSestavDTO(TPodkladyEtaze &etaz);
 
 private:
     void NactiPlochy();
+    void ZapomenNazvy();
+    /// The name kept for `kod` in `nazvy`, read by `cti` the first time.
+    template <class F> const QString &NazevKodu(QHash<qint32, QString> &nazvy, qint32 kod, F cti);
+    /// The storey's total of a species-line value.
+    qint32 SoucetDrevin(const TPodkladyEtaze &etaz, qint32 TPodkladyDreviny::*hodnota);
 
     TWeakElement mOddeleni;
     qint32 mODD = 0;
-    std::optional<TEntity *> mCiselnik;
-    /// Names of municipalities by the element's office code (LLES_URAD); a
-    /// compartment has a few codes.
-    std::vector<std::pair<qint32, QString>> mNazvyUradu;
+    /// The code-list holders of the compartment; the names below were read
+    /// through them.
+    TEntity *mCiselnik = nullptr;
+    TEntity *mNexor = nullptr;
+    /// Names by their code: municipalities by the office code (LLES_URAD),
+    /// cadastres by KU_KOD, regions by the office code.
+    QHash<qint32, QString> mNazvyUradu, mNazvyKatastru, mKraje;
+    QHash<qint32, bool> mHS_JdeDoSestavDTO;
     std::vector<TPodkladyDilce> mDilce;
     std::vector<TPodkladyPorostu> mPorosty;
     std::vector<TPodkladySkupiny> mSkupiny;
@@ -215,5 +229,4 @@ private:
     /// Per stand group: the index of its entry among mPlochy.
     std::vector<int> mPlochySkupin;
     bool mPlochyNacteny = false;
-    QHash<qint32, bool> mHS_JdeDoSestavDTO;
 };

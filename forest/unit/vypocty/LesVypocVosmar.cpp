@@ -6,7 +6,6 @@
 #include "framework/elements/E_ClassBuilder.h"
 #include "framework/elements/E_ClassProperty.h"
 
-#include <algorithm>
 #include <span>
 #include <stdexcept>
 #include <utility>
@@ -16,8 +15,9 @@ namespace {
 
 using lesvypoc::Jednotka;
 
-/// Where a column's value comes from; Katastr: the stand group's cadastre
-/// name, Dreviny: a sum over the storey's species lines.
+/// Where a column's value comes from; Kategorie and Katastr: the stand's
+/// categories and the stand group's cadastre name as the inputs keep them,
+/// Dreviny: a sum over the storey's species lines.
 enum class TZdroj { Oddeleni, Dilec, Porost, Kategorie, ZvlSt, Skupina, Katastr, Etaz, Dreviny };
 
 /// How the row holds a value.
@@ -170,19 +170,12 @@ void Kopiruj(THodnotyVybLHP &radek, TZdroj zdroj, TElement &prvek)
     }
 }
 
-/// The cadastre name of the stand group, read once per cadastre code of the
-/// compartment: it follows from the code alone.
-void Katastr(THodnotyVybLHP &radek, TPorostniSkupina &skupina, std::vector<std::pair<qint32, QString>> &nazvy)
+/// Sets the text columns of `zdroj`, a value the inputs keep, to `text`.
+void Nastav(THodnotyVybLHP &radek, TZdroj zdroj, const QString &text)
 {
-    const qint32 kod = skupina.KU_KOD();
-    for (const TVazba &v : Vazby()) {
-        if (v.Sloupec->Zdroj != Z::Katastr)
-            continue;
-        auto it = std::find_if(nazvy.begin(), nazvy.end(), [kod](const auto &n) { return n.first == kod; });
-        if (it == nazvy.end())
-            it = nazvy.emplace(it, kod, v.Vlastnost->ReadText(skupina));
-        radek.Texty[v.Slot] = it->second;
-    }
+    for (const TVazba &v : Vazby())
+        if (v.Sloupec->Zdroj == zdroj)
+            radek.Texty[v.Slot] = text;
 }
 
 /// The storey totals from the species lines: the sums of whole numbers that
@@ -239,20 +232,19 @@ void TVybLHPVosmarMN::Zpracuj(TPodkladyOddeleni &podklady, platform::ui::Progres
     // The values of the compartment, sub-compartment, stand and stand group
     // are read once and copied into each of their storeys' rows.
     THodnotyVybLHP hodnoty;
-    std::vector<std::pair<qint32, QString>> katastry;
     Kopiruj(hodnoty, Z::Oddeleni, *podklady.Oddeleni());
     for (const TPodkladyDilce &dilec : podklady.Dilce()) {
         Kopiruj(hodnoty, Z::Dilec, *dilec.Dilec);
         for (int p = dilec.PrvniPorost; p < dilec.PrvniPorost + dilec.PocetPorostu; ++p) {
-            TPorost &porost = *podklady.Porosty()[size_t(p)].Porost;
+            TPodkladyPorostu &po = podklady.Porosty()[size_t(p)];
+            TPorost &porost = *po.Porost;
             Kopiruj(hodnoty, Z::Porost, porost);
-            Kopiruj(hodnoty, Z::Kategorie, *porost.Kategorie1MN());
+            Nastav(hodnoty, Z::Kategorie, podklady.KategorieVcetnePrekryvu(po));
             Kopiruj(hodnoty, Z::ZvlSt, *porost.ZvlStMN());
-            const TPodkladyPorostu &po = podklady.Porosty()[size_t(p)];
             for (int s = po.PrvniSkupina; s < po.PrvniSkupina + po.PocetSkupin; ++s) {
-                const TPodkladySkupiny &skupina = podklady.Skupiny()[size_t(s)];
+                TPodkladySkupiny &skupina = podklady.Skupiny()[size_t(s)];
                 Kopiruj(hodnoty, Z::Skupina, *skupina.Skupina);
-                Katastr(hodnoty, *skupina.Skupina, katastry);
+                Nastav(hodnoty, Z::Katastr, podklady.KU_NAZ(skupina));
                 const QString oznaceni = CeleOznaceniKratce.ReadText(*skupina.Skupina);
                 for (int e = skupina.PrvniEtaz; e < skupina.PrvniEtaz + skupina.PocetEtazi; ++e) {
                     TPodkladyEtaze &podkladyEtaze = podklady.Etaze()[size_t(e)];

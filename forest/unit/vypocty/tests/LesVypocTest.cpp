@@ -173,6 +173,71 @@ TEST_F(SpolecneTest, SetsSharingTheInputsReadEachCompartmentOnce)
     EXPECT_EQ(PrvkyMnoziny<TPlochyLvs>(vlastni).size(), 1);
 }
 
+TEST_F(SpolecneTest, StoreyTotalsAreTheModelsAndCodeListNamesAreReadAgainInTheNextPass)
+{
+    using platform::data::FieldType;
+    const auto ciselniky = [&](const char *obec, const char *kraj, const char *katastr) {
+        mCelek.Ciselnik().Tabulka(TCiselnikTab::tb_ORP,
+                                  PametovaTabulka({{QStringLiteral("KOD"), FieldType::String, 6},
+                                                   {QStringLiteral("POPIS"), FieldType::String, 40},
+                                                   {QStringLiteral("KN"), FieldType::String, 6}},
+                                                  {{QStringLiteral("201234"), QString::fromUtf8(obec),
+                                                    QString::fromLatin1(kraj)}},
+                                                  1));
+        mCelek.Ciselnik().Tabulka(TCiselnikTab::tb_KU6a,
+                                  PametovaTabulka({{QStringLiteral("KOD"), FieldType::String, 6},
+                                                   {QStringLiteral("POPIS"), FieldType::String, 40}},
+                                                  {{QStringLiteral("654321"), QString::fromUtf8(katastr)}}, 1));
+    };
+    ciselniky("1234 - Kolín", "CZ020", "Horní Les");
+    TPorostniSkupina &skupina = PridejSkupinu(mCelek.NovyPorost(3), {"1", 5.0, "4K"});
+    Nastav(skupina, "ORP", 1234);
+    Nastav(skupina, "KU_KOD", 654321);
+    TEtaz &smisena = PridejEtaz(skupina, {"1", 80, 2.0});
+    for (const auto &[kod, tezba, probirka, zasoba] : {std::tuple{"SM", 120, 15, 400}, {"BK", 31, 0, 95}}) {
+        TDrevina &drevina = PridejDrevinu(smisena, kod, 50);
+        Nastav(drevina, "DR_TO", tezba);
+        Nastav(drevina, "DR_TV", probirka);
+        Nastav(drevina, "DR_ZAS_CEL", zasoba);
+    }
+    PridejEtaz(skupina, {"2", 20, 1.0}); // no species line
+    TOddeleni &odd = *mCelek.Lhc().AktualniOddeleni();
+
+    TPodkladyOddeleni podklady;
+    podklady.Nacti(odd);
+    ASSERT_EQ(podklady.Etaze().size(), 2u);
+    EXPECT_EQ(podklady.Etaz_TO(podklady.Etaze()[0]), 151);
+    for (TPodkladyEtaze &etaz : podklady.Etaze()) {
+        SCOPED_TRACE(etaz.ETAZ.toStdString());
+        EXPECT_EQ(podklady.Etaz_TO(etaz), etaz.Etaz->GetPropertyAsInteger(QStringLiteral("Etaz_TO")));
+        EXPECT_EQ(podklady.Etaz_TV(etaz), etaz.Etaz->GetPropertyAsInteger(QStringLiteral("Etaz_TV")));
+        EXPECT_EQ(podklady.Etaz_ZAS_CELK(etaz), etaz.Etaz->GetPropertyAsInteger(QStringLiteral("Etaz_ZAS_CELK")));
+    }
+
+    // The names as the model gives them, in one pass and in the next one
+    // after the code lists changed.
+    const auto nazvy = [&] {
+        TPodkladySkupiny &sk = podklady.Skupiny()[0];
+        return QStringList{podklady.LES_URAD_NazevBezCisla(podklady.Plocha(sk)), podklady.KRAJ(sk),
+                           podklady.KU_NAZ(sk)};
+    };
+    const auto modelu = [&] {
+        return QStringList{skupina.GetPropertyAsString(QStringLiteral("LES_URAD_NazevBezCisla")),
+                           skupina.GetPropertyAsString(QStringLiteral("KRAJ")),
+                           skupina.GetPropertyAsString(QStringLiteral("KU_NAZ"))};
+    };
+    const QStringList prvni = nazvy();
+    EXPECT_EQ(prvni, modelu());
+    EXPECT_EQ(prvni[2], QStringLiteral("Horní Les"));
+    ciselniky("1234 - Pečky", "CZ031", "Dolní Les");
+    podklady.Zapomen();
+    podklady.Nacti(odd);
+    const QStringList druhy = nazvy();
+    EXPECT_EQ(druhy, modelu());
+    for (qsizetype i = 0; i < prvni.size(); ++i)
+        EXPECT_NE(druhy[i], prvni[i]) << i;
+}
+
 /// A set that shows its row look-ups.
 class TRadkyLvs : public TVysledkovaMnozina
 {
