@@ -67,8 +67,7 @@ void TKubikyTezbyDleDrevinMN::Zpracuj(TPodkladyOddeleni &podklady, platform::ui:
         if (!zadana && !spoctena)
             continue;
         const qint32 stupen = etaz.VekovyStupen;
-        const QString klic = d.DR_ZKR + u'\x1f' + QString::number(stupen);
-        TWeakElement &znamy = mRadky[TKlicTextu(klic)];
+        TWeakElement &znamy = mRadky[TKlic{TKlicTextu(d.DR_ZKR), stupen}];
         auto *radek = static_cast<TKubikyTezbyDleDrevin *>(znamy.Get());
         const bool novy = !radek || !ObsahujePrvek(radek);
         if (novy) {

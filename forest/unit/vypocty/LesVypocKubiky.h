@@ -2,6 +2,7 @@
 
 #include "forest/unit/vypocty/LesVypoc.h"
 
+#include <cstddef>
 #include <unordered_map>
 
 // Planned felling volumes by species and age class: the volumes entered for
@@ -38,6 +39,20 @@ protected:
     [[nodiscard]] const TTabulkaVysledku &Tabulka() const override;
 
 private:
-    /// Rows by species and age class, compared exactly.
-    std::unordered_map<TKlicTextu, TWeakElement, THashTextu> mRadky;
+    /// A row's species code, compared exactly, and its age class.
+    struct TKlic
+    {
+        TKlicTextu Drevina;
+        qint32 Stupen;
+        friend bool operator==(const TKlic &, const TKlic &) = default;
+    };
+    struct THash
+    {
+        [[nodiscard]] std::size_t operator()(const TKlic &klic) const noexcept
+        {
+            return klic.Drevina.Hash ^ (std::size_t(klic.Stupen) * 0x9E3779B97F4A7C15ull);
+        }
+    };
+    /// Rows by species and age class.
+    std::unordered_map<TKlic, TWeakElement, THash> mRadky;
 };
