@@ -313,12 +313,16 @@ void TPrirustyPoHS_ZvlSt_KtgMN::Zpracuj(TPodkladyOddeleni &podklady, platform::u
             const TPodkladySkupiny &skupina = podklady.Skupiny()[size_t(s)];
             for (int e = skupina.PrvniEtaz; e < skupina.PrvniEtaz + skupina.PocetEtazi; ++e) {
                 const TPodkladyEtaze &etaz = podklady.Etaze()[size_t(e)];
-                for (TPodkladyDreviny &drevina : podklady.Dreviny(etaz)) {
-                    auto &radek = Radek<TPrirustyPoHS_ZvlSt_Ktg>(predpona
-                                                                 + DoplnZleva(QString::number(etaz.HS), 4, u'-'));
-                    radek.mHS = etaz.HS;
-                    radek.mZvlSt.clear();
-                    radek.mKtg = kategorie;
+                const std::span<TPodkladyDreviny> dreviny = podklady.Dreviny(etaz);
+                if (dreviny.empty())
+                    continue;
+                // The row follows from the storey: found once for all its lines.
+                auto &radek =
+                    Radek<TPrirustyPoHS_ZvlSt_Ktg>(predpona + DoplnZleva(QString::number(etaz.HS), 4, u'-'));
+                radek.mHS = etaz.HS;
+                radek.mZvlSt.clear();
+                radek.mKtg = kategorie;
+                for (TPodkladyDreviny &drevina : dreviny) {
                     TDrevina &d = *drevina.Drevina;
                     const TPrirustySkut prirusty = PrirustySkut(d, podklady.Ciselnik());
                     radek.mCBP += prirusty.BeznyPrir;
