@@ -240,13 +240,16 @@ TElement *TLesniMnozina::VytvorPrvek(const QString &name)
 
 void TLesniMnozina::SetNovyPrvek(const QString &name)
 {
-    if (NajdiPodleKratkehoJmena(name)) {
+    const QString fullName = mPredponaName + u' ' + name;
+    if (FindElementByName(fullName)) {
         SetAktualniPrvek(nullptr);
         return;
     }
-    if (TElement *element = VytvorPrvek(mPredponaName + u' ' + name)) {
+    if (TElement *element = VytvorPrvek(fullName)) {
         SetNextElement(element);
-        SetAktualniPrvek(element);
+        // Attached, it is current already; refused, it becomes current all the same.
+        if (AktualniPrvek() != element)
+            SetAktualniPrvek(element);
     }
 }
 
@@ -370,8 +373,14 @@ void TLesniMnozina::Zaindexuj(TElement *element)
 
 TElement *TLesniMnozina::FindElementByName(const QString &name)
 {
-    if (!mIndex)
+    // A few children are compared faster than an index is built and kept:
+    // most sets of a compartment hold a handful.
+    constexpr int kBezIndexu = 16;
+    if (!mIndex) {
+        if (GetCount() <= kBezIndexu)
+            return TObecnyLesniPrvek::FindElementByName(name);
         PostavIndex();
+    }
     return mIndex->Najdi(*this, name);
 }
 
