@@ -30,6 +30,13 @@ QString upravCasti(const QString &text, Uprav uprav)
 void UpravKratkeOznaceni(QString &Text)
 {
     Text = Text.toLower();
+    // A designation in its form already (" 1 ", "12 ", " 1a") stays as it is,
+    // not built anew: a load normalises every one it reads.
+    if (Text.size() == 3 && Text.at(1) != Mezera
+        && ((Text.at(0) == Mezera && Text.at(2) == Mezera)
+            || (Text.at(0) != Mezera && Text.at(2) == Mezera && jeCislice(Text.at(1)))
+            || (Text.at(0) == Mezera && Text.at(2) != Mezera && !jeCislice(Text.at(2)))))
+        return;
     const QString t = BezMezer(Text);
     if (t.size() == 1)
         Text = Mezera + t + Mezera;

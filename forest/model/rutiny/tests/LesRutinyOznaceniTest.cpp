@@ -69,6 +69,13 @@ INSTANTIATE_TEST_SUITE_P(
                       DesignationCase{"UpravKratkeOznaceni", upravKratkeOznaceni, "12", "12_"},
                       DesignationCase{"UpravKratkeOznaceni", upravKratkeOznaceni, "5", "_5_"},
                       DesignationCase{"UpravKratkeOznaceni", upravKratkeOznaceni, "_5_", "_5_"},
+                      // In their form already, or three characters in the wrong one.
+                      DesignationCase{"UpravKratkeOznaceni", upravKratkeOznaceni, "_1a", "_1a"},
+                      DesignationCase{"UpravKratkeOznaceni", upravKratkeOznaceni, "12_", "12_"},
+                      DesignationCase{"UpravKratkeOznaceni", upravKratkeOznaceni, "_12", "12_"},
+                      DesignationCase{"UpravKratkeOznaceni", upravKratkeOznaceni, "1a_", "_1a"},
+                      DesignationCase{"UpravKratkeOznaceni", upravKratkeOznaceni, "_B_", "_b_"},
+                      DesignationCase{"UpravKratkeOznaceni", upravKratkeOznaceni, "__5", "_5_"},
                       DesignationCase{"UpravKratkeOznaceni", upravKratkeOznaceni, "123", "123"},
                       DesignationCase{"UpravKratkeOznaceni", upravKratkeOznaceni, "1_2A", "1_2a"},
                       DesignationCase{"UpravKratkeOznaceni", upravKratkeOznaceni, "", ""},
