@@ -18,6 +18,9 @@ bool jeCislice(QChar c)
 template<typename Uprav>
 QString upravCasti(const QString &text, Uprav uprav)
 {
+    // A designation of one part, as most are, is not split and joined.
+    if (!text.contains(u'/') && !text.contains(u'\\'))
+        return uprav(text);
     static const QRegularExpression lomitka(QStringLiteral("[/\\\\]"));
     QStringList casti = text.split(lomitka);
     for (QString &cast : casti)
@@ -101,8 +104,28 @@ void UpravKratkyKodNa3(QString &Text)
     Text = DoplnZprava(Text, DelkaKodu, Mezera);
 }
 
+namespace {
+
+/// Whether the abbreviation is in the form UpravZkratkuDreviny gives: capitals
+/// (in plain ASCII) without blanks, padded with blanks to three.
+bool JeUpravenaZkratka(QStringView Text)
+{
+    qsizetype delka = Text.size();
+    while (delka > 0 && Text.at(delka - 1) == Mezera)
+        --delka;
+    if (Text.size() != std::max<qsizetype>(delka, DelkaKodu))
+        return false;
+    return std::all_of(Text.begin(), Text.begin() + delka,
+                       [](QChar c) { return c != Mezera && c.unicode() < 128 && !(c >= u'a' && c <= u'z'); });
+}
+
+} // namespace
+
 void UpravZkratkuDreviny(QString &Text)
 {
+    // Every species row a load reads holds one so already.
+    if (JeUpravenaZkratka(Text))
+        return;
     Text = BezMezer(Text.toUpper());
     Text = DoplnZprava(Text, DelkaKodu, Mezera);
 }

@@ -82,6 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DesignationCase{"UpraveneKratkeOznaceni", UpraveneKratkeOznaceni, "B", "_b_"},
                       DesignationCase{"UpravOznaceniPSK", UpravOznaceniPSK, "1A/2b", "_1a/_2b"},
                       DesignationCase{"UpravOznaceniPSK", UpravOznaceniPSK, "1A\\12", "_1a/12_"},
+                      DesignationCase{"UpravOznaceniPSK", UpravOznaceniPSK, "1A", "_1a"},
                       DesignationCase{"UpravOznaceniPSKBezNul", UpravOznaceniPSKBezNul, "05", "_5_"},
                       DesignationCase{"UpravOznaceniPSKBezNul", UpravOznaceniPSKBezNul, "05//1", "_5_/_/_1_"},
                       DesignationCase{"UpravCastOznaceniBezNuly", UpravCastOznaceniBezNuly, "", "_"},
@@ -97,7 +98,14 @@ INSTANTIATE_TEST_SUITE_P(
                       DesignationCase{"UpravKratkyKodNa3", upravKratkyKodNa3, "1", "_1_"},
                       DesignationCase{"UpravZkratkuDreviny", upravZkratkuDreviny, "sm", "SM_"},
                       DesignationCase{"UpravZkratkuDreviny", upravZkratkuDreviny, "", "___"},
-                      DesignationCase{"UpravZkratkuDreviny", upravZkratkuDreviny, "b_k", "BK_"}));
+                      DesignationCase{"UpravZkratkuDreviny", upravZkratkuDreviny, "b_k", "BK_"},
+                      // In its form already, or near it.
+                      DesignationCase{"UpravZkratkuDreviny", upravZkratkuDreviny, "SM_", "SM_"},
+                      DesignationCase{"UpravZkratkuDreviny", upravZkratkuDreviny, "KLEC", "KLEC"},
+                      DesignationCase{"UpravZkratkuDreviny", upravZkratkuDreviny, "SM__", "SM_"},
+                      DesignationCase{"UpravZkratkuDreviny", upravZkratkuDreviny, "_SM", "SM_"},
+                      DesignationCase{"UpravZkratkuDreviny", upravZkratkuDreviny, "Sm_", "SM_"},
+                      DesignationCase{"UpravZkratkuDreviny", upravZkratkuDreviny, "žl_", "ŽL_"}));
 
 TEST(DesignationChecks, CodesAndStandGroups)
 {
