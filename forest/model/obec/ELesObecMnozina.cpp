@@ -177,10 +177,11 @@ int TLesniMnozina::PoradiAktualnihoPrvku()
 
 QString TLesniMnozina::JmenoAktualnihoPrvku()
 {
-    if (!AktualniPrvekJeVMnozine())
+    TElement *aktualni = AktualniPrvek();
+    if (!ObsahujePrvek(aktualni))
         return PrvekNeni;
     try {
-        return AktualniPrvek()->GetName().mid(mPredponaName.size() + 1);
+        return aktualni->GetName().mid(mPredponaName.size() + 1);
     } catch (const std::exception &error) {
         ReportFailure(ClassName(), error, this);
         return PrvekNeni;
