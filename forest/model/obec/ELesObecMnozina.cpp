@@ -375,11 +375,19 @@ void TLesniMnozina::Zaindexuj(TElement *element)
 TElement *TLesniMnozina::FindElementByName(const QString &name)
 {
     // A few children are compared faster than an index is built and kept:
-    // most sets of a compartment hold a handful.
+    // most sets of a compartment hold a handful. The same children count as
+    // the index counts them.
     constexpr int kBezIndexu = 16;
     if (!mIndex) {
-        if (GetCount() <= kBezIndexu)
-            return TObecnyLesniPrvek::FindElementByName(name);
+        const int pocet = GetCount();
+        if (pocet <= kBezIndexu) {
+            for (int i = 0; i < pocet; ++i) {
+                TElement *child = GetElement(i);
+                if (ElementHasName(child, name) && ObsahujePrvek(child))
+                    return child;
+            }
+            return nullptr;
+        }
         PostavIndex();
     }
     return mIndex->Najdi(*this, name);
