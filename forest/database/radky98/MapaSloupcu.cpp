@@ -469,3 +469,11 @@ const TVazanaMapa &TMapySloupcu::Mapa(const TMapaSloupcu &Mapa, Table &Tabulka, 
         vazana = std::make_unique<TVazanaMapa>(Mapa, Tabulka, trida, mVydani);
     return *vazana;
 }
+
+const TPropInfo &TMapySloupcu::Vlastnost(const TElementClass &Trida, const char *Jmeno)
+{
+    const TPropInfo *&vlastnost = mVlastnosti[{&Trida, Jmeno}];
+    if (!vlastnost)
+        vlastnost = &VlastnostTridy(Trida, Jmeno);
+    return *vlastnost;
+}

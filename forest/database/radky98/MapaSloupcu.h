@@ -237,9 +237,14 @@ public:
     /// `Mapa` (a static list) bound to `Tabulka` and the class of `Prvek`.
     [[nodiscard]] const TVazanaMapa &Mapa(const TMapaSloupcu &Mapa, platform::data::Table &Tabulka,
                                           const TObecnyLesniPrvek &Prvek);
+    /// The published property `Jmeno` (a literal) of `Trida`, as VlastnostTridy
+    /// finds it, looked up by name once per class and literal: the level
+    /// readers set such properties beside the maps on every row.
+    [[nodiscard]] const TPropInfo &Vlastnost(const TElementClass &Trida, const char *Jmeno);
 
 private:
     using TKlic = std::tuple<const void *, const platform::data::Table *, const TElementClass *>;
     unsigned mVydani;
     std::map<TKlic, std::unique_ptr<TVazanaMapa>> mMapy;
+    std::map<std::pair<const TElementClass *, const char *>, const TPropInfo *> mVlastnosti;
 };

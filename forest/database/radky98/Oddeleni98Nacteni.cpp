@@ -43,6 +43,27 @@ QString VazbaAId(const Table &Radek)
     return QStringLiteral("vazba=") + Sloupec(Radek, u"VAZBA") + QStringLiteral("  id=") + Sloupec(Radek, u"ID");
 }
 
+/// A column read on every row of its table: found by name at its first row
+/// of a load, not again for each row.
+class TPoleRadku
+{
+public:
+    explicit TPoleRadku(QStringView Jmeno)
+        : mJmeno(Jmeno)
+    {
+    }
+    int operator()(const Table &Tabulka)
+    {
+        if (mPole < 0)
+            mPole = Tabulka.field(mJmeno);
+        return mPole;
+    }
+
+private:
+    QStringView mJmeno;
+    int mPole = -1;
+};
+
 class TNacteni
 {
 public:
@@ -74,6 +95,21 @@ private:
     TOvr98 &mModul;
     bool mBezBarev;
     bool mZvlSt;
+    TPoleRadku mDIL{u"DIL"};
+    TPoleRadku mPOR{u"POR"};
+    TPoleRadku mJP{u"JP"};
+    TPoleRadku mOST{u"OST"};
+    TPoleRadku mPOZNAMKA{u"POZNAMKA"};
+    TPoleRadku mKTG_STR{u"KTG_STR"};
+    TPoleRadku mZVL_STATUT{u"ZVL_STATUT"};
+    TPoleRadku mBZL{u"BZL"};
+    TPoleRadku mPSK{u"PSK"};
+    TPoleRadku mETAZ{u"ETAZ"};
+    TPoleRadku mN_Zkratka_dreviny{u"N_Zkratka_dreviny"};
+    TPoleRadku mDR_ZKR{u"DR_ZKR"};
+    TPoleRadku mPROC_SOUS{u"PROC_SOUS"};
+    TPoleRadku mDruh_poskozeni{u"Druh_poskozeni"};
+    TPoleRadku mStupen_poskozeni{u"Stupen_poskozeni"};
 };
 
 std::unique_ptr<TOddeleni> TNacteni::Oddeleni()
@@ -84,10 +120,10 @@ std::unique_ptr<TOddeleni> TNacteni::Oddeleni()
     Table &dilce = T(K::TB_DL);
     Table &porosty = T(K::TB_Porost);
     for (dilce.first(); !dilce.eof(); dilce.next()) {
-        auto &dilec = NovyPrvekVzdy<TDilec>(*odd->DilecMN(), dilce.asString(u"DIL"));
+        auto &dilec = NovyPrvekVzdy<TDilec>(*odd->DilecMN(), dilce.asString(mDIL(dilce)));
         NactiDilecZRadku98(dilec, mModul, mBezBarev);
         for (porosty.first(); !porosty.eof(); porosty.next()) {
-            const QString por = porosty.asString(u"POR");
+            const QString por = porosty.asString(mPOR(porosty));
             if (auto *porost = NovyPrvek<TPorost>(*dilec.PorostMN(), por))
                 Porost(*porost);
             else
@@ -114,11 +150,11 @@ void TNacteni::Porost(TPorost &Porost)
     Bezlesi(Porost);
     Table &jine = T(K::Tb_jine);
     for (jine.first(); !jine.eof(); jine.next())
-        NactiJinyPozemekZRadku98(NovyPrvekVzdy<TJinyPozemek>(*Porost.JinyPozemekMN(), jine.asString(u"JP")),
+        NactiJinyPozemekZRadku98(NovyPrvekVzdy<TJinyPozemek>(*Porost.JinyPozemekMN(), jine.asString(mJP(jine))),
                                  mModul, mBezBarev);
     Table &ostatni = T(K::Tb_OST);
     for (ostatni.first(); !ostatni.eof(); ostatni.next())
-        NactiOstatniZRadku98(NovyPrvekVzdy<TOstatni>(*Porost.OstatniMN(), ostatni.asString(u"OST")), mModul,
+        NactiOstatniZRadku98(NovyPrvekVzdy<TOstatni>(*Porost.OstatniMN(), ostatni.asString(mOST(ostatni))), mModul,
                              mBezBarev);
     Skupina(Porost);
 }
@@ -135,7 +171,7 @@ void TNacteni::Poznamky(TPorost &Porost)
                             CisloNaBarvu(qint32(poznamky.asInteger(barva)), cl3DLight));
     QStringList kusy;
     for (; !poznamky.eof(); poznamky.next())
-        kusy.append(poznamky.asString(u"POZNAMKA"));
+        kusy.append(poznamky.asString(mPOZNAMKA(poznamky)));
     Porost.POR_TEXT().append(RadkyPoznamkyPorostu(kusy));
 }
 
@@ -143,7 +179,7 @@ void TNacteni::Kategorie(TPorost &Porost)
 {
     Table &prekryv = T(K::TB_PREKRYV1);
     for (prekryv.first(); !prekryv.eof(); prekryv.next()) {
-        const QString ktg = prekryv.asString(u"KTG_STR");
+        const QString ktg = prekryv.asString(mKTG_STR(prekryv));
         if (auto *kategorie = NovyPrvek<TKategorie1>(*Porost.Kategorie1MN(), ktg))
             NactiKategoriiZRadku98(*kategorie, mModul);
         else
@@ -163,7 +199,7 @@ void TNacteni::ZvlastniStatuty(TPorost &Porost)
         Table *statuty = &T(K::Tb_ZvlSt);
         TZvlStMN &mnozina = *Porost.ZvlStMN();
         for (statuty->first(); !statuty->eof(); statuty->next()) {
-            const QString statut = statuty->asString(u"ZVL_STATUT");
+            const QString statut = statuty->asString(mZVL_STATUT(*statuty));
             auto *zvlSt = NovyPrvek<TZvlSt>(mnozina, statut);
             if (!zvlSt) {
                 mnozina.SetJmenoAktualnihoPrvku(statut);
@@ -199,7 +235,7 @@ void TNacteni::Bezlesi(TPorost &Porost)
     Table &bezlesi = T(K::Tb_BZL);
     TBezlesiMN &mnozina = *Porost.BezlesiMN();
     for (bezlesi.first(); !bezlesi.eof(); bezlesi.next()) {
-        const qint64 bzl = bezlesi.asInteger(u"BZL");
+        const qint64 bzl = bezlesi.asInteger(mBZL(bezlesi));
         if (bzl == 0) {
             Zprava(TNazvyLesOdd::CeleOznaceni(Porost) + QStringLiteral(" vyskytuje se chybné označení bezlesi."));
             continue;
@@ -215,7 +251,7 @@ void TNacteni::Skupina(TPorost &Porost)
 {
     Table &skupiny = T(K::TB_SK);
     for (skupiny.first(); !skupiny.eof(); skupiny.next()) {
-        const QString psk = skupiny.asString(u"PSK");
+        const QString psk = skupiny.asString(mPSK(skupiny));
         auto *skupina = NovyPrvek<TPorostniSkupina>(*Porost.PorostniSkupinaMN(), psk);
         if (!skupina) {
             Zprava(TNazvyLesOdd::CeleOznaceni(Porost) + psk
@@ -237,7 +273,7 @@ void TNacteni::Etaz(TPorostniSkupina &Skupina)
 {
     Table &etaze = T(K::TB_ETAZ);
     for (etaze.first(); !etaze.eof(); etaze.next()) {
-        const QString oznaceni = etaze.asString(u"ETAZ");
+        const QString oznaceni = etaze.asString(mETAZ(etaze));
         auto *etaz = NovyPrvek<TEtaz>(*Skupina.EtazMN(), oznaceni);
         if (!etaz) {
             Zprava(TNazvyLesOdd::CeleOznaceni(Skupina) + oznaceni
@@ -247,7 +283,7 @@ void TNacteni::Etaz(TPorostniSkupina &Skupina)
         NactiEtazZRadku98(*etaz, mModul, mBezBarev); // sets the proposal views on the storey
         Table &zalesneni = T(K::TB_ZAL);
         for (zalesneni.first(); !zalesneni.eof(); zalesneni.next()) {
-            const QString zkratka = zalesneni.asString(u"N_Zkratka_dreviny");
+            const QString zkratka = zalesneni.asString(mN_Zkratka_dreviny(zalesneni));
             if (auto *prvek = NovyPrvek<TZalesneni>(*etaz->ZalesneniMN(), zkratka))
                 NactiZalesneniZRadku98(*prvek, mModul, mBezBarev);
             else
@@ -268,9 +304,9 @@ void TNacteni::Drevina(TEtaz &Etaz)
     Table &poskozeni = T(K::Tb_Poskoz);
     TDrevinaMN &mnozina = *Etaz.DrevinaMN();
     for (dreviny.first(); !dreviny.eof(); dreviny.next()) {
-        QString zkratka = dreviny.asString(u"DR_ZKR");
+        QString zkratka = dreviny.asString(mDR_ZKR(dreviny));
         QString jmeno;
-        TDrevina *drevina = NovaDrevina(mnozina, zkratka, dreviny.asInteger(u"PROC_SOUS") == 100, false, jmeno);
+        TDrevina *drevina = NovaDrevina(mnozina, zkratka, dreviny.asInteger(mPROC_SOUS(dreviny)) == 100, false, jmeno);
         UpravZkratkuDreviny(zkratka);
         if (!drevina) {
             Zprava(TNazvyLesOdd::CeleOznaceni(Etaz) + zkratka.trimmed()
@@ -281,8 +317,8 @@ void TNacteni::Drevina(TEtaz &Etaz)
         if (jmeno != zkratka)
             ObnovJmeno(*drevina, mnozina, jmeno);
         for (poskozeni.first(); !poskozeni.eof(); poskozeni.next()) {
-            const qint64 druh = poskozeni.asInteger(u"Druh_poskozeni");
-            if (druh == 0 && poskozeni.asInteger(u"Stupen_poskozeni") == 0)
+            const qint64 druh = poskozeni.asInteger(mDruh_poskozeni(poskozeni));
+            if (druh == 0 && poskozeni.asInteger(mStupen_poskozeni(poskozeni)) == 0)
                 continue;
             if (auto *prvek = NovyPrvek<TPoskozeni>(*drevina->PoskozeniMN(), QString::number(druh)))
                 NactiPoskozeniZRadku98(*prvek, mModul, mBezBarev);

@@ -198,15 +198,17 @@ void ZapisObjemy(Table &Tabulka, TDrevina &Drevina, const TBlokObjemu &Blok)
 
 /// Volumes stored under bark (a remainder in `Zbytek`) back over bark: the
 /// total restored exactly, the others through the bark factor.
-void ObnovObjemy(TDrevina &Drevina, const char *Zbytek, const char *Celkem, const char *Dalsi = nullptr)
+void ObnovObjemy(TMapySloupcu &Mapy, TDrevina &Drevina, const char *Zbytek, const char *Celkem,
+                 const char *Dalsi = nullptr)
 {
-    const int n = TextNaCislo(CtiVlastnost(Drevina, Zbytek).toString());
+    const int n = TextNaCislo(CtiVlastnost(Mapy, Drevina, Zbytek).toString());
     if (n == 0)
         return;
     const QString &kod = Drevina.DR_ZKR();
-    PisVlastnost(Drevina, Celkem, ObjemSKurou(int(CtiVlastnost(Drevina, Celkem).toLongLong()), kod) - (n - 5));
+    PisVlastnost(Mapy, Drevina, Celkem,
+                 ObjemSKurou(int(CtiVlastnost(Mapy, Drevina, Celkem).toLongLong()), kod) - (n - 5));
     if (Dalsi)
-        PisVlastnost(Drevina, Dalsi, ObjemSKurou(int(CtiVlastnost(Drevina, Dalsi).toLongLong()), kod));
+        PisVlastnost(Mapy, Drevina, Dalsi, ObjemSKurou(int(CtiVlastnost(Mapy, Drevina, Dalsi).toLongLong()), kod));
 }
 
 /// The remainder of a felling row; empty where the table has no such column.
@@ -285,20 +287,21 @@ bool NactiTezbu(TDrevina &Drevina, TOvr98 &Modul, const TTezba &Tezba, const QSt
         return false;
     }
     try {
-        const TVazanaMapa &mapa = Modul.MapySloupcu().Mapa(Tezba.MapaDreviny, *pohled, Drevina);
+        TMapySloupcu &mapy = Modul.MapySloupcu();
+        const TVazanaMapa &mapa = mapy.Mapa(Tezba.MapaDreviny, *pohled, Drevina);
         mapa.Cti(Drevina);
-        PisVlastnost(Drevina, Tezba.Zbytek, StavZpracovani(*pohled));
+        PisVlastnost(mapy, Drevina, Tezba.Zbytek, StavZpracovani(*pohled));
         if (Tezba.Druh == TDruhTezby::Vychovna) {
-            ObnovObjemy(Drevina, Tezba.Zbytek, Tezba.Objem, "N_ObjemHaTV");
+            ObnovObjemy(mapy, Drevina, Tezba.Zbytek, Tezba.Objem, "N_ObjemHaTV");
         } else {
-            PisVlastnost(Drevina, "DR_TVYB", 0);
-            ObnovObjemy(Drevina, Tezba.Zbytek, Tezba.Objem);
+            PisVlastnost(mapy, Drevina, "DR_TVYB", 0);
+            ObnovObjemy(mapy, Drevina, Tezba.Zbytek, Tezba.Objem);
         }
-        PisVlastnost(Drevina, Tezba.Jedina, pohled->asFloat(u"N_Plocha") > 0.001 ? 1 : 0);
+        PisVlastnost(mapy, Drevina, Tezba.Jedina, pohled->asFloat(u"N_Plocha") > 0.001 ? 1 : 0);
         if (!BezBarev) {
             mapa.CtiBarvy(Drevina);
             TEtaz *etaz = Drevina.OwnerEtaz();
-            const QString zpusob = CtiVlastnost(Drevina, "ZpZadTO").toString();
+            const QString zpusob = CtiVlastnost(mapy, Drevina, "ZpZadTO").toString();
             if (Tezba.Druh == TDruhTezby::Obnovni && etaz && (zpusob == u"2" || zpusob == u"3")) {
                 // Typed by hand: the felling volume, or only the storey's area.
                 ZajistiVlastnosti(etaz);
@@ -314,18 +317,18 @@ bool NactiTezbu(TDrevina &Drevina, TOvr98 &Modul, const TTezba &Tezba, const QSt
 }
 
 /// The values of a species without a felling row of that kind.
-void BezTezby(TDrevina &Drevina, const TTezba &Tezba)
+void BezTezby(TMapySloupcu &Mapy, TDrevina &Drevina, const TTezba &Tezba)
 {
-    PisVlastnost(Drevina, Tezba.Objem, 0);
-    PisVlastnost(Drevina, Tezba.Zbytek, QString());
+    PisVlastnost(Mapy, Drevina, Tezba.Objem, 0);
+    PisVlastnost(Mapy, Drevina, Tezba.Zbytek, QString());
     if (Tezba.Druh == TDruhTezby::Vychovna) {
-        PisVlastnost(Drevina, "N_ProcentoTV", 0);
-        PisVlastnost(Drevina, "N_ObjemHaTV", 0);
-        PisVlastnost(Drevina, "ZpZadTV", QString());
+        PisVlastnost(Mapy, Drevina, "N_ProcentoTV", 0);
+        PisVlastnost(Mapy, Drevina, "N_ObjemHaTV", 0);
+        PisVlastnost(Mapy, Drevina, "ZpZadTV", QString());
     } else {
-        PisVlastnost(Drevina, "ZpZadTO", QString());
-        PisVlastnost(Drevina, "DR_TVYB", 0);
-        PisVlastnost(Drevina, Tezba.Jedina, 0);
+        PisVlastnost(Mapy, Drevina, "ZpZadTO", QString());
+        PisVlastnost(Mapy, Drevina, "DR_TVYB", 0);
+        PisVlastnost(Mapy, Drevina, Tezba.Jedina, 0);
     }
 }
 
@@ -491,7 +494,7 @@ void NactiDrevinuZRadku98(TDrevina &Drevina, TOvr98 &Modul, bool BezBarev)
     try {
         const TVazanaMapa &mapa = Modul.MapySloupcu().Mapa(MapaDreviny, dreviny, Drevina);
         mapa.Cti(Drevina);
-        ObnovObjemy(Drevina, "DR_STAV_ZPRAC", "DR_ZAS_CEL", "DR_ZAS_HA");
+        ObnovObjemy(Modul.MapySloupcu(), Drevina, "DR_STAV_ZPRAC", "DR_ZAS_CEL", "DR_ZAS_HA");
         if (!BezBarev)
             mapa.CtiBarvy(Drevina);
     } catch (const std::exception &chyba) {
@@ -500,7 +503,7 @@ void NactiDrevinuZRadku98(TDrevina &Drevina, TOvr98 &Modul, bool BezBarev)
     const QString zkratka = dreviny.asString(u"DR_ZKR");
     for (const TTezba *tezba : {&Vychovna, &Obnovni})
         if (!NactiTezbu(Drevina, Modul, *tezba, zkratka, BezBarev))
-            BezTezby(Drevina, *tezba);
+            BezTezby(Modul.MapySloupcu(), Drevina, *tezba);
 }
 
 bool ZapisDrevinuDoRadku98(TDrevina &Drevina, TOvr98 &Modul, bool BezBarev)

@@ -207,7 +207,7 @@ void CtiNavrh(TEtaz &Etaz, TOvr98 &Modul, K Pohled, const TMapaSloupcu &Mapa, bo
 {
     Table *pohled = Modul.Tabulka(Pohled);
     if (JeDatasetPrazdny(pohled)) {
-        VyprazdniVlastnosti(Mapa, Etaz);
+        VyprazdniVlastnosti(Modul.MapySloupcu(), Mapa, Etaz);
         return;
     }
     pohled->first();
@@ -237,7 +237,7 @@ void NactiEtazZRadku98(TEtaz &Etaz, TOvr98 &Modul, bool BezBarev)
     const TVazanaMapa &format =
         mapy.Mapa(Modul.StaryFormatEtazi() ? MapaStarehoFormatu : MapaNovehoFormatu, etaze, Etaz);
     format.Cti(Etaz);
-    PisVlastnost(Etaz, "Rok_zjisteni_zasoby", RokZTabulky(etaze.asInteger(etaze.field(u"Rok_zjisteni_zasoby"))));
+    PisVlastnost(mapy, Etaz, "Rok_zjisteni_zasoby", RokZTabulky(etaze.asInteger(etaze.field(u"Rok_zjisteni_zasoby"))));
     if (!BezBarev) {
         radek.CtiBarvy(Etaz);
         format.CtiBarvy(Etaz);

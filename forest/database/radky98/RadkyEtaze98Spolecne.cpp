@@ -100,6 +100,16 @@ void PisVlastnost(TElement &Prvek, const char *Jmeno, const QVariant &Hodnota)
     NastavVlastnost(Prvek, VlastnostTridy(Prvek.ClassType(), Jmeno), Hodnota);
 }
 
+QVariant CtiVlastnost(TMapySloupcu &Mapy, TElement &Prvek, const char *Jmeno)
+{
+    return HodnotaVlastnosti(Prvek, Mapy.Vlastnost(Prvek.ClassType(), Jmeno));
+}
+
+void PisVlastnost(TMapySloupcu &Mapy, TElement &Prvek, const char *Jmeno, const QVariant &Hodnota)
+{
+    NastavVlastnost(Prvek, Mapy.Vlastnost(Prvek.ClassType(), Jmeno), Hodnota);
+}
+
 bool EtazNavrhujeTezbu(TEtaz &Etaz, TDruhTezby Druh)
 {
     const bool vychovna = Druh == TDruhTezby::Vychovna;
@@ -112,12 +122,12 @@ bool EtazNavrhujeTezbu(TEtaz &Etaz, TDruhTezby Druh)
            || !BezMezer(CtiVlastnost(Etaz, "TO_ZPUSOB").toString()).isEmpty();
 }
 
-void VyprazdniVlastnosti(const TMapaSloupcu &Mapa, TObecnyLesniPrvek &Prvek)
+void VyprazdniVlastnosti(TMapySloupcu &Mapy, const TMapaSloupcu &Mapa, TObecnyLesniPrvek &Prvek)
 {
     for (const TSloupecMapy &sloupec : Mapa.Sloupce) {
         if (!(sloupec.Priznaky & Cte))
             continue;
-        const TPropInfo &vlastnost = VlastnostTridy(Prvek.ClassType(), sloupec.Vlastnost);
+        const TPropInfo &vlastnost = Mapy.Vlastnost(Prvek.ClassType(), sloupec.Vlastnost);
         NastavVlastnost(Prvek, vlastnost,
                         ValueFamilyOfKind(vlastnost.Kind) == TValueFamily::Text ? QVariant(QString()) : QVariant(0));
     }

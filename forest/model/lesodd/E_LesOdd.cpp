@@ -66,10 +66,19 @@ template <class O> O *Vlastnik(TObecnyLesniPrvek &element)
 /// a blank and the value; outside a set `prefixMimo` (empty: unchanged).
 void Prejmenuj(TObecnyLesniPrvek &element, const QString &value, const QString &prefixMimo = {})
 {
+    const auto prejmenuj = [&](const QString &prefix) {
+        // A load names the element so before it writes the designation: the
+        // name is compared in place, not built again only to be found equal.
+        const QString name = element.GetName();
+        if (name.size() == prefix.size() + 1 + value.size() && name.startsWith(prefix)
+            && name.at(prefix.size()) == u' ' && QStringView(name).sliced(prefix.size() + 1) == value)
+            return;
+        element.SetName(prefix + u' ' + value);
+    };
     if (auto *set = dynamic_cast<TLesniMnozina *>(element.NadrazenaMnozina()))
-        element.SetName(set->PredponaName() + u' ' + value);
+        prejmenuj(set->PredponaName());
     else if (!prefixMimo.isEmpty())
-        element.SetName(prefixMimo + u' ' + value);
+        prejmenuj(prefixMimo);
 }
 
 void NovyPorostPomlcka(TDilec &dilec)

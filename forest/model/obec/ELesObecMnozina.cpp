@@ -177,10 +177,11 @@ int TLesniMnozina::PoradiAktualnihoPrvku()
 
 QString TLesniMnozina::JmenoAktualnihoPrvku()
 {
-    if (!AktualniPrvekJeVMnozine())
+    TElement *aktualni = AktualniPrvek();
+    if (!ObsahujePrvek(aktualni))
         return PrvekNeni;
     try {
-        return AktualniPrvek()->GetName().mid(mPredponaName.size() + 1);
+        return aktualni->GetName().mid(mPredponaName.size() + 1);
     } catch (const std::exception &error) {
         ReportFailure(ClassName(), error, this);
         return PrvekNeni;
@@ -240,13 +241,16 @@ TElement *TLesniMnozina::VytvorPrvek(const QString &name)
 
 void TLesniMnozina::SetNovyPrvek(const QString &name)
 {
-    if (NajdiPodleKratkehoJmena(name)) {
+    const QString fullName = mPredponaName + u' ' + name;
+    if (FindElementByName(fullName)) {
         SetAktualniPrvek(nullptr);
         return;
     }
-    if (TElement *element = VytvorPrvek(mPredponaName + u' ' + name)) {
+    if (TElement *element = VytvorPrvek(fullName)) {
         SetNextElement(element);
-        SetAktualniPrvek(element);
+        // Attached, it is current already; refused, it becomes current all the same.
+        if (AktualniPrvek() != element)
+            SetAktualniPrvek(element);
     }
 }
 
@@ -370,8 +374,22 @@ void TLesniMnozina::Zaindexuj(TElement *element)
 
 TElement *TLesniMnozina::FindElementByName(const QString &name)
 {
-    if (!mIndex)
+    // A few children are compared faster than an index is built and kept:
+    // most sets of a compartment hold a handful. The same children count as
+    // the index counts them.
+    constexpr int kBezIndexu = 16;
+    if (!mIndex) {
+        const int pocet = GetCount();
+        if (pocet <= kBezIndexu) {
+            for (int i = 0; i < pocet; ++i) {
+                TElement *child = GetElement(i);
+                if (ElementHasName(child, name) && ObsahujePrvek(child))
+                    return child;
+            }
+            return nullptr;
+        }
         PostavIndex();
+    }
     return mIndex->Najdi(*this, name);
 }
 

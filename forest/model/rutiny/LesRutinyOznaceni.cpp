@@ -18,6 +18,9 @@ bool jeCislice(QChar c)
 template<typename Uprav>
 QString upravCasti(const QString &text, Uprav uprav)
 {
+    // A designation of one part, as most are, is not split and joined.
+    if (!text.contains(u'/') && !text.contains(u'\\'))
+        return uprav(text);
     static const QRegularExpression lomitka(QStringLiteral("[/\\\\]"));
     QStringList casti = text.split(lomitka);
     for (QString &cast : casti)
@@ -30,6 +33,13 @@ QString upravCasti(const QString &text, Uprav uprav)
 void UpravKratkeOznaceni(QString &Text)
 {
     Text = Text.toLower();
+    // A designation in its form already (" 1 ", "12 ", " 1a") stays as it is,
+    // not built anew: a load normalises every one it reads.
+    if (Text.size() == 3 && Text.at(1) != Mezera
+        && ((Text.at(0) == Mezera && Text.at(2) == Mezera)
+            || (Text.at(0) != Mezera && Text.at(2) == Mezera && jeCislice(Text.at(1)))
+            || (Text.at(0) == Mezera && Text.at(2) != Mezera && !jeCislice(Text.at(2)))))
+        return;
     const QString t = BezMezer(Text);
     if (t.size() == 1)
         Text = Mezera + t + Mezera;
@@ -94,8 +104,28 @@ void UpravKratkyKodNa3(QString &Text)
     Text = DoplnZprava(Text, DelkaKodu, Mezera);
 }
 
+namespace {
+
+/// Whether the abbreviation is in the form UpravZkratkuDreviny gives: capitals
+/// (in plain ASCII) without blanks, padded with blanks to three.
+bool JeUpravenaZkratka(QStringView Text)
+{
+    qsizetype delka = Text.size();
+    while (delka > 0 && Text.at(delka - 1) == Mezera)
+        --delka;
+    if (Text.size() != std::max<qsizetype>(delka, DelkaKodu))
+        return false;
+    return std::all_of(Text.begin(), Text.begin() + delka,
+                       [](QChar c) { return c != Mezera && c.unicode() < 128 && !(c >= u'a' && c <= u'z'); });
+}
+
+} // namespace
+
 void UpravZkratkuDreviny(QString &Text)
 {
+    // Every species row a load reads holds one so already.
+    if (JeUpravenaZkratka(Text))
+        return;
     Text = BezMezer(Text.toUpper());
     Text = DoplnZprava(Text, DelkaKodu, Mezera);
 }

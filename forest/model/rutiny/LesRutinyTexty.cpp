@@ -56,6 +56,9 @@ QString BezMezerNeboNula(const QString &Text)
 
 QString BezZnaku(const QString &Text, QChar Ch)
 {
+    // Most designations a load normalises hold no such character: shared, not copied.
+    if (!Text.isEmpty() && !Text.contains(Ch))
+        return Text;
     return ponech(Text, [Ch](QChar c) { return c != Ch; });
 }
 

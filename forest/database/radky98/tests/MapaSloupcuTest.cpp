@@ -89,6 +89,17 @@ TEST(MapaSloupcu, ReadsTheRowIntoTheElementByThePropertiesKinds)
     EXPECT_NE(&mapy.Mapa(Mapa, *tabulka, jinaTrida), &mapa);
 }
 
+TEST(MapaSloupcu, APropertyFoundThroughTheMapsIsThatOfItsOwnClass)
+{
+    TMapySloupcu mapy(0);
+    const char *psk = "PSK"; // one literal for both classes
+    const TPropInfo &skupiny = mapy.Vlastnost(TPorostniSkupina::StaticClass(), psk);
+    EXPECT_EQ(&skupiny, &VlastnostTridy(TPorostniSkupina::StaticClass(), psk));
+    EXPECT_EQ(&mapy.Vlastnost(TPorostniSkupina::StaticClass(), psk), &skupiny);
+    EXPECT_THROW((void)mapy.Vlastnost(TEtaz::StaticClass(), psk), std::logic_error);
+    EXPECT_EQ(&mapy.Vlastnost(TEtaz::StaticClass(), "ETAZ"), &VlastnostTridy(TEtaz::StaticClass(), "ETAZ"));
+}
+
 TEST(MapaSloupcu, AnOptionalColumnAndAnEditionColumnAreHandledWhereTheyExist)
 {
     const auto tabulka = Tabulka(true);

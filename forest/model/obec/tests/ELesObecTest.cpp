@@ -111,6 +111,36 @@ TEST_F(LesniMnozinaTest, EqualNamesFindTheFirstInIndexOrder)
     EXPECT_EQ(mSet.FindElementByName("odd a"), second);
 }
 
+TEST_F(LesniMnozinaTest, LookupsAgreeWhetherTheSetHoldsAFewChildrenOrMany)
+{
+    // A few children are compared one by one, many go through the name
+    // index: both find the same child, before and after the set grows.
+    for (const int dalsich : {0, 5, 30}) {
+        SCOPED_TRACE(dalsich);
+        TTestMN set("DIL");
+        TTestPrvek *rez = Pridej(set, "DIL ŘEZ");
+        TTestPrvek *prvni = Pridej(set, "DIL A");
+        TTestPrvek *druhy = Pridej(set, "DIL B");
+        EXPECT_EQ(set.FindElementByName("dil řez"), rez);
+        for (int i = 0; i < dalsich; ++i)
+            Pridej(set, QStringLiteral("DIL P%1").arg(i));
+        druhy->SetName("DIL A"); // equal names: the first in index order
+        const std::pair<const char *, TTestPrvek *> cases[] = {
+            {"Dil Řez", rez}, {"dil rez", nullptr}, {"dil a", prvni}, {"DIL B", nullptr}, {"dil p", nullptr},
+        };
+        for (const auto &[name, expected] : cases)
+            EXPECT_EQ(set.FindElementByName(QString::fromUtf8(name)), expected) << name;
+        set.FreeElement(prvni);
+        EXPECT_EQ(set.FindElementByName("dil a"), druhy);
+        set.SetNovyPrvek("a");
+        EXPECT_EQ(set.AktualniPrvek(), nullptr);
+        set.SetNovyPrvek("C");
+        ASSERT_NE(set.AktualniPrvek(), nullptr);
+        EXPECT_EQ(set.FindElementByName("dil c"), set.AktualniPrvek());
+        EXPECT_EQ(set.JmenoStarehoPrvku(), "C");
+    }
+}
+
 TEST_F(LesniMnozinaTest, CursorRemembersTheShortNameOfTheAddedElement)
 {
     Pridej(mSet, "1");

@@ -69,12 +69,20 @@ INSTANTIATE_TEST_SUITE_P(
                       DesignationCase{"UpravKratkeOznaceni", upravKratkeOznaceni, "12", "12_"},
                       DesignationCase{"UpravKratkeOznaceni", upravKratkeOznaceni, "5", "_5_"},
                       DesignationCase{"UpravKratkeOznaceni", upravKratkeOznaceni, "_5_", "_5_"},
+                      // In their form already, or three characters in the wrong one.
+                      DesignationCase{"UpravKratkeOznaceni", upravKratkeOznaceni, "_1a", "_1a"},
+                      DesignationCase{"UpravKratkeOznaceni", upravKratkeOznaceni, "12_", "12_"},
+                      DesignationCase{"UpravKratkeOznaceni", upravKratkeOznaceni, "_12", "12_"},
+                      DesignationCase{"UpravKratkeOznaceni", upravKratkeOznaceni, "1a_", "_1a"},
+                      DesignationCase{"UpravKratkeOznaceni", upravKratkeOznaceni, "_B_", "_b_"},
+                      DesignationCase{"UpravKratkeOznaceni", upravKratkeOznaceni, "__5", "_5_"},
                       DesignationCase{"UpravKratkeOznaceni", upravKratkeOznaceni, "123", "123"},
                       DesignationCase{"UpravKratkeOznaceni", upravKratkeOznaceni, "1_2A", "1_2a"},
                       DesignationCase{"UpravKratkeOznaceni", upravKratkeOznaceni, "", ""},
                       DesignationCase{"UpraveneKratkeOznaceni", UpraveneKratkeOznaceni, "B", "_b_"},
                       DesignationCase{"UpravOznaceniPSK", UpravOznaceniPSK, "1A/2b", "_1a/_2b"},
                       DesignationCase{"UpravOznaceniPSK", UpravOznaceniPSK, "1A\\12", "_1a/12_"},
+                      DesignationCase{"UpravOznaceniPSK", UpravOznaceniPSK, "1A", "_1a"},
                       DesignationCase{"UpravOznaceniPSKBezNul", UpravOznaceniPSKBezNul, "05", "_5_"},
                       DesignationCase{"UpravOznaceniPSKBezNul", UpravOznaceniPSKBezNul, "05//1", "_5_/_/_1_"},
                       DesignationCase{"UpravCastOznaceniBezNuly", UpravCastOznaceniBezNuly, "", "_"},
@@ -90,7 +98,14 @@ INSTANTIATE_TEST_SUITE_P(
                       DesignationCase{"UpravKratkyKodNa3", upravKratkyKodNa3, "1", "_1_"},
                       DesignationCase{"UpravZkratkuDreviny", upravZkratkuDreviny, "sm", "SM_"},
                       DesignationCase{"UpravZkratkuDreviny", upravZkratkuDreviny, "", "___"},
-                      DesignationCase{"UpravZkratkuDreviny", upravZkratkuDreviny, "b_k", "BK_"}));
+                      DesignationCase{"UpravZkratkuDreviny", upravZkratkuDreviny, "b_k", "BK_"},
+                      // In its form already, or near it.
+                      DesignationCase{"UpravZkratkuDreviny", upravZkratkuDreviny, "SM_", "SM_"},
+                      DesignationCase{"UpravZkratkuDreviny", upravZkratkuDreviny, "KLEC", "KLEC"},
+                      DesignationCase{"UpravZkratkuDreviny", upravZkratkuDreviny, "SM__", "SM_"},
+                      DesignationCase{"UpravZkratkuDreviny", upravZkratkuDreviny, "_SM", "SM_"},
+                      DesignationCase{"UpravZkratkuDreviny", upravZkratkuDreviny, "Sm_", "SM_"},
+                      DesignationCase{"UpravZkratkuDreviny", upravZkratkuDreviny, "žl_", "ŽL_"}));
 
 TEST(DesignationChecks, CodesAndStandGroups)
 {
