@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -263,6 +264,34 @@ TEST(E_Class, ReferencesTravelAsLiveHandlesOnly)
     EXPECT_EQ(ElementFromHandle(text.toLongLong()), nullptr) << "a stale handle gives nil";
     other.SetPropertyAsString(QStringLiteral("Link"), text);
     EXPECT_EQ(other.Link(), nullptr);
+}
+
+TEST(E_Class, HandlesStayUniqueAndTurnNilWhenTheirElementsAreFreedInAnyOrder)
+{
+    // Enough elements to span several blocks of the handle table, freed out
+    // of order so that whole blocks empty while later ones still live.
+    constexpr int count = 10000;
+    std::vector<std::unique_ptr<TEntity>> elements;
+    std::vector<qint32> handles;
+    for (int i = 0; i < count; ++i) {
+        elements.push_back(std::make_unique<TEntity>());
+        handles.push_back(ElementHandle(elements.back().get()));
+        ASSERT_GT(handles.back(), i ? handles[size_t(i - 1)] : 0);
+    }
+    for (int i = 0; i < count; ++i)
+        if (i % 3 != 0 || i < count / 2)
+            elements[size_t(i)].reset();
+    for (int i = 0; i < count; ++i)
+        EXPECT_EQ(ElementFromHandle(handles[size_t(i)]), elements[size_t(i)].get()) << i;
+
+    const TEntity later;
+    EXPECT_GT(ElementHandle(&later), handles.back()) << "a handle is never given twice";
+    EXPECT_EQ(ElementFromHandle(handles.front()), nullptr);
+    EXPECT_EQ(ElementFromHandle(qint64(ElementHandle(&later)) + 1), nullptr) << "not given yet";
+    elements.clear();
+    for (const qint32 handle : handles)
+        ASSERT_EQ(ElementFromHandle(handle), nullptr);
+    EXPECT_EQ(ElementFromHandle(ElementHandle(&later)), &later);
 }
 
 TEST(E_Class, ObjectPropertiesByName)
