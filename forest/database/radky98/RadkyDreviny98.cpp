@@ -522,8 +522,9 @@ bool ZapisDrevinuDoRadku98(TDrevina &Drevina, TOvr98 &Modul, bool BezBarev)
         PostIfEditing(dreviny);
         radekUlozen = true;
         Drevina.SetPuvodni_oznaceni(dreviny.asString(u"DR_ZKR"));
-        dreviny.edit();
 
+        // The row stays in browse: the felling rows' look-up would post it
+        // again, and with the table rules attached run them once more.
         TEtaz *etaz = Drevina.OwnerEtaz();
         if (!etaz)
             throw std::runtime_error("Dřevina nepatří žádné etáži.");
