@@ -260,6 +260,18 @@ public:
     /// on the row found; TB_DR stays on its row. The views must show the
     /// current storey (HakEtaze).
     [[nodiscard]] bool NajdiTezbuDreviny(TDruhTezby Druh, const QString &Zkratka);
+    /// Which of the storey's lines of the species `Zkratka` the current row
+    /// of TB_DR is (Poradi, from 1) and how many the storey has (Pocet);
+    /// both 0 without species rows. TB_DR stays on its row.
+    struct TPoradiDreviny
+    {
+        int Pocet = 0;
+        int Poradi = 0;
+    };
+    [[nodiscard]] TPoradiDreviny PoradiDreviny(const QString &Zkratka);
+    /// NajdiTezbuDreviny with the place of the line taken once for both
+    /// kinds of felling (PoradiDreviny of the same row).
+    [[nodiscard]] bool NajdiTezbuDreviny(TDruhTezby Druh, const QString &Zkratka, const TPoradiDreviny &Poradi);
     /// The element's RId and Vazba from the current row of the table; left
     /// as they were when the table has no such row or columns.
     static void PrevezmiIdAVazbu(TObecnyLesniPrvek &Prvek, const platform::data::Table &Tabulka);
