@@ -170,6 +170,10 @@ public:
     /// rules and deletions call it whenever the current storey changes.
     void HakEtaze();
     void SetHakEtaze(std::function<void()> Hak);
+    /// Puts the storey row just posted back into edit without the storey
+    /// hook: its post has narrowed the views to it, and an edit would only
+    /// narrow them to it once more.
+    void EditujUlozenouEtaz();
 
     // Schema upgrades of older tables: each adds what its markers say is
     // missing, in one rewrite of each table (nothing when nothing is
