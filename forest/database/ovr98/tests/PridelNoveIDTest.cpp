@@ -136,24 +136,35 @@ TEST_F(Pridelovani, ASaveKilledBeforeTheEndNeverHandsOutAnIdentifierTwice)
 TEST_F(Pridelovani, ASaveDroppedByAnErrorLeavesTheCounterAboveEveryLaterRow)
 {
     // A save in a commit group fails after taking identifiers: the group
-    // puts ID.DB and the rows back. The next save's rows must still leave
-    // the stored counter at or above their identifiers.
-    TCitacID citac(*mTabulkaID);
-    try {
-        platform::data::CommitGroup skupina({mTabulkaID.get(), mDrevina.get()});
-        PridejRadky(citac, 3);
-        throw std::runtime_error("the save failed");
-    } catch (const std::runtime_error &) {
-        citac.Zahod();
+    // puts ID.DB and the rows back, and the reservations are forgotten (by
+    // the caller, or by the hold of a run of saves). The next save's rows
+    // must still leave the stored counter at or above their identifiers.
+    for (const bool beh : {false, true}) {
+        SCOPED_TRACE(beh ? "a run of saves" : "one save");
+        mDatabaze.emptyTable(QStringLiteral("ID"));
+        mDatabaze.emptyTable(QStringLiteral("DREVINA"));
+        TCitacID citac(*mTabulkaID);
+        try {
+            platform::data::CommitGroup skupina({mTabulkaID.get(), mDrevina.get()});
+            std::optional<TRezervaceBehu> rezervace;
+            if (beh)
+                rezervace.emplace(citac);
+            PridejRadky(citac, 30);
+            citac.Uloz();
+            throw std::runtime_error("the save failed");
+        } catch (const std::runtime_error &) {
+            if (!beh)
+                citac.Zahod();
+        }
+        ASSERT_TRUE(mDrevina->isEmpty());
+        QList<qint64> ids;
+        {
+            platform::data::CommitGroup skupina({mTabulkaID.get(), mDrevina.get()});
+            ids = PridejRadky(citac, 2);
+            citac.Uloz();
+        }
+        EXPECT_EQ(CitacNaDisku(QStringLiteral("DREVINA")), ids.last());
     }
-    ASSERT_TRUE(mDrevina->isEmpty());
-    QList<qint64> ids;
-    {
-        platform::data::CommitGroup skupina({mTabulkaID.get(), mDrevina.get()});
-        ids = PridejRadky(citac, 2);
-        citac.Uloz();
-    }
-    EXPECT_EQ(CitacNaDisku(QStringLiteral("DREVINA")), ids.last());
 }
 
 TEST_F(Pridelovani, ARunOfSavesHoldsItsReservationsAndHandsBackOnlyAtItsEnd)
@@ -189,27 +200,6 @@ TEST_F(Pridelovani, ARunOfSavesHoldsItsReservationsAndHandsBackOnlyAtItsEnd)
     EXPECT_EQ(CitacNaDisku(nazev), *vydane.rbegin());
     TCitacID dalsi(*mTabulkaID);
     EXPECT_GT(dalsi.DalsiID(nazev), *vydane.rbegin());
-}
-
-TEST_F(Pridelovani, ARunDroppedByAnErrorLeavesTheCounterAboveEveryLaterRow)
-{
-    TCitacID citac(*mTabulkaID);
-    try {
-        platform::data::CommitGroup beh({mTabulkaID.get(), mDrevina.get()});
-        TRezervaceBehu rezervace(citac);
-        PridejRadky(citac, 30);
-        citac.Uloz();
-        throw std::runtime_error("the run failed");
-    } catch (const std::runtime_error &) {
-    }
-    ASSERT_TRUE(mDrevina->isEmpty());
-    QList<qint64> ids;
-    {
-        platform::data::CommitGroup skupina({mTabulkaID.get(), mDrevina.get()});
-        ids = PridejRadky(citac, 2);
-        citac.Uloz();
-    }
-    EXPECT_EQ(CitacNaDisku(QStringLiteral("DREVINA")), ids.last());
 }
 
 TEST_F(Pridelovani, TwoCountersOnOneTableNeverHandOutAnIdentifierTwice)
