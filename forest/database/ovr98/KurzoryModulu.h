@@ -63,7 +63,10 @@ template <class K, class Modul> void OmezPohledyNavrhu(const Modul &Ovr)
     for (const TPohled &pohled : {TPohled{K::TB_Pror, 12, 12}, TPohled{K::TB_TEZOB, 10, 10},
                                   TPohled{K::TB_NAVRH, 11, 11}, TPohled{K::TB_ZAL, 0, 7}}) {
         platform::data::Table *navrhy = Ovr.Tabulka(pohled.Komponenta);
+        // In the kinds the index fields hold (Vazba N, N_Druh_vykonu S, ID N):
+        // the table layer then takes the keys as they are, this being run
+        // for every storey read or written.
         if (navrhy && navrhy->isOpen())
-            navrhy->setRange({id, pohled.Od, 0}, {id, pohled.Do, NejvyssiIDNavrhu});
+            navrhy->setRange({id, qint64(pohled.Od), 0.0}, {id, qint64(pohled.Do), double(NejvyssiIDNavrhu)});
     }
 }

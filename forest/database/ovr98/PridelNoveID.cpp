@@ -69,6 +69,8 @@ qint64 TCitacID::DalsiID(const QString &NazevCitace)
 
 void TCitacID::Uloz()
 {
+    if (mDrzet)
+        return;
     for (auto it = mCitace.begin(); it != mCitace.end(); ++it) {
         // Only the unused end of its own reservation goes back: when the
         // stored value moved on, another counter reserved above it.
@@ -84,6 +86,24 @@ void TCitacID::Uloz()
 void TCitacID::Zahod()
 {
     mCitace.clear();
+}
+
+TRezervaceBehu::TRezervaceBehu(TCitacID &Citac)
+    : mCitac(Citac)
+{
+    mCitac.mDrzet = true;
+}
+
+TRezervaceBehu::~TRezervaceBehu()
+{
+    mCitac.mDrzet = false;
+    mCitac.Zahod();
+}
+
+void TRezervaceBehu::Uloz()
+{
+    mCitac.mDrzet = false;
+    mCitac.Uloz();
 }
 
 void PridelNoveID(TCitacID &Citac, Table &Tabulka, const QString &NazevCitace)

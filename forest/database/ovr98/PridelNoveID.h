@@ -33,7 +33,8 @@ public:
     /// The next identifier of the counter; a counter without a row starts at 0
     /// (its row is created), so its first identifier is 1.
     [[nodiscard]] qint64 DalsiID(const QString &NazevCitace);
-    /// Writes every counter as far as it was used (the end of the save).
+    /// Writes every counter as far as it was used (the end of the save);
+    /// while a TRezervaceBehu holds the counter, writes nothing.
     void Uloz();
     /// Forgets the reservations when the writes that made them were dropped
     /// (a commit group left by an error put ID.DB back): the next identifier
@@ -42,6 +43,7 @@ public:
     void Zahod();
 
 private:
+    friend class TRezervaceBehu;
     struct Stav
     {
         qint64 Posledni = 0;    // last identifier handed out
@@ -54,6 +56,32 @@ private:
 
     platform::data::Table &mTabulkaID;
     QHash<QString, Stav> mCitace;
+    bool mDrzet = false;
+};
+
+/// Keeps a counter's reservations over a run of saves (a conversion writing
+/// compartment after compartment in one commit): each save's Uloz() writes
+/// nothing and the blocks go on growing, instead of handing back and
+/// reserving anew for every compartment. The stored counters stay at their
+/// reservations, above every identifier handed out, so a run killed
+/// meanwhile leaves at worst a gap. Uloz() before the run's commit hands
+/// back the unused ends; whichever way the run ends, the counter then reads
+/// the stored values again (Zahod), as a dropped or failed commit may have
+/// put ID.DB back.
+class TRezervaceBehu
+{
+public:
+    explicit TRezervaceBehu(TCitacID &Citac);
+    ~TRezervaceBehu();
+    TRezervaceBehu(const TRezervaceBehu &) = delete;
+    TRezervaceBehu &operator=(const TRezervaceBehu &) = delete;
+
+    /// The run's end: the reservations are no longer held and their unused
+    /// ends go back (TCitacID::Uloz).
+    void Uloz();
+
+private:
+    TCitacID &mCitac;
 };
 
 /// Gives the current row of `Tabulka` a new ID from the counter `NazevCitace`

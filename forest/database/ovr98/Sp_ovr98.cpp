@@ -25,6 +25,7 @@
 #include <QFileInfo>
 
 #include <array>
+#include <utility>
 
 using platform::data::Database;
 using platform::data::Table;
@@ -559,4 +560,15 @@ void TOvr98::HakEtaze()
 void TOvr98::SetHakEtaze(std::function<void()> Hak)
 {
     d->HakEtaze = std::move(Hak);
+}
+
+void TOvr98::EditujUlozenouEtaz()
+{
+    struct TBezHaku
+    {
+        std::function<void()> &Hak;
+        std::function<void()> Odlozeny = std::exchange(Hak, {});
+        ~TBezHaku() { Hak = std::move(Odlozeny); }
+    } bezHaku{d->HakEtaze};
+    Tabulka(K::TB_ETAZ)->edit();
 }

@@ -170,6 +170,10 @@ public:
     /// rules and deletions call it whenever the current storey changes.
     void HakEtaze();
     void SetHakEtaze(std::function<void()> Hak);
+    /// Puts the storey row just posted back into edit without the storey
+    /// hook: its post has narrowed the views to it, and an edit would only
+    /// narrow them to it once more.
+    void EditujUlozenouEtaz();
 
     // Schema upgrades of older tables: each adds what its markers say is
     // missing, in one rewrite of each table (nothing when nothing is
@@ -260,6 +264,18 @@ public:
     /// on the row found; TB_DR stays on its row. The views must show the
     /// current storey (HakEtaze).
     [[nodiscard]] bool NajdiTezbuDreviny(TDruhTezby Druh, const QString &Zkratka);
+    /// Which of the storey's lines of the species `Zkratka` the current row
+    /// of TB_DR is (Poradi, from 1) and how many the storey has (Pocet);
+    /// both 0 without species rows. TB_DR stays on its row.
+    struct TPoradiDreviny
+    {
+        int Pocet = 0;
+        int Poradi = 0;
+    };
+    [[nodiscard]] TPoradiDreviny PoradiDreviny(const QString &Zkratka);
+    /// NajdiTezbuDreviny with the place of the line taken once for both
+    /// kinds of felling (PoradiDreviny of the same row).
+    [[nodiscard]] bool NajdiTezbuDreviny(TDruhTezby Druh, const QString &Zkratka, const TPoradiDreviny &Poradi);
     /// The element's RId and Vazba from the current row of the table; left
     /// as they were when the table has no such row or columns.
     static void PrevezmiIdAVazbu(TObecnyLesniPrvek &Prvek, const platform::data::Table &Tabulka);

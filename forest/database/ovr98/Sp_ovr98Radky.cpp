@@ -211,27 +211,43 @@ bool TOvr98::NajdiObnovniTezbu(const TDrevina &Drevina)
 
 bool TOvr98::NajdiTezbuDreviny(TDruhTezby Druh, const QString &Zkratka)
 {
+    const Table *pohled = Tabulka(PohledTezby(Druh));
+    if (!pohled || !pohled->isOpen())
+        return false;
+    return NajdiTezbuDreviny(Druh, Zkratka, PoradiDreviny(Zkratka));
+}
+
+TOvr98::TPoradiDreviny TOvr98::PoradiDreviny(const QString &Zkratka)
+{
+    Table &dreviny = *Tabulka(K::TB_DR);
+    if (!dreviny.isOpen() || dreviny.isEmpty())
+        return {};
+    PostIfEditing(dreviny);
+    const platform::data::Bookmark radek = dreviny.bookmark();
+    const qint64 id = dreviny.asInteger(u"ID");
+    const QString zkratka = Zkratka.trimmed();
+    TPoradiDreviny poradi;
+    for (dreviny.first(); !dreviny.eof(); dreviny.next())
+        if (dreviny.asString(u"DR_ZKR").trimmed() == zkratka) {
+            ++poradi.Pocet;
+            if (poradi.Poradi == 0 && dreviny.asInteger(u"ID") == id)
+                poradi.Poradi = poradi.Pocet;
+        }
+    (void)dreviny.gotoBookmark(radek);
+    return poradi;
+}
+
+bool TOvr98::NajdiTezbuDreviny(TDruhTezby Druh, const QString &Zkratka, const TPoradiDreviny &Poradi)
+{
     Table *pohled = Tabulka(PohledTezby(Druh));
     Table &dreviny = *Tabulka(K::TB_DR);
     if (!pohled || !pohled->isOpen() || !dreviny.isOpen() || dreviny.isEmpty())
         return false;
-    // Which of the storey's rows of this species the current one is.
     PostIfEditing(dreviny);
-    const platform::data::Bookmark radek = dreviny.bookmark();
-    const qint64 id = dreviny.asInteger(u"ID");
-    const auto jeDrevina = [&](const Table &t) { return t.asString(u"DR_ZKR").trimmed() == Zkratka.trimmed(); };
-    int pocet = 0;
-    int poradi = 0;
-    for (dreviny.first(); !dreviny.eof(); dreviny.next())
-        if (jeDrevina(dreviny)) {
-            ++pocet;
-            if (poradi == 0 && dreviny.asInteger(u"ID") == id)
-                poradi = pocet;
-        }
-    (void)dreviny.gotoBookmark(radek);
-    if (pocet < 2)
+    if (Poradi.Pocet < 2)
         return NajdiPrvniTezbu(pohled, Druh, Zkratka);
-    return poradi > 0 && NajdiVPohledu(*pohled, poradi, [&](const Table &t) { return JeTezbaDreviny(t, Zkratka); });
+    return Poradi.Poradi > 0
+           && NajdiVPohledu(*pohled, Poradi.Poradi, [&](const Table &t) { return JeTezbaDreviny(t, Zkratka); });
 }
 
 void TOvr98::PrevezmiIdAVazbu(TObecnyLesniPrvek &Prvek, const Table &Tabulka)

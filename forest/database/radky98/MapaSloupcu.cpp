@@ -281,6 +281,11 @@ struct TVazanaMapa::Sloupec
     unsigned Priznaky = 0;
     TUpravaHodnoty PriCteni = nullptr;
     TUpravaHodnoty PriZapisu = nullptr;
+    /// A whole or real number column of the property's kind and, for a
+    /// whole one, its largest magnitude: taken at binding, written without
+    /// a detour.
+    bool PrimoCislo = false;
+    qint64 Mez = 0;
 };
 
 struct TVazanaMapa::Barva
@@ -314,6 +319,15 @@ TVazanaMapa::TVazanaMapa(const TMapaSloupcu &Mapa, Table &Tabulka, const TElemen
         if (PlatiVeVydani(b.Vydani, Vydani))
             mBarvy[mPocetBarev++] = {b.Sloupec, Tabulka.fieldIndex(QString::fromLatin1(b.Sloupec)), b.Priznaky,
                                      QString::fromLatin1(b.Vlastnost)};
+    }
+    for (int i = 0; i < mPocetSloupcuMapy; ++i) {
+        Sloupec &s = mSloupce[i];
+        if (s.Pole < 0 || s.PriZapisu)
+            continue;
+        const platform::data::FieldDef &pole = Tabulka.fields()[s.Pole];
+        s.PrimoCislo = (s.Rodina == TValueFamily::Ordinal && pole.type == FieldType::Integer)
+                       || (s.Rodina == TValueFamily::Float && pole.type == FieldType::Float);
+        s.Mez = pole.type == FieldType::Integer ? MezCelehoCisla(pole) : 0;
     }
     const auto prvniChybejici = [](const auto *Prvky, int Pocet, unsigned Smer) -> const char * {
         for (int i = 0; i < Pocet; ++i)
@@ -403,15 +417,14 @@ void TVazanaMapa::CtiBarvy(TObecnyLesniPrvek &Prvek) const
 
 QVariant TVazanaMapa::HodnotaDoSloupce(const Sloupec &S, TObecnyLesniPrvek &Prvek) const
 {
-    if (!S.PriZapisu) {
+    if (S.PrimoCislo) {
         // What HodnotaProSloupec would give, without wrapping the value twice;
         // a value that does not fit goes the long way to its message.
-        const platform::data::FieldDef &pole = mTabulka.fields()[S.Pole];
-        if (S.Rodina == TValueFamily::Ordinal && pole.type == FieldType::Integer) {
+        if (S.Rodina == TValueFamily::Ordinal) {
             const qint64 hodnota = S.Vlastnost->ReadOrd(Prvek);
-            if (std::abs(hodnota) <= MezCelehoCisla(pole))
+            if (std::abs(hodnota) <= S.Mez)
                 return hodnota;
-        } else if (S.Rodina == TValueFamily::Float && pole.type == FieldType::Float) {
+        } else {
             const double hodnota = S.Vlastnost->ReadFloat(Prvek);
             if (std::isfinite(hodnota))
                 return hodnota;

@@ -422,18 +422,18 @@ struct TKrokZapisu
 
 /// Writes (or deletes) the species' felling row of that kind.
 void ZapisTezbu(TDrevina &Drevina, TEtaz &Etaz, TOvr98 &Modul, const TTezba &Tezba, const QString &Zkratka,
-                bool BezBarev, TKrokZapisu &Krok, TRozepsanyRadek &Radek)
+                const TOvr98::TPoradiDreviny &Poradi, bool BezBarev, TKrokZapisu &Krok, TRozepsanyRadek &Radek)
 {
     const bool vychovna = Tezba.Druh == TDruhTezby::Vychovna;
     Table &pohled = *Modul.Tabulka(Tezba.Pohled);
     Krok.Krok = QString::fromLatin1(vychovna ? "47" : "77");
     if (!MaTezbu(Etaz, Tezba)) {
-        if (Modul.NajdiTezbuDreviny(Tezba.Druh, Zkratka))
+        if (Modul.NajdiTezbuDreviny(Tezba.Druh, Zkratka, Poradi))
             pohled.remove();
         return;
     }
     Krok.Krok = QString::fromLatin1(vychovna ? "48" : "80");
-    if (Modul.NajdiTezbuDreviny(Tezba.Druh, Zkratka)) {
+    if (Modul.NajdiTezbuDreviny(Tezba.Druh, Zkratka, Poradi)) {
         pohled.edit();
         Radek = {&pohled, false};
     } else {
@@ -525,14 +525,16 @@ bool ZapisDrevinuDoRadku98(TDrevina &Drevina, TOvr98 &Modul, bool BezBarev)
         PostIfEditing(dreviny);
         radekUlozen = true;
         Drevina.SetPuvodni_oznaceni(dreviny.asString(u"DR_ZKR"));
-        dreviny.edit();
 
+        // The row stays in browse: the felling rows' look-up would post it
+        // again, and with the table rules attached run them once more.
         TEtaz *etaz = Drevina.OwnerEtaz();
         if (!etaz)
             throw std::runtime_error("Dřevina nepatří žádné etáži.");
         const QString zkratka = dreviny.asString(u"DR_ZKR");
-        ZapisTezbu(Drevina, *etaz, Modul, Vychovna, zkratka, BezBarev, krok, tezba);
-        ZapisTezbu(Drevina, *etaz, Modul, Obnovni, zkratka, BezBarev, krok, tezba);
+        const TOvr98::TPoradiDreviny poradi = Modul.PoradiDreviny(zkratka);
+        ZapisTezbu(Drevina, *etaz, Modul, Vychovna, zkratka, poradi, BezBarev, krok, tezba);
+        ZapisTezbu(Drevina, *etaz, Modul, Obnovni, zkratka, poradi, BezBarev, krok, tezba);
         return true;
     } catch (const std::exception &chyba) {
         if (!radekUlozen)

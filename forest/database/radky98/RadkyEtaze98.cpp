@@ -266,7 +266,7 @@ bool ZapisEtazDoRadku98(TEtaz &Etaz, TOvr98 &Modul, bool BezBarev)
         radekEtazeUlozen = true;
         Etaz.SetPuvodni_oznaceni(Etaz.ETAZ());
         krok = QStringLiteral("36");
-        etaze.edit();
+        Modul.EditujUlozenouEtaz();
 
         krok = QStringLiteral("37");
         Table &pror = *Modul.Tabulka(K::TB_Pror);

@@ -65,6 +65,7 @@ void NactiDrevinuZRadku98(TDrevina &Drevina, TOvr98 &Modul, bool BezBarev);
 /// when its storey has no such proposal, deleted. The storey's tending and
 /// regeneration areas are stored on one species row each (the carrier,
 /// JedinaProTV_P / JedinaProTO_P), every other row of the kind holds 0.
+/// The species row is posted once and left in browse.
 bool ZapisDrevinuDoRadku98(TDrevina &Drevina, TOvr98 &Modul, bool BezBarev);
 
 /// Fills the damage line from the current Tb_Poskoz row (RId 0: damage rows

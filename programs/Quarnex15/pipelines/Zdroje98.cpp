@@ -4,6 +4,7 @@
 
 #include "forest/database/ciselniky/CiselnikyDB98.h"
 #include "forest/database/ovr97/Sp_ovr97.h"
+#include "forest/database/ovr98/PridelNoveID.h"
 #include "forest/database/ovr98/SlozkaDat98.h"
 #include "forest/database/ovr98/Sp_ovr98.h"
 #include "forest/database/radky98/Oddeleni98.h"
@@ -107,6 +108,7 @@ void UlozOddeliDo98(TRamecPrevodu &Ramec, TOvr98 &Cil, const QString &Nacteno,
     TLesniCelek &celek = Ramec.Celek();
     const bool bezBarev = celek.RezimNacitani() != 0;
     platform::data::CommitGroup zapis(TabulkyDat98(Cil));
+    TRezervaceBehu rezervace(Cil.CitacID());
     Ramec.ProjdiOddeleni(
         Nacteno, Dalsi,
         [&](TOddeleni &odd) {
@@ -117,6 +119,7 @@ void UlozOddeliDo98(TRamecPrevodu &Ramec, TOvr98 &Cil, const QString &Nacteno,
             return UlozOddeleni_DB98(odd, Cil, bezBarev, celek.EditPrubehu());
         },
         Dovetek);
+    rezervace.Uloz();
     zapis.commit();
 }
 

@@ -50,8 +50,9 @@ TOvr98 &PripojZdroj98(TLesniCelek &Celek);
 /// Writes the compartments from `Dalsi` into the module (the frame's walk
 /// with its texts `Nacteno` + number + `Dovetek`, each after `Krok` when
 /// given, and only when `Ulozit`, when given, agrees),
-/// in one commit per table for the run: the
-/// caller's working copy of the folder is the safety. The compartment-
+/// in one commit per table for the run, the ID counters' reservations held
+/// over it (TRezervaceBehu): the caller's working copy of the folder is the
+/// safety. The compartment-
 /// loading flag of the unit is handed to every save.
 void UlozOddeliDo98(TRamecPrevodu &Ramec, TOvr98 &Cil, const QString &Nacteno,
                     const std::function<std::unique_ptr<TOddeleni>()> &Dalsi,

@@ -46,6 +46,14 @@ protected:
         return tabulka->asInteger(u"ID");
     }
 
+    /// The counter as the cursors of the folder see it before any commit.
+    [[nodiscard]] qint64 CitacVTabulce(const QString &nazev)
+    {
+        auto tabulka = mDatabaze.openTable(QStringLiteral("ID.DB"));
+        tabulka->setIndexFieldNames(QStringLiteral("TABULKA"));
+        return tabulka->findKey({nazev}) ? tabulka->asInteger(u"ID") : 0;
+    }
+
     /// Appends `pocet` species rows, each given its ID; returns the IDs.
     QList<qint64> PridejRadky(TCitacID &citac, int pocet)
     {
@@ -128,24 +136,70 @@ TEST_F(Pridelovani, ASaveKilledBeforeTheEndNeverHandsOutAnIdentifierTwice)
 TEST_F(Pridelovani, ASaveDroppedByAnErrorLeavesTheCounterAboveEveryLaterRow)
 {
     // A save in a commit group fails after taking identifiers: the group
-    // puts ID.DB and the rows back. The next save's rows must still leave
-    // the stored counter at or above their identifiers.
+    // puts ID.DB and the rows back, and the reservations are forgotten (by
+    // the caller, or by the hold of a run of saves). The next save's rows
+    // must still leave the stored counter at or above their identifiers.
+    for (const bool beh : {false, true}) {
+        SCOPED_TRACE(beh ? "a run of saves" : "one save");
+        mDatabaze.emptyTable(QStringLiteral("ID"));
+        mDatabaze.emptyTable(QStringLiteral("DREVINA"));
+        TCitacID citac(*mTabulkaID);
+        try {
+            platform::data::CommitGroup skupina({mTabulkaID.get(), mDrevina.get()});
+            std::optional<TRezervaceBehu> rezervace;
+            if (beh)
+                rezervace.emplace(citac);
+            PridejRadky(citac, 30);
+            citac.Uloz();
+            throw std::runtime_error("the save failed");
+        } catch (const std::runtime_error &) {
+            if (!beh)
+                citac.Zahod();
+        }
+        ASSERT_TRUE(mDrevina->isEmpty());
+        QList<qint64> ids;
+        {
+            platform::data::CommitGroup skupina({mTabulkaID.get(), mDrevina.get()});
+            ids = PridejRadky(citac, 2);
+            citac.Uloz();
+        }
+        EXPECT_EQ(CitacNaDisku(QStringLiteral("DREVINA")), ids.last());
+    }
+}
+
+TEST_F(Pridelovani, ARunOfSavesHoldsItsReservationsAndHandsBackOnlyAtItsEnd)
+{
+    // Fifty compartments of twenty rows, each save ending with Uloz(), in one
+    // commit for the run; a second save on the counter table takes one
+    // half-way.
+    int zapisu = 0;
+    mTabulkaID->setHook(Table::Event::AfterPost, [&](Table &) { ++zapisu; });
+    std::unique_ptr<Table> druhaTabulka = mDatabaze.openTable(QStringLiteral("ID.DB"));
+    TCitacID druhy(*druhaTabulka);
+    const QString nazev = QStringLiteral("DREVINA");
     TCitacID citac(*mTabulkaID);
-    try {
-        platform::data::CommitGroup skupina({mTabulkaID.get(), mDrevina.get()});
-        PridejRadky(citac, 3);
-        throw std::runtime_error("the save failed");
-    } catch (const std::runtime_error &) {
-        citac.Zahod();
-    }
-    ASSERT_TRUE(mDrevina->isEmpty());
-    QList<qint64> ids;
+    std::set<qint64> vydane;
     {
-        platform::data::CommitGroup skupina({mTabulkaID.get(), mDrevina.get()});
-        ids = PridejRadky(citac, 2);
-        citac.Uloz();
+        platform::data::CommitGroup beh({mTabulkaID.get(), mDrevina.get()});
+        TRezervaceBehu rezervace(citac);
+        for (int oddeleni = 0; oddeleni < 50; ++oddeleni) {
+            platform::data::CommitGroup ulozeni({mTabulkaID.get(), mDrevina.get()});
+            for (const qint64 id : PridejRadky(citac, 20))
+                EXPECT_TRUE(vydane.insert(id).second) << "an identifier handed out twice";
+            citac.Uloz();
+            EXPECT_GE(CitacVTabulce(nazev), *vydane.rbegin()) << "after compartment " << oddeleni;
+            if (oddeleni == 25) {
+                EXPECT_TRUE(vydane.insert(druhy.DalsiID(nazev)).second) << "the second user got a used one";
+                druhy.Uloz();
+            }
+        }
+        rezervace.Uloz();
+        beh.commit();
     }
-    EXPECT_EQ(CitacNaDisku(QStringLiteral("DREVINA")), ids.last());
+    EXPECT_LE(zapisu, 12) << "the counter was reserved anew for every compartment";
+    EXPECT_EQ(CitacNaDisku(nazev), *vydane.rbegin());
+    TCitacID dalsi(*mTabulkaID);
+    EXPECT_GT(dalsi.DalsiID(nazev), *vydane.rbegin());
 }
 
 TEST_F(Pridelovani, TwoCountersOnOneTableNeverHandOutAnIdentifierTwice)

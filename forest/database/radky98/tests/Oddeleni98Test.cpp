@@ -244,11 +244,7 @@ TEST_F(Oddeleni98, AWholeSaveWritesEachNewRowOnce)
             continue; // the counters are written as their blocks are reserved
         const int pridano = radky(*s.Tabulka) - s.Radky;
         EXPECT_EQ(s.Tabulka->data().changeCount() - s.Zmeny, quint64(pridano)) << s.Tabulka->path().toStdString();
-        // A species row is posted again when its felling rows are looked up
-        // (the change save's rules of felling rows follow that post).
-        if (QFileInfo(s.Tabulka->path()).fileName() != u"DREVINA.DB") {
-            EXPECT_LE(posty.value(s.Tabulka->path()), pridano) << s.Tabulka->path().toStdString();
-        }
+        EXPECT_LE(posty.value(s.Tabulka->path()), pridano) << s.Tabulka->path().toStdString();
     }
     EXPECT_GT(posty.value(T(K::TB_ETAZ).path()), 0);
 }
