@@ -6,6 +6,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <exception>
 
 namespace {
 
@@ -104,6 +105,18 @@ void TRezervaceBehu::Uloz()
 {
     mCitac.mDrzet = false;
     mCitac.Uloz();
+}
+
+TZahodPriChybe::TZahodPriChybe(TCitacID &Citac)
+    : mCitac(Citac)
+    , mVyjimky(std::uncaught_exceptions())
+{
+}
+
+TZahodPriChybe::~TZahodPriChybe()
+{
+    if (std::uncaught_exceptions() > mVyjimky)
+        mCitac.Zahod();
 }
 
 void PridelNoveID(TCitacID &Citac, Table &Tabulka, const QString &NazevCitace)

@@ -84,6 +84,22 @@ private:
     TCitacID &mCitac;
 };
 
+/// Guards one save in a commit group: a save left by an exception has its
+/// group put ID.DB back, so the counter forgets its reservations (Zahod) and
+/// the next save reserves above the stored values again.
+class TZahodPriChybe
+{
+public:
+    explicit TZahodPriChybe(TCitacID &Citac);
+    ~TZahodPriChybe();
+    TZahodPriChybe(const TZahodPriChybe &) = delete;
+    TZahodPriChybe &operator=(const TZahodPriChybe &) = delete;
+
+private:
+    TCitacID &mCitac;
+    int mVyjimky; ///< those in flight when the save began
+};
+
 /// Gives the current row of `Tabulka` a new ID from the counter `NazevCitace`
 /// and posts it; when the table then has rows, the row is put into edit state
 /// again, otherwise the user is told "Po přidání ID nejsou v tabulce "<name>"

@@ -179,6 +179,7 @@ bool TUlozeni::Cele(TOddeleni &Oddeleni)
     // the files one by one made a large compartment take many seconds.
     const QList<Table *> tabulky = TabulkyDat98(mModul);
     platform::data::CommitGroup zapis(tabulky);
+    const TZahodPriChybe zahod(mModul.CitacID());
     mUrovne = tabulky.sliced(1); // the counters lead the list
     {
         const TBezUdalostiDrevinANavrhu bezPravidel(mModul);
@@ -274,6 +275,7 @@ bool TUlozeni::Zmeny(TOddeleni &Oddeleni)
     if (Oddeleni.RId() == -1)
         return Cele(Oddeleni);
     platform::data::CommitGroup zapis(TabulkyDat98(mModul));
+    const TZahodPriChybe zahod(mModul.CitacID());
     const QString nenastaveno = QStringLiteral(" Nepodařilo se mi nastavit oddělení ") + QString::number(Oddeleni.ODD())
                                 + QStringLiteral(" pravděpodobně není vyplněna vazba v tabulce ODDELENI.DB. Změny "
                                                  "nebudou uloženy.");

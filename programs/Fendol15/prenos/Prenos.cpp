@@ -100,13 +100,8 @@ void TPrenos::Zapis(const std::function<void()> &Prace)
 {
     DoplnSloupce();
     platform::data::CommitGroup skupina(TabulkyDat98(mCil));
-    try {
-        Prace();
-    } catch (...) {
-        // The rows that took the reserved IDs are dropped with the group.
-        mCil.CitacID().Zahod();
-        throw;
-    }
+    const TZahodPriChybe zahod(mCil.CitacID());
+    Prace();
     mCil.CitacID().Uloz();
     skupina.commit();
 }

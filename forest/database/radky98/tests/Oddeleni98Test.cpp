@@ -499,6 +499,31 @@ TEST_F(Oddeleni98, TheFullSavePutsTheRulesBackWhenItFails)
     EXPECT_TRUE(dreviny.setHook(Table::Event::BeforeInsert, pravidlo));
 }
 
+TEST_F(Oddeleni98, AFullSaveEndedByAnErrorLeavesTheCountersAboveTheRowsOfTheNextSave)
+{
+    // The failed save took identifiers from reservations that its dropped
+    // commit took back out of ID.DB; the next save of the same module must
+    // reserve again rather than hand out from the lost reservations.
+    Otevri();
+    TOddeleni &odd = PostavOddeleni(mLhc);
+    const Table::Hook pravidlo =
+        T(K::TB_DL).setHook(Table::Event::BeforeInsert, [](Table &) { throw std::runtime_error("disk"); });
+    EXPECT_THROW((void)UlozOddeleni_DB98(odd, *mOvr, false), std::runtime_error);
+    (void)T(K::TB_DL).setHook(Table::Event::BeforeInsert, pravidlo);
+    ASSERT_TRUE(UlozOddeleni_DB98(odd, *mOvr, false));
+
+    Table &citace = T(K::TB_ID);
+    for (const K komponenta : {K::TB_ODD, K::TB_DL, K::TB_Porost, K::TB_ETAZ, K::TB_DR}) {
+        const QString &nazev = CitacKomponenty(komponenta);
+        ASSERT_TRUE(citace.locate(QStringLiteral("TABULKA"), {nazev})) << nazev.toStdString();
+        const qint64 citac = citace.asInteger(u"ID");
+        Table &radky = T(komponenta);
+        ASSERT_FALSE(radky.isEmpty());
+        for (radky.first(); !radky.eof(); radky.next())
+            EXPECT_LE(radky.asInteger(u"ID"), citac) << nazev.toStdString();
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Edits that a change save keeps
 
