@@ -104,6 +104,23 @@ QVariant toVariant(const paradox::Value &value)
 /// A checked value of ours (see FieldDef) as the engine takes it.
 paradox::Value toValue(const FieldDef &field, const QVariant &value)
 {
+    // The checked kinds of the commonest fields are taken as they are held.
+    switch (value.typeId()) {
+    case QMetaType::QString:
+        if (field.type == data::FieldType::String || field.type == data::FieldType::Memo)
+            return paradox::Value(*static_cast<const QString *>(value.constData()));
+        break;
+    case QMetaType::LongLong:
+        if (field.type == data::FieldType::Integer)
+            return paradox::Value(*static_cast<const qint64 *>(value.constData()));
+        break;
+    case QMetaType::Double:
+        if (field.type == data::FieldType::Float)
+            return paradox::Value(*static_cast<const double *>(value.constData()));
+        break;
+    default:
+        break;
+    }
     if (!value.isValid() || value.isNull())
         return {};
     switch (field.type) {
@@ -134,7 +151,7 @@ QList<paradox::Value> toRecord(const FieldDefs &fields, const QVariantList &valu
     QList<paradox::Value> record;
     record.reserve(fields.size());
     for (qsizetype i = 0; i < fields.size(); ++i)
-        record.append(toValue(fields[i], values.value(i)));
+        record.append(i < values.size() ? toValue(fields[i], values[i]) : paradox::Value());
     return record;
 }
 
@@ -328,19 +345,17 @@ paradox::Header ParadoxBackend::load()
     return header;
 }
 
-const paradox::Table &ParadoxBackend::table() const
+const paradox::Table &ParadoxBackend::readTable() const
 {
-    if (!mTable) {
-        auto table = std::make_unique<paradox::Table>(mPath);
-        // Nothing of ours changed the files since the header was read (a
-        // change reads them first); another program's restructure would
-        // leave the fields the cursors know wrong.
-        if (table->fields() != mLayout)
-            throw DataError(QStringLiteral("%1: the table's fields changed since it was opened").arg(mPath));
-        mRows.assign(size_t(table->recordCount()), std::nullopt);
-        mDeleted.assign(mRows.size(), false);
-        mTable = std::move(table);
-    }
+    auto table = std::make_unique<paradox::Table>(mPath);
+    // Nothing of ours changed the files since the header was read (a change
+    // reads them first); another program's restructure would leave the
+    // fields the cursors know wrong.
+    if (table->fields() != mLayout)
+        throw DataError(QStringLiteral("%1: the table's fields changed since it was opened").arg(mPath));
+    mRows.assign(size_t(table->recordCount()), std::nullopt);
+    mDeleted.assign(mRows.size(), false);
+    mTable = std::move(table);
     return *mTable;
 }
 
@@ -394,27 +409,30 @@ QVariant ParadoxBackend::value(int slot, int field) const
 }
 
 template <typename T>
-T ParadoxBackend::typedValue(int slot, int field, std::optional<T> (*exact)(const paradox::Value &),
+T ParadoxBackend::typedValue(int slot, int field,
+                             std::optional<T> (*direct)(const paradox::Field &, const char *, int codePage),
                              T (*fromVariant)(const FieldDef &, const QVariant &)) const
 {
-    (void)table();
+    const paradox::Table &stored = table();
     if (const std::optional<QVariantList> &cached = mRows[size_t(slot)])
         return fromVariant(mFields[field], cached->value(field));
-    const paradox::Value stored = storedValue(slot, field);
-    if (const std::optional<T> value = exact(stored))
-        return *value;
-    return fromVariant(mFields[field], toVariant(stored));
+    // The commonest fields are read from their bytes without a Value; those
+    // reads cannot fail, so there is no warning to show either.
+    if (field >= 0 && field < mLayout.size())
+        if (const std::optional<T> value = direct(mLayout[field], stored.fieldBytes(slot, field), stored.codePage()))
+            return *value;
+    return fromVariant(mFields[field], toVariant(storedValue(slot, field)));
 }
 
 qint64 ParadoxBackend::integerValue(int slot, int field) const
 {
     return typedValue<qint64>(
         slot, field,
-        [](const paradox::Value &stored) -> std::optional<qint64> {
-            if (stored.holds<qint64>())
-                return stored.as<qint64>();
-            if (stored.holds<double>())
-                return text::roundHalfEvenToInt(stored.as<double>());
+        [](const paradox::Field &stored, const char *bytes, int) -> std::optional<qint64> {
+            if (const std::optional<qint64> whole = paradox::decodeWholeField(stored, bytes))
+                return whole;
+            if (const std::optional<double> real = paradox::decodeRealField(stored, bytes))
+                return text::roundHalfEvenToInt(*real);
             return std::nullopt;
         },
         &integerOf);
@@ -424,11 +442,11 @@ double ParadoxBackend::floatValue(int slot, int field) const
 {
     return typedValue<double>(
         slot, field,
-        [](const paradox::Value &stored) -> std::optional<double> {
-            if (stored.holds<double>())
-                return stored.as<double>();
-            if (stored.holds<qint64>())
-                return double(stored.as<qint64>());
+        [](const paradox::Field &stored, const char *bytes, int) -> std::optional<double> {
+            if (const std::optional<double> real = paradox::decodeRealField(stored, bytes))
+                return real;
+            if (const std::optional<qint64> whole = paradox::decodeWholeField(stored, bytes))
+                return double(*whole);
             return std::nullopt;
         },
         &floatOf);
@@ -438,14 +456,8 @@ QString ParadoxBackend::textValue(int slot, int field) const
 {
     // A stored number goes through textOf, which writes a whole real number
     // as its digits.
-    return typedValue<QString>(
-        slot, field,
-        [](const paradox::Value &stored) -> std::optional<QString> {
-            if (stored.holds<QString>())
-                return stored.as<QString>();
-            return std::nullopt;
-        },
-        [](const FieldDef &, const QVariant &value) { return textOf(value); });
+    return typedValue<QString>(slot, field, &paradox::decodeTextField,
+                               [](const FieldDef &, const QVariant &value) { return textOf(value); });
 }
 
 int ParadoxBackend::compareText(QStringView a, QStringView b) const

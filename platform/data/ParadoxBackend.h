@@ -85,7 +85,13 @@ private:
     /// are read when first asked for, their slots then file positions.
     paradox::Header load();
     /// The table read from its files, read now on first use.
-    const paradox::Table &table() const;
+    const paradox::Table &table() const
+    {
+        if (mTable)
+            return *mTable;
+        return readTable();
+    }
+    const paradox::Table &readTable() const;
     /// The writer, opened on the first change (file positions move with
     /// changes, slots do not).
     paradox::TableWriter &writer();
@@ -96,10 +102,11 @@ private:
     /// One value of a row not written here, as the engine reads it.
     [[nodiscard]] paradox::Value storedValue(int slot, int field) const;
     /// A typed read of one value: a row written here through `fromVariant`,
-    /// a stored one as the engine read it when `exact` takes its kind, else
+    /// a stored one from its bytes where `direct` reads its field, else
     /// through `fromVariant` too.
     template <typename T>
-    [[nodiscard]] T typedValue(int slot, int field, std::optional<T> (*exact)(const paradox::Value &),
+    [[nodiscard]] T typedValue(int slot, int field,
+                               std::optional<T> (*direct)(const paradox::Field &, const char *, int codePage),
                                T (*fromVariant)(const FieldDef &, const QVariant &)) const;
 
     QString mPath;
