@@ -104,6 +104,8 @@ QVariant toVariant(const paradox::Value &value)
 /// A checked value of ours (see FieldDef) as the engine takes it.
 paradox::Value toValue(const FieldDef &field, const QVariant &value)
 {
+    if (!value.isValid() || value.isNull())
+        return {};
     // The checked kinds of the commonest fields are taken as they are held.
     switch (value.typeId()) {
     case QMetaType::QString:
@@ -121,8 +123,6 @@ paradox::Value toValue(const FieldDef &field, const QVariant &value)
     default:
         break;
     }
-    if (!value.isValid() || value.isNull())
-        return {};
     switch (field.type) {
     case data::FieldType::String:
     case data::FieldType::Memo:
