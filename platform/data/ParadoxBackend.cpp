@@ -178,27 +178,23 @@ QMetaType variantKind(const paradox::Value &value)
         value.storage());
 }
 
-/// Whether a read of the record just written from `record` gives `values`
-/// back as they are, so that the row need not be decoded again: each value
-/// one the engine reads back itself (paradox::decodesAsGiven) held in the
-/// QVariant kind a read makes, or an empty QVariant for a field that stores
-/// it as empty (not an auto-increment number, which the engine fills in, nor
-/// a memo or blob).
-bool readsBackAsGiven(const QList<paradox::Field> &layout, const QVariantList &values,
-                      const QList<paradox::Value> &record)
+/// Whether a read of the field just written from `written` gives `given`
+/// back as it is: a value the engine reads back itself
+/// (paradox::decodesAsGiven) held in the QVariant kind a read makes, or an
+/// empty QVariant for a field that stores it as empty (not an auto-increment
+/// number, which the engine fills in, nor a memo or blob).
+bool readsBackAsGiven(const paradox::Field &field, const QVariant &given, const paradox::Value &written)
 {
-    if (values.size() != layout.size())
-        return false;
-    for (qsizetype i = 0; i < layout.size(); ++i) {
-        const QVariant &given = values[i];
-        const paradox::Field &field = layout[i];
-        const bool same = given.isValid()
-                              ? paradox::decodesAsGiven(field, record[i]) && given.metaType() == variantKind(record[i])
-                              : field.type != FieldType::AutoIncrement && !paradox::isBlobType(field.type);
-        if (!same)
-            return false;
-    }
-    return true;
+    return given.isValid() ? paradox::decodesAsGiven(field, written) && given.metaType() == variantKind(written)
+                           : field.type != FieldType::AutoIncrement && !paradox::isBlobType(field.type);
+}
+
+/// An empty text, which a text field stores as an empty field: it reads as
+/// NULL without decoding anything.
+bool isEmptyText(const paradox::Field &field, const QVariant &given)
+{
+    return field.type == FieldType::Alpha && given.typeId() == QMetaType::QString
+           && static_cast<const QString *>(given.constData())->isEmpty();
 }
 
 } // namespace
@@ -498,16 +494,32 @@ qint64 ParadoxBackend::position(int slot)
     return *found;
 }
 
-QVariantList ParadoxBackend::stored(qint64 position, QList<paradox::Value> written) const
+QVariantList ParadoxBackend::stored(qint64 position, const QVariantList &values, QList<paradox::Value> written) const
 {
-    return toVariants(mWriter->record(position, std::move(written)));
+    if (values.size() != mLayout.size())
+        return toVariants(mWriter->record(position, std::move(written)));
+    // Most values read back as given; only the others are decoded again.
+    QList<qsizetype> others;
+    bool decode = false;
+    for (qsizetype i = 0; i < mLayout.size(); ++i)
+        if (!readsBackAsGiven(mLayout[i], values[i], written[i])) {
+            others.append(i);
+            decode = decode || !isEmptyText(mLayout[i], values[i]);
+        }
+    if (others.isEmpty())
+        return values;
+    const QList<paradox::Value> read = decode ? mWriter->record(position, std::move(written)) : QList<paradox::Value>();
+    QVariantList row = values;
+    for (const qsizetype i : std::as_const(others))
+        row[i] = isEmptyText(mLayout[i], values[i]) ? QVariant() : toVariant(read[i]);
+    return row;
 }
 
 int ParadoxBackend::append(const QVariantList &values)
 {
     QList<paradox::Value> record = toRecord(mFields, values);
     const qint64 at = writer().append(record);
-    mRows.emplace_back(readsBackAsGiven(mLayout, values, record) ? values : stored(at, std::move(record)));
+    mRows.emplace_back(stored(at, values, std::move(record)));
     mDeleted.push_back(false);
     return slotCount() - 1;
 }
@@ -521,7 +533,7 @@ bool ParadoxBackend::update(int slot, const QVariantList &values)
     paradox::TableWriter &w = writer();
     QList<paradox::Value> record = toRecord(mFields, values);
     const qint64 at = w.update(position(slot), record);
-    mRows[size_t(slot)] = readsBackAsGiven(mLayout, values, record) ? values : stored(at, std::move(record));
+    mRows[size_t(slot)] = stored(at, values, std::move(record));
     return true;
 }
 

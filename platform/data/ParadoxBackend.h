@@ -97,8 +97,10 @@ private:
     paradox::TableWriter &writer();
     /// Where the row of `slot` stands in the file now.
     [[nodiscard]] qint64 position(int slot);
-    /// The row just written at `position` with `written`, as a read gives it.
-    [[nodiscard]] QVariantList stored(qint64 position, QList<paradox::Value> written) const;
+    /// The row just written at `position` from `values` (encoded as
+    /// `written`), as a read gives it.
+    [[nodiscard]] QVariantList stored(qint64 position, const QVariantList &values,
+                                      QList<paradox::Value> written) const;
     /// One value of a row not written here, as the engine reads it.
     [[nodiscard]] paradox::Value storedValue(int slot, int field) const;
     /// A typed read of one value: a row written here through `fromVariant`,
