@@ -106,6 +106,23 @@ paradox::Value toValue(const FieldDef &field, const QVariant &value)
 {
     if (!value.isValid() || value.isNull())
         return {};
+    // The checked kinds of the commonest fields are taken as they are held.
+    switch (value.typeId()) {
+    case QMetaType::QString:
+        if (field.type == data::FieldType::String || field.type == data::FieldType::Memo)
+            return paradox::Value(*static_cast<const QString *>(value.constData()));
+        break;
+    case QMetaType::LongLong:
+        if (field.type == data::FieldType::Integer)
+            return paradox::Value(*static_cast<const qint64 *>(value.constData()));
+        break;
+    case QMetaType::Double:
+        if (field.type == data::FieldType::Float)
+            return paradox::Value(*static_cast<const double *>(value.constData()));
+        break;
+    default:
+        break;
+    }
     switch (field.type) {
     case data::FieldType::String:
     case data::FieldType::Memo:
@@ -134,7 +151,7 @@ QList<paradox::Value> toRecord(const FieldDefs &fields, const QVariantList &valu
     QList<paradox::Value> record;
     record.reserve(fields.size());
     for (qsizetype i = 0; i < fields.size(); ++i)
-        record.append(toValue(fields[i], values.value(i)));
+        record.append(i < values.size() ? toValue(fields[i], values[i]) : paradox::Value());
     return record;
 }
 
@@ -161,27 +178,23 @@ QMetaType variantKind(const paradox::Value &value)
         value.storage());
 }
 
-/// Whether a read of the record just written from `record` gives `values`
-/// back as they are, so that the row need not be decoded again: each value
-/// one the engine reads back itself (paradox::decodesAsGiven) held in the
-/// QVariant kind a read makes, or an empty QVariant for a field that stores
-/// it as empty (not an auto-increment number, which the engine fills in, nor
-/// a memo or blob).
-bool readsBackAsGiven(const QList<paradox::Field> &layout, const QVariantList &values,
-                      const QList<paradox::Value> &record)
+/// Whether a read of the field just written from `written` gives `given`
+/// back as it is: a value the engine reads back itself
+/// (paradox::decodesAsGiven) held in the QVariant kind a read makes, or an
+/// empty QVariant for a field that stores it as empty (not an auto-increment
+/// number, which the engine fills in, nor a memo or blob).
+bool readsBackAsGiven(const paradox::Field &field, const QVariant &given, const paradox::Value &written)
 {
-    if (values.size() != layout.size())
-        return false;
-    for (qsizetype i = 0; i < layout.size(); ++i) {
-        const QVariant &given = values[i];
-        const paradox::Field &field = layout[i];
-        const bool same = given.isValid()
-                              ? paradox::decodesAsGiven(field, record[i]) && given.metaType() == variantKind(record[i])
-                              : field.type != FieldType::AutoIncrement && !paradox::isBlobType(field.type);
-        if (!same)
-            return false;
-    }
-    return true;
+    return given.isValid() ? paradox::decodesAsGiven(field, written) && given.metaType() == variantKind(written)
+                           : field.type != FieldType::AutoIncrement && !paradox::isBlobType(field.type);
+}
+
+/// An empty text, which a text field stores as an empty field: it reads as
+/// NULL without decoding anything.
+bool isEmptyText(const paradox::Field &field, const QVariant &given)
+{
+    return field.type == FieldType::Alpha && given.typeId() == QMetaType::QString
+           && static_cast<const QString *>(given.constData())->isEmpty();
 }
 
 } // namespace
@@ -328,19 +341,17 @@ paradox::Header ParadoxBackend::load()
     return header;
 }
 
-const paradox::Table &ParadoxBackend::table() const
+const paradox::Table &ParadoxBackend::readTable() const
 {
-    if (!mTable) {
-        auto table = std::make_unique<paradox::Table>(mPath);
-        // Nothing of ours changed the files since the header was read (a
-        // change reads them first); another program's restructure would
-        // leave the fields the cursors know wrong.
-        if (table->fields() != mLayout)
-            throw DataError(QStringLiteral("%1: the table's fields changed since it was opened").arg(mPath));
-        mRows.assign(size_t(table->recordCount()), std::nullopt);
-        mDeleted.assign(mRows.size(), false);
-        mTable = std::move(table);
-    }
+    auto table = std::make_unique<paradox::Table>(mPath);
+    // Nothing of ours changed the files since the header was read (a change
+    // reads them first); another program's restructure would leave the
+    // fields the cursors know wrong.
+    if (table->fields() != mLayout)
+        throw DataError(QStringLiteral("%1: the table's fields changed since it was opened").arg(mPath));
+    mRows.assign(size_t(table->recordCount()), std::nullopt);
+    mDeleted.assign(mRows.size(), false);
+    mTable = std::move(table);
     return *mTable;
 }
 
@@ -394,27 +405,30 @@ QVariant ParadoxBackend::value(int slot, int field) const
 }
 
 template <typename T>
-T ParadoxBackend::typedValue(int slot, int field, std::optional<T> (*exact)(const paradox::Value &),
+T ParadoxBackend::typedValue(int slot, int field,
+                             std::optional<T> (*direct)(const paradox::Field &, const char *, int codePage),
                              T (*fromVariant)(const FieldDef &, const QVariant &)) const
 {
-    (void)table();
+    const paradox::Table &stored = table();
     if (const std::optional<QVariantList> &cached = mRows[size_t(slot)])
         return fromVariant(mFields[field], cached->value(field));
-    const paradox::Value stored = storedValue(slot, field);
-    if (const std::optional<T> value = exact(stored))
-        return *value;
-    return fromVariant(mFields[field], toVariant(stored));
+    // The commonest fields are read from their bytes without a Value; those
+    // reads cannot fail, so there is no warning to show either.
+    if (field >= 0 && field < mLayout.size())
+        if (const std::optional<T> value = direct(mLayout[field], stored.fieldBytes(slot, field), stored.codePage()))
+            return *value;
+    return fromVariant(mFields[field], toVariant(storedValue(slot, field)));
 }
 
 qint64 ParadoxBackend::integerValue(int slot, int field) const
 {
     return typedValue<qint64>(
         slot, field,
-        [](const paradox::Value &stored) -> std::optional<qint64> {
-            if (stored.holds<qint64>())
-                return stored.as<qint64>();
-            if (stored.holds<double>())
-                return text::roundHalfEvenToInt(stored.as<double>());
+        [](const paradox::Field &stored, const char *bytes, int) -> std::optional<qint64> {
+            if (const std::optional<qint64> whole = paradox::decodeWholeField(stored, bytes))
+                return whole;
+            if (const std::optional<double> real = paradox::decodeRealField(stored, bytes))
+                return text::roundHalfEvenToInt(*real);
             return std::nullopt;
         },
         &integerOf);
@@ -424,11 +438,11 @@ double ParadoxBackend::floatValue(int slot, int field) const
 {
     return typedValue<double>(
         slot, field,
-        [](const paradox::Value &stored) -> std::optional<double> {
-            if (stored.holds<double>())
-                return stored.as<double>();
-            if (stored.holds<qint64>())
-                return double(stored.as<qint64>());
+        [](const paradox::Field &stored, const char *bytes, int) -> std::optional<double> {
+            if (const std::optional<double> real = paradox::decodeRealField(stored, bytes))
+                return real;
+            if (const std::optional<qint64> whole = paradox::decodeWholeField(stored, bytes))
+                return double(*whole);
             return std::nullopt;
         },
         &floatOf);
@@ -438,14 +452,8 @@ QString ParadoxBackend::textValue(int slot, int field) const
 {
     // A stored number goes through textOf, which writes a whole real number
     // as its digits.
-    return typedValue<QString>(
-        slot, field,
-        [](const paradox::Value &stored) -> std::optional<QString> {
-            if (stored.holds<QString>())
-                return stored.as<QString>();
-            return std::nullopt;
-        },
-        [](const FieldDef &, const QVariant &value) { return textOf(value); });
+    return typedValue<QString>(slot, field, &paradox::decodeTextField,
+                               [](const FieldDef &, const QVariant &value) { return textOf(value); });
 }
 
 int ParadoxBackend::compareText(QStringView a, QStringView b) const
@@ -486,16 +494,32 @@ qint64 ParadoxBackend::position(int slot)
     return *found;
 }
 
-QVariantList ParadoxBackend::stored(qint64 position, QList<paradox::Value> written) const
+QVariantList ParadoxBackend::stored(qint64 position, const QVariantList &values, QList<paradox::Value> written) const
 {
-    return toVariants(mWriter->record(position, std::move(written)));
+    if (values.size() != mLayout.size())
+        return toVariants(mWriter->record(position, std::move(written)));
+    // Most values read back as given; only the others are decoded again.
+    QList<qsizetype> others;
+    bool decode = false;
+    for (qsizetype i = 0; i < mLayout.size(); ++i)
+        if (!readsBackAsGiven(mLayout[i], values[i], written[i])) {
+            others.append(i);
+            decode = decode || !isEmptyText(mLayout[i], values[i]);
+        }
+    if (others.isEmpty())
+        return values;
+    const QList<paradox::Value> read = decode ? mWriter->record(position, std::move(written)) : QList<paradox::Value>();
+    QVariantList row = values;
+    for (const qsizetype i : std::as_const(others))
+        row[i] = isEmptyText(mLayout[i], values[i]) ? QVariant() : toVariant(read[i]);
+    return row;
 }
 
 int ParadoxBackend::append(const QVariantList &values)
 {
     QList<paradox::Value> record = toRecord(mFields, values);
     const qint64 at = writer().append(record);
-    mRows.emplace_back(readsBackAsGiven(mLayout, values, record) ? values : stored(at, std::move(record)));
+    mRows.emplace_back(stored(at, values, std::move(record)));
     mDeleted.push_back(false);
     return slotCount() - 1;
 }
@@ -509,7 +533,7 @@ bool ParadoxBackend::update(int slot, const QVariantList &values)
     paradox::TableWriter &w = writer();
     QList<paradox::Value> record = toRecord(mFields, values);
     const qint64 at = w.update(position(slot), record);
-    mRows[size_t(slot)] = readsBackAsGiven(mLayout, values, record) ? values : stored(at, std::move(record));
+    mRows[size_t(slot)] = stored(at, values, std::move(record));
     return true;
 }
 

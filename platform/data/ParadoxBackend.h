@@ -85,21 +85,30 @@ private:
     /// are read when first asked for, their slots then file positions.
     paradox::Header load();
     /// The table read from its files, read now on first use.
-    const paradox::Table &table() const;
+    const paradox::Table &table() const
+    {
+        if (mTable)
+            return *mTable;
+        return readTable();
+    }
+    const paradox::Table &readTable() const;
     /// The writer, opened on the first change (file positions move with
     /// changes, slots do not).
     paradox::TableWriter &writer();
     /// Where the row of `slot` stands in the file now.
     [[nodiscard]] qint64 position(int slot);
-    /// The row just written at `position` with `written`, as a read gives it.
-    [[nodiscard]] QVariantList stored(qint64 position, QList<paradox::Value> written) const;
+    /// The row just written at `position` from `values` (encoded as
+    /// `written`), as a read gives it.
+    [[nodiscard]] QVariantList stored(qint64 position, const QVariantList &values,
+                                      QList<paradox::Value> written) const;
     /// One value of a row not written here, as the engine reads it.
     [[nodiscard]] paradox::Value storedValue(int slot, int field) const;
     /// A typed read of one value: a row written here through `fromVariant`,
-    /// a stored one as the engine read it when `exact` takes its kind, else
+    /// a stored one from its bytes where `direct` reads its field, else
     /// through `fromVariant` too.
     template <typename T>
-    [[nodiscard]] T typedValue(int slot, int field, std::optional<T> (*exact)(const paradox::Value &),
+    [[nodiscard]] T typedValue(int slot, int field,
+                               std::optional<T> (*direct)(const paradox::Field &, const char *, int codePage),
                                T (*fromVariant)(const FieldDef &, const QVariant &)) const;
 
     QString mPath;

@@ -19,6 +19,24 @@ namespace {
 
 constexpr int EventCount = int(Table::Event::AfterScroll) + 1;
 
+/// The leading `values` of a key over `indexFields` in the kinds of their
+/// fields; the values themselves, not copied, when they have those kinds
+/// already (a master's link values, keys read from another cursor).
+QVariantList keyValues(const FieldDefs &defs, const QList<int> &indexFields, const QVariantList &values)
+{
+    qsizetype i = 0;
+    while (i < values.size()
+           && (!values[i].isValid() || (fitsAsItIs(defs[indexFields[i]], values[i]) && !values[i].isNull())))
+        ++i;
+    if (i == values.size())
+        return values;
+    QVariantList key;
+    key.reserve(values.size());
+    for (qsizetype j = 0; j < values.size(); ++j)
+        key.append(j < i ? values[j] : coerceValue(defs[indexFields[j]], values[j]));
+    return key;
+}
+
 } // namespace
 
 struct Table::Private
@@ -122,11 +140,7 @@ struct Table::Private
 
     QVariantList linkKey(const FieldDefs &defs, const QVariantList &values) const
     {
-        QVariantList key;
-        key.reserve(values.size());
-        for (qsizetype i = 0; i < values.size(); ++i)
-            key.append(coerceValue(defs[indexFields[i]], values[i]));
-        return key;
+        return keyValues(defs, indexFields, values);
     }
 
     /// Whether the link bounds last searched still hold: the same index, no
@@ -747,11 +761,7 @@ QVariantList coerceKey(const Table &table, const QList<int> &indexFields, const 
         throw DataError(QStringLiteral("%1: no index is chosen").arg(table.path()));
     if (key.size() > indexFields.size())
         throw DataError(QStringLiteral("%1: the key has more values than the index has fields").arg(table.path()));
-    QVariantList result;
-    result.reserve(key.size());
-    for (qsizetype i = 0; i < key.size(); ++i)
-        result.append(coerceValue(table.fields()[indexFields[i]], key[i]));
-    return result;
+    return keyValues(table.fields(), indexFields, key);
 }
 
 } // namespace

@@ -236,6 +236,23 @@ const FieldDefs &TableData::fields() const
 
 int TableData::fieldIndex(QStringView name) const
 {
+    SeenName &seen = mSeenNames[size_t((quintptr(name.data()) >> 1) * 0x9E3779B97F4A7C15ULL >> 59) % mSeenNames.size()];
+    if (seen.text == name.data() && seen.size == name.size()
+        && std::equal(name.begin(), name.end(), seen.letters.begin(),
+                      [](QChar a, char16_t b) { return a.unicode() == b; }))
+        return seen.field;
+    const int field = lookUpField(name);
+    if (name.size() <= qsizetype(seen.letters.size())) {
+        seen.text = name.data();
+        seen.size = name.size();
+        seen.field = field;
+        std::transform(name.begin(), name.end(), seen.letters.begin(), [](QChar c) { return c.unicode(); });
+    }
+    return field;
+}
+
+int TableData::lookUpField(QStringView name) const
+{
     // Callers mostly spell a field as the table does: that look-up copies
     // no text.
     const auto exact = mFieldByName.constFind(QString::fromRawData(name.data(), name.size()));
@@ -395,6 +412,7 @@ void TableData::abandonDeferred(const QList<TableData *> &tables)
 
 void TableData::mapFieldNames()
 {
+    mSeenNames.fill({});
     mFieldByName.clear();
     const FieldDefs &defs = mBackend->fields();
     for (int i = defs.size() - 1; i >= 0; --i)

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QVariantList>
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -137,10 +138,23 @@ public:
 private:
     void rebuild();
     void mapFieldNames();
+    [[nodiscard]] int lookUpField(QStringView name) const;
 
     std::unique_ptr<TableBackend> mBackend;
     /// Fields by their case-folded names and by their names as spelt.
     QHash<QString, int> mFieldByName;
+    /// Names looked up lately, by where their letters lie: fields are mostly
+    /// named by literals, whose letters stay where they are, so that the same
+    /// name comes back without a hash. An entry is taken only where the name
+    /// has the letters kept with it.
+    struct SeenName
+    {
+        const QChar *text = nullptr;
+        qsizetype size = -1;
+        int field = -1;
+        std::array<char16_t, 32> letters{};
+    };
+    mutable std::array<SeenName, 32> mSeenNames;
     std::vector<std::unique_ptr<TableIndex>> mIndexes;
     quint64 mChanges = 0;
     quint64 mLayouts = 0;

@@ -41,6 +41,12 @@ bool isWhole(const QVariant &value)
 
 double parseNumber(const FieldDef &field, const QVariant &value)
 {
+    // Keys and values mostly come as int or qint64: taken without QVariant's
+    // conversion.
+    if (value.typeId() == QMetaType::Int)
+        return *static_cast<const int *>(value.constData());
+    if (value.typeId() == QMetaType::LongLong)
+        return double(*static_cast<const qint64 *>(value.constData()));
     if (isNumber(value))
         return value.toDouble();
     QString text = value.toString().trimmed();
@@ -59,6 +65,8 @@ bool isBlankText(const QVariant &value)
 
 QVariant toInteger(const FieldDef &field, const QVariant &value)
 {
+    if (value.typeId() == QMetaType::Int)
+        return QVariant(qint64(*static_cast<const int *>(value.constData())));
     if (isWhole(value))
         return QVariant(value.toLongLong());
     const double number = parseNumber(field, value);

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <QDir>
 #include <QFile>
 
@@ -150,6 +152,20 @@ TEST(Database, FieldsAreFoundByNameWithoutRegardToCaseTheFirstOfOneNameLeading)
     EXPECT_EQ(table->fieldIndex(u"výška"), 4);
     EXPECT_EQ(table->fieldIndex(dlouhe.toUpper()), 5);
     EXPECT_EQ(table->fieldIndex(dlouhe.toUpper().chopped(1)), -1);
+    // A name is found by its letters wherever they lie: the same letters
+    // rewritten in place name another field, and a field added renames none.
+    std::array<char16_t, 5> name{u'V', u'a', u'z', u'b', u'a'};
+    const QStringView view(name.data(), name.size());
+    EXPECT_EQ(table->fieldIndex(view), 0);
+    name = {u'B', u'a', u'r', u'v', u'a'};
+    EXPECT_EQ(table->fieldIndex(view), 3);
+    EXPECT_EQ(table->fieldIndex(view.first(2)), -1);
+    name = {u'I', u'D', u'\0', u'\0', u'\0'};
+    EXPECT_EQ(table->fieldIndex(view.first(2)), 1);
+    table->data().addField({QStringLiteral("Id"), FieldType::Integer, 4});
+    EXPECT_EQ(table->fieldIndex(view.first(2)), 1);
+    name = {u'I', u'd', u'\0', u'\0', u'\0'};
+    EXPECT_EQ(table->fieldIndex(view.first(2)), 1); // "ID" leads its folded name
 }
 
 TEST(Session, AliasesComeFromSettingsAndPasswordsStayInMemory)

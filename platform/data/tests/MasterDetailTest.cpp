@@ -270,5 +270,48 @@ TEST_P(MasterDetail, RangeOnACompoundKeyTakesTheRowsOfOneForestType)
     EXPECT_EQ(seen, (QStringList{"g", "a", "e", "c", "h"}));
 }
 
+TEST_P(MasterDetail, LinksAndRangesGivenInOtherKindsFindTheRowsOfTheirFields)
+{
+    // The master's link values and the range ends come as int, real number
+    // or NULL; the keys compare in the kinds of the detail's fields.
+    const FieldDefs parentFields{{QStringLiteral("ID"), FieldType::Float}};
+    const FieldDefs childFields{{QStringLiteral("VAZBA"), FieldType::Integer, 10},
+                                {QStringLiteral("ID"), FieldType::Float},
+                                {QStringLiteral("NAZEV"), FieldType::String, 10}};
+    auto parents = makeTable(GetParam(), mFolder, QStringLiteral("ODDELENI"), parentFields, {{1.0}, {2.0}, {3.0}});
+    auto children = makeTable(GetParam(), mFolder, QStringLiteral("DILEC"), childFields,
+                              {{2, 21.0, "c"}, {1, 10.0, "a"}, {QVariant(), 5.0, "n"}, {2, 20.0, "b"}, {3, 30.0, "d"}});
+    children->setIndexFieldNames(QStringLiteral("VAZBA;ID"));
+    const auto names = [&] {
+        QStringList seen;
+        for (const QVariantList &row : walk(*children))
+            seen.append(row[2].toString());
+        return seen.join(QLatin1Char(' '));
+    };
+    const struct
+    {
+        QVariantList start;
+        QVariantList end;
+        const char *names;
+    } ranges[] = {
+        {{2}, {2}, "b c"},
+        {{2.0}, {qint64(2)}, "b c"},
+        {{2, 21}, {2, 21}, "c"},
+        {{2, 20.5}, {3, 30}, "c d"},
+        {{QVariant()}, {1}, "n a"},
+        {{QVariant(), 5}, {QVariant(), 5}, "n"},
+    };
+    for (const auto &r : ranges) {
+        children->setRange(r.start, r.end);
+        EXPECT_EQ(names(), QLatin1String(r.names)) << r.start.size() << " " << r.start.first().toString().toStdString();
+    }
+    children->cancelRange();
+    children->setMasterSource(parents.get(), QStringLiteral("ID"));
+    QStringList perParent;
+    for (parents->first(); !parents->eof(); parents->next())
+        perParent.append(names());
+    EXPECT_EQ(perParent, (QStringList{"a", "b c", "d"}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, MasterDetail, ::testing::Values(Kind::Memory, Kind::Dbase),
                          [](const auto &info) { return std::string(kindName(info.param)); });

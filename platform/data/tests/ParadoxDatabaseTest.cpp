@@ -614,6 +614,37 @@ TEST(ParadoxDatabase, RowsWrittenHereReadAndWriteAgainAsTheFilesGiveThemBack)
     }
 }
 
+TEST(ParadoxDatabase, EmptyTextsWrittenHereReadAsNullAsTheFilesGiveThem)
+{
+    // Texts are kept as given unless the file gives them back otherwise: an
+    // empty one is stored as an empty field, one beyond ASCII is decoded.
+    const FieldDefs fields{{QStringLiteral("ID"), FieldType::Integer},
+                           {QStringLiteral("TEXT"), FieldType::String, 6},
+                           {QStringLiteral("ZKR"), FieldType::String, 3}};
+    const QList<QVariantList> rows{{1, QStringLiteral(""), QStringLiteral("ab")},
+                                   {2, QStringLiteral("líska"), QString()},
+                                   {3, QStringLiteral("JS"), QStringLiteral("x")}};
+    Folder folder;
+    auto written = folder.database().createTable(QStringLiteral("Texty"), fields, 1);
+    for (const QVariantList &row : rows)
+        appendRow(*written, row);
+    Database opened(QStringLiteral("OPENED"), folder.path());
+    auto stored = opened.openTable(QStringLiteral("Texty"));
+    for (written->first(), stored->first(); !stored->eof(); written->next(), stored->next()) {
+        ASSERT_FALSE(written->eof());
+        const QVariantList expected = stored->values();
+        const QVariantList got = written->values();
+        ASSERT_EQ(got.size(), expected.size());
+        for (qsizetype f = 0; f < got.size(); ++f) {
+            SCOPED_TRACE(fields[f].name.toStdString() + " of row " + got.first().toString().toStdString());
+            EXPECT_EQ(got[f], expected[f]);
+            EXPECT_EQ(got[f].isValid(), expected[f].isValid());
+            EXPECT_EQ(got[f].typeId(), expected[f].typeId());
+        }
+    }
+    EXPECT_TRUE(written->eof());
+}
+
 TEST(ParadoxDatabase, CursorsNeverReadAreClosedAfterTheirFilesWentAway)
 {
     // A module opens every table and may be closed after its folder was

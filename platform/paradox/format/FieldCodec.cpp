@@ -214,6 +214,33 @@ Value decodeField(const Field &field, const char *bytes, int codePage)
     throw FieldCodecError("memo and blob fields are read through their table");
 }
 
+std::optional<qint64> decodeWholeField(const Field &field, const char *bytes)
+{
+    switch (field.type) {
+    case FieldType::Short:
+        return allZero(bytes, field.size) ? 0 : qint64(decodeWhole<qint16>(bytes));
+    case FieldType::Long:
+    case FieldType::AutoIncrement:
+        return allZero(bytes, field.size) ? 0 : qint64(decodeWhole<qint32>(bytes));
+    default:
+        return std::nullopt;
+    }
+}
+
+std::optional<double> decodeRealField(const Field &field, const char *bytes)
+{
+    if (field.type != FieldType::Number && field.type != FieldType::Currency)
+        return std::nullopt;
+    return allZero(bytes, field.size) ? 0.0 : decodeDouble(bytes);
+}
+
+std::optional<QString> decodeTextField(const Field &field, const char *bytes, int codePage)
+{
+    if (field.type != FieldType::Alpha)
+        return std::nullopt;
+    return allZero(bytes, field.size) ? QString() : decodeText(bytes, field.size, codePage);
+}
+
 QByteArray encodeField(const Field &field, const Value &value, int codePage)
 {
     QByteArray bytes(field.size, '\0');

@@ -5,6 +5,8 @@
 
 #include <QByteArray>
 
+#include <optional>
+
 #include <stdexcept>
 
 namespace platform::paradox {
@@ -21,6 +23,14 @@ public:
 /// Memo and blob fields are read by Table (they need the .MB file); here they
 /// throw.
 [[nodiscard]] Value decodeField(const Field &field, const char *bytes, int codePage);
+
+/// Typed reads of the commonest fields straight from their bytes, without a
+/// Value: S, I and + fields as whole numbers, N and $ fields as real numbers,
+/// A fields as text, NULL as 0 or the null text. Nullopt for a field of any
+/// other type (read those through decodeField). These never fail.
+[[nodiscard]] std::optional<qint64> decodeWholeField(const Field &field, const char *bytes);
+[[nodiscard]] std::optional<double> decodeRealField(const Field &field, const char *bytes);
+[[nodiscard]] std::optional<QString> decodeTextField(const Field &field, const char *bytes, int codePage);
 
 /// The record bytes of a value (the inverse of decodeField); throws
 /// FieldCodecError for a value of the wrong kind or out of range, and

@@ -153,7 +153,7 @@ const QList<Field> &Table::fields() const { return d->file->fields(); }
 qint64 Table::recordCount() const { return d->records.size(); }
 int Table::codePage() const { return d->codePage; }
 const LanguageDriver *Table::languageDriver() const { return d->driver; }
-QStringList Table::warnings() const { return d->warnings; }
+const QStringList &Table::warnings() const { return d->warnings; }
 bool Table::isKeyed() const { return header().kind == FileKind::KeyedTable && header().keyFieldCount > 0; }
 
 int Table::fieldIndex(QStringView name) const
@@ -172,13 +172,19 @@ QByteArrayView Table::rawRecord(qint64 position) const
     return QByteArrayView(d->records[position], header().recordSize);
 }
 
+const char *Table::fieldBytes(qint64 position, int field) const
+{
+    if (position < 0 || position >= d->records.size())
+        throw TableError(path(), QStringLiteral("record %1 does not exist").arg(position));
+    if (field < 0 || field >= d->offsets.size())
+        throw TableError(path(), QStringLiteral("field %1 does not exist").arg(field));
+    return d->records[position] + d->offsets[field];
+}
+
 Value Table::value(qint64 position, int field) const
 {
-    const char *record = rawRecord(position).data();
-    const QList<Field> &all = fields();
-    if (field < 0 || field >= all.size())
-        throw TableError(path(), QStringLiteral("field %1 does not exist").arg(field));
-    return d->fieldValue(position, all[field], record + d->offsets[field]);
+    const char *bytes = fieldBytes(position, field); // first: it refuses a field the table lacks
+    return d->fieldValue(position, fields()[field], bytes);
 }
 
 QList<Value> Table::record(qint64 position) const

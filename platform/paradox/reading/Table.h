@@ -51,9 +51,12 @@ public:
     [[nodiscard]] Value value(qint64 position, int field) const;
     /// Values read so far that could not be read and were taken as NULL: one
     /// message for the first of them, naming record and field.
-    [[nodiscard]] QStringList warnings() const;
+    [[nodiscard]] const QStringList &warnings() const;
     /// The stored bytes of a record (memo fields as leader and pointer).
     [[nodiscard]] QByteArrayView rawRecord(qint64 position) const;
+    /// Where a field's stored bytes begin in a record, for the typed reads of
+    /// FieldCodec.h.
+    [[nodiscard]] const char *fieldBytes(qint64 position, int field) const;
 
     [[nodiscard]] bool isKeyed() const;
     /// Positions of all records in key order, through the primary index.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 
 #include <QTimeZone>
@@ -101,4 +102,59 @@ TEST(ParadoxFieldCodec, DecodesAsGivenOnlyWhereTheBytesGiveTheValueBack)
             EXPECT_EQ(decodeField(c.field, bytes.constData(), 852), c.value);
         }
     }
+}
+
+TEST(ParadoxFieldCodec, TypedReadsGiveWhatTheValueGives)
+{
+    const Field alpha{u"a"_qs, FieldType::Alpha, 6, 0};
+    const Field shortField{u"s"_qs, FieldType::Short, 2, 0};
+    const Field longField{u"i"_qs, FieldType::Long, 4, 0};
+    const Field counter{u"+"_qs, FieldType::AutoIncrement, 4, 0};
+    const Field number{u"n"_qs, FieldType::Number, 8, 0};
+    const Field money{u"c"_qs, FieldType::Currency, 8, 0};
+    const auto stored = [](const Field &field, const Value &value) { return encodeField(field, value, 852); };
+    const QList<std::pair<Field, QByteArray>> cases{
+        {alpha, stored(alpha, Value(u"buk lesní"_qs.left(6)))},
+        {alpha, stored(alpha, Value())},
+        {alpha, QByteArray("\0x\0\0\0\0", 6)}, // another program's leftover after the end
+        {alpha, QByteArray("abcdef", 6)},      // no NUL: the text fills the field
+        {shortField, stored(shortField, Value(qint64(-32767)))},
+        {shortField, stored(shortField, Value())},
+        {longField, stored(longField, Value(qint64(-5)))},
+        {counter, stored(counter, Value(qint64(2147483647)))},
+        {number, stored(number, Value(-0.5))},
+        {number, stored(number, Value(2.5))},
+        {number, stored(number, Value())},
+        {money, stored(money, Value(1234.56))},
+    };
+    for (const auto &[field, bytes] : cases) {
+        SCOPED_TRACE(std::string(1, fieldTypeLetter(field.type).toLatin1()) + " " + bytes.toHex().toStdString());
+        const Value value = decodeField(field, bytes.constData(), 852);
+        const std::optional<qint64> whole = decodeWholeField(field, bytes.constData());
+        const std::optional<double> real = decodeRealField(field, bytes.constData());
+        const std::optional<QString> text = decodeTextField(field, bytes.constData(), 852);
+        EXPECT_EQ(whole.has_value(), field.type == FieldType::Short || field.type == FieldType::Long
+                                         || field.type == FieldType::AutoIncrement);
+        EXPECT_EQ(real.has_value(), field.type == FieldType::Number || field.type == FieldType::Currency);
+        EXPECT_EQ(text.has_value(), field.type == FieldType::Alpha);
+        if (value.isNull()) { // NULL reads as nothing: 0, or the null text
+            EXPECT_EQ(whole.value_or(0), 0);
+            EXPECT_EQ(real.value_or(0.0), 0.0);
+            EXPECT_TRUE(text.value_or(QString()).isNull());
+        } else if (whole) {
+            EXPECT_EQ(*whole, value.as<qint64>());
+        } else if (real) {
+            EXPECT_EQ(std::bit_cast<quint64>(*real), std::bit_cast<quint64>(value.as<double>()));
+        } else {
+            ASSERT_TRUE(text);
+            EXPECT_EQ(*text, value.as<QString>());
+            EXPECT_EQ(text->isNull(), value.as<QString>().isNull());
+        }
+    }
+    // Other fields are left to decodeField.
+    const Field date{u"d"_qs, FieldType::Date, 4, 0};
+    const QByteArray day = stored(date, Value(QDate(2024, 2, 29)));
+    EXPECT_FALSE(decodeWholeField(date, day.constData()));
+    EXPECT_FALSE(decodeRealField(date, day.constData()));
+    EXPECT_FALSE(decodeTextField(date, day.constData(), 852));
 }
