@@ -55,6 +55,20 @@ qint32 Cele(const TKontext &k, TElement &prvek, const char *vlastnost)
     }
 }
 
+void NastavCislo(const TKontext &k, TElement &prvek, const char *vlastnost, double cislo)
+{
+    const TPropInfo *info = k.Vlastnost(prvek, vlastnost);
+    if (info && info->Kind == TTypeKind::tkFloat && info->HasWrite() && !info->TrustedOnly) {
+        try {
+            info->WriteFloat(prvek, std::isfinite(cislo) && cislo != 0 ? cislo : 0.0);
+            return;
+        } catch (const std::exception &) {
+            // Written again through the text, which tells the failure.
+        }
+    }
+    prvek.SetPropertyAsString(QString::fromLatin1(vlastnost), QString::number(cislo, 'g', 17));
+}
+
 TPlochaVKontrole::TPlochaVKontrole(TKontext &k, TUrovenKontroly uroven) : Prvek(k.Skupina)
 {
     static const std::pair<char, const char *> druhy[] = {{'o', "OST"}, {'j', "JP"}, {'b', "BZL"}};

@@ -18,6 +18,9 @@
 [[nodiscard]] double Cislo(const TKontext &k, TElement &prvek, const char *vlastnost);
 /// The same as an integer, as TElement::GetPropertyAsInteger reads it.
 [[nodiscard]] qint32 Cele(const TKontext &k, TElement &prvek, const char *vlastnost);
+/// Sets a published property to the number its text to 17 digits gives
+/// (which reads back exactly; a value that is not finite, and -0, read as 0).
+void NastavCislo(const TKontext &k, TElement &prvek, const char *vlastnost, double cislo);
 
 /// An area as the messages write it: fixed point, 3 decimals.
 [[nodiscard]] inline QString Plocha3(double plocha)

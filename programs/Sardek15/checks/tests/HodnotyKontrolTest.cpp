@@ -64,4 +64,27 @@ TEST(HodnotyKontrol, ANumberReadsAsTheTextOfItsPropertyReads)
     }
 }
 
+TEST(HodnotyKontrol, ANumberSetIsWhatItsTextTo17DigitsSets)
+{
+    TTestoveOddeleni t;
+    TEtaz &etaz = t.Etaz(t.Skupina(t.Porost(t.Dilec(QStringLiteral("A")), QStringLiteral("a")), QStringLiteral("1")),
+                         QStringLiteral(" 1"));
+    TSeznamChyb radky;
+    TStavBehu beh;
+    const TKontext k(t.Oddeleni(), radky, beh);
+    const TPropInfo *info = VlastnostDruhu(etaz, {TTypeKind::tkFloat});
+    ASSERT_NE(info, nullptr);
+    const QByteArray jmeno = info->Name.toLatin1();
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    for (const double cislo : {0.0, -0.0, 1.5, 0.1 + 0.2, -123.456, 1e20, 1.5e-5, 5e-324,
+                               std::numeric_limits<double>::max(), inf, -inf, std::numeric_limits<double>::quiet_NaN()}) {
+        SCOPED_TRACE(cislo);
+        etaz.SetPropertyAsString(info->Name, QString::number(cislo, 'g', 17));
+        const double textem = std::get<double>(ReadPropValue(etaz, *info));
+        WritePropValue(etaz, *info, 42.0);
+        NastavCislo(k, etaz, jmeno.constData(), cislo);
+        EXPECT_EQ(std::bit_cast<quint64>(std::get<double>(ReadPropValue(etaz, *info))), std::bit_cast<quint64>(textem));
+    }
+}
+
 } // namespace
