@@ -4,7 +4,9 @@
 // at most 2 s beyond loading the unit once (counter "navic_s", wall times;
 // "navic_cpu_s" the same in processor times), the plain load measured in
 // the same run; "bez_s" is the run without the felling, storey, species,
-// afforestation and GIS checks, which "nove_s" costs.
+// afforestation and GIS checks, which "nove_s" costs. The label gives the
+// rows of the full run's error table and a fingerprint of them: a faster
+// run must keep both.
 
 #include "bench/CteniPorostu.h"
 #include "bench/VelkyCelek.h"
@@ -22,11 +24,14 @@
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/unit/celek/E_lesCel.h"
 #include "platform/data/Table.h"
+#include "platform/dbase/Table.h"
 #include "platform/text/IniFile.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <chrono>
@@ -78,8 +83,29 @@ TMnozinaKontrol BezNovych()
     return mnozina;
 }
 
-/// One run of the checks with `mnozina`: its wall time, adding its processor time to `cpu`.
-double Beh(const QString &data, const TMnozinaKontrol &mnozina, double &cpu, benchmark::State &state)
+/// The SHA-1 of a dBase table's records in hexadecimal, its header (with
+/// the date of its last change) left out.
+QString Otisk(const QString &cesta)
+{
+    QFile soubor(cesta);
+    if (!soubor.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray obsah = soubor.readAll();
+    const int hlavicka = obsah.size() < 10 ? 0 : quint8(obsah[8]) | quint8(obsah[9]) << 8;
+    return QString::fromLatin1(QCryptographicHash::hash(obsah.mid(hlavicka), QCryptographicHash::Sha1).toHex());
+}
+
+/// What a run leaves to compare: the rows of its error table and their fingerprint.
+struct TVysledek
+{
+    int Radku = 0;
+    QString Otisk;
+};
+
+/// One run of the checks with `mnozina`: its wall time, adding its processor
+/// time to `cpu`; `vysledek` its error table.
+double Beh(const QString &data, const TMnozinaKontrol &mnozina, double &cpu, benchmark::State &state,
+           TVysledek &vysledek)
 {
     TLesniCelek celek;
     celek.NastavOvr98(new TOvr98(data));
@@ -89,15 +115,20 @@ double Beh(const QString &data, const TMnozinaKontrol &mnozina, double &cpu, ben
     const TKonecBehu konec =
         KontrolujCelek(celek, tabulka, {[mnozina] { return mnozina; }, [](const QString &) {}, [] { return false; }});
     cpu += CasProcesoru() - c0;
+    const double cas = Sekundy(t0);
     if (konec != TKonecBehu::Provedeno)
         state.SkipWithError("the run did not end");
-    return Sekundy(t0);
+    tabulka.reset();
+    const QString cesta = CestaTabulkyChyb(data);
+    vysledek = {platform::dbase::Table::open(cesta).recordCount(), Otisk(cesta)};
+    return cas;
 }
 
 void BM_VsechnyKontroly(benchmark::State &state)
 {
     static const TCelekSGIS celekSGIS;
     double nacteni = 0, beh = 0, nacteniS = 0, behS = 0, bezS = 0, bezCpu = 0;
+    TVysledek plny, bez;
     for (auto _ : state) {
         TOvr98 modul(celekSGIS.Velky.Data());
         auto t0 = std::chrono::steady_clock::now();
@@ -106,8 +137,8 @@ void BM_VsechnyKontroly(benchmark::State &state)
         nacteni += CasProcesoru() - c0;
         nacteniS += Sekundy(t0);
 
-        behS += Beh(celekSGIS.Velky.Data(), TMnozinaKontrol::Plna(), beh, state);
-        bezS += Beh(celekSGIS.Velky.Data(), BezNovych(), bezCpu, state);
+        behS += Beh(celekSGIS.Velky.Data(), TMnozinaKontrol::Plna(), beh, state, plny);
+        bezS += Beh(celekSGIS.Velky.Data(), BezNovych(), bezCpu, state, bez);
     }
     const double n = double(state.iterations());
     state.counters["nacteni_s"] = nacteniS / n;
@@ -117,6 +148,7 @@ void BM_VsechnyKontroly(benchmark::State &state)
     state.counters["bez_s"] = bezS / n;
     state.counters["nove_s"] = (behS - bezS) / n;
     state.counters["radku_P0110"] = celekSGIS.RadkuP0110;
+    state.SetLabel(QStringLiteral("radku %1 otisk %2").arg(plny.Radku).arg(plny.Otisk).toStdString());
 }
 BENCHMARK(BM_VsechnyKontroly)->Unit(benchmark::kMillisecond)->Iterations(2);
 

@@ -228,11 +228,17 @@ tciselnik *TKontext::Ciselnik()
 
 QString TKontext::Text(TElement &prvek, const char *vlastnost) const
 {
+    const TPropInfo *info = Vlastnost(prvek, vlastnost);
+    return info ? PropValueToString(&prvek, *info) : QString();
+}
+
+const TPropInfo *TKontext::Vlastnost(TElement &prvek, const char *vlastnost) const
+{
     const std::pair klic{&prvek.ClassType(), vlastnost};
     auto index = Beh.IndexyVlastnosti.constFind(klic);
     if (index == Beh.IndexyVlastnosti.cend())
         index = Beh.IndexyVlastnosti.insert(klic, IndexOfPropName(&prvek, QString::fromLatin1(vlastnost)));
-    return GetPropValueByIndex(&prvek, *index);
+    return *index < 0 ? nullptr : &prvek.ClassType().Property(*index);
 }
 
 QString TextVlastnosti(TElement &prvek, const char *vlastnost)

@@ -28,6 +28,7 @@ class TPorost;
 class TPorostniSkupina;
 class TPoskozeni;
 class TZalesneni;
+struct TPropInfo;
 class tciselnik;
 struct TTabulkyGIS;
 
@@ -108,6 +109,8 @@ struct TKontext
     [[nodiscard]] tciselnik *Ciselnik();
     /// The text of a published property of an element, as read by name.
     [[nodiscard]] QString Text(TElement &prvek, const char *vlastnost) const;
+    /// The published property of that name of the element's class; nil when none.
+    [[nodiscard]] const TPropInfo *Vlastnost(TElement &prvek, const char *vlastnost) const;
 
 private:
     tciselnik *mCiselnik = nullptr;

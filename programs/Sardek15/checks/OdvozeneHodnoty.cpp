@@ -4,12 +4,15 @@
 #include "forest/model/obec/ELesObec.h"
 #include "forest/model/obec/ELesObecVlastnosti.h"
 #include "forest/model/prezcele/LHCPrezCele.h"
+#include "framework/elements/E_Class.h"
+#include "framework/elements/E_ClassMeta.h"
 
 namespace {
 
 QList<TElement *> Deti(TEntity &prvek)
 {
     QList<TElement *> deti;
+    deti.reserve(prvek.GetCount());
     for (int i = 0; i < prvek.GetCount(); ++i)
         deti.append(prvek.GetElement(i));
     return deti;
@@ -25,7 +28,9 @@ TZalohaPrvku::TZalohaPrvku(TObecnyLesniPrvek &prvek, std::initializer_list<const
             mMnoziny.append({mnozina, Deti(*mnozina), mnozina->AktualniPrvek(), mnozina->JmenoStarehoPrvku()});
     for (const char *vlastnost : vlastnosti) {
         const QString jmeno = QString::fromLatin1(vlastnost);
-        mHodnoty.append({jmeno, prvek.GetPropertyAsString(jmeno), BarvaProperty(&prvek, jmeno)});
+        const int index = IndexOfPropName(&prvek, jmeno);
+        const TPropInfo *info = index < 0 ? nullptr : &prvek.ClassType().Property(index);
+        mHodnoty.append({info, jmeno, info ? PropValueToString(&prvek, *info) : QString(), BarvaProperty(&prvek, jmeno)});
     }
 }
 
@@ -33,10 +38,10 @@ TZalohaPrvku::~TZalohaPrvku()
 {
     // Only what differs is written: a setter may do more than keep its value.
     for (const THodnota &h : mHodnoty) {
-        if (mPrvek.GetPropertyAsString(h.Vlastnost) != h.Text)
-            mPrvek.SetPropertyAsString(h.Vlastnost, h.Text);
-        if (BarvaProperty(&mPrvek, h.Vlastnost) != h.Barva)
-            NastavBarvuProperty(&mPrvek, h.Vlastnost, h.Barva);
+        if (h.Vlastnost && PropValueToString(&mPrvek, *h.Vlastnost) != h.Text)
+            SetPropFromString(&mPrvek, h.Vlastnost, h.Text);
+        if (BarvaProperty(&mPrvek, h.Jmeno) != h.Barva)
+            NastavBarvuProperty(&mPrvek, h.Jmeno, h.Barva);
     }
     mPrvek.SetBylEditovan(mEditovan);
     for (TElement *dite : Deti(mPrvek))

@@ -9,6 +9,7 @@ class TElement;
 class TLesniMnozina;
 class TObecnyLesniPrvek;
 class TOddeleni;
+struct TPropInfo;
 
 // The checks that compare a stored value with the one the data-entry logic
 // derives run that derivation on the loaded unit: what it may change is kept
@@ -32,7 +33,9 @@ public:
 private:
     struct THodnota
     {
-        QString Vlastnost;
+        /// Found by name once; nil when the class has no such property.
+        const TPropInfo *Vlastnost;
+        QString Jmeno;
         QString Text;
         qint32 Barva;
     };

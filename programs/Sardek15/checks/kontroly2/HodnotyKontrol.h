@@ -13,23 +13,14 @@
 // The reads and comparisons the felling, area, storey, species and
 // afforestation checks share.
 
-/// A published property read as a number (0 for an empty text); the texts
-/// of decimal properties have a decimal comma.
-[[nodiscard]] inline double Cislo(const TKontext &k, TElement &prvek, const char *vlastnost)
-{
-    return StrToFloatOrZero(k.Text(prvek, vlastnost));
-}
-
-[[nodiscard]] inline qint32 Cele(const TKontext &k, TElement &prvek, const char *vlastnost)
-{
-    // As TElement::GetPropertyAsInteger: a failing getter is told and reads 0.
-    try {
-        return StrToIntOrZero(k.Text(prvek, vlastnost));
-    } catch (const std::exception &chyba) {
-        ReportFailure(prvek.ClassName() + u'.' + QString::fromLatin1(vlastnost), chyba, &prvek);
-        return 0;
-    }
-}
+/// A published property read as a number, as its text reads (0 for an empty
+/// text; the texts of decimal properties have a decimal comma).
+[[nodiscard]] double Cislo(const TKontext &k, TElement &prvek, const char *vlastnost);
+/// The same as an integer, as TElement::GetPropertyAsInteger reads it.
+[[nodiscard]] qint32 Cele(const TKontext &k, TElement &prvek, const char *vlastnost);
+/// Sets a published property to the number its text to 17 digits gives
+/// (which reads back exactly; a value that is not finite, and -0, read as 0).
+void NastavCislo(const TKontext &k, TElement &prvek, const char *vlastnost, double cislo);
 
 /// An area as the messages write it: fixed point, 3 decimals.
 [[nodiscard]] inline QString Plocha3(double plocha)

@@ -122,8 +122,7 @@ void PrictiPlochy(const TKontext &k, TLesniPlosnyPrvek &prvek, const TSloupceGIS
     static const std::pair<const char *, const char *> soucty[] = {{"PLOCHA", "PlochaDleP0110"},
                                                                    {"VYMERA", "VymeraDleP0110"}};
     for (const auto &[sloupec, vlastnost] : soucty)
-        prvek.SetPropertyAsString(QString::fromLatin1(vlastnost),
-                                  QString::number(Cislo(k, prvek, vlastnost) + t.Cislo(radek, sloupec), 'g', 17));
+        NastavCislo(k, prvek, vlastnost, Cislo(k, prvek, vlastnost) + t.Cislo(radek, sloupec));
 }
 
 /// Step 4 of the pass: the stand group or land that Skupina names, sought

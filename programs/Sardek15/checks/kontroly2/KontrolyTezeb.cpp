@@ -241,43 +241,52 @@ void ParcialniASkutecnePlochy(TKontext &k)
                                      Plocha3(prepoctene[size_t(i)])}));
 }
 
-/// The areas of the stand group or land in hand for 68, 69 and 98, and the
-/// values their messages take: (number, KVAL_P, area, base area, measured
-/// area, base area to 5 decimals).
+/// The areas of the stand group or land in hand for 68, 69 and 98.
 struct TPlochyPrvku : TPlochaVKontrole
 {
     TPlochyPrvku(TKontext &k, U uroven)
         : TPlochaVKontrole(k, uroven), KVAL_P(Cele(k, *Prvek, "KVAL_P")), Plocha(Prvek->Plocha()),
           Plocha0(::Cislo(k, *Prvek, "Plocha0")), Vymera(::Cislo(k, *Prvek, "Vymera"))
     {
-        Hodnoty << TPlochaVKontrole::Cislo << QString::number(KVAL_P) << Plocha3(Plocha) << Plocha3(Plocha0)
-                << Plocha3(Vymera) << CisloNaTextSTeckou(Plocha0, TFloatFormat::ffFixed, 8, 5);
+    }
+
+    /// The first `pocet` (2, 4 or 6) of the values their messages take, made
+    /// for a finding only: (number, KVAL_P, area, base area, measured area,
+    /// base area to 5 decimals).
+    [[nodiscard]] QStringList Hodnoty(int pocet) const
+    {
+        QStringList hodnoty{TPlochaVKontrole::Cislo, QString::number(KVAL_P)};
+        if (pocet > 2)
+            hodnoty << Plocha3(Plocha) << Plocha3(Plocha0);
+        if (pocet > 4)
+            hodnoty << Plocha3(Vymera) << CisloNaTextSTeckou(Plocha0, TFloatFormat::ffFixed, 8, 5);
+        return hodnoty;
     }
 
     qint32 KVAL_P;
     double Plocha, Plocha0, Vymera;
-    QStringList Hodnoty;
 };
 
 void KvalitaAVymera(TKontext &k, U uroven)
 {
     const TPlochyPrvku p(k, uroven);
+    // Its messages name the element and its quality only.
     if (p.KVAL_P <= 1 && !Shoda2(p.Vymera, p.Plocha))
-        k.Zapis(68, p.Radek, Zprava(68, p.Varianta, p.Hodnoty));
+        k.Zapis(68, p.Radek, Zprava(68, p.Varianta, p.Hodnoty(2)));
 }
 
 void KvalitaAPlocha0(TKontext &k, U uroven)
 {
     const TPlochyPrvku p(k, uroven);
     if (p.KVAL_P > 1 && !Shoda2(ZaokrouhliNaRad(-2, p.Plocha0), p.Plocha))
-        k.Zapis(69, p.Radek, Zprava(69, p.Varianta, p.Hodnoty));
+        k.Zapis(69, p.Radek, Zprava(69, p.Varianta, p.Hodnoty(4)));
 }
 
 void PlochaVLHP(TKontext &k, U uroven)
 {
     const TPlochyPrvku p(k, uroven);
     if (!Shoda2(ZaokrouhliNaRad(-2, p.Vymera), p.Plocha) && !Shoda2(ZaokrouhliNaRad(-2, p.Plocha0), p.Plocha))
-        k.Zapis(98, p.Radek, Zprava(98, p.Varianta, p.Hodnoty));
+        k.Zapis(98, p.Radek, Zprava(98, p.Varianta, p.Hodnoty(6)));
 }
 
 const TKontrola Kontroly[] = {

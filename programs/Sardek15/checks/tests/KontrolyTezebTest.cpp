@@ -26,6 +26,8 @@ struct TStavba
 {
     const char *Plocha = "2";
     TVlastnosti Etaz = {};
+    /// Further properties of the stand group.
+    TVlastnosti Skupina = {};
     /// Species rows of the storey, each by its properties (DR_ZKR among them).
     QList<TVlastnosti> Dreviny = {};
     QList<TVlastnosti> Zalesneni = {};
@@ -54,6 +56,7 @@ QStringList Over(const TStavba &stavba, const TMnozinaKontrol &mnozina, TTestove
     TPorost &porost = t.Porost(t.Dilec(QStringLiteral("A")), QStringLiteral("a"));
     TPorostniSkupina &skupina = t.Skupina(porost, QStringLiteral("1"));
     skupina.SetPropertyAsString(QStringLiteral("Plocha"), QString::fromLatin1(stavba.Plocha));
+    Nastav(skupina, stavba.Skupina);
     TEtaz &etaz = t.Etaz(skupina, QStringLiteral(" 1"), 50);
     Nastav(etaz, stavba.Etaz);
     for (const TVlastnosti &drevina : stavba.Dreviny)
@@ -144,6 +147,23 @@ TEST(KontrolyTezeb, TheStoreyShareToleranceFollowsTheGroupArea)
          {T("139: Nesoulad podílu etáže(PODIL_ET)52<>50, plochy por.skupiny(PSK_P) a skutečné plochy etáže(ETAZ_PS)")}},
         {"a group of no area: 96 tells its areas, 139 nothing", podil("0", "0.5", "100"), {139, 96},
          {T("96: V etáž  1  má plochu skutečnou ETAZ_PS=0.500 větší než plochu skupiny PSK_P=0.000).")}},
+    };
+    Over(pripady);
+}
+
+TEST(KontrolyTezeb, TheAreaQualityChecksNameTheAreasTheirMessagesTake)
+{
+    const auto plochy = [](const char *kvalita, const char *vymera, const char *plocha0) {
+        return TStavba{.Skupina = {{"KVAL_P", kvalita}, {"Vymera", vymera}, {"Plocha0", plocha0}}};
+    };
+    const TPripad pripady[] = {
+        {"quality 1 with a measured area other than the area", plochy("1", "2.5", "2"), {68, 69, 98},
+         {T("68:  Kvalita plochy je 1 a plocha skupiny se nerovná výměře.")}},
+        {"quality 2 with a base area other than the area", plochy("2", "2", "1.23456"), {68, 69, 98},
+         {T("69:  Kvalita plochy je 2 a PSK_P=2.000 se nerovná PSK_P0=1.235")}},
+        {"neither area is the area", plochy("2", "2.5", "1.23456"), {68, 69, 98},
+         {T("69:  Kvalita plochy je 2 a PSK_P=2.000 se nerovná PSK_P0=1.235"),
+          T("98:  Plocha skupiny v LHP 2.000 se nerovná výměře 2.500 ani ploše 1.23456.")}},
     };
     Over(pripady);
 }

@@ -1,0 +1,90 @@
+// The numeric reads the checks share read a float or integer property
+// without making its text: they must give, bit for bit, what the text of
+// the property reads as, for every value a property can hold.
+
+#include "programs/Sardek15/checks/kontroly2/HodnotyKontrol.h"
+
+#include "TestoveOddeleni.h"
+
+#include "framework/elements/E_Class.h"
+#include "framework/elements/E_ClassMeta.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <bit>
+#include <initializer_list>
+#include <limits>
+#include <variant>
+
+namespace {
+
+/// The first writable property of the element's class of one of those kinds.
+const TPropInfo *VlastnostDruhu(TElement &prvek, std::initializer_list<TTypeKind> druhy)
+{
+    for (int i = 0; i < prvek.ClassType().PropCount(); ++i) {
+        const TPropInfo &info = prvek.ClassType().Property(i);
+        if (std::find(druhy.begin(), druhy.end(), info.Kind) != druhy.end() && info.HasRead() && info.HasWrite())
+            return &info;
+    }
+    return nullptr;
+}
+
+TEST(HodnotyKontrol, ANumberReadsAsTheTextOfItsPropertyReads)
+{
+    TTestoveOddeleni t;
+    TEtaz &etaz = t.Etaz(t.Skupina(t.Porost(t.Dilec(QStringLiteral("A")), QStringLiteral("a")), QStringLiteral("1")),
+                         QStringLiteral(" 1"));
+    TSeznamChyb radky;
+    TStavBehu beh;
+    const TKontext k(t.Oddeleni(), radky, beh);
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    const TPropValue hodnoty[] = {
+        0.0, -0.0, 1.5, 0.1 + 0.2, -123.456, 1e20, 1.5e-5, 5e-324, std::numeric_limits<double>::max(), inf, -inf,
+        std::numeric_limits<double>::quiet_NaN(), qint32(0), qint32(-1), qint32(7),
+        std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max(), QStringLiteral("1,25"),
+        QStringLiteral(" 12"), QStringLiteral("-3.5"), QStringLiteral("abc"), QString(),
+    };
+    const std::initializer_list<TTypeKind> druhy[] = {
+        {TTypeKind::tkFloat}, {TTypeKind::tkInteger}, {TTypeKind::tkString, TTypeKind::tkLString}};
+    for (const std::initializer_list<TTypeKind> druh : druhy) {
+        const TPropInfo *info = VlastnostDruhu(etaz, druh);
+        ASSERT_NE(info, nullptr) << TypeKindName(*druh.begin()).toStdString();
+        const QByteArray jmeno = info->Name.toLatin1();
+        for (const TPropValue &hodnota : hodnoty) {
+            if (hodnota.index() != ReadPropValue(etaz, *info).index())
+                continue; // a value of another kind
+            WritePropValue(etaz, *info, hodnota);
+            const QString text = k.Text(etaz, jmeno.constData());
+            SCOPED_TRACE(jmeno.toStdString() + " = " + text.toStdString());
+            EXPECT_EQ(std::bit_cast<quint64>(Cislo(k, etaz, jmeno.constData())),
+                      std::bit_cast<quint64>(StrToFloatOrZero(text)));
+            EXPECT_EQ(Cele(k, etaz, jmeno.constData()), StrToIntOrZero(text));
+        }
+    }
+}
+
+TEST(HodnotyKontrol, ANumberSetIsWhatItsTextTo17DigitsSets)
+{
+    TTestoveOddeleni t;
+    TEtaz &etaz = t.Etaz(t.Skupina(t.Porost(t.Dilec(QStringLiteral("A")), QStringLiteral("a")), QStringLiteral("1")),
+                         QStringLiteral(" 1"));
+    TSeznamChyb radky;
+    TStavBehu beh;
+    const TKontext k(t.Oddeleni(), radky, beh);
+    const TPropInfo *info = VlastnostDruhu(etaz, {TTypeKind::tkFloat});
+    ASSERT_NE(info, nullptr);
+    const QByteArray jmeno = info->Name.toLatin1();
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    for (const double cislo : {0.0, -0.0, 1.5, 0.1 + 0.2, -123.456, 1e20, 1.5e-5, 5e-324,
+                               std::numeric_limits<double>::max(), inf, -inf, std::numeric_limits<double>::quiet_NaN()}) {
+        SCOPED_TRACE(cislo);
+        etaz.SetPropertyAsString(info->Name, QString::number(cislo, 'g', 17));
+        const double textem = std::get<double>(ReadPropValue(etaz, *info));
+        WritePropValue(etaz, *info, 42.0);
+        NastavCislo(k, etaz, jmeno.constData(), cislo);
+        EXPECT_EQ(std::bit_cast<quint64>(std::get<double>(ReadPropValue(etaz, *info))), std::bit_cast<quint64>(textem));
+    }
+}
+
+} // namespace
