@@ -225,7 +225,6 @@ THSDreviny HSDreviny(TKontextHS &k, const QString &kod, bool podpurna)
 /// The older rule for one category key: the last row listing the key.
 THSDreviny HSDrevinyProKlic(TKontextHS &k, const QString &kod, bool podpurna, const QString &klic)
 {
-    const QString drevina = BezMezer(kod);
     TLesTypDezMN *typy = k.Nexor().LesTypDezMN();
     if (!typy) {
         platform::ui::interaction().message(ChybiLesTyp);
@@ -239,6 +238,9 @@ THSDreviny HSDrevinyProKlic(TKontextHS &k, const QString &kod, bool podpurna, co
         platform::ui::interaction().message(ChybiDrKtg);
         return {};
     }
+    // The species' text is made only for a search of the rows: a forest
+    // type the code lists lack fails every vote of every key before.
+    const QString drevina = BezMezer(kod);
     const TDrKtgDez *nalezeny = nullptr;
     for (const TDrKtgDez *r : k.RadkyMatice(matice))
         if (r->KtgVSeznamu(klic) && r->DrevinaVSeznamu(drevina, podpurna) && k.PodminkaPlati(r->mSpecPodminka))
