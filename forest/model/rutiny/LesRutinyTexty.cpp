@@ -56,6 +56,9 @@ QString BezMezerNeboNula(const QString &Text)
 
 QString BezZnaku(const QString &Text, QChar Ch)
 {
+    // Most texts lack the character: they are shared, not copied.
+    if (!Text.isEmpty() && !Text.contains(Ch))
+        return Text;
     return ponech(Text, [Ch](QChar c) { return c != Ch; });
 }
 

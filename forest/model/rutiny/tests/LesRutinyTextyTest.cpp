@@ -34,6 +34,8 @@ INSTANTIATE_TEST_SUITE_P(
     LesRutiny, TextRoutineTest,
     ::testing::Values(
         TextCase{"BezMezer", BezMezer, " a b ", "ab"},
+        TextCase{"BezMezer", BezMezer, "ab", "ab"},
+        TextCase{"BezMezer", BezMezer, "", ""},
         TextCase{"BezMezerNeboNula", BezMezerNeboNula, "   ", "0"},
         TextCase{"BezMezerNeboNula", BezMezerNeboNula, " 1 2", "12"},
         TextCase{"TextNeboPrazdny", TextNeboPrazdny, "0 00", ""},
