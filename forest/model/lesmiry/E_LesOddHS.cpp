@@ -293,9 +293,14 @@ qint32 HledejHSStarymZpusobem(TEtaz &e, QString &text)
         return 0;
     TKontextHS k(e, *nexor);
     const QList<THlasHS> hlasy = HlasyEtaze(e);
+    // A forest type without a column in the code lists fails every vote of
+    // every key alike, and silently: the first key tells it all.
+    TLesTypDezMN *typy = nexor->LesTypDezMN();
+    const QStringList klice =
+        typy && k.SloupecLT(*typy) < 0 ? QStringList{QString()} : KliceStarehoZpusobu(k.Porost());
     qint32 hs = 0;
     bool prvni = true;
-    for (const QString &klic : KliceStarehoZpusobu(k.Porost())) {
+    for (const QString &klic : klice) {
         QString t;
         hs = HSHlasovanim(
             hlasy, [&k, &klic](const QString &kod, bool podpurna) { return HSDrevinyProKlic(k, kod, podpurna, klic); }, t);
