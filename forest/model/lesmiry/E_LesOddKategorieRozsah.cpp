@@ -18,6 +18,9 @@ TKlicPorostu KlicPorostu(TLesniPrvek &prvek)
         if (TOddeleni *oddeleni = dilec->OwnerOddeleni())
             klic.odd = QString::number(oddeleni->ODD());
     }
+    // A stand has no element key; its own fills ask for it table by table.
+    if (porost == &prvek)
+        return klic;
     if (auto *skupina = dynamic_cast<TPorostniSkupina *>(&prvek))
         klic.prvek = BezMezer(skupina->PSK());
     else if (auto *bezlesi = dynamic_cast<TBezlesi *>(&prvek))
