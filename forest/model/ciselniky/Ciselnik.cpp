@@ -250,6 +250,7 @@ void tciselnik::NastavTabulku(TCiselnikTab tab, Table *table)
     // Look-up hashes and indexes of a table that is unbound must not outlive it.
     mHashe.clear();
     mIndexy.clear();
+    mIndexyPorostu.clear();
     mShodyPLT.reset();
     mOdvozene.clear();
 }

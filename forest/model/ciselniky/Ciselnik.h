@@ -94,6 +94,12 @@ public:
     /// DataError when the table lacks a key column or ID.
     [[nodiscard]] std::shared_ptr<TIndexRozsahu> IndexRozsahu(platform::data::Table &table,
                                                               const QStringList &klicoveSloupce);
+    /// The same for a per-stand table keyed ODDELENI, DILEC, POROST and,
+    /// where `sPrvkem` asks for it and the table has the column, PSKBzlJp
+    /// (then `sPrvkemPouzit` is set). Every element of a unit asks it for
+    /// table after table: found by the table alone, not by its key columns.
+    [[nodiscard]] std::shared_ptr<TIndexRozsahu> IndexPorostu(platform::data::Table &table, bool sPrvkem,
+                                                              bool &sPrvkemPouzit);
     /// A value of type T derived from the rows of the table under the name
     /// `jmeno`: made by `postav` on the first ask and anew once the table
     /// changed, kept for the callers to fill as they read the table.
@@ -152,6 +158,13 @@ private:
     /// By the table's rows, key columns and case mode.
     QHash<std::pair<std::pair<quintptr, bool>, QList<int>>, std::shared_ptr<TCiselnikHash>> mHashe;
     QHash<std::pair<quintptr, QStringList>, std::shared_ptr<TIndexRozsahu>> mIndexy;
+    struct TIndexPorostu
+    {
+        std::shared_ptr<TIndexRozsahu> index;
+        bool sPrvkem = false;
+    };
+    /// By the table's rows and whether PSKBzlJp was asked for.
+    QHash<std::pair<quintptr, bool>, TIndexPorostu> mIndexyPorostu;
     std::shared_ptr<TShodyPLT> mShodyPLT;
     struct TOdvozena;
     QHash<std::pair<quintptr, QString>, std::shared_ptr<TOdvozena>> mOdvozene;

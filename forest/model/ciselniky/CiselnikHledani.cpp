@@ -101,6 +101,20 @@ std::shared_ptr<TIndexRozsahu> tciselnik::IndexRozsahu(Table &table, const QStri
     return index;
 }
 
+std::shared_ptr<TIndexRozsahu> tciselnik::IndexPorostu(Table &table, bool sPrvkem, bool &sPrvkemPouzit)
+{
+    static const QStringList Sloupce{QStringLiteral("ODDELENI"), QStringLiteral("DILEC"), QStringLiteral("POROST")};
+    static const QStringList SloupceSPrvkem = Sloupce + QStringList{QStringLiteral("PSKBzlJp")};
+    TIndexPorostu &zapamatovany = mIndexyPorostu[{quintptr(&table.data()), sPrvkem}];
+    if (!zapamatovany.index || !zapamatovany.index->Aktualni(table)) {
+        // The column can come or go only with a new layout, which the index tells.
+        const bool sloupec = sPrvkem && table.hasField(u"PSKBzlJp");
+        zapamatovany = {IndexRozsahu(table, sloupec ? SloupceSPrvkem : Sloupce), sloupec};
+    }
+    sPrvkemPouzit = zapamatovany.sPrvkem;
+    return zapamatovany.index;
+}
+
 struct tciselnik::TOdvozena
 {
     TStavTabulky stav;

@@ -150,11 +150,19 @@ bool TIndexRozsahu::MaPrvni(const QVariant &hodnota) const
     return prvni != mKlice.end() && platform::data::compareValues(prvni->first(), hodnota, backend) == 0;
 }
 
+bool TIndexRozsahu::BezPrvni(const QString &text)
+{
+    if (!mPosledniPrvni || mPosledniPrvni->first != text) {
+        QVariant prvni;
+        mPosledniPrvni.emplace(text, Preved(0, text, prvni) && !MaPrvni(prvni));
+    }
+    return mPosledniPrvni->second;
+}
+
 std::optional<TIndexRozsahu::TRetezec> TIndexRozsahu::RetezecBezOddeleni(const QStringList &klic)
 {
     const qsizetype sloupcu = qMin(klic.size(), qsizetype(mPrevedene.size()));
-    QVariant prvni;
-    if (sloupcu == 0 || !Preved(0, klic.first(), prvni) || MaPrvni(prvni))
+    if (sloupcu == 0 || !BezPrvni(klic.first()))
         return std::nullopt;
     TRetezec retezec;
     int drzenych = 1;

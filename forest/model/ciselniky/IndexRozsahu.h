@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace platform::data {
@@ -68,6 +69,10 @@ private:
     [[nodiscard]] bool Drzi(size_t i, const QString &text);
     /// Whether some row has the value in the first key column.
     [[nodiscard]] bool MaPrvni(const QVariant &hodnota) const;
+    /// Whether the first key column can hold the text and no row has it
+    /// there. Every element of a compartment asks it with the same text:
+    /// the last text's answer is kept.
+    [[nodiscard]] bool BezPrvni(const QString &text);
     /// The rows from key `zacatek` with the first ID to key `konec` with the last.
     [[nodiscard]] TUsek Radky(const QVariantList &zacatek, const QVariantList &konec) const;
     /// The order of a row's key (with ID) against the key `hledany` followed by `id`.
@@ -134,4 +139,6 @@ private:
     [[nodiscard]] std::optional<TRetezec> RetezecBezOddeleni(const QStringList &klic);
     /// The last key of every chain, "0" alone, once found.
     std::optional<TRetezec> mNula;
+    /// The text BezPrvni was last asked, and its answer.
+    std::optional<std::pair<QString, bool>> mPosledniPrvni;
 };

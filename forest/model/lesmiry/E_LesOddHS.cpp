@@ -225,7 +225,6 @@ THSDreviny HSDreviny(TKontextHS &k, const QString &kod, bool podpurna)
 /// The older rule for one category key: the last row listing the key.
 THSDreviny HSDrevinyProKlic(TKontextHS &k, const QString &kod, bool podpurna, const QString &klic)
 {
-    const QString drevina = BezMezer(kod);
     TLesTypDezMN *typy = k.Nexor().LesTypDezMN();
     if (!typy) {
         platform::ui::interaction().message(ChybiLesTyp);
@@ -239,6 +238,9 @@ THSDreviny HSDrevinyProKlic(TKontextHS &k, const QString &kod, bool podpurna, co
         platform::ui::interaction().message(ChybiDrKtg);
         return {};
     }
+    // The species' text is made only for a search of the rows: a forest
+    // type the code lists lack fails every vote of every key before.
+    const QString drevina = BezMezer(kod);
     const TDrKtgDez *nalezeny = nullptr;
     for (const TDrKtgDez *r : k.RadkyMatice(matice))
         if (r->KtgVSeznamu(klic) && r->DrevinaVSeznamu(drevina, podpurna) && k.PodminkaPlati(r->mSpecPodminka))
@@ -291,9 +293,14 @@ qint32 HledejHSStarymZpusobem(TEtaz &e, QString &text)
         return 0;
     TKontextHS k(e, *nexor);
     const QList<THlasHS> hlasy = HlasyEtaze(e);
+    // A forest type without a column in the code lists fails every vote of
+    // every key alike, and silently: the first key tells it all.
+    TLesTypDezMN *typy = nexor->LesTypDezMN();
+    const QStringList klice =
+        typy && k.SloupecLT(*typy) < 0 ? QStringList{QString()} : KliceStarehoZpusobu(k.Porost());
     qint32 hs = 0;
     bool prvni = true;
-    for (const QString &klic : KliceStarehoZpusobu(k.Porost())) {
+    for (const QString &klic : klice) {
         QString t;
         hs = HSHlasovanim(
             hlasy, [&k, &klic](const QString &kod, bool podpurna) { return HSDrevinyProKlic(k, kod, podpurna, klic); }, t);

@@ -149,19 +149,22 @@ void DoplnPoznamkyZTabulekOchrany(const TPrvekOchrany &e)
         const TRadkyRozsahu radky = e.Radky(t);
         if (radky.isEmpty())
             continue;
-        QString text = TextPorostu(porost);
+        // A row's note changes the stand text only through `text`.
+        const QString predtim = TextPorostu(porost);
+        QString text = predtim;
         pridej(radky, 0, text);
-        if (porost && text != TextPorostu(porost))
+        if (porost && text != predtim)
             ZapisTextPorostu(porost, text);
     }
     for (const TTabulkaOchrany *t : TabulkyPoznamekVice) {
         const TRadkyRozsahu radky = e.Radky(*t);
-        QString text = TextPorostu(porost);
+        const QString predtim = TextPorostu(porost);
+        QString text = predtim;
         bool skupinaZmenena = false;
         for (int i = 0; i < radky.size(); ++i)
             skupinaZmenena = pridej(radky, i, text) || skupinaZmenena;
         // Every gathered stand note is kept, whichever row came last.
-        if (porost && text != TextPorostu(porost))
+        if (porost && text != predtim)
             ZapisTextPorostu(porost, text);
         if (skupinaZmenena)
             skupina->SetBylEditovan(true);

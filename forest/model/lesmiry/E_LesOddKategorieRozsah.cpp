@@ -18,6 +18,9 @@ TKlicPorostu KlicPorostu(TLesniPrvek &prvek)
         if (TOddeleni *oddeleni = dilec->OwnerOddeleni())
             klic.odd = QString::number(oddeleni->ODD());
     }
+    // A stand has no element key; its own fills ask for it table by table.
+    if (porost == &prvek)
+        return klic;
     if (auto *skupina = dynamic_cast<TPorostniSkupina *>(&prvek))
         klic.prvek = BezMezer(skupina->PSK());
     else if (auto *bezlesi = dynamic_cast<TBezlesi *>(&prvek))
@@ -130,11 +133,19 @@ TRadkyRozsahu TKurzorRozsahu::RozsahRetezce(const QStringList &klic)
 
 TRadkyRozsahu RadkyPorostu(const TTabulkaPorostu &tabulka, const TKlicPorostu &klic, bool sPrvkem)
 {
-    if (!tabulka.tabulka)
+    if (!tabulka.tabulka || !tabulka.ciselnik)
         return {};
-    static const QStringList Sloupce{QStringLiteral("ODDELENI"), QStringLiteral("DILEC"), QStringLiteral("POROST")};
-    static const QStringList SloupceSPrvkem = Sloupce + QStringList{QStringLiteral("PSKBzlJp")};
-    if (sPrvkem && tabulka.tabulka->hasField(u"PSKBzlJp"))
-        return TKurzorRozsahu(tabulka, SloupceSPrvkem).RozsahRetezce({klic.odd, klic.dil, klic.por, klic.prvek});
-    return TKurzorRozsahu(tabulka, Sloupce).RozsahRetezce({klic.odd, klic.dil, klic.por});
+    bool sPrvkemPouzit = false;
+    std::shared_ptr<TIndexRozsahu> index;
+    try {
+        index = tabulka.ciselnik->IndexPorostu(*tabulka.tabulka, sPrvkem, sPrvkemPouzit);
+    } catch (const std::exception &) {
+        // A table without the key columns has no rows for anybody.
+        ChybaRozsahu(tabulka.jmeno);
+        return {};
+    }
+    const QStringList texty = sPrvkemPouzit ? QStringList{klic.odd, klic.dil, klic.por, klic.prvek}
+                                            : QStringList{klic.odd, klic.dil, klic.por};
+    const std::span<const QVariantList> radky = index->RozsahRetezce(texty, [&] { ChybaRozsahu(tabulka.jmeno); });
+    return {std::move(index), radky};
 }

@@ -1,5 +1,6 @@
 #include "programs/Quarnex15/opravy/Imise.h"
 
+#include "programs/Quarnex15/opravy/PoleOprav.h"
 #include "programs/Quarnex15/opravy/Prochazeni.h"
 
 #include "forest/model/lesodd/E_LesOdd.h"
@@ -108,14 +109,45 @@ bool MeziDrevinami(QLatin1StringView Dreviny, const QString &Drevina)
     return false;
 }
 
-bool Plati(const TRadekImisi &Radek, const QString &Pasmo, const QString &Drevina, qint32 Vek)
+/// Whether the row is of the variant and applies in the zone.
+bool PlatiVPasmu(const TRadekImisi &Radek, TVariantaImisi Varianta, const QString &Pasmo)
+{
+    return Radek.Varianta == Varianta &&
+           (!*Radek.Pasma || (Pasmo.size() == 1 && QLatin1String(Radek.Pasma).contains(Pasmo)));
+}
+
+bool PlatiProDrevinu(const TRadekImisi &Radek, const QString &Drevina, qint32 Vek)
 {
     if (Vek < Radek.Od || Vek > Radek.Do)
         return false;
-    if (*Radek.Pasma && (Pasmo.size() != 1 || !QLatin1String(Radek.Pasma).contains(Pasmo)))
-        return false;
     return !*Radek.Dreviny || MeziDrevinami(QLatin1StringView(Radek.Dreviny), Drevina);
 }
+
+/// The rows of the variant that apply in one zone, in table order: a stand
+/// asks them for each of its lines.
+class TRadkyPasma
+{
+public:
+    TRadkyPasma(TVariantaImisi Varianta, const QString &Pasmo)
+    {
+        for (const TRadekImisi &radek : RadkyImisi)
+            if (PlatiVPasmu(radek, Varianta, Pasmo))
+                mRadky[mPocet++] = &radek;
+    }
+
+    /// The code of the last row that applies to the species and age.
+    [[nodiscard]] QString Kod(const QString &Drevina, qint32 Vek) const
+    {
+        for (size_t i = mPocet; i-- > 0;)
+            if (PlatiProDrevinu(*mRadky[i], Drevina, Vek))
+                return QString::fromLatin1(mRadky[i]->Kod);
+        return {};
+    }
+
+private:
+    std::array<const TRadekImisi *, RadkyImisi.size()> mRadky{};
+    size_t mPocet = 0;
+};
 
 /// What the line's code is once written, as the species line stores it.
 QString UlozenyKod(const QString &Kod)
@@ -127,11 +159,7 @@ QString UlozenyKod(const QString &Kod)
 
 QString KodImise(TVariantaImisi Varianta, const QString &Pasmo, const QString &Drevina, qint32 Vek)
 {
-    QString kod;
-    for (const TRadekImisi &radek : RadkyImisi)
-        if (radek.Varianta == Varianta && Plati(radek, Pasmo, Drevina, Vek))
-            kod = QString::fromLatin1(radek.Kod);
-    return kod;
+    return TRadkyPasma(Varianta, Pasmo).Kod(Drevina, Vek);
 }
 
 void DoplnImise(TOddeleni &Oddeleni, TVariantaImisi Varianta)
@@ -139,13 +167,13 @@ void DoplnImise(TOddeleni &Oddeleni, TVariantaImisi Varianta)
     const QString imise = QStringLiteral("IMISE");
     const bool zvysovat = Varianta == V::Hoval || Varianta == V::Hoval1;
     for (TPorost *porost : PorostyOddeleni(Oddeleni)) {
-        const QString pasmo = porost->GetPropertyAsString(QStringLiteral("PAS_OHR"));
+        const TRadkyPasma radky(Varianta, porost->GetPropertyAsString(QStringLiteral("PAS_OHR")));
         for (TPorostniSkupina *skupina : PrvkyMnoziny<TPorostniSkupina>(porost->PorostniSkupinaMN()))
             for (TEtaz *etaz : PrvkyMnoziny<TEtaz>(skupina->EtazMN())) {
-                const qint32 vek = etaz->GetPropertyAsInteger(QStringLiteral("VEK"));
+                const qint32 vek = PoleEtaze().VEK.Cele(*etaz);
                 for (TDrevina *drevina : PrvkyMnoziny<TDrevina>(etaz->DrevinaMN())) {
                     const QString stary = TNazvyLesOdd::IMISE(*drevina);
-                    const QString novy = KodImise(Varianta, pasmo, BezMezer(drevina->DR_ZKR()), vek);
+                    const QString novy = radky.Kod(BezMezer(drevina->DR_ZKR()), vek);
                     const bool zapsat = zvysovat ? NovaHodnotaVyssi(novy, stary)
                                                  : BezMezer(stary).isEmpty() || BezMezer(stary) == u"0";
                     if (zapsat && drevina->UlozenaIMISE() != UlozenyKod(novy)) {

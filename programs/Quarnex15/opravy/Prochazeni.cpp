@@ -4,6 +4,7 @@
 #include "forest/model/obec/ELesObecVlastnosti.h"
 #include "framework/elements/E_Class.h"
 #include "framework/elements/E_ClassMeta.h"
+#include "framework/utils/Conversions.h"
 
 #include <stdexcept>
 #include <variant>
@@ -77,39 +78,59 @@ void OznacZmenyPlosnych(TPorost &Porost, std::uint8_t Druhy, const QString &Vlas
 
 namespace {
 
-/// Writes through the element's typed property access when the value differs.
+/// Writes the value's text form when the property's differs, the property
+/// found by name once for both: a correction writes most properties of a
+/// unit this way. A name the class lacks reads as empty and writes nothing,
+/// as the access by name does.
 template <class T>
-bool ZapisZmenu(TObecnyLesniPrvek &Prvek, const QString &Vlastnost, const T &Hodnota,
-                T (TElement::*Cti)(const QString &), void (TElement::*Pis)(const QString &, T))
+bool ZapisZmenu(TObecnyLesniPrvek &Prvek, const QString &Vlastnost, const T &Hodnota, T (*ZTextu)(const QString &),
+                QString (*NaText)(const T &))
 {
-    if ((Prvek.*Cti)(Vlastnost) == Hodnota)
+    const int index = Vlastnost.isEmpty() ? -1 : IndexOfPropName(&Prvek, Vlastnost);
+    const TPropInfo *info = index < 0 ? nullptr : &Prvek.ClassType().Property(index);
+    if (ZTextu(info ? PropValueToString(&Prvek, *info) : QString()) == Hodnota)
         return false;
-    (Prvek.*Pis)(Vlastnost, Hodnota);
+    if (info)
+        SetPropFromString(&Prvek, info, NaText(Hodnota));
     Prvek.SetBylEditovan(true);
     return true;
+}
+
+QString Totez(const QString &Text)
+{
+    return Text;
+}
+
+int Cislo(const QString &Text)
+{
+    return StrToIntOrZero(Text);
+}
+
+QString CisloNaText(const qint32 &Cislo)
+{
+    return QString::number(Cislo);
+}
+
+QString PriznakNaText(const bool &Priznak)
+{
+    return BoolToText(Priznak);
 }
 
 } // namespace
 
 bool Zapis(TObecnyLesniPrvek &Prvek, const QString &Vlastnost, const QString &Hodnota)
 {
-    if (Prvek.GetPropertyAsString(Vlastnost) == Hodnota)
-        return false;
-    Prvek.SetPropertyAsString(Vlastnost, Hodnota);
-    Prvek.SetBylEditovan(true);
-    return true;
+    return ZapisZmenu<QString>(Prvek, Vlastnost, Hodnota, &Totez, &Totez);
 }
 
 bool Zapis(TObecnyLesniPrvek &Prvek, const QString &Vlastnost, qint32 Hodnota)
 {
-    return ZapisZmenu<qint32>(Prvek, Vlastnost, Hodnota, &TElement::GetPropertyAsInteger,
-                              &TElement::SetPropertyAsInteger);
+    return ZapisZmenu<qint32>(Prvek, Vlastnost, Hodnota, &Cislo, &CisloNaText);
 }
 
 bool ZapisPriznak(TObecnyLesniPrvek &Prvek, const QString &Vlastnost, bool Hodnota)
 {
-    return ZapisZmenu<bool>(Prvek, Vlastnost, Hodnota, &TElement::GetPropertyAsBoolean,
-                            &TElement::SetPropertyAsBoolean);
+    return ZapisZmenu<bool>(Prvek, Vlastnost, Hodnota, &TextToBool, &PriznakNaText);
 }
 
 bool ZapisBarvu(TObecnyLesniPrvek &Prvek, const QString &Vlastnost, qint32 Barva)

@@ -193,4 +193,51 @@ TEST(IndexRozsahu, TheCodeListsReadTheIndexAgainAfterTheRowsChange)
     EXPECT_TRUE(DleIndexu(*prvni, {"14"}, {"14"}).isEmpty()) << "an index in use keeps its rows";
 }
 
+TEST(IndexRozsahu, APerStandIndexKeysTheElementOnlyWhereAskedAndTheTableHasTheColumn)
+{
+    RegisterCiselnikClasses();
+    const std::unique_ptr<Table> sPrvkem = PametovaTabulka(
+        Pole({"I:ODDELENI", "S:DILEC", "S:POROST", "S:PSKBzlJp", "I:ID", "S:V"}),
+        {{12, "A", "1", "", 1, "porost"}, {12, "A", "1", "1a", 1, "1a"}}, 5);
+    const std::unique_ptr<Table> bezPrvku =
+        PametovaTabulka(Pole({"I:ODDELENI", "S:DILEC", "S:POROST", "I:ID", "S:V"}), {{12, "A", "1", 1, "porost"}}, 4);
+    tciselnik ciselnik;
+    struct PorostCase
+    {
+        Table *table;
+        bool sPrvkem;
+        bool pouzit;
+        QStringList ocekavane;
+    };
+    const PorostCase cases[] = {
+        {sPrvkem.get(), true, true, {"1a"}},
+        {sPrvkem.get(), false, false, {"porost", "1a"}},
+        {bezPrvku.get(), true, false, {"porost"}},
+        {bezPrvku.get(), false, false, {"porost"}},
+    };
+    for (const PorostCase &c : cases) {
+        const qsizetype v = c.table->fields().size() - 1;
+        for (int kolo = 0; kolo < 2; ++kolo) {
+            bool pouzit = !c.pouzit;
+            const std::shared_ptr<TIndexRozsahu> index = ciselnik.IndexPorostu(*c.table, c.sPrvkem, pouzit);
+            EXPECT_EQ(pouzit, c.pouzit) << v << c.sPrvkem << kolo;
+            const QStringList klic = c.pouzit ? QStringList{"12", "A", "1", "1a"} : QStringList{"12", "A", "1"};
+            QStringList nalezene;
+            for (const QVariantList &radek : index->RozsahRetezce(klic, [] {}))
+                nalezene.append(radek.value(v).toString());
+            EXPECT_EQ(nalezene, c.ocekavane) << v << c.sPrvkem << kolo;
+        }
+    }
+
+    bool pouzit = false;
+    const std::shared_ptr<TIndexRozsahu> prvni = ciselnik.IndexPorostu(*sPrvkem, true, pouzit);
+    sPrvkem->first();
+    sPrvkem->edit();
+    sPrvkem->setValue(u"V", QStringLiteral("zmena"));
+    sPrvkem->post();
+    const std::shared_ptr<TIndexRozsahu> druhy = ciselnik.IndexPorostu(*sPrvkem, true, pouzit);
+    EXPECT_NE(druhy, prvni) << "read again after the rows changed";
+    EXPECT_EQ(druhy->RozsahRetezce({"12", "A", "1", ""}, [] {}).front().value(5).toString(), "zmena");
+}
+
 } // namespace

@@ -216,6 +216,33 @@ TEST_F(HSTest, TableFailuresNameTheirCause)
     EXPECT_EQ(mEtaz->GetPropertyAsString(S("ChybaHSDleDez")), S("  Hosp.soub=12345. Příliš vysoké číslo. "));
 }
 
+TEST_F(HSTest, TheOlderRuleTriesTheCategoryKeysInTurn)
+{
+    PrepinaceModelu().HSPostaru = true;
+    Kategorie(S("b"));
+    Radek(8, S("b"), S("SM"));
+    Drevina(mEtaz, S("SM"), 60);
+    Drevina(mEtaz, S("BK"), 40);
+    const QString cizi = S("Lesni typ \"9X\" neni v Lumbra. ");
+    struct Pripad
+    {
+        const char *LT;
+        qint32 HS;
+        QString Chyba;
+    };
+    const Pripad pripady[] = {
+        {"5B", 45, S("ZAPIS CHYBU")},
+        {"9X", 0, cizi + cizi},
+    };
+    for (const Pripad &c : pripady) {
+        mSkupina->SetPropertyAsString(S("LT"), S(c.LT));
+        mEtaz->SetPropertyAsString(S("ChybaHSDleDez"), S("ZAPIS CHYBU"));
+        EXPECT_EQ(HS(), c.HS) << c.LT << ": only the key of the second category alone has a row";
+        EXPECT_EQ(mEtaz->GetPropertyAsString(S("ChybaHSDleDez")), c.Chyba) << c.LT;
+    }
+    EXPECT_TRUE(Zpravy().isEmpty());
+}
+
 TEST_F(HSTest, DerivedColumnsAndTheProposedIntervention)
 {
     struct Pripad

@@ -330,6 +330,26 @@ TEST_F(KategorieTest, ProtectionTablesFillEveryCodeAndTheirNotes)
     EXPECT_EQ(Cti(mPorost, "POR_TEXT_Vse"), "evl 5 evl 17 ptačí");
 }
 
+TEST_F(KategorieTest, ProtectionFollowsATableEditedBetweenFills)
+{
+    TabulkaPorostu(TCiselnikTab::Tb_PorPO, "PO_KOD", {{12, "A", "1", "", 1, "7", ""}, {12, "A", "1", "1a", 1, "8", ""}});
+    TKategorieLesOdd::DoplnOchrPrirDleKategPor(*mSkupina, false);
+    TKategorieLesOdd::DoplnOchrPrirDleKategPor(*mSkupina2, false);
+    ASSERT_EQ(mSkupina->OCHR_PRIR(), "PO:8; ");
+    ASSERT_EQ(mSkupina2->OCHR_PRIR(), "PO:7; ");
+
+    platform::data::Table *tabulka = mCiselniky.Ciselnik().Tabulka(TCiselnikTab::Tb_PorPO);
+    ASSERT_NE(tabulka, nullptr);
+    tabulka->first();
+    tabulka->edit();
+    tabulka->setValue(u"PO_KOD", QStringLiteral("5"));
+    tabulka->post();
+    TKategorieLesOdd::DoplnOchrPrirDleKategPor(*mSkupina, false);
+    TKategorieLesOdd::DoplnOchrPrirDleKategPor(*mSkupina2, false);
+    EXPECT_EQ(mSkupina->OCHR_PRIR(), "PO:8; ");
+    EXPECT_EQ(mSkupina2->OCHR_PRIR(), "PO:5; ") << "the stand's row as edited, not as first read";
+}
+
 TEST_F(KategorieTest, ATableWithoutTheKeyColumnsIsReportedAndFindsNothing)
 {
     Tabulka(TCiselnikTab::Tb_PorKtg, {"I:ODDELENI", "S:DILEC", "I:ID", "S:KTG"}, {{12, "A", 1, "21a"}}, 3);
