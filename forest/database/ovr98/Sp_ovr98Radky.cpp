@@ -81,9 +81,9 @@ K PohledTezby(TDruhTezby Druh)
 }
 
 /// Whether the felling row names the species (both trimmed).
-bool JeTezbaDreviny(const Table &Pohled, const QString &Zkratka)
+bool JeTezbaDreviny(const Table &Pohled, int Pole, const QString &Zkratka)
 {
-    return Pohled.asString(u"N_Zkratka_dreviny").trimmed() == Zkratka.trimmed();
+    return Pohled.asString(Pole).trimmed() == Zkratka.trimmed();
 }
 
 /// Goes through the view from its first row to the `Poradi`-th row that
@@ -102,8 +102,11 @@ bool NajdiPrvniTezbu(Table *Pohled, TDruhTezby Druh, const QString &Zkratka)
     if (!Pohled || !Pohled->isOpen())
         return false;
     const QString druh = Druh == TDruhTezby::Vychovna ? QStringLiteral("11") : QStringLiteral("10");
+    // Columns found once, not on every row of the view.
+    const int zkratka = Pohled->field(u"N_Zkratka_dreviny");
+    const int druhVykonu = Pohled->field(u"N_Druh_vykonu");
     return NajdiVPohledu(*Pohled, 1, [&](const Table &t) {
-        return JeTezbaDreviny(t, Zkratka) && t.asString(u"N_Druh_vykonu").trimmed() == druh;
+        return JeTezbaDreviny(t, zkratka, Zkratka) && t.asString(druhVykonu).trimmed() == druh;
     });
 }
 
@@ -224,13 +227,20 @@ TOvr98::TPoradiDreviny TOvr98::PoradiDreviny(const QString &Zkratka)
         return {};
     PostIfEditing(dreviny);
     const platform::data::Bookmark radek = dreviny.bookmark();
-    const qint64 id = dreviny.asInteger(u"ID");
+    const int poleId = dreviny.field(u"ID");
+    const int poleZkratky = dreviny.field(u"DR_ZKR");
     const QString zkratka = Zkratka.trimmed();
     TPoradiDreviny poradi;
+    if (dreviny.state() == Table::State::Browse && dreviny.recordCount() == 1) { // the current row alone: nothing to walk
+        if (dreviny.asString(poleZkratky).trimmed() == zkratka)
+            poradi = {1, 1};
+        return poradi;
+    }
+    const qint64 id = dreviny.asInteger(poleId);
     for (dreviny.first(); !dreviny.eof(); dreviny.next())
-        if (dreviny.asString(u"DR_ZKR").trimmed() == zkratka) {
+        if (dreviny.asString(poleZkratky).trimmed() == zkratka) {
             ++poradi.Pocet;
-            if (poradi.Poradi == 0 && dreviny.asInteger(u"ID") == id)
+            if (poradi.Poradi == 0 && dreviny.asInteger(poleId) == id)
                 poradi.Poradi = poradi.Pocet;
         }
     (void)dreviny.gotoBookmark(radek);
@@ -247,7 +257,9 @@ bool TOvr98::NajdiTezbuDreviny(TDruhTezby Druh, const QString &Zkratka, const TP
     if (Poradi.Pocet < 2)
         return NajdiPrvniTezbu(pohled, Druh, Zkratka);
     return Poradi.Poradi > 0
-           && NajdiVPohledu(*pohled, Poradi.Poradi, [&](const Table &t) { return JeTezbaDreviny(t, Zkratka); });
+           && NajdiVPohledu(*pohled, Poradi.Poradi, [&, pole = pohled->field(u"N_Zkratka_dreviny")](const Table &t) {
+                  return JeTezbaDreviny(t, pole, Zkratka);
+              });
 }
 
 void TOvr98::PrevezmiIdAVazbu(TObecnyLesniPrvek &Prvek, const Table &Tabulka)

@@ -20,6 +20,7 @@
 #include "platform/data/Table.h"
 #include "platform/ui/Interaction.h"
 
+#include <optional>
 #include <span>
 
 using platform::data::Table;
@@ -274,12 +275,17 @@ double PlochaTezby(TDrevina &Drevina, TEtaz &Etaz, const TTezba &Tezba)
 }
 
 /// Reads the species' felling row of that kind; false when it has none.
-bool NactiTezbu(TDrevina &Drevina, TOvr98 &Modul, const TTezba &Tezba, const QString &Zkratka, bool BezBarev)
+/// `Poradi` is the place of the species' line, taken on the first felling
+/// row looked up and kept for the other kind.
+bool NactiTezbu(TDrevina &Drevina, TOvr98 &Modul, const TTezba &Tezba, const QString &Zkratka,
+                std::optional<TOvr98::TPoradiDreviny> &Poradi, bool BezBarev)
 {
     Table *pohled = Modul.Tabulka(Tezba.Pohled);
     if (JeDatasetPrazdny(pohled))
         return false;
-    if (!Modul.NajdiTezbuDreviny(Tezba.Druh, Zkratka)) {
+    if (!Poradi)
+        Poradi = Modul.PoradiDreviny(Zkratka);
+    if (!Modul.NajdiTezbuDreviny(Tezba.Druh, Zkratka, *Poradi)) {
         if (Tezba.Druh == TDruhTezby::Obnovni)
             platform::ui::interaction().message(
                 TNazvyLesOdd::CeleOznaceni(Drevina)
@@ -501,8 +507,9 @@ void NactiDrevinuZRadku98(TDrevina &Drevina, TOvr98 &Modul, bool BezBarev)
         OznamChybu(QStringLiteral("Chyba při načítání dřeviny : ") + TNazvyLesOdd::CeleOznaceni(Drevina), chyba);
     }
     const QString zkratka = dreviny.asString(u"DR_ZKR");
+    std::optional<TOvr98::TPoradiDreviny> poradi;
     for (const TTezba *tezba : {&Vychovna, &Obnovni})
-        if (!NactiTezbu(Drevina, Modul, *tezba, zkratka, BezBarev))
+        if (!NactiTezbu(Drevina, Modul, *tezba, zkratka, poradi, BezBarev))
             BezTezby(Modul.MapySloupcu(), Drevina, *tezba);
 }
 

@@ -248,12 +248,23 @@ TEST_F(Radky, TheFellingRowOfASpeciesIsItsOwnAmongSpeciesOfOneAbbreviation)
         int Etaz;
         int Drevina;
         qint64 Tezba; // 0: none
+        int Pocet;    // lines of its abbreviation in the storey
+        int Poradi;   // which of them it is
     };
-    for (const Pripad &p : {Pripad{8, 11, 21}, Pripad{8, 12, 22}, Pripad{8, 13, 23}, Pripad{9, 14, 24}}) {
+    for (const Pripad &p : {Pripad{8, 11, 21, 2, 1}, Pripad{8, 12, 22, 1, 1}, Pripad{8, 13, 23, 2, 2},
+                            Pripad{9, 14, 24, 1, 1}}) {
         SCOPED_TRACE(p.Drevina);
         ASSERT_TRUE(etaz.locate(QStringLiteral("ID"), {p.Etaz}));
         mOvr->HakEtaze();
         ASSERT_TRUE(dreviny.locate(QStringLiteral("ID"), {p.Drevina}));
+        const TOvr98::TPoradiDreviny poradi = mOvr->PoradiDreviny(dreviny.asString(u"DR_ZKR"));
+        EXPECT_EQ(poradi.Pocet, p.Pocet);
+        EXPECT_EQ(poradi.Poradi, p.Poradi);
+        // Another abbreviation than the row's: no line of it, wherever the row.
+        const TOvr98::TPoradiDreviny jina = mOvr->PoradiDreviny(QStringLiteral("JD"));
+        EXPECT_EQ(jina.Pocet, 0);
+        EXPECT_EQ(jina.Poradi, 0);
+        EXPECT_EQ(dreviny.asInteger(u"ID"), p.Drevina);
         ASSERT_TRUE(mOvr->NajdiTezbuDreviny(TDruhTezby::Vychovna, dreviny.asString(u"DR_ZKR")));
         EXPECT_EQ(T(K::TB_NAVRH).asInteger(u"ID"), p.Tezba);
         EXPECT_EQ(dreviny.asInteger(u"ID"), p.Drevina) << "the species table stays on its row";
