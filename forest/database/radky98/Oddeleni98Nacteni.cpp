@@ -64,6 +64,12 @@ private:
     int mPole = -1;
 };
 
+bool MaZvlSt(const TOvr98 &Modul)
+{
+    const Table *statuty = Modul.Tabulka(K::Tb_ZvlSt);
+    return (statuty && statuty->isOpen()) || Modul.DB_zr98().tableExists(QStringLiteral("ZvlSt.DB"));
+}
+
 class TNacteni
 {
 public:
@@ -73,8 +79,9 @@ public:
         // Older databases have no ZvlSt.DB. One that exists is read even
         // when the stand tables were closed since: skipping it would leave
         // the stand row's status without its row, and the next save would
-        // write it anew. Asked once, not for every stand.
-        , mZvlSt(Modul.DB_zr98().tableExists(QStringLiteral("ZvlSt.DB")))
+        // write it anew. Asked once, not for every stand, and not of the
+        // disk while its cursor is open.
+        , mZvlSt(MaZvlSt(Modul))
     {
     }
 
