@@ -261,6 +261,8 @@ private:
     class TIndexJmen;
     /// The child named `name` exactly as FindElementByName finds it.
     TElement *NajdiPodleKratkehoJmena(const QString &name);
+    /// The full name of a child of that short name: the prefix, a space, the name.
+    [[nodiscard]] QString PlneJmeno(QStringView name) const;
     TElement *VytvorPrvek(const QString &name);
     /// Enters a new or renamed child into the name index, once there is one.
     void Zaindexuj(TElement *element);

@@ -177,7 +177,7 @@ void TLesniMnozina::RozdelDoPrvku(const QString &prop, QString text, const QStri
     // false when no child can be made.
     const auto write = [&](QString piece) {
         if (isName)
-            piece = PredponaName() + u' ' + piece;
+            piece = PlneJmeno(piece);
         if (i >= GetCount()) {
             TElement *element = VytvorPrvek(QString());
             if (!element)

@@ -188,9 +188,19 @@ QString TLesniMnozina::JmenoAktualnihoPrvku()
     }
 }
 
+QString TLesniMnozina::PlneJmeno(QStringView name) const
+{
+    // Made in one allocation of the final size: every new child is named so.
+    QString full(mPredponaName.size() + 1 + name.size(), Qt::Uninitialized);
+    QChar *out = std::copy(mPredponaName.cbegin(), mPredponaName.cend(), full.data());
+    *out++ = u' ';
+    std::copy(name.cbegin(), name.cend(), out);
+    return full;
+}
+
 TElement *TLesniMnozina::NajdiPodleKratkehoJmena(const QString &name)
 {
-    return FindElementByName(mPredponaName + u' ' + name);
+    return FindElementByName(PlneJmeno(name));
 }
 
 void TLesniMnozina::SetJmenoAktualnihoPrvku(const QString &name)
@@ -241,7 +251,7 @@ TElement *TLesniMnozina::VytvorPrvek(const QString &name)
 
 void TLesniMnozina::SetNovyPrvek(const QString &name)
 {
-    const QString fullName = mPredponaName + u' ' + name;
+    const QString fullName = PlneJmeno(name);
     if (FindElementByName(fullName)) {
         SetAktualniPrvek(nullptr);
         return;
@@ -278,7 +288,7 @@ void TLesniMnozina::PridejNovePrvky(const QList<QString> &fullNames)
         if (!element)
             return;
         if (!element->GetName().startsWith(mPredponaName))
-            element->SetName(mPredponaName + u' ' + element->GetName());
+            element->SetName(PlneJmeno(element->GetName()));
         TObecnyLesniPrvek::SetNextElement(element);
         Zaindexuj(element);
         last = element;
@@ -315,7 +325,7 @@ void TLesniMnozina::SetNextElement(TElement *element)
     // is not kept, as the call at the end replaces it by this one's anyway.
     mAktualniPrvek = element;
     if (!element->GetName().startsWith(mPredponaName))
-        element->SetName(mPredponaName + u' ' + element->GetName());
+        element->SetName(PlneJmeno(element->GetName()));
     if (mNechavatJenJedenPrvek) {
         // The element held already (a stored file may list it twice) stays:
         // only the others go, and it is not attached a second time.
