@@ -171,6 +171,24 @@ QByteArray formatOther(const Field &field, const QVariant &value)
     }
 }
 
+// Writes a text of ASCII characters that fits the field as its own bytes;
+// false, with `out` partly written, for any other text.
+bool writeAsciiText(const Field &field, const QVariant &value, char *out)
+{
+    if (value.typeId() != QMetaType::QString)
+        return false;
+    const QString &text = *static_cast<const QString *>(value.constData());
+    if (text.size() > field.length)
+        return false;
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x80)
+            return false;
+        *out++ = static_cast<char>(c.unicode());
+    }
+    std::fill_n(out, field.length - text.size(), ' ');
+    return true;
+}
+
 } // namespace
 
 QVariant decodeField(const Field &field, QByteArrayView raw, int codePage)
@@ -196,13 +214,32 @@ QVariant decodeField(const Field &field, QByteArrayView raw, int codePage)
     }
 }
 
-void encodeFieldInto(const Field &field, const QVariant &value, int codePage, char *out)
+bool keepsAscii(int codePage)
+{
+    QString ascii(0x80, Qt::Uninitialized);
+    QByteArray bytes(0x80, Qt::Uninitialized);
+    for (int c = 0; c < 0x80; ++c) {
+        ascii[c] = QChar(c);
+        bytes[c] = static_cast<char>(c);
+    }
+    try {
+        return platform::text::encode(codePage, ascii) == bytes;
+    } catch (const std::runtime_error &) {
+        return false;
+    }
+}
+
+void encodeFieldInto(const Field &field, const QVariant &value, int codePage, bool asciiAsIs, char *out)
 {
     const qsizetype length = field.length;
     if (!value.isValid()) {
         std::fill_n(out, length, ' ');
         return;
     }
+    // Most texts of a table are plain ASCII: they skip the code page's
+    // conversion and its buffer.
+    if (field.type == 'C' && asciiAsIs && writeAsciiText(field, value, out))
+        return;
     const QByteArray bytes =
         field.type == 'C' ? encodeText(field, textOf(field, value), codePage) : formatOther(field, value);
     if (field.type == 'C' && bytes.size() > length)
@@ -218,7 +255,7 @@ void encodeFieldInto(const Field &field, const QVariant &value, int codePage, ch
 QByteArray encodeField(const Field &field, const QVariant &value, int codePage)
 {
     QByteArray bytes(field.length, Qt::Uninitialized);
-    encodeFieldInto(field, value, codePage, bytes.data());
+    encodeFieldInto(field, value, codePage, keepsAscii(codePage), bytes.data());
     return bytes;
 }
 

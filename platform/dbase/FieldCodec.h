@@ -30,8 +30,12 @@ public:
 /// Exactly field.length bytes for a non-memo value; NULL writes blanks.
 [[nodiscard]] QByteArray encodeField(const Field &field, const QVariant &value, int codePage);
 /// The same bytes written to `out`, which has room for field.length: a table
-/// of many rows encodes them all into one buffer.
-void encodeFieldInto(const Field &field, const QVariant &value, int codePage, char *out);
+/// of many rows encodes them all into one buffer. `asciiAsIs` is
+/// keepsAscii(codePage), which a table finds once.
+void encodeFieldInto(const Field &field, const QVariant &value, int codePage, bool asciiAsIs, char *out);
+
+/// Whether the code page stores every ASCII character as its own byte.
+[[nodiscard]] bool keepsAscii(int codePage);
 
 /// Block number of a memo field, or nothing when the field is blank or 0.
 [[nodiscard]] std::optional<quint32> decodeMemoPointer(const Field &field, QByteArrayView raw);

@@ -165,6 +165,7 @@ struct Table::Impl
     QString path;
     Mode mode = Mode::ReadOnly;
     int codePage = DefaultCodePage;
+    bool asciiAsIs = false; // keepsAscii(codePage)
     DbfHeader header;
     QByteArray headerBytes;
     QFile file;
@@ -290,7 +291,7 @@ struct Table::Impl
             const Field &field = header.fields[i];
             char *at = out + header.offsets[i];
             if (field.type != 'M') {
-                encodeFieldInto(field, values[i], codePage, at);
+                encodeFieldInto(field, values[i], codePage, asciiAsIs, at);
                 continue;
             }
             const QByteArray blank = encodeMemoPointer(field, std::nullopt);
@@ -330,6 +331,7 @@ Table Table::open(const QString &path, Mode mode, std::optional<int> codePage)
     if (!impl->file.open(mode == Mode::ReadWrite ? QIODevice::ReadWrite : QIODevice::ReadOnly))
         impl->fail(QStringLiteral("cannot be opened: %1").arg(impl->file.errorString()));
     impl->header = readDbfHeader(impl->file, codePage, impl->codePage);
+    impl->asciiAsIs = keepsAscii(impl->codePage);
     if (!impl->file.seek(0))
         impl->fail(QStringLiteral("cannot be read: %1").arg(impl->file.errorString()));
     impl->headerBytes = impl->file.read(impl->header.headerLength);
@@ -366,6 +368,7 @@ Table Table::create(const QString &path, const QList<Field> &fields, const QList
     Impl draft;
     draft.path = path;
     draft.codePage = codePage;
+    draft.asciiAsIs = keepsAscii(codePage);
     for (int i = 0; i < fields.size(); ++i) {
         try {
             checkNewField(fields[i], codePage);

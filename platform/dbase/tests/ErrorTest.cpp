@@ -85,6 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(OverflowCase{"TextTooLong", LanguageDriverWindows1250, 0, QStringLiteral("123456"), "longer than 5"},
                     OverflowCase{"CzechTextTooLong", LanguageDriverCp852, 0, QStringLiteral("žluťou"), "longer than 5"},
                     OverflowCase{"CharacterNotInCodePage", LanguageDriverWindows1250, 0, QStringLiteral("ж"), "'ж' is not in code page 1250"},
+                    OverflowCase{"AsciiThenCharacterNotInCodePage", LanguageDriverWindows1250, 0, QStringLiteral("ab ж"), "'ж' is not in code page 1250"},
                     OverflowCase{"MemoCharacterNotInCodePage", LanguageDriverCp852, 3, QStringLiteral("cena 5 €"), "'€' is not in code page 852"},
                     OverflowCase{"NumberTooWide", LanguageDriverWindows1250, 1, 1234.5, "does not fit into 6 characters"},
                     OverflowCase{"NegativeNumberTooWide", LanguageDriverWindows1250, 1, qint64(-1000), "does not fit into 6 characters"},

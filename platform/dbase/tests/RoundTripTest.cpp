@@ -245,4 +245,40 @@ INSTANTIATE_TEST_SUITE_P(Dbase, Numbers,
                                                     qint64(-999999999999999999)},
                                          NumberCase{5, 0, QVariant(), "     ", QVariant()}));
 
+struct TextCase
+{
+    const char *name;
+    int codePage;
+    QString text;
+    QByteArray stored;
+};
+
+class Texts : public testing::TestWithParam<TextCase>
+{
+};
+
+TEST_P(Texts, AreTheBytesOfTheTablesCodePagePaddedWithBlanks)
+{
+    // Texts of ASCII characters alone are written without conversion where
+    // the code page keeps them; one that does not (EBCDIC) converts them.
+    const TextCase &c = GetParam();
+    QTemporaryDir dir;
+    const QString dbf = dir.filePath(QStringLiteral("t.dbf"));
+    { (void)Table::create(dbf, {{QStringLiteral("Skup"), 'C', 5, 0}}); }
+    Table table = Table::open(dbf, Table::Mode::ReadWrite, c.codePage);
+    table.appendRows({{QStringLiteral("x")}, {c.text}});
+    EXPECT_EQ(fileBytes(dbf).mid(table.headerLength() + table.recordLength() + 1, 5).toHex(), c.stored.toHex());
+    EXPECT_EQ(table.value(1, 0), c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dbase, Texts,
+    testing::Values(TextCase{"Ascii", platform::text::Cp1250, QStringLiteral("Ab 1"), "Ab 1 "},
+                    TextCase{"AsciiFillingTheField", platform::text::Cp1250, QStringLiteral("12345"), "12345"},
+                    TextCase{"Empty", platform::text::Cp1250, QString(), "     "},
+                    TextCase{"Czech1250", platform::text::Cp1250, QStringLiteral("žluť"), "\x9Elu\x9D "},
+                    TextCase{"Czech852", platform::text::Cp852, QStringLiteral("žluť"), "\xA7lu\x9C "},
+                    TextCase{"Ebcdic", 37, QStringLiteral("AB"), "\xC1\xC2   "}),
+    [](const testing::TestParamInfo<TextCase> &info) { return info.param.name; });
+
 } // namespace
