@@ -2,12 +2,20 @@
 
 #include "platform/ui/Interaction.h"
 
+#include <atomic>
+
 namespace platform::ui {
 
 SessionState &SessionState::instance()
 {
     static SessionState state;
     return state;
+}
+
+std::size_t SessionState::nextSlotNumber()
+{
+    static std::atomic<std::size_t> next{0};
+    return next++;
 }
 
 void SessionState::reset()

@@ -3,9 +3,9 @@
 #include <QHash>
 #include <QString>
 
+#include <cstddef>
 #include <memory>
-#include <typeindex>
-#include <unordered_map>
+#include <vector>
 
 namespace platform::ui {
 
@@ -31,13 +31,20 @@ public:
     /// default values on first use and discarded by reset().
     template <class T> [[nodiscard]] T &slot()
     {
-        auto &entry = mSlots[std::type_index(typeid(T))];
+        // The model reads its switches for every value it computes: a slot
+        // is found by a number its type draws once, not by hashing the type.
+        static const std::size_t number = nextSlotNumber();
+        if (number >= mSlots.size())
+            mSlots.resize(number + 1);
+        auto &entry = mSlots[number];
         if (!entry)
             entry = std::make_unique<Holder<T>>();
         return static_cast<Holder<T> &>(*entry).value;
     }
 
 private:
+    [[nodiscard]] static std::size_t nextSlotNumber();
+
     struct HolderBase
     {
         virtual ~HolderBase() = default;
@@ -48,7 +55,7 @@ private:
     };
 
     QHash<QString, Answer> mAnswers;
-    std::unordered_map<std::type_index, std::unique_ptr<HolderBase>> mSlots;
+    std::vector<std::unique_ptr<HolderBase>> mSlots;
 };
 
 } // namespace platform::ui
