@@ -30,14 +30,20 @@ const TPropInfo *VlastnostDruhu(TElement &prvek, std::initializer_list<TTypeKind
     return nullptr;
 }
 
-TEST(HodnotyKontrol, ANumberReadsAsTheTextOfItsPropertyReads)
+/// A storey of a compartment and the checks' context over it.
+class HodnotyKontrol : public testing::Test
 {
+protected:
     TTestoveOddeleni t;
     TEtaz &etaz = t.Etaz(t.Skupina(t.Porost(t.Dilec(QStringLiteral("A")), QStringLiteral("a")), QStringLiteral("1")),
                          QStringLiteral(" 1"));
     TSeznamChyb radky;
     TStavBehu beh;
-    const TKontext k(t.Oddeleni(), radky, beh);
+    const TKontext k{t.Oddeleni(), radky, beh};
+};
+
+TEST_F(HodnotyKontrol, ANumberReadsAsTheTextOfItsPropertyReads)
+{
     constexpr double inf = std::numeric_limits<double>::infinity();
     const TPropValue hodnoty[] = {
         0.0, -0.0, 1.5, 0.1 + 0.2, -123.456, 1e20, 1.5e-5, 5e-324, std::numeric_limits<double>::max(), inf, -inf,
@@ -64,14 +70,8 @@ TEST(HodnotyKontrol, ANumberReadsAsTheTextOfItsPropertyReads)
     }
 }
 
-TEST(HodnotyKontrol, ANumberSetIsWhatItsTextTo17DigitsSets)
+TEST_F(HodnotyKontrol, ANumberSetIsWhatItsTextTo17DigitsSets)
 {
-    TTestoveOddeleni t;
-    TEtaz &etaz = t.Etaz(t.Skupina(t.Porost(t.Dilec(QStringLiteral("A")), QStringLiteral("a")), QStringLiteral("1")),
-                         QStringLiteral(" 1"));
-    TSeznamChyb radky;
-    TStavBehu beh;
-    const TKontext k(t.Oddeleni(), radky, beh);
     const TPropInfo *info = VlastnostDruhu(etaz, {TTypeKind::tkFloat});
     ASSERT_NE(info, nullptr);
     const QByteArray jmeno = info->Name.toLatin1();
