@@ -11,6 +11,7 @@
 #include "forest/model/lesmiry/E_LesOddOdvozene.h"
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/rutiny/LesRutiny.h"
+#include "framework/elements/E_Class.h"
 #include "framework/elements/E_type.h"
 #include "framework/utils/Conversions.h"
 #include "platform/ui/Interaction.h"
@@ -18,6 +19,8 @@
 #include <QHash>
 
 #include <array>
+#include <variant>
+#include <vector>
 
 namespace {
 
@@ -213,6 +216,98 @@ QString Preved(TPrevod Prevod, const QString &Hodnota)
     return Hodnota;
 }
 
+/// A property of a column's target, found by name once for each class the
+/// column meets.
+class TVlastnostCile
+{
+public:
+    explicit TVlastnostCile(const char *Jmeno) : mJmeno(QString::fromLatin1(Jmeno)) {}
+
+    [[nodiscard]] const QString &Jmeno() const { return mJmeno; }
+
+    /// The property of the element's class; nil when the class lacks it.
+    [[nodiscard]] const TPropInfo *Pro(const TElement &Prvek)
+    {
+        const TElementClass &trida = Prvek.ClassType();
+        if (&trida != mTrida) {
+            mTrida = &trida;
+            const int index = trida.IndexOfProperty(mJmeno);
+            mInfo = index < 0 ? nullptr : &trida.Property(index);
+        }
+        return mInfo;
+    }
+
+private:
+    QString mJmeno;
+    const TElementClass *mTrida = nullptr;
+    const TPropInfo *mInfo = nullptr;
+};
+
+/// A column of the file's header that has a rule.
+struct TSloupecImportu
+{
+    int Pozice;
+    const TPravidlo *Pravidlo;
+    QString Jmeno;
+    TVlastnostCile Vlastnost;
+};
+
+/// A converted value: a number where the rule gives one, else its text.
+using THodnotaImportu = std::variant<qint32, double, QString>;
+
+THodnotaImportu PrevedHodnotu(TPrevod Prevod, const QString &Hodnota)
+{
+    switch (Prevod) {
+    case P::VolneCislo:
+        return qint32(TextNaCislo(BezMezerNeboNula(Hodnota)));
+    case P::Cislo:
+        return CisloBezMezer(Hodnota);
+    case P::Cislice:
+        return qint32(TextNaCislo(Hodnota));
+    case P::Desetinne:
+        return DesetinneCislo(Hodnota);
+    default:
+        return Preved(Prevod, Hodnota);
+    }
+}
+
+QString TextHodnoty(const THodnotaImportu &Hodnota)
+{
+    if (const auto *cislo = std::get_if<qint32>(&Hodnota))
+        return QString::number(*cislo);
+    if (const auto *cislo = std::get_if<double>(&Hodnota))
+        return QString::number(*cislo, 'g', 17);
+    return std::get<QString>(Hodnota);
+}
+
+/// Sets the property as its text form would set it. A number goes to an
+/// integer or float property as it is: its text would read back to the
+/// same value (a whole number only for an integer property).
+void NastavHodnotu(TElement &Prvek, const TPropInfo &Vlastnost, const THodnotaImportu &Hodnota)
+{
+    const auto *cele = std::get_if<qint32>(&Hodnota);
+    const auto *desetinne = std::get_if<double>(&Hodnota);
+    const bool ciselne = Vlastnost.Kind == TTypeKind::tkFloat ? cele || desetinne
+                                                              : Vlastnost.Kind == TTypeKind::tkInteger && cele;
+    if (!ciselne || !Vlastnost.HasWrite()) {
+        SetPropFromString(&Prvek, &Vlastnost, TextHodnoty(Hodnota));
+        return;
+    }
+    CheckUntrustedAccess(Prvek, Vlastnost, true);
+    try {
+        if (Vlastnost.Kind == TTypeKind::tkInteger)
+            Vlastnost.WriteOrd(Prvek, *cele);
+        else
+            Vlastnost.WriteFloat(Prvek, cele ? double(*cele) : *desetinne);
+    } catch (const EUntrustedUse &) {
+        throw;
+    } catch (const std::exception &) {
+        // As a text that fails to fill its property is told.
+        platform::ui::interaction().message(QStringLiteral("Error filling property ") + Vlastnost.Name
+                                            + QStringLiteral(" by string ") + TextHodnoty(Hodnota));
+    }
+}
+
 class TImportStandardu final : public TImportStandardPP_FST
 {
 public:
@@ -225,23 +320,40 @@ public:
         else if (mPreskocitRadek)
             return;
         mCile.fill(nullptr);
-        TStringListElement &nosic = mInput->NosicHlavicka();
-        for (int i = 0; i < nosic.GetCount() && !mPreskocitRadek; ++i) {
-            const TPravidlo *pravidlo = PravidloSloupce(nosic.GetItemName(i));
-            if (!pravidlo || pravidlo->Klicove != Nastavuj())
-                continue;
+        Rozvrhni();
+        for (TSloupecImportu &sloupec : Nastavuj() ? mKlicove : mHodnotove) {
+            if (mPreskocitRadek)
+                break;
             try {
-                Proved(*pravidlo, GetItemAsString(nosic, i));
+                Proved(sloupec, mInput->HodnotaNaPozici(sloupec.Pozice));
             } catch (const EPrevodStandardu &chyba) {
                 throw EPrevodStandardu(QStringLiteral("%1, řádek %2, sloupec %3: %4")
                                            .arg(JmenoTextFile())
                                            .arg(mInput->CisloNactenehoRadku())
-                                           .arg(QString::fromLatin1(pravidlo->Sloupec), QString::fromUtf8(chyba.what())));
+                                           .arg(sloupec.Jmeno, QString::fromUtf8(chyba.what())));
             }
         }
     }
 
 private:
+    /// The columns of the input's header with a rule, in header order, for
+    /// each pass; laid out once for each input.
+    void Rozvrhni()
+    {
+        if (mVstupRozvrzen)
+            return;
+        mVstupRozvrzen = true;
+        TStringListElement &nosic = mInput->NosicHlavicka();
+        mKlicove.clear();
+        mHodnotove.clear();
+        for (int i = 0; i < nosic.GetCount(); ++i) {
+            if (const TPravidlo *pravidlo = PravidloSloupce(nosic.GetItemName(i)))
+                (pravidlo->Klicove ? mKlicove : mHodnotove)
+                    .push_back({i, pravidlo, QString::fromLatin1(pravidlo->Sloupec),
+                                TVlastnostCile(pravidlo->Vlastnost ? pravidlo->Vlastnost : pravidlo->Sloupec)});
+        }
+    }
+
     [[nodiscard]] bool ZeSouboru(const char *Jmeno) const { return JmenoTextFile() == QLatin1String(Jmeno); }
     [[nodiscard]] QString OddelovacHodnot() const { return QString(Oddelovac()); }
 
@@ -291,19 +403,32 @@ private:
             Prvek->SetPropertyAsString(QString::fromLatin1(Vlastnost), Hodnota);
     }
 
-    void Proved(const TPravidlo &Pravidlo, const QString &Hodnota)
+    /// The column's own property, set from text.
+    static void Nastav(TElement *Prvek, TSloupecImportu &Sloupec, const QString &Hodnota)
     {
-        if (Pravidlo.Zvlastni != Z::Zadne) {
-            ProvedZvlastni(Pravidlo, Hodnota);
-            return;
-        }
-        Nastav(Cil(Pravidlo.Cil), Pravidlo.Vlastnost ? Pravidlo.Vlastnost : Pravidlo.Sloupec,
-               Preved(Pravidlo.Prevod, Hodnota));
+        if (const TPropInfo *vlastnost = Prvek ? Sloupec.Vlastnost.Pro(*Prvek) : nullptr)
+            SetPropFromString(Prvek, vlastnost, Hodnota);
     }
 
-    void ProvedZvlastni(const TPravidlo &Pravidlo, const QString &Hodnota)
+    void Proved(TSloupecImportu &Sloupec, const QString &Hodnota)
     {
-        const QString sloupec = QString::fromLatin1(Pravidlo.Sloupec);
+        const TPravidlo &pravidlo = *Sloupec.Pravidlo;
+        if (pravidlo.Zvlastni != Z::Zadne) {
+            ProvedZvlastni(Sloupec, Hodnota);
+            return;
+        }
+        // The value is converted, and a bad integer told, even where the
+        // target lacks the property.
+        const THodnotaImportu hodnota = PrevedHodnotu(pravidlo.Prevod, Hodnota);
+        TElement *cil = Cil(pravidlo.Cil);
+        if (const TPropInfo *vlastnost = cil ? Sloupec.Vlastnost.Pro(*cil) : nullptr)
+            NastavHodnotu(*cil, *vlastnost, hodnota);
+    }
+
+    void ProvedZvlastni(TSloupecImportu &Sloupec, const QString &Hodnota)
+    {
+        const TPravidlo &Pravidlo = *Sloupec.Pravidlo;
+        const QString &sloupec = Sloupec.Jmeno;
         switch (Pravidlo.Zvlastni) {
         case Z::Zadne:
             break;
@@ -317,7 +442,7 @@ private:
         case Z::DIL: {
             TDilecMN *dilce = mLHC->AktualniOddeleniVzdy()->DilecMN();
             dilce->SetNovyNeboAktualniPrvek(Hodnota);
-            Nastav(dilce->AktualniPrvek(), "DIL", Hodnota);
+            Nastav(dilce->AktualniPrvek(), Sloupec, Hodnota);
             break;
         }
         case Z::JP: {
@@ -328,33 +453,33 @@ private:
                 dilec->SetDIL(QStringLiteral("-"));
             const qint32 cislo = CisloBezMezer(Hodnota);
             porost->JinyPozemekMN()->SetNovyPrvekVzdy(Hodnota);
-            Nastav(porost->JinyPozemekMN()->AktualniPrvek(), "JP", QString::number(cislo));
+            Nastav(porost->JinyPozemekMN()->AktualniPrvek(), Sloupec, QString::number(cislo));
             break;
         }
         case Z::POR: {
             TPorostMN *porosty = mLHC->AktualniDilecVzdy()->PorostMN();
             porosty->SetNovyNeboAktualniPrvek(Hodnota);
-            Nastav(porosty->AktualniPrvek(), "POR", Hodnota);
+            Nastav(porosty->AktualniPrvek(), Sloupec, Hodnota);
             break;
         }
         case Z::PSK: {
             const QString psk = UpravOznaceniPSK(Hodnota);
             TPorostniSkupinaMN *skupiny = mLHC->AktualniPorostVzdy()->PorostniSkupinaMN();
             skupiny->SetNovyNeboAktualniPrvek(psk);
-            Nastav(skupiny->AktualniPrvek(), "PSK", psk);
+            Nastav(skupiny->AktualniPrvek(), Sloupec, psk);
             break;
         }
         case Z::BZL: {
             const qint32 cislo = CisloBezMezer(Hodnota);
             TBezlesiMN *bezlesi = mLHC->AktualniPorostVzdy()->BezlesiMN();
             bezlesi->SetNovyPrvekVzdy(Hodnota);
-            Nastav(bezlesi->AktualniPrvek(), "BZL", QString::number(cislo));
+            Nastav(bezlesi->AktualniPrvek(), Sloupec, QString::number(cislo));
             break;
         }
         case Z::ETAZ: {
             TEtazMN *etaze = mLHC->AktualniPorostniSkupinaVzdy()->EtazMN();
             etaze->SetNovyNeboAktualniPrvek(Hodnota);
-            Nastav(etaze->AktualniPrvek(), "ETAZ", Hodnota);
+            Nastav(etaze->AktualniPrvek(), Sloupec, Hodnota);
             break;
         }
         case Z::DR_ZKR: {
@@ -364,18 +489,18 @@ private:
                 break;
             }
             dreviny->SetNovyPrvekVzdy(Hodnota);
-            Nastav(dreviny->AktualniPrvek(), "DR_ZKR", Hodnota);
+            Nastav(dreviny->AktualniPrvek(), Sloupec, Hodnota);
             break;
         }
         case Z::DRUH_POZ:
             if (ZeSouboru("JP.FST"))
-                Nastav(Cil(C::JinyPozemek), "DRUH_POZ", Hodnota);
+                Nastav(Cil(C::JinyPozemek), Sloupec, Hodnota);
             break;
         case Z::MAJ_KOD:
         case Z::MAJ_DRUH:
             if (ZeSouboru("PP.FST") || ZeSouboru("PSK.FST") || ZeSouboru("BZL.FST")
                 || (ZeSouboru("JP.FST") && mLHC->DruhZdroje() == 3))
-                Nastav(Cil(C::Porost), Pravidlo.Sloupec,
+                Nastav(Cil(C::Porost), Sloupec,
                        Pravidlo.Zvlastni == Z::MAJ_KOD ? BezMezerNeboNula(Hodnota) : Preved(P::Cislo, Hodnota));
             break;
         case Z::KATEGORIE:
@@ -497,6 +622,7 @@ private:
 
     /// The targets of the value pass found for the line, by TCil.
     std::array<TElement *, 8> mCile{};
+    std::vector<TSloupecImportu> mKlicove, mHodnotove;
     /// The line's compartment could not be found: the rest of it is skipped.
     bool mPreskocitRadek = false;
 };

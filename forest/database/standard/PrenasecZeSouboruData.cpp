@@ -148,6 +148,11 @@ public:
         return pozice < 0 ? QString() : Text(mHodnoty[size_t(pozice)]);
     }
 
+    [[nodiscard]] QString HodnotaNaPozici(int Pozice) override
+    {
+        return Pozice >= 0 && size_t(Pozice) < mHodnoty.size() ? Text(mHodnoty[size_t(Pozice)]) : QString();
+    }
+
 private:
     [[nodiscard]] static QString Text(const std::string &Hodnota)
     {
@@ -203,6 +208,11 @@ private:
 };
 
 } // namespace
+
+QString TPrenasecZeStandarduData::HodnotaNaPozici(int Pozice)
+{
+    return GetItemAsString(NosicHlavicka(), Pozice);
+}
 
 std::unique_ptr<TPrenasecZeStandarduData> OtevriPrenasecData(const QString &Soubor)
 {

@@ -52,6 +52,10 @@ public:
     /// The value of a column of the line read last, by the standard's
     /// column number (SloupecStandardu).
     [[nodiscard]] virtual QString HodnotaSloupce(int Sloupec) const = 0;
+    /// The value of the line read last at a position of the header, as the
+    /// carrier holds it; a reader that keeps its values outside the carrier
+    /// gives it without filling the carrier.
+    [[nodiscard]] virtual QString HodnotaNaPozici(int Pozice);
 };
 
 /// The importer: applies the current line of its reader to the unit it is
@@ -73,7 +77,11 @@ public:
     void SetPUVOD_DAT_PP(const QString &Hodnota) { mPUVOD_DAT_PP = Hodnota; }
     void SetNastavuj(bool Hodnota) { mNastavuj = Hodnota; }
     void SetNevytvaretNoveOddeleni(bool Hodnota) { mNevytvaretNoveOddeleni = Hodnota; }
-    void SetInput(TPrenasecZeStandarduData *Prenasec) { mInput = Prenasec; }
+    void SetInput(TPrenasecZeStandarduData *Prenasec)
+    {
+        mInput = Prenasec;
+        mVstupRozvrzen = false;
+    }
 
     [[nodiscard]] QChar Oddelovac() const { return mOddelovac; }
     [[nodiscard]] const QString &JmenoTextFile() const { return mJmenoTextFile; }
@@ -87,6 +95,9 @@ public:
 protected:
     TLHC *mLHC = nullptr;
     TPrenasecZeStandarduData *mInput = nullptr;
+    /// Cleared when the input changes: an importer that lays out the
+    /// columns of its input's header does it again.
+    bool mVstupRozvrzen = false;
 
 private:
     QChar mOddelovac;

@@ -183,3 +183,61 @@ TEST_F(ImportStandardu, WithoutCreatingCompartmentsALineNeedsACurrentOne)
 }
 
 } // namespace
+
+TEST_F(ImportStandardu, NumbersLandAsTheirTextFormWouldSetThem)
+{
+    // Integer and decimal columns into integer, float and text properties:
+    // each value must equal what the rule's text form sets on a new element.
+    struct Pripad
+    {
+        const char *Sloupec;
+        const char *Vlastnost;
+        QByteArray Hodnota;
+        const char *Text; ///< the rule's text form of the value
+    };
+    const Pripad pripady[] = {
+        {"PSK_P0", "PSK_P0", " 1 234.5", "1234.5"},
+        {"PSK_P", "PSK_P", "1,25", "1.25"},
+        {"PSK_V", "PSK_V", "1e20", "1e+20"},
+        {"ETAZ_PS", "ETAZ_PS", "-0", "-0"},
+        {"ETAZ_PP", "ETAZ_PP", "abc", "0"},
+        {"TV_P", "TV_P", "0.1", "0.10000000000000001"},
+        {"PRO_P", "PRO_P", "3", "3"},
+        {"HS", "HS", " -7", "-7"},
+        {"VEK", "VEK", "2147483647", "2147483647"},
+        {"PRO_POC", "PRO_POC", "x4y2", "42"},
+        {"TV_POC", "TV_POC", "", "0"},
+        {"ZAST", "ZAST", "6 0", "60"},
+        {"DR_ZAS_TAB", "ZAS_TAB_HA", "0450", "450"},
+        {"OBMYTI", "OBMYTI", "+110", "110"},
+    };
+    QByteArray sloupce = "ODD@DIL@POR@PSK@ETAZ@DR_ZKR";
+    QByteArray radek = "1@A@1@1a@1@SM";
+    for (const Pripad &pripad : pripady) {
+        sloupce += '@' + QByteArray(pripad.Sloupec);
+        radek += '@' + pripad.Hodnota;
+    }
+    Importuj(QStringLiteral("PP.FST"), sloupce, {radek});
+
+    TPorostniSkupina skupina;
+    TEtaz etaz;
+    TDrevina drevina;
+    for (const Pripad &pripad : pripady) {
+        TElement *cil = mLHC.AktualniDrevinaKdyzJe();
+        TElement *novy = &drevina;
+        if (!cil->HasProperty(QString::fromLatin1(pripad.Vlastnost))) {
+            cil = &Etaz();
+            novy = &etaz;
+        }
+        if (!cil->HasProperty(QString::fromLatin1(pripad.Vlastnost))) {
+            cil = mLHC.AktualniPorostniSkupinaKdyzJe();
+            novy = &skupina;
+        }
+        const QString vlastnost = QString::fromLatin1(pripad.Vlastnost);
+        ASSERT_TRUE(cil->HasProperty(vlastnost)) << pripad.Vlastnost;
+        novy->SetPropertyAsString(vlastnost, QString::fromLatin1(pripad.Text));
+        EXPECT_EQ(Hodnota(cil, pripad.Vlastnost), novy->GetPropertyAsString(vlastnost))
+            << pripad.Sloupec << " = \"" << pripad.Hodnota.constData() << '"';
+    }
+    EXPECT_TRUE(mUi->records().isEmpty());
+}
