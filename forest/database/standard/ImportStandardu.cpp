@@ -19,6 +19,8 @@
 #include <QHash>
 
 #include <array>
+#include <charconv>
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -190,9 +192,41 @@ const TPravidlo *PravidloSloupce(const QString &Sloupec)
     return podleJmena.value(Sloupec);
 }
 
+/// A plain decimal number ("12", "-0.25", "1.") read as the lenient reader
+/// reads it (both round correctly), without its locale's parsing, which the
+/// many area columns of a file would pay for each value; nullopt for any
+/// other form.
+std::optional<double> ProsteDesetinne(const QString &Text)
+{
+    constexpr qsizetype Nejdelsi = 40;
+    const qsizetype delka = Text.size();
+    if (delka == 0 || delka > Nejdelsi)
+        return std::nullopt;
+    std::array<char, Nejdelsi> znaky{};
+    bool tecka = false;
+    for (qsizetype i = 0; i < delka; ++i) {
+        const char16_t znak = Text[i].unicode();
+        const bool prvni = i == 0 || (i == 1 && znaky[0] == '-');
+        if (znak == u'.' && !tecka && !prvni)
+            tecka = true;
+        else if (!(znak >= u'0' && znak <= u'9') && !(znak == u'-' && i == 0))
+            return std::nullopt;
+        znaky[size_t(i)] = char(znak);
+    }
+    double cislo = 0;
+    const char *konec = znaky.data() + delka;
+    const auto [dosud, chyba] = std::from_chars(znaky.data(), konec, cislo);
+    if (chyba != std::errc() || dosud != konec)
+        return std::nullopt;
+    return cislo;
+}
+
 double DesetinneCislo(const QString &Hodnota)
 {
-    return StrToFloatOrZero(BezMezerNeboNula(Hodnota));
+    const QString text = BezMezerNeboNula(Hodnota);
+    if (const std::optional<double> cislo = ProsteDesetinne(text))
+        return *cislo;
+    return StrToFloatOrZero(text);
 }
 
 QString Preved(TPrevod Prevod, const QString &Hodnota)

@@ -202,6 +202,11 @@ TEST_F(ImportStandardu, NumbersLandAsTheirTextFormWouldSetThem)
         {"ETAZ_PS", "ETAZ_PS", "-0", "-0"},
         {"ETAZ_PP", "ETAZ_PP", "abc", "0"},
         {"TV_P", "TV_P", "0.1", "0.10000000000000001"},
+        {"TO_P", "TO_P", "007.5", "7.5"},
+        {"TVYB_P", "TVYB_P", "1.", "1"},
+        {"PSK_P", "PSK_P", "0.30000000000000004441", "0.30000000000000004"},
+        {"PSK_V", "PSK_V", "123456789012345678901234567890", "1.2345678901234568e+29"},
+        {"PSK_P0", "PSK_P0", "-", "0"},
         {"PRO_P", "PRO_P", "3", "3"},
         {"HS", "HS", " -7", "-7"},
         {"VEK", "VEK", "2147483647", "2147483647"},
@@ -211,29 +216,23 @@ TEST_F(ImportStandardu, NumbersLandAsTheirTextFormWouldSetThem)
         {"DR_ZAS_TAB", "ZAS_TAB_HA", "0450", "450"},
         {"OBMYTI", "OBMYTI", "+110", "110"},
     };
-    QByteArray sloupce = "ODD@DIL@POR@PSK@ETAZ@DR_ZKR";
-    QByteArray radek = "1@A@1@1a@1@SM";
-    for (const Pripad &pripad : pripady) {
-        sloupce += '@' + QByteArray(pripad.Sloupec);
-        radek += '@' + pripad.Hodnota;
-    }
-    Importuj(QStringLiteral("PP.FST"), sloupce, {radek});
-
     TPorostniSkupina skupina;
     TEtaz etaz;
     TDrevina drevina;
     for (const Pripad &pripad : pripady) {
+        Importuj(QStringLiteral("PP.FST"), "ODD@DIL@POR@PSK@ETAZ@DR_ZKR@" + QByteArray(pripad.Sloupec),
+                 {"1@A@1@1a@1@SM@" + pripad.Hodnota});
+        const QString vlastnost = QString::fromLatin1(pripad.Vlastnost);
         TElement *cil = mLHC.AktualniDrevinaKdyzJe();
         TElement *novy = &drevina;
-        if (!cil->HasProperty(QString::fromLatin1(pripad.Vlastnost))) {
+        if (!cil->HasProperty(vlastnost)) {
             cil = &Etaz();
             novy = &etaz;
         }
-        if (!cil->HasProperty(QString::fromLatin1(pripad.Vlastnost))) {
+        if (!cil->HasProperty(vlastnost)) {
             cil = mLHC.AktualniPorostniSkupinaKdyzJe();
             novy = &skupina;
         }
-        const QString vlastnost = QString::fromLatin1(pripad.Vlastnost);
         ASSERT_TRUE(cil->HasProperty(vlastnost)) << pripad.Vlastnost;
         novy->SetPropertyAsString(vlastnost, QString::fromLatin1(pripad.Text));
         EXPECT_EQ(Hodnota(cil, pripad.Vlastnost), novy->GetPropertyAsString(vlastnost))
