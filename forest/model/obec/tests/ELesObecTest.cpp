@@ -1,6 +1,7 @@
 #include "forest/model/obec/ELesObec.h"
 #include "forest/model/tests/LesniTestPrvky.h"
 
+#include "forest/model/ciselniky/Ciselnik.h"
 #include "forest/model/obec/ELesObecVlastnosti.h"
 #include "forest/model/obec/LesniStringList.h"
 #include "framework/elements/E_Class.h"
@@ -430,6 +431,42 @@ TEST_F(LesniPrvekTest, ServicesComeFromTheOwners)
     EXPECT_EQ(element->GetCiselnik(), vychozi.get());
     vychozi.reset();
     EXPECT_EQ(element->GetCiselnik(), nullptr);
+}
+
+TEST_F(LesniPrvekTest, CodeListHolderFollowsMovesOfElementsAndHolders)
+{
+    // The holder an element found once must not outlive a change of the
+    // owners above it or of the holders in them.
+    RegisterCiselnikClasses();
+    NastavVychoziCiselnik(nullptr);
+    TObecnyLesniPrvek unitA;
+    TObecnyLesniPrvek unitB;
+    auto *holderA = new tciselnik;
+    auto *holderB = new tciselnik;
+    unitA.SetNextElement(holderA);
+    unitB.SetNextElement(holderB);
+    auto *set = new TTestMN;
+    unitA.SetNextElement(set);
+    TTestPrvek *element = Pridej(*set, "1");
+    EXPECT_EQ(element->GetCiselnik(), holderA);
+
+    auto *nearer = new tciselnik;
+    set->PridejPomocneDite(nearer);
+    EXPECT_EQ(element->GetCiselnik(), nearer) << "a holder nearer the element wins";
+    set->FreeElement(nearer);
+    EXPECT_EQ(element->GetCiselnik(), holderA) << "a freed holder is forgotten";
+
+    unitB.SetNextElement(set);
+    EXPECT_EQ(element->GetCiselnik(), holderA) << "the first owner answers";
+    unitA.SetElementToRemove(set);
+    EXPECT_EQ(element->GetCiselnik(), holderB) << "a set moved to another unit";
+
+    unitB.SetElementToRemove(holderB);
+    EXPECT_EQ(element->GetCiselnik(), nullptr) << "a holder taken away, still alive";
+    unitA.SetNextElement(holderB);
+    EXPECT_EQ(element->GetCiselnik(), nullptr);
+    unitB.SetNextElement(holderB);
+    EXPECT_EQ(element->GetCiselnik(), holderB) << "a holder put back";
 }
 
 TEST_F(LesniPrvekTest, SourceKindIsInheritedFromTheOwners)
