@@ -278,15 +278,34 @@ TObecnyLesniPrvek *TObecnyLesniPrvek::KopieJakoNovy()
 
 TElement *TObecnyLesniPrvek::NajdiVlastnikaTridy(const TElementClass &cls)
 {
-    for (int i = 0; i < GetOwnersCount(); ++i) {
-        TEntity *owner = GetOwner(i);
+    // Every owner look-up (OwnerEtaz, OwnerLHC ...) climbs the tree, whose
+    // elements have one owner each: such levels are climbed in a loop, the
+    // owner's class chain walked once for the class and for being a forest
+    // element.
+    const TElementClass &lesni = StaticClass();
+    TObecnyLesniPrvek *prvek = this;
+    while (prvek->GetOwnersCount() == 1) {
+        TEntity *owner = prvek->GetOwner(0);
+        if (!owner)
+            return nullptr;
+        bool jeLesni = false;
+        for (const TElementClass *c = &owner->ClassType(); c; c = c->Parent()) {
+            if (c == &cls)
+                return owner;
+            jeLesni = jeLesni || c == &lesni;
+        }
+        if (!jeLesni)
+            return nullptr;
+        prvek = static_cast<TObecnyLesniPrvek *>(owner);
+    }
+    for (int i = 0; i < prvek->GetOwnersCount(); ++i) {
+        TEntity *owner = prvek->GetOwner(i);
         if (owner && owner->InheritsFrom(cls))
             return owner;
     }
-    // The owners one by one, without a list of them: every owner look-up
-    // (OwnerEtaz, OwnerLHC ...) climbs the tree this way.
-    for (int i = 0; i < GetOwnersCount(); ++i) {
-        if (TObecnyLesniPrvek *owner = JakoLesniPrvek(GetOwner(i)))
+    // The owners one by one, without a list of them.
+    for (int i = 0; i < prvek->GetOwnersCount(); ++i) {
+        if (TObecnyLesniPrvek *owner = JakoLesniPrvek(prvek->GetOwner(i)))
             if (TElement *found = owner->NajdiVlastnikaTridy(cls))
                 return found;
     }

@@ -551,6 +551,42 @@ TEST_F(LesniPrvekTest, DeletedMarksAskTheSubtreeUnlessNew)
     EXPECT_FALSE(root.GetMaSmazanyRekurz());
 }
 
+TEST_F(LesniPrvekTest, NearestOwnerOfAClass)
+{
+    // top (TTestPrvek) > set (TTestMN) > inSet; top > holder (no forest
+    // element) > behindHolder; twoOwners is held by the set, then the holder.
+    TTestPrvek top;
+    auto *set = new TTestMN;
+    auto *holder = new TOwnerEntity;
+    top.SetNextElement(set);
+    top.SetNextElement(holder);
+    TTestPrvek *inSet = Pridej(*set, "1");
+    auto *behindHolder = new TTestPrvek;
+    holder->SetNextElement(behindHolder);
+    TTestPrvek *twoOwners = Pridej(*set, "2");
+    holder->SetNextElement(twoOwners);
+
+    struct Case
+    {
+        const char *what;
+        TObecnyLesniPrvek *from;
+        const TElementClass &cls;
+        TElement *expected;
+    };
+    const Case cases[] = {
+        {"the direct owner's own class", inSet, TTestMN::StaticClass(), set},
+        {"a base class of the direct owner", inSet, TOwnerEntity::StaticClass(), set},
+        {"an owner further up", inSet, TTestPrvek::StaticClass(), &top},
+        {"no owner of the class", inSet, tciselnik::StaticClass(), nullptr},
+        {"the climb stops at an owner that is no forest element", behindHolder, TTestPrvek::StaticClass(), nullptr},
+        {"that owner itself", behindHolder, TOwnerEntity::StaticClass(), holder},
+        {"direct owners before theirs", twoOwners, TOwnerEntity::StaticClass(), set},
+        {"through the owners of the owners", twoOwners, TTestPrvek::StaticClass(), &top},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(c.from->NajdiVlastnikaTridy(c.cls), c.expected) << c.what;
+}
+
 TEST_F(LesniPrvekTest, OwnersSelectionsAndLists)
 {
     TObecnyLesniPrvek unit;
