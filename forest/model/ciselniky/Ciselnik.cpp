@@ -1,6 +1,7 @@
 #include "forest/model/ciselniky/Ciselnik.h"
 
 #include "forest/model/ciselniky/DatabaseClass.h"
+#include "forest/model/obec/ELesObec.h"
 #include "forest/model/obec/ForestBaseClasses.h"
 #include "framework/utils/AppPaths.h"
 #include "framework/elements/E_Class.h"
@@ -194,6 +195,24 @@ void tciselnik::DeclareProperties(TPropertyBuilder<tciselnik> &p)
 tciselnik::tciselnik() : mTabulky(Tabulky.size()), mPohledy(Pohledy.size(), nullptr) {}
 
 tciselnik::~tciselnik() = default;
+
+void tciselnik::AddOwner(TEntity *owner)
+{
+    ZapomenCiselnikyPrvku();
+    TOwnerEntity::AddOwner(owner);
+}
+
+void tciselnik::InsertOwner(int index, TEntity *owner)
+{
+    ZapomenCiselnikyPrvku();
+    TOwnerEntity::InsertOwner(index, owner);
+}
+
+void tciselnik::RemoveOwner(TEntity *owner)
+{
+    ZapomenCiselnikyPrvku();
+    TOwnerEntity::RemoveOwner(owner);
+}
 
 QString tciselnik::SlozkaCiselniku() const
 {

@@ -57,6 +57,11 @@ public:
     tciselnik();
     ~tciselnik() override;
 
+    /// A holder that moves makes the elements look for theirs again.
+    void AddOwner(TEntity *owner) override;
+    void InsertOwner(int index, TEntity *owner) override;
+    void RemoveOwner(TEntity *owner) override;
+
     /// The table of a table property: the bound one, else (for a table with a
     /// file) the file opened from the code-list folder on the first read;
     /// nullptr when neither is available. A table that failed to open is not

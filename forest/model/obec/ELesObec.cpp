@@ -14,6 +14,10 @@ namespace {
 /// The program-wide default code-list holder (set by the print program).
 TWeakElement gVychoziCiselnik;
 
+/// Counts the changes of owners of forest elements and code-list holders:
+/// a code-list holder an element found stands while the count does.
+quint64 gZmenyVlastniku = 1;
+
 TObecnyLesniPrvek *JakoLesniPrvek(TElement *element)
 {
     return element && element->InheritsFrom(TObecnyLesniPrvek::StaticClass())
@@ -149,21 +153,52 @@ TEntity *TObecnyLesniPrvek::GetCiselnik()
     // The holder's class comes with the code-list unit; until it is
     // registered no child can be one. A registered class stays registered,
     // and the species lines of a unit ask this for every value of a growth
-    // table: the class is looked up once.
+    // table: the class is looked up once, and the answer is kept until an
+    // owner of a forest element or of a code-list holder changes.
     static const TElementClass *trida = nullptr;
     if (!trida)
         trida = FindElementClass(QStringLiteral("tciselnik"));
+    if (mCiselnikPriZmene == gZmenyVlastniku) {
+        if (TElement *known = mCiselnik.Get())
+            return static_cast<TEntity *>(known);
+    }
+    TEntity *answer = nullptr;
     if (trida) {
         if (TElement *child = PosledniDite(*this, [](TElement *e) { return e->InheritsFrom(*trida); }))
-            return static_cast<TEntity *>(child);
+            answer = static_cast<TEntity *>(child);
     }
     // The owners one by one, without a list of them.
-    for (int i = 0; i < GetOwnersCount(); ++i) {
+    for (int i = 0; !answer && i < GetOwnersCount(); ++i) {
         if (TObecnyLesniPrvek *owner = JakoLesniPrvek(GetOwner(i)))
-            if (TEntity *answer = owner->GetCiselnik())
-                return answer;
+            answer = owner->GetCiselnik();
     }
-    return VychoziCiselnik();
+    // The default holder is asked afresh, as a program may set another,
+    // and so is an answer that is no code-list holder (a unit's own rule).
+    if (!answer || answer == VychoziCiselnik())
+        return VychoziCiselnik();
+    if (trida && answer->InheritsFrom(*trida)) {
+        mCiselnik = answer;
+        mCiselnikPriZmene = gZmenyVlastniku;
+    }
+    return answer;
+}
+
+void TObecnyLesniPrvek::AddOwner(TEntity *owner)
+{
+    ZapomenCiselnikyPrvku();
+    TOwnerEntity::AddOwner(owner);
+}
+
+void TObecnyLesniPrvek::InsertOwner(int index, TEntity *owner)
+{
+    ZapomenCiselnikyPrvku();
+    TOwnerEntity::InsertOwner(index, owner);
+}
+
+void TObecnyLesniPrvek::RemoveOwner(TEntity *owner)
+{
+    ZapomenCiselnikyPrvku();
+    TOwnerEntity::RemoveOwner(owner);
 }
 
 TOwnerEntity *TObecnyLesniPrvek::GetciselNexorOwnEnt()
@@ -243,15 +278,34 @@ TObecnyLesniPrvek *TObecnyLesniPrvek::KopieJakoNovy()
 
 TElement *TObecnyLesniPrvek::NajdiVlastnikaTridy(const TElementClass &cls)
 {
-    for (int i = 0; i < GetOwnersCount(); ++i) {
-        TEntity *owner = GetOwner(i);
+    // Every owner look-up (OwnerEtaz, OwnerLHC ...) climbs the tree, whose
+    // elements have one owner each: such levels are climbed in a loop, the
+    // owner's class chain walked once for the class and for being a forest
+    // element.
+    const TElementClass &lesni = StaticClass();
+    TObecnyLesniPrvek *prvek = this;
+    while (prvek->GetOwnersCount() == 1) {
+        TEntity *owner = prvek->GetOwner(0);
+        if (!owner)
+            return nullptr;
+        bool jeLesni = false;
+        for (const TElementClass *c = &owner->ClassType(); c; c = c->Parent()) {
+            if (c == &cls)
+                return owner;
+            jeLesni = jeLesni || c == &lesni;
+        }
+        if (!jeLesni)
+            return nullptr;
+        prvek = static_cast<TObecnyLesniPrvek *>(owner);
+    }
+    for (int i = 0; i < prvek->GetOwnersCount(); ++i) {
+        TEntity *owner = prvek->GetOwner(i);
         if (owner && owner->InheritsFrom(cls))
             return owner;
     }
-    // The owners one by one, without a list of them: every owner look-up
-    // (OwnerEtaz, OwnerLHC ...) climbs the tree this way.
-    for (int i = 0; i < GetOwnersCount(); ++i) {
-        if (TObecnyLesniPrvek *owner = JakoLesniPrvek(GetOwner(i)))
+    // The owners one by one, without a list of them.
+    for (int i = 0; i < prvek->GetOwnersCount(); ++i) {
+        if (TObecnyLesniPrvek *owner = JakoLesniPrvek(prvek->GetOwner(i)))
             if (TElement *found = owner->NajdiVlastnikaTridy(cls))
                 return found;
     }
@@ -329,6 +383,12 @@ TEntity *VychoziCiselnik()
 void NastavVychoziCiselnik(TEntity *ciselnik)
 {
     gVychoziCiselnik = ciselnik;
+    ZapomenCiselnikyPrvku();
+}
+
+void ZapomenCiselnikyPrvku()
+{
+    ++gZmenyVlastniku;
 }
 
 TIntegerListElement *VytvorSeznamHodnotProperty(TEntity *element, const QString &prop)

@@ -86,6 +86,10 @@ public:
     /// The unit's code-list holder: the last direct child of the registered
     /// class "tciselnik", else the first owner's answer, else VychoziCiselnik().
     [[nodiscard]] virtual TEntity *GetCiselnik();
+    /// A change of owners forgets the code-list holders found through them.
+    void AddOwner(TEntity *owner) override;
+    void InsertOwner(int index, TEntity *owner) override;
+    void RemoveOwner(TEntity *owner) override;
     /// The code-list container: the last direct child named "CiselNexor",
     /// else the first owner's non-nil answer.
     [[nodiscard]] virtual TOwnerEntity *GetciselNexorOwnEnt();
@@ -138,6 +142,9 @@ protected:
 
 private:
     TWeakElement mVlastnosti;
+    /// GetCiselnik's answer and the count of owner changes it was found at.
+    TWeakElement mCiselnik;
+    quint64 mCiselnikPriZmene = 0;
     quint8 mDruhZdroje = DruhZdrojeNenastaven;
     bool mOznaceny = true;
     bool mBylEditovan = false;
@@ -301,6 +308,9 @@ template <class E> QList<E *> PrvkyMnoziny(TEntity &set) { return PrvkyMnoziny<E
 /// on; nil until a program sets it (a weak reference).
 [[nodiscard]] TEntity *VychoziCiselnik();
 void NastavVychoziCiselnik(TEntity *ciselnik);
+/// Forgets the code-list holders the elements found: a code-list holder
+/// gained or lost an owner.
+void ZapomenCiselnikyPrvku();
 
 /// Runs TVytvorSeznamPodleProperty over `element` into a new integer list,
 /// which is appended to the element and returned.

@@ -7,6 +7,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 namespace {
@@ -149,7 +150,13 @@ const TKrokUprav &KrokVolby(int Volba)
 
 const TOpravaOddeleni &OpravaKroku(const TKrokUprav &Krok)
 {
-    const TOpravaOddeleni *oprava = OpravyDlePopisu().value(QString::fromUtf8(Krok.Popis));
+    // A run asks for every step at every compartment: the caption found by
+    // its text once, then by where it is kept, as long as the text there is
+    // still the caption's.
+    static QHash<const char *, const TOpravaOddeleni *> podleMista;
+    const TOpravaOddeleni *&oprava = podleMista[Krok.Popis];
+    if (!oprava || std::strcmp(oprava->Popis, Krok.Popis) != 0)
+        oprava = OpravyDlePopisu().value(QString::fromUtf8(Krok.Popis));
     if (!oprava)
         throw std::logic_error(std::string("No correction is captioned ") + Krok.Popis);
     return *oprava;

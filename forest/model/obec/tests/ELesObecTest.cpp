@@ -1,6 +1,7 @@
 #include "forest/model/obec/ELesObec.h"
 #include "forest/model/tests/LesniTestPrvky.h"
 
+#include "forest/model/ciselniky/Ciselnik.h"
 #include "forest/model/obec/ELesObecVlastnosti.h"
 #include "forest/model/obec/LesniStringList.h"
 #include "framework/elements/E_Class.h"
@@ -432,6 +433,42 @@ TEST_F(LesniPrvekTest, ServicesComeFromTheOwners)
     EXPECT_EQ(element->GetCiselnik(), nullptr);
 }
 
+TEST_F(LesniPrvekTest, CodeListHolderFollowsMovesOfElementsAndHolders)
+{
+    // The holder an element found once must not outlive a change of the
+    // owners above it or of the holders in them.
+    RegisterCiselnikClasses();
+    NastavVychoziCiselnik(nullptr);
+    TObecnyLesniPrvek unitA;
+    TObecnyLesniPrvek unitB;
+    auto *holderA = new tciselnik;
+    auto *holderB = new tciselnik;
+    unitA.SetNextElement(holderA);
+    unitB.SetNextElement(holderB);
+    auto *set = new TTestMN;
+    unitA.SetNextElement(set);
+    TTestPrvek *element = Pridej(*set, "1");
+    EXPECT_EQ(element->GetCiselnik(), holderA);
+
+    auto *nearer = new tciselnik;
+    set->PridejPomocneDite(nearer);
+    EXPECT_EQ(element->GetCiselnik(), nearer) << "a holder nearer the element wins";
+    set->FreeElement(nearer);
+    EXPECT_EQ(element->GetCiselnik(), holderA) << "a freed holder is forgotten";
+
+    unitB.SetNextElement(set);
+    EXPECT_EQ(element->GetCiselnik(), holderA) << "the first owner answers";
+    unitA.SetElementToRemove(set);
+    EXPECT_EQ(element->GetCiselnik(), holderB) << "a set moved to another unit";
+
+    unitB.SetElementToRemove(holderB);
+    EXPECT_EQ(element->GetCiselnik(), nullptr) << "a holder taken away, still alive";
+    unitA.SetNextElement(holderB);
+    EXPECT_EQ(element->GetCiselnik(), nullptr);
+    unitB.SetNextElement(holderB);
+    EXPECT_EQ(element->GetCiselnik(), holderB) << "a holder put back";
+}
+
 TEST_F(LesniPrvekTest, SourceKindIsInheritedFromTheOwners)
 {
     TObecnyLesniPrvek unit;
@@ -512,6 +549,42 @@ TEST_F(LesniPrvekTest, DeletedMarksAskTheSubtreeUnlessNew)
     EXPECT_TRUE(root.GetMaSmazanyRekurz());
     root.SetPuvodni_oznaceni(NovePrvekOznaceni);
     EXPECT_FALSE(root.GetMaSmazanyRekurz());
+}
+
+TEST_F(LesniPrvekTest, NearestOwnerOfAClass)
+{
+    // top (TTestPrvek) > set (TTestMN) > inSet; top > holder (no forest
+    // element) > behindHolder; twoOwners is held by the set, then the holder.
+    TTestPrvek top;
+    auto *set = new TTestMN;
+    auto *holder = new TOwnerEntity;
+    top.SetNextElement(set);
+    top.SetNextElement(holder);
+    TTestPrvek *inSet = Pridej(*set, "1");
+    auto *behindHolder = new TTestPrvek;
+    holder->SetNextElement(behindHolder);
+    TTestPrvek *twoOwners = Pridej(*set, "2");
+    holder->SetNextElement(twoOwners);
+
+    struct Case
+    {
+        const char *what;
+        TObecnyLesniPrvek *from;
+        const TElementClass &cls;
+        TElement *expected;
+    };
+    const Case cases[] = {
+        {"the direct owner's own class", inSet, TTestMN::StaticClass(), set},
+        {"a base class of the direct owner", inSet, TOwnerEntity::StaticClass(), set},
+        {"an owner further up", inSet, TTestPrvek::StaticClass(), &top},
+        {"no owner of the class", inSet, tciselnik::StaticClass(), nullptr},
+        {"the climb stops at an owner that is no forest element", behindHolder, TTestPrvek::StaticClass(), nullptr},
+        {"that owner itself", behindHolder, TOwnerEntity::StaticClass(), holder},
+        {"direct owners before theirs", twoOwners, TOwnerEntity::StaticClass(), set},
+        {"through the owners of the owners", twoOwners, TTestPrvek::StaticClass(), &top},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(c.from->NajdiVlastnikaTridy(c.cls), c.expected) << c.what;
 }
 
 TEST_F(LesniPrvekTest, OwnersSelectionsAndLists)
