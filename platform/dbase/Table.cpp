@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QTemporaryFile>
 
+#include <ctime>
 #include <filesystem>
 #include <utility>
 #include <vector>
@@ -26,6 +27,20 @@ constexpr char EndOfFile = 0x1A;
 QString nativePath(const QString &path)
 {
     return QDir::toNativeSeparators(path);
+}
+
+// Today's local date. QDate::currentDate reads the time zone files again at
+// every call, and a table stamps its header at every write.
+QDate today()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+#ifdef Q_OS_WIN
+    localtime_s(&local, &now);
+#else
+    localtime_r(&now, &local);
+#endif
+    return QDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
 }
 
 std::optional<MemoFile::Kind> memoKindOf(quint8 version)
@@ -122,7 +137,7 @@ void writeWholeTable(const QString &path, QByteArray headerBytes, const DbfHeade
             storeMemos(record, memo, header);
     }
 
-    headerBytes.replace(HeaderStampOffset, 7, headerStamp(QDate::currentDate(), quint32(records.size())));
+    headerBytes.replace(HeaderStampOffset, 7, headerStamp(today(), quint32(records.size())));
     QByteArray bytes = std::move(headerBytes);
     bytes.reserve(bytes.size() + qsizetype(records.size()) * header.recordLength + 1);
     for (const PendingRecord &record : std::as_const(records))
@@ -232,7 +247,7 @@ struct Table::Impl
 
     void stampHeader()
     {
-        header.lastUpdate = QDate::currentDate();
+        header.lastUpdate = today();
         const QByteArray stamp = headerStamp(header.lastUpdate, header.recordCount);
         headerBytes.replace(HeaderStampOffset, stamp.size(), stamp);
         writeAt(HeaderStampOffset, stamp);

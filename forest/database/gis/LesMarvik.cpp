@@ -7,6 +7,7 @@
 #include "platform/ui/Interaction.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <exception>
@@ -78,19 +79,29 @@ bool tMarvikNacti::Vyhledej(const TDruhTabulky &Druh, qint32 ODD, bool ZobrazitV
     bool zobrazit = ZobrazitVyber;
     for (;;) {
         IniFile nastaveni(SouborNastaveni(QStringLiteral("vqv.ini")));
-        // P0135 not found yet is sought where P0110 was: one export holds both.
-        const QString vychozi =
-            Druh.Klic == KlicP0110 ? Druh.Vychozi : nastaveni.readString(Sekce, KlicP0110, Druh.Vychozi);
-        const QString ulozena = nastaveni.readString(Sekce, Druh.Klic, vychozi);
-        QString slozka;
-        if (zobrazit) {
-            slozka = VyhledejAdresarProsty(Predpona(ulozena), titulek, Druh.Maska, 1);
-            if (slozka.isEmpty() || slozka == NicSeNevybralo)
-                return false;
+        QFile soubor(nastaveni.fileName());
+        const TZapamatovana zapamatovana{nastaveni.fileName(), MistaVyhledavani().KorenDisku, Druh.Klic,
+                                         soubor.open(QIODevice::ReadOnly) ? soubor.readAll() : QByteArray(), {}, {}};
+        QString ulozena, kandidat;
+        if (!zobrazit && zapamatovana.StejnySoubor(mZapamatovana)) {
+            // The settings as they were: the path they name is resolved once a run.
+            ulozena = mZapamatovana.Ulozena;
+            kandidat = mZapamatovana.Kandidat;
         } else {
-            slozka = SlozkaNaDisku(ulozena);
+            // P0135 not found yet is sought where P0110 was: one export holds both.
+            const QString vychozi =
+                Druh.Klic == KlicP0110 ? Druh.Vychozi : nastaveni.readString(Sekce, KlicP0110, Druh.Vychozi);
+            ulozena = nastaveni.readString(Sekce, Druh.Klic, vychozi);
+            QString slozka;
+            if (zobrazit) {
+                slozka = VyhledejAdresarProsty(Predpona(ulozena), titulek, Druh.Maska, 1);
+                if (slozka.isEmpty() || slozka == NicSeNevybralo)
+                    return false;
+            } else {
+                slozka = SlozkaNaDisku(ulozena);
+            }
+            kandidat = Soubor(slozka, Druh.Soubor);
         }
-        const QString kandidat = Soubor(slozka, Druh.Soubor);
         int chyba = 0;
         try {
             Tabulka = this->Tabulka(kandidat);
@@ -115,8 +126,14 @@ bool tMarvikNacti::Vyhledej(const TDruhTabulky &Druh, qint32 ODD, bool ZobrazitV
         }
         if (chyba == 0) {
             // Only a table without a fault is remembered.
-            if (ulozena != kandidat)
+            if (ulozena != kandidat) {
                 nastaveni.writeString(Sekce, Druh.Klic, kandidat);
+                mZapamatovana = {};
+            } else if (!zobrazit) {
+                mZapamatovana = zapamatovana;
+                mZapamatovana.Ulozena = ulozena;
+                mZapamatovana.Kandidat = kandidat;
+            }
             AdresarMarviku = kandidat;
             return true;
         }

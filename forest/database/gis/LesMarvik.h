@@ -2,6 +2,7 @@
 
 #include "forest/database/gis/TabulkaPloch.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <memory>
@@ -67,4 +68,18 @@ private:
         qint64 Velikost = 0;
     };
     QHash<QString, TNactena> mNactene;
+    /// The table a search without the chooser found last, and what named
+    /// it: the settings file with its bytes, the key, the drives' root.
+    struct TZapamatovana
+    {
+        QString Nastaveni, Koren, Klic;
+        QByteArray Obsah;
+        QString Ulozena, Kandidat;
+        [[nodiscard]] bool StejnySoubor(const TZapamatovana &Jina) const
+        {
+            return !Nastaveni.isEmpty() && Nastaveni == Jina.Nastaveni && Koren == Jina.Koren && Klic == Jina.Klic
+                   && Obsah == Jina.Obsah;
+        }
+    };
+    TZapamatovana mZapamatovana;
 };

@@ -11,6 +11,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 #include <stdexcept>
 
 namespace {
@@ -23,26 +25,51 @@ const QString PridejCisloTel = QStringLiteral("PRIDEJCISLO_TEL");
 /// Upper-cased and stripped of every blank: how names and values compare.
 QString Norm(const QString &Text) { return BezMezer(Text.toUpper()); }
 
-/// The element kinds of the mapping file and their classes.
+/// The element kinds of the mapping file, in the order of Druhy.
+enum TDruh : int {
+    Oddeleni,
+    Dilec,
+    Porost,
+    Skupina,
+    Bezlesi,
+    JinyPozemek,
+    Ostatni,
+    Etaz,
+    Zalesneni,
+    Drevina,
+    Poskozeni,
+    PocetDruhu
+};
+
+struct TDruhPrvku
+{
+    const char *Jmeno;
+    const TElementClass &(*Trida)();
+};
+
+const TDruhPrvku Druhy[PocetDruhu] = {
+    {"ODDELENI", &TOddeleni::StaticClass},       {"DILEC", &TDilec::StaticClass},
+    {"POROST", &TPorost::StaticClass},           {"POROSTNISKUPINA", &TPorostniSkupina::StaticClass},
+    {"BEZLESI", &TBezlesi::StaticClass},         {"JINYPOZEMEK", &TJinyPozemek::StaticClass},
+    {"OSTATNI", &TOstatni::StaticClass},         {"ETAZ", &TEtaz::StaticClass},
+    {"ZALESNENI", &TZalesneni::StaticClass},     {"DREVINA", &TDrevina::StaticClass},
+    {"POSKOZENI", &TPoskozeni::StaticClass},
+};
+
+/// The class of a kind named in the mapping file.
 const TElementClass *TridaDruhu(const QString &Druh)
 {
-    struct TDruh
-    {
-        const char *Jmeno;
-        const TElementClass &Trida;
-    };
-    const TDruh druhy[] = {
-        {"ODDELENI", TOddeleni::StaticClass()},         {"DILEC", TDilec::StaticClass()},
-        {"POROST", TPorost::StaticClass()},             {"POROSTNISKUPINA", TPorostniSkupina::StaticClass()},
-        {"BEZLESI", TBezlesi::StaticClass()},           {"JINYPOZEMEK", TJinyPozemek::StaticClass()},
-        {"OSTATNI", TOstatni::StaticClass()},           {"ETAZ", TEtaz::StaticClass()},
-        {"ZALESNENI", TZalesneni::StaticClass()},       {"DREVINA", TDrevina::StaticClass()},
-        {"POSKOZENI", TPoskozeni::StaticClass()},
-    };
-    for (const TDruh &d : druhy)
+    for (const TDruhPrvku &d : Druhy)
         if (Druh == QLatin1String(d.Jmeno))
-            return &d.Trida;
+            return &d.Trida();
     return nullptr;
+}
+
+/// The items of a kind; none before the mapping file was read.
+const QList<int> &PolozkyDruhu(const QList<QList<int>> &Rozdeleni, int Druh)
+{
+    static const QList<int> zadne;
+    return Druh < Rozdeleni.size() ? Rozdeleni.at(Druh) : zadne;
 }
 
 void Oznam(const QString &Zprava) { platform::ui::interaction().message(Zprava); }
@@ -117,6 +144,7 @@ bool TTabulkuDoOdd::NactiNastaveni()
     mPlnenePolozky = sekce(plnenePolozkyVObjektechSection);
     mHodnotyNaplneni = sekce(naplneniPolozekSection);
     mDruhyNaplneni = mHodnotyNaplneni;
+    RozdelDleDruhu();
     return vse;
 }
 
@@ -127,6 +155,7 @@ bool TTabulkuDoOdd::RozeberNaplneni()
         mPlnenePolozky[j].Levo = Norm(mPlnenePolozky[j].Levo);
         if (j >= mHodnotyNaplneni.size()) {
             Oznam(QStringLiteral("Chyba v P0110nac.ini") + QStringLiteral("I=%1Names=%2").arg(j).arg(mPlnenePolozky[j].Levo));
+            RozdelDleDruhu();
             return false;
         }
         const QString s = Norm(mHodnotyNaplneni.at(j).Pravo);
@@ -141,6 +170,7 @@ bool TTabulkuDoOdd::RozeberNaplneni()
             platne = false;
         }
     }
+    RozdelDleDruhu();
     return platne;
 }
 
@@ -193,35 +223,70 @@ bool TTabulkuDoOdd::KontrolujNastaveni()
                              true);
 }
 
-QString TTabulkuDoOdd::SloupceProPrvek(const QString &Druh) const
+void TTabulkuDoOdd::RozdelDleDruhu()
 {
-    QStringList sloupce;
-    for (int i = 0; i < mPolozkyVyberu.size() && i < mPodminkyVyberu.size(); ++i)
-        if (mPolozkyVyberu.at(i).Levo.trimmed().toUpper() == Druh)
-            sloupce.append(mPodminkyVyberu.at(i).Pravo);
-    return sloupce.join(u',');
+    mVyberDruhu = QList<QList<int>>(PocetDruhu);
+    mNaplneniDruhu = QList<QList<int>>(PocetDruhu);
+    for (int druh = 0; druh < PocetDruhu; ++druh) {
+        const QLatin1String jmeno(Druhy[druh].Jmeno);
+        for (int i = 0; i < mPolozkyVyberu.size() && i < mPodminkyVyberu.size(); ++i)
+            if (mPolozkyVyberu.at(i).Levo.toUpper() == jmeno)
+                mVyberDruhu[druh].append(i);
+        for (int j = 0; j < mPlnenePolozky.size() && j < mHodnotyNaplneni.size(); ++j)
+            if (mPlnenePolozky.at(j).Levo == jmeno)
+                mNaplneniDruhu[druh].append(j);
+    }
+}
+
+void TTabulkuDoOdd::NastavRadky(const TRadkyPloch *Radky)
+{
+    mRadky = Radky;
+    const auto sloupce = [&](const TPolozkyMapy &Polozky) {
+        QList<int> indexy;
+        for (const TPolozkaMapy &polozka : Polozky)
+            indexy.append(mRadky ? mRadky->Sloupec(polozka.Pravo) : -1);
+        return indexy;
+    };
+    mSloupceVyberu = sloupce(mPodminkyVyberu);
+    mSloupceNaplneni = sloupce(mHodnotyNaplneni);
+    NastavRadek(mRadek);
+}
+
+void TTabulkuDoOdd::NastavRadek(int Radek)
+{
+    mRadek = Radek;
+    mHodnotyVyberu.clear();
+    for (int s : mSloupceVyberu)
+        mHodnotyVyberu.append(Norm(HodnotaSloupce(s)));
+}
+
+QString TTabulkuDoOdd::PrvniSloupec(int Druh) const
+{
+    const QList<int> &polozky = PolozkyDruhu(mVyberDruhu, Druh);
+    return polozky.isEmpty() ? QString() : mPodminkyVyberu.at(polozky.first()).Pravo.section(u',', 0, 0);
+}
+
+QString TTabulkuDoOdd::HodnotaSloupce(int Sloupec) const
+{
+    return Sloupec < 0 || !mRadky || mRadek >= mRadky->PocetRadku() ? QString() : mRadky->Text(mRadek, Sloupec);
 }
 
 QString TTabulkuDoOdd::HodnotaSloupce(const QString &Sloupec) const
 {
-    const int s = mRadky ? mRadky->Sloupec(Sloupec) : -1;
-    return s < 0 || mRadek >= mRadky->PocetRadku() ? QString() : mRadky->Text(mRadek, s);
+    return HodnotaSloupce(mRadky ? mRadky->Sloupec(Sloupec) : -1);
 }
 
-bool TTabulkuDoOdd::PodminkySplneny(int Rezim, TElement &Prvek, const QString &Druh) const
+bool TTabulkuDoOdd::PodminkySplneny(int Rezim, TElement &Prvek, int Druh) const
 {
     if (Rezim == 1)
         return true;
-    for (int i = 0; i < mPolozkyVyberu.size() && i < mPodminkyVyberu.size(); ++i) {
-        if (mPolozkyVyberu.at(i).Levo.toUpper() != Druh)
-            continue;
-        if (Norm(Prvek.GetPropertyAsString(mPolozkyVyberu.at(i).Pravo)) != Norm(HodnotaSloupce(mPodminkyVyberu.at(i).Pravo)))
+    for (int i : PolozkyDruhu(mVyberDruhu, Druh))
+        if (Norm(Prvek.GetPropertyAsString(mPolozkyVyberu.at(i).Pravo)) != mHodnotyVyberu.at(i))
             return false;
-    }
     return true;
 }
 
-TElement *TTabulkuDoOdd::NajdiPrvekVMnozine(TElement *Mnozina, const QString &Druh) const
+TElement *TTabulkuDoOdd::NajdiPrvekVMnozine(TElement *Mnozina, int Druh) const
 {
     auto *mnozina = dynamic_cast<TEntity *>(Mnozina);
     for (int i = mnozina ? mnozina->GetCount() - 1 : -1; i >= 0; --i) {
@@ -232,30 +297,28 @@ TElement *TTabulkuDoOdd::NajdiPrvekVMnozine(TElement *Mnozina, const QString &Dr
     return nullptr;
 }
 
-void TTabulkuDoOdd::PrenesHodnoty(int Rezim, TElement &Prvek, const QString &Druh) const
+void TTabulkuDoOdd::PrenesHodnoty(int Rezim, TElement &Prvek, int Druh) const
 {
     if (Rezim == 2) {
-        for (int i = 0; i < mPolozkyVyberu.size() && i < mPodminkyVyberu.size(); ++i)
-            if (mPolozkyVyberu.at(i).Levo.toUpper() == Druh)
-                Prvek.SetPropertyAsString(mPolozkyVyberu.at(i).Pravo, HodnotaSloupce(mPodminkyVyberu.at(i).Pravo));
+        for (int i : PolozkyDruhu(mVyberDruhu, Druh))
+            Prvek.SetPropertyAsString(mPolozkyVyberu.at(i).Pravo, HodnotaSloupce(mSloupceVyberu.at(i)));
         OznacEditovany(Prvek);
         return;
     }
     bool zmena = false;
-    for (int j = 0; j < mPlnenePolozky.size() && j < mHodnotyNaplneni.size(); ++j) {
-        if (mPlnenePolozky.at(j).Levo != Druh)
-            continue;
+    for (int j : PolozkyDruhu(mNaplneniDruhu, Druh)) {
         const QString &vlastnost = mPlnenePolozky.at(j).Pravo;
         const QString &druh = mDruhyNaplneni.at(j).Pravo;
         const QString &hodnota = mHodnotyNaplneni.at(j).Pravo;
         const bool telefon = Norm(vlastnost) == PridejCisloTel;
         if (Rezim == 0 && druh == TabField) {
-            Prvek.SetPropertyAsString(vlastnost, HodnotaSloupce(hodnota));
+            Prvek.SetPropertyAsString(vlastnost, HodnotaSloupce(mSloupceNaplneni.at(j)));
         } else if (Rezim == 0 && druh == Soucet) {
+            const QString radek = HodnotaSloupce(mSloupceNaplneni.at(j));
             Prvek.SetPropertyAsString(
-                vlastnost, telefon ? HodnotaSloupce(hodnota)
+                vlastnost, telefon ? radek
                                    : QString::number(StrToFloatOrZero(Prvek.GetPropertyAsString(vlastnost))
-                                                         + StrToFloatOrZero(HodnotaSloupce(hodnota)),
+                                                         + StrToFloatOrZero(radek),
                                                      'g', 15));
         } else if (Rezim == 1 && druh == Soucet) {
             Prvek.SetPropertyAsString(vlastnost, telefon ? QStringLiteral("VymazVse") : QStringLiteral("0"));
@@ -276,16 +339,16 @@ void TTabulkuDoOdd::KopirujSkupinu(int Uroven, const QString &PSK, TElement &Dil
     if (!mRadky || mRadek >= mRadky->PocetRadku())
         return;
     for (TPorostniSkupina *s : Prvky<TPorostniSkupina>(porost.PorostniSkupinaMN()))
-        if ((Uroven != 3 || s->PSK() == PSK) && PodminkySplneny(0, *s, QStringLiteral("POROSTNISKUPINA")))
+        if ((Uroven != 3 || s->PSK() == PSK) && PodminkySplneny(0, *s, Skupina))
             return;
     for (TElement *e : Prvky<TBezlesi>(porost.BezlesiMN()))
-        if (PodminkySplneny(0, *e, QStringLiteral("BEZLESI")))
+        if (PodminkySplneny(0, *e, Bezlesi))
             return;
     for (TElement *e : Prvky<TJinyPozemek>(porost.JinyPozemekMN()))
-        if (PodminkySplneny(0, *e, QStringLiteral("JINYPOZEMEK")))
+        if (PodminkySplneny(0, *e, JinyPozemek))
             return;
     for (TElement *e : Prvky<TOstatni>(porost.OstatniMN()))
-        if (PodminkySplneny(0, *e, QStringLiteral("OSTATNI")))
+        if (PodminkySplneny(0, *e, Ostatni))
             return;
     QString sloupec;
     for (int i = 0; i < mPodminkyVyberu.size(); ++i)
@@ -307,69 +370,74 @@ void TTabulkuDoOdd::KopirujSkupinu(int Uroven, const QString &PSK, TElement &Dil
 
 void TTabulkuDoOdd::PrenesRadek(int Rezim, int Uroven, const QString &DIL, const QString &POR, const QString &PSK)
 {
+    NastavRadky(mRadky ? mRadky : TabHodnot);
+    Pruchod(Rezim, Uroven, DIL, POR, PSK);
+}
+
+void TTabulkuDoOdd::Pruchod(int Rezim, int Uroven, const QString &DIL, const QString &POR, const QString &PSK)
+{
     if (!LOdd)
         return;
-    if (!mRadky)
-        mRadky = TabHodnot;
     if (mKopirovatSkupiny) {
         for (int i = 0; i < mPodminkyVyberu.size(); ++i)
             if (Norm(mPodminkyVyberu.at(i).Levo) == QLatin1String("PSK")
                 && !(TabHodnot && TabHodnot->MaSloupec(mPodminkyVyberu.at(i).Pravo)))
                 mKopirovatSkupiny = false; // for good
     }
-    const QString oddeleni = QStringLiteral("ODDELENI");
-    if (!PodminkySplneny(Rezim, *LOdd, oddeleni))
+    if (!PodminkySplneny(Rezim, *LOdd, Oddeleni))
         return;
-    PrenesHodnoty(Rezim, *LOdd, oddeleni);
+    PrenesHodnoty(Rezim, *LOdd, Oddeleni);
     const bool jedenDilec = Uroven >= 1 && Uroven <= 3;
     const bool jedenPorost = Uroven >= 2 && Uroven <= 3;
     for (TDilec *dilec : Prvky<TDilec>(LOdd->DilecMN())) {
-        if ((jedenDilec && dilec->DIL() != DIL) || !PodminkySplneny(Rezim, *dilec, QStringLiteral("DILEC")))
+        if ((jedenDilec && dilec->DIL() != DIL) || !PodminkySplneny(Rezim, *dilec, Dilec))
             continue;
-        PrenesHodnoty(Rezim, *dilec, QStringLiteral("DILEC"));
+        PrenesHodnoty(Rezim, *dilec, Dilec);
         for (TPorost *porost : Prvky<TPorost>(dilec->PorostMN())) {
-            if ((jedenPorost && porost->POR() != POR) || !PodminkySplneny(Rezim, *porost, QStringLiteral("POROST")))
+            if ((jedenPorost && porost->POR() != POR) || !PodminkySplneny(Rezim, *porost, Porost))
                 continue;
-            PrenesHodnoty(Rezim, *porost, QStringLiteral("POROST"));
+            PrenesHodnoty(Rezim, *porost, Porost);
             if (mKopirovatSkupiny)
                 KopirujSkupinu(Uroven, PSK, *dilec, *porost);
             for (TPorostniSkupina *s : Prvky<TPorostniSkupina>(porost->PorostniSkupinaMN())) {
-                if ((Uroven == 3 && s->PSK() != PSK) || !PodminkySplneny(Rezim, *s, QStringLiteral("POROSTNISKUPINA")))
+                if ((Uroven == 3 && s->PSK() != PSK) || !PodminkySplneny(Rezim, *s, Skupina))
                     continue;
-                PrenesHodnoty(Rezim, *s, QStringLiteral("POROSTNISKUPINA"));
+                PrenesHodnoty(Rezim, *s, Skupina);
                 for (TEtaz *etaz : Prvky<TEtaz>(s->EtazMN())) {
-                    if (!PodminkySplneny(Rezim, *etaz, QStringLiteral("ETAZ")))
+                    if (!PodminkySplneny(Rezim, *etaz, Etaz))
                         continue;
-                    PrenesHodnoty(Rezim, *etaz, QStringLiteral("ETAZ"));
+                    PrenesHodnoty(Rezim, *etaz, Etaz);
                     for (TDrevina *drevina : Prvky<TDrevina>(etaz->DrevinaMN())) {
-                        if (!PodminkySplneny(Rezim, *drevina, QStringLiteral("DREVINA")))
+                        if (!PodminkySplneny(Rezim, *drevina, Drevina))
                             continue;
-                        PrenesHodnoty(Rezim, *drevina, QStringLiteral("DREVINA"));
+                        PrenesHodnoty(Rezim, *drevina, Drevina);
                         for (TPoskozeni *poskozeni : Prvky<TPoskozeni>(drevina->PoskozeniMN()))
-                            if (PodminkySplneny(Rezim, *poskozeni, QStringLiteral("POSKOZENI")))
-                                PrenesHodnoty(Rezim, *poskozeni, QStringLiteral("POSKOZENI"));
+                            if (PodminkySplneny(Rezim, *poskozeni, Poskozeni))
+                                PrenesHodnoty(Rezim, *poskozeni, Poskozeni);
                     }
                 }
             }
-            const auto plochy = [&](auto *Mnozina, auto *Typ, const QString &Druh) {
+            const auto plochy = [&](auto *Mnozina, auto *Typ, int Druh) {
                 using E = std::remove_pointer_t<decltype(Typ)>;
                 for (E *e : Prvky<E>(Mnozina))
                     if (PodminkySplneny(Rezim, *e, Druh))
                         PrenesHodnoty(Rezim, *e, Druh);
             };
-            plochy(porost->BezlesiMN(), static_cast<TBezlesi *>(nullptr), QStringLiteral("BEZLESI"));
-            plochy(porost->JinyPozemekMN(), static_cast<TJinyPozemek *>(nullptr), QStringLiteral("JINYPOZEMEK"));
-            plochy(porost->OstatniMN(), static_cast<TOstatni *>(nullptr), QStringLiteral("OSTATNI"));
+            plochy(porost->BezlesiMN(), static_cast<TBezlesi *>(nullptr), Bezlesi);
+            plochy(porost->JinyPozemekMN(), static_cast<TJinyPozemek *>(nullptr), JinyPozemek);
+            plochy(porost->OstatniMN(), static_cast<TOstatni *>(nullptr), Ostatni);
         }
     }
 }
 
 void TTabulkuDoOdd::PrenesVse()
 {
-    mRadky = TabHodnot;
-    for (mRadek = 0; mRadky && mRadek < mRadky->PocetRadku(); ++mRadek)
-        PrenesRadek(0, 0, QString(), QString(), QString());
-    mRadek = 0;
+    NastavRadky(TabHodnot);
+    for (int radek = 0; mRadky && radek < mRadky->PocetRadku(); ++radek) {
+        NastavRadek(radek);
+        Pruchod(0, 0, QString(), QString(), QString());
+    }
+    NastavRadek(0);
     if (!mKopirovatSkupiny || !LOdd)
         return;
     const QString poznamka = QStringLiteral("PSK_TEXT");
@@ -384,20 +452,20 @@ void TTabulkuDoOdd::PrenesVse()
             }
 }
 
-void TTabulkuDoOdd::VytvorPrvkyRadku(const QString &Druh)
+void TTabulkuDoOdd::VytvorPrvkyRadku(int Druh)
 {
-    if (!PodminkySplneny(0, *LOdd, QStringLiteral("ODDELENI")))
+    if (!PodminkySplneny(0, *LOdd, Oddeleni))
         return;
     // The element of the row in a set, or a new one named by the first
     // column of its kind ("-" without one) with its selection properties set.
-    const auto prvek = [&](TLesniMnozina *Mnozina, const QString &DruhPrvku) -> TElement * {
+    const auto prvek = [&](TLesniMnozina *Mnozina, int DruhPrvku) -> TElement * {
         if (!Mnozina)
             return nullptr;
         if (TElement *nalezeny = NajdiPrvekVMnozine(Mnozina, DruhPrvku)) {
             Mnozina->SetAktualniPrvek(nalezeny);
             return nalezeny;
         }
-        const QString sloupec = SloupceProPrvek(DruhPrvku).section(u',', 0, 0);
+        const QString sloupec = PrvniSloupec(DruhPrvku);
         const QString jmeno = mRadky->MaSloupec(sloupec) ? HodnotaSloupce(sloupec) : QStringLiteral("-");
         Mnozina->SetNovyPrvekVzdy(jmeno);
         TElement *novy = Mnozina->AktualniPrvek();
@@ -410,13 +478,13 @@ void TTabulkuDoOdd::VytvorPrvkyRadku(const QString &Druh)
         PrenesHodnoty(2, *novy, DruhPrvku);
         return novy;
     };
-    auto *dilec = static_cast<TDilec *>(prvek(LOdd->DilecMN(), QStringLiteral("DILEC")));
-    auto *porost = dilec ? static_cast<TPorost *>(prvek(dilec->PorostMN(), QStringLiteral("POROST"))) : nullptr;
+    auto *dilec = static_cast<TDilec *>(prvek(LOdd->DilecMN(), Dilec));
+    auto *porost = dilec ? static_cast<TPorost *>(prvek(dilec->PorostMN(), Porost)) : nullptr;
     if (!porost)
         return;
-    TLesniMnozina *mnozina = Druh == QLatin1String("BEZLESI")       ? static_cast<TLesniMnozina *>(porost->BezlesiMN())
-                             : Druh == QLatin1String("JINYPOZEMEK") ? static_cast<TLesniMnozina *>(porost->JinyPozemekMN())
-                                                                    : static_cast<TLesniMnozina *>(porost->OstatniMN());
+    TLesniMnozina *mnozina = Druh == Bezlesi       ? static_cast<TLesniMnozina *>(porost->BezlesiMN())
+                             : Druh == JinyPozemek ? static_cast<TLesniMnozina *>(porost->JinyPozemekMN())
+                                                   : static_cast<TLesniMnozina *>(porost->OstatniMN());
     (void)prvek(mnozina, Druh);
 }
 
@@ -426,20 +494,25 @@ void TTabulkuDoOdd::VytvorChybejiciPrvky(int Uroven)
         return;
     struct TPruchod
     {
-        const char *Druh;
+        TDruh Druh;
         bool (*Patri)(const QString &);
     };
     const TPruchod pruchody[] = {
-        {"BEZLESI", &JeOznaceniBezlesi},
-        {"JINYPOZEMEK", &JeOznaceniJinehoPozemku},
-        {"OSTATNI", &JeOznaceniOstatniPlochy},
+        {Bezlesi, &JeOznaceniBezlesi},
+        {JinyPozemek, &JeOznaceniJinehoPozemku},
+        {Ostatni, &JeOznaceniOstatniPlochy},
+    };
+    const auto sloupceDruhu = [&](int Druh) {
+        QStringList sloupce;
+        for (int i : PolozkyDruhu(mVyberDruhu, Druh))
+            sloupce.append(mPodminkyVyberu.at(i).Pravo);
+        return sloupce.join(u',');
     };
     auto *dilec = dynamic_cast<TDilec *>(LOdd->DilecMN()->AktualniPrvek());
     auto *porost = dilec ? dynamic_cast<TPorost *>(dilec->PorostMN()->AktualniPrvek()) : nullptr;
     for (const TPruchod &pruchod : pruchody) {
-        const QString druh = QString::fromLatin1(pruchod.Druh);
-        const QStringList skupiny{SloupceProPrvek(QStringLiteral("ODDELENI")), SloupceProPrvek(QStringLiteral("DILEC")),
-                                  SloupceProPrvek(QStringLiteral("POROST")), SloupceProPrvek(druh)};
+        const QStringList skupiny{sloupceDruhu(Oddeleni), sloupceDruhu(Dilec), sloupceDruhu(Porost),
+                                  sloupceDruhu(pruchod.Druh)};
         const QStringList sloupce = skupiny.join(u',').split(u',');
         QList<int> indexy;
         for (const QString &s : sloupce)
@@ -461,6 +534,8 @@ void TTabulkuDoOdd::VytvorChybejiciPrvky(int Uroven)
             for (int i = 0; i < TabulkaCela->PocetRadku(); ++i)
                 kandidati.append(i);
         }
+        const auto jeSkupina = [](const QString &s) { return s.compare(u"SKUPINA", Qt::CaseInsensitive) == 0; };
+        const int skupina = indexy.at(std::find_if(sloupce.cbegin(), sloupce.cend(), jeSkupina) - sloupce.cbegin());
         QList<QVariantList> radky;
         QSet<QStringList> videne;
         for (int i : kandidati) {
@@ -470,6 +545,9 @@ void TTabulkuDoOdd::VytvorChybejiciPrvky(int Uroven)
             if (Uroven >= 1 && !StejnyText(*TabulkaCela, i, dilecSloupec, dilec->DIL()))
                 continue;
             if (Uroven == 2 && !StejnyText(*TabulkaCela, i, porostSloupec, porost->POR()))
+                continue;
+            // Only the rows of the pass's kind make elements.
+            if (!pruchod.Patri(TabulkaCela->Text(i, skupina)))
                 continue;
             QStringList klic;
             QVariantList radek;
@@ -483,12 +561,12 @@ void TTabulkuDoOdd::VytvorChybejiciPrvky(int Uroven)
             }
         }
         const TRadkyPloch vyber(sloupce, radky);
-        const int skupina = vyber.Sloupec(QStringLiteral("SKUPINA"));
-        mRadky = &vyber;
-        for (mRadek = 0; mRadek < vyber.PocetRadku(); ++mRadek)
-            if (pruchod.Patri(vyber.Text(mRadek, skupina)))
-                VytvorPrvkyRadku(druh);
-        mRadky = TabHodnot;
+        NastavRadky(&vyber);
+        for (int radek = 0; radek < vyber.PocetRadku(); ++radek) {
+            NastavRadek(radek);
+            VytvorPrvkyRadku(pruchod.Druh);
+        }
         mRadek = 0;
+        NastavRadky(TabHodnot);
     }
 }

@@ -76,20 +76,35 @@ public:
     [[nodiscard]] bool KopirovatSkupiny() const { return mKopirovatSkupiny; }
 
 private:
-    [[nodiscard]] QString SloupceProPrvek(const QString &Druh) const;
-    [[nodiscard]] bool PodminkySplneny(int Rezim, TElement &Prvek, const QString &Druh) const;
-    [[nodiscard]] TElement *NajdiPrvekVMnozine(TElement *Mnozina, const QString &Druh) const;
-    void PrenesHodnoty(int Rezim, TElement &Prvek, const QString &Druh) const;
+    /// The first column of a kind's selection items, "" without one.
+    [[nodiscard]] QString PrvniSloupec(int Druh) const;
+    [[nodiscard]] bool PodminkySplneny(int Rezim, TElement &Prvek, int Druh) const;
+    [[nodiscard]] TElement *NajdiPrvekVMnozine(TElement *Mnozina, int Druh) const;
+    void PrenesHodnoty(int Rezim, TElement &Prvek, int Druh) const;
     void KopirujSkupinu(int Uroven, const QString &PSK, TElement &Dilec, TElement &Porost);
     [[nodiscard]] bool KontrolujSekce(const TPolozkyMapy &Vyber, const TPolozkyMapy &Podminky,
                                       const QString &SekceVyberu, const QString &SekcePodminek, bool Naplneni) const;
-    void VytvorPrvkyRadku(const QString &Druh);
+    void VytvorPrvkyRadku(int Druh);
+    void Pruchod(int Rezim, int Uroven, const QString &DIL, const QString &POR, const QString &PSK);
+    /// Splits the items by the kind of element they concern.
+    void RozdelDleDruhu();
+    /// The rows to walk; their columns of the items are looked up once.
+    void NastavRadky(const TRadkyPloch *Radky);
+    /// The current row; the values its conditions compare are made once.
+    void NastavRadek(int Radek);
     /// The row's value of the column, "" without the column.
     [[nodiscard]] QString HodnotaSloupce(const QString &Sloupec) const;
+    [[nodiscard]] QString HodnotaSloupce(int Sloupec) const;
 
     TPolozkyMapy mPolozkyVyberu, mPodminkyVyberu, mPlnenePolozky, mHodnotyNaplneni, mDruhyNaplneni;
     bool mKopirovatSkupiny = false;
+    /// Per kind of element: the indexes of its selection items and of its filled items.
+    QList<QList<int>> mVyberDruhu, mNaplneniDruhu;
     /// The rows being walked and the current one.
     const TRadkyPloch *mRadky = nullptr;
     int mRadek = 0;
+    /// Per selection item and per filling: the column of mRadky, -1 without one.
+    QList<int> mSloupceVyberu, mSloupceNaplneni;
+    /// Per selection item: the current row's value as conditions compare it.
+    QStringList mHodnotyVyberu;
 };

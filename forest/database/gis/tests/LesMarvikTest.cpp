@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -237,4 +238,30 @@ TEST_F(LesMarvik, P0135IsRememberedUnderItsOwnKeySoP0110IsFoundAgainWithoutAskin
     EXPECT_EQ(mHledac.AdresarMarviku, Cesta(QStringLiteral("jinde/P0135.dbf")));
     EXPECT_EQ(mUi->count(Kind::Folder), 1);
     EXPECT_TRUE(mUi->texts({Kind::Repeated}).isEmpty());
+}
+
+TEST_F(LesMarvik, ASearchWithoutTheChooserFollowsTheRememberedPathAsItIsNow)
+{
+    Tabulka(QStringLiteral("gis/P0110.dbf"), PoleP0110, Radky);
+    Tabulka(QStringLiteral("jinde/P0110.dbf"), PoleP0110, {{12, "C", "c", "7", 1, 3.0}});
+    Zapamatuj(QStringLiteral("C:\\gis\\P0110.dbf"));
+    for (int hledani = 0; hledani < 2; ++hledani) {
+        ASSERT_TRUE(mHledac.VyhledejP0110(12, {}, {}, {}, false, 0));
+        EXPECT_EQ(mHledac.AdresarMarviku, Cesta(QStringLiteral("gis/P0110.dbf")));
+    }
+    // Another program points the settings elsewhere between two compartments.
+    Zapamatuj(QStringLiteral("C:\\jinde\\P0110.dbf"));
+    for (int hledani = 0; hledani < 2; ++hledani) {
+        ASSERT_TRUE(mHledac.VyhledejP0110(12, {}, {}, {}, false, 0));
+        EXPECT_EQ(mHledac.AdresarMarviku, Cesta(QStringLiteral("jinde/P0110.dbf")));
+        EXPECT_EQ(Skupiny(mHledac.Q_P0110()), QStringList{QStringLiteral("Cc7")});
+    }
+    // The table removed, the settings unchanged: asked about.
+    ASSERT_TRUE(QFile::remove(Cesta(QStringLiteral("jinde/P0110.dbf"))));
+    mUi->pushAnswer(platform::ui::Answer::No);
+    EXPECT_FALSE(mHledac.VyhledejP0110(12, {}, {}, {}, false, 0));
+    EXPECT_EQ(mUi->texts({Kind::Repeated}),
+              QStringList{QStringLiteral("Z tabulku výměr z marviku \"%1\" nelze otevřít.\nVyhledat jinou tabulku výměr?")
+                              .arg(QDir::toNativeSeparators(Cesta(QStringLiteral("jinde/P0110.dbf"))))});
+    EXPECT_EQ(mUi->count(Kind::Folder), 0);
 }

@@ -284,3 +284,20 @@ TEST_F(UTab_Odd, CopiedGroupsAreMadeFromTheGroupThatNamesThemAndTheReferenceIsRe
     EXPECT_EQ(mSkupina3->GetPropertyAsString(QStringLiteral("PSK_TEXT")), QStringLiteral("hustý  mlazina"));
     EXPECT_EQ(kopie->GetPropertyAsString(QStringLiteral("PSK_TEXT")), QStringLiteral("hustý  mlazina"));
 }
+
+TEST_F(UTab_Odd, AWalkOverAnotherRowSetReadsThatSetsColumns)
+{
+    Tabulka({{12, "A", "a", "3", 2.0}});
+    ASSERT_TRUE(Priprav(QString::fromLatin1(Mapa)));
+    mPrenos.PrenesRadek(1, 0, {}, {}, {});
+    mPrenos.PrenesVse();
+    EXPECT_DOUBLE_EQ(Plocha(mSkupina3), 2.0);
+    // The columns of another table in another order.
+    const TRadkyPloch jine({QStringLiteral("PLOCHA"), QStringLiteral("SKUPINA"), QStringLiteral("POROST"),
+                            QStringLiteral("DILEC"), QStringLiteral("ODDELENI")},
+                           {{0.5, "12", "a", "A", 12}, {0.25, "3", "a", "A", 12}, {4.0, "3", "a", "A", 13}});
+    mPrenos.TabHodnot = &jine;
+    mPrenos.PrenesVse();
+    EXPECT_DOUBLE_EQ(Plocha(mSkupina12), 0.5);
+    EXPECT_DOUBLE_EQ(Plocha(mSkupina3), 2.25);
+}
