@@ -162,14 +162,14 @@ const QString kStavZpracovani = QStringLiteral("STAV_ZPRAC");
 /// Writes the block's volumes into the row being edited. Under bark only
 /// where the row can keep the remainder: volumes stored under bark without
 /// it would read back as volumes over bark.
-void ZapisObjemy(Table &Tabulka, TDrevina &Drevina, const TBlokObjemu &Blok)
+void ZapisObjemy(TMapySloupcu &Mapy, Table &Tabulka, TDrevina &Drevina, const TBlokObjemu &Blok)
 {
     const QString &kod = Drevina.DR_ZKR();
     const bool maStav = Tabulka.hasField(kStavZpracovani);
     const bool podKurou = maStav && UkladatOdkorneneData();
     QVariant stav; // NULL: over bark
     if (podKurou) {
-        const int objem = int(CtiVlastnost(Drevina, Blok.Zaklad).toLongLong());
+        const int objem = int(CtiVlastnost(Mapy, Drevina, Blok.Zaklad).toLongLong());
         stav = QString::number(ObjemSKurou(ObjemBezKury(objem, kod), kod) - objem + 5);
     }
     QList<std::pair<int, QVariant>> hodnoty;
@@ -180,7 +180,7 @@ void ZapisObjemy(Table &Tabulka, TDrevina &Drevina, const TBlokObjemu &Blok)
                 continue;
             throw ChybiSloupec(Tabulka, QString::fromLatin1(objem.Sloupec));
         }
-        QVariant hodnota = CtiVlastnost(Drevina, objem.Vlastnost);
+        QVariant hodnota = CtiVlastnost(Mapy, Drevina, objem.Vlastnost);
         if (podKurou)
             hodnota = hodnota.typeId() == QMetaType::Double
                           ? QVariant(ObjemBezKuryPresne(kod, hodnota.toDouble()))
@@ -194,7 +194,7 @@ void ZapisObjemy(Table &Tabulka, TDrevina &Drevina, const TBlokObjemu &Blok)
     for (const auto &[pole, hodnota] : std::as_const(hodnoty))
         Tabulka.setValue(pole, hodnota);
     if (podKurou)
-        PisVlastnost(Drevina, Blok.Zbytek, stav);
+        PisVlastnost(Mapy, Drevina, Blok.Zbytek, stav);
 }
 
 /// Volumes stored under bark (a remainder in `Zbytek`) back over bark: the
@@ -260,15 +260,15 @@ const TTezba Obnovni{TDruhTezby::Obnovni,
 /// The area the species' felling row holds: the storey's area on the one row
 /// that carries it, 0 on every other. The first species written while the
 /// storey has no carrier becomes it.
-double PlochaTezby(TDrevina &Drevina, TEtaz &Etaz, const TTezba &Tezba)
+double PlochaTezby(TMapySloupcu &Mapy, TDrevina &Drevina, TEtaz &Etaz, const TTezba &Tezba)
 {
-    const double plocha = CtiVlastnost(Etaz, Tezba.Plocha).toDouble();
+    const double plocha = CtiVlastnost(Mapy, Etaz, Tezba.Plocha).toDouble();
     const bool maNositele =
         Tezba.Druh == TDruhTezby::Vychovna ? ExistujeJedinaProTV_P(Etaz) : ExistujeJedinaProTO_P(Etaz);
     if (maNositele)
-        return CtiVlastnost(Drevina, Tezba.Jedina).toLongLong() != 0 ? plocha : 0.0;
+        return CtiVlastnost(Mapy, Drevina, Tezba.Jedina).toLongLong() != 0 ? plocha : 0.0;
     if (plocha > 0.001) {
-        PisVlastnost(Drevina, Tezba.Jedina, 1);
+        PisVlastnost(Mapy, Drevina, Tezba.Jedina, 1);
         return plocha;
     }
     return 0.0;
@@ -340,10 +340,10 @@ void BezTezby(TMapySloupcu &Mapy, TDrevina &Drevina, const TTezba &Tezba)
 
 /// Whether the storey has that kind of felling, so that its species have
 /// their rows of it: proposed by the storey, or a volume of a species.
-bool MaTezbu(TEtaz &Etaz, const TTezba &Tezba)
+bool MaTezbu(TMapySloupcu &Mapy, TEtaz &Etaz, const TTezba &Tezba)
 {
-    return EtazNavrhujeTezbu(Etaz, Tezba.Druh)
-           || CtiVlastnost(Etaz, Tezba.Druh == TDruhTezby::Vychovna ? "Etaz_TV" : "Etaz_TO").toLongLong() >= 1;
+    return EtazNavrhujeTezbu(Mapy, Etaz, Tezba.Druh)
+           || CtiVlastnost(Mapy, Etaz, Tezba.Druh == TDruhTezby::Vychovna ? "Etaz_TV" : "Etaz_TO").toLongLong() >= 1;
 }
 
 /// The step codes of the species writer's columns.
@@ -432,8 +432,9 @@ void ZapisTezbu(TDrevina &Drevina, TEtaz &Etaz, TOvr98 &Modul, const TTezba &Tez
 {
     const bool vychovna = Tezba.Druh == TDruhTezby::Vychovna;
     Table &pohled = *Modul.Tabulka(Tezba.Pohled);
+    TMapySloupcu &mapy = Modul.MapySloupcu();
     Krok.Krok = QString::fromLatin1(vychovna ? "47" : "77");
-    if (!MaTezbu(Etaz, Tezba)) {
+    if (!MaTezbu(mapy, Etaz, Tezba)) {
         if (Modul.NajdiTezbuDreviny(Tezba.Druh, Zkratka, Poradi))
             pohled.remove();
         return;
@@ -462,13 +463,13 @@ void ZapisTezbu(TDrevina &Drevina, TEtaz &Etaz, TOvr98 &Modul, const TTezba &Tez
         if (BarvaProperty(&Etaz, QStringLiteral("TO_P_ZORVAN")) == clAqua)
             zpusob = BarvaProperty(&Drevina, QStringLiteral("DR_TO")) == clAqua ? QStringLiteral("2")
                                                                              : QStringLiteral("3");
-        PisVlastnost(Drevina, "ZpZadTO", zpusob);
+        PisVlastnost(mapy, Drevina, "ZpZadTO", zpusob);
     }
-    NastavSloupec(pohled, u"N_Plocha", PlochaTezby(Drevina, Etaz, Tezba));
+    NastavSloupec(pohled, u"N_Plocha", PlochaTezby(mapy, Drevina, Etaz, Tezba));
     ZapisMapu(Modul, Tezba.MapaEtaze, pohled, Etaz, BezBarev);
     ZapisMapu(Modul, Tezba.MapaDreviny, pohled, Drevina, BezBarev);
     Krok.Krok = QString::fromLatin1(vychovna ? "65" : "93");
-    ZapisObjemy(pohled, Drevina, Tezba.Blok);
+    ZapisObjemy(mapy, pohled, Drevina, Tezba.Blok);
     Krok.Krok = QString::fromLatin1(vychovna ? "75" : "100");
     UlozRadekAEdituj(pohled);
     Radek = {};
@@ -527,7 +528,7 @@ bool ZapisDrevinuDoRadku98(TDrevina &Drevina, TOvr98 &Modul, bool BezBarev)
         dreviny.edit();
         ZapisMapu(Modul, MapaDreviny, dreviny, Drevina, BezBarev);
         krok.Krok = QStringLiteral("21b");
-        ZapisObjemy(dreviny, Drevina, BlokZasoby);
+        ZapisObjemy(Modul.MapySloupcu(), dreviny, Drevina, BlokZasoby);
         krok.Krok = QStringLiteral("46");
         PostIfEditing(dreviny);
         radekUlozen = true;
