@@ -15,6 +15,7 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -39,6 +40,13 @@ QString Text(const QVariant &Hodnota)
 TValueFamily Rodina(const TPropInfo &Vlastnost)
 {
     return ValueFamilyOfKind(Vlastnost.Kind);
+}
+
+/// Whether every character is ASCII, which every code page of the tables
+/// holds: most texts, checked without encoding them.
+bool JenAscii(QStringView Text)
+{
+    return std::all_of(Text.begin(), Text.end(), [](QChar Znak) { return Znak.unicode() < 0x80; });
 }
 
 /// The largest magnitude of a whole-number column: a short integer (S) or a
@@ -75,7 +83,7 @@ QVariant HodnotaProSloupec(const Table &Tabulka, int Pole, const QVariant &Hodno
         const QString text = Hodnota.toString();
         if (pole.size > 0 && text.size() > pole.size)
             throw nevejde(QStringLiteral("je delší než %1 znaků").arg(pole.size));
-        if (!platform::text::canEncode(platform::text::Cp1250, text))
+        if (!JenAscii(text) && !platform::text::canEncode(platform::text::Cp1250, text))
             throw nevejde(QStringLiteral("obsahuje znak, který tabulka neumí uložit"));
         return text;
     }

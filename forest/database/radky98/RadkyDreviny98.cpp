@@ -20,6 +20,8 @@
 #include "platform/data/Table.h"
 #include "platform/ui/Interaction.h"
 
+#include <QVarLengthArray>
+
 #include <optional>
 #include <span>
 
@@ -127,7 +129,7 @@ const TMapaSloupcu MapaObnovniTezby{SloupceObnovniTezby, BarvyObnovniTezby};
 /// A volume column of a volume block and the property it is written from.
 struct TObjem
 {
-    const char *Sloupec;
+    const char16_t *Sloupec;
     const char *Vlastnost;
     /// Written only where the table has the column.
     bool KdyzJe = false;
@@ -143,15 +145,15 @@ struct TBlokObjemu
 };
 
 constexpr TObjem ObjemyZasoby[] = {
-    {"DR_ZAS_HA", "DR_ZAS_HA"},
-    {"DR_ZAS_CELK", "DR_ZAS_CEL"},
-    {"HMOT", "HMOT", true},
+    {u"DR_ZAS_HA", "DR_ZAS_HA"},
+    {u"DR_ZAS_CELK", "DR_ZAS_CEL"},
+    {u"HMOT", "HMOT", true},
 };
 constexpr TObjem ObjemyVychovneTezby[] = {
-    {"N_ObjemHa", "N_ObjemHaTV"},
-    {"N_Objem", "DR_TV"},
+    {u"N_ObjemHa", "N_ObjemHaTV"},
+    {u"N_Objem", "DR_TV"},
 };
-constexpr TObjem ObjemyObnovniTezby[] = {{"N_Objem", "DR_TO"}};
+constexpr TObjem ObjemyObnovniTezby[] = {{u"N_Objem", "DR_TO"}};
 
 constexpr TBlokObjemu BlokZasoby{ObjemyZasoby, "DR_ZAS_CEL", "DR_STAV_ZPRAC"};
 constexpr TBlokObjemu BlokVychovneTezby{ObjemyVychovneTezby, "DR_TV", "TV_STAV_ZPRAC"};
@@ -165,20 +167,22 @@ const QString kStavZpracovani = QStringLiteral("STAV_ZPRAC");
 void ZapisObjemy(TMapySloupcu &Mapy, Table &Tabulka, TDrevina &Drevina, const TBlokObjemu &Blok)
 {
     const QString &kod = Drevina.DR_ZKR();
-    const bool maStav = Tabulka.hasField(kStavZpracovani);
+    const int poleStavu = Tabulka.fieldIndex(kStavZpracovani);
+    const bool maStav = poleStavu >= 0;
     const bool podKurou = maStav && UkladatOdkorneneData();
     QVariant stav; // NULL: over bark
     if (podKurou) {
         const int objem = int(CtiVlastnost(Mapy, Drevina, Blok.Zaklad).toLongLong());
         stav = QString::number(ObjemSKurou(ObjemBezKury(objem, kod), kod) - objem + 5);
     }
-    QList<std::pair<int, QVariant>> hodnoty;
+    // Written once all are checked; a block has at most three volumes.
+    QVarLengthArray<std::pair<int, QVariant>, 4> hodnoty;
     for (const TObjem &objem : Blok.Objemy) {
-        const int pole = Tabulka.fieldIndex(QString::fromLatin1(objem.Sloupec));
+        const int pole = Tabulka.fieldIndex(objem.Sloupec);
         if (pole < 0) {
             if (objem.KdyzJe)
                 continue;
-            throw ChybiSloupec(Tabulka, QString::fromLatin1(objem.Sloupec));
+            throw ChybiSloupec(Tabulka, QString::fromUtf16(objem.Sloupec));
         }
         QVariant hodnota = CtiVlastnost(Mapy, Drevina, objem.Vlastnost);
         if (podKurou)
@@ -187,10 +191,8 @@ void ZapisObjemy(TMapySloupcu &Mapy, Table &Tabulka, TDrevina &Drevina, const TB
                           : QVariant(qint64(ObjemBezKury(int(hodnota.toLongLong()), kod)));
         hodnoty.append({pole, HodnotaProSloupec(Tabulka, pole, hodnota)});
     }
-    if (maStav) {
-        const int pole = Tabulka.field(kStavZpracovani);
-        hodnoty.append({pole, HodnotaProSloupec(Tabulka, pole, stav)});
-    }
+    if (maStav)
+        hodnoty.append({poleStavu, HodnotaProSloupec(Tabulka, poleStavu, stav)});
     for (const auto &[pole, hodnota] : std::as_const(hodnoty))
         Tabulka.setValue(pole, hodnota);
     if (podKurou)
