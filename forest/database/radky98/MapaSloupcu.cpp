@@ -87,9 +87,11 @@ QVariant HodnotaProSloupec(const Table &Tabulka, int Pole, const QVariant &Hodno
             throw nevejde(QStringLiteral("obsahuje znak, který tabulka neumí uložit"));
         return text;
     }
-    QVariant hodnota;
+    // Most numbers come of their column's kind and need no conversion.
+    QVariant hodnota = Hodnota;
     try {
-        hodnota = platform::data::coerceValue(pole, Hodnota);
+        if (!platform::data::fitsAsItIs(pole, Hodnota))
+            hodnota = platform::data::coerceValue(pole, Hodnota);
     } catch (const platform::data::DataError &) {
         switch (pole.type) {
         case FieldType::Integer:

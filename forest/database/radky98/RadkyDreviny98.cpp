@@ -424,7 +424,7 @@ constexpr TKrokSloupce KrokyObnovniTezby[] = {
 /// The species writer's step under way and the codes of its columns.
 struct TKrokZapisu
 {
-    QString Krok = QStringLiteral("0");
+    const char *Krok = "0"; ///< a literal: set at every step, made a text only for a failure
     std::span<const TKrokSloupce> Sloupce = KrokyDreviny;
 };
 
@@ -435,18 +435,18 @@ void ZapisTezbu(TDrevina &Drevina, TEtaz &Etaz, TOvr98 &Modul, const TTezba &Tez
     const bool vychovna = Tezba.Druh == TDruhTezby::Vychovna;
     Table &pohled = *Modul.Tabulka(Tezba.Pohled);
     TMapySloupcu &mapy = Modul.MapySloupcu();
-    Krok.Krok = QString::fromLatin1(vychovna ? "47" : "77");
+    Krok.Krok = vychovna ? "47" : "77";
     if (!MaTezbu(mapy, Etaz, Tezba)) {
         if (Modul.NajdiTezbuDreviny(Tezba.Druh, Zkratka, Poradi))
             pohled.remove();
         return;
     }
-    Krok.Krok = QString::fromLatin1(vychovna ? "48" : "80");
+    Krok.Krok = vychovna ? "48" : "80";
     if (Modul.NajdiTezbuDreviny(Tezba.Druh, Zkratka, Poradi)) {
         pohled.edit();
         Radek = {&pohled, false};
     } else {
-        Krok.Krok = QString::fromLatin1(vychovna ? "55" : "85");
+        Krok.Krok = vychovna ? "55" : "85";
         if (vychovna)
             Modul.NovaVychovnaTezba();
         else
@@ -455,7 +455,7 @@ void ZapisTezbu(TDrevina &Drevina, TEtaz &Etaz, TOvr98 &Modul, const TTezba &Tez
     }
     Krok.Sloupce = vychovna ? std::span<const TKrokSloupce>(KrokyVychovneTezby)
                             : std::span<const TKrokSloupce>(KrokyObnovniTezby);
-    Krok.Krok = QString::fromLatin1(vychovna ? "56" : "86");
+    Krok.Krok = vychovna ? "56" : "86";
     NastavSloupec(pohled, u"N_Druh_vykonu", Tezba.DruhVykonu);
     if (!vychovna && !BezBarev) {
         // How the felling was entered: its volume typed by hand ("2"), only
@@ -470,9 +470,9 @@ void ZapisTezbu(TDrevina &Drevina, TEtaz &Etaz, TOvr98 &Modul, const TTezba &Tez
     NastavSloupec(pohled, u"N_Plocha", PlochaTezby(mapy, Drevina, Etaz, Tezba));
     ZapisMapu(Modul, Tezba.MapaEtaze, pohled, Etaz, BezBarev);
     ZapisMapu(Modul, Tezba.MapaDreviny, pohled, Drevina, BezBarev);
-    Krok.Krok = QString::fromLatin1(vychovna ? "65" : "93");
+    Krok.Krok = vychovna ? "65" : "93";
     ZapisObjemy(mapy, pohled, Drevina, Tezba.Blok);
-    Krok.Krok = QString::fromLatin1(vychovna ? "75" : "100");
+    Krok.Krok = vychovna ? "75" : "100";
     UlozRadekAEdituj(pohled);
     Radek = {};
     Krok.Sloupce = KrokyDreviny;
@@ -529,9 +529,9 @@ bool ZapisDrevinuDoRadku98(TDrevina &Drevina, TOvr98 &Modul, bool BezBarev)
             PrejmenujTezby(Modul, stara, Drevina.DR_ZKR());
         dreviny.edit();
         ZapisMapu(Modul, MapaDreviny, dreviny, Drevina, BezBarev);
-        krok.Krok = QStringLiteral("21b");
+        krok.Krok = "21b";
         ZapisObjemy(Modul.MapySloupcu(), dreviny, Drevina, BlokZasoby);
-        krok.Krok = QStringLiteral("46");
+        krok.Krok = "46";
         PostIfEditing(dreviny);
         radekUlozen = true;
         Drevina.SetPuvodni_oznaceni(dreviny.asString(u"DR_ZKR"));
@@ -550,7 +550,7 @@ bool ZapisDrevinuDoRadku98(TDrevina &Drevina, TOvr98 &Modul, bool BezBarev)
         if (!radekUlozen)
             ZrusZmenyRadku(dreviny);
         tezba.Zrus();
-        OznamChybu(KrokChyby(chyba, krok.Sloupce, krok.Krok), chyba);
+        OznamChybu(KrokChyby(chyba, krok.Sloupce, QString::fromLatin1(krok.Krok)), chyba);
         return false;
     }
 }
