@@ -15,6 +15,7 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -39,6 +40,13 @@ QString Text(const QVariant &Hodnota)
 TValueFamily Rodina(const TPropInfo &Vlastnost)
 {
     return ValueFamilyOfKind(Vlastnost.Kind);
+}
+
+/// Whether every character is ASCII, which every code page of the tables
+/// holds: most texts, checked without encoding them.
+bool JenAscii(QStringView Text)
+{
+    return std::all_of(Text.begin(), Text.end(), [](QChar Znak) { return Znak.unicode() < 0x80; });
 }
 
 /// The largest magnitude of a whole-number column: a short integer (S) or a
@@ -75,13 +83,15 @@ QVariant HodnotaProSloupec(const Table &Tabulka, int Pole, const QVariant &Hodno
         const QString text = Hodnota.toString();
         if (pole.size > 0 && text.size() > pole.size)
             throw nevejde(QStringLiteral("je delší než %1 znaků").arg(pole.size));
-        if (!platform::text::canEncode(platform::text::Cp1250, text))
+        if (!JenAscii(text) && !platform::text::canEncode(platform::text::Cp1250, text))
             throw nevejde(QStringLiteral("obsahuje znak, který tabulka neumí uložit"));
         return text;
     }
-    QVariant hodnota;
+    // Most numbers come of their column's kind and need no conversion.
+    QVariant hodnota = Hodnota;
     try {
-        hodnota = platform::data::coerceValue(pole, Hodnota);
+        if (!platform::data::fitsAsItIs(pole, Hodnota))
+            hodnota = platform::data::coerceValue(pole, Hodnota);
     } catch (const platform::data::DataError &) {
         switch (pole.type) {
         case FieldType::Integer:
@@ -281,10 +291,11 @@ struct TVazanaMapa::Sloupec
     unsigned Priznaky = 0;
     TUpravaHodnoty PriCteni = nullptr;
     TUpravaHodnoty PriZapisu = nullptr;
-    /// A whole or real number column of the property's kind and, for a
-    /// whole one, its largest magnitude: taken at binding, written without
-    /// a detour.
+    /// A number property into a whole or real number column, taken at
+    /// binding and written without a detour; whether the column is a real
+    /// one, and for a whole one its largest magnitude.
     bool PrimoCislo = false;
+    bool DoRealneho = false;
     qint64 Mez = 0;
 };
 
@@ -294,6 +305,9 @@ struct TVazanaMapa::Barva
     int Pole = -1;
     unsigned Priznaky = 0;
     QString Vlastnost;
+    /// A real-number column (N): the colour's number goes in as the column
+    /// holds it, not converted for every row.
+    bool Realne = false;
 };
 
 TVazanaMapa::TVazanaMapa(const TMapaSloupcu &Mapa, Table &Tabulka, const TElementClass &Trida, unsigned Vydani)
@@ -316,17 +330,20 @@ TVazanaMapa::TVazanaMapa(const TMapaSloupcu &Mapa, Table &Tabulka, const TElemen
                                          s.Priznaky, s.PriCteni, s.PriZapisu};
     }
     for (const TBarvaMapy &b : Mapa.Barvy) {
-        if (PlatiVeVydani(b.Vydani, Vydani))
-            mBarvy[mPocetBarev++] = {b.Sloupec, Tabulka.fieldIndex(QString::fromLatin1(b.Sloupec)), b.Priznaky,
-                                     QString::fromLatin1(b.Vlastnost)};
+        if (!PlatiVeVydani(b.Vydani, Vydani))
+            continue;
+        const int pole = Tabulka.fieldIndex(QString::fromLatin1(b.Sloupec));
+        mBarvy[mPocetBarev++] = {b.Sloupec, pole, b.Priznaky, QString::fromLatin1(b.Vlastnost),
+                                 pole >= 0 && Tabulka.fields()[pole].type == FieldType::Float};
     }
     for (int i = 0; i < mPocetSloupcuMapy; ++i) {
         Sloupec &s = mSloupce[i];
         if (s.Pole < 0 || s.PriZapisu)
             continue;
         const platform::data::FieldDef &pole = Tabulka.fields()[s.Pole];
-        s.PrimoCislo = (s.Rodina == TValueFamily::Ordinal && pole.type == FieldType::Integer)
-                       || (s.Rodina == TValueFamily::Float && pole.type == FieldType::Float);
+        s.PrimoCislo = (s.Rodina == TValueFamily::Ordinal || s.Rodina == TValueFamily::Float)
+                       && (pole.type == FieldType::Integer || pole.type == FieldType::Float);
+        s.DoRealneho = pole.type == FieldType::Float;
         s.Mez = pole.type == FieldType::Integer ? MezCelehoCisla(pole) : 0;
     }
     const auto prvniChybejici = [](const auto *Prvky, int Pocet, unsigned Smer) -> const char * {
@@ -422,12 +439,18 @@ QVariant TVazanaMapa::HodnotaDoSloupce(const Sloupec &S, TObecnyLesniPrvek &Prve
         // a value that does not fit goes the long way to its message.
         if (S.Rodina == TValueFamily::Ordinal) {
             const qint64 hodnota = S.Vlastnost->ReadOrd(Prvek);
+            if (S.DoRealneho)
+                return double(hodnota);
             if (std::abs(hodnota) <= S.Mez)
                 return hodnota;
         } else {
             const double hodnota = S.Vlastnost->ReadFloat(Prvek);
-            if (std::isfinite(hodnota))
-                return hodnota;
+            if (S.DoRealneho) {
+                if (std::isfinite(hodnota))
+                    return hodnota;
+            } else if (hodnota == std::floor(hodnota) && std::abs(hodnota) <= double(S.Mez)) {
+                return qint64(hodnota);
+            }
         }
     }
     QVariant hodnota = HodnotaVlastnosti(Prvek, *S.Vlastnost);
@@ -461,7 +484,8 @@ void TVazanaMapa::ZapisBarvy(TObecnyLesniPrvek &Prvek) const
         const TBarva barva = !pozice ? BarvaProperty(&Prvek, b.Vlastnost)
                              : pozice[i] < 0 ? cl3DLight
                                              : deskriptory->Bunka(pozice[i]).Barva;
-        mTabulka.setValue(b.Pole, qint64(BarvaNaCislo(barva)));
+        const qint64 cislo = BarvaNaCislo(barva);
+        mTabulka.setValue(b.Pole, b.Realne ? QVariant(double(cislo)) : QVariant(cislo));
     }
 }
 

@@ -20,6 +20,8 @@
 #include "platform/data/Table.h"
 #include "platform/ui/Interaction.h"
 
+#include <QVarLengthArray>
+
 #include <optional>
 #include <span>
 
@@ -127,7 +129,7 @@ const TMapaSloupcu MapaObnovniTezby{SloupceObnovniTezby, BarvyObnovniTezby};
 /// A volume column of a volume block and the property it is written from.
 struct TObjem
 {
-    const char *Sloupec;
+    const char16_t *Sloupec;
     const char *Vlastnost;
     /// Written only where the table has the column.
     bool KdyzJe = false;
@@ -143,15 +145,15 @@ struct TBlokObjemu
 };
 
 constexpr TObjem ObjemyZasoby[] = {
-    {"DR_ZAS_HA", "DR_ZAS_HA"},
-    {"DR_ZAS_CELK", "DR_ZAS_CEL"},
-    {"HMOT", "HMOT", true},
+    {u"DR_ZAS_HA", "DR_ZAS_HA"},
+    {u"DR_ZAS_CELK", "DR_ZAS_CEL"},
+    {u"HMOT", "HMOT", true},
 };
 constexpr TObjem ObjemyVychovneTezby[] = {
-    {"N_ObjemHa", "N_ObjemHaTV"},
-    {"N_Objem", "DR_TV"},
+    {u"N_ObjemHa", "N_ObjemHaTV"},
+    {u"N_Objem", "DR_TV"},
 };
-constexpr TObjem ObjemyObnovniTezby[] = {{"N_Objem", "DR_TO"}};
+constexpr TObjem ObjemyObnovniTezby[] = {{u"N_Objem", "DR_TO"}};
 
 constexpr TBlokObjemu BlokZasoby{ObjemyZasoby, "DR_ZAS_CEL", "DR_STAV_ZPRAC"};
 constexpr TBlokObjemu BlokVychovneTezby{ObjemyVychovneTezby, "DR_TV", "TV_STAV_ZPRAC"};
@@ -162,39 +164,39 @@ const QString kStavZpracovani = QStringLiteral("STAV_ZPRAC");
 /// Writes the block's volumes into the row being edited. Under bark only
 /// where the row can keep the remainder: volumes stored under bark without
 /// it would read back as volumes over bark.
-void ZapisObjemy(Table &Tabulka, TDrevina &Drevina, const TBlokObjemu &Blok)
+void ZapisObjemy(TMapySloupcu &Mapy, Table &Tabulka, TDrevina &Drevina, const TBlokObjemu &Blok)
 {
     const QString &kod = Drevina.DR_ZKR();
-    const bool maStav = Tabulka.hasField(kStavZpracovani);
+    const int poleStavu = Tabulka.fieldIndex(kStavZpracovani);
+    const bool maStav = poleStavu >= 0;
     const bool podKurou = maStav && UkladatOdkorneneData();
     QVariant stav; // NULL: over bark
     if (podKurou) {
-        const int objem = int(CtiVlastnost(Drevina, Blok.Zaklad).toLongLong());
+        const int objem = int(CtiVlastnost(Mapy, Drevina, Blok.Zaklad).toLongLong());
         stav = QString::number(ObjemSKurou(ObjemBezKury(objem, kod), kod) - objem + 5);
     }
-    QList<std::pair<int, QVariant>> hodnoty;
+    // Written once all are checked; a block has at most three volumes.
+    QVarLengthArray<std::pair<int, QVariant>, 4> hodnoty;
     for (const TObjem &objem : Blok.Objemy) {
-        const int pole = Tabulka.fieldIndex(QString::fromLatin1(objem.Sloupec));
+        const int pole = Tabulka.fieldIndex(objem.Sloupec);
         if (pole < 0) {
             if (objem.KdyzJe)
                 continue;
-            throw ChybiSloupec(Tabulka, QString::fromLatin1(objem.Sloupec));
+            throw ChybiSloupec(Tabulka, QString::fromUtf16(objem.Sloupec));
         }
-        QVariant hodnota = CtiVlastnost(Drevina, objem.Vlastnost);
+        QVariant hodnota = CtiVlastnost(Mapy, Drevina, objem.Vlastnost);
         if (podKurou)
             hodnota = hodnota.typeId() == QMetaType::Double
                           ? QVariant(ObjemBezKuryPresne(kod, hodnota.toDouble()))
                           : QVariant(qint64(ObjemBezKury(int(hodnota.toLongLong()), kod)));
         hodnoty.append({pole, HodnotaProSloupec(Tabulka, pole, hodnota)});
     }
-    if (maStav) {
-        const int pole = Tabulka.field(kStavZpracovani);
-        hodnoty.append({pole, HodnotaProSloupec(Tabulka, pole, stav)});
-    }
+    if (maStav)
+        hodnoty.append({poleStavu, HodnotaProSloupec(Tabulka, poleStavu, stav)});
     for (const auto &[pole, hodnota] : std::as_const(hodnoty))
         Tabulka.setValue(pole, hodnota);
     if (podKurou)
-        PisVlastnost(Drevina, Blok.Zbytek, stav);
+        PisVlastnost(Mapy, Drevina, Blok.Zbytek, stav);
 }
 
 /// Volumes stored under bark (a remainder in `Zbytek`) back over bark: the
@@ -260,15 +262,15 @@ const TTezba Obnovni{TDruhTezby::Obnovni,
 /// The area the species' felling row holds: the storey's area on the one row
 /// that carries it, 0 on every other. The first species written while the
 /// storey has no carrier becomes it.
-double PlochaTezby(TDrevina &Drevina, TEtaz &Etaz, const TTezba &Tezba)
+double PlochaTezby(TMapySloupcu &Mapy, TDrevina &Drevina, TEtaz &Etaz, const TTezba &Tezba)
 {
-    const double plocha = CtiVlastnost(Etaz, Tezba.Plocha).toDouble();
+    const double plocha = CtiVlastnost(Mapy, Etaz, Tezba.Plocha).toDouble();
     const bool maNositele =
         Tezba.Druh == TDruhTezby::Vychovna ? ExistujeJedinaProTV_P(Etaz) : ExistujeJedinaProTO_P(Etaz);
     if (maNositele)
-        return CtiVlastnost(Drevina, Tezba.Jedina).toLongLong() != 0 ? plocha : 0.0;
+        return CtiVlastnost(Mapy, Drevina, Tezba.Jedina).toLongLong() != 0 ? plocha : 0.0;
     if (plocha > 0.001) {
-        PisVlastnost(Drevina, Tezba.Jedina, 1);
+        PisVlastnost(Mapy, Drevina, Tezba.Jedina, 1);
         return plocha;
     }
     return 0.0;
@@ -340,10 +342,10 @@ void BezTezby(TMapySloupcu &Mapy, TDrevina &Drevina, const TTezba &Tezba)
 
 /// Whether the storey has that kind of felling, so that its species have
 /// their rows of it: proposed by the storey, or a volume of a species.
-bool MaTezbu(TEtaz &Etaz, const TTezba &Tezba)
+bool MaTezbu(TMapySloupcu &Mapy, TEtaz &Etaz, const TTezba &Tezba)
 {
-    return EtazNavrhujeTezbu(Etaz, Tezba.Druh)
-           || CtiVlastnost(Etaz, Tezba.Druh == TDruhTezby::Vychovna ? "Etaz_TV" : "Etaz_TO").toLongLong() >= 1;
+    return EtazNavrhujeTezbu(Mapy, Etaz, Tezba.Druh)
+           || CtiVlastnost(Mapy, Etaz, Tezba.Druh == TDruhTezby::Vychovna ? "Etaz_TV" : "Etaz_TO").toLongLong() >= 1;
 }
 
 /// The step codes of the species writer's columns.
@@ -422,7 +424,7 @@ constexpr TKrokSloupce KrokyObnovniTezby[] = {
 /// The species writer's step under way and the codes of its columns.
 struct TKrokZapisu
 {
-    QString Krok = QStringLiteral("0");
+    const char *Krok = "0"; ///< a literal: set at every step, made a text only for a failure
     std::span<const TKrokSloupce> Sloupce = KrokyDreviny;
 };
 
@@ -432,18 +434,19 @@ void ZapisTezbu(TDrevina &Drevina, TEtaz &Etaz, TOvr98 &Modul, const TTezba &Tez
 {
     const bool vychovna = Tezba.Druh == TDruhTezby::Vychovna;
     Table &pohled = *Modul.Tabulka(Tezba.Pohled);
-    Krok.Krok = QString::fromLatin1(vychovna ? "47" : "77");
-    if (!MaTezbu(Etaz, Tezba)) {
+    TMapySloupcu &mapy = Modul.MapySloupcu();
+    Krok.Krok = vychovna ? "47" : "77";
+    if (!MaTezbu(mapy, Etaz, Tezba)) {
         if (Modul.NajdiTezbuDreviny(Tezba.Druh, Zkratka, Poradi))
             pohled.remove();
         return;
     }
-    Krok.Krok = QString::fromLatin1(vychovna ? "48" : "80");
+    Krok.Krok = vychovna ? "48" : "80";
     if (Modul.NajdiTezbuDreviny(Tezba.Druh, Zkratka, Poradi)) {
         pohled.edit();
         Radek = {&pohled, false};
     } else {
-        Krok.Krok = QString::fromLatin1(vychovna ? "55" : "85");
+        Krok.Krok = vychovna ? "55" : "85";
         if (vychovna)
             Modul.NovaVychovnaTezba();
         else
@@ -452,7 +455,7 @@ void ZapisTezbu(TDrevina &Drevina, TEtaz &Etaz, TOvr98 &Modul, const TTezba &Tez
     }
     Krok.Sloupce = vychovna ? std::span<const TKrokSloupce>(KrokyVychovneTezby)
                             : std::span<const TKrokSloupce>(KrokyObnovniTezby);
-    Krok.Krok = QString::fromLatin1(vychovna ? "56" : "86");
+    Krok.Krok = vychovna ? "56" : "86";
     NastavSloupec(pohled, u"N_Druh_vykonu", Tezba.DruhVykonu);
     if (!vychovna && !BezBarev) {
         // How the felling was entered: its volume typed by hand ("2"), only
@@ -462,14 +465,14 @@ void ZapisTezbu(TDrevina &Drevina, TEtaz &Etaz, TOvr98 &Modul, const TTezba &Tez
         if (BarvaProperty(&Etaz, QStringLiteral("TO_P_ZORVAN")) == clAqua)
             zpusob = BarvaProperty(&Drevina, QStringLiteral("DR_TO")) == clAqua ? QStringLiteral("2")
                                                                              : QStringLiteral("3");
-        PisVlastnost(Drevina, "ZpZadTO", zpusob);
+        PisVlastnost(mapy, Drevina, "ZpZadTO", zpusob);
     }
-    NastavSloupec(pohled, u"N_Plocha", PlochaTezby(Drevina, Etaz, Tezba));
+    NastavSloupec(pohled, u"N_Plocha", PlochaTezby(mapy, Drevina, Etaz, Tezba));
     ZapisMapu(Modul, Tezba.MapaEtaze, pohled, Etaz, BezBarev);
     ZapisMapu(Modul, Tezba.MapaDreviny, pohled, Drevina, BezBarev);
-    Krok.Krok = QString::fromLatin1(vychovna ? "65" : "93");
-    ZapisObjemy(pohled, Drevina, Tezba.Blok);
-    Krok.Krok = QString::fromLatin1(vychovna ? "75" : "100");
+    Krok.Krok = vychovna ? "65" : "93";
+    ZapisObjemy(mapy, pohled, Drevina, Tezba.Blok);
+    Krok.Krok = vychovna ? "75" : "100";
     UlozRadekAEdituj(pohled);
     Radek = {};
     Krok.Sloupce = KrokyDreviny;
@@ -526,9 +529,9 @@ bool ZapisDrevinuDoRadku98(TDrevina &Drevina, TOvr98 &Modul, bool BezBarev)
             PrejmenujTezby(Modul, stara, Drevina.DR_ZKR());
         dreviny.edit();
         ZapisMapu(Modul, MapaDreviny, dreviny, Drevina, BezBarev);
-        krok.Krok = QStringLiteral("21b");
-        ZapisObjemy(dreviny, Drevina, BlokZasoby);
-        krok.Krok = QStringLiteral("46");
+        krok.Krok = "21b";
+        ZapisObjemy(Modul.MapySloupcu(), dreviny, Drevina, BlokZasoby);
+        krok.Krok = "46";
         PostIfEditing(dreviny);
         radekUlozen = true;
         Drevina.SetPuvodni_oznaceni(dreviny.asString(u"DR_ZKR"));
@@ -547,7 +550,7 @@ bool ZapisDrevinuDoRadku98(TDrevina &Drevina, TOvr98 &Modul, bool BezBarev)
         if (!radekUlozen)
             ZrusZmenyRadku(dreviny);
         tezba.Zrus();
-        OznamChybu(KrokChyby(chyba, krok.Sloupce, krok.Krok), chyba);
+        OznamChybu(KrokChyby(chyba, krok.Sloupce, QString::fromLatin1(krok.Krok)), chyba);
         return false;
     }
 }

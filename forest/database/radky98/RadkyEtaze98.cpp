@@ -251,6 +251,7 @@ bool ZapisEtazDoRadku98(TEtaz &Etaz, TOvr98 &Modul, bool BezBarev)
 {
     Table &etaze = *Modul.Tabulka(K::TB_ETAZ);
     Table &navrhy = *Modul.Tabulka(K::Tb_navrh1);
+    TMapySloupcu &mapy = Modul.MapySloupcu();
     QString krok = QStringLiteral("0");
     bool radekEtazeUlozen = false;
     TRozepsanyRadek prorezavka;
@@ -259,7 +260,7 @@ bool ZapisEtazDoRadku98(TEtaz &Etaz, TOvr98 &Modul, bool BezBarev)
         etaze.edit();
         ZapisMapu(Modul, MapaEtaze, etaze, Etaz, BezBarev);
         krok = QStringLiteral("12");
-        if (const qint64 rok = CtiVlastnost(Etaz, "Rok_zjisteni_zasoby").toLongLong(); rok > 0)
+        if (const qint64 rok = CtiVlastnost(mapy, Etaz, "Rok_zjisteni_zasoby").toLongLong(); rok > 0)
             NastavSloupec(etaze, u"Rok_zjisteni_zasoby", RokDoTabulky(int(rok)));
         krok = QStringLiteral("35");
         PostIfEditing(etaze); // the storey hook follows the row
@@ -270,8 +271,9 @@ bool ZapisEtazDoRadku98(TEtaz &Etaz, TOvr98 &Modul, bool BezBarev)
 
         krok = QStringLiteral("37");
         Table &pror = *Modul.Tabulka(K::TB_Pror);
-        if (!ShodaNaDesetinnaMista(CtiVlastnost(Etaz, "PRO_P").toDouble(), 0.0, 3)
-            || !CtiVlastnost(Etaz, "PRO_NAL").toString().isEmpty() || CtiVlastnost(Etaz, "PRO_POC").toLongLong() != 0) {
+        if (!ShodaNaDesetinnaMista(CtiVlastnost(mapy, Etaz, "PRO_P").toDouble(), 0.0, 3)
+            || !CtiVlastnost(mapy, Etaz, "PRO_NAL").toString().isEmpty()
+            || CtiVlastnost(mapy, Etaz, "PRO_POC").toLongLong() != 0) {
             krok = QStringLiteral("38");
             if (!JeDatasetPrazdny(&pror) && NajdiProrezavku(navrhy)) {
                 navrhy.edit();
@@ -296,10 +298,10 @@ bool ZapisEtazDoRadku98(TEtaz &Etaz, TOvr98 &Modul, bool BezBarev)
         // The species write their own tending and regeneration rows; a
         // storey without those proposals loses them here.
         krok = QStringLiteral("63");
-        if (!EtazNavrhujeTezbu(Etaz, TDruhTezby::Vychovna) && !JeDatasetPrazdny(Modul.Tabulka(K::TB_NAVRH)))
+        if (!EtazNavrhujeTezbu(mapy, Etaz, TDruhTezby::Vychovna) && !JeDatasetPrazdny(Modul.Tabulka(K::TB_NAVRH)))
             Modul.SmazVychovneTezby();
         krok = QStringLiteral("64");
-        if (!EtazNavrhujeTezbu(Etaz, TDruhTezby::Obnovni) && !JeDatasetPrazdny(Modul.Tabulka(K::TB_TEZOB)))
+        if (!EtazNavrhujeTezbu(mapy, Etaz, TDruhTezby::Obnovni) && !JeDatasetPrazdny(Modul.Tabulka(K::TB_TEZOB)))
             Modul.SmazObnovniTezby();
         return true;
     } catch (const std::exception &chyba) {

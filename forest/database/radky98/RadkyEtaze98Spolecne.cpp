@@ -110,16 +110,16 @@ void PisVlastnost(TMapySloupcu &Mapy, TElement &Prvek, const char *Jmeno, const 
     NastavVlastnost(Prvek, Mapy.Vlastnost(Prvek.ClassType(), Jmeno), Hodnota);
 }
 
-bool EtazNavrhujeTezbu(TEtaz &Etaz, TDruhTezby Druh)
+bool EtazNavrhujeTezbu(TMapySloupcu &Mapy, TEtaz &Etaz, TDruhTezby Druh)
 {
     const bool vychovna = Druh == TDruhTezby::Vychovna;
-    if (!ShodaNaDesetinnaMista(CtiVlastnost(Etaz, vychovna ? "TV_P" : "TO_P").toDouble(), 0.0, 3)
-        || !CtiVlastnost(Etaz, vychovna ? "TV_NAL" : "TO_NAL").toString().isEmpty())
+    if (!ShodaNaDesetinnaMista(CtiVlastnost(Mapy, Etaz, vychovna ? "TV_P" : "TO_P").toDouble(), 0.0, 3)
+        || !CtiVlastnost(Mapy, Etaz, vychovna ? "TV_NAL" : "TO_NAL").toString().isEmpty())
         return true;
     if (vychovna)
-        return CtiVlastnost(Etaz, "TV_POC").toLongLong() != 0;
-    return !BezMezer(CtiVlastnost(Etaz, "TO_DUVOD").toString()).isEmpty()
-           || !BezMezer(CtiVlastnost(Etaz, "TO_ZPUSOB").toString()).isEmpty();
+        return CtiVlastnost(Mapy, Etaz, "TV_POC").toLongLong() != 0;
+    return !BezMezer(CtiVlastnost(Mapy, Etaz, "TO_DUVOD").toString()).isEmpty()
+           || !BezMezer(CtiVlastnost(Mapy, Etaz, "TO_ZPUSOB").toString()).isEmpty();
 }
 
 void VyprazdniVlastnosti(TMapySloupcu &Mapy, const TMapaSloupcu &Mapa, TObecnyLesniPrvek &Prvek)

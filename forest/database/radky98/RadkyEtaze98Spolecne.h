@@ -40,15 +40,16 @@ void OznamChybu(const QString &Text, const std::exception &Chyba);
 /// or a text.
 [[nodiscard]] QVariant CtiVlastnost(TElement &Prvek, const char *Jmeno);
 void PisVlastnost(TElement &Prvek, const char *Jmeno, const QVariant &Hodnota);
-/// The same for the readers of every row: the property found through the
-/// module's maps (TMapySloupcu::Vlastnost), not by its name each time.
+/// The same for the readers and writers of every row: the property found
+/// through the module's maps (TMapySloupcu::Vlastnost), not by its name each
+/// time.
 [[nodiscard]] QVariant CtiVlastnost(TMapySloupcu &Mapy, TElement &Prvek, const char *Jmeno);
 void PisVlastnost(TMapySloupcu &Mapy, TElement &Prvek, const char *Jmeno, const QVariant &Hodnota);
 
 /// Whether the storey's own values propose a felling of that kind: an area
 /// that is not 0 at three decimal places, an urgency, a count of tending
 /// interventions, or a reason or way of the regeneration felling.
-[[nodiscard]] bool EtazNavrhujeTezbu(TEtaz &Etaz, TDruhTezby Druh);
+[[nodiscard]] bool EtazNavrhujeTezbu(TMapySloupcu &Mapy, TEtaz &Etaz, TDruhTezby Druh);
 
 /// Every property the map reads gets its empty value: 0 or the empty text.
 void VyprazdniVlastnosti(TMapySloupcu &Mapy, const TMapaSloupcu &Mapa, TObecnyLesniPrvek &Prvek);

@@ -126,7 +126,7 @@ bool ZapisZalesneniDoRadku98(TZalesneni &Zalesneni, TOvr98 &Modul, bool BezBarev
             }
         }
         UlozRadekAEdituj(radek);
-        Zalesneni.SetPuvodni_oznaceni(CtiVlastnost(Zalesneni, "ZAL_DRUH").toString());
+        Zalesneni.SetPuvodni_oznaceni(CtiVlastnost(Modul.MapySloupcu(), Zalesneni, "ZAL_DRUH").toString());
         return true;
     } catch (const std::exception &chyba) {
         ZrusZmenyRadku(radek);

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using platform::data::FieldDef;
 using platform::data::FieldType;
 using platform::data::Table;
@@ -247,6 +249,55 @@ TEST(MapaSloupcu, AValueThatDoesNotFitNamesItsColumnAndLeavesTheRowAsStored)
                 << chyba.what();
         }
         ZrusZmenyRadku(*tabulka);
+    }
+}
+
+TEST(MapaSloupcu, ANumberGoesIntoEitherKindOfNumberColumnAsTheCheckedWayGivesIt)
+{
+    // The map writes a whole or real number into a whole or real number
+    // column without the detour through HodnotaProSloupec: what lands in the
+    // row, or the message, must be what the detour gives.
+    const std::pair<const char *, const char *> hodnoty[] = {
+        {"PRIB_VZD", "12"},   {"PRIB_VZD", "-32767"}, {"PRIB_VZD", "40000"},
+        {"PSK_V", "2"},       {"PSK_V", "-0"},        {"PSK_V", "2,5"},
+        {"PSK_V", "32768"},   {"PSK_V", "-32767"},    {"PSK_V", "3000000000"},
+    };
+    const platform::data::FieldDef sloupce[] = {
+        {QStringLiteral("H"), FieldType::Integer, 2},
+        {QStringLiteral("H"), FieldType::Integer, 4},
+        {QStringLiteral("H"), FieldType::Float},
+    };
+    const auto vysledek = [](const std::function<QVariant()> &Zapis) -> std::pair<QVariant, QString> {
+        try {
+            return {Zapis(), {}};
+        } catch (const ERadek98 &chyba) {
+            return {{}, chyba.Zprava()};
+        }
+    };
+    for (const platform::data::FieldDef &sloupec : sloupce) {
+        auto tabulka = Table::createInMemory(QStringLiteral("PS.DB"), {sloupec});
+        TMapySloupcu mapy(0);
+        for (const auto &[vlastnost, text] : hodnoty) {
+            SCOPED_TRACE(std::string(vlastnost) + " = " + text + " into " + std::to_string(int(sloupec.type)));
+            const TSloupecMapy sloupceMapy[] = {{"H", vlastnost, Pise}};
+            const TMapaSloupcu mapaSloupcu{sloupceMapy, {}};
+            TPorostniSkupina skupina;
+            Zapis(skupina, vlastnost, QString::fromLatin1(text));
+            const TVazanaMapa mapa(mapaSloupcu, *tabulka, skupina.ClassType(), 0);
+            const auto oklikou = vysledek([&] {
+                return HodnotaProSloupec(*tabulka, 0,
+                                         HodnotaVlastnosti(skupina, VlastnostTridy(skupina.ClassType(), vlastnost)));
+            });
+            tabulka->append();
+            const auto primo = vysledek([&] {
+                mapa.Zapis(skupina);
+                return tabulka->value(0);
+            });
+            tabulka->cancel();
+            EXPECT_EQ(primo.second.toStdString(), oklikou.second.toStdString());
+            EXPECT_EQ(primo.first, oklikou.first);
+            EXPECT_EQ(primo.first.typeId(), oklikou.first.typeId());
+        }
     }
 }
 

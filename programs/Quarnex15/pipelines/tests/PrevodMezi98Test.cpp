@@ -43,16 +43,24 @@ protected:
     [[nodiscard]] QString Vqv() const { return QDir(mSada.Sada()).filePath(QStringLiteral("vqv.ini")); }
     [[nodiscard]] QStringList Zpravy() const { return mSada.mUi->texts({Kind::Message, Kind::Warning, Kind::Error}); }
 
+    /// The identity copy of the sample into a copy of its folder, whose five
+    /// compartments the user agrees to empty first; the target's folder.
+    QString KopieBezPopisu()
+    {
+        const QString cil = QFileInfo(mSada.Data()).path() + QStringLiteral("/cil");
+        ZkopirujSlozku(mSada.Data(), cil);
+        mSada.NastavVqv(QStringLiteral("DATA"), QStringLiteral("PATH=\\zuv\\data\\cil"));
+        mSada.mUi->pushAnswer(platform::ui::Answer::Yes);
+        EXPECT_TRUE(mSada.mRamec.Spust([&] { PrevodPopisuTLH(mSada.mRamec, nullptr); }));
+        return cil;
+    }
+
     TSadaPrevodu mSada;
 };
 
 TEST_F(PrevodMezi98Test, WithoutDescriptionsTheDataArriveUnchangedInTheOtherFolder)
 {
-    const QString cil = QFileInfo(mSada.Data()).path() + QStringLiteral("/cil");
-    ZkopirujSlozku(mSada.Data(), cil);
-    mSada.NastavVqv(QStringLiteral("DATA"), QStringLiteral("PATH=\\zuv\\data\\cil"));
-    mSada.mUi->pushAnswer(platform::ui::Answer::Yes); // empty the target's five compartments
-    ASSERT_TRUE(mSada.mRamec.Spust([&] { PrevodPopisuTLH(mSada.mRamec, nullptr); }));
+    const QString cil = KopieBezPopisu();
     EXPECT_EQ(S(Zpravy()), S({}));
     EXPECT_EQ(mSada.mUi->captions({Kind::Repeated}), QStringList{"Dotaz na úplné vymazání zdroje"});
 
@@ -67,6 +75,49 @@ TEST_F(PrevodMezi98Test, WithoutDescriptionsTheDataArriveUnchangedInTheOtherFold
         Porovnej(*puvodni[i], *kopie[i], QString::number(puvodni[i]->ODD()), rozdily, jak);
     EXPECT_EQ(S(rozdily), S({}));
     EXPECT_TRUE(mSada.mCelek.ZdrojNazev().isEmpty()) << "the source was let go";
+}
+
+// The tables the copy writes, byte for byte as they were written when the
+// copy was checked against the sample: a faster writer must not change one
+// byte of them.
+TEST_F(PrevodMezi98Test, TheTablesTheCopyWritesStayByteForByte)
+{
+    EXPECT_EQ(S(OtiskTabulek(KopieBezPopisu())), S({
+        "BEZLESI.DB dfdd121ad2c91ae2bc9a5edb9121145d8ea57855",
+        "BEZLESI.PX 19aca4347a6b56cc00551c8a766ead37d556446b",
+        "DILEC.DB 781c2f2a95a99b5978f0225c1b95ac2fc4bca1c0",
+        "DILEC.PX ed516687ffa2b2012fa8824dc79771f0549b6efc",
+        "DREVINA.DB 798a309060a80b0da67f917c9fbb2c1ed30ebdd8",
+        "DREVINA.PX f7622e96b6d74c06af34b5c8a79cf046684a9262",
+        "ETAZ.DB 312849165a438251932b8f543203b5691721f27c",
+        "ETAZ.PX c21413dc67879bd17e8d1fdc72d235383651871e",
+        "ID.DB fa034b3bbee986d78fe1c76fb942fc9b20c1c858",
+        "ID.PX 9724730af643a5c7faed58fa8a6a38d897d197a8",
+        "JINE_POZ.DB 1fdead2488311bc0e90094fd68ab95f68b23b983",
+        "JINE_POZ.PX b2c0dfe2894788e436cfe60ead7e359a9123aaa3",
+        "LHC.DB 87a861dcc6a22f6c5a936e86eb4365ce36129b7c",
+        "LHC.PX 20481c205671db79f2297ae3cc00e5adc71efb1e",
+        "NAVRH.DB 93ba40b5cb5dc93433d7a6d753be0f4e566971df",
+        "NAVRH.PX b06621ae591b69362a980b45d0e7b06cf3cf46a8",
+        "ODDELENI.DB 628e5718a551c379e96738a46641c5abf484a290",
+        "ODDELENI.PX 548ff593ec8530f3078e7734d9c5f48b8fefe21d",
+        "OST_POZ.DB 01b89d111649a887b789b24711e0a8d53faf7e39",
+        "OST_POZ.PX cb86038bd4ed98ab88611b35c1c5ce9286a6ee70",
+        "POROST.DB 8d3efb595aad4a333dfaaea5d661da37fe43b459",
+        "POROST.PX a099ddbddcd47e0183ef07ed99ba51af6ed2c931",
+        "POR_POZN.DB 5751b81d726265b5d4d6e9fdf51b0c9208e4c33b",
+        "POR_POZN.PX 6636f896c6b8e6f197b0f7683b785f1ad551d3aa",
+        "POSKOZ.DB 8e16f4dad9d2863a5e40827652fa847f4b10dd34",
+        "POSKOZ.PX 641545f63f5edd8e1d0fcaaebe285d0ebc77a517",
+        "PREKRYV.DB cd66858f0da76955fc81b86dbadde763cbc2fdc6",
+        "PREKRYV.PX 52e0e6e4ce53d774267c5dd12920e66fc9d480f1",
+        "PS.DB fc88f1b2f659a59d74b4d55b71cf4a1a259c14ab",
+        "PS.PX e90cd6e257e1f84be18f5ccad6225c133c3df3bc",
+        "PS_POZN.DB 0b4f9f0048c827dabd1410c15578456f51e4dedf",
+        "PS_POZN.PX 0b9357bec8a040dd5897a163a55c3f38b16cda35",
+        "ZvlSt.DB 7b2ab2718704fbab898a35113b8fabc944fc90ce",
+        "ZvlSt.PX c363004ac12dfd2b41e1b1fda94e0b0680355060",
+    }));
 }
 
 TEST_F(PrevodMezi98Test, TheSpeciesAlignmentLeavesNoMZDInStoreysThatNeedNone)

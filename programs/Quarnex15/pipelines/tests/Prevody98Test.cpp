@@ -192,18 +192,6 @@ TEST_F(Prevod97Do98Test, StocksUnderBarkAreStoredOverBark)
     EXPECT_GT(zasoby, 0) << "the sample has stocks";
 }
 
-/// The stand tables of a folder, each with the SHA-1 of its bytes, sorted.
-QStringList OtiskTabulek(const QString &Slozka)
-{
-    QStringList radky;
-    const QHash<QString, QByteArray> otisk = OtiskSlozky(Slozka);
-    for (auto it = otisk.cbegin(); it != otisk.cend(); ++it)
-        if (it.key().endsWith(u".DB", Qt::CaseInsensitive) || it.key().endsWith(u".PX", Qt::CaseInsensitive))
-            radky.append(it.key() + u' ' + QString::fromLatin1(it.value().toHex()));
-    radky.sort();
-    return radky;
-}
-
 /// A run's bark answer and the digests of the species and proposal tables,
 /// the only ones the answer changes.
 struct TOtiskPrevodu

@@ -91,6 +91,17 @@ QHash<QString, QByteArray> OtiskSlozky(const QString &Slozka)
     return otisk;
 }
 
+QStringList OtiskTabulek(const QString &Slozka)
+{
+    QStringList radky;
+    const QHash<QString, QByteArray> otisk = OtiskSlozky(Slozka);
+    for (auto it = otisk.cbegin(); it != otisk.cend(); ++it)
+        if (it.key().endsWith(u".DB", Qt::CaseInsensitive) || it.key().endsWith(u".PX", Qt::CaseInsensitive))
+            radky.append(it.key() + u' ' + QString::fromLatin1(it.value().toHex()));
+    radky.sort();
+    return radky;
+}
+
 QString MapaSkupinP0110(const char *Zdroj)
 {
     return QStringLiteral("[KopirovatSkupinyPodleTabulky]\nKopirovatSkupiny=NE\n"

@@ -42,6 +42,8 @@ int ProjdiEtaze98(const QString &Slozka, const std::function<void(TEtaz &)> &Eta
 
 /// Every file under a folder (its path below the folder) with the hash of its bytes.
 [[nodiscard]] QHash<QString, QByteArray> OtiskSlozky(const QString &Slozka);
+/// The stand tables of a folder, each with the SHA-1 of its bytes, sorted.
+[[nodiscard]] QStringList OtiskTabulek(const QString &Slozka);
 
 /// A mapping file P0110NAC.INI that keys the rows by compartment,
 /// sub-compartment, stand and group and sums the column `Zdroj` into each
