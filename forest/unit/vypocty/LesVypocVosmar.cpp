@@ -17,8 +17,10 @@ using lesvypoc::Jednotka;
 
 /// Where a column's value comes from; Kategorie and Katastr: the stand's
 /// categories and the stand group's cadastre name as the inputs keep them,
-/// Dreviny: a sum over the storey's species lines.
-enum class TZdroj { Oddeleni, Dilec, Porost, Kategorie, ZvlSt, Skupina, Katastr, Etaz, Dreviny };
+/// Dreviny: a sum over the storey's species lines, Podklady: a storey text
+/// the inputs read already, Mzd: the storey's MZD share, none where the
+/// inputs know the storey needs none.
+enum class TZdroj { Oddeleni, Dilec, Porost, Kategorie, ZvlSt, Skupina, Katastr, Etaz, Dreviny, Podklady, Mzd };
 
 /// How the row holds a value.
 enum class TDruhHodnoty { Cele, Realne, Text };
@@ -33,6 +35,7 @@ struct TSloupec
     TZdroj Zdroj;
     const char *VlastnostModelu;
     qint32 TPodkladyDreviny::*Scitana = nullptr;
+    QString TPodkladyEtaze::*Prevzaty = nullptr;
 };
 
 using D = TDruhPole;
@@ -71,8 +74,8 @@ const TSloupec Sloupce[] = {
     {{"OBN_DOBA", D::I, 0, "nOBN_DOBA"}, H::Cele, Z::Etaz, "OBN_DOBA"},
     {{"TO_ZAS", D::I, 0, "nTO_ZAS"}, H::Cele, Z::Dreviny, "Etaz_TO", &TPodkladyDreviny::DR_TO},
     {{"TO_P", D::F, 0, "nTO_P"}, H::Realne, Z::Etaz, "TO_P"},
-    {{"MZD", D::A, 4, "nMZD"}, H::Text, Z::Etaz, "MZD_xml"},
-    {{"ZAL_DRUH", D::A, 2, "nZAL_DRUH"}, H::Text, Z::Etaz, "ZAL_DRUH"},
+    {{"MZD", D::A, 4, "nMZD"}, H::Text, Z::Mzd, "MZD_xml"},
+    {{"ZAL_DRUH", D::A, 2, "nZAL_DRUH"}, H::Text, Z::Podklady, "ZAL_DRUH", nullptr, &TPodkladyEtaze::ZAL_DRUH},
     {{"ZAL_P", D::F, 0, "nZAL_P"}, H::Realne, Z::Etaz, "ZAL_P"},
 };
 constexpr int PocetSloupcu = int(std::size(Sloupce));
@@ -96,6 +99,8 @@ const TElementClass &TridaZdroje(TZdroj zdroj)
         return TPorostniSkupina::StaticClass();
     case Z::Etaz:
     case Z::Dreviny:
+    case Z::Podklady:
+    case Z::Mzd:
         break;
     }
     return TEtaz::StaticClass();
@@ -132,7 +137,7 @@ const std::array<TVazba, PocetSloupcu> &Vazby()
         std::array<TVazba, PocetSloupcu> v{};
         for (int i = 0; i < PocetSloupcu; ++i) {
             const TSloupec &s = Sloupce[i];
-            if (s.Zdroj == Z::Dreviny) {
+            if (s.Zdroj == Z::Dreviny || s.Zdroj == Z::Podklady) {
                 v[size_t(i)] = {&s, Sloty()[size_t(i)], nullptr};
                 continue;
             }
@@ -176,6 +181,14 @@ void Nastav(THodnotyVybLHP &radek, TZdroj zdroj, const QString &text)
     for (const TVazba &v : Vazby())
         if (v.Sloupec->Zdroj == zdroj)
             radek.Texty[v.Slot] = text;
+}
+
+/// The storey texts that the inputs read already.
+void Prevezmi(THodnotyVybLHP &radek, const TPodkladyEtaze &etaz)
+{
+    for (const TVazba &v : Vazby())
+        if (v.Sloupec->Zdroj == Z::Podklady)
+            radek.Texty[v.Slot] = etaz.*(v.Sloupec->Prevzaty);
 }
 
 /// The storey totals from the species lines: the sums of whole numbers that
@@ -250,6 +263,14 @@ void TVybLHPVosmarMN::Zpracuj(TPodkladyOddeleni &podklady, platform::ui::Progres
                     TPodkladyEtaze &podkladyEtaze = podklady.Etaze()[size_t(e)];
                     TEtaz &etaz = *podkladyEtaze.Etaz;
                     Kopiruj(hodnoty, Z::Etaz, etaz);
+                    Prevezmi(hodnoty, podkladyEtaze);
+                    // The model's MZD share is none for a storey that needs
+                    // none: asked only of the others, the rest share the
+                    // answer the inputs keep for the felling lists.
+                    if (podklady.MusiBytMZD(podkladyEtaze))
+                        Kopiruj(hodnoty, Z::Mzd, etaz);
+                    else
+                        Nastav(hodnoty, Z::Mzd, QString());
                     Secti(hodnoty, podklady.Dreviny(podkladyEtaze));
                     Radek<TVybLHPVosmar>(oznaceni + etaz.ETAZ()).mHodnoty = hodnoty;
                 }
