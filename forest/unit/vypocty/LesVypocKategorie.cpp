@@ -235,9 +235,8 @@ void TPorostyPoKategoriichBzlJpMN::NastavPlochy(TRadekKategoriePorostu &radek, T
                                                 TPodkladyPorostu &porost, bool prvni)
 {
     auto &r = static_cast<TPorostyPoKategoriichBzlJP &>(radek);
-    TPorost &p = *porost.Porost;
-    const double bezlesi = PlochaBezlesi(p);
-    const double porostni = POR_P(p);
+    const double bezlesi = podklady.PlochaBezlesi(porost);
+    const double porostni = podklady.POR_P(porost);
     const double pupfl = podklady.PlochaPUPFL(porost);
     // Other land (PlochaJinychPozemku) is the forest land that is neither
     // stand groups nor non-forest land.

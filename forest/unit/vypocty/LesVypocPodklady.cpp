@@ -170,10 +170,12 @@ void TPodkladyOddeleni::ZapomenNazvy()
     mNazvyUradu.clear();
     mNazvyKatastru.clear();
     mKraje.clear();
+    mNazvyOblasti.clear();
     mHS_JdeDoSestavDTO.clear();
 }
 
-template <class F> const QString &TPodkladyOddeleni::NazevKodu(QHash<qint32, QString> &nazvy, qint32 kod, F cti)
+template <class K, class F>
+const QString &TPodkladyOddeleni::NazevKodu(QHash<K, QString> &nazvy, const K &kod, F cti)
 {
     auto it = nazvy.find(kod);
     if (it == nazvy.end())
@@ -252,9 +254,10 @@ TPodkladyPlochy &TPodkladyOddeleni::Plocha(const TPodkladySkupiny &skupina)
 
 const QString &TPodkladyOddeleni::LES_OBL_nazev(TPodkladyPorostu &porost)
 {
-    if (!porost.LES_OBL_nazev)
-        porost.LES_OBL_nazev = Ctene().LES_OBL_nazev.ReadText(*porost.Porost);
-    return *porost.LES_OBL_nazev;
+    // The name is looked up by the code as the stand stores it, whatever
+    // LES_OBL shows of it.
+    return NazevKodu(mNazvyOblasti, porost.Porost->LES_OBL(),
+                     [&] { return Ctene().LES_OBL_nazev.ReadText(*porost.Porost); });
 }
 
 double TPodkladyOddeleni::PlochaPUPFL(TPodkladyPorostu &porost)
@@ -329,6 +332,16 @@ template <class T, class F> const T &Jednou(std::optional<T> &hodnota, F cti)
 }
 
 } // namespace
+
+double TPodkladyOddeleni::POR_P(TPodkladyPorostu &porost)
+{
+    return Jednou(porost.POR_P, [&] { return ::POR_P(*porost.Porost); });
+}
+
+double TPodkladyOddeleni::PlochaBezlesi(TPodkladyPorostu &porost)
+{
+    return Jednou(porost.PlochaBezlesi, [&] { return ::PlochaBezlesi(*porost.Porost); });
+}
 
 const QString &TPodkladyOddeleni::ORG_UROVEN1(TPodkladyPorostu &porost)
 {

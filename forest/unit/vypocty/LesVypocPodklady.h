@@ -48,12 +48,11 @@ struct TPodkladyPorostu
     int PrvniSkupina = 0;
     int PocetSkupin = 0;
     QString LES_OBL;
-    std::optional<QString> LES_OBL_nazev;
     // The designation of the stand, its organisational levels and its
     // categories, which the lists name and sort their rows by.
     QString DIL, POR;
     std::optional<QString> ORG_UROVEN1, ORG_UROVEN2, KategorieVcetnePrekryvu;
-    std::optional<double> PlochaPUPFL;
+    std::optional<double> PlochaPUPFL, POR_P, PlochaBezlesi;
     std::optional<QStringList> Kategorie;
 };
 
@@ -162,10 +161,15 @@ public:
     [[nodiscard]] TPodkladyPorostu &Porost(const TPodkladySkupiny &skupina) { return mPorosty[size_t(skupina.Porost)]; }
     [[nodiscard]] TPodkladySkupiny &Skupina(const TPodkladyEtaze &etaz) { return mSkupiny[size_t(etaz.Skupina)]; }
 
-    /// LES_OBL_nazev of the stand: the region's name from the code lists.
+    /// LES_OBL_nazev of the stand: the region's name from the code lists,
+    /// looked up once for each region code of the pass.
     [[nodiscard]] const QString &LES_OBL_nazev(TPodkladyPorostu &porost);
     /// PlochaPUPFL of the stand: its forest land.
     [[nodiscard]] double PlochaPUPFL(TPodkladyPorostu &porost);
+    /// POR_P and PlochaBezlesi of the stand: its stand groups' and its
+    /// non-forest land's areas, which a set takes for each of its categories.
+    [[nodiscard]] double POR_P(TPodkladyPorostu &porost);
+    [[nodiscard]] double PlochaBezlesi(TPodkladyPorostu &porost);
     /// The codes of the stand's category lines in order. A code that a line
     /// before had already is left out and the stand reported, once: the
     /// stand has that category once.
@@ -205,7 +209,7 @@ private:
     void NactiPlochy();
     void ZapomenNazvy();
     /// The name kept for `kod` in `nazvy`, read by `cti` the first time.
-    template <class F> const QString &NazevKodu(QHash<qint32, QString> &nazvy, qint32 kod, F cti);
+    template <class K, class F> const QString &NazevKodu(QHash<K, QString> &nazvy, const K &kod, F cti);
     /// The storey's total of a species-line value.
     qint32 SoucetDrevin(const TPodkladyEtaze &etaz, qint32 TPodkladyDreviny::*hodnota);
 
@@ -216,8 +220,10 @@ private:
     TEntity *mCiselnik = nullptr;
     TEntity *mNexor = nullptr;
     /// Names by their code: municipalities by the office code (LLES_URAD),
-    /// cadastres by KU_KOD, regions by the office code.
+    /// cadastres by KU_KOD, regions by the office code; natural forest
+    /// regions by the stand's own LES_OBL.
     QHash<qint32, QString> mNazvyUradu, mNazvyKatastru, mKraje;
+    QHash<QString, QString> mNazvyOblasti;
     QHash<qint32, bool> mHS_JdeDoSestavDTO;
     std::vector<TPodkladyDilce> mDilce;
     std::vector<TPodkladyPorostu> mPorosty;
