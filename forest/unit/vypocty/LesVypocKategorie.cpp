@@ -160,8 +160,8 @@ void TKategoriePorostuMN::Zpracuj(TPodkladyOddeleni &podklady, platform::ui::Pro
 {
     const qint32 odd = podklady.Oddeleni()->ODD();
     for (TPodkladyPorostu &porost : podklady.Porosty()) {
-        const QString &dil = podklady.Dilce()[size_t(porost.Dilec)].Dilec->DIL();
-        const QString &por = porost.Porost->POR();
+        const QString &dil = porost.DIL;
+        const QString &por = porost.POR;
         const auto oznac = [&](TRadekKategoriePorostu &radek, const QString &kategorie) {
             radek.mKategorie = kategorie;
             radek.mOdd = odd;

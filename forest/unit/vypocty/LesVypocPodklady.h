@@ -3,6 +3,7 @@
 #include "framework/elements/ElementsHandles.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -20,7 +21,11 @@
 // that shows no progress never pays for the designations and the area sets
 // never read a species line.
 // Names that follow from a code and the code lists alone are kept for the
-// whole pass: its compartments share their code lists.
+// whole pass: its compartments share their code lists. The short texts the
+// sets copy into their rows (designations, codes) are held once per pass
+// whatever element they came from, so the rows of all sets share them
+// instead of each keeping a copy of the model's own, scattered over the
+// memory of compartments long freed.
 
 class TEntity;
 class TOddeleni;
@@ -138,6 +143,9 @@ public:
     /// The next Nacti() reads anew, whatever compartment it is given, and
     /// the names kept for the pass are read again: the end of a pass.
     void Zapomen();
+    /// The text equal to `text` that the pass holds (`text` itself the
+    /// first time): an empty text as it is.
+    [[nodiscard]] QString Sdileny(const QString &text);
 
     [[nodiscard]] TOddeleni *Oddeleni() const;
     /// The holder of the code lists the compartment's elements find: the
@@ -224,6 +232,7 @@ private:
     /// regions by the stand's own LES_OBL.
     QHash<qint32, QString> mNazvyUradu, mNazvyKatastru, mKraje;
     QHash<QString, QString> mNazvyOblasti;
+    QSet<QString> mTexty;
     QHash<qint32, bool> mHS_JdeDoSestavDTO;
     std::vector<TPodkladyDilce> mDilce;
     std::vector<TPodkladyPorostu> mPorosty;

@@ -155,8 +155,9 @@ const std::array<TVazba, PocetSloupcu> &Vazby()
     return vazby;
 }
 
-/// Copies the columns of `zdroj` from `prvek` into `radek`.
-void Kopiruj(THodnotyVybLHP &radek, TZdroj zdroj, TElement &prvek)
+/// Copies the columns of `zdroj` from `prvek` into `radek`, the texts as the
+/// pass holds them.
+void Kopiruj(THodnotyVybLHP &radek, TZdroj zdroj, TElement &prvek, TPodkladyOddeleni &podklady)
 {
     for (const TVazba &v : Vazby()) {
         if (v.Sloupec->Zdroj != zdroj)
@@ -169,7 +170,7 @@ void Kopiruj(THodnotyVybLHP &radek, TZdroj zdroj, TElement &prvek)
             radek.Realna[v.Slot] = v.Vlastnost->ReadFloat(prvek);
             break;
         case H::Text:
-            radek.Texty[v.Slot] = v.Vlastnost->ReadText(prvek);
+            radek.Texty[v.Slot] = podklady.Sdileny(v.Vlastnost->ReadText(prvek));
             break;
         }
     }
@@ -245,30 +246,30 @@ void TVybLHPVosmarMN::Zpracuj(TPodkladyOddeleni &podklady, platform::ui::Progres
     // The values of the compartment, sub-compartment, stand and stand group
     // are read once and copied into each of their storeys' rows.
     THodnotyVybLHP hodnoty;
-    Kopiruj(hodnoty, Z::Oddeleni, *podklady.Oddeleni());
+    Kopiruj(hodnoty, Z::Oddeleni, *podklady.Oddeleni(), podklady);
     for (const TPodkladyDilce &dilec : podklady.Dilce()) {
-        Kopiruj(hodnoty, Z::Dilec, *dilec.Dilec);
+        Kopiruj(hodnoty, Z::Dilec, *dilec.Dilec, podklady);
         for (int p = dilec.PrvniPorost; p < dilec.PrvniPorost + dilec.PocetPorostu; ++p) {
             TPodkladyPorostu &po = podklady.Porosty()[size_t(p)];
             TPorost &porost = *po.Porost;
-            Kopiruj(hodnoty, Z::Porost, porost);
+            Kopiruj(hodnoty, Z::Porost, porost, podklady);
             Nastav(hodnoty, Z::Kategorie, podklady.KategorieVcetnePrekryvu(po));
-            Kopiruj(hodnoty, Z::ZvlSt, *porost.ZvlStMN());
+            Kopiruj(hodnoty, Z::ZvlSt, *porost.ZvlStMN(), podklady);
             for (int s = po.PrvniSkupina; s < po.PrvniSkupina + po.PocetSkupin; ++s) {
                 TPodkladySkupiny &skupina = podklady.Skupiny()[size_t(s)];
-                Kopiruj(hodnoty, Z::Skupina, *skupina.Skupina);
+                Kopiruj(hodnoty, Z::Skupina, *skupina.Skupina, podklady);
                 Nastav(hodnoty, Z::Katastr, podklady.KU_NAZ(skupina));
                 const QString oznaceni = CeleOznaceniKratce.ReadText(*skupina.Skupina);
                 for (int e = skupina.PrvniEtaz; e < skupina.PrvniEtaz + skupina.PocetEtazi; ++e) {
                     TPodkladyEtaze &podkladyEtaze = podklady.Etaze()[size_t(e)];
                     TEtaz &etaz = *podkladyEtaze.Etaz;
-                    Kopiruj(hodnoty, Z::Etaz, etaz);
+                    Kopiruj(hodnoty, Z::Etaz, etaz, podklady);
                     Prevezmi(hodnoty, podkladyEtaze);
                     // The model's MZD share is none for a storey that needs
                     // none: asked only of the others, the rest share the
                     // answer the inputs keep for the felling lists.
                     if (podklady.MusiBytMZD(podkladyEtaze))
-                        Kopiruj(hodnoty, Z::Mzd, etaz);
+                        Kopiruj(hodnoty, Z::Mzd, etaz, podklady);
                     else
                         Nastav(hodnoty, Z::Mzd, QString());
                     Secti(hodnoty, podklady.Dreviny(podkladyEtaze));

@@ -238,6 +238,25 @@ TEST_F(SpolecneTest, StoreyTotalsAreTheModelsAndCodeListNamesAreReadAgainInTheNe
         EXPECT_NE(druhy[i], prvni[i]) << i;
 }
 
+TEST(PodkladyOddeleniTest, EqualTextsOfAPassShareOneCopyAndEmptyOnesStayAsTheyWere)
+{
+    TPodkladyOddeleni podklady;
+    const QString prvni = QString::fromLatin1("1a");
+    const QString druhy = QString::fromLatin1("1a");
+    ASSERT_FALSE(prvni.isSharedWith(druhy));
+    EXPECT_TRUE(podklady.Sdileny(prvni).isSharedWith(prvni));
+    const QString sdileny = podklady.Sdileny(druhy);
+    EXPECT_EQ(sdileny, druhy);
+    EXPECT_TRUE(sdileny.isSharedWith(prvni));
+    // Null and empty compare equal but are not taken for each other.
+    EXPECT_FALSE(podklady.Sdileny(QStringLiteral("")).isNull());
+    EXPECT_TRUE(podklady.Sdileny(QString()).isNull());
+    EXPECT_FALSE(podklady.Sdileny(QStringLiteral("")).isNull());
+    // A new pass holds its own.
+    podklady.Zapomen();
+    EXPECT_TRUE(podklady.Sdileny(druhy).isSharedWith(druhy));
+}
+
 TEST_F(SpolecneTest, RegionNamesAreKeptByTheCodeTheStandStores)
 {
     // Stands of one pass, a code repeated, and a stand of a source that
