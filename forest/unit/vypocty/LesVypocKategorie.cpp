@@ -160,8 +160,8 @@ void TKategoriePorostuMN::Zpracuj(TPodkladyOddeleni &podklady, platform::ui::Pro
 {
     const qint32 odd = podklady.Oddeleni()->ODD();
     for (TPodkladyPorostu &porost : podklady.Porosty()) {
-        const QString &dil = podklady.Dilce()[size_t(porost.Dilec)].Dilec->DIL();
-        const QString &por = porost.Porost->POR();
+        const QString &dil = porost.DIL;
+        const QString &por = porost.POR;
         const auto oznac = [&](TRadekKategoriePorostu &radek, const QString &kategorie) {
             radek.mKategorie = kategorie;
             radek.mOdd = odd;
@@ -235,9 +235,8 @@ void TPorostyPoKategoriichBzlJpMN::NastavPlochy(TRadekKategoriePorostu &radek, T
                                                 TPodkladyPorostu &porost, bool prvni)
 {
     auto &r = static_cast<TPorostyPoKategoriichBzlJP &>(radek);
-    TPorost &p = *porost.Porost;
-    const double bezlesi = PlochaBezlesi(p);
-    const double porostni = POR_P(p);
+    const double bezlesi = podklady.PlochaBezlesi(porost);
+    const double porostni = podklady.POR_P(porost);
     const double pupfl = podklady.PlochaPUPFL(porost);
     // Other land (PlochaJinychPozemku) is the forest land that is neither
     // stand groups nor non-forest land.

@@ -98,9 +98,9 @@ void TPodkladyOddeleni::Nacti(TOddeleni &oddeleni)
             po.Porost = porost;
             po.Dilec = d;
             po.PrvniSkupina = int(mSkupiny.size());
-            po.LES_OBL = v.LES_OBL.ReadText(*porost);
-            po.DIL = dilec->DIL();
-            po.POR = porost->POR();
+            po.LES_OBL = Sdileny(v.LES_OBL.ReadText(*porost));
+            po.DIL = Sdileny(dilec->DIL());
+            po.POR = Sdileny(porost->POR());
             for (TPorostniSkupina *skupina : PrvkyMnoziny<TPorostniSkupina>(porost->PorostniSkupinaMN())) {
                 const int s = int(mSkupiny.size());
                 TPodkladySkupiny &sk = mSkupiny.emplace_back();
@@ -108,11 +108,11 @@ void TPodkladyOddeleni::Nacti(TOddeleni &oddeleni)
                 sk.Porost = p;
                 sk.PrvniEtaz = int(mEtaze.size());
                 sk.Plocha = skupina->Plocha();
-                sk.LT = v.LT.ReadText(*skupina);
-                sk.SLT = v.SLT.ReadText(*skupina);
+                sk.LT = Sdileny(v.LT.ReadText(*skupina));
+                sk.SLT = Sdileny(v.SLT.ReadText(*skupina));
                 sk.LVS = v.LVS.ReadOrd(*skupina);
                 sk.CIL_HS = v.CIL_HS.ReadOrd(*skupina);
-                sk.PSK = skupina->PSK();
+                sk.PSK = Sdileny(skupina->PSK());
                 for (TEtaz *etaz : PrvkyMnoziny<TEtaz>(skupina->EtazMN())) {
                     TPodkladyEtaze &e = mEtaze.emplace_back();
                     e.Etaz = etaz;
@@ -124,8 +124,8 @@ void TPodkladyOddeleni::Nacti(TOddeleni &oddeleni)
                     e.CIL_HSzHS = CilovyHSzHS(e.HS);
                     e.ETAZ_PP = v.ETAZ_PP.ReadFloat(*etaz);
                     e.ZAL_P = v.ZAL_P.ReadFloat(*etaz);
-                    e.ZAL_DRUH = v.ZAL_DRUH.ReadText(*etaz);
-                    e.ETAZ = etaz->ETAZ();
+                    e.ZAL_DRUH = Sdileny(v.ZAL_DRUH.ReadText(*etaz));
+                    e.ETAZ = Sdileny(etaz->ETAZ());
                     e.VEK = v.VEK.ReadOrd(*etaz);
                     e.ZAKM = v.ZAKM.ReadOrd(*etaz);
                     e.M_Z_ZASOBY = v.M_Z_ZASOBY.ReadOrd(*etaz);
@@ -133,10 +133,10 @@ void TPodkladyOddeleni::Nacti(TOddeleni &oddeleni)
                     e.ETAZ_PS = v.ETAZ_PS.ReadFloat(*etaz);
                     e.PRO_P = v.PRO_P.ReadFloat(*etaz);
                     e.PRO_POC = v.PRO_POC.ReadOrd(*etaz);
-                    e.PRO_NAL = v.PRO_NAL.ReadText(*etaz);
+                    e.PRO_NAL = Sdileny(v.PRO_NAL.ReadText(*etaz));
                     e.TV_P = v.TV_P.ReadFloat(*etaz);
                     e.TV_POC = v.TV_POC.ReadOrd(*etaz);
-                    e.TV_NAL = v.TV_NAL.ReadText(*etaz);
+                    e.TV_NAL = Sdileny(v.TV_NAL.ReadText(*etaz));
                     e.TO_P = v.TO_P.ReadFloat(*etaz);
                 }
                 mSkupiny[size_t(s)].PocetEtazi = int(mEtaze.size()) - mSkupiny[size_t(s)].PrvniEtaz;
@@ -170,10 +170,26 @@ void TPodkladyOddeleni::ZapomenNazvy()
     mNazvyUradu.clear();
     mNazvyKatastru.clear();
     mKraje.clear();
+    mNazvyOblasti.clear();
+    mTexty.clear();
     mHS_JdeDoSestavDTO.clear();
 }
 
-template <class F> const QString &TPodkladyOddeleni::NazevKodu(QHash<qint32, QString> &nazvy, qint32 kod, F cti)
+QString TPodkladyOddeleni::Sdileny(const QString &text)
+{
+    // Empty texts are left alone: a null text and an empty one compare
+    // equal, and stay what each was.
+    if (text.isEmpty())
+        return text;
+    const auto it = mTexty.constFind(text);
+    if (it != mTexty.constEnd())
+        return *it;
+    mTexty.insert(text);
+    return text;
+}
+
+template <class K, class F>
+const QString &TPodkladyOddeleni::NazevKodu(QHash<K, QString> &nazvy, const K &kod, F cti)
 {
     auto it = nazvy.find(kod);
     if (it == nazvy.end())
@@ -193,7 +209,7 @@ std::vector<TPodkladyDreviny> &TPodkladyOddeleni::Dreviny()
             TPodkladyDreviny &d = mDreviny.emplace_back();
             d.Drevina = drevina;
             d.Etaz = int(i);
-            d.DR_ZKR = v.DR_ZKR.ReadText(*drevina);
+            d.DR_ZKR = Sdileny(v.DR_ZKR.ReadText(*drevina));
             d.ZAST = v.ZAST.ReadOrd(*drevina);
             d.TLOUSTKA = v.TLOUSTKA.ReadOrd(*drevina);
             d.DR_ZAS_CEL = v.DR_ZAS_CEL.ReadOrd(*drevina);
@@ -252,9 +268,10 @@ TPodkladyPlochy &TPodkladyOddeleni::Plocha(const TPodkladySkupiny &skupina)
 
 const QString &TPodkladyOddeleni::LES_OBL_nazev(TPodkladyPorostu &porost)
 {
-    if (!porost.LES_OBL_nazev)
-        porost.LES_OBL_nazev = Ctene().LES_OBL_nazev.ReadText(*porost.Porost);
-    return *porost.LES_OBL_nazev;
+    // The name is looked up by the code as the stand stores it, whatever
+    // LES_OBL shows of it.
+    return NazevKodu(mNazvyOblasti, porost.Porost->LES_OBL(),
+                     [&] { return Ctene().LES_OBL_nazev.ReadText(*porost.Porost); });
 }
 
 double TPodkladyOddeleni::PlochaPUPFL(TPodkladyPorostu &porost)
@@ -270,7 +287,7 @@ const QStringList &TPodkladyOddeleni::Kategorie(TPodkladyPorostu &porost)
         return *porost.Kategorie;
     QStringList &kategorie = porost.Kategorie.emplace();
     for (TKategorie1 *radek : PrvkyMnoziny<TKategorie1>(porost.Porost->Kategorie1MN())) {
-        const QString kod = Ctene().KATEGORIE.ReadText(*radek);
+        const QString kod = Sdileny(Ctene().KATEGORIE.ReadText(*radek));
         if (kategorie.contains(kod, Qt::CaseInsensitive)) {
             platform::ui::interaction().message(TNazvyLesOdd::CeleOznaceni(*porost.Porost)
                                                 + QStringLiteral(" má kategorii ") + kod
@@ -330,6 +347,16 @@ template <class T, class F> const T &Jednou(std::optional<T> &hodnota, F cti)
 
 } // namespace
 
+double TPodkladyOddeleni::POR_P(TPodkladyPorostu &porost)
+{
+    return Jednou(porost.POR_P, [&] { return ::POR_P(*porost.Porost); });
+}
+
+double TPodkladyOddeleni::PlochaBezlesi(TPodkladyPorostu &porost)
+{
+    return Jednou(porost.PlochaBezlesi, [&] { return ::PlochaBezlesi(*porost.Porost); });
+}
+
 const QString &TPodkladyOddeleni::ORG_UROVEN1(TPodkladyPorostu &porost)
 {
     return Jednou(porost.ORG_UROVEN1, [&] { return TNazvyLesOdd::OrgUroven(*porost.Porost, 1); });
@@ -343,7 +370,7 @@ const QString &TPodkladyOddeleni::ORG_UROVEN2(TPodkladyPorostu &porost)
 const QString &TPodkladyOddeleni::KategorieVcetnePrekryvu(TPodkladyPorostu &porost)
 {
     return Jednou(porost.KategorieVcetnePrekryvu,
-                  [&] { return Ctene().KategorieVcetnePrekryvu.ReadText(*porost.Porost->Kategorie1MN()); });
+                  [&] { return Sdileny(Ctene().KategorieVcetnePrekryvu.ReadText(*porost.Porost->Kategorie1MN())); });
 }
 
 const QString &TPodkladyOddeleni::StareOzn(TPodkladySkupiny &skupina)
@@ -364,12 +391,12 @@ const QString &TPodkladyOddeleni::DTO_Text(TPodkladySkupiny &skupina)
 
 const QString &TPodkladyOddeleni::TO_NAL(TPodkladyEtaze &etaz)
 {
-    return Jednou(etaz.TO_NAL, [&] { return Ctene().TO_NAL.ReadText(*etaz.Etaz); });
+    return Jednou(etaz.TO_NAL, [&] { return Sdileny(Ctene().TO_NAL.ReadText(*etaz.Etaz)); });
 }
 
 const QString &TPodkladyOddeleni::TO_DUVOD(TPodkladyEtaze &etaz)
 {
-    return Jednou(etaz.TO_DUVOD, [&] { return Ctene().TO_DUVOD.ReadText(*etaz.Etaz); });
+    return Jednou(etaz.TO_DUVOD, [&] { return Sdileny(Ctene().TO_DUVOD.ReadText(*etaz.Etaz)); });
 }
 
 qint32 TPodkladyOddeleni::SoucetDrevin(const TPodkladyEtaze &etaz, qint32 TPodkladyDreviny::*hodnota)

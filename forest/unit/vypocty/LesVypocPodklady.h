@@ -3,6 +3,7 @@
 #include "framework/elements/ElementsHandles.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -20,7 +21,11 @@
 // that shows no progress never pays for the designations and the area sets
 // never read a species line.
 // Names that follow from a code and the code lists alone are kept for the
-// whole pass: its compartments share their code lists.
+// whole pass: its compartments share their code lists. The short texts the
+// sets copy into their rows (designations, codes) are held once per pass
+// whatever element they came from, so the rows of all sets share them
+// instead of each keeping a copy of the model's own, scattered over the
+// memory of compartments long freed.
 
 class TEntity;
 class TOddeleni;
@@ -48,12 +53,11 @@ struct TPodkladyPorostu
     int PrvniSkupina = 0;
     int PocetSkupin = 0;
     QString LES_OBL;
-    std::optional<QString> LES_OBL_nazev;
     // The designation of the stand, its organisational levels and its
     // categories, which the lists name and sort their rows by.
     QString DIL, POR;
     std::optional<QString> ORG_UROVEN1, ORG_UROVEN2, KategorieVcetnePrekryvu;
-    std::optional<double> PlochaPUPFL;
+    std::optional<double> PlochaPUPFL, POR_P, PlochaBezlesi;
     std::optional<QStringList> Kategorie;
 };
 
@@ -139,6 +143,9 @@ public:
     /// The next Nacti() reads anew, whatever compartment it is given, and
     /// the names kept for the pass are read again: the end of a pass.
     void Zapomen();
+    /// The text equal to `text` that the pass holds (`text` itself the
+    /// first time): an empty text as it is.
+    [[nodiscard]] QString Sdileny(const QString &text);
 
     [[nodiscard]] TOddeleni *Oddeleni() const;
     /// The holder of the code lists the compartment's elements find: the
@@ -162,10 +169,15 @@ public:
     [[nodiscard]] TPodkladyPorostu &Porost(const TPodkladySkupiny &skupina) { return mPorosty[size_t(skupina.Porost)]; }
     [[nodiscard]] TPodkladySkupiny &Skupina(const TPodkladyEtaze &etaz) { return mSkupiny[size_t(etaz.Skupina)]; }
 
-    /// LES_OBL_nazev of the stand: the region's name from the code lists.
+    /// LES_OBL_nazev of the stand: the region's name from the code lists,
+    /// looked up once for each region code of the pass.
     [[nodiscard]] const QString &LES_OBL_nazev(TPodkladyPorostu &porost);
     /// PlochaPUPFL of the stand: its forest land.
     [[nodiscard]] double PlochaPUPFL(TPodkladyPorostu &porost);
+    /// POR_P and PlochaBezlesi of the stand: its stand groups' and its
+    /// non-forest land's areas, which a set takes for each of its categories.
+    [[nodiscard]] double POR_P(TPodkladyPorostu &porost);
+    [[nodiscard]] double PlochaBezlesi(TPodkladyPorostu &porost);
     /// The codes of the stand's category lines in order. A code that a line
     /// before had already is left out and the stand reported, once: the
     /// stand has that category once.
@@ -205,7 +217,7 @@ private:
     void NactiPlochy();
     void ZapomenNazvy();
     /// The name kept for `kod` in `nazvy`, read by `cti` the first time.
-    template <class F> const QString &NazevKodu(QHash<qint32, QString> &nazvy, qint32 kod, F cti);
+    template <class K, class F> const QString &NazevKodu(QHash<K, QString> &nazvy, const K &kod, F cti);
     /// The storey's total of a species-line value.
     qint32 SoucetDrevin(const TPodkladyEtaze &etaz, qint32 TPodkladyDreviny::*hodnota);
 
@@ -216,8 +228,11 @@ private:
     TEntity *mCiselnik = nullptr;
     TEntity *mNexor = nullptr;
     /// Names by their code: municipalities by the office code (LLES_URAD),
-    /// cadastres by KU_KOD, regions by the office code.
+    /// cadastres by KU_KOD, regions by the office code; natural forest
+    /// regions by the stand's own LES_OBL.
     QHash<qint32, QString> mNazvyUradu, mNazvyKatastru, mKraje;
+    QHash<QString, QString> mNazvyOblasti;
+    QSet<QString> mTexty;
     QHash<qint32, bool> mHS_JdeDoSestavDTO;
     std::vector<TPodkladyDilce> mDilce;
     std::vector<TPodkladyPorostu> mPorosty;

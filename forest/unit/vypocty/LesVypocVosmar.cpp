@@ -17,8 +17,10 @@ using lesvypoc::Jednotka;
 
 /// Where a column's value comes from; Kategorie and Katastr: the stand's
 /// categories and the stand group's cadastre name as the inputs keep them,
-/// Dreviny: a sum over the storey's species lines.
-enum class TZdroj { Oddeleni, Dilec, Porost, Kategorie, ZvlSt, Skupina, Katastr, Etaz, Dreviny };
+/// Dreviny: a sum over the storey's species lines, Podklady: a text of the
+/// storey or of an element above it that the inputs read already, Mzd: the
+/// storey's MZD share, none where the inputs know the storey needs none.
+enum class TZdroj { Oddeleni, Kategorie, ZvlSt, Skupina, Katastr, Etaz, Dreviny, Podklady, Mzd };
 
 /// How the row holds a value.
 enum class TDruhHodnoty { Cele, Realne, Text };
@@ -33,25 +35,33 @@ struct TSloupec
     TZdroj Zdroj;
     const char *VlastnostModelu;
     qint32 TPodkladyDreviny::*Scitana = nullptr;
+    const QString &(*Prevzaty)(TPodkladyOddeleni &, const TPodkladyEtaze &) = nullptr;
 };
 
 using D = TDruhPole;
 using H = TDruhHodnoty;
 using Z = TZdroj;
+using P = TPodkladyOddeleni;
+using E = TPodkladyEtaze;
 
 // In the order of the table.
 const TSloupec Sloupce[] = {
     {{"Oddeleni", D::I, 0, "nOddeleni"}, H::Cele, Z::Oddeleni, "ODD"},
-    {{"Dilec", D::A, 2, "nDilec"}, H::Text, Z::Dilec, "DIL"},
-    {{"Porost", D::A, 2, "nPorost"}, H::Text, Z::Porost, "POR"},
-    {{"Psk", D::A, 15, "nPsk"}, H::Text, Z::Skupina, "PSK"},
-    {{"Etaz", D::A, 4, "nEtaz"}, H::Text, Z::Etaz, "ETAZ"},
+    {{"Dilec", D::A, 2, "nDilec"}, H::Text, Z::Podklady, "DIL", nullptr,
+     [](P &p, const E &e) -> const QString & { return p.Porost(p.Skupina(e)).DIL; }},
+    {{"Porost", D::A, 2, "nPorost"}, H::Text, Z::Podklady, "POR", nullptr,
+     [](P &p, const E &e) -> const QString & { return p.Porost(p.Skupina(e)).POR; }},
+    {{"Psk", D::A, 15, "nPsk"}, H::Text, Z::Podklady, "PSK", nullptr,
+     [](P &p, const E &e) -> const QString & { return p.Skupina(e).PSK; }},
+    {{"Etaz", D::A, 4, "nEtaz"}, H::Text, Z::Podklady, "ETAZ", nullptr,
+     [](P &, const E &e) -> const QString & { return e.ETAZ; }},
     {{"PSK_P", D::F, 0, "nPSK_P"}, H::Realne, Z::Skupina, "Plocha"},
     {{"Etaz_PP", D::F, 0, "nEtaz_PP"}, H::Realne, Z::Etaz, "ETAZ_PP"},
     {{"Etaz_PS", D::F, 0, "nEtaz_PS"}, H::Realne, Z::Etaz, "ETAZ_PS"},
     {{"Kateg", D::A, 15, "nKateg"}, H::Text, Z::Kategorie, "KategorieVcetnePrekryvu"},
     {{"Zvl_St", D::A, 15, "nZvl_St"}, H::Text, Z::ZvlSt, "ZvlStVcetnePrekryvu"},
-    {{"LT", D::A, 4, "nLT"}, H::Text, Z::Skupina, "LT"},
+    {{"LT", D::A, 4, "nLT"}, H::Text, Z::Podklady, "LT", nullptr,
+     [](P &p, const E &e) -> const QString & { return p.Skupina(e).LT; }},
     {{"KU_KOD", D::F, 0, "nKU_KOD"}, H::Cele, Z::Skupina, "KU_KOD"},
     {{"KU_NAZ", D::A, 15, "nKU_NAZ"}, H::Text, Z::Katastr, "KU_NAZ"},
     {{"HS", D::I, 0, "nHS"}, H::Cele, Z::Etaz, "HS"},
@@ -59,10 +69,12 @@ const TSloupec Sloupce[] = {
     {{"Zakm", D::I, 0, "nZakm"}, H::Cele, Z::Etaz, "ZAKM"},
     {{"ZAS_HA", D::I, 0, "nZAS_HA"}, H::Cele, Z::Dreviny, "Etaz_ZAS_HA", &TPodkladyDreviny::DR_ZAS_HA},
     {{"ZAS_CEL", D::I, 0, "nZAS_CEL"}, H::Cele, Z::Dreviny, "Etaz_ZAS_CELK", &TPodkladyDreviny::DR_ZAS_CEL},
-    {{"PRO_NAL", D::A, 2, "nPRO_NAL"}, H::Text, Z::Etaz, "PRO_NAL"},
+    {{"PRO_NAL", D::A, 2, "nPRO_NAL"}, H::Text, Z::Podklady, "PRO_NAL", nullptr,
+     [](P &, const E &e) -> const QString & { return e.PRO_NAL; }},
     {{"PRO_POC", D::I, 0, "nPRO_POC"}, H::Cele, Z::Etaz, "PRO_POC"},
     {{"PRO_P", D::F, 0, "nPRO_P"}, H::Realne, Z::Etaz, "PRO_P"},
-    {{"TV_NAL", D::A, 2, "nTV_NAL"}, H::Text, Z::Etaz, "TV_NAL"},
+    {{"TV_NAL", D::A, 2, "nTV_NAL"}, H::Text, Z::Podklady, "TV_NAL", nullptr,
+     [](P &, const E &e) -> const QString & { return e.TV_NAL; }},
     {{"TV_POC", D::I, 0, "nTV_POC"}, H::Cele, Z::Etaz, "TV_POC"},
     {{"TV_ZAS", D::I, 0, "nTV_ZAS"}, H::Cele, Z::Dreviny, "Etaz_TV", &TPodkladyDreviny::DR_TV},
     {{"TV_P", D::F, 0, "nTV_P"}, H::Realne, Z::Etaz, "TV_P"},
@@ -71,8 +83,9 @@ const TSloupec Sloupce[] = {
     {{"OBN_DOBA", D::I, 0, "nOBN_DOBA"}, H::Cele, Z::Etaz, "OBN_DOBA"},
     {{"TO_ZAS", D::I, 0, "nTO_ZAS"}, H::Cele, Z::Dreviny, "Etaz_TO", &TPodkladyDreviny::DR_TO},
     {{"TO_P", D::F, 0, "nTO_P"}, H::Realne, Z::Etaz, "TO_P"},
-    {{"MZD", D::A, 4, "nMZD"}, H::Text, Z::Etaz, "MZD_xml"},
-    {{"ZAL_DRUH", D::A, 2, "nZAL_DRUH"}, H::Text, Z::Etaz, "ZAL_DRUH"},
+    {{"MZD", D::A, 4, "nMZD"}, H::Text, Z::Mzd, "MZD_xml"},
+    {{"ZAL_DRUH", D::A, 2, "nZAL_DRUH"}, H::Text, Z::Podklady, "ZAL_DRUH", nullptr,
+     [](P &, const E &e) -> const QString & { return e.ZAL_DRUH; }},
     {{"ZAL_P", D::F, 0, "nZAL_P"}, H::Realne, Z::Etaz, "ZAL_P"},
 };
 constexpr int PocetSloupcu = int(std::size(Sloupce));
@@ -83,10 +96,6 @@ const TElementClass &TridaZdroje(TZdroj zdroj)
     switch (zdroj) {
     case Z::Oddeleni:
         return TOddeleni::StaticClass();
-    case Z::Dilec:
-        return TDilec::StaticClass();
-    case Z::Porost:
-        return TPorost::StaticClass();
     case Z::Kategorie:
         return TKategorie1MN::StaticClass();
     case Z::ZvlSt:
@@ -96,6 +105,8 @@ const TElementClass &TridaZdroje(TZdroj zdroj)
         return TPorostniSkupina::StaticClass();
     case Z::Etaz:
     case Z::Dreviny:
+    case Z::Podklady:
+    case Z::Mzd:
         break;
     }
     return TEtaz::StaticClass();
@@ -132,7 +143,7 @@ const std::array<TVazba, PocetSloupcu> &Vazby()
         std::array<TVazba, PocetSloupcu> v{};
         for (int i = 0; i < PocetSloupcu; ++i) {
             const TSloupec &s = Sloupce[i];
-            if (s.Zdroj == Z::Dreviny) {
+            if (s.Zdroj == Z::Dreviny || s.Zdroj == Z::Podklady) {
                 v[size_t(i)] = {&s, Sloty()[size_t(i)], nullptr};
                 continue;
             }
@@ -150,8 +161,9 @@ const std::array<TVazba, PocetSloupcu> &Vazby()
     return vazby;
 }
 
-/// Copies the columns of `zdroj` from `prvek` into `radek`.
-void Kopiruj(THodnotyVybLHP &radek, TZdroj zdroj, TElement &prvek)
+/// Copies the columns of `zdroj` from `prvek` into `radek`, the texts as the
+/// pass holds them.
+void Kopiruj(THodnotyVybLHP &radek, TZdroj zdroj, TElement &prvek, TPodkladyOddeleni &podklady)
 {
     for (const TVazba &v : Vazby()) {
         if (v.Sloupec->Zdroj != zdroj)
@@ -164,7 +176,7 @@ void Kopiruj(THodnotyVybLHP &radek, TZdroj zdroj, TElement &prvek)
             radek.Realna[v.Slot] = v.Vlastnost->ReadFloat(prvek);
             break;
         case H::Text:
-            radek.Texty[v.Slot] = v.Vlastnost->ReadText(prvek);
+            radek.Texty[v.Slot] = podklady.Sdileny(v.Vlastnost->ReadText(prvek));
             break;
         }
     }
@@ -176,6 +188,15 @@ void Nastav(THodnotyVybLHP &radek, TZdroj zdroj, const QString &text)
     for (const TVazba &v : Vazby())
         if (v.Sloupec->Zdroj == zdroj)
             radek.Texty[v.Slot] = text;
+}
+
+/// The texts of the storey and the elements above it that the inputs read
+/// already.
+void Prevezmi(THodnotyVybLHP &radek, TPodkladyOddeleni &podklady, const TPodkladyEtaze &etaz)
+{
+    for (const TVazba &v : Vazby())
+        if (v.Sloupec->Zdroj == Z::Podklady)
+            radek.Texty[v.Slot] = v.Sloupec->Prevzaty(podklady, etaz);
 }
 
 /// The storey totals from the species lines: the sums of whole numbers that
@@ -229,27 +250,34 @@ void TVybLHPVosmarMN::Zpracuj(TPodkladyOddeleni &podklady, platform::ui::Progres
 {
     static const TPropInfo &CeleOznaceniKratce =
         lesvypoc::Vlastnost(TPorostniSkupina::StaticClass(), "CeleOznaceniKratce");
-    // The values of the compartment, sub-compartment, stand and stand group
-    // are read once and copied into each of their storeys' rows.
+    // The values of the compartment, stand and stand group are read once and
+    // copied into each of their storeys' rows; the designations come from
+    // the inputs.
     THodnotyVybLHP hodnoty;
-    Kopiruj(hodnoty, Z::Oddeleni, *podklady.Oddeleni());
+    Kopiruj(hodnoty, Z::Oddeleni, *podklady.Oddeleni(), podklady);
     for (const TPodkladyDilce &dilec : podklady.Dilce()) {
-        Kopiruj(hodnoty, Z::Dilec, *dilec.Dilec);
         for (int p = dilec.PrvniPorost; p < dilec.PrvniPorost + dilec.PocetPorostu; ++p) {
             TPodkladyPorostu &po = podklady.Porosty()[size_t(p)];
             TPorost &porost = *po.Porost;
-            Kopiruj(hodnoty, Z::Porost, porost);
             Nastav(hodnoty, Z::Kategorie, podklady.KategorieVcetnePrekryvu(po));
-            Kopiruj(hodnoty, Z::ZvlSt, *porost.ZvlStMN());
+            Kopiruj(hodnoty, Z::ZvlSt, *porost.ZvlStMN(), podklady);
             for (int s = po.PrvniSkupina; s < po.PrvniSkupina + po.PocetSkupin; ++s) {
                 TPodkladySkupiny &skupina = podklady.Skupiny()[size_t(s)];
-                Kopiruj(hodnoty, Z::Skupina, *skupina.Skupina);
+                Kopiruj(hodnoty, Z::Skupina, *skupina.Skupina, podklady);
                 Nastav(hodnoty, Z::Katastr, podklady.KU_NAZ(skupina));
                 const QString oznaceni = CeleOznaceniKratce.ReadText(*skupina.Skupina);
                 for (int e = skupina.PrvniEtaz; e < skupina.PrvniEtaz + skupina.PocetEtazi; ++e) {
                     TPodkladyEtaze &podkladyEtaze = podklady.Etaze()[size_t(e)];
                     TEtaz &etaz = *podkladyEtaze.Etaz;
-                    Kopiruj(hodnoty, Z::Etaz, etaz);
+                    Kopiruj(hodnoty, Z::Etaz, etaz, podklady);
+                    Prevezmi(hodnoty, podklady, podkladyEtaze);
+                    // The model's MZD share is none for a storey that needs
+                    // none: asked only of the others, the rest share the
+                    // answer the inputs keep for the felling lists.
+                    if (podklady.MusiBytMZD(podkladyEtaze))
+                        Kopiruj(hodnoty, Z::Mzd, etaz, podklady);
+                    else
+                        Nastav(hodnoty, Z::Mzd, QString());
                     Secti(hodnoty, podklady.Dreviny(podkladyEtaze));
                     Radek<TVybLHPVosmar>(oznaceni + etaz.ETAZ()).mHodnoty = hodnoty;
                 }

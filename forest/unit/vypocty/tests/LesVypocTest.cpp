@@ -238,6 +238,67 @@ TEST_F(SpolecneTest, StoreyTotalsAreTheModelsAndCodeListNamesAreReadAgainInTheNe
         EXPECT_NE(druhy[i], prvni[i]) << i;
 }
 
+TEST(PodkladyOddeleniTest, EqualTextsOfAPassShareOneCopyAndEmptyOnesStayAsTheyWere)
+{
+    TPodkladyOddeleni podklady;
+    const QString prvni = QString::fromLatin1("1a");
+    const QString druhy = QString::fromLatin1("1a");
+    ASSERT_FALSE(prvni.isSharedWith(druhy));
+    EXPECT_TRUE(podklady.Sdileny(prvni).isSharedWith(prvni));
+    const QString sdileny = podklady.Sdileny(druhy);
+    EXPECT_EQ(sdileny, druhy);
+    EXPECT_TRUE(sdileny.isSharedWith(prvni));
+    // Null and empty compare equal but are not taken for each other.
+    EXPECT_FALSE(podklady.Sdileny(QStringLiteral("")).isNull());
+    EXPECT_TRUE(podklady.Sdileny(QString()).isNull());
+    EXPECT_FALSE(podklady.Sdileny(QStringLiteral("")).isNull());
+    // A new pass holds its own.
+    podklady.Zapomen();
+    EXPECT_TRUE(podklady.Sdileny(druhy).isSharedWith(druhy));
+}
+
+TEST_F(SpolecneTest, RegionNamesAreKeptByTheCodeTheStandStores)
+{
+    // Stands of one pass, a code repeated, and a stand of a source that
+    // shows its code cut to two characters: each name is the model's.
+    struct Porost
+    {
+        const char *Kod;
+        quint8 DruhZdroje;
+    };
+    const Porost porosty[] = {{"16", 0}, {"10", 0}, {"16", 0}, {"107", 6}, {"10", 6}};
+    TDilec &dilec = *mCelek.NovyPorost(3).OwnerDilec();
+    mCelek.Ciselnik().Tabulka(TCiselnikTab::tb_LeOb98,
+                              PametovaTabulka({{QStringLiteral("KOD"), platform::data::FieldType::String, 3},
+                                               {QStringLiteral("POPIS"), platform::data::FieldType::String, 40}},
+                                              {{QStringLiteral("10"), QStringLiteral("Středočeská pahorkatina")},
+                                               {QStringLiteral("107"), QStringLiteral("Jiná oblast")},
+                                               {QStringLiteral("16"), QStringLiteral("Českomoravská vrchovina")}},
+                                              1));
+    QList<TPorost *> zalozene;
+    for (const Porost &p : porosty) {
+        TPorost &porost = PridejPorost(dilec, QString::number(zalozene.size() + 2), QString::fromLatin1(p.Kod),
+                                       QStringLiteral("10a"));
+        porost.NastavDruhZdroje(p.DruhZdroje);
+        PridejEtaz(PridejSkupinu(porost, {"1", 1.0, "4K"}), {"1", 50, 1.0});
+        zalozene.append(&porost);
+    }
+    TPodkladyOddeleni podklady;
+    podklady.Nacti(*mCelek.Lhc().AktualniOddeleni());
+    for (TPodkladyPorostu &porost : podklady.Porosty()) {
+        SCOPED_TRACE(porost.Porost->LES_OBL().toStdString());
+        EXPECT_EQ(podklady.LES_OBL_nazev(porost), porost.Porost->GetPropertyAsString(QStringLiteral("LES_OBL_nazev")));
+    }
+    const auto nazev = [&](TPorost *porost) {
+        for (TPodkladyPorostu &p : podklady.Porosty())
+            if (p.Porost == porost)
+                return podklady.LES_OBL_nazev(p);
+        return QString();
+    };
+    EXPECT_EQ(nazev(zalozene[3]), QStringLiteral("Jiná oblast"));
+    EXPECT_EQ(nazev(zalozene[4]), QStringLiteral("Středočeská pahorkatina"));
+}
+
 /// A set that shows its row look-ups.
 class TRadkyLvs : public TVysledkovaMnozina
 {

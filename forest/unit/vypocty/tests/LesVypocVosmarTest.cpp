@@ -63,6 +63,11 @@ TEST_F(VosmarTest, OneRecordPerStoreyDesignationWithThePlanDataOfTheLastStorey)
     EXPECT_EQ(tabulka.KlicovaPole, 0);
     ASSERT_EQ(tabulka.Radky.size(), 3);
     EXPECT_EQ(tabulka.Radky[0][14].toInt(), 90) << "the later storey of the designation";
+    // The MZD share of a storey of age 90, which needs one, and of one of
+    // age 30 without planned felling, which needs none.
+    EXPECT_EQ(tabulka.Radky[0][30].toString(), dvojnik->GetPropertyAsString(QStringLiteral("MZD_xml")));
+    EXPECT_FALSE(tabulka.Radky[0][30].toString().isEmpty());
+    EXPECT_EQ(tabulka.Radky[2][30].toString(), QString());
     // "10a/21b/32a/41c/55a" cut to its 15 characters
     EXPECT_EQ(tabulka.Radky[0][8].toString(), QStringLiteral("10a/21b/32a/41c"));
     EXPECT_EQ(tabulka.Radky[2][8].toString(), QString());
