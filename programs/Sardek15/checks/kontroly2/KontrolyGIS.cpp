@@ -233,7 +233,7 @@ void Plocha0AP0110(TKontext &k, U uroven)
     const TPlochaVKontrole p(k, uroven);
     const double p0 = Cislo(k, *p.Prvek, "Plocha0"), dleP0110 = Cislo(k, *p.Prvek, "PlochaDleP0110");
     if (std::abs(Zaokrouhlene(p0, 10000) - Zaokrouhlene(dleP0110, 10000)) > 51) {
-        const auto text = [](double x) { return CisloNaTextSTeckou(x, TFloatFormat::ffFixed, 7, 4); };
+        const auto text = [](double x) { return PevneSTeckou(x, 7, 4); };
         k.Zapis(70, p.Radek, Zprava(70, p.Varianta, {p.Cislo, text(p0), text(dleP0110)}));
     }
 }

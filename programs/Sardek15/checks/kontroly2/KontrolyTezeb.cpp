@@ -259,7 +259,7 @@ struct TPlochyPrvku : TPlochaVKontrole
         if (pocet > 2)
             hodnoty << Plocha3(Plocha) << Plocha3(Plocha0);
         if (pocet > 4)
-            hodnoty << Plocha3(Vymera) << CisloNaTextSTeckou(Plocha0, TFloatFormat::ffFixed, 8, 5);
+            hodnoty << Plocha3(Vymera) << PevneSTeckou(Plocha0, 8, 5);
         return hodnoty;
     }
 
