@@ -212,9 +212,14 @@ private:
 
 } // namespace
 
+TKontext::TKontext(TOddeleni &oddeleni, TZapisovacChyb &zapisovac, TStavBehu &beh)
+    : Oddeleni(oddeleni), Zapisovac(zapisovac), Beh(beh), mCisloOddeleni(QString::number(oddeleni.ODD()))
+{
+}
+
 void TKontext::Zapis(int cislo, int uroven, const QString &text) const
 {
-    ZapisChybu(&Oddeleni, Zapisovac, cislo, uroven, text);
+    ZapisChybu(Oddeleni, mCisloOddeleni, Zapisovac, cislo, uroven, text);
 }
 
 tciselnik *TKontext::Ciselnik()

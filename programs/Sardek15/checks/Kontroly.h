@@ -82,10 +82,7 @@ struct TStavBehu
 /// level and of every level above it, and where its findings go.
 struct TKontext
 {
-    TKontext(TOddeleni &oddeleni, TZapisovacChyb &zapisovac, TStavBehu &beh)
-        : Oddeleni(oddeleni), Zapisovac(zapisovac), Beh(beh)
-    {
-    }
+    TKontext(TOddeleni &oddeleni, TZapisovacChyb &zapisovac, TStavBehu &beh);
 
     TOddeleni &Oddeleni;
     TZapisovacChyb &Zapisovac;
@@ -113,6 +110,8 @@ struct TKontext
     [[nodiscard]] const TPropInfo *Vlastnost(TElement &prvek, const char *vlastnost) const;
 
 private:
+    /// The compartment's number as its rows write it.
+    QString mCisloOddeleni;
     tciselnik *mCiselnik = nullptr;
     bool mCiselnikHledan = false;
 };

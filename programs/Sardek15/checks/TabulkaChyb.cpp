@@ -26,6 +26,18 @@ constexpr std::array<TPoleChyby, 7> PoleChyb{{
     {"Poznamka", 250, &TRadekChyby::Poznamka},
 }};
 
+/// The text of a check number: every row has one, and the numbers are few.
+QString TextCisla(int cislo)
+{
+    static const std::array<QString, 1000> texty = [] {
+        std::array<QString, 1000> t;
+        for (size_t i = 0; i < t.size(); ++i)
+            t[i] = QString::number(i);
+        return t;
+    }();
+    return cislo >= 0 && size_t(cislo) < texty.size() ? texty[size_t(cislo)] : QString::number(cislo);
+}
+
 } // namespace
 
 QString CestaTabulkyChyb(const QString &slozka)
@@ -70,11 +82,10 @@ QString TTabulkaChyb::Cesta() const
 
 void TTabulkaChyb::Zapis(const TRadekChyby &radek)
 {
-    QVariantList hodnoty;
-    hodnoty.reserve(PoleChyb.size());
-    for (const TPoleChyby &p : PoleChyb)
-        hodnoty.append((radek.*p.Hodnota).left(p.Delka));
-    mCekajici.append(hodnoty);
+    QVariantList hodnoty = mVolne.isEmpty() ? QVariantList(PoleChyb.size()) : mVolne.takeLast();
+    for (size_t i = 0; i < PoleChyb.size(); ++i)
+        hodnoty[qsizetype(i)].setValue((radek.*PoleChyb[i].Hodnota).left(PoleChyb[i].Delka));
+    mCekajici.append(std::move(hodnoty));
 }
 
 void TTabulkaChyb::Uloz()
@@ -82,13 +93,18 @@ void TTabulkaChyb::Uloz()
     if (mCekajici.isEmpty())
         return;
     mTabulka->appendRows(mCekajici);
+    for (QVariantList &radek : mCekajici)
+        mVolne.append(std::move(radek));
     mCekajici.clear();
 }
 
-void ZapisChybu(TOddeleni *oddeleni, TZapisovacChyb &zapisovac, int cislo, int uroven, const QString &text)
+namespace {
+
+void Zapis(TOddeleni *oddeleni, const QString *cisloOddeleni, TZapisovacChyb &zapisovac, int cislo, int uroven,
+           const QString &text)
 {
     TRadekChyby radek;
-    radek.CisKont = QString::number(cislo);
+    radek.CisKont = TextCisla(cislo);
     // The first level without a current element ends the row with its text.
     const auto konec = [&](const char *nil) {
         radek.Poznamka = QString::fromLatin1(nil);
@@ -96,7 +112,7 @@ void ZapisChybu(TOddeleni *oddeleni, TZapisovacChyb &zapisovac, int cislo, int u
     };
     if (!oddeleni)
         return konec("Oddeleni=NIL");
-    radek.Odd = QString::number(oddeleni->ODD());
+    radek.Odd = cisloOddeleni ? *cisloOddeleni : QString::number(oddeleni->ODD());
     TDilec *dilec = nullptr;
     TPorost *porost = nullptr;
     TPorostniSkupina *skupina = nullptr;
@@ -123,4 +139,17 @@ void ZapisChybu(TOddeleni *oddeleni, TZapisovacChyb &zapisovac, int cislo, int u
     }
     radek.Poznamka = text;
     zapisovac.Zapis(radek);
+}
+
+} // namespace
+
+void ZapisChybu(TOddeleni *oddeleni, TZapisovacChyb &zapisovac, int cislo, int uroven, const QString &text)
+{
+    Zapis(oddeleni, nullptr, zapisovac, cislo, uroven, text);
+}
+
+void ZapisChybu(TOddeleni &oddeleni, const QString &cisloOddeleni, TZapisovacChyb &zapisovac, int cislo, int uroven,
+                const QString &text)
+{
+    Zapis(&oddeleni, &cisloOddeleni, zapisovac, cislo, uroven, text);
 }

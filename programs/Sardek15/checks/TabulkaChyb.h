@@ -61,6 +61,8 @@ public:
 private:
     std::unique_ptr<platform::dbase::Table> mTabulka;
     QList<QVariantList> mCekajici;
+    /// Rows written before, filled again: a run writes a million rows.
+    QList<QVariantList> mVolne;
 };
 
 /// The path of the error table in `slozka`: the existing file in whatever
@@ -83,3 +85,6 @@ struct TObsahTabulkyChyb
 /// the compartment at this moment. A level whose current element is
 /// missing ends the row there with its "…=NIL" text in place of `text`.
 void ZapisChybu(TOddeleni *oddeleni, TZapisovacChyb &zapisovac, int cislo, int uroven, const QString &text);
+/// The same with the compartment's number as its text, made once for its walk.
+void ZapisChybu(TOddeleni &oddeleni, const QString &cisloOddeleni, TZapisovacChyb &zapisovac, int cislo, int uroven,
+                const QString &text);
