@@ -106,6 +106,8 @@ struct TKontext
     [[nodiscard]] tciselnik *Ciselnik();
     /// The text of a published property of an element, as read by name.
     [[nodiscard]] QString Text(TElement &prvek, const char *vlastnost) const;
+    /// Sets a published property from its text, as set by name (nothing when the class has none).
+    void Nastav(TElement &prvek, const char *vlastnost, const QString &text) const;
     /// The published property of that name of the element's class; nil when none.
     [[nodiscard]] const TPropInfo *Vlastnost(TElement &prvek, const char *vlastnost) const;
 

@@ -1,6 +1,7 @@
 #include "programs/Sardek15/checks/KontrolyCiselniku.h"
 
 #include "programs/Sardek15/checks/ZpravyKontrol.h"
+#include "programs/Sardek15/checks/kontroly2/HodnotyKontrol.h"
 
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/rutiny/LesRutiny.h"
@@ -182,7 +183,7 @@ void ObmytiDleHS(TKontext &k)
         if (!hs->hasField(jmeno))
             continue;
         const int vDez = qRound(ciselnik->HodnotaZTabulky(hs, QStringLiteral("CISLO_HS"), kod, jmeno, true).toDouble());
-        const int vZapisniku = k.Etaz->GetPropertyAsInteger(jmeno);
+        const int vZapisniku = Cele(k, *k.Etaz, pole);
         if (vDez != vZapisniku)
             k.Zapis(41, 4, Zprava(41, varianta, {kod, QString::number(vDez), QString::number(vZapisniku)}));
     }

@@ -18,7 +18,6 @@ using U = TUrovenKontroly;
 void HSDleDez(TKontext &k)
 {
     static const QString ZapisChybu = QStringLiteral("ZAPIS CHYBU");
-    static const QString Chyba = QStringLiteral("ChybaHSDleDez");
     TEtaz &etaz = *k.Etaz;
     const QString ulozeny = k.Text(etaz, "HS");
     QString vypocteny;
@@ -30,7 +29,7 @@ void HSDleDez(TKontext &k)
         std::vector<std::unique_ptr<TZalohaPrvku>> dreviny;
         for (TDrevina *drevina : PrvkyMnoziny<TDrevina>(etaz.DrevinaMN()))
             dreviny.push_back(std::make_unique<TZalohaPrvku>(*drevina));
-        etaz.SetPropertyAsString(Chyba, ZapisChybu);
+        k.Nastav(etaz, "ChybaHSDleDez", ZapisChybu);
         ProvedOdvozeni(k.Oddeleni, "VypoctiHospSoub");
         vypocteny = k.Text(etaz, "HS");
     }
@@ -38,7 +37,7 @@ void HSDleDez(TKontext &k)
         return;
     // A derivation that failed without saying why (no management-set
     // tables) leaves an empty reason: the standard message says more.
-    const QString duvod = etaz.GetPropertyAsString(Chyba);
+    const QString duvod = k.Text(etaz, "ChybaHSDleDez");
     k.Zapis(10, 4, duvod != ZapisChybu && !duvod.isEmpty() ? duvod : Zprava(10, ' ', {ulozeny, vypocteny}));
 }
 
