@@ -66,7 +66,8 @@ struct TStavBehu
     struct TKodyCiselniku
     {
         int Tabulka;
-        QString Klic;
+        /// The key field's name, as the checks write it.
+        const char *Klic;
         QSet<QString> Kody;
     };
     /// A few dozen at most: sought one by one, with no key text to build.
