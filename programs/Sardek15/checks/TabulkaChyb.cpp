@@ -82,9 +82,17 @@ QString TTabulkaChyb::Cesta() const
 
 void TTabulkaChyb::Zapis(const TRadekChyby &radek)
 {
+    Prevezmi(TRadekChyby(radek));
+}
+
+void TTabulkaChyb::Prevezmi(TRadekChyby &&radek)
+{
     QVariantList hodnoty = mVolne.isEmpty() ? QVariantList(PoleChyb.size()) : mVolne.takeLast();
-    for (size_t i = 0; i < PoleChyb.size(); ++i)
-        hodnoty[qsizetype(i)].setValue((radek.*PoleChyb[i].Hodnota).left(PoleChyb[i].Delka));
+    for (size_t i = 0; i < PoleChyb.size(); ++i) {
+        QString &text = radek.*PoleChyb[i].Hodnota;
+        text.truncate(PoleChyb[i].Delka);
+        hodnoty[qsizetype(i)].setValue(std::move(text));
+    }
     mCekajici.append(std::move(hodnoty));
 }
 
@@ -108,7 +116,7 @@ void Zapis(TOddeleni *oddeleni, const QString *cisloOddeleni, TZapisovacChyb &za
     // The first level without a current element ends the row with its text.
     const auto konec = [&](const char *nil) {
         radek.Poznamka = QString::fromLatin1(nil);
-        zapisovac.Zapis(radek);
+        zapisovac.Prevezmi(std::move(radek));
     };
     if (!oddeleni)
         return konec("Oddeleni=NIL");
@@ -138,7 +146,7 @@ void Zapis(TOddeleni *oddeleni, const QString *cisloOddeleni, TZapisovacChyb &za
         radek.Etaz = etaz->ETAZ();
     }
     radek.Poznamka = text;
-    zapisovac.Zapis(radek);
+    zapisovac.Prevezmi(std::move(radek));
 }
 
 } // namespace

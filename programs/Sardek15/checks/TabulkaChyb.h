@@ -36,6 +36,8 @@ class TZapisovacChyb
 public:
     virtual ~TZapisovacChyb() = default;
     virtual void Zapis(const TRadekChyby &radek) = 0;
+    /// A row made for this write alone: a writer may take its texts.
+    virtual void Prevezmi(TRadekChyby &&radek) { Zapis(radek); }
 };
 
 /// The error table of a data folder: created afresh and empty (an existing
@@ -55,6 +57,7 @@ public:
 
     [[nodiscard]] QString Cesta() const;
     void Zapis(const TRadekChyby &radek) override;
+    void Prevezmi(TRadekChyby &&radek) override;
     /// Writes the rows kept since the last call. Throws the table layer's error.
     void Uloz();
 
