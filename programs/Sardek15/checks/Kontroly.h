@@ -100,6 +100,10 @@ struct TKontext
     TDrevina *Drevina = nullptr;
     TPoskozeni *Poskozeni = nullptr;
     TZalesneni *Zalesneni = nullptr;
+    /// The stand whose storeys TridyEtazi holds, with the age class of each
+    /// designation: the designation checks of every storey ask for them.
+    const TPorost *PorostTrid = nullptr;
+    std::vector<std::pair<TEtaz *, int>> TridyEtazi;
 
     /// A finding: ZapisChybu with the compartment.
     void Zapis(int cislo, int uroven, const QString &text) const;

@@ -45,10 +45,16 @@ QList<TEtaz *> EtazePorostu(TPorost &porost)
 /// The storeys of the stand in the age class of `etaz`'s designation.
 QList<TEtaz *> EtazeVekoveTridy(TKontext &k)
 {
+    if (k.PorostTrid != k.Porost) {
+        k.TridyEtazi.clear();
+        for (TEtaz *etaz : EtazePorostu(*k.Porost))
+            k.TridyEtazi.emplace_back(etaz, CisloVekoveTridy(etaz->ETAZ()));
+        k.PorostTrid = k.Porost;
+    }
     const int trida = CisloVekoveTridy(k.Etaz->ETAZ());
     QList<TEtaz *> etaze;
-    for (TEtaz *etaz : EtazePorostu(*k.Porost))
-        if (CisloVekoveTridy(etaz->ETAZ()) == trida)
+    for (const auto &[etaz, tridaEtaze] : k.TridyEtazi)
+        if (tridaEtaze == trida)
             etaze.append(etaz);
     return etaze;
 }
