@@ -104,8 +104,8 @@ void BM_HledaniVCiselniku(benchmark::State &state)
             return;
         const auto t0 = std::chrono::steady_clock::now();
         for (int i = 0; i < Hledani; ++i)
-            chybejicich += NeniVCiselniku(k, 31, TCiselnikTab::tb_Katastry, QStringLiteral("Kod"),
-                                          QString::number(600000 + (i * 7919) % (2 * RadkuKatastru)));
+            chybejicich +=
+                NeniVCiselniku(k, 31, TCiselnikTab::tb_Katastry, "Kod", QString::number(600000 + (i * 7919) % (2 * RadkuKatastru)));
         cas = Sekundy(t0);
     });
     for (auto _ : state) {

@@ -104,7 +104,7 @@ private:
     template <class E> void Pozemky(TLesniMnozina *mnozina, U uroven, const char *nil, bool podleCisla)
     {
         for (E *pozemek : PrvkyMnoziny<E>(mnozina)) {
-            const QString cislo = podleCisla ? pozemek->GetPropertyAsString(QStringLiteral("OST")) : QString();
+            const QString cislo = podleCisla ? mK.Text(*pozemek, "OST") : QString();
             if (!UcinAktualnim(*mnozina, pozemek, podleCisla ? &cislo : nullptr))
                 mK.Zapis(CisloRadkuPruchodu, 2, QString::fromUtf8(nil));
             mK.Pozemek = pozemek;
@@ -121,7 +121,7 @@ private:
         Pozemky<TBezlesi>(porost.BezlesiMN(), U::Bezlesi, " Bezlesi=nil.", false);
         TKategorie1MN *kategorie = porost.Kategorie1MN();
         for (TKategorie1 *radek : PrvkyMnoziny<TKategorie1>(kategorie)) {
-            Vyber(*kategorie, radek, radek->GetPropertyAsString(QStringLiteral("KATEGORIE")), " Kategorie=nil.", 2);
+            Vyber(*kategorie, radek, mK.Text(*radek, "KATEGORIE"), " Kategorie=nil.", 2);
             mK.Kategorie = radek;
             Kroky(U::Kategorie);
         }
@@ -212,9 +212,14 @@ private:
 
 } // namespace
 
+TKontext::TKontext(TOddeleni &oddeleni, TZapisovacChyb &zapisovac, TStavBehu &beh)
+    : Oddeleni(oddeleni), Zapisovac(zapisovac), Beh(beh), mCisloOddeleni(QString::number(oddeleni.ODD()))
+{
+}
+
 void TKontext::Zapis(int cislo, int uroven, const QString &text) const
 {
-    ZapisChybu(&Oddeleni, Zapisovac, cislo, uroven, text);
+    ZapisChybu(Oddeleni, mCisloOddeleni, Zapisovac, cislo, uroven, text);
 }
 
 tciselnik *TKontext::Ciselnik()
@@ -224,6 +229,12 @@ tciselnik *TKontext::Ciselnik()
         mCiselnikHledan = true;
     }
     return mCiselnik;
+}
+
+void TKontext::Nastav(TElement &prvek, const char *vlastnost, const QString &text) const
+{
+    if (const TPropInfo *info = Vlastnost(prvek, vlastnost))
+        SetPropFromString(&prvek, info, text);
 }
 
 QString TKontext::Text(TElement &prvek, const char *vlastnost) const

@@ -66,7 +66,8 @@ struct TStavBehu
     struct TKodyCiselniku
     {
         int Tabulka;
-        QString Klic;
+        /// The key field's name, as the checks write it.
+        const char *Klic;
         QSet<QString> Kody;
     };
     /// A few dozen at most: sought one by one, with no key text to build.
@@ -82,10 +83,7 @@ struct TStavBehu
 /// level and of every level above it, and where its findings go.
 struct TKontext
 {
-    TKontext(TOddeleni &oddeleni, TZapisovacChyb &zapisovac, TStavBehu &beh)
-        : Oddeleni(oddeleni), Zapisovac(zapisovac), Beh(beh)
-    {
-    }
+    TKontext(TOddeleni &oddeleni, TZapisovacChyb &zapisovac, TStavBehu &beh);
 
     TOddeleni &Oddeleni;
     TZapisovacChyb &Zapisovac;
@@ -102,6 +100,10 @@ struct TKontext
     TDrevina *Drevina = nullptr;
     TPoskozeni *Poskozeni = nullptr;
     TZalesneni *Zalesneni = nullptr;
+    /// The stand whose storeys TridyEtazi holds, with the age class of each
+    /// designation: the designation checks of every storey ask for them.
+    const TPorost *PorostTrid = nullptr;
+    std::vector<std::pair<TEtaz *, int>> TridyEtazi;
 
     /// A finding: ZapisChybu with the compartment.
     void Zapis(int cislo, int uroven, const QString &text) const;
@@ -109,10 +111,14 @@ struct TKontext
     [[nodiscard]] tciselnik *Ciselnik();
     /// The text of a published property of an element, as read by name.
     [[nodiscard]] QString Text(TElement &prvek, const char *vlastnost) const;
+    /// Sets a published property from its text, as set by name (nothing when the class has none).
+    void Nastav(TElement &prvek, const char *vlastnost, const QString &text) const;
     /// The published property of that name of the element's class; nil when none.
     [[nodiscard]] const TPropInfo *Vlastnost(TElement &prvek, const char *vlastnost) const;
 
 private:
+    /// The compartment's number as its rows write it.
+    QString mCisloOddeleni;
     tciselnik *mCiselnik = nullptr;
     bool mCiselnikHledan = false;
 };

@@ -1,6 +1,7 @@
 #include "programs/Sardek15/checks/KontrolyCiselniku.h"
 
 #include "programs/Sardek15/checks/ZpravyKontrol.h"
+#include "programs/Sardek15/checks/kontroly2/HodnotyKontrol.h"
 
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/rutiny/LesRutiny.h"
@@ -11,6 +12,8 @@
 #include "platform/ui/Interaction.h"
 
 #include <algorithm>
+#include <cstring>
+#include <iterator>
 #include <optional>
 #include <stdexcept>
 #include <vector>
@@ -125,7 +128,7 @@ void Hledej(const THledani &h, TKontext &k)
     if (hodnota.isEmpty() && h.PrazdnaProjde)
         return;
     const QString hledana = h.Hledana ? h.Hledana(hodnota) : hodnota;
-    if (hledana.isEmpty() || NeniVCiselniku(k, h.Cislo, h.Ciselnik, QString::fromLatin1(h.Klic), hledana))
+    if (hledana.isEmpty() || NeniVCiselniku(k, h.Cislo, h.Ciselnik, h.Klic, hledana))
         k.Zapis(h.Cislo, Radek(h.Uroven), Zprava(h.Cislo, ' ', {hodnota, Drevina(k)}));
 }
 
@@ -156,8 +159,10 @@ template <int Cislo, int Poradi, Tab Ciselnik> void OrganizacniUroven(TKontext &
         k.Zapis(Cislo, 2, Zprava(Cislo, 'a'));
         return;
     }
-    const QString kod = k.Porost->GetPropertyAsString(QStringLiteral("ORG_UROVEN%1").arg(Poradi));
-    if (kod.isEmpty() || NeniVCiselniku(k, Cislo, Ciselnik, QStringLiteral("KOD"), kod))
+    static constexpr const char *Vlastnosti[] = {"ORG_UROVEN1", "ORG_UROVEN2"};
+    static_assert(Poradi >= 1 && Poradi <= std::size(Vlastnosti));
+    const QString kod = k.Text(*k.Porost, Vlastnosti[Poradi - 1]);
+    if (kod.isEmpty() || NeniVCiselniku(k, Cislo, Ciselnik, "KOD", kod))
         k.Zapis(Cislo, 2, Zprava(Cislo, 'b', {kod}));
 }
 
@@ -175,14 +180,14 @@ void ObmytiDleHS(TKontext &k)
     tciselnik *ciselnik = k.Ciselnik();
     platform::data::Table *hs = ciselnik ? ciselnik->Tabulka(Tab::Tb_HS) : nullptr;
     const QString kod = k.Text(*k.Etaz, "HS");
-    if (!hs || NeniVCiselniku(k, 41, Tab::Tb_HS, QStringLiteral("CISLO_HS"), kod))
+    if (!hs || NeniVCiselniku(k, 41, Tab::Tb_HS, "CISLO_HS", kod))
         return;
     for (const auto &[pole, varianta] : {std::pair{"OBMYTI", 'o'}, {"OBN_DOBA", 'd'}, {"POC_OBNOVY", 'p'}}) {
         const QString jmeno = QString::fromLatin1(pole);
         if (!hs->hasField(jmeno))
             continue;
         const int vDez = qRound(ciselnik->HodnotaZTabulky(hs, QStringLiteral("CISLO_HS"), kod, jmeno, true).toDouble());
-        const int vZapisniku = k.Etaz->GetPropertyAsInteger(jmeno);
+        const int vZapisniku = Cele(k, *k.Etaz, pole);
         if (vDez != vZapisniku)
             k.Zapis(41, 4, Zprava(41, varianta, {kod, QString::number(vDez), QString::number(vZapisniku)}));
     }
@@ -269,15 +274,15 @@ std::span<const TKontrola> KontrolyCiselniku()
     return Kontroly();
 }
 
-bool NeniVCiselniku(TKontext &k, int cislo, TCiselnikTab tab, const QString &klic, const QString &hodnota)
+bool NeniVCiselniku(TKontext &k, int cislo, TCiselnikTab tab, const char *klic, const QString &hodnota)
 {
     auto &nactene = k.Beh.KodyCiselniku;
     auto kody = std::find_if(nactene.begin(), nactene.end(),
-                             [&](const TStavBehu::TKodyCiselniku &c) { return c.Tabulka == int(tab) && c.Klic == klic; });
+                             [&](const TStavBehu::TKodyCiselniku &c) { return c.Tabulka == int(tab) && std::strcmp(c.Klic, klic) == 0; });
     if (kody == nactene.end()) {
         tciselnik *ciselnik = k.Ciselnik();
         platform::data::Table *tabulka = ciselnik ? ciselnik->Tabulka(tab) : nullptr;
-        std::optional<QSet<QString>> ctene = tabulka ? KodyTabulky(*tabulka, klic) : std::nullopt;
+        std::optional<QSet<QString>> ctene = tabulka ? KodyTabulky(*tabulka, QString::fromLatin1(klic)) : std::nullopt;
         if (!ctene) {
             if (!k.Beh.ChybejiciCiselniky.contains(int(tab))) {
                 k.Beh.ChybejiciCiselniky.insert(int(tab));

@@ -16,5 +16,4 @@
 /// Whether `hodnota` is missing from the code list `tab` (key `klic`, letter
 /// case kept) that check `cislo` seeks it in. A code list the unit cannot
 /// open is told once a run, naming the check, and its values are not missing.
-[[nodiscard]] bool NeniVCiselniku(TKontext &k, int cislo, TCiselnikTab tab, const QString &klic,
-                                  const QString &hodnota);
+[[nodiscard]] bool NeniVCiselniku(TKontext &k, int cislo, TCiselnikTab tab, const char *klic, const QString &hodnota);

@@ -53,12 +53,12 @@ void DelkyTextu(U uroven, TKontext &k)
     for (const TDelkaTextu &d : Delky) {
         if (d.Uroven != uroven)
             continue;
-        const QString text = prvek.GetPropertyAsString(QString::fromLatin1(d.Pole));
+        const QString text = k.Text(prvek, d.Pole);
         if (text.size() <= d.Nejvic)
             continue;
         k.Zapis(117, radek,
                 Zprava(117, d.Varianta,
-                       cislo ? QStringList{prvek.GetPropertyAsString(QString::fromLatin1(cislo)), text}
+                       cislo ? QStringList{k.Text(prvek, cislo), text}
                              : QStringList{text}));
     }
 }

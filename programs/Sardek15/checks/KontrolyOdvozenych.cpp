@@ -18,7 +18,6 @@ using U = TUrovenKontroly;
 void HSDleDez(TKontext &k)
 {
     static const QString ZapisChybu = QStringLiteral("ZAPIS CHYBU");
-    static const QString Chyba = QStringLiteral("ChybaHSDleDez");
     TEtaz &etaz = *k.Etaz;
     const QString ulozeny = k.Text(etaz, "HS");
     QString vypocteny;
@@ -26,11 +25,11 @@ void HSDleDez(TKontext &k)
         // The derivation may sort the stand's categories first; it walks
         // through them, the species and their damage rows, and may make
         // sets of codes in the stand group.
-        const TZalohaPrvku porost(*k.Porost), skupina(*k.Skupina), zaloha(etaz, {"HS"});
+        const TZalohaPrvku porost(k, *k.Porost), skupina(k, *k.Skupina), zaloha(k, etaz, {"HS"});
         std::vector<std::unique_ptr<TZalohaPrvku>> dreviny;
         for (TDrevina *drevina : PrvkyMnoziny<TDrevina>(etaz.DrevinaMN()))
-            dreviny.push_back(std::make_unique<TZalohaPrvku>(*drevina));
-        etaz.SetPropertyAsString(Chyba, ZapisChybu);
+            dreviny.push_back(std::make_unique<TZalohaPrvku>(k, *drevina));
+        k.Nastav(etaz, "ChybaHSDleDez", ZapisChybu);
         ProvedOdvozeni(k.Oddeleni, "VypoctiHospSoub");
         vypocteny = k.Text(etaz, "HS");
     }
@@ -38,7 +37,7 @@ void HSDleDez(TKontext &k)
         return;
     // A derivation that failed without saying why (no management-set
     // tables) leaves an empty reason: the standard message says more.
-    const QString duvod = etaz.GetPropertyAsString(Chyba);
+    const QString duvod = k.Text(etaz, "ChybaHSDleDez");
     k.Zapis(10, 4, duvod != ZapisChybu && !duvod.isEmpty() ? duvod : Zprava(10, ' ', {ulozeny, vypocteny}));
 }
 
@@ -48,7 +47,7 @@ void TerenniSkupinaDleTypu(TKontext &k)
     const QString ulozena = k.Text(*k.Skupina, "Terenni_skupina");
     QString vypoctena;
     {
-        const TZalohaPrvku zaloha(*k.Skupina, {"Terenni_skupina"});
+        const TZalohaPrvku zaloha(k, *k.Skupina, {"Terenni_skupina"});
         ProvedOdvozeni(k.Oddeleni, "DoplnTerenniSkupinu");
         vypoctena = k.Text(*k.Skupina, "Terenni_skupina");
     }
@@ -67,8 +66,8 @@ void OchranaDleKategPor(TKontext &k)
         {
             // OCHR_PRIR first: its codes go back before the sets of codes
             // the derivation made are freed.
-            const TZalohaPrvku prvek(*p.Prvek, {"OCHR_PRIR", "PSK_TEXT"});
-            const TZalohaPrvku porost(*k.Porost, {"POR_TEXT_Vse"});
+            const TZalohaPrvku prvek(k, *p.Prvek, {"OCHR_PRIR", "PSK_TEXT"});
+            const TZalohaPrvku porost(k, *k.Porost, {"POR_TEXT_Vse"});
             TKategorieLesOdd::DoplnOchrPrirDleKategPor(*p.Prvek, false);
             odvozena = p.Prvek->OCHR_PRIR();
         }

@@ -1,6 +1,7 @@
 #include "programs/Sardek15/checks/KontrolyOznaceni.h"
 
 #include "programs/Sardek15/checks/ZpravyKontrol.h"
+#include "programs/Sardek15/checks/kontroly2/HodnotyKontrol.h"
 
 #include "forest/model/lesmiry/E_LesOddOdvozene.h"
 #include "forest/model/lesodd/E_LesOdd.h"
@@ -44,10 +45,16 @@ QList<TEtaz *> EtazePorostu(TPorost &porost)
 /// The storeys of the stand in the age class of `etaz`'s designation.
 QList<TEtaz *> EtazeVekoveTridy(TKontext &k)
 {
+    if (k.PorostTrid != k.Porost) {
+        k.TridyEtazi.clear();
+        for (TEtaz *etaz : EtazePorostu(*k.Porost))
+            k.TridyEtazi.emplace_back(etaz, CisloVekoveTridy(etaz->ETAZ()));
+        k.PorostTrid = k.Porost;
+    }
     const int trida = CisloVekoveTridy(k.Etaz->ETAZ());
     QList<TEtaz *> etaze;
-    for (TEtaz *etaz : EtazePorostu(*k.Porost))
-        if (CisloVekoveTridy(etaz->ETAZ()) == trida)
+    for (const auto &[etaz, tridaEtaze] : k.TridyEtazi)
+        if (tridaEtaze == trida)
             etaze.append(etaz);
     return etaze;
 }
@@ -75,9 +82,9 @@ int PocetSIndexem(TKontext &k)
     return pocet;
 }
 
-int Vek(TEtaz &etaz)
+int Vek(const TKontext &k, TEtaz &etaz)
 {
-    return etaz.GetPropertyAsInteger(QStringLiteral("VEK"));
+    return Cele(k, etaz, "VEK");
 }
 
 // ---- sub-compartment -------------------------------------------------------
@@ -251,9 +258,9 @@ void IndexyDleVeku(TKontext &k)
     const QChar index = Index(k.Etaz->ETAZ());
     if (index.isNull() || index == u' ')
         return;
-    const int vek = Vek(*k.Etaz);
+    const int vek = Vek(k, *k.Etaz);
     for (TEtaz *etaz : EtazeVekoveTridy(k)) {
-        if (etaz->ETAZ().size() > 2 && etaz->ETAZ()[2] > index && Vek(*etaz) < vek) {
+        if (etaz->ETAZ().size() > 2 && etaz->ETAZ()[2] > index && Vek(k, *etaz) < vek) {
             k.Zapis(137, 4, Zprava(137, ' ', {k.Etaz->ETAZ()}));
             return;
         }
@@ -263,7 +270,7 @@ void IndexyDleVeku(TKontext &k)
 void OznaceniDleVeku(TKontext &k)
 {
     if (CisloVekoveTridy(k.Etaz->ETAZ()) != VekovyStupen(*k.Etaz))
-        k.Zapis(56, 4, Zprava(56, ' ', {QString::number(Vek(*k.Etaz))}));
+        k.Zapis(56, 4, Zprava(56, ' ', {QString::number(Vek(k, *k.Etaz))}));
 }
 
 const TKontrola Kontroly[] = {

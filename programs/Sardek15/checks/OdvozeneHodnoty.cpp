@@ -1,11 +1,15 @@
 #include "programs/Sardek15/checks/OdvozeneHodnoty.h"
 
+#include "programs/Sardek15/checks/Kontroly.h"
+
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/obec/ELesObec.h"
 #include "forest/model/obec/ELesObecVlastnosti.h"
 #include "forest/model/prezcele/LHCPrezCele.h"
 #include "framework/elements/E_Class.h"
 #include "framework/elements/E_ClassMeta.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -18,19 +22,43 @@ QList<TElement *> Deti(TEntity &prvek)
     return deti;
 }
 
+/// Whether the entity's elements are still those of the range.
+bool StejnePrvky(TEntity &prvek, const TElement *const *prvky, size_t pocet)
+{
+    if (size_t(prvek.GetCount()) != pocet)
+        return false;
+    for (size_t i = 0; i < pocet; ++i)
+        if (prvek.GetElement(int(i)) != prvky[i])
+            return false;
+    return true;
+}
+
+void PridejPrvky(std::vector<TElement *> &prvky, TEntity &prvek)
+{
+    const int pocet = prvek.GetCount();
+    for (int i = 0; i < pocet; ++i)
+        prvky.push_back(prvek.GetElement(i));
+}
+
 } // namespace
 
-TZalohaPrvku::TZalohaPrvku(TObecnyLesniPrvek &prvek, std::initializer_list<const char *> vlastnosti)
-    : mPrvek(prvek), mEditovan(prvek.BylEditovan()), mDeti(Deti(prvek))
+TZalohaPrvku::TZalohaPrvku(const TKontext &k, TObecnyLesniPrvek &prvek, std::initializer_list<const char *> vlastnosti)
+    : mPrvek(prvek), mEditovan(prvek.BylEditovan())
 {
-    for (TElement *dite : mDeti)
-        if (auto *mnozina = dynamic_cast<TLesniMnozina *>(dite))
-            mMnoziny.append({mnozina, Deti(*mnozina), mnozina->AktualniPrvek(), mnozina->JmenoStarehoPrvku()});
+    PridejPrvky(mPrvky, prvek);
+    mPocetDeti = mPrvky.size();
+    for (size_t i = 0; i < mPocetDeti; ++i) {
+        if (auto *mnozina = dynamic_cast<TLesniMnozina *>(mPrvky[i])) {
+            const size_t od = mPrvky.size();
+            PridejPrvky(mPrvky, *mnozina);
+            mMnoziny.push_back({mnozina, od, mPrvky.size() - od, mnozina->AktualniPrvek(), mnozina->JmenoStarehoPrvku()});
+        }
+    }
+    mHodnoty.reserve(vlastnosti.size());
     for (const char *vlastnost : vlastnosti) {
         const QString jmeno = QString::fromLatin1(vlastnost);
-        const int index = IndexOfPropName(&prvek, jmeno);
-        const TPropInfo *info = index < 0 ? nullptr : &prvek.ClassType().Property(index);
-        mHodnoty.append({info, jmeno, info ? PropValueToString(&prvek, *info) : QString(), BarvaProperty(&prvek, jmeno)});
+        const TPropInfo *info = k.Vlastnost(prvek, vlastnost);
+        mHodnoty.push_back({info, jmeno, info ? PropValueToString(&prvek, *info) : QString(), BarvaProperty(&prvek, jmeno)});
     }
 }
 
@@ -44,14 +72,18 @@ TZalohaPrvku::~TZalohaPrvku()
             NastavBarvuProperty(&mPrvek, h.Jmeno, h.Barva);
     }
     mPrvek.SetBylEditovan(mEditovan);
-    for (TElement *dite : Deti(mPrvek))
-        if (!mDeti.contains(dite))
-            mPrvek.FreeElement(dite);
+    if (!StejnePrvky(mPrvek, mPrvky.data(), mPocetDeti)) {
+        const auto puvodni = mPrvky.begin(), puvodniKonec = mPrvky.begin() + std::ptrdiff_t(mPocetDeti);
+        for (TElement *dite : Deti(mPrvek))
+            if (std::find(puvodni, puvodniKonec, dite) == puvodniKonec)
+                mPrvek.FreeElement(dite);
+    }
     for (const TMnozina &m : mMnoziny) {
-        if (m.Mnozina->GetCount() == m.Prvky.size())
-            for (int i = 0; i < m.Prvky.size(); ++i)
-                if (m.Mnozina->GetElement(i) != m.Prvky[i])
-                    m.Mnozina->PutElement(i, m.Prvky[i]);
+        TElement *const *prvky = mPrvky.data() + m.Od;
+        if (size_t(m.Mnozina->GetCount()) == m.Pocet)
+            for (size_t i = 0; i < m.Pocet; ++i)
+                if (m.Mnozina->GetElement(int(i)) != prvky[i])
+                    m.Mnozina->PutElement(int(i), prvky[i]);
         if (m.Mnozina->AktualniPrvek() != m.Aktualni)
             m.Mnozina->SetAktualniPrvek(m.Aktualni);
         m.Mnozina->SetJmenoStarehoPrvku(m.StaryPrvek);

@@ -4,8 +4,10 @@
 #include <QString>
 
 #include <initializer_list>
+#include <vector>
 
 class TElement;
+struct TKontext;
 class TLesniMnozina;
 class TObecnyLesniPrvek;
 class TOddeleni;
@@ -25,7 +27,8 @@ struct TPropInfo;
 class TZalohaPrvku
 {
 public:
-    explicit TZalohaPrvku(TObecnyLesniPrvek &prvek, std::initializer_list<const char *> vlastnosti = {});
+    /// Each property kept is found through the run's index of `k`.
+    TZalohaPrvku(const TKontext &k, TObecnyLesniPrvek &prvek, std::initializer_list<const char *> vlastnosti = {});
     ~TZalohaPrvku();
     TZalohaPrvku(const TZalohaPrvku &) = delete;
     TZalohaPrvku &operator=(const TZalohaPrvku &) = delete;
@@ -33,7 +36,7 @@ public:
 private:
     struct THodnota
     {
-        /// Found by name once; nil when the class has no such property.
+        /// Nil when the class has no such property.
         const TPropInfo *Vlastnost;
         QString Jmeno;
         QString Text;
@@ -42,15 +45,19 @@ private:
     struct TMnozina
     {
         TLesniMnozina *Mnozina;
-        QList<TElement *> Prvky;
+        /// Its elements: a range of mPrvky.
+        size_t Od, Pocet;
         TElement *Aktualni;
         QString StaryPrvek;
     };
     TObecnyLesniPrvek &mPrvek;
-    QList<THodnota> mHodnoty;
+    std::vector<THodnota> mHodnoty;
     bool mEditovan;
-    QList<TElement *> mDeti;
-    QList<TMnozina> mMnoziny;
+    /// The element's children, then the elements of each set among them:
+    /// a backup is made for every storey, in one allocation.
+    std::vector<TElement *> mPrvky;
+    size_t mPocetDeti;
+    std::vector<TMnozina> mMnoziny;
 };
 
 /// Writes the action property `akce` of the flat stand row over the unit of

@@ -26,6 +26,18 @@ constexpr std::array<TPoleChyby, 7> PoleChyb{{
     {"Poznamka", 250, &TRadekChyby::Poznamka},
 }};
 
+/// The text of a check number: every row has one, and the numbers are few.
+QString TextCisla(int cislo)
+{
+    static const std::array<QString, 1000> texty = [] {
+        std::array<QString, 1000> t;
+        for (size_t i = 0; i < t.size(); ++i)
+            t[i] = QString::number(i);
+        return t;
+    }();
+    return cislo >= 0 && size_t(cislo) < texty.size() ? texty[size_t(cislo)] : QString::number(cislo);
+}
+
 } // namespace
 
 QString CestaTabulkyChyb(const QString &slozka)
@@ -70,11 +82,18 @@ QString TTabulkaChyb::Cesta() const
 
 void TTabulkaChyb::Zapis(const TRadekChyby &radek)
 {
-    QVariantList hodnoty;
-    hodnoty.reserve(PoleChyb.size());
-    for (const TPoleChyby &p : PoleChyb)
-        hodnoty.append((radek.*p.Hodnota).left(p.Delka));
-    mCekajici.append(hodnoty);
+    Prevezmi(TRadekChyby(radek));
+}
+
+void TTabulkaChyb::Prevezmi(TRadekChyby &&radek)
+{
+    QVariantList hodnoty = mVolne.isEmpty() ? QVariantList(PoleChyb.size()) : mVolne.takeLast();
+    for (size_t i = 0; i < PoleChyb.size(); ++i) {
+        QString &text = radek.*PoleChyb[i].Hodnota;
+        text.truncate(PoleChyb[i].Delka);
+        hodnoty[qsizetype(i)].setValue(std::move(text));
+    }
+    mCekajici.append(std::move(hodnoty));
 }
 
 void TTabulkaChyb::Uloz()
@@ -82,21 +101,26 @@ void TTabulkaChyb::Uloz()
     if (mCekajici.isEmpty())
         return;
     mTabulka->appendRows(mCekajici);
+    for (QVariantList &radek : mCekajici)
+        mVolne.append(std::move(radek));
     mCekajici.clear();
 }
 
-void ZapisChybu(TOddeleni *oddeleni, TZapisovacChyb &zapisovac, int cislo, int uroven, const QString &text)
+namespace {
+
+void Zapis(TOddeleni *oddeleni, const QString *cisloOddeleni, TZapisovacChyb &zapisovac, int cislo, int uroven,
+           const QString &text)
 {
     TRadekChyby radek;
-    radek.CisKont = QString::number(cislo);
+    radek.CisKont = TextCisla(cislo);
     // The first level without a current element ends the row with its text.
     const auto konec = [&](const char *nil) {
         radek.Poznamka = QString::fromLatin1(nil);
-        zapisovac.Zapis(radek);
+        zapisovac.Prevezmi(std::move(radek));
     };
     if (!oddeleni)
         return konec("Oddeleni=NIL");
-    radek.Odd = QString::number(oddeleni->ODD());
+    radek.Odd = cisloOddeleni ? *cisloOddeleni : QString::number(oddeleni->ODD());
     TDilec *dilec = nullptr;
     TPorost *porost = nullptr;
     TPorostniSkupina *skupina = nullptr;
@@ -122,5 +146,18 @@ void ZapisChybu(TOddeleni *oddeleni, TZapisovacChyb &zapisovac, int cislo, int u
         radek.Etaz = etaz->ETAZ();
     }
     radek.Poznamka = text;
-    zapisovac.Zapis(radek);
+    zapisovac.Prevezmi(std::move(radek));
+}
+
+} // namespace
+
+void ZapisChybu(TOddeleni *oddeleni, TZapisovacChyb &zapisovac, int cislo, int uroven, const QString &text)
+{
+    Zapis(oddeleni, nullptr, zapisovac, cislo, uroven, text);
+}
+
+void ZapisChybu(TOddeleni &oddeleni, const QString &cisloOddeleni, TZapisovacChyb &zapisovac, int cislo, int uroven,
+                const QString &text)
+{
+    Zapis(&oddeleni, &cisloOddeleni, zapisovac, cislo, uroven, text);
 }

@@ -36,6 +36,8 @@ class TZapisovacChyb
 public:
     virtual ~TZapisovacChyb() = default;
     virtual void Zapis(const TRadekChyby &radek) = 0;
+    /// A row made for this write alone: a writer may take its texts.
+    virtual void Prevezmi(TRadekChyby &&radek) { Zapis(radek); }
 };
 
 /// The error table of a data folder: created afresh and empty (an existing
@@ -55,12 +57,15 @@ public:
 
     [[nodiscard]] QString Cesta() const;
     void Zapis(const TRadekChyby &radek) override;
+    void Prevezmi(TRadekChyby &&radek) override;
     /// Writes the rows kept since the last call. Throws the table layer's error.
     void Uloz();
 
 private:
     std::unique_ptr<platform::dbase::Table> mTabulka;
     QList<QVariantList> mCekajici;
+    /// Rows written before, filled again: a run writes a million rows.
+    QList<QVariantList> mVolne;
 };
 
 /// The path of the error table in `slozka`: the existing file in whatever
@@ -83,3 +88,6 @@ struct TObsahTabulkyChyb
 /// the compartment at this moment. A level whose current element is
 /// missing ends the row there with its "…=NIL" text in place of `text`.
 void ZapisChybu(TOddeleni *oddeleni, TZapisovacChyb &zapisovac, int cislo, int uroven, const QString &text);
+/// The same with the compartment's number as its text, made once for its walk.
+void ZapisChybu(TOddeleni &oddeleni, const QString &cisloOddeleni, TZapisovacChyb &zapisovac, int cislo, int uroven,
+                const QString &text);

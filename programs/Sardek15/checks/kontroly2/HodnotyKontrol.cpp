@@ -3,6 +3,8 @@
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "framework/elements/E_Class.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <optional>
 #include <utility>
@@ -34,6 +36,65 @@ std::optional<double> BezTextu(const TKontext &k, TElement &prvek, const char *v
 }
 
 } // namespace
+
+QString PevneSTeckou(double cislo, int presnost, int mist)
+{
+    // Beyond the digits a buffer holds: the general routine, which also
+    // takes a whole part too long for fixed point.
+    constexpr int Nejvic = 18;
+    if (!std::isfinite(cislo) || presnost < 1 || presnost > Nejvic || mist < 0 || mist > Nejvic
+        || (cislo != 0.0 && (std::fabs(cislo) < 1e-30 || std::floor(std::log10(std::fabs(cislo))) + 1 > presnost)))
+        return CisloNaTextSTeckou(cislo, TFloatFormat::ffFixed, presnost, mist);
+    // The 18 significant digits "d.ddddddddddddddddde±xx" of the general
+    // routine, rounded half away from zero at the last place kept.
+    char vedecky[32];
+    const char *vedeckyKonec =
+        std::to_chars(vedecky, vedecky + sizeof vedecky, std::fabs(cislo), std::chars_format::scientific, Nejvic - 1).ptr;
+    int exponent = 0;
+    std::from_chars(vedecky + Nejvic + 3, vedeckyKonec, exponent);
+    int bod = (vedecky[Nejvic + 2] == '-' ? -exponent : exponent) + 1;
+    char cislice[2 * Nejvic + 40];
+    int delka = 0;
+    for (; bod <= 0; ++bod)
+        cislice[delka++] = '0';
+    cislice[delka++] = vedecky[0];
+    for (int i = 2; i <= Nejvic; ++i)
+        cislice[delka++] = vedecky[i];
+    const int drzet = bod + mist;
+    for (; delka < drzet + 1; ++delka)
+        cislice[delka] = '0';
+    const bool nahoru = cislice[drzet] >= '5';
+    delka = drzet;
+    if (nahoru) {
+        int i = drzet - 1;
+        for (; i >= 0 && cislice[i] == '9'; --i)
+            cislice[i] = '0';
+        if (i >= 0) {
+            ++cislice[i];
+        } else {
+            // The carry out of the first digit moves the point.
+            std::copy_backward(cislice, cislice + delka, cislice + delka + 1);
+            cislice[0] = '1';
+            ++bod;
+            ++delka;
+        }
+    }
+    int cele = 0;
+    while (cele < bod - 1 && cislice[cele] == '0')
+        ++cele;
+    char text[2 * Nejvic + 42];
+    int m = 0;
+    if (cislo < 0 && std::any_of(cislice, cislice + delka, [](char c) { return c != '0'; }))
+        text[m++] = '-';
+    for (int i = cele; i < bod; ++i)
+        text[m++] = cislice[i];
+    if (mist > 0) {
+        text[m++] = '.';
+        for (int i = bod; i < delka; ++i)
+            text[m++] = cislice[i];
+    }
+    return QString::fromLatin1(text, m);
+}
 
 double Cislo(const TKontext &k, TElement &prvek, const char *vlastnost)
 {

@@ -22,10 +22,14 @@
 /// (which reads back exactly; a value that is not finite, and -0, read as 0).
 void NastavCislo(const TKontext &k, TElement &prvek, const char *vlastnost, double cislo);
 
+/// What CisloNaTextSTeckou gives in ffFixed, made in one buffer: the
+/// messages of a run write millions of numbers.
+[[nodiscard]] QString PevneSTeckou(double cislo, int presnost, int mist);
+
 /// An area as the messages write it: fixed point, 3 decimals.
 [[nodiscard]] inline QString Plocha3(double plocha)
 {
-    return CisloNaTextSTeckou(plocha, TFloatFormat::ffFixed, 6, 3);
+    return PevneSTeckou(plocha, 6, 3);
 }
 
 /// Equality to 2 decimals, and 0 to 2 decimals.

@@ -111,9 +111,10 @@ template <class E> E *NejlepeOdpovidajici(const TKontext &k, const QList<E *> &p
     return nejlepsi;
 }
 
-void Oznac(TElement &prvek)
+void Oznac(const TKontext &k, TElement &prvek)
 {
-    prvek.SetPropertyAsInteger(QStringLiteral("KontrolaP0110"), 1);
+    static const QString Ano = QStringLiteral("1");
+    k.Nastav(prvek, "KontrolaP0110", Ano);
 }
 
 /// PLOCHA and VYMERA of the row added to the element's sums.
@@ -135,28 +136,28 @@ bool NajdiPlochu(TKontext &k, TPorost &porost, const TSloupceGIS &t, int radek)
         PrictiPlochy(k, prvek, t, radek);
     };
     if (auto jine = PozemkyCisla<TJinyPozemek>(k, porost.JinyPozemekMN(), "JP", skupina); !jine.isEmpty()) {
-        Oznac(*jine.first());
+        Oznac(k, *jine.first());
         TJinyPozemek *jiny = NejlepeOdpovidajici(k, jine, t, radek);
         if (t.Ma("PLOCHA"))
-            Oznac(*jiny);
+            Oznac(k, *jiny);
         pozemek(*jiny, 'J');
         return true;
     }
     if (auto ostatni = PozemkyCisla<TOstatni>(k, porost.OstatniMN(), "OST", skupina); !ostatni.isEmpty()) {
-        Oznac(*ostatni.first());
+        Oznac(k, *ostatni.first());
         pozemek(*ostatni.first(), 'O');
         return true;
     }
     if (auto bezlesi = PozemkyCisla<TBezlesi>(k, porost.BezlesiMN(), "BZL", skupina); !bezlesi.isEmpty()) {
         TBezlesi *zvolene = NejlepeOdpovidajici(k, bezlesi, t, radek);
         if (t.Ma("PLOCHA"))
-            Oznac(*zvolene);
+            Oznac(k, *zvolene);
         pozemek(*zvolene, 'B');
         return true;
     }
     if (TPorostniSkupina *s = PodleOznaceni<TPorostniSkupina>(porost.PorostniSkupinaMN(), skupina,
                                                              &TPorostniSkupina::PSK)) {
-        Oznac(*s);
+        Oznac(k, *s);
         porost.PorostniSkupinaMN()->SetAktualniPrvek(s);
         PorovnejSkupinu(k, *s, t, radek);
         PrictiPlochy(k, *s, t, radek);
@@ -167,16 +168,17 @@ bool NajdiPlochu(TKontext &k, TPorost &porost, const TSloupceGIS &t, int radek)
 
 /// The marks and sums of the pass at 0, as a compartment loads: a pass
 /// over a compartment walked before gives what the first one gave.
-void NulujP0110(TOddeleni &oddeleni)
+void NulujP0110(const TKontext &k)
 {
-    for (TDilec *dilec : PrvkyMnoziny<TDilec>(oddeleni.DilecMN())) {
-        dilec->SetPropertyAsInteger(QStringLiteral("KontrolaP0110"), 0);
+    static const QString Nula = QStringLiteral("0");
+    for (TDilec *dilec : PrvkyMnoziny<TDilec>(k.Oddeleni.DilecMN())) {
+        k.Nastav(*dilec, "KontrolaP0110", Nula);
         for (TPorost *porost : PrvkyMnoziny<TPorost>(dilec->PorostMN())) {
-            porost->SetPropertyAsInteger(QStringLiteral("KontrolaP0110"), 0);
-            for (const TPlochaPorostu &p : PlochyPorostu(*porost, true)) {
-                p.Prvek->SetPropertyAsInteger(QStringLiteral("KontrolaP0110"), 0);
-                p.Prvek->SetPropertyAsString(QStringLiteral("PlochaDleP0110"), QStringLiteral("0"));
-                p.Prvek->SetPropertyAsString(QStringLiteral("VymeraDleP0110"), QStringLiteral("0"));
+            k.Nastav(*porost, "KontrolaP0110", Nula);
+            for (const TPlochaPorostu &p : PlochyPorostu(k, *porost, true)) {
+                k.Nastav(*p.Prvek, "KontrolaP0110", Nula);
+                k.Nastav(*p.Prvek, "PlochaDleP0110", Nula);
+                k.Nastav(*p.Prvek, "VymeraDleP0110", Nula);
             }
         }
     }
@@ -185,7 +187,7 @@ void NulujP0110(TOddeleni &oddeleni)
 /// Number 72 at the compartment: the P0110 pass, before the walk.
 void PruchodP0110(TKontext &k)
 {
-    NulujP0110(k.Oddeleni);
+    NulujP0110(k);
     const TRadkyPloch radky = RadkyP0110(k);
     if (radky.PocetRadku() == 0) {
         k.Zapis(72, 0, Zprava(72, 'O', {QString::number(k.Oddeleni.ODD())}));
@@ -201,14 +203,14 @@ void PruchodP0110(TKontext &k)
             continue;
         }
         dilce->SetAktualniPrvek(dilec);
-        Oznac(*dilec);
+        Oznac(k, *dilec);
         TPorost *porost = PodleOznaceni<TPorost>(dilec->PorostMN(), t.Text(r, "POROST"), &TPorost::POR);
         if (!porost) {
             k.Zapis(72, 1, Zprava(72, 'P', {t.Text(r, "POROST"), cislo}));
             continue;
         }
         dilec->PorostMN()->SetAktualniPrvek(porost);
-        Oznac(*porost);
+        Oznac(k, *porost);
         PorovnejPorost(k, *porost, t, r);
         if (!NajdiPlochu(k, *porost, t, r))
             k.Zapis(72, 2, Zprava(72, 'Q', {t.Text(r, "SKUPINA"), cislo}));
@@ -233,7 +235,7 @@ void Plocha0AP0110(TKontext &k, U uroven)
     const TPlochaVKontrole p(k, uroven);
     const double p0 = Cislo(k, *p.Prvek, "Plocha0"), dleP0110 = Cislo(k, *p.Prvek, "PlochaDleP0110");
     if (std::abs(Zaokrouhlene(p0, 10000) - Zaokrouhlene(dleP0110, 10000)) > 51) {
-        const auto text = [](double x) { return CisloNaTextSTeckou(x, TFloatFormat::ffFixed, 7, 4); };
+        const auto text = [](double x) { return PevneSTeckou(x, 7, 4); };
         k.Zapis(70, p.Radek, Zprava(70, p.Varianta, {p.Cislo, text(p0), text(dleP0110)}));
     }
 }
@@ -270,9 +272,8 @@ void NactiTezbyP0135(TKontext &k, const TRadkyPloch &radky)
                     Zprava(103, 'n', {QString::number(k.Oddeleni.ODD()) + dil + por + psk, t.Text(r, "CISLO")}));
             continue;
         }
-        s->SetPropertyAsInteger(QStringLiteral("SRAFA"), int(t.Cislo(r, "KOD_SRF")));
-        s->SetPropertyAsString(QStringLiteral("ProcTO_P0135"),
-                               t.Ma("PROCENTO") ? t.Text(r, "PROCENTO") : QStringLiteral("100"));
+        k.Nastav(*s, "SRAFA", QString::number(int(t.Cislo(r, "KOD_SRF"))));
+        k.Nastav(*s, "ProcTO_P0135", t.Ma("PROCENTO") ? t.Text(r, "PROCENTO") : QStringLiteral("100"));
         SetPl_Zasahu_P0135(*s, Pl_Zasahu_P0135(*s) + t.Cislo(r, "PLOCHA"));
     }
 }
@@ -281,7 +282,7 @@ void NactiTezbyP0135(TKontext &k, const TRadkyPloch &radky)
 void PorovnejTezbu(TKontext &k, TPorostniSkupina &s)
 {
     if (Cislo(k, s, "Proc_P0135") < 0.001)
-        s.SetPropertyAsString(QStringLiteral("Proc_P0135"), QStringLiteral("100"));
+        k.Nastav(s, "Proc_P0135", QStringLiteral("100"));
     const double g = roundHalfEven(Cislo(k, s, "TO_P_P0135") * Cislo(k, s, "Proc_P0135")) / 100;
     const double z = Skup_TO_P(s);
     if (ShodaNaDesetinnaMista(g, z, 3))

@@ -211,10 +211,10 @@ void PodilEtaze(TKontext &k)
 /// on the group and put back, so the stored ones stay.
 std::vector<double> PrepocteneParcialniPlochy(const TKontext &k, TPorostniSkupina &skupina, const QList<TEtaz *> &etaze)
 {
-    const TZalohaPrvku zalohaSkupiny(skupina);
+    const TZalohaPrvku zalohaSkupiny(k, skupina);
     std::vector<std::unique_ptr<TZalohaPrvku>> zalohy;
     for (TEtaz *e : etaze)
-        zalohy.push_back(std::make_unique<TZalohaPrvku>(*e, std::initializer_list<const char *>{"ETAZ_PP"}));
+        zalohy.push_back(std::make_unique<TZalohaPrvku>(k, *e, std::initializer_list<const char *>{"ETAZ_PP"}));
     RozpocitejETAZ_PP(skupina);
     std::vector<double> plochy;
     for (TEtaz *e : etaze)
@@ -259,7 +259,7 @@ struct TPlochyPrvku : TPlochaVKontrole
         if (pocet > 2)
             hodnoty << Plocha3(Plocha) << Plocha3(Plocha0);
         if (pocet > 4)
-            hodnoty << Plocha3(Vymera) << CisloNaTextSTeckou(Plocha0, TFloatFormat::ffFixed, 8, 5);
+            hodnoty << Plocha3(Vymera) << PevneSTeckou(Plocha0, 8, 5);
         return hodnoty;
     }
 

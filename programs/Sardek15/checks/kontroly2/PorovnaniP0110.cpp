@@ -1,6 +1,7 @@
 #include "programs/Sardek15/checks/kontroly2/PorovnaniP0110.h"
 
 #include "programs/Sardek15/checks/ZpravyKontrol.h"
+#include "programs/Sardek15/checks/kontroly2/HodnotyKontrol.h"
 
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/rutiny/LesRutiny.h"
@@ -52,7 +53,7 @@ void Textem(const TRadek &r, TElement &prvek, const char *sloupec, const char *v
     if (!r.T.Ma(sloupec) || !r.Testuje(cislo))
         return;
     const QString v = r.T.Text(r.Radek, sloupec);
-    const QString data = prvek.GetPropertyAsString(QString::fromLatin1(vlastnost));
+    const QString data = r.K.Text(prvek, vlastnost);
     if (v != data.trimmed())
         r.Zapis(cislo, varianta, v, data);
 }
@@ -63,7 +64,7 @@ void Cislem(const TRadek &r, TElement &prvek, const char *sloupec, const char *v
     if (!r.T.Ma(sloupec) || !r.Testuje(cislo))
         return;
     const QString v = r.T.Text(r.Radek, sloupec);
-    const qint32 data = prvek.GetPropertyAsInteger(QString::fromLatin1(vlastnost));
+    const qint32 data = Cele(r.K, prvek, vlastnost);
     if (TextNaCislo(v) != data)
         r.Zapis(cislo, varianta, v, QString::number(data));
 }
@@ -73,8 +74,8 @@ void Cislem(const TRadek &r, TElement &prvek, const char *sloupec, const char *v
 void PorovnejPorost(TKontext &k, TPorost &porost, const TSloupceGIS &t, int radek)
 {
     const TRadek r{k, t, radek, 2};
-    const QString majKod = porost.GetPropertyAsString(QStringLiteral("MAJ_KOD"));
-    const qint32 majDruh = porost.GetPropertyAsInteger(QStringLiteral("MAJ_DRUH"));
+    const QString majKod = k.Text(porost, "MAJ_KOD");
+    const qint32 majDruh = Cele(k, porost, "MAJ_DRUH");
     Cislem(r, porost, "MAJ_DRUH", "MAJ_DRUH", 73, 'a');
     if (t.Ma("MAJ_KOD")) {
         const QString v = t.Text(radek, "MAJ_KOD");
@@ -106,7 +107,7 @@ void PorovnejSkupinu(TKontext &k, TPorostniSkupina &skupina, const TSloupceGIS &
     const TRadek r{k, t, radek, 3};
     Katastr(r, skupina, "KU_KOD", 76, 'b');
     if (t.Ma("LVS") && r.Testuje(132)) {
-        const QString v = t.Text(radek, "LVS"), lvs = skupina.GetPropertyAsString(QStringLiteral("LVS"));
+        const QString v = t.Text(radek, "LVS"), lvs = r.K.Text(skupina, "LVS");
         if (v != lvs)
             r.Zapis(132, ' ', v, lvs);
     }
@@ -117,7 +118,7 @@ void PorovnejSkupinu(TKontext &k, TPorostniSkupina &skupina, const TSloupceGIS &
     }
     Katastr(r, skupina, "KATUZE_KOD", 115, 'c');
     if (t.Ma("SK_PARC") && r.Testuje(78)) {
-        const QString v = t.Text(radek, "SK_PARC"), parcely = skupina.GetPropertyAsString(QStringLiteral("SKUPPARC"));
+        const QString v = t.Text(radek, "SK_PARC"), parcely = r.K.Text(skupina, "SKUPPARC");
         if (v != parcely)
             r.Zapis(78, ' ', v, parcely);
     }
@@ -133,7 +134,7 @@ void PorovnejPozemek(TKontext &k, TLesniPlosnyPrvek &pozemek, char druh, const T
                                                 {"JP", "JP_VYUZ", "JP_DRUH"},
                                                 {"OST", "OP_VYUZ", "OP_DRUH"}};
     const auto &vlastnosti = Vlastnosti[druh == 'B' ? 0 : druh == 'J' ? 1 : 2];
-    const TRadek r{k, t, radek, 2, pozemek.GetPropertyAsString(QString::fromLatin1(vlastnosti[0]))};
+    const TRadek r{k, t, radek, 2, k.Text(pozemek, vlastnosti[0])};
     Textem(r, pozemek, "LVS", "LVS", 132, druh);
     if (t.Ma("LV") && r.Testuje(134) && t.Text(radek, "LV") != pozemek.CISLO_TEL_XML())
         r.Zapis(134, druh, t.Text(radek, "LV"), pozemek.CISLO_TEL_XML());

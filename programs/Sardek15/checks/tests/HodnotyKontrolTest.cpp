@@ -13,9 +13,13 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <initializer_list>
 #include <limits>
+#include <random>
+#include <utility>
 #include <variant>
+#include <vector>
 
 namespace {
 
@@ -85,6 +89,30 @@ TEST_F(HodnotyKontrol, ANumberSetIsWhatItsTextTo17DigitsSets)
         NastavCislo(k, etaz, jmeno.constData(), cislo);
         EXPECT_EQ(std::bit_cast<quint64>(std::get<double>(ReadPropValue(etaz, *info))), std::bit_cast<quint64>(textem));
     }
+}
+
+TEST(PevneSTeckou, GivesTheTextOfTheGeneralRoutine)
+{
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    // Halves as 18 digits show them, carries into a new digit, values that
+    // round to a signless zero, whole parts at and past the precision, and
+    // values too small for the buffer.
+    std::vector<double> hodnoty{0.0, -0.0, 0.0005, -0.0004, -0.0005, 0.125, 0.9995, 9.9995, 99999.9995, 999999.9995,
+                                -999999.9996, 123456.7, 1234567.0, 0.1 + 0.2, 2.675, 1.0005, 1e-31, -1e-31, 1e-29,
+                                5e-324, 1e300, inf, -inf, std::numeric_limits<double>::quiet_NaN(),
+                                std::ldexp(1.0, -27), 0.00049999999999999999};
+    std::mt19937_64 nahoda(94);
+    std::uniform_real_distribution<double> plocha(-2000.0, 2000.0);
+    for (int i = 0; i < 4000; ++i) {
+        const double x = plocha(nahoda);
+        // Areas as stored: to 2, 4 or 6 places, and the sums of a few.
+        hodnoty.insert(hodnoty.end(), {x, std::round(x * 100) / 100, std::round(x * 1e4) / 1e4,
+                                       std::round(x * 1e6) / 1e6 * 3, x * 1e-4});
+    }
+    for (const auto &[presnost, mist] : {std::pair{6, 3}, {7, 4}, {8, 5}, {1, 0}, {18, 18}, {3, 6}})
+        for (const double x : hodnoty)
+            ASSERT_EQ(PevneSTeckou(x, presnost, mist), CisloNaTextSTeckou(x, TFloatFormat::ffFixed, presnost, mist))
+                << x << " " << presnost << " " << mist;
 }
 
 } // namespace

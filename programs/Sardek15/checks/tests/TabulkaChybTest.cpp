@@ -83,6 +83,37 @@ TEST(TabulkaChyb, ValuesLongerThanTheirFieldAreCut)
                                       QString(250, u'x')}));
 }
 
+TEST(TabulkaChyb, EachWriteHasItsOwnRowsOnlyWhenRowsOfEarlierWritesAreFilledAgain)
+{
+    QTemporaryDir dir;
+    TTabulkaChyb tabulka(dir.path());
+    const auto radek = [](int n, bool plny) {
+        const QString t = QString::number(n);
+        return plny ? TRadekChyby{t, QStringLiteral("A"), QStringLiteral("b"), QStringLiteral("PSK") + t, QStringLiteral(" 1"), t,
+                                  QString(260, u'z')}
+                    : TRadekChyby{t, {}, {}, {}, {}, t, QStringLiteral("jen ") + t};
+    };
+    // Full rows first, then fewer and emptier ones, taken and copied.
+    const QList<QList<TRadekChyby>> zapisy{QList{radek(1, true), radek(2, true), radek(3, true)},
+                                           QList{radek(4, false)}, QList{radek(5, false), radek(6, true)}};
+    QList<QVariantList> ocekavane;
+    for (const QList<TRadekChyby> &zapis : zapisy) {
+        for (qsizetype i = 0; i < zapis.size(); ++i) {
+            const TRadekChyby &r = zapis[i];
+            ocekavane.append({r.Odd, r.Dil, r.Por, r.Skup, r.Etaz, r.CisKont, r.Poznamka.left(250)});
+            if (i % 2)
+                tabulka.Zapis(r);
+            else
+                tabulka.Prevezmi(TRadekChyby(r));
+        }
+        tabulka.Uloz();
+    }
+    const platform::dbase::Table precteno = platform::dbase::Table::open(tabulka.Cesta());
+    ASSERT_EQ(precteno.recordCount(), ocekavane.size());
+    for (int i = 0; i < precteno.recordCount(); ++i)
+        EXPECT_EQ(precteno.record(i).values, ocekavane[i]) << "row " << i;
+}
+
 TEST(TabulkaChyb, EveryRunMakesTheTableAfreshWhateverTheCaseOfItsName)
 {
     QTemporaryDir dir;
