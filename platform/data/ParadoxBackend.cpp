@@ -164,6 +164,18 @@ QVariantList toVariants(const QList<paradox::Value> &record)
     return values;
 }
 
+/// A value as an index key holds it, as KeyValue(toVariant(value)) would.
+KeyValue toKeyValue(paradox::Value value)
+{
+    if (value.holds<qint64>())
+        return KeyValue(value.as<qint64>());
+    if (value.holds<double>())
+        return KeyValue(value.as<double>());
+    if (value.holds<QString>())
+        return KeyValue(value.as<QString>());
+    return KeyValue(toVariant(value));
+}
+
 /// The kind of QVariant toVariant() makes of a value.
 QMetaType variantKind(const paradox::Value &value)
 {
@@ -402,6 +414,14 @@ QVariant ParadoxBackend::value(int slot, int field) const
     if (const std::optional<QVariantList> &cached = mRows[size_t(slot)])
         return cached->value(field);
     return toVariant(storedValue(slot, field));
+}
+
+KeyValue ParadoxBackend::keyValue(int slot, int field) const
+{
+    (void)table();
+    if (const std::optional<QVariantList> &cached = mRows[size_t(slot)])
+        return KeyValue(cached->value(field));
+    return toKeyValue(storedValue(slot, field));
 }
 
 template <typename T>

@@ -62,6 +62,7 @@ public:
     [[nodiscard]] qint64 integerValue(int slot, int field) const override;
     [[nodiscard]] double floatValue(int slot, int field) const override;
     [[nodiscard]] QString textValue(int slot, int field) const override;
+    [[nodiscard]] KeyValue keyValue(int slot, int field) const override;
     [[nodiscard]] bool readsValuesAlone() const override { return true; }
     [[nodiscard]] int primaryKeyFieldCount() const override { return mKeyFieldCount; }
     [[nodiscard]] int compareText(QStringView a, QStringView b) const override;

@@ -37,14 +37,37 @@ QVariantList keyValues(const FieldDefs &defs, const QList<int> &indexFields, con
     return key;
 }
 
+/// The same as typed key values.
+IndexKey typedKey(const FieldDefs &defs, const QList<int> &indexFields, const QVariantList &values)
+{
+    IndexKey key;
+    key.reserve(values.size());
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        const FieldDef &def = defs[indexFields[i]];
+        key.append(KeyValue(fitsAsItIs(def, values[i]) ? values[i] : coerceValue(def, values[i])));
+    }
+    return key;
+}
+
+/// A master's value of a linked field in the kind of the detail's index
+/// field, as keyValues() would give it.
+KeyValue fitted(const FieldDef &def, KeyValue value)
+{
+    if (value.isBlank() || (value.whole() && def.type == FieldType::Integer)
+        || (value.real() && def.type == FieldType::Float)
+        || (value.text() && def.type == FieldType::String && (def.size <= 0 || value.text()->size() <= def.size)))
+        return value;
+    return KeyValue(coerceValue(def, value.toVariant()));
+}
+
 } // namespace
 
 struct Table::Private
 {
     QList<int> indexFields;             // empty: physical order
     const TableIndex *index = nullptr;  // nullptr: physical order
-    std::optional<QVariantList> rangeStart;
-    std::optional<QVariantList> rangeEnd;
+    std::optional<IndexKey> rangeStart;
+    std::optional<IndexKey> rangeEnd;
     QList<int> masterFields;
     QList<Table *> details;
     Filter filter;
@@ -63,7 +86,7 @@ struct Table::Private
     // passed.
     mutable QVariantList row;
     mutable bool rowLoaded = false;
-    mutable QVariantList key;
+    mutable IndexKey key;
     mutable quint64 seenChange = 0;
     mutable quint64 seenLayout = 0;
     // The current row went away under the cursor (another cursor deleted it
@@ -74,7 +97,7 @@ struct Table::Private
     // searched for: a detail is synced on every move of its master and
     // searches again only when the key, the index or the rows changed.
     mutable bool linkValid = false;
-    mutable QVariantList linkValues;
+    mutable IndexKey linkValues;
     mutable const TableIndex *linkIndex = nullptr;
     mutable quint64 linkChange = 0;
     mutable quint64 linkLayout = 0;
@@ -88,6 +111,15 @@ struct Table::Private
     // cursor without an edit to post and without an AfterScroll hook, in
     // itself and in its details, waits: nothing it would have fired is lost.
     mutable bool firstPending = false;
+
+    /// Keeps the key of the row at `position`, by which the row is passed
+    /// should it go away.
+    void keepKey(qsizetype position) const
+    {
+        const std::span<const KeyValue> at = index->keyAt(position);
+        key.clear();
+        key.append(at.data(), qsizetype(at.size()));
+    }
 
     const QVariantList &loadedRow(const Table &table) const
     {
@@ -138,37 +170,50 @@ struct Table::Private
         return values;
     }
 
-    QVariantList linkKey(const FieldDefs &defs, const QVariantList &values) const
+    /// A field of the current row (the edit buffer while editing) as a key
+    /// holds it; a stored value is taken without a QVariant.
+    static KeyValue keyValue(const Table &table, int field)
     {
-        return keyValues(defs, indexFields, values);
+        if (table.mState != State::Browse)
+            return KeyValue(table.d->buffer.value(field));
+        table.sync();
+        if (table.d->slot < 0)
+            return {};
+        return table.d->rowLoaded ? KeyValue(table.d->row.value(field))
+                                  : table.mData->backend().keyValue(table.d->slot, field);
+    }
+
+    /// The master's current values of the linked fields in the kinds of the
+    /// index fields they limit.
+    IndexKey linkKey(const FieldDefs &defs, const Table &master) const
+    {
+        IndexKey key;
+        key.reserve(masterFields.size());
+        for (qsizetype i = 0; i < masterFields.size(); ++i)
+            key.append(fitted(defs[indexFields[i]], keyValue(master, masterFields[i])));
+        return key;
     }
 
     /// Whether the link bounds last searched still hold: the same index, no
-    /// change of the rows, and the master's `values` the same.
-    bool linkHolds(const QVariantList &values, const TableData &data) const
+    /// change of the rows, and the link's `key` the same.
+    bool linkHolds(const IndexKey &key, const TableData &data) const
     {
         if (!linkValid || linkIndex != index || linkChange != data.changeCount()
             || linkLayout != data.layoutCount())
             return false;
-        for (qsizetype i = 0; i < masterFields.size(); ++i) {
-            const QVariant &now = values[i];
-            const QVariant &was = linkValues[i];
-            // The same value, not merely equal by conversion (a null text
-            // and an empty one compare equal but key differently).
-            if (now.typeId() != was.typeId() || now.isNull() != was.isNull() || now != was)
+        for (qsizetype i = 0; i < key.size(); ++i)
+            if (!key[i].sameAs(linkValues[i]))
                 return false;
-        }
         return true;
     }
 
-    void searchLink(const FieldDefs &defs, QVariantList values, const TableData &data) const
+    void searchLink(IndexKey key, const TableData &data) const
     {
-        const QVariantList key = linkKey(defs, values);
         // A walk of the master finds the next rows after the last ones.
         linkLo = linkValid && linkIndex == index && linkLayout == data.layoutCount() ? index->lowerBound(key, linkHi)
                                                                                       : index->lowerBound(key);
         linkHi = index->upperBound(key, linkLo);
-        linkValues = std::move(values);
+        linkValues = std::move(key);
         linkIndex = index;
         linkChange = data.changeCount();
         linkLayout = data.layoutCount();
@@ -292,7 +337,7 @@ void Table::invalidateBounds() const
 
 QVariantList Table::linkKey() const
 {
-    return d->linkKey(fields(), d->masterValues(*mMaster));
+    return keyValues(fields(), d->indexFields, d->masterValues(*mMaster));
 }
 
 void Table::takeUpFirst() const
@@ -345,8 +390,8 @@ void Table::sync() const
     } else if (d->index) {
         if (mMaster) {
             // The master's values are read once, for both.
-            if (QVariantList values = d->masterValues(*mMaster); !d->linkHolds(values, *mData))
-                d->searchLink(fields(), std::move(values), *mData);
+            if (IndexKey key = d->linkKey(fields(), *mMaster); !d->linkHolds(key, *mData))
+                d->searchLink(std::move(key), *mData);
             d->lo = d->linkLo;
             d->hi = d->linkHi;
         }
@@ -375,7 +420,7 @@ void Table::sync() const
             d->row = now;
             d->rowLoaded = true;
             if (d->index)
-                d->key = d->index->keyAt(d->pos);
+                d->keepKey(d->pos);
             return;
         }
     }
@@ -438,7 +483,7 @@ void Table::place(qsizetype position) const
     d->slot = d->index ? d->index->slotAt(position) : int(position);
     d->rowGone = false;
     if (d->index)
-        d->key = d->index->keyAt(position);
+        d->keepKey(position);
     const TableBackend &backend = mData->backend();
     d->rowLoaded = !backend.readsValuesAlone();
     d->row = d->rowLoaded ? backend.row(d->slot) : QVariantList();
@@ -755,13 +800,13 @@ QStringList Table::indexFieldNames() const
 
 namespace {
 
-QVariantList coerceKey(const Table &table, const QList<int> &indexFields, const QVariantList &key)
+IndexKey coerceKey(const Table &table, const QList<int> &indexFields, const QVariantList &key)
 {
     if (indexFields.isEmpty())
         throw DataError(QStringLiteral("%1: no index is chosen").arg(table.path()));
     if (key.size() > indexFields.size())
         throw DataError(QStringLiteral("%1: the key has more values than the index has fields").arg(table.path()));
-    return keyValues(table.fields(), indexFields, key);
+    return typedKey(table.fields(), indexFields, key);
 }
 
 } // namespace
@@ -770,11 +815,11 @@ bool Table::findKey(const QVariantList &key)
 {
     checkBrowseMode();
     ensureOpen();
-    const QVariantList wanted = coerceKey(*this, d->indexFields, key);
+    const IndexKey wanted = coerceKey(*this, d->indexFields, key);
     sync();
     for (qsizetype p = std::max(d->lo, d->index->lowerBound(wanted)); p < d->hi; ++p) {
         const int slot = d->index->slotAt(p);
-        if (compareKeyPrefix(d->index->keyAt(p), wanted, mData->backend()) != 0)
+        if (d->index->compareAt(p, wanted) != 0)
             return false;
         if (accepts(slot)) {
             moveTo(p);
@@ -790,7 +835,7 @@ void Table::findNearest(const QVariantList &key)
 {
     checkBrowseMode();
     ensureOpen();
-    const QVariantList wanted = coerceKey(*this, d->indexFields, key);
+    const IndexKey wanted = coerceKey(*this, d->indexFields, key);
     sync();
     if (const qsizetype p = seek(std::max(d->lo, d->index->lowerBound(wanted)), 1); p >= 0) {
         moveTo(p);
@@ -905,6 +950,7 @@ Bookmark Table::bookmark() const
     result.mData = mData;
     result.mLayout = mData->layoutCount();
     result.mSlot = d->slot;
+    result.mPosition = d->pos;
     return result;
 }
 
@@ -915,7 +961,8 @@ qsizetype Table::bookmarkPosition(const Bookmark &bookmark) const
         || bookmark.mSlot >= backend.slotCount() || backend.isDeleted(bookmark.mSlot))
         return -1;
     sync();
-    const qsizetype position = d->index ? d->index->positionOfSlot(bookmark.mSlot) : qsizetype(bookmark.mSlot);
+    const qsizetype position =
+        d->index ? d->index->positionOfSlot(bookmark.mSlot, bookmark.mPosition) : qsizetype(bookmark.mSlot);
     if (position < d->lo || position >= d->hi || !accepts(bookmark.mSlot))
         return -1;
     return position;
@@ -1057,7 +1104,7 @@ void Table::post()
     if (position >= d->lo && position < d->hi && accepts(d->slot)) {
         d->pos = position;
         if (d->index)
-            d->key = d->index->keyAt(position);
+            d->keepKey(position);
         d->bof = d->eof = false;
     } else {
         first();

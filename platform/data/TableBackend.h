@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/data/FieldDef.h"
+#include "platform/data/KeyValue.h"
 
 #include <QStringList>
 #include <QStringView>
@@ -34,6 +35,8 @@ public:
     [[nodiscard]] virtual qint64 integerValue(int slot, int field) const;
     [[nodiscard]] virtual double floatValue(int slot, int field) const;
     [[nodiscard]] virtual QString textValue(int slot, int field) const;
+    /// One value of a live row as an index key holds it.
+    [[nodiscard]] virtual KeyValue keyValue(int slot, int field) const { return KeyValue(value(slot, field)); }
     /// Whether value() reads one value for less than row() costs, so that a
     /// cursor decodes only the values asked for.
     [[nodiscard]] virtual bool readsValuesAlone() const { return false; }
