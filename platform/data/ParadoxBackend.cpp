@@ -16,8 +16,10 @@
 #include "platform/text/Rounding.h"
 
 #include <QFileInfo>
+#include <QVarLengthArray>
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 #include <vector>
 
@@ -197,8 +199,23 @@ QMetaType variantKind(const paradox::Value &value)
 /// number, which the engine fills in, nor a memo or blob).
 bool readsBackAsGiven(const paradox::Field &field, const QVariant &given, const paradox::Value &written)
 {
-    return given.isValid() ? paradox::decodesAsGiven(field, written) && given.metaType() == variantKind(written)
-                           : field.type != FieldType::AutoIncrement && !paradox::isBlobType(field.type);
+    if (!given.isValid())
+        return field.type != FieldType::AutoIncrement && !paradox::isBlobType(field.type);
+    // A checked whole or real number of its own kind of field (toValue takes
+    // it as it is) is told without asking the value its kind.
+    switch (given.typeId()) {
+    case QMetaType::LongLong:
+        if (field.type == FieldType::Short || field.type == FieldType::Long || field.type == FieldType::AutoIncrement)
+            return true;
+        break;
+    case QMetaType::Double:
+        if (field.type == FieldType::Number || field.type == FieldType::Currency)
+            return !std::isnan(*static_cast<const double *>(given.constData()));
+        break;
+    default:
+        break;
+    }
+    return paradox::decodesAsGiven(field, written) && given.metaType() == variantKind(written);
 }
 
 /// An empty text, which a text field stores as an empty field: it reads as
@@ -519,7 +536,7 @@ QVariantList ParadoxBackend::stored(qint64 position, const QVariantList &values,
     if (values.size() != mLayout.size())
         return toVariants(mWriter->record(position, std::move(written)));
     // Most values read back as given; only the others are decoded again.
-    QList<qsizetype> others;
+    QVarLengthArray<qsizetype, 64> others;
     bool decode = false;
     for (qsizetype i = 0; i < mLayout.size(); ++i)
         if (!readsBackAsGiven(mLayout[i], values[i], written[i])) {

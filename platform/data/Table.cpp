@@ -49,6 +49,15 @@ IndexKey typedKey(const FieldDefs &defs, const QList<int> &indexFields, const QV
     return key;
 }
 
+/// Copies a key into one held before, mostly of the same length, value by
+/// value: emptying the array first would go through its reallocation.
+void assign(IndexKey &to, std::span<const KeyValue> from)
+{
+    if (to.size() != qsizetype(from.size()))
+        to.resize(qsizetype(from.size()));
+    std::copy(from.begin(), from.end(), to.begin());
+}
+
 /// A master's value of a linked field in the kind of the detail's index
 /// field, as keyValues() would give it.
 KeyValue fitted(const FieldDef &def, KeyValue value)
@@ -116,9 +125,7 @@ struct Table::Private
     /// should it go away.
     void keepKey(qsizetype position) const
     {
-        const std::span<const KeyValue> at = index->keyAt(position);
-        key.clear();
-        key.append(at.data(), qsizetype(at.size()));
+        assign(key, index->keyAt(position));
     }
 
     const QVariantList &loadedRow(const Table &table) const
@@ -207,13 +214,13 @@ struct Table::Private
         return true;
     }
 
-    void searchLink(IndexKey key, const TableData &data) const
+    void searchLink(const IndexKey &key, const TableData &data) const
     {
         // A walk of the master finds the next rows after the last ones.
         linkLo = linkValid && linkIndex == index && linkLayout == data.layoutCount() ? index->lowerBound(key, linkHi)
                                                                                       : index->lowerBound(key);
         linkHi = index->upperBound(key, linkLo);
-        linkValues = std::move(key);
+        assign(linkValues, key);
         linkIndex = index;
         linkChange = data.changeCount();
         linkLayout = data.layoutCount();
@@ -391,7 +398,7 @@ void Table::sync() const
         if (mMaster) {
             // The master's values are read once, for both.
             if (IndexKey key = d->linkKey(fields(), *mMaster); !d->linkHolds(key, *mData))
-                d->searchLink(std::move(key), *mData);
+                d->searchLink(key, *mData);
             d->lo = d->linkLo;
             d->hi = d->linkHi;
         }
