@@ -58,7 +58,7 @@ QVariant KeyValue::toVariant() const
     }
 }
 
-int KeyValue::compare(const KeyValue &other, const TableBackend &backend) const
+int KeyValue::compareApart(const KeyValue &other, const TableBackend &backend) const
 {
     const size_t a = mValue.index();
     const size_t b = other.mValue.index();

@@ -36,12 +36,24 @@ public:
     [[nodiscard]] const QString *text() const { return std::get_if<QString>(&mValue); }
     [[nodiscard]] QVariant toVariant() const;
 
-    /// Orders two values of one field as compareValues orders them.
-    [[nodiscard]] int compare(const KeyValue &other, const TableBackend &backend) const;
+    /// Orders two values of one field as compareValues orders them. Two
+    /// numbers of one kind, most keys, are ordered here at once.
+    [[nodiscard]] int compare(const KeyValue &other, const TableBackend &backend) const
+    {
+        if (const double *x = std::get_if<double>(&mValue))
+            if (const double *y = std::get_if<double>(&other.mValue))
+                return (*x > *y) - (*x < *y);
+        if (const qint64 *x = std::get_if<qint64>(&mValue))
+            if (const qint64 *y = std::get_if<qint64>(&other.mValue))
+                return (*x > *y) - (*x < *y);
+        return compareApart(other, backend);
+    }
     /// The same kind and value (texts letter for letter).
     [[nodiscard]] bool sameAs(const KeyValue &other) const;
 
 private:
+    [[nodiscard]] int compareApart(const KeyValue &other, const TableBackend &backend) const;
+
     enum Kind { Blank, Whole, Real, Text, Other };
     std::variant<std::monostate, qint64, double, QString, QVariant> mValue;
 };

@@ -75,8 +75,11 @@ struct Table::Private
 {
     QList<int> indexFields;             // empty: physical order
     const TableIndex *index = nullptr;  // nullptr: physical order
-    std::optional<IndexKey> rangeStart;
-    std::optional<IndexKey> rangeEnd;
+    // A range is set anew for every storey a module reads: its keys are
+    // copied over the last ones.
+    bool ranged = false;
+    IndexKey rangeStart;
+    IndexKey rangeEnd;
     QList<int> masterFields;
     QList<Table *> details;
     Filter filter;
@@ -406,10 +409,10 @@ void Table::sync() const
         // view last began: a range within them, or one moved on to the next
         // storey's proposals, costs a few comparisons. An end before the
         // start leaves an empty view either way.
-        if (d->rangeStart)
-            d->lo = std::max(d->lo, d->index->lowerBound(*d->rangeStart, mMaster ? d->lo : lastLo));
-        if (d->rangeEnd)
-            d->hi = std::min(d->hi, d->index->upperBound(*d->rangeEnd, d->lo));
+        if (d->ranged) {
+            d->lo = std::max(d->lo, d->index->lowerBound(d->rangeStart, mMaster ? d->lo : lastLo));
+            d->hi = std::min(d->hi, d->index->upperBound(d->rangeEnd, d->lo));
+        }
     }
     // An empty view when a range starts after its end.
     d->hi = std::max(d->hi, d->lo);
@@ -769,8 +772,7 @@ void Table::setIndexFieldNames(const QString &names)
         (void)d->loadedRow(*this); // its place in the new order is found by its values
     d->indexFields = indexFields;
     d->index = indexFields.isEmpty() ? nullptr : &mData->index(indexFields);
-    d->rangeStart.reset();
-    d->rangeEnd.reset();
+    d->ranged = false;
     invalidateBounds();
     if (!mOpen)
         return;
@@ -856,8 +858,11 @@ void Table::findNearest(const QVariantList &key)
 void Table::setRange(const QVariantList &start, const QVariantList &end)
 {
     checkBrowseMode();
-    d->rangeStart = coerceKey(*this, d->indexFields, start);
-    d->rangeEnd = coerceKey(*this, d->indexFields, end);
+    const IndexKey from = coerceKey(*this, d->indexFields, start);
+    const IndexKey to = coerceKey(*this, d->indexFields, end);
+    assign(d->rangeStart, from);
+    assign(d->rangeEnd, to);
+    d->ranged = true;
     invalidateBounds();
     if (mOpen)
         goToFirst();
@@ -866,8 +871,7 @@ void Table::setRange(const QVariantList &start, const QVariantList &end)
 void Table::cancelRange()
 {
     checkBrowseMode();
-    d->rangeStart.reset();
-    d->rangeEnd.reset();
+    d->ranged = false;
     invalidateBounds();
     if (mOpen)
         goToFirst();
