@@ -531,32 +531,35 @@ qint64 ParadoxBackend::position(int slot)
     return *found;
 }
 
-QVariantList ParadoxBackend::stored(qint64 position, const QVariantList &values, QList<paradox::Value> written) const
+void ParadoxBackend::readBack(qint64 position, QVariantList &values, QList<paradox::Value> written) const
 {
-    if (values.size() != mLayout.size())
-        return toVariants(mWriter->record(position, std::move(written)));
-    // Most values read back as given; only the others are decoded again.
+    if (values.size() != mLayout.size()) {
+        values = toVariants(mWriter->record(position, std::move(written)));
+        return;
+    }
+    // Most values read back as given; only the others are decoded again,
+    // before any is put in.
     QVarLengthArray<qsizetype, 64> others;
     bool decode = false;
     for (qsizetype i = 0; i < mLayout.size(); ++i)
-        if (!readsBackAsGiven(mLayout[i], values[i], written[i])) {
+        if (!readsBackAsGiven(mLayout[i], values.at(i), written.at(i))) {
             others.append(i);
-            decode = decode || !isEmptyText(mLayout[i], values[i]);
+            decode = decode || !isEmptyText(mLayout[i], values.at(i));
         }
     if (others.isEmpty())
-        return values;
+        return;
     const QList<paradox::Value> read = decode ? mWriter->record(position, std::move(written)) : QList<paradox::Value>();
-    QVariantList row = values;
     for (const qsizetype i : std::as_const(others))
-        row[i] = isEmptyText(mLayout[i], values[i]) ? QVariant() : toVariant(read[i]);
-    return row;
+        values[i] = isEmptyText(mLayout[i], values.at(i)) ? QVariant() : toVariant(read[i]);
 }
 
-int ParadoxBackend::append(const QVariantList &values)
+int ParadoxBackend::append(QVariantList &&values)
 {
     QList<paradox::Value> record = toRecord(mFields, values);
     const qint64 at = writer().append(record);
-    mRows.emplace_back(stored(at, values, std::move(record)));
+    // The values given become the row kept, without a copy.
+    readBack(at, values, std::move(record));
+    mRows.emplace_back(std::move(values));
     mDeleted.push_back(false);
     return slotCount() - 1;
 }
@@ -570,7 +573,9 @@ bool ParadoxBackend::update(int slot, const QVariantList &values)
     paradox::TableWriter &w = writer();
     QList<paradox::Value> record = toRecord(mFields, values);
     const qint64 at = w.update(position(slot), record);
-    mRows[size_t(slot)] = stored(at, values, std::move(record));
+    QVariantList row = values;
+    readBack(at, row, std::move(record));
+    mRows[size_t(slot)] = std::move(row);
     return true;
 }
 

@@ -1098,7 +1098,7 @@ void Table::post()
     if (d->buffer.size() != fields().size())
         d->buffer.resize(fields().size());
     if (mState == State::Insert)
-        d->slot = mData->append(d->buffer);
+        d->slot = mData->append(std::move(d->buffer)); // kept should the write fail
     else
         mData->update(d->slot, d->buffer);
     // The cursor's own change: its row is where the write put it.

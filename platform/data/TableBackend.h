@@ -49,8 +49,9 @@ public:
     /// Why a table that is not writable refuses changes, for the error.
     [[nodiscard]] virtual QString readOnlyReason() const;
     /// Stores a new row (values already checked against the fields); returns
-    /// its slot.
-    virtual int append(const QVariantList &values) = 0;
+    /// its slot. The values are taken over once the row is stored (a storage
+    /// may keep them as its row); a failed append leaves them as they were.
+    virtual int append(QVariantList &&values) = 0;
     /// Stores the row's new values; false when the storage knew them to be
     /// what it holds already and wrote nothing.
     virtual bool update(int slot, const QVariantList &values) = 0;

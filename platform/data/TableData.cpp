@@ -271,9 +271,9 @@ const TableIndex &TableData::index(const QList<int> &fields)
     return *mIndexes.back();
 }
 
-int TableData::append(const QVariantList &values)
+int TableData::append(QVariantList &&values)
 {
-    const int slot = mBackend->append(values);
+    const int slot = mBackend->append(std::move(values));
     // Index what the table stored: a storage may fill in values (an
     // auto-increment number) or convert them.
     const QVariantList stored = mBackend->row(slot);

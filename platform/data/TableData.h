@@ -124,7 +124,8 @@ public:
     /// Grows when the rows were rewritten and slots lost their meaning.
     [[nodiscard]] quint64 layoutCount() const { return mLayouts; }
 
-    int append(const QVariantList &values);
+    /// See TableBackend::append.
+    int append(QVariantList &&values);
     void update(int slot, const QVariantList &values);
     void remove(int slot);
     void empty();
