@@ -743,10 +743,12 @@ void Table::setValue(int field, const QVariant &value)
     ensureOpen();
     if (mState == State::Browse)
         throw DataError(QStringLiteral("%1: the table is not being edited").arg(path()));
-    if (field < 0 || field >= fields().size())
+    const FieldDefs &defs = fields();
+    if (field < 0 || field >= defs.size())
         throw DataError(QStringLiteral("%1: no field number %2").arg(path()).arg(field));
-    d->buffer.resize(fields().size()); // another cursor may have added a field
-    d->buffer[field] = coerceValue(fields()[field], value);
+    if (d->buffer.size() != defs.size())
+        d->buffer.resize(defs.size()); // another cursor may have added a field
+    d->buffer[field] = coerceValue(defs[field], value);
 }
 
 // ---------------------------------------------------------------------------
