@@ -106,14 +106,19 @@ QVariant toVariant(const paradox::Value &value)
 /// A checked value of ours (see FieldDef) as the engine takes it.
 paradox::Value toValue(const FieldDef &field, const QVariant &value)
 {
-    if (!value.isValid() || value.isNull())
-        return {};
-    // The checked kinds of the commonest fields are taken as they are held.
+    // The checked kinds of the commonest fields are taken as they are held,
+    // before asking the value whether it is NULL.
     switch (value.typeId()) {
-    case QMetaType::QString:
+    case QMetaType::UnknownType:
+        return {};
+    case QMetaType::QString: {
+        const QString &text = *static_cast<const QString *>(value.constData());
+        if (text.isNull())
+            return {};
         if (field.type == data::FieldType::String || field.type == data::FieldType::Memo)
-            return paradox::Value(*static_cast<const QString *>(value.constData()));
+            return paradox::Value(text);
         break;
+    }
     case QMetaType::LongLong:
         if (field.type == data::FieldType::Integer)
             return paradox::Value(*static_cast<const qint64 *>(value.constData()));
@@ -125,6 +130,8 @@ paradox::Value toValue(const FieldDef &field, const QVariant &value)
     default:
         break;
     }
+    if (value.isNull())
+        return {};
     switch (field.type) {
     case data::FieldType::String:
     case data::FieldType::Memo:

@@ -362,7 +362,16 @@ void Table::takeUpFirst() const
     d->boundsValid = false;
 }
 
+// Called before nearly every read: that nothing moved, as mostly, is told
+// here in a few loads, small enough to inline; the rest is done apart.
 void Table::sync() const
+{
+    if (d->firstPending || d->seenLayout != mData->layoutCount() || d->seenChange != mData->changeCount()
+        || !d->boundsValid)
+        resync();
+}
+
+void Table::resync() const
 {
     if (d->firstPending) {
         takeUpFirst();

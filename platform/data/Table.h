@@ -258,6 +258,7 @@ public:
 private:
     struct Private;
     void sync() const;
+    void resync() const;
     /// Ends a wait for the first row (see Private::firstPending) without
     /// going there: the cursor stands on no row, its bounds to be found.
     void takeUpFirst() const;
