@@ -32,6 +32,9 @@ void TableIndex::build() const
                 mCells.push_back(backend.keyValue(slot, field));
         }
     std::sort(mEntries.begin(), mEntries.end(), [this](const Entry &a, const Entry &b) { return less(a, b); });
+    // The keys in the order of the entries: a walk and a search read them
+    // one after another, not from wherever their slots put them.
+    relayCells();
     mBuilt = true;
 }
 
@@ -184,11 +187,14 @@ void TableIndex::erase(int slot, const QVariantList &row)
 
 void TableIndex::compact()
 {
-    const size_t live = mEntries.size() * size_t(mFields.size());
-    if (mCells.size() < 2 * live + 1024)
-        return;
+    if (mCells.size() >= 2 * mEntries.size() * size_t(mFields.size()) + 1024)
+        relayCells();
+}
+
+void TableIndex::relayCells() const
+{
     std::vector<KeyValue> cells;
-    cells.reserve(live);
+    cells.reserve(mEntries.size() * size_t(mFields.size()));
     for (Entry &entry : mEntries) {
         const auto key = mCells.begin() + entry.cells;
         entry.cells = quint32(cells.size());

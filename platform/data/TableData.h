@@ -91,6 +91,9 @@ private:
     [[nodiscard]] std::vector<Entry>::const_iterator find(int slot, const IndexKey &key) const;
     /// Drops the cells of entries gone when they outnumber the live ones.
     void compact();
+    /// Lays the cells of the entries out anew in the entries' order, without
+    /// those of entries gone.
+    void relayCells() const;
 
     QList<int> mFields;
     const TableBackend &mBackend;
