@@ -53,7 +53,7 @@ struct Fixture
         } else {
             children = Table::createInMemory(QStringLiteral("DREVINA"), ChildFields);
             for (const QVariantList &row : rows)
-                children->data().append(row);
+                children->data().append(QVariantList(row));
         }
         children->first();
     }

@@ -144,7 +144,7 @@ QString DbaseBackend::readOnlyReason() const
     return reason.isEmpty() ? TableBackend::readOnlyReason() : reason;
 }
 
-int DbaseBackend::append(const QVariantList &values)
+int DbaseBackend::append(QVariantList &&values)
 {
     const int slot = mTable->append(values);
     mRecords.resize(size_t(slot) + 1);

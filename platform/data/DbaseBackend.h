@@ -35,7 +35,7 @@ public:
 
     [[nodiscard]] bool isWritable() const override;
     [[nodiscard]] QString readOnlyReason() const override;
-    int append(const QVariantList &values) override;
+    int append(QVariantList &&values) override;
     bool update(int slot, const QVariantList &values) override;
     void remove(int slot) override;
     void empty() override;

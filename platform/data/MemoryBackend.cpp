@@ -30,9 +30,9 @@ int MemoryBackend::compareText(QStringView a, QStringView b) const
     return mTextOrder ? mTextOrder(a, b) : TableBackend::compareText(a, b);
 }
 
-int MemoryBackend::append(const QVariantList &values)
+int MemoryBackend::append(QVariantList &&values)
 {
-    mRows.emplace_back(values);
+    mRows.emplace_back(std::move(values));
     return int(mRows.size()) - 1;
 }
 

@@ -28,7 +28,7 @@ public:
     [[nodiscard]] int compareText(QStringView a, QStringView b) const override;
 
     [[nodiscard]] bool isWritable() const override { return true; }
-    int append(const QVariantList &values) override;
+    int append(QVariantList &&values) override;
     bool update(int slot, const QVariantList &values) override;
     void remove(int slot) override;
     void empty() override;

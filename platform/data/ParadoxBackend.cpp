@@ -16,8 +16,10 @@
 #include "platform/text/Rounding.h"
 
 #include <QFileInfo>
+#include <QVarLengthArray>
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 #include <vector>
 
@@ -104,14 +106,19 @@ QVariant toVariant(const paradox::Value &value)
 /// A checked value of ours (see FieldDef) as the engine takes it.
 paradox::Value toValue(const FieldDef &field, const QVariant &value)
 {
-    if (!value.isValid() || value.isNull())
-        return {};
-    // The checked kinds of the commonest fields are taken as they are held.
+    // The checked kinds of the commonest fields are taken as they are held,
+    // before asking the value whether it is NULL.
     switch (value.typeId()) {
-    case QMetaType::QString:
+    case QMetaType::UnknownType:
+        return {};
+    case QMetaType::QString: {
+        const QString &text = *static_cast<const QString *>(value.constData());
+        if (text.isNull())
+            return {};
         if (field.type == data::FieldType::String || field.type == data::FieldType::Memo)
-            return paradox::Value(*static_cast<const QString *>(value.constData()));
+            return paradox::Value(text);
         break;
+    }
     case QMetaType::LongLong:
         if (field.type == data::FieldType::Integer)
             return paradox::Value(*static_cast<const qint64 *>(value.constData()));
@@ -123,6 +130,8 @@ paradox::Value toValue(const FieldDef &field, const QVariant &value)
     default:
         break;
     }
+    if (value.isNull())
+        return {};
     switch (field.type) {
     case data::FieldType::String:
     case data::FieldType::Memo:
@@ -164,6 +173,18 @@ QVariantList toVariants(const QList<paradox::Value> &record)
     return values;
 }
 
+/// A value as an index key holds it, as KeyValue(toVariant(value)) would.
+KeyValue toKeyValue(paradox::Value value)
+{
+    if (value.holds<qint64>())
+        return KeyValue(value.as<qint64>());
+    if (value.holds<double>())
+        return KeyValue(value.as<double>());
+    if (value.holds<QString>())
+        return KeyValue(value.as<QString>());
+    return KeyValue(toVariant(value));
+}
+
 /// The kind of QVariant toVariant() makes of a value.
 QMetaType variantKind(const paradox::Value &value)
 {
@@ -185,8 +206,23 @@ QMetaType variantKind(const paradox::Value &value)
 /// number, which the engine fills in, nor a memo or blob).
 bool readsBackAsGiven(const paradox::Field &field, const QVariant &given, const paradox::Value &written)
 {
-    return given.isValid() ? paradox::decodesAsGiven(field, written) && given.metaType() == variantKind(written)
-                           : field.type != FieldType::AutoIncrement && !paradox::isBlobType(field.type);
+    if (!given.isValid())
+        return field.type != FieldType::AutoIncrement && !paradox::isBlobType(field.type);
+    // A checked whole or real number of its own kind of field (toValue takes
+    // it as it is) is told without asking the value its kind.
+    switch (given.typeId()) {
+    case QMetaType::LongLong:
+        if (field.type == FieldType::Short || field.type == FieldType::Long || field.type == FieldType::AutoIncrement)
+            return true;
+        break;
+    case QMetaType::Double:
+        if (field.type == FieldType::Number || field.type == FieldType::Currency)
+            return !std::isnan(*static_cast<const double *>(given.constData()));
+        break;
+    default:
+        break;
+    }
+    return paradox::decodesAsGiven(field, written) && given.metaType() == variantKind(written);
 }
 
 /// An empty text, which a text field stores as an empty field: it reads as
@@ -404,6 +440,14 @@ QVariant ParadoxBackend::value(int slot, int field) const
     return toVariant(storedValue(slot, field));
 }
 
+KeyValue ParadoxBackend::keyValue(int slot, int field) const
+{
+    (void)table();
+    if (const std::optional<QVariantList> &cached = mRows[size_t(slot)])
+        return KeyValue(cached->value(field));
+    return toKeyValue(storedValue(slot, field));
+}
+
 template <typename T>
 T ParadoxBackend::typedValue(int slot, int field,
                              std::optional<T> (*direct)(const paradox::Field &, const char *, int codePage),
@@ -494,32 +538,35 @@ qint64 ParadoxBackend::position(int slot)
     return *found;
 }
 
-QVariantList ParadoxBackend::stored(qint64 position, const QVariantList &values, QList<paradox::Value> written) const
+void ParadoxBackend::readBack(qint64 position, QVariantList &values, QList<paradox::Value> written) const
 {
-    if (values.size() != mLayout.size())
-        return toVariants(mWriter->record(position, std::move(written)));
-    // Most values read back as given; only the others are decoded again.
-    QList<qsizetype> others;
+    if (values.size() != mLayout.size()) {
+        values = toVariants(mWriter->record(position, std::move(written)));
+        return;
+    }
+    // Most values read back as given; only the others are decoded again,
+    // before any is put in.
+    QVarLengthArray<qsizetype, 64> others;
     bool decode = false;
     for (qsizetype i = 0; i < mLayout.size(); ++i)
-        if (!readsBackAsGiven(mLayout[i], values[i], written[i])) {
+        if (!readsBackAsGiven(mLayout[i], values.at(i), written.at(i))) {
             others.append(i);
-            decode = decode || !isEmptyText(mLayout[i], values[i]);
+            decode = decode || !isEmptyText(mLayout[i], values.at(i));
         }
     if (others.isEmpty())
-        return values;
+        return;
     const QList<paradox::Value> read = decode ? mWriter->record(position, std::move(written)) : QList<paradox::Value>();
-    QVariantList row = values;
     for (const qsizetype i : std::as_const(others))
-        row[i] = isEmptyText(mLayout[i], values[i]) ? QVariant() : toVariant(read[i]);
-    return row;
+        values[i] = isEmptyText(mLayout[i], values.at(i)) ? QVariant() : toVariant(read[i]);
 }
 
-int ParadoxBackend::append(const QVariantList &values)
+int ParadoxBackend::append(QVariantList &&values)
 {
     QList<paradox::Value> record = toRecord(mFields, values);
     const qint64 at = writer().append(record);
-    mRows.emplace_back(stored(at, values, std::move(record)));
+    // The values given become the row kept, without a copy.
+    readBack(at, values, std::move(record));
+    mRows.emplace_back(std::move(values));
     mDeleted.push_back(false);
     return slotCount() - 1;
 }
@@ -533,7 +580,9 @@ bool ParadoxBackend::update(int slot, const QVariantList &values)
     paradox::TableWriter &w = writer();
     QList<paradox::Value> record = toRecord(mFields, values);
     const qint64 at = w.update(position(slot), record);
-    mRows[size_t(slot)] = stored(at, values, std::move(record));
+    QVariantList row = values;
+    readBack(at, row, std::move(record));
+    mRows[size_t(slot)] = std::move(row);
     return true;
 }
 

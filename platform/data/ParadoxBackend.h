@@ -62,13 +62,14 @@ public:
     [[nodiscard]] qint64 integerValue(int slot, int field) const override;
     [[nodiscard]] double floatValue(int slot, int field) const override;
     [[nodiscard]] QString textValue(int slot, int field) const override;
+    [[nodiscard]] KeyValue keyValue(int slot, int field) const override;
     [[nodiscard]] bool readsValuesAlone() const override { return true; }
     [[nodiscard]] int primaryKeyFieldCount() const override { return mKeyFieldCount; }
     [[nodiscard]] int compareText(QStringView a, QStringView b) const override;
 
     [[nodiscard]] bool isWritable() const override { return mReadOnlyReason.isEmpty(); }
     [[nodiscard]] QString readOnlyReason() const override { return mReadOnlyReason; }
-    int append(const QVariantList &values) override;
+    int append(QVariantList &&values) override;
     bool update(int slot, const QVariantList &values) override;
     void remove(int slot) override;
     void empty() override;
@@ -97,10 +98,9 @@ private:
     paradox::TableWriter &writer();
     /// Where the row of `slot` stands in the file now.
     [[nodiscard]] qint64 position(int slot);
-    /// The row just written at `position` from `values` (encoded as
-    /// `written`), as a read gives it.
-    [[nodiscard]] QVariantList stored(qint64 position, const QVariantList &values,
-                                      QList<paradox::Value> written) const;
+    /// Makes `values`, just written at `position` (encoded as `written`), the
+    /// row as a read gives it: the values a read gives otherwise are put in.
+    void readBack(qint64 position, QVariantList &values, QList<paradox::Value> written) const;
     /// One value of a row not written here, as the engine reads it.
     [[nodiscard]] paradox::Value storedValue(int slot, int field) const;
     /// A typed read of one value: a row written here through `fromVariant`,

@@ -72,7 +72,7 @@ std::unique_ptr<Table> tableOf(QSqlQuery &query, const QString &table)
         QVariantList row;
         for (int i = 0; i < record.count(); ++i)
             row.append(query.isNull(i) ? QVariant() : query.value(i));
-        data->append(row);
+        data->append(std::move(row));
     }
     return std::make_unique<Table>(std::move(data));
 }

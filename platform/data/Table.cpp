@@ -37,14 +37,49 @@ QVariantList keyValues(const FieldDefs &defs, const QList<int> &indexFields, con
     return key;
 }
 
+/// The same as typed key values.
+IndexKey typedKey(const FieldDefs &defs, const QList<int> &indexFields, const QVariantList &values)
+{
+    IndexKey key;
+    key.reserve(values.size());
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        const FieldDef &def = defs[indexFields[i]];
+        key.append(KeyValue(fitsAsItIs(def, values[i]) ? values[i] : coerceValue(def, values[i])));
+    }
+    return key;
+}
+
+/// Copies a key into one held before, mostly of the same length, value by
+/// value: emptying the array first would go through its reallocation.
+void assign(IndexKey &to, std::span<const KeyValue> from)
+{
+    if (to.size() != qsizetype(from.size()))
+        to.resize(qsizetype(from.size()));
+    std::copy(from.begin(), from.end(), to.begin());
+}
+
+/// A master's value of a linked field in the kind of the detail's index
+/// field, as keyValues() would give it.
+KeyValue fitted(const FieldDef &def, KeyValue value)
+{
+    if (value.isBlank() || (value.whole() && def.type == FieldType::Integer)
+        || (value.real() && def.type == FieldType::Float)
+        || (value.text() && def.type == FieldType::String && (def.size <= 0 || value.text()->size() <= def.size)))
+        return value;
+    return KeyValue(coerceValue(def, value.toVariant()));
+}
+
 } // namespace
 
 struct Table::Private
 {
     QList<int> indexFields;             // empty: physical order
     const TableIndex *index = nullptr;  // nullptr: physical order
-    std::optional<QVariantList> rangeStart;
-    std::optional<QVariantList> rangeEnd;
+    // A range is set anew for every storey a module reads: its keys are
+    // copied over the last ones.
+    bool ranged = false;
+    IndexKey rangeStart;
+    IndexKey rangeEnd;
     QList<int> masterFields;
     QList<Table *> details;
     Filter filter;
@@ -63,7 +98,7 @@ struct Table::Private
     // passed.
     mutable QVariantList row;
     mutable bool rowLoaded = false;
-    mutable QVariantList key;
+    mutable IndexKey key;
     mutable quint64 seenChange = 0;
     mutable quint64 seenLayout = 0;
     // The current row went away under the cursor (another cursor deleted it
@@ -74,7 +109,7 @@ struct Table::Private
     // searched for: a detail is synced on every move of its master and
     // searches again only when the key, the index or the rows changed.
     mutable bool linkValid = false;
-    mutable QVariantList linkValues;
+    mutable IndexKey linkValues;
     mutable const TableIndex *linkIndex = nullptr;
     mutable quint64 linkChange = 0;
     mutable quint64 linkLayout = 0;
@@ -88,6 +123,13 @@ struct Table::Private
     // cursor without an edit to post and without an AfterScroll hook, in
     // itself and in its details, waits: nothing it would have fired is lost.
     mutable bool firstPending = false;
+
+    /// Keeps the key of the row at `position`, by which the row is passed
+    /// should it go away.
+    void keepKey(qsizetype position) const
+    {
+        assign(key, index->keyAt(position));
+    }
 
     const QVariantList &loadedRow(const Table &table) const
     {
@@ -138,37 +180,50 @@ struct Table::Private
         return values;
     }
 
-    QVariantList linkKey(const FieldDefs &defs, const QVariantList &values) const
+    /// A field of the current row (the edit buffer while editing) as a key
+    /// holds it; a stored value is taken without a QVariant.
+    static KeyValue keyValue(const Table &table, int field)
     {
-        return keyValues(defs, indexFields, values);
+        if (table.mState != State::Browse)
+            return KeyValue(table.d->buffer.value(field));
+        table.sync();
+        if (table.d->slot < 0)
+            return {};
+        return table.d->rowLoaded ? KeyValue(table.d->row.value(field))
+                                  : table.mData->backend().keyValue(table.d->slot, field);
+    }
+
+    /// The master's current values of the linked fields in the kinds of the
+    /// index fields they limit.
+    IndexKey linkKey(const FieldDefs &defs, const Table &master) const
+    {
+        IndexKey key;
+        key.reserve(masterFields.size());
+        for (qsizetype i = 0; i < masterFields.size(); ++i)
+            key.append(fitted(defs[indexFields[i]], keyValue(master, masterFields[i])));
+        return key;
     }
 
     /// Whether the link bounds last searched still hold: the same index, no
-    /// change of the rows, and the master's `values` the same.
-    bool linkHolds(const QVariantList &values, const TableData &data) const
+    /// change of the rows, and the link's `key` the same.
+    bool linkHolds(const IndexKey &key, const TableData &data) const
     {
         if (!linkValid || linkIndex != index || linkChange != data.changeCount()
             || linkLayout != data.layoutCount())
             return false;
-        for (qsizetype i = 0; i < masterFields.size(); ++i) {
-            const QVariant &now = values[i];
-            const QVariant &was = linkValues[i];
-            // The same value, not merely equal by conversion (a null text
-            // and an empty one compare equal but key differently).
-            if (now.typeId() != was.typeId() || now.isNull() != was.isNull() || now != was)
+        for (qsizetype i = 0; i < key.size(); ++i)
+            if (!key[i].sameAs(linkValues[i]))
                 return false;
-        }
         return true;
     }
 
-    void searchLink(const FieldDefs &defs, QVariantList values, const TableData &data) const
+    void searchLink(const IndexKey &key, const TableData &data) const
     {
-        const QVariantList key = linkKey(defs, values);
         // A walk of the master finds the next rows after the last ones.
         linkLo = linkValid && linkIndex == index && linkLayout == data.layoutCount() ? index->lowerBound(key, linkHi)
                                                                                       : index->lowerBound(key);
         linkHi = index->upperBound(key, linkLo);
-        linkValues = std::move(values);
+        assign(linkValues, key);
         linkIndex = index;
         linkChange = data.changeCount();
         linkLayout = data.layoutCount();
@@ -292,7 +347,7 @@ void Table::invalidateBounds() const
 
 QVariantList Table::linkKey() const
 {
-    return d->linkKey(fields(), d->masterValues(*mMaster));
+    return keyValues(fields(), d->indexFields, d->masterValues(*mMaster));
 }
 
 void Table::takeUpFirst() const
@@ -307,7 +362,16 @@ void Table::takeUpFirst() const
     d->boundsValid = false;
 }
 
+// Called before nearly every read: that nothing moved, as mostly, is told
+// here in a few loads, small enough to inline; the rest is done apart.
 void Table::sync() const
+{
+    if (d->firstPending || d->seenLayout != mData->layoutCount() || d->seenChange != mData->changeCount()
+        || !d->boundsValid)
+        resync();
+}
+
+void Table::resync() const
 {
     if (d->firstPending) {
         takeUpFirst();
@@ -345,8 +409,8 @@ void Table::sync() const
     } else if (d->index) {
         if (mMaster) {
             // The master's values are read once, for both.
-            if (QVariantList values = d->masterValues(*mMaster); !d->linkHolds(values, *mData))
-                d->searchLink(fields(), std::move(values), *mData);
+            if (IndexKey key = d->linkKey(fields(), *mMaster); !d->linkHolds(key, *mData))
+                d->searchLink(key, *mData);
             d->lo = d->linkLo;
             d->hi = d->linkHi;
         }
@@ -354,10 +418,10 @@ void Table::sync() const
         // view last began: a range within them, or one moved on to the next
         // storey's proposals, costs a few comparisons. An end before the
         // start leaves an empty view either way.
-        if (d->rangeStart)
-            d->lo = std::max(d->lo, d->index->lowerBound(*d->rangeStart, mMaster ? d->lo : lastLo));
-        if (d->rangeEnd)
-            d->hi = std::min(d->hi, d->index->upperBound(*d->rangeEnd, d->lo));
+        if (d->ranged) {
+            d->lo = std::max(d->lo, d->index->lowerBound(d->rangeStart, mMaster ? d->lo : lastLo));
+            d->hi = std::min(d->hi, d->index->upperBound(d->rangeEnd, d->lo));
+        }
     }
     // An empty view when a range starts after its end.
     d->hi = std::max(d->hi, d->lo);
@@ -375,7 +439,7 @@ void Table::sync() const
             d->row = now;
             d->rowLoaded = true;
             if (d->index)
-                d->key = d->index->keyAt(d->pos);
+                d->keepKey(d->pos);
             return;
         }
     }
@@ -438,7 +502,7 @@ void Table::place(qsizetype position) const
     d->slot = d->index ? d->index->slotAt(position) : int(position);
     d->rowGone = false;
     if (d->index)
-        d->key = d->index->keyAt(position);
+        d->keepKey(position);
     const TableBackend &backend = mData->backend();
     d->rowLoaded = !backend.readsValuesAlone();
     d->row = d->rowLoaded ? backend.row(d->slot) : QVariantList();
@@ -688,10 +752,12 @@ void Table::setValue(int field, const QVariant &value)
     ensureOpen();
     if (mState == State::Browse)
         throw DataError(QStringLiteral("%1: the table is not being edited").arg(path()));
-    if (field < 0 || field >= fields().size())
+    const FieldDefs &defs = fields();
+    if (field < 0 || field >= defs.size())
         throw DataError(QStringLiteral("%1: no field number %2").arg(path()).arg(field));
-    d->buffer.resize(fields().size()); // another cursor may have added a field
-    d->buffer[field] = coerceValue(fields()[field], value);
+    if (d->buffer.size() != defs.size())
+        d->buffer.resize(defs.size()); // another cursor may have added a field
+    d->buffer[field] = coerceValue(defs[field], value);
 }
 
 // ---------------------------------------------------------------------------
@@ -717,8 +783,7 @@ void Table::setIndexFieldNames(const QString &names)
         (void)d->loadedRow(*this); // its place in the new order is found by its values
     d->indexFields = indexFields;
     d->index = indexFields.isEmpty() ? nullptr : &mData->index(indexFields);
-    d->rangeStart.reset();
-    d->rangeEnd.reset();
+    d->ranged = false;
     invalidateBounds();
     if (!mOpen)
         return;
@@ -755,13 +820,13 @@ QStringList Table::indexFieldNames() const
 
 namespace {
 
-QVariantList coerceKey(const Table &table, const QList<int> &indexFields, const QVariantList &key)
+IndexKey coerceKey(const Table &table, const QList<int> &indexFields, const QVariantList &key)
 {
     if (indexFields.isEmpty())
         throw DataError(QStringLiteral("%1: no index is chosen").arg(table.path()));
     if (key.size() > indexFields.size())
         throw DataError(QStringLiteral("%1: the key has more values than the index has fields").arg(table.path()));
-    return keyValues(table.fields(), indexFields, key);
+    return typedKey(table.fields(), indexFields, key);
 }
 
 } // namespace
@@ -770,11 +835,11 @@ bool Table::findKey(const QVariantList &key)
 {
     checkBrowseMode();
     ensureOpen();
-    const QVariantList wanted = coerceKey(*this, d->indexFields, key);
+    const IndexKey wanted = coerceKey(*this, d->indexFields, key);
     sync();
     for (qsizetype p = std::max(d->lo, d->index->lowerBound(wanted)); p < d->hi; ++p) {
         const int slot = d->index->slotAt(p);
-        if (compareKeyPrefix(d->index->keyAt(p), wanted, mData->backend()) != 0)
+        if (d->index->compareAt(p, wanted) != 0)
             return false;
         if (accepts(slot)) {
             moveTo(p);
@@ -790,7 +855,7 @@ void Table::findNearest(const QVariantList &key)
 {
     checkBrowseMode();
     ensureOpen();
-    const QVariantList wanted = coerceKey(*this, d->indexFields, key);
+    const IndexKey wanted = coerceKey(*this, d->indexFields, key);
     sync();
     if (const qsizetype p = seek(std::max(d->lo, d->index->lowerBound(wanted)), 1); p >= 0) {
         moveTo(p);
@@ -804,8 +869,11 @@ void Table::findNearest(const QVariantList &key)
 void Table::setRange(const QVariantList &start, const QVariantList &end)
 {
     checkBrowseMode();
-    d->rangeStart = coerceKey(*this, d->indexFields, start);
-    d->rangeEnd = coerceKey(*this, d->indexFields, end);
+    const IndexKey from = coerceKey(*this, d->indexFields, start);
+    const IndexKey to = coerceKey(*this, d->indexFields, end);
+    assign(d->rangeStart, from);
+    assign(d->rangeEnd, to);
+    d->ranged = true;
     invalidateBounds();
     if (mOpen)
         goToFirst();
@@ -814,8 +882,7 @@ void Table::setRange(const QVariantList &start, const QVariantList &end)
 void Table::cancelRange()
 {
     checkBrowseMode();
-    d->rangeStart.reset();
-    d->rangeEnd.reset();
+    d->ranged = false;
     invalidateBounds();
     if (mOpen)
         goToFirst();
@@ -905,6 +972,7 @@ Bookmark Table::bookmark() const
     result.mData = mData;
     result.mLayout = mData->layoutCount();
     result.mSlot = d->slot;
+    result.mPosition = d->pos;
     return result;
 }
 
@@ -915,7 +983,8 @@ qsizetype Table::bookmarkPosition(const Bookmark &bookmark) const
         || bookmark.mSlot >= backend.slotCount() || backend.isDeleted(bookmark.mSlot))
         return -1;
     sync();
-    const qsizetype position = d->index ? d->index->positionOfSlot(bookmark.mSlot) : qsizetype(bookmark.mSlot);
+    const qsizetype position =
+        d->index ? d->index->positionOfSlot(bookmark.mSlot, bookmark.mPosition) : qsizetype(bookmark.mSlot);
     if (position < d->lo || position >= d->hi || !accepts(bookmark.mSlot))
         return -1;
     return position;
@@ -1040,7 +1109,7 @@ void Table::post()
     if (d->buffer.size() != fields().size())
         d->buffer.resize(fields().size());
     if (mState == State::Insert)
-        d->slot = mData->append(d->buffer);
+        d->slot = mData->append(std::move(d->buffer)); // kept should the write fail
     else
         mData->update(d->slot, d->buffer);
     // The cursor's own change: its row is where the write put it.
@@ -1057,7 +1126,7 @@ void Table::post()
     if (position >= d->lo && position < d->hi && accepts(d->slot)) {
         d->pos = position;
         if (d->index)
-            d->key = d->index->keyAt(position);
+            d->keepKey(position);
         d->bof = d->eof = false;
     } else {
         first();

@@ -36,6 +36,9 @@ private:
     std::weak_ptr<const TableData> mData;
     quint64 mLayout = 0;
     int mSlot = -1;
+    /// Where the row stood in the order of the cursor that made it: it is
+    /// mostly found there again without a search.
+    qsizetype mPosition = -1;
 };
 
 /// A cursor over one table, in the manner of the original engine's table
@@ -255,6 +258,7 @@ public:
 private:
     struct Private;
     void sync() const;
+    void resync() const;
     /// Ends a wait for the first row (see Private::firstPending) without
     /// going there: the cursor stands on no row, its bounds to be found.
     void takeUpFirst() const;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/data/FieldDef.h"
+#include "platform/data/KeyValue.h"
 
 #include <QStringList>
 #include <QStringView>
@@ -34,6 +35,8 @@ public:
     [[nodiscard]] virtual qint64 integerValue(int slot, int field) const;
     [[nodiscard]] virtual double floatValue(int slot, int field) const;
     [[nodiscard]] virtual QString textValue(int slot, int field) const;
+    /// One value of a live row as an index key holds it.
+    [[nodiscard]] virtual KeyValue keyValue(int slot, int field) const { return KeyValue(value(slot, field)); }
     /// Whether value() reads one value for less than row() costs, so that a
     /// cursor decodes only the values asked for.
     [[nodiscard]] virtual bool readsValuesAlone() const { return false; }
@@ -46,8 +49,9 @@ public:
     /// Why a table that is not writable refuses changes, for the error.
     [[nodiscard]] virtual QString readOnlyReason() const;
     /// Stores a new row (values already checked against the fields); returns
-    /// its slot.
-    virtual int append(const QVariantList &values) = 0;
+    /// its slot. The values are taken over once the row is stored (a storage
+    /// may keep them as its row); a failed append leaves them as they were.
+    virtual int append(QVariantList &&values) = 0;
     /// Stores the row's new values; false when the storage knew them to be
     /// what it holds already and wrote nothing.
     virtual bool update(int slot, const QVariantList &values) = 0;

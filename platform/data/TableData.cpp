@@ -20,98 +20,69 @@ void TableIndex::build() const
     const TableBackend &backend = mBackend;
     const int slotTotal = backend.slotCount();
     mEntries.clear(); // what a build that threw left
+    mCells.clear();
     mEntries.reserve(size_t(slotTotal));
+    mCells.reserve(size_t(slotTotal) * size_t(mFields.size()));
     // Only the key fields are read: the rows themselves are decoded when a
     // cursor comes to them.
     for (int slot = 0; slot < slotTotal; ++slot)
         if (!backend.isDeleted(slot)) {
-            QVariantList key;
-            key.reserve(mFields.size());
+            mEntries.push_back({slot, quint32(mCells.size())});
             for (int field : std::as_const(mFields))
-                key.append(backend.value(slot, field));
-            mEntries.push_back(entry(std::move(key), slot));
+                mCells.push_back(backend.keyValue(slot, field));
         }
     std::sort(mEntries.begin(), mEntries.end(), [this](const Entry &a, const Entry &b) { return less(a, b); });
+    // The keys in the order of the entries: a walk and a search read them
+    // one after another, not from wherever their slots put them.
+    relayCells();
     mBuilt = true;
 }
 
-QVariantList TableIndex::keyOf(const QVariantList &row) const
+IndexKey TableIndex::keyOf(const QVariantList &row) const
 {
-    QVariantList key;
+    IndexKey key;
     key.reserve(mFields.size());
     for (int field : mFields)
-        key.append(row.value(field));
+        key.append(KeyValue(row.value(field)));
     return key;
 }
 
-namespace {
-
-/// A key value as its double, when compareValues orders it against any other
-/// such value as their doubles order: a double, or a whole number a double
-/// holds exactly.
-std::optional<double> exactDouble(const QVariant &value)
+TableIndex::Entry TableIndex::added(int slot, const IndexKey &key) const
 {
-    constexpr qint64 exactLimit = qint64(1) << 53;
-    switch (value.typeId()) {
-    case QMetaType::Double:
-        return *static_cast<const double *>(value.constData());
-    case QMetaType::LongLong: {
-        const qint64 whole = *static_cast<const qint64 *>(value.constData());
-        if (whole >= -exactLimit && whole <= exactLimit)
-            return double(whole);
-        return std::nullopt;
-    }
-    case QMetaType::Int:
-        return double(*static_cast<const int *>(value.constData()));
-    default:
-        return std::nullopt;
-    }
+    const Entry entry{slot, quint32(mCells.size())};
+    mCells.insert(mCells.end(), key.cbegin(), key.cend());
+    return entry;
 }
 
-} // namespace
-
-TableIndex::Entry TableIndex::entry(QVariantList key, int slot) const
+int TableIndex::compare(const Entry &entry, std::span<const KeyValue> prefix) const
 {
-    std::optional<double> lead;
-    if (!key.isEmpty())
-        lead = exactDouble(key.constFirst()); // key[0] would copy a key shared with the caller's
-    return {std::move(key), slot, lead};
-}
-
-int TableIndex::compare(const Entry &entry, const Entry &prefix) const
-{
-    if (entry.lead && prefix.lead) {
-        const double x = *entry.lead;
-        const double y = *prefix.lead;
-        if (const int order = (x > y) - (x < y))
+    const KeyValue *key = mCells.data() + entry.cells;
+    const size_t n = std::min(prefix.size(), size_t(mFields.size()));
+    for (size_t i = 0; i < n; ++i)
+        if (const int order = key[i].compare(prefix[i], mBackend))
             return order;
-        if (prefix.key.size() == 1)
-            return 0;
-    }
-    return compareKeyPrefix(entry.key, prefix.key, mBackend);
+    return 0;
 }
 
 bool TableIndex::less(const Entry &a, const Entry &b) const
 {
-    const int order = compare(a, b);
+    const int order = compare(a, {mCells.data() + b.cells, size_t(mFields.size())});
     return order != 0 ? order < 0 : a.slot < b.slot;
 }
 
-qsizetype TableIndex::lowerBound(const QVariantList &prefix) const
+qsizetype TableIndex::lowerBound(std::span<const KeyValue> prefix) const
 {
-    const Entry probe = entry(prefix, -1);
     const std::vector<Entry> &all = entries();
     const auto it = std::partition_point(all.begin(), all.end(), [&](const Entry &candidate) {
-        return compare(candidate, probe) < 0;
+        return compare(candidate, prefix) < 0;
     });
     return it - all.begin();
 }
 
-qsizetype TableIndex::lowerBound(const QVariantList &prefix, qsizetype hint) const
+qsizetype TableIndex::lowerBound(std::span<const KeyValue> prefix, qsizetype hint) const
 {
-    const Entry probe = entry(prefix, -1);
     const std::vector<Entry> &all = entries();
-    const auto below = [&](const Entry &candidate) { return compare(candidate, probe) < 0; };
+    const auto below = [&](const Entry &candidate) { return compare(candidate, prefix) < 0; };
     const qsizetype count = size();
     hint = std::clamp<qsizetype>(hint, 0, count);
     // Gallop from the hint towards the first key not below the prefix, then
@@ -135,10 +106,9 @@ qsizetype TableIndex::lowerBound(const QVariantList &prefix, qsizetype hint) con
     return std::partition_point(all.begin() + low, all.begin() + high, below) - all.begin();
 }
 
-qsizetype TableIndex::upperBound(const QVariantList &prefix, qsizetype from) const
+qsizetype TableIndex::upperBound(std::span<const KeyValue> prefix, qsizetype from) const
 {
-    const Entry probe = entry(prefix, -1);
-    const auto notAbove = [&](const Entry &candidate) { return compare(candidate, probe) <= 0; };
+    const auto notAbove = [&](const Entry &candidate) { return compare(candidate, prefix) <= 0; };
     const std::vector<Entry> &all = entries();
     // Gallop: double the step until a key above the prefix is passed.
     qsizetype low = from;
@@ -152,12 +122,13 @@ qsizetype TableIndex::upperBound(const QVariantList &prefix, qsizetype from) con
     return std::partition_point(first, last, notAbove) - all.begin();
 }
 
-std::vector<TableIndex::Entry>::const_iterator TableIndex::find(int slot, QVariantList key) const
+std::vector<TableIndex::Entry>::const_iterator TableIndex::find(int slot, const IndexKey &key) const
 {
-    const Entry probe = entry(std::move(key), slot);
     const std::vector<Entry> &all = entries();
-    const auto it = std::lower_bound(all.begin(), all.end(), probe,
-                                     [this](const Entry &a, const Entry &b) { return less(a, b); });
+    const auto it = std::partition_point(all.begin(), all.end(), [&](const Entry &candidate) {
+        const int order = compare(candidate, key);
+        return order != 0 ? order < 0 : candidate.slot < slot;
+    });
     return it != all.end() && it->slot == slot ? it : all.end();
 }
 
@@ -171,16 +142,18 @@ qsizetype TableIndex::positionOf(int slot, const QVariantList &row, qsizetype hi
     return it == entries().end() ? -1 : it - entries().begin();
 }
 
-qsizetype TableIndex::positionOfSlot(int slot) const
+qsizetype TableIndex::positionOfSlot(int slot, qsizetype hint) const
 {
+    if (hint >= 0 && hint < size() && slotAt(hint) == slot)
+        return hint;
     // A storage that decodes whole rows anyway decodes this one once.
     if (!mBackend.readsValuesAlone())
         return positionOf(slot, mBackend.row(slot));
-    QVariantList key;
+    IndexKey key;
     key.reserve(mFields.size());
     for (int field : mFields)
-        key.append(mBackend.value(slot, field));
-    const auto it = find(slot, std::move(key));
+        key.append(mBackend.keyValue(slot, field));
+    const auto it = find(slot, key);
     return it == entries().end() ? -1 : it - entries().begin();
 }
 
@@ -188,17 +161,17 @@ void TableIndex::insert(int slot, const QVariantList &row)
 {
     if (!mBuilt)
         return;
-    Entry added = entry(keyOf(row), slot);
+    const Entry entry = added(slot, keyOf(row));
     // Rows mostly come in key order (a copy, new numbers): after the last.
-    if (mEntries.empty() || less(mEntries.back(), added)) {
+    if (mEntries.empty() || less(mEntries.back(), entry)) {
         mLastInserted = qsizetype(mEntries.size());
-        mEntries.push_back(std::move(added));
+        mEntries.push_back(entry);
         return;
     }
-    const auto it = std::lower_bound(mEntries.begin(), mEntries.end(), added,
+    const auto it = std::lower_bound(mEntries.begin(), mEntries.end(), entry,
                                      [this](const Entry &a, const Entry &b) { return less(a, b); });
     mLastInserted = it - mEntries.begin();
-    mEntries.insert(it, std::move(added));
+    mEntries.insert(it, entry);
 }
 
 void TableIndex::erase(int slot, const QVariantList &row)
@@ -206,8 +179,28 @@ void TableIndex::erase(int slot, const QVariantList &row)
     if (!mBuilt)
         return;
     const auto it = find(slot, keyOf(row));
-    if (it != mEntries.end())
+    if (it != mEntries.end()) {
         mEntries.erase(it);
+        compact();
+    }
+}
+
+void TableIndex::compact()
+{
+    if (mCells.size() >= 2 * mEntries.size() * size_t(mFields.size()) + 1024)
+        relayCells();
+}
+
+void TableIndex::relayCells() const
+{
+    std::vector<KeyValue> cells;
+    cells.reserve(mEntries.size() * size_t(mFields.size()));
+    for (Entry &entry : mEntries) {
+        const auto key = mCells.begin() + entry.cells;
+        entry.cells = quint32(cells.size());
+        cells.insert(cells.end(), std::make_move_iterator(key), std::make_move_iterator(key + mFields.size()));
+    }
+    mCells = std::move(cells);
 }
 
 void TableIndex::replace(int slot, const QVariantList &old, const QVariantList &row)
@@ -284,9 +277,9 @@ const TableIndex &TableData::index(const QList<int> &fields)
     return *mIndexes.back();
 }
 
-int TableData::append(const QVariantList &values)
+int TableData::append(QVariantList &&values)
 {
-    const int slot = mBackend->append(values);
+    const int slot = mBackend->append(std::move(values));
     // Index what the table stored: a storage may fill in values (an
     // auto-increment number) or convert them.
     const QVariantList stored = mBackend->row(slot);

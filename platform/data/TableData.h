@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/data/FieldDef.h"
+#include "platform/data/KeyValue.h"
 
 #include <QHash>
 #include <QVariantList>
@@ -8,6 +9,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace platform::data {
@@ -17,7 +19,8 @@ class TableBackend;
 /// Rows of a table sorted by some of its fields (ties by slot), kept in step
 /// with every change, so that key search and child lookup are binary searches.
 /// The rows are read and sorted when the index is first searched, not when it
-/// is chosen: a module opens many tables it never walks.
+/// is chosen: a module opens many tables it never walks. Keys are held as
+/// typed values side by side, one run per entry.
 class TableIndex
 {
 public:
@@ -26,27 +29,38 @@ public:
     [[nodiscard]] const QList<int> &fields() const { return mFields; }
     [[nodiscard]] qsizetype size() const { return qsizetype(entries().size()); }
     [[nodiscard]] int slotAt(qsizetype position) const { return entries()[size_t(position)].slot; }
-    [[nodiscard]] const QVariantList &keyAt(qsizetype position) const { return entries()[size_t(position)].key; }
+    /// The key at `position`, valid until the index next changes.
+    [[nodiscard]] std::span<const KeyValue> keyAt(qsizetype position) const
+    {
+        return {mCells.data() + entries()[size_t(position)].cells, size_t(mFields.size())};
+    }
+    /// Orders the key at `position` against a key or prefix over the
+    /// prefix's length.
+    [[nodiscard]] int compareAt(qsizetype position, std::span<const KeyValue> prefix) const
+    {
+        return compare(entries()[size_t(position)], prefix);
+    }
     /// The first position whose key is not below `prefix` (compared over the
     /// prefix's length).
-    [[nodiscard]] qsizetype lowerBound(const QVariantList &prefix) const;
+    [[nodiscard]] qsizetype lowerBound(std::span<const KeyValue> prefix) const;
     /// The same, searched outwards from `hint`: a detail following its master
     /// through the keys in order finds each master's rows next to the last.
-    [[nodiscard]] qsizetype lowerBound(const QVariantList &prefix, qsizetype hint) const;
+    [[nodiscard]] qsizetype lowerBound(std::span<const KeyValue> prefix, qsizetype hint) const;
     /// The first position from `from` on whose key is above `prefix`; `from`
     /// must not be past the keys equal to it. Searches outwards from `from`,
     /// so a short run of equal keys (the children of one parent) costs few
     /// comparisons.
-    [[nodiscard]] qsizetype upperBound(const QVariantList &prefix, qsizetype from = 0) const;
+    [[nodiscard]] qsizetype upperBound(std::span<const KeyValue> prefix, qsizetype from = 0) const;
     /// Where the row of `slot` with these values stands; -1 when absent.
     /// `hint` is where it stood before: a row whose key did not move, or
     /// moved by one as another row came or went before it, is found there
     /// without a search, as is the row inserted last.
     [[nodiscard]] qsizetype positionOf(int slot, const QVariantList &row, qsizetype hint = -1) const;
     /// The same for a live row of the storage, reading only its indexed
-    /// values: a cursor going back to a bookmark decodes no whole row.
-    [[nodiscard]] qsizetype positionOfSlot(int slot) const;
-    [[nodiscard]] QVariantList keyOf(const QVariantList &row) const;
+    /// values: a cursor going back to a bookmark decodes no whole row, and
+    /// finds it at `hint` without reading anything when it stands there.
+    [[nodiscard]] qsizetype positionOfSlot(int slot, qsizetype hint = -1) const;
+    [[nodiscard]] IndexKey keyOf(const QVariantList &row) const;
 
     /// Changes of the rows; an index not built yet reads them when it is.
     void insert(int slot, const QVariantList &row);
@@ -57,13 +71,9 @@ public:
 private:
     struct Entry
     {
-        QVariantList key;
         int slot;
-        /// The first key value when it is a number that a double holds
-        /// exactly (ID, VAZBA: Paradox N fields), kept beside the entry so
-        /// that a search compares it without reaching into the key's own
-        /// storage; two such numbers order as their doubles do.
-        std::optional<double> lead;
+        /// Where the entry's key begins in mCells.
+        quint32 cells;
     };
     /// The entries, read from the storage and sorted on first use.
     [[nodiscard]] const std::vector<Entry> &entries() const
@@ -73,16 +83,24 @@ private:
         return mEntries;
     }
     void build() const;
-    [[nodiscard]] Entry entry(QVariantList key, int slot) const;
-    /// Orders an entry's key against a key or prefix over the prefix's length.
-    [[nodiscard]] int compare(const Entry &entry, const Entry &prefix) const;
+    /// An entry for `slot` whose key is added to the cells.
+    [[nodiscard]] Entry added(int slot, const IndexKey &key) const;
+    [[nodiscard]] int compare(const Entry &entry, std::span<const KeyValue> prefix) const;
     [[nodiscard]] bool less(const Entry &a, const Entry &b) const;
     /// The entry of `slot` with this key; end() when absent.
-    [[nodiscard]] std::vector<Entry>::const_iterator find(int slot, QVariantList key) const;
+    [[nodiscard]] std::vector<Entry>::const_iterator find(int slot, const IndexKey &key) const;
+    /// Drops the cells of entries gone when they outnumber the live ones.
+    void compact();
+    /// Lays the cells of the entries out anew in the entries' order, without
+    /// those of entries gone.
+    void relayCells() const;
 
     QList<int> mFields;
     const TableBackend &mBackend;
     mutable std::vector<Entry> mEntries;
+    /// The keys of the entries, mFields.size() values each; those of erased
+    /// entries stay until compact().
+    mutable std::vector<KeyValue> mCells;
     mutable bool mBuilt = false;
     /// Where insert() put its entry last; -1 before any.
     qsizetype mLastInserted = -1;
@@ -109,7 +127,8 @@ public:
     /// Grows when the rows were rewritten and slots lost their meaning.
     [[nodiscard]] quint64 layoutCount() const { return mLayouts; }
 
-    int append(const QVariantList &values);
+    /// See TableBackend::append.
+    int append(QVariantList &&values);
     void update(int slot, const QVariantList &values);
     void remove(int slot);
     void empty();

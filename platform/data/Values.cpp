@@ -89,6 +89,10 @@ QVariant convertTo(const FieldDef &field, const QVariant &value, QMetaType::Type
 
 QVariant coerceValue(const FieldDef &field, const QVariant &value)
 {
+    // A number of its field's own kind, most values set, is taken at once.
+    if ((value.typeId() == QMetaType::LongLong && field.type == FieldType::Integer)
+        || (value.typeId() == QMetaType::Double && field.type == FieldType::Float))
+        return value;
     if (!value.isValid() || value.isNull())
         return {};
     if (field.type != FieldType::String && field.type != FieldType::Memo && isBlankText(value))

@@ -603,12 +603,22 @@ TEST_F(CursorCases, ChangesToAKeyedParadoxTableWriteThrough)
     paradox.remove();
     expected.removeFirst();
 
-    // A row whose key exists already is refused and leaves nothing behind.
+    // A row whose key exists already is refused and leaves nothing behind;
+    // the row keeps what was typed, and posts it under another key.
     paradox.append();
     for (int c : {Date, Customer, Film})
         paradox.setValue(c, expected[10][c]);
+    paradox.setValue(Title, QStringLiteral("Odmítnutý"));
     EXPECT_THROW(paradox.post(), platform::paradox::TableError);
-    paradox.cancel();
+    ASSERT_EQ(paradox.state(), Table::State::Insert);
+    EXPECT_EQ(paradox.value(Title).toString(), QStringLiteral("Odmítnutý"));
+    EXPECT_EQ(paradox.value(Customer), expected[10][Customer]);
+    paradox.setValue(Film, QStringLiteral("9998"));
+    paradox.post();
+    QVariantList refused = paradox.values();
+    expected.append(refused);
+    EXPECT_EQ(refused[Title].toString(), QStringLiteral("Odmítnutý"));
+    EXPECT_EQ(refused[Date], expected[10][Date]);
 
     // A new row lands at its key.
     QVariantList added = expected[20];

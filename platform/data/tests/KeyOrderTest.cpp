@@ -1,6 +1,10 @@
 #include "Fixtures.h"
 
 #include "platform/data/DataError.h"
+#include "platform/data/KeyValue.h"
+#include "platform/data/TableBackend.h"
+#include "platform/data/TableData.h"
+#include "platform/data/Values.h"
 #include "platform/paradox/format/Collation.h"
 
 #include <gtest/gtest.h>
@@ -66,4 +70,93 @@ TEST(KeyOrder, WholeNumbersBeyondADoublesPrecisionKeepTheirOrder)
     EXPECT_EQ(table->asString(u"POPIS"), QStringLiteral("s"));
     table->setRange({big + 1}, {big + 2});
     EXPECT_EQ(table->recordCount(), 2);
+}
+
+TEST(KeyOrder, TypedKeyValuesOrderAsTheValuesThemselvesCompare)
+{
+    // Every kind a key may hold, against every other: blanks first, whole
+    // and real numbers by value, texts by the table's order, the rest (int,
+    // bool, dates) as compareValues takes them.
+    constexpr qint64 big = qint64(1) << 53;
+    const QVariantList values{QVariant(),
+                              QVariant(QString()),
+                              QVariant(QString("")),
+                              QVariant(qint64(-3)),
+                              QVariant(qint64(5)),
+                              QVariant(big + 1),
+                              QVariant(-3.0),
+                              QVariant(5.0),
+                              QVariant(5.5),
+                              QVariant(double(big)),
+                              QVariant(int(5)),
+                              QVariant(true),
+                              QVariant(QStringLiteral("C")),
+                              QVariant(QStringLiteral("Č")),
+                              QVariant(QStringLiteral("c")),
+                              QVariant(QStringLiteral("5")),
+                              QVariant(QDate(2020, 1, 1)),
+                              QVariant(QDate(1999, 12, 31)),
+                              QVariant(QDate())};
+    auto table = Table::createInMemory(QStringLiteral("KLICE"), Fields, 1, [](QStringView a, QStringView b) {
+        return platform::paradox::compareText(platform::paradox::Collation::Czech, 1250, a, b);
+    });
+    const TableBackend &backend = table->data().backend();
+    const auto sign = [](int order) { return (order > 0) - (order < 0); };
+    for (const QVariant &a : values)
+        for (const QVariant &b : values)
+            EXPECT_EQ(sign(KeyValue(a).compare(KeyValue(b), backend)), sign(compareValues(a, b, backend)))
+                << a.typeName() << " " << a.toString().toStdString() << " against " << b.typeName() << " "
+                << b.toString().toStdString();
+}
+
+TEST(KeyOrder, AnIndexKeepsItsOrderThroughManyRemovalsAndKeyChanges)
+{
+    // Enough removals and changed keys that the index drops the keys of the
+    // entries gone, while cursors stand on its rows.
+    const FieldDefs fields{{QStringLiteral("ID"), FieldType::Integer, 0}, {QStringLiteral("KOD"), FieldType::String, 8}};
+    auto table = Table::createInMemory(QStringLiteral("RADKY"), fields, 1);
+    constexpr int count = 6000;
+    const auto code = [](QChar prefix, qint64 number) {
+        return prefix + QStringLiteral("%1").arg(number, 5, 10, QLatin1Char('0'));
+    };
+    for (int i = 0; i < count; ++i)
+        appendRow(*table, {qint64(i), code(u'k', count - i)});
+    auto byCode = table->newCursor();
+    byCode->setIndexFieldNames(QStringLiteral("KOD"));
+    byCode->last();
+    table->first();
+    const Bookmark lowest = table->bookmark(); // ID 0, the last code
+    // First every third row goes and every third gets another code, then
+    // those get a code again.
+    for (const QChar prefix : {u'b', u'a'})
+        for (table->first(); !table->eof();) {
+            const qint64 id = table->asInteger(u"ID");
+            if (id % 3 == 1) {
+                table->remove();
+                continue;
+            }
+            if (id % 3 == 2) {
+                table->edit();
+                table->setValue(u"KOD", code(prefix, id));
+                table->post();
+            }
+            table->next();
+        }
+    // The "a" codes in the order of their ids, then the "k" codes, of ids
+    // falling.
+    QList<qint64> order;
+    for (byCode->first(); !byCode->eof(); byCode->next())
+        order.append(byCode->asInteger(u"ID"));
+    QList<qint64> expected;
+    for (qint64 id = 2; id < count; id += 3)
+        expected.append(id);
+    for (qint64 id = (count - 1) / 3 * 3; id >= 0; id -= 3)
+        expected.append(id);
+    EXPECT_EQ(order, expected);
+    ASSERT_TRUE(byCode->findKey({code(u'a', 500)}));
+    EXPECT_EQ(byCode->asInteger(u"ID"), 500);
+    EXPECT_FALSE(byCode->findKey({code(u'b', 500)}));
+    ASSERT_TRUE(byCode->gotoBookmark(lowest));
+    EXPECT_EQ(byCode->asInteger(u"ID"), 0);
+    EXPECT_EQ(byCode->recordNumber(), byCode->recordCount());
 }

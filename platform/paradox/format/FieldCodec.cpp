@@ -18,8 +18,29 @@ constexpr qint64 kMsPerDay = 86'400'000;
 
 bool allZero(const char *bytes, int size)
 {
-    // Eight bytes at a time: an empty text field is a long run of zeros.
+    // A number in one load; an empty text field, a long run of zeros, 32
+    // bytes at a time.
+    switch (size) {
+    case 2: {
+        quint16 word;
+        std::memcpy(&word, bytes, sizeof word);
+        return word == 0;
+    }
+    case 4: {
+        quint32 word;
+        std::memcpy(&word, bytes, sizeof word);
+        return word == 0;
+    }
+    default:
+        break;
+    }
     int i = 0;
+    for (; i + 32 <= size; i += 32) {
+        quint64 words[4];
+        std::memcpy(words, bytes + i, sizeof words);
+        if ((words[0] | words[1] | words[2] | words[3]) != 0)
+            return false;
+    }
     for (; i + 8 <= size; i += 8) {
         quint64 word;
         std::memcpy(&word, bytes + i, sizeof word);
@@ -258,7 +279,16 @@ void encodeFieldInto(const Field &field, const Value &value, int codePage, char 
     QByteArray bytes;
     switch (field.type) {
     case FieldType::Alpha: {
-        bytes = platform::text::encode(codePage, expect<QString>(value, "text"));
+        const QString &text = expect<QString>(value, "text");
+        // Plain ASCII, most texts, is one byte per character in every code
+        // page we write: written in place, without a text made apart.
+        if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() - 1u < 0x7Fu; })) {
+            if (text.size() > field.size)
+                throw FieldCodecError("text longer than the field");
+            std::transform(text.begin(), text.end(), out, [](QChar c) { return char(c.unicode()); });
+            return;
+        }
+        bytes = platform::text::encode(codePage, text);
         if (bytes.size() > field.size)
             throw FieldCodecError("text longer than the field");
         break;
