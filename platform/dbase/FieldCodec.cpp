@@ -39,15 +39,20 @@ QByteArrayView trimmed(QByteArrayView raw)
     return raw;
 }
 
+[[noreturn]] void notInCodePage(const Field &field, const platform::text::EncodeError &error)
+{
+    const char32_t character = error.character();
+    fail(field, QStringLiteral("the character '%1' is not in code page %2")
+                    .arg(QString::fromUcs4(&character, 1))
+                    .arg(error.codePage()));
+}
+
 QByteArray encodeText(const Field &field, const QString &text, int codePage)
 {
     try {
         return platform::text::encode(codePage, text);
     } catch (const platform::text::EncodeError &error) {
-        const char32_t character = error.character();
-        fail(field, QStringLiteral("the character '%1' is not in code page %2")
-                        .arg(QString::fromUcs4(&character, 1))
-                        .arg(codePage));
+        notInCodePage(field, error);
     }
 }
 
@@ -56,6 +61,21 @@ QString textOf(const Field &field, const QVariant &value)
     if (value.typeId() != QMetaType::QString)
         fail(field, QStringLiteral("expects text, got %1").arg(QString::fromLatin1(value.typeName())));
     return value.toString();
+}
+
+// Writes a text field's bytes straight into the record, blank-padded.
+void encodeTextInto(const Field &field, const QVariant &value, int codePage, char *out)
+{
+    const QString text = textOf(field, value);
+    qsizetype size = 0;
+    try {
+        size = platform::text::encodeInto(codePage, text, out, field.length);
+    } catch (const platform::text::EncodeError &error) {
+        notInCodePage(field, error);
+    }
+    if (size > field.length)
+        fail(field, QStringLiteral("the text '%1' is longer than %2 characters").arg(text).arg(field.length));
+    std::fill_n(out + size, field.length - size, ' ');
 }
 
 QVariant decodeNumber(const Field &field, QByteArrayView raw)
@@ -237,16 +257,16 @@ void encodeFieldInto(const Field &field, const QVariant &value, int codePage, bo
         return;
     }
     // Most texts of a table are plain ASCII: they skip the code page's
-    // conversion and its buffer.
-    if (field.type == 'C' && asciiAsIs && writeAsciiText(field, value, out))
+    // look-up.
+    if (field.type == 'C') {
+        if (!asciiAsIs || !writeAsciiText(field, value, out))
+            encodeTextInto(field, value, codePage, out);
         return;
-    const QByteArray bytes =
-        field.type == 'C' ? encodeText(field, textOf(field, value), codePage) : formatOther(field, value);
-    if (field.type == 'C' && bytes.size() > length)
-        fail(field, QStringLiteral("the text '%1' is longer than %2 characters").arg(value.toString()).arg(length));
+    }
+    const QByteArray bytes = formatOther(field, value);
     // A logical or date field of another width than its value (a foreign
     // table's) would shift every later field of the record.
-    if (field.type != 'C' && bytes.size() != length)
+    if (bytes.size() != length)
         fail(field, QStringLiteral("a value of %1 characters does not fit its width %2").arg(bytes.size()).arg(length));
     std::copy_n(bytes.constData(), bytes.size(), out);
     std::fill_n(out + bytes.size(), length - bytes.size(), ' ');

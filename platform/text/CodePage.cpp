@@ -8,8 +8,8 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <mutex>
-#include <optional>
 #include <utility>
 
 namespace platform::text {
@@ -40,38 +40,31 @@ qsizetype codePointLength(QStringView text, qsizetype i)
     return codePointAt(text, i) > 0xFFFF ? 2 : 1;
 }
 
-// Characters of an own table sorted for a binary search; built once per code
-// page.
-using ReverseTable = std::array<std::pair<char16_t, unsigned char>, 128>;
+// The byte of every BMP character in an own table, 0 for a character the
+// code page lacks (no upper-half byte is 0): text fields are encoded one by
+// one, a great many of them when a table is written, so each letter is one
+// look-up. Built once per process for all own code pages.
+using DirectTable = std::array<unsigned char, 0x10000>;
 
-const ReverseTable &reverseTable(int codePage)
+const DirectTable &directTable(int codePage)
 {
-    static const std::map<int, ReverseTable> tables = [] {
-        std::map<int, ReverseTable> result;
+    static const std::map<int, std::unique_ptr<DirectTable>> tables = [] {
+        std::map<int, std::unique_ptr<DirectTable>> result;
         for (const int page : detail::ownCodePages()) {
             const detail::UpperHalf &upper = *detail::ownUpperHalf(page);
-            ReverseTable reverse;
-            for (std::size_t i = 0; i < upper.size(); ++i)
-                reverse[i] = {upper[i], static_cast<unsigned char>(0x80 + i)};
-            std::sort(reverse.begin(), reverse.end());
-            result.emplace(page, reverse);
+            auto direct = std::make_unique<DirectTable>();
+            direct->fill(0);
+            // A character listed twice goes to its first byte.
+            for (std::size_t i = 0; i < upper.size(); ++i) {
+                unsigned char &byte = (*direct)[upper[i]];
+                if (byte == 0)
+                    byte = static_cast<unsigned char>(0x80 + i);
+            }
+            result.emplace(page, std::move(direct));
         }
         return result;
     }();
-    return tables.at(codePage);
-}
-
-std::optional<char> encodeOwn(const ReverseTable &reverse, char32_t character)
-{
-    if (character < 0x80)
-        return static_cast<char>(character);
-    if (character > 0xFFFF)
-        return std::nullopt;
-    const auto it = std::lower_bound(reverse.begin(), reverse.end(), char16_t(character),
-                                     [](const auto &entry, char16_t c) { return entry.first < c; });
-    if (it == reverse.end() || it->first != character)
-        return std::nullopt;
-    return static_cast<char>(it->second);
+    return *tables.at(codePage);
 }
 
 // The name under which Qt's converters (ICU) know a code page we carry no
@@ -124,6 +117,30 @@ QByteArray encodeSystem(const QByteArray &name, QStringView text, qsizetype *fai
     return {};
 }
 
+// Encodes the text of an own code page into `out`, writing at most
+// `capacity` bytes; returns the bytes the whole text takes, or -1 with
+// failedAt set to the index of a character the code page lacks.
+qsizetype encodeOwnInto(const DirectTable &direct, QStringView text, char *out, qsizetype capacity,
+                        qsizetype *failedAt)
+{
+    qsizetype size = 0;
+    for (qsizetype i = 0; i < text.size(); ++i, ++size) {
+        const char16_t unit = text[i].unicode();
+        char byte = static_cast<char>(unit);
+        if (unit >= 0x80) {
+            // A surrogate (paired or not) is never in an own table.
+            byte = static_cast<char>(direct[unit]);
+            if (byte == 0) {
+                *failedAt = i;
+                return -1;
+            }
+        }
+        if (size < capacity)
+            out[size] = byte;
+    }
+    return size;
+}
+
 // Encodes the text; on a character the code page lacks sets failedAt to its
 // index and returns nothing.
 QByteArray encodeOrFail(int codePage, QStringView text, qsizetype *failedAt)
@@ -131,29 +148,12 @@ QByteArray encodeOrFail(int codePage, QStringView text, qsizetype *failedAt)
     *failedAt = -1;
     if (!detail::ownUpperHalf(codePage))
         return encodeSystem(requireSystemConverter(codePage), text, failedAt);
-
-    const ReverseTable &reverse = reverseTable(codePage);
-    // One byte per code point, written in place: field values are encoded
-    // one by one, a great many of them when a table is written.
+    // One byte per UTF-16 unit at most.
     QByteArray bytes(text.size(), Qt::Uninitialized);
-    char *out = bytes.data();
-    for (qsizetype i = 0; i < text.size();) {
-        const char16_t unit = text[i].unicode();
-        if (unit < 0x80) {
-            *out++ = static_cast<char>(unit);
-            ++i;
-            continue;
-        }
-        const char32_t character = codePointAt(text, i);
-        const std::optional<char> byte = encodeOwn(reverse, character);
-        if (!byte) {
-            *failedAt = i;
-            return {};
-        }
-        *out++ = *byte;
-        i += character > 0xFFFF ? 2 : 1;
-    }
-    bytes.truncate(out - bytes.constData());
+    const qsizetype size = encodeOwnInto(directTable(codePage), text, bytes.data(), bytes.size(), failedAt);
+    if (size < 0)
+        return {};
+    bytes.truncate(size);
     return bytes;
 }
 
@@ -200,6 +200,22 @@ QByteArray encode(int codePage, QStringView text)
     if (failedAt >= 0)
         throw EncodeError(codePage, failedAt, codePointAt(text, failedAt));
     return bytes;
+}
+
+qsizetype encodeInto(int codePage, QStringView text, char *out, qsizetype capacity)
+{
+    qsizetype failedAt = -1;
+    qsizetype size = 0;
+    if (detail::ownUpperHalf(codePage)) {
+        size = encodeOwnInto(directTable(codePage), text, out, capacity, &failedAt);
+    } else {
+        const QByteArray bytes = encodeOrFail(codePage, text, &failedAt);
+        size = bytes.size();
+        std::copy_n(bytes.constData(), std::min(size, capacity), out);
+    }
+    if (failedAt >= 0)
+        throw EncodeError(codePage, failedAt, codePointAt(text, failedAt));
+    return size;
 }
 
 bool canEncode(int codePage, QStringView text)

@@ -51,6 +51,12 @@ public:
 /// character the code page lacks.
 [[nodiscard]] QByteArray encode(int codePage, QStringView text);
 
+/// The same bytes written to `out`, which has room for `capacity` of them,
+/// with no buffer of its own: a table encodes its text fields straight into
+/// the record. Returns the bytes the whole text takes; those past `capacity`
+/// are counted, not written. Throws EncodeError as encode() does.
+[[nodiscard]] qsizetype encodeInto(int codePage, QStringView text, char *out, qsizetype capacity);
+
 /// Whether every character of the text exists in the code page.
 [[nodiscard]] bool canEncode(int codePage, QStringView text);
 

@@ -2,20 +2,25 @@
 
 #include <QLocale>
 #include <QRegularExpression>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 namespace platform::text {
 
 namespace {
 
 // The 18 significant decimal digits of |value| as the original number
-// formatting saw them; the decimal point stands after digit `pointAt`.
+// formatting saw them; the decimal point stands after digit `pointAt`. Kept
+// in a buffer of its own: numbers are formatted in bulk, and a text made and
+// dropped at each step cost more than the formatting itself.
 struct Decimal
 {
-    QString digits;
+    QVarLengthArray<char, 64> digits;
     int pointAt = 0;
 };
 
@@ -24,9 +29,12 @@ Decimal decimalOf(double value)
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.17e", std::fabs(value));
     // buffer: d.ddddddddddddddddde±xx (the point may be a comma in some C locales)
-    const QString text = QString::fromLatin1(buffer);
-    const qsizetype ePos = text.indexOf(u'e');
-    return Decimal{text.left(1) + text.mid(2, ePos - 2), text.mid(ePos + 1).toInt() + 1};
+    const char *e = std::strchr(buffer, 'e');
+    Decimal number;
+    number.digits.append(buffer[0]);
+    number.digits.append(buffer + 2, e - (buffer + 2));
+    number.pointAt = std::atoi(e + 1) + 1;
+    return number;
 }
 
 // Keeps the first `keep` digits, an exact half rounding away from zero; a
@@ -34,37 +42,20 @@ Decimal decimalOf(double value)
 void roundAt(Decimal &number, int keep)
 {
     if (number.digits.size() < keep + 1)
-        number.digits.append(QString(keep + 1 - number.digits.size(), u'0'));
-    const bool roundUp = number.digits.at(keep).unicode() >= '5';
-    number.digits.truncate(keep);
+        number.digits.insert(number.digits.end(), keep + 1 - number.digits.size(), '0');
+    const bool roundUp = number.digits[keep] >= '5';
+    number.digits.resize(keep);
     if (!roundUp)
         return;
     for (int i = keep - 1; i >= 0; --i) {
-        if (number.digits.at(i) != u'9') {
-            number.digits[i] = QChar(number.digits.at(i).unicode() + 1);
+        if (number.digits[i] != '9') {
+            ++number.digits[i];
             return;
         }
-        number.digits[i] = u'0';
+        number.digits[i] = '0';
     }
-    number.digits.prepend(u'1');
+    number.digits.insert(number.digits.begin(), '1');
     ++number.pointAt;
-}
-
-// Digits of |value| rounded to `decimals` places, halves away from zero.
-QString roundedDigits(double value, int decimals)
-{
-    Decimal number = decimalOf(value);
-    // Pad so that the decimal point exists.
-    if (number.pointAt <= 0) {
-        number.digits.prepend(QString(1 - number.pointAt, u'0'));
-        number.pointAt = 1;
-    }
-    roundAt(number, number.pointAt + decimals);
-    QString whole = number.digits.left(number.pointAt);
-    while (whole.size() > 1 && whole.startsWith(u'0'))
-        whole.remove(0, 1);
-    const QString fraction = number.digits.mid(number.pointAt);
-    return decimals > 0 ? whole + u'.' + fraction : whole;
 }
 
 // "d,dddEx": `precision` significant digits without trailing zeros.
@@ -72,13 +63,13 @@ QString scientific(double value, int precision)
 {
     Decimal number = decimalOf(value);
     roundAt(number, precision);
-    QString rest = number.digits.mid(1, precision - 1);
-    while (rest.endsWith(u'0'))
-        rest.chop(1);
+    qsizetype end = number.digits.size();
+    while (end > 1 && number.digits[end - 1] == '0')
+        --end;
     QString result = value < 0 ? QStringLiteral("-") : QString();
-    result += number.digits.at(0);
-    if (!rest.isEmpty())
-        result += u',' + rest;
+    result += QLatin1Char(number.digits[0]);
+    if (end > 1)
+        result += u',' + QLatin1StringView(number.digits.constData() + 1, end - 1);
     return result + u'E' + QString::number(number.pointAt - 1);
 }
 
@@ -87,20 +78,36 @@ QString formatWith(double value, int decimals, QChar point, bool thousands)
     if (!std::isfinite(value))
         return QString();
     decimals = std::max(0, decimals);
-    QString digits = roundedDigits(value, decimals);
-    const qsizetype dot = digits.indexOf(u'.');
-    QString whole = dot < 0 ? digits : digits.left(dot);
-    const QString fraction = dot < 0 ? QString() : digits.mid(dot + 1);
-    if (thousands) {
-        for (qsizetype i = whole.size() - 3; i > 0; i -= 3)
-            whole.insert(i, u' ');
+    Decimal number = decimalOf(value);
+    // Pad so that the decimal point exists.
+    if (number.pointAt <= 0) {
+        number.digits.insert(number.digits.begin(), 1 - number.pointAt, '0');
+        number.pointAt = 1;
     }
-    // A plain scan: a pattern compiled on every call made formatting numbers
-    // in bulk (the data-standard files) cost tens of microseconds each.
-    const bool isZero = std::none_of(digits.cbegin(), digits.cend(), [](QChar c) { return c >= u'1' && c <= u'9'; });
-    QString result = (value < 0 && !isZero) ? u'-' + whole : whole;
-    if (!fraction.isEmpty())
-        result += point + fraction;
+    roundAt(number, number.pointAt + decimals);
+    const char *digits = number.digits.constData();
+    qsizetype first = 0;
+    while (first + 1 < number.pointAt && digits[first] == '0')
+        ++first;
+    const qsizetype wholeLength = number.pointAt - first;
+    const bool isZero = std::none_of(digits, digits + number.digits.size(), [](char c) { return c != '0'; });
+    const bool negative = value < 0 && !isZero;
+
+    QString result(negative + wholeLength + (thousands ? (wholeLength - 1) / 3 : 0) + (decimals > 0 ? 1 + decimals : 0),
+                   Qt::Uninitialized);
+    QChar *out = result.data();
+    if (negative)
+        *out++ = u'-';
+    for (qsizetype i = first; i < number.pointAt; ++i) {
+        if (thousands && i > first && (number.pointAt - i) % 3 == 0)
+            *out++ = u' ';
+        *out++ = QLatin1Char(digits[i]);
+    }
+    if (decimals > 0) {
+        *out++ = point;
+        for (qsizetype i = number.pointAt; i < number.digits.size(); ++i)
+            *out++ = QLatin1Char(digits[i]);
+    }
     return result;
 }
 

@@ -4,8 +4,11 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <optional>
 #include <ostream>
+#include <string>
+#include <vector>
 
 using namespace platform::text;
 
@@ -151,6 +154,75 @@ TEST(CodePage, EncodingACharacterTheCodePageLacksIsAnError)
             const QString message = QString::fromUtf8(error.what());
             EXPECT_TRUE(message.contains(QString::fromUcs4(&c.character, 1))) << error.what();
             EXPECT_TRUE(message.contains(QString::number(c.codePage))) << error.what();
+        }
+    }
+}
+
+// Every BMP character of an own code page encodes to the first byte that
+// decodes to it, ASCII to itself, and any other is refused.
+TEST(CodePage, EveryBmpCharacterEncodesToTheFirstByteThatDecodesToIt)
+{
+    const QByteArray bytes = allBytes();
+    for (const int codePage : {Cp1250, Iso8859_2, Cp852, Kamenicky, Cp437, Cp850, Cp1252}) {
+        std::vector<int> expected(0x10000, -1);
+        for (int b = 0; b < 0x80; ++b)
+            expected[b] = b;
+        const QString upper = decode(codePage, bytes.sliced(0x80));
+        for (int i = 0; i < 0x80; ++i) {
+            if (expected[upper[i].unicode()] < 0)
+                expected[upper[i].unicode()] = 0x80 + i;
+        }
+        int mismatches = 0;
+        for (char32_t c = 0; c < 0x10000; ++c) {
+            const QString text{QChar(char16_t(c))};
+            const bool ok = expected[c] >= 0
+                ? encode(codePage, text) == QByteArray(1, static_cast<char>(expected[c]))
+                : !canEncode(codePage, text);
+            if (!ok && mismatches++ < 5)
+                ADD_FAILURE() << "code page " << codePage << ", U+" << std::hex << uint(c);
+        }
+        EXPECT_EQ(mismatches, 0) << codePage;
+    }
+}
+
+TEST(CodePage, EncodingIntoABufferGivesTheBytesAndErrorsOfEncode)
+{
+    const struct
+    {
+        int codePage;
+        QString text;
+        qsizetype capacity;
+    } cases[] = {
+        {Cp1250, QStringLiteral("Žluťoučký kůň"), 20},
+        {Cp852, QStringLiteral("Žluťoučký kůň"), 13},
+        {Kamenicky, QStringLiteral("Žluťoučký kůň"), 4}, // longer than the buffer
+        {Cp1250, QString(), 0},
+        {Cp1250, QStringLiteral("Lesψ"), 10},
+        {Cp1250, QStringLiteral("abcdefψ"), 3}, // lacking character past the buffer
+        {Cp1250, QStringLiteral("a😀b"), 10},
+        {Cp1250, QStringLiteral("a") + QChar(0xD800) + QStringLiteral("b"), 10}, // lone surrogate
+        {1251, QStringLiteral("При"), 2},
+        {1251, QStringLiteral("ПриŘ"), 10},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        std::optional<QByteArray> expected;
+        std::string expectedError;
+        try {
+            expected = encode(c.codePage, c.text);
+        } catch (const EncodeError &error) {
+            expectedError = error.what();
+        }
+        QByteArray buffer(c.capacity + 1, '#');
+        try {
+            const qsizetype size = encodeInto(c.codePage, c.text, buffer.data(), c.capacity);
+            ASSERT_TRUE(expected);
+            EXPECT_EQ(size, expected->size());
+            EXPECT_EQ(buffer.first(std::min(size, c.capacity)), expected->first(std::min(size, c.capacity)));
+            EXPECT_EQ(buffer.back(), '#') << "wrote past the buffer";
+        } catch (const EncodeError &error) {
+            EXPECT_FALSE(expected);
+            EXPECT_EQ(error.what(), expectedError);
         }
     }
 }

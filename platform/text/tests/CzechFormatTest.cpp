@@ -25,6 +25,11 @@ TEST(CzechFormat, FormatsWithCommaAndRoundsExactHalvesAwayFromZero)
         {123.0, 0, true, "123"},
         {0.0, 3, false, "0,000"},
         {1e-7, 2, false, "0,00"},
+        {999999.9951, 2, true, "1 000 000,00"}, // the carry opens a group
+        {-999.9999, 0, true, "-1 000"},
+        {1e20, 2, false, "100000000000000000000,00"}, // zeros past the 18 digits
+        {0.1, 20, false, "0,10000000000000000600"}, // the 18 digits the double holds
+        {-1e-300, 2, false, "0,00"}, // hundreds of leading zeros
     };
     for (const Case &c : cases)
         EXPECT_EQ(formatNumber(c.value, c.decimals, c.thousands), QString::fromUtf8(c.expected))
