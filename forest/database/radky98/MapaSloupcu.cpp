@@ -17,6 +17,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 using platform::data::FieldType;
@@ -286,6 +287,8 @@ struct TVazanaMapa::Sloupec
     /// a detour.
     bool PrimoCislo = false;
     qint64 Mez = 0;
+    /// A date column, read as its text: decided at binding, not per value.
+    bool Datum = false;
 };
 
 struct TVazanaMapa::Barva
@@ -322,9 +325,12 @@ TVazanaMapa::TVazanaMapa(const TMapaSloupcu &Mapa, Table &Tabulka, const TElemen
     }
     for (int i = 0; i < mPocetSloupcuMapy; ++i) {
         Sloupec &s = mSloupce[i];
-        if (s.Pole < 0 || s.PriZapisu)
+        if (s.Pole < 0)
             continue;
         const platform::data::FieldDef &pole = Tabulka.fields()[s.Pole];
+        s.Datum = pole.type == FieldType::Date;
+        if (s.PriZapisu)
+            continue;
         s.PrimoCislo = (s.Rodina == TValueFamily::Ordinal && pole.type == FieldType::Integer)
                        || (s.Rodina == TValueFamily::Float && pole.type == FieldType::Float);
         s.Mez = pole.type == FieldType::Integer ? MezCelehoCisla(pole) : 0;
@@ -375,7 +381,8 @@ void TVazanaMapa::Cti(TObecnyLesniPrvek &Prvek) const
             s.Vlastnost->WriteFloat(Prvek, mTabulka.asFloat(s.Pole));
             break;
         default:
-            s.Vlastnost->WriteText(Prvek, CtiText(mTabulka, s.Pole));
+            s.Vlastnost->WriteText(Prvek, s.Datum ? platform::text::formatDate(mTabulka.asDate(s.Pole))
+                                                  : mTabulka.asString(s.Pole));
             break;
         }
     }
@@ -466,6 +473,27 @@ void TVazanaMapa::ZapisBarvy(TObecnyLesniPrvek &Prvek) const
 }
 
 // ---------------------------------------------------------------------------
+
+namespace {
+
+/// Mixes the address into the hash so far (the multiplier of a 64-bit
+/// Fibonacci hash spreads the aligned low bits).
+std::size_t PridejAdresu(std::size_t Hash, const void *Adresa)
+{
+    return (Hash ^ reinterpret_cast<std::uintptr_t>(Adresa)) * 0x9E3779B97F4A7C15ULL + (Hash >> 29);
+}
+
+} // namespace
+
+std::size_t TMapySloupcu::THashAdres::operator()(const TKlic &Klic) const
+{
+    return PridejAdresu(PridejAdresu(PridejAdresu(0, std::get<0>(Klic)), std::get<1>(Klic)), std::get<2>(Klic));
+}
+
+std::size_t TMapySloupcu::THashAdres::operator()(const TKlicVlastnosti &Klic) const
+{
+    return PridejAdresu(PridejAdresu(0, Klic.first), Klic.second);
+}
 
 TMapySloupcu::TMapySloupcu(unsigned Vydani)
     : mVydani(Vydani)
