@@ -17,7 +17,6 @@
 
 #include <array>
 #include <cmath>
-#include <cstdint>
 #include <limits>
 
 using platform::data::FieldType;
@@ -473,27 +472,6 @@ void TVazanaMapa::ZapisBarvy(TObecnyLesniPrvek &Prvek) const
 }
 
 // ---------------------------------------------------------------------------
-
-namespace {
-
-/// Mixes the address into the hash so far (the multiplier of a 64-bit
-/// Fibonacci hash spreads the aligned low bits).
-std::size_t PridejAdresu(std::size_t Hash, const void *Adresa)
-{
-    return (Hash ^ reinterpret_cast<std::uintptr_t>(Adresa)) * 0x9E3779B97F4A7C15ULL + (Hash >> 29);
-}
-
-} // namespace
-
-std::size_t TMapySloupcu::THashAdres::operator()(const TKlic &Klic) const
-{
-    return PridejAdresu(PridejAdresu(PridejAdresu(0, std::get<0>(Klic)), std::get<1>(Klic)), std::get<2>(Klic));
-}
-
-std::size_t TMapySloupcu::THashAdres::operator()(const TKlicVlastnosti &Klic) const
-{
-    return PridejAdresu(PridejAdresu(0, Klic.first), Klic.second);
-}
 
 TMapySloupcu::TMapySloupcu(unsigned Vydani)
     : mVydani(Vydani)

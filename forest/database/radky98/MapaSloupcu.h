@@ -4,12 +4,11 @@
 #include <QVariant>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <span>
 #include <stdexcept>
 #include <tuple>
-#include <unordered_map>
-#include <utility>
 
 class TElement;
 class TElementClass;
@@ -245,15 +244,7 @@ public:
 
 private:
     using TKlic = std::tuple<const void *, const platform::data::Table *, const TElementClass *>;
-    using TKlicVlastnosti = std::pair<const TElementClass *, const char *>;
-    /// The keys are addresses: hashed, as the level readers look them up
-    /// several times on every row.
-    struct THashAdres
-    {
-        [[nodiscard]] std::size_t operator()(const TKlic &Klic) const;
-        [[nodiscard]] std::size_t operator()(const TKlicVlastnosti &Klic) const;
-    };
     unsigned mVydani;
-    std::unordered_map<TKlic, std::unique_ptr<TVazanaMapa>, THashAdres> mMapy;
-    std::unordered_map<TKlicVlastnosti, const TPropInfo *, THashAdres> mVlastnosti;
+    std::map<TKlic, std::unique_ptr<TVazanaMapa>> mMapy;
+    std::map<std::pair<const TElementClass *, const char *>, const TPropInfo *> mVlastnosti;
 };
