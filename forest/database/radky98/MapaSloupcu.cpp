@@ -297,6 +297,8 @@ struct TVazanaMapa::Sloupec
     bool PrimoCislo = false;
     bool DoRealneho = false;
     qint64 Mez = 0;
+    /// A date column, read as its text: decided at binding, not per value.
+    bool Datum = false;
 };
 
 struct TVazanaMapa::Barva
@@ -338,9 +340,12 @@ TVazanaMapa::TVazanaMapa(const TMapaSloupcu &Mapa, Table &Tabulka, const TElemen
     }
     for (int i = 0; i < mPocetSloupcuMapy; ++i) {
         Sloupec &s = mSloupce[i];
-        if (s.Pole < 0 || s.PriZapisu)
+        if (s.Pole < 0)
             continue;
         const platform::data::FieldDef &pole = Tabulka.fields()[s.Pole];
+        s.Datum = pole.type == FieldType::Date;
+        if (s.PriZapisu)
+            continue;
         s.PrimoCislo = (s.Rodina == TValueFamily::Ordinal || s.Rodina == TValueFamily::Float)
                        && (pole.type == FieldType::Integer || pole.type == FieldType::Float);
         s.DoRealneho = pole.type == FieldType::Float;
@@ -392,7 +397,8 @@ void TVazanaMapa::Cti(TObecnyLesniPrvek &Prvek) const
             s.Vlastnost->WriteFloat(Prvek, mTabulka.asFloat(s.Pole));
             break;
         default:
-            s.Vlastnost->WriteText(Prvek, CtiText(mTabulka, s.Pole));
+            s.Vlastnost->WriteText(Prvek, s.Datum ? platform::text::formatDate(mTabulka.asDate(s.Pole))
+                                                  : mTabulka.asString(s.Pole));
             break;
         }
     }

@@ -311,10 +311,11 @@ void TNacteni::Drevina(TEtaz &Etaz)
     Table &poskozeni = T(K::Tb_Poskoz);
     TDrevinaMN &mnozina = *Etaz.DrevinaMN();
     for (dreviny.first(); !dreviny.eof(); dreviny.next()) {
+        // Normalised once: the set's rule finds it in its form already.
         QString zkratka = dreviny.asString(mDR_ZKR(dreviny));
+        UpravZkratkuDreviny(zkratka);
         QString jmeno;
         TDrevina *drevina = NovaDrevina(mnozina, zkratka, dreviny.asInteger(mPROC_SOUS(dreviny)) == 100, false, jmeno);
-        UpravZkratkuDreviny(zkratka);
         if (!drevina) {
             Zprava(TNazvyLesOdd::CeleOznaceni(Etaz) + zkratka.trimmed()
                    + QStringLiteral(" vyskytuje se duplicitní drevina.") + VazbaAId(dreviny));

@@ -217,7 +217,8 @@ void ObnovObjemy(TMapySloupcu &Mapy, TDrevina &Drevina, const char *Zbytek, cons
 /// The remainder of a felling row; empty where the table has no such column.
 QString StavZpracovani(const Table &Pohled)
 {
-    return Pohled.hasField(kStavZpracovani) ? Pohled.asString(kStavZpracovani) : QString();
+    const int pole = Pohled.fieldIndex(kStavZpracovani);
+    return pole < 0 ? QString() : Pohled.asString(pole);
 }
 
 /// What the two kinds of felling differ in.

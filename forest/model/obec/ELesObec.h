@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 
 // The base of the forest data model: the general forest element, from which
 // every stand-data class derives, and the forest set, a typed container whose
@@ -180,8 +181,9 @@ public:
     [[nodiscard]] QString JmenoAktualnihoPrvku();
     /// Cursor := the element of that short name (nil when none).
     virtual void SetJmenoAktualnihoPrvku(const QString &name);
-    [[nodiscard]] const QString &JmenoStarehoPrvku() const { return mJmenoStarehoPrvku; }
-    void SetJmenoStarehoPrvku(const QString &value) { mJmenoStarehoPrvku = value; }
+    /// Short name of the element current before the last cursor change.
+    [[nodiscard]] const QString &JmenoStarehoPrvku() const;
+    void SetJmenoStarehoPrvku(const QString &value);
     /// The cursor; a set without one finds or creates the element "Vzdy".
     [[nodiscard]] TElement *AktualniPrvekVzdy();
     /// The cursor; without one the first child, or "Vzdy" in an empty set.
@@ -270,6 +272,8 @@ private:
     TElement *NajdiPodleKratkehoJmena(const QString &name);
     /// The full name of a child of that short name: the prefix, a space, the name.
     [[nodiscard]] QString PlneJmeno(QStringView name) const;
+    /// The full name of the current element; none when the set does not hold it.
+    [[nodiscard]] std::optional<QString> PlneJmenoAktualnihoPrvku();
     TElement *VytvorPrvek(const QString &name);
     /// Enters a new or renamed child into the name index, once there is one.
     void Zaindexuj(TElement *element);
@@ -282,8 +286,12 @@ private:
     bool mKontrolovatSdileni = false;
     bool mPouzeCteni = false;
     QString mPredponaName;
-    QString mJmenoStarehoPrvku;
+    /// While mOdriznoutZeStarehoPrvku is positive, the full name of the
+    /// element current before, cut to its short name when first read: the
+    /// cursor moves on every element a load adds, the name is rarely read.
+    mutable QString mJmenoStarehoPrvku;
     bool mNechavatJenJedenPrvek = false;
+    mutable int mOdriznoutZeStarehoPrvku = 0;
     const TElementClass *mTridaPrvku = nullptr;
     /// Built by the first look-up by name.
     std::unique_ptr<TIndexJmen> mIndex;

@@ -127,7 +127,7 @@ void TLesniMnozina::DeclareProperties(TPropertyBuilder<TLesniMnozina> &p)
     using T = TLesniMnozina;
     p.Integer("PoradiAktualnihoPrvku", &T::PoradiAktualnihoPrvku).NotStored();
     p.String("JmenoAktualnihoPrvku", &T::JmenoAktualnihoPrvku, &T::SetJmenoAktualnihoPrvku).NotStored();
-    p.String("JmenoStarehoPrvku", FieldOf(&T::mJmenoStarehoPrvku));
+    p.String("JmenoStarehoPrvku", &T::JmenoStarehoPrvku, &T::SetJmenoStarehoPrvku);
     p.Element<TElement>("AktualniPrvek", &T::AktualniPrvek, &T::SetAktualniPrvek).NotStored();
     p.Element<TElement>("AktualniPrvekVzdy", &T::AktualniPrvekVzdy).NotStored();
     p.Element<TElement>("AktualniPrvekVzdyN", &T::AktualniPrvekVzdyN).NotStored();
@@ -165,8 +165,28 @@ TLesniMnozina::~TLesniMnozina()
 
 void TLesniMnozina::SetAktualniPrvek(TElement *element)
 {
-    mJmenoStarehoPrvku = JmenoAktualnihoPrvku();
+    if (std::optional<QString> plne = PlneJmenoAktualnihoPrvku()) {
+        mJmenoStarehoPrvku = std::move(*plne);
+        mOdriznoutZeStarehoPrvku = int(mPredponaName.size()) + 1;
+    } else {
+        SetJmenoStarehoPrvku(PrvekNeni);
+    }
     mAktualniPrvek = element;
+}
+
+const QString &TLesniMnozina::JmenoStarehoPrvku() const
+{
+    if (mOdriznoutZeStarehoPrvku > 0) {
+        mJmenoStarehoPrvku = mJmenoStarehoPrvku.mid(mOdriznoutZeStarehoPrvku);
+        mOdriznoutZeStarehoPrvku = 0;
+    }
+    return mJmenoStarehoPrvku;
+}
+
+void TLesniMnozina::SetJmenoStarehoPrvku(const QString &value)
+{
+    mJmenoStarehoPrvku = value;
+    mOdriznoutZeStarehoPrvku = 0;
 }
 
 int TLesniMnozina::PoradiAktualnihoPrvku()
@@ -177,14 +197,20 @@ int TLesniMnozina::PoradiAktualnihoPrvku()
 
 QString TLesniMnozina::JmenoAktualnihoPrvku()
 {
+    const std::optional<QString> plne = PlneJmenoAktualnihoPrvku();
+    return plne ? plne->mid(mPredponaName.size() + 1) : PrvekNeni;
+}
+
+std::optional<QString> TLesniMnozina::PlneJmenoAktualnihoPrvku()
+{
     TElement *aktualni = AktualniPrvek();
     if (!ObsahujePrvek(aktualni))
-        return PrvekNeni;
+        return std::nullopt;
     try {
-        return aktualni->GetName().mid(mPredponaName.size() + 1);
+        return aktualni->GetName();
     } catch (const std::exception &error) {
         ReportFailure(ClassName(), error, this);
-        return PrvekNeni;
+        return std::nullopt;
     }
 }
 

@@ -149,6 +149,33 @@ TEST_F(LesniMnozinaTest, CursorRemembersTheShortNameOfTheAddedElement)
     EXPECT_EQ(mSet.JmenoStarehoPrvku(), "2");
 }
 
+TEST_F(LesniMnozinaTest, FormerShortNameIsTheNameAtTheCursorChange)
+{
+    // The name is taken when the cursor moves, whatever happens to the
+    // element or the prefix before it is read.
+    TTestMN set("DIL");
+    TTestPrvek *a = Pridej(set, "DIL A");
+    TTestPrvek *b = Pridej(set, "DIL B");
+    set.SetAktualniPrvek(a);
+    EXPECT_EQ(set.JmenoStarehoPrvku(), "B");
+    set.SetAktualniPrvek(b);
+    a->SetName("DIL X");
+    set.SetPropertyAsString("PredponaName", "ODDIL");
+    EXPECT_EQ(set.GetPropertyAsString("JmenoStarehoPrvku"), "A");
+    EXPECT_EQ(set.JmenoStarehoPrvku(), "A");
+    // A name too short for the prefix leaves nothing, as cutting it at once did.
+    TTestMN kratke("DIL");
+    TTestPrvek *c = Pridej(kratke, "DIL C");
+    c->SetName("D");
+    kratke.SetAktualniPrvek(nullptr);
+    EXPECT_TRUE(kratke.JmenoStarehoPrvku().isNull());
+    kratke.SetPropertyAsString("JmenoStarehoPrvku", "Z");
+    EXPECT_EQ(kratke.JmenoStarehoPrvku(), "Z");
+    // Without a current element in the set the former one is "PrvekNeni".
+    kratke.SetAktualniPrvek(nullptr);
+    EXPECT_EQ(kratke.JmenoStarehoPrvku(), "PrvekNeni");
+}
+
 TEST_F(LesniMnozinaTest, NovyPrvekOnAnExistingNameLeavesTheCursorNil)
 {
     TTestPrvek *existing = Pridej(mSet, "5");
