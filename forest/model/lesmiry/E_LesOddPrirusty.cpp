@@ -81,19 +81,25 @@ TRustovaTabulka *RustovaTabulka(TEntity *drzitel)
     return polozka.Rustova.get();
 }
 
-TRustoveHodnoty HodnotyZTabulky(TDrevina &d, TEntity *ciselnik)
+/// The values per hectare of the line in its storey `etaz` (nil outside one).
+TRustoveHodnoty HodnotyZTabulky(TDrevina &d, TEtaz *etaz, TEntity *ciselnik)
 {
     TRustovaTabulka *tabulka = RustovaTabulka(ciselnik);
     if (!tabulka)
         return {};
-    return HodnotyZRustovychTabulek(*tabulka, d.DR_ZKR(), ZEtaze(d, [](TEtaz &e) { return Z::VEK(e); }),
-                                    Z::BON_A(d), ZEtaze(d, [](TEtaz &e) { return Z::OBMYTI(e); }),
-                                    PrepinaceModelu().ZasobyBezKury);
+    return HodnotyZRustovychTabulek(*tabulka, d.DR_ZKR(), etaz ? Z::VEK(*etaz) : 0, Z::BON_A(d),
+                                    etaz ? Z::OBMYTI(*etaz) : 0, PrepinaceModelu().ZasobyBezKury);
 }
 
 TRustoveHodnoty HodnotyZTabulky(TDrevina &d)
 {
-    return HodnotyZTabulky(d, d.GetCiselnik());
+    return HodnotyZTabulky(d, d.OwnerEtaz(), d.GetCiselnik());
+}
+
+/// The line's area reduced by stocking and share, in its storey `etaz`.
+double RedukovanaPlocha(TDrevina &d, TEtaz *etaz)
+{
+    return etaz ? Z::ZAKM(*etaz) / 10.0 * Z::ETAZ_PP(*etaz) * Z::ZAST(d) / 100.0 : 0.0;
 }
 
 constexpr qint32 NejvyssiCBP = 999;
@@ -117,10 +123,7 @@ qint32 CPPTab(TDrevina &d)
 
 double RedukovanaPlocha(TDrevina &d)
 {
-    TEtaz *etaz = d.OwnerEtaz();
-    if (!etaz)
-        return 0.0;
-    return Z::ZAKM(*etaz) / 10.0 * Z::ETAZ_PP(*etaz) * Z::ZAST(d) / 100.0;
+    return RedukovanaPlocha(d, d.OwnerEtaz());
 }
 
 TPrirustySkut PrirustySkut(TDrevina &d)
@@ -130,8 +133,10 @@ TPrirustySkut PrirustySkut(TDrevina &d)
 
 TPrirustySkut PrirustySkut(TDrevina &d, TEntity *ciselnik)
 {
-    const TRustoveHodnoty naHektar = HodnotyZTabulky(d, ciselnik);
-    const double plocha = RedukovanaPlocha(d);
+    // Asked for every line of a unit: the storey is climbed to once.
+    TEtaz *etaz = d.OwnerEtaz();
+    const TRustoveHodnoty naHektar = HodnotyZTabulky(d, etaz, ciselnik);
+    const double plocha = RedukovanaPlocha(d, etaz);
     return {Z::DR_ZAS_CEL(d) <= 0 ? 0 : roundHalfEvenToInt32(naHektar.BeznyPrirust * plocha),
             roundHalfEvenToInt32(naHektar.PrumernyPrirust * plocha),
             roundHalfEvenToInt32(naHektar.CelkovaProdukce * plocha)};

@@ -742,6 +742,7 @@ class TKategorie1 : public TLesniPrvek
 public:
     TKategorie1() = default;
     void VytvorVlastnosti() override;
+    [[nodiscard]] const QString &KATEGORIE() const { return mKATEGORIE; }
 
 private:
     QString mKATEGORIE;

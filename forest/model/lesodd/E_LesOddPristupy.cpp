@@ -10,6 +10,7 @@
 #include "platform/text/Rounding.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -58,19 +59,26 @@ QString TPristupyLesOdd::ODVOZ_TEZ(TEtaz &e)
     if (PrepinaceModelu().ODVOZ_TEZzHS)
         return ODVOZ_TEZzHS(e);
     const QString doma = QStringLiteral("I");
-    if (TPorost *porost = e.OwnerPorost()) {
+    // Asked for every storey by several corrections: the tree is climbed
+    // once to the group, the stand above it, and to the unit only when a
+    // status needs it.
+    TPorostniSkupina *g = e.OwnerPorostniSkupina();
+    if (TPorost *porost = g ? g->OwnerPorost() : e.OwnerPorost()) {
         for (TKategorie1 *k : PrvkyMnoziny<TKategorie1>(porost->Kategorie1MN())) {
-            if (BezMezer(k->GetPropertyAsString(QStringLiteral("KATEGORIE"))).startsWith(QLatin1String("21")))
+            if (BezMezer(k->KATEGORIE()).startsWith(QLatin1String("21")))
                 return doma;
         }
-        TLHC *lhc = e.OwnerLHC();
-        const bool jelmensko = lhc && lhc->mVerzeProJelmensko;
+        std::optional<bool> jelmensko;
         for (TZvlSt *z : PrvkyMnoziny<TZvlSt>(porost->ZvlStMN())) {
-            if (StatutNechavaTezbu(TextNaCislo(BezMezer(z->ZVL_STATUT())), jelmensko))
+            if (!jelmensko) {
+                TLHC *lhc = porost->OwnerLHC();
+                jelmensko = lhc && lhc->mVerzeProJelmensko;
+            }
+            if (StatutNechavaTezbu(TextNaCislo(BezMezer(z->ZVL_STATUT())), *jelmensko))
                 return doma;
         }
     }
-    if (TPorostniSkupina *g = e.OwnerPorostniSkupina()) {
+    if (g) {
         if (!VyberCisliceBezNul(g->SpojeneKody(TLesniPlosnyPrvek::TDruhKodu::NPR, QStringLiteral(","))).isEmpty() ||
             g->mPR_KOD > 0 || g->mCHKO_Z_KOD == 1 || g->mNP_Z_KOD == 1)
             return doma;

@@ -14,8 +14,9 @@ namespace {
 /// The program-wide default code-list holder (set by the print program).
 TWeakElement gVychoziCiselnik;
 
-/// Counts the changes of owners of forest elements and code-list holders:
-/// a code-list holder an element found stands while the count does.
+/// Counts the changes of owners of forest elements and code-list holders
+/// and the source kinds set: a code-list holder an element found, and a
+/// source kind it did not find, stand while the count does.
 quint64 gZmenyVlastniku = 1;
 
 TObecnyLesniPrvek *JakoLesniPrvek(TElement *element)
@@ -237,8 +238,11 @@ quint8 TObecnyLesniPrvek::DruhZdroje()
 {
     if (mDruhZdroje != DruhZdrojeNenastaven)
         return mDruhZdroje;
-    // The owners one by one, without a list of them: a unit whose source
-    // says nothing is climbed whole for every code of every species line.
+    // A unit whose source says nothing would be climbed whole for every
+    // code of every species line: that answer stands while no owner or
+    // kind changes.
+    if (mBezDruhuPriZmene == gZmenyVlastniku)
+        return DruhZdrojeNenastaven;
     for (int i = 0; i < GetOwnersCount(); ++i) {
         const TObecnyLesniPrvek *owner = JakoLesniPrvek(GetOwner(i));
         if (owner && owner->mDruhZdroje != DruhZdrojeNenastaven)
@@ -251,7 +255,14 @@ quint8 TObecnyLesniPrvek::DruhZdroje()
                 return mDruhZdroje = kind;
         }
     }
+    mBezDruhuPriZmene = gZmenyVlastniku;
     return DruhZdrojeNenastaven;
+}
+
+void TObecnyLesniPrvek::NastavDruhZdroje(quint8 value)
+{
+    mDruhZdroje = value;
+    ZapomenCiselnikyPrvku();
 }
 
 void TObecnyLesniPrvek::VytvorVlastnosti()

@@ -102,7 +102,7 @@ public:
     /// The source kind, inherited from the owners while this element has none.
     [[nodiscard]] virtual quint8 DruhZdroje();
     /// Set by the management unit when it opens a data folder.
-    void NastavDruhZdroje(quint8 value) { mDruhZdroje = value; }
+    void NastavDruhZdroje(quint8 value);
     /// Creates the property descriptors: one per published property after LastIndex.
     virtual void VytvorVlastnosti();
     /// A copy marked as new (RId and Vazba -1, colours copied); the caller owns it.
@@ -146,6 +146,8 @@ private:
     /// GetCiselnik's answer and the count of owner changes it was found at.
     TWeakElement mCiselnik;
     quint64 mCiselnikPriZmene = 0;
+    /// The count of owner changes at which no owner had a source kind.
+    quint64 mBezDruhuPriZmene = 0;
     quint8 mDruhZdroje = DruhZdrojeNenastaven;
     bool mOznaceny = true;
     bool mBylEditovan = false;
@@ -316,8 +318,8 @@ template <class E> QList<E *> PrvkyMnoziny(TEntity &set) { return PrvkyMnoziny<E
 /// on; nil until a program sets it (a weak reference).
 [[nodiscard]] TEntity *VychoziCiselnik();
 void NastavVychoziCiselnik(TEntity *ciselnik);
-/// Forgets the code-list holders the elements found: a code-list holder
-/// gained or lost an owner.
+/// Forgets the code-list holders the elements found and the source kinds
+/// they did not find: a holder gained or lost an owner, or a kind was set.
 void ZapomenCiselnikyPrvku();
 
 /// Runs TVytvorSeznamPodleProperty over `element` into a new integer list,

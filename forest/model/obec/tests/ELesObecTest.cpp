@@ -507,6 +507,16 @@ TEST_F(LesniPrvekTest, SourceKindIsInheritedFromTheOwners)
     EXPECT_EQ(element->DruhZdroje(), 2);
     unit.NastavDruhZdroje(5);
     EXPECT_EQ(element->DruhZdroje(), 2) << "kept once inherited";
+
+    // A "not set" answer must not outlive a move under an owner with a kind.
+    auto *loose = new TTestMN;
+    TTestPrvek *moved = Pridej(*loose, "2");
+    EXPECT_EQ(moved->DruhZdroje(), 7);
+    EXPECT_EQ(moved->DruhZdroje(), 7);
+    TObecnyLesniPrvek other;
+    other.NastavDruhZdroje(3);
+    other.SetNextElement(loose);
+    EXPECT_EQ(moved->DruhZdroje(), 3);
 }
 
 TEST_F(LesniPrvekTest, MarksAndCopies)
