@@ -31,12 +31,14 @@ bool TRamecPrevodu::Spust(const std::function<void()> &Beh)
             R.mCelek.NastavOvr98(nullptr);
             R.mCelek.NastavOvr97(nullptr);
             R.mCelek.SetEditPrubehu(nullptr);
+            R.mRadek.DokonciBeh();
             R.mBezi = false;
         }
     } konec{*this};
     mBezi = true;
     mNeulozena.clear();
     mRadek.Obnov();
+    mRadek.ZacniBeh();
     mCelek.SetEditPrubehu(&mRadek);
     Beh();
     return true;
