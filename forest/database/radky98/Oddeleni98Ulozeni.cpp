@@ -97,11 +97,13 @@ private:
                     + chyba.Zprava());
         }
     }
-    /// A writer that tells its own failure and answers whether it stored.
-    template <class E> void Zapis(bool (*Zapisovac)(E &, TOvr98 &, bool), E &Prvek)
+    /// A writer that tells its own failure and answers whether it stored;
+    /// `Dalsi`: what it takes after the module and the colour switch.
+    template <class E, class... A>
+    void Zapis(bool (*Zapisovac)(E &, TOvr98 &, bool, const A &...), E &Prvek, const A &...Dalsi)
     {
         mRadkyUlozeny = false;
-        if (!Zapisovac(Prvek, mModul, mBezBarev))
+        if (!Zapisovac(Prvek, mModul, mBezBarev, Dalsi...))
             mVysledek = false;
         else
             mRadkyUlozeny = true;
@@ -155,7 +157,7 @@ private:
     void ZmenyStatutu(TPorost &Porost);
     void ZmenySkupiny(TPorostniSkupina &Skupina);
     void ZmenyEtaze(TEtaz &Etaz);
-    void ZmenyDreviny(TDrevina &Drevina);
+    void ZmenyDreviny(TDrevina &Drevina, const TTezbyEtaze &Tezby);
 
     TOvr98 &mModul;
     bool mBezBarev;
@@ -252,9 +254,10 @@ void TUlozeni::NovaEtaz(TEtaz &Etaz)
     Pridej(Etaz, &TOvr98::NovaEtaz, K::TB_ETAZ);
     Zapis(&ZapisEtazDoRadku98, Etaz);
     RozpocitejPlochyDrevin(*Etaz.DrevinaMN());
+    const TTezbyEtaze tezby = TezbyEtaze98(Etaz, mModul);
     for (TDrevina *drevina : Ukladane<TDrevina>(Etaz.DrevinaMN())) {
         Pridej(*drevina, &TOvr98::NovaDrevina, K::TB_DR);
-        Zapis(&ZapisDrevinuDoRadku98, *drevina);
+        Zapis(&ZapisDrevinuDoRadku98, *drevina, tezby);
         for (TPoskozeni *poskozeni : Ukladane<TPoskozeni>(drevina->PoskozeniMN())) {
             mModul.NovePoskozeni();
             Poskozeni(*poskozeni, *drevina);
@@ -439,14 +442,18 @@ void TUlozeni::ZmenyEtaze(TEtaz &Etaz)
             T(K::Tb_navrh1).edit();
             Zapis(&ZapisZalesneniDoRadku98, *zalesneni);
         }
-    for (TDrevina *drevina : Zmenene<TDrevina>(Etaz.DrevinaMN()))
-        ZmenyDreviny(*drevina);
+    const QList<TDrevina *> zmenene = Zmenene<TDrevina>(Etaz.DrevinaMN());
+    if (zmenene.isEmpty())
+        return;
+    const TTezbyEtaze tezby = TezbyEtaze98(Etaz, mModul);
+    for (TDrevina *drevina : zmenene)
+        ZmenyDreviny(*drevina, tezby);
 }
 
 /// A species line with its damage. A failure shows how far it got, as the
 /// numbers of the steps reached after "caj", the line and "**"; the other
 /// lines are written.
-void TUlozeni::ZmenyDreviny(TDrevina &Drevina)
+void TUlozeni::ZmenyDreviny(TDrevina &Drevina, const TTezbyEtaze &Tezby)
 {
     QString stopa = QStringLiteral("caj") + TNazvyLesOdd::CeleOznaceni(Drevina) + QStringLiteral("**");
     const auto krok = [&stopa](int cislo) { stopa += u' ' + QString::number(cislo); };
@@ -458,7 +465,7 @@ void TUlozeni::ZmenyDreviny(TDrevina &Drevina)
             krok(3);
             TOvr98::PrevezmiIdAVazbu(Drevina, T(K::TB_DR));
             krok(4);
-            Zapis(&ZapisDrevinuDoRadku98, Drevina);
+            Zapis(&ZapisDrevinuDoRadku98, Drevina, Tezby);
             krok(5);
         }
         if (!Najdi(&TOvr98::NajdiDrevinu, Drevina, QStringLiteral("dřevinu")))
@@ -467,7 +474,7 @@ void TUlozeni::ZmenyDreviny(TDrevina &Drevina)
             krok(6);
             T(K::TB_DR).edit();
             krok(7);
-            Zapis(&ZapisDrevinuDoRadku98, Drevina);
+            Zapis(&ZapisDrevinuDoRadku98, Drevina, Tezby);
             krok(8);
         }
         for (TPoskozeni *poskozeni : Ukladane<TPoskozeni>(Drevina.PoskozeniMN())) {

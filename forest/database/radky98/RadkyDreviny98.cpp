@@ -342,7 +342,8 @@ void BezTezby(TMapySloupcu &Mapy, TDrevina &Drevina, const TTezba &Tezba)
 }
 
 /// Whether the storey has that kind of felling, so that its species have
-/// their rows of it: proposed by the storey, or a volume of a species.
+/// their rows of it: proposed by the storey, or a volume of a species (a sum
+/// over its species, hence taken once per storey).
 bool MaTezbu(TMapySloupcu &Mapy, TEtaz &Etaz, const TTezba &Tezba)
 {
     return EtazNavrhujeTezbu(Mapy, Etaz, Tezba.Druh)
@@ -430,14 +431,15 @@ struct TKrokZapisu
 };
 
 /// Writes (or deletes) the species' felling row of that kind.
-void ZapisTezbu(TDrevina &Drevina, TEtaz &Etaz, TOvr98 &Modul, const TTezba &Tezba, const QString &Zkratka,
-                const TOvr98::TPoradiDreviny &Poradi, bool BezBarev, TKrokZapisu &Krok, TRozepsanyRadek &Radek)
+void ZapisTezbu(TDrevina &Drevina, TEtaz &Etaz, TOvr98 &Modul, const TTezba &Tezba, bool EtazMaTezbu,
+                const QString &Zkratka, const TOvr98::TPoradiDreviny &Poradi, bool BezBarev, TKrokZapisu &Krok,
+                TRozepsanyRadek &Radek)
 {
     const bool vychovna = Tezba.Druh == TDruhTezby::Vychovna;
     Table &pohled = *Modul.Tabulka(Tezba.Pohled);
     TMapySloupcu &mapy = Modul.MapySloupcu();
     Krok.Krok = vychovna ? "47" : "77";
-    if (!MaTezbu(mapy, Etaz, Tezba)) {
+    if (!EtazMaTezbu) {
         if (Modul.NajdiTezbuDreviny(Tezba.Druh, Zkratka, Poradi))
             pohled.remove();
         return;
@@ -517,7 +519,9 @@ void NactiDrevinuZRadku98(TDrevina &Drevina, TOvr98 &Modul, bool BezBarev)
             BezTezby(Modul.MapySloupcu(), Drevina, *tezba);
 }
 
-bool ZapisDrevinuDoRadku98(TDrevina &Drevina, TOvr98 &Modul, bool BezBarev)
+namespace {
+
+bool ZapisDrevinu(TDrevina &Drevina, TOvr98 &Modul, bool BezBarev, const TTezbyEtaze *Tezby)
 {
     const TZasobySKurou sKurou; // stored over bark whatever the user sees
     Table &dreviny = *Modul.Tabulka(K::TB_DR);
@@ -535,17 +539,19 @@ bool ZapisDrevinuDoRadku98(TDrevina &Drevina, TOvr98 &Modul, bool BezBarev)
         krok.Krok = "46";
         PostIfEditing(dreviny);
         radekUlozen = true;
-        Drevina.SetPuvodni_oznaceni(dreviny.asString(u"DR_ZKR"));
+        const QString zkratka = dreviny.asString(u"DR_ZKR");
+        Drevina.SetPuvodni_oznaceni(zkratka);
 
         // The row stays in browse: the felling rows' look-up would post it
         // again, and with the table rules attached run them once more.
         TEtaz *etaz = Drevina.OwnerEtaz();
         if (!etaz)
             throw std::runtime_error("Dřevina nepatří žádné etáži.");
-        const QString zkratka = dreviny.asString(u"DR_ZKR");
         const TOvr98::TPoradiDreviny poradi = Modul.PoradiDreviny(zkratka);
-        ZapisTezbu(Drevina, *etaz, Modul, Vychovna, zkratka, poradi, BezBarev, krok, tezba);
-        ZapisTezbu(Drevina, *etaz, Modul, Obnovni, zkratka, poradi, BezBarev, krok, tezba);
+        krok.Krok = "47";
+        const TTezbyEtaze tezbyEtaze = Tezby ? *Tezby : TezbyEtaze98(*etaz, Modul);
+        ZapisTezbu(Drevina, *etaz, Modul, Vychovna, tezbyEtaze.Vychovna, zkratka, poradi, BezBarev, krok, tezba);
+        ZapisTezbu(Drevina, *etaz, Modul, Obnovni, tezbyEtaze.Obnovni, zkratka, poradi, BezBarev, krok, tezba);
         return true;
     } catch (const std::exception &chyba) {
         if (!radekUlozen)
@@ -554,4 +560,22 @@ bool ZapisDrevinuDoRadku98(TDrevina &Drevina, TOvr98 &Modul, bool BezBarev)
         OznamChybu(KrokChyby(chyba, krok.Sloupce, QString::fromLatin1(krok.Krok)), chyba);
         return false;
     }
+}
+
+} // namespace
+
+TTezbyEtaze TezbyEtaze98(TEtaz &Etaz, TOvr98 &Modul)
+{
+    TMapySloupcu &mapy = Modul.MapySloupcu();
+    return {MaTezbu(mapy, Etaz, Vychovna), MaTezbu(mapy, Etaz, Obnovni)};
+}
+
+bool ZapisDrevinuDoRadku98(TDrevina &Drevina, TOvr98 &Modul, bool BezBarev)
+{
+    return ZapisDrevinu(Drevina, Modul, BezBarev, nullptr);
+}
+
+bool ZapisDrevinuDoRadku98(TDrevina &Drevina, TOvr98 &Modul, bool BezBarev, const TTezbyEtaze &Tezby)
+{
+    return ZapisDrevinu(Drevina, Modul, BezBarev, &Tezby);
 }

@@ -68,6 +68,19 @@ void NactiDrevinuZRadku98(TDrevina &Drevina, TOvr98 &Modul, bool BezBarev);
 /// The species row is posted once and left in browse.
 bool ZapisDrevinuDoRadku98(TDrevina &Drevina, TOvr98 &Modul, bool BezBarev);
 
+/// Which kinds of felling a storey has, so that its species keep their rows
+/// of each kind: proposed by the storey, or a volume of one of its species.
+struct TTezbyEtaze
+{
+    bool Vychovna = false;
+    bool Obnovni = false;
+};
+/// Found once for a storey whose species are all written: the volumes are
+/// sums over the species, which their writer does not change.
+[[nodiscard]] TTezbyEtaze TezbyEtaze98(TEtaz &Etaz, TOvr98 &Modul);
+/// The species writer with the kinds of felling of its storey found before.
+bool ZapisDrevinuDoRadku98(TDrevina &Drevina, TOvr98 &Modul, bool BezBarev, const TTezbyEtaze &Tezby);
+
 /// Fills the damage line from the current Tb_Poskoz row (RId 0: damage rows
 /// have no identifier).
 void NactiPoskozeniZRadku98(TPoskozeni &Poskozeni, TOvr98 &Modul, bool BezBarev);

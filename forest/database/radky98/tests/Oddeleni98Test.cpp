@@ -673,6 +673,37 @@ INSTANTIATE_TEST_SUITE_P(
                                    {"SM", "BK", "JD", "DB"}, {"SM", "BK", "JD", "DB"}}),
     JmenoPripadu<TTezbyDrevin>);
 
+TEST_F(Oddeleni98, AVolumeOfOneLineGivesEveryLineOfItsStoreyItsFellingRow)
+{
+    // The storey proposes nothing of its own: the volumes of its lines decide,
+    // the tending one on the last line, the regeneration one on the first.
+    Otevri();
+    TOddeleni &odd = PostavOddeleni(mLhc);
+    TEtaz &etaz = Etaz(odd);
+    Nastav(etaz, "TV_P", QStringLiteral("0"));
+    Nastav(etaz, "TV_NAL", QString());
+    const QList<TDrevina *> dreviny = PrvkyMnoziny<TDrevina>(etaz.DrevinaMN());
+    ASSERT_EQ(dreviny.size(), 2);
+    Nastav(*dreviny[0], "DR_TV", QStringLiteral("0"));
+    Nastav(*dreviny[0], "DR_TO", QStringLiteral("30"));
+    Nastav(*dreviny[1], "DR_TO", QStringLiteral("0"));
+    ASSERT_TRUE(UlozOddeleni_DB98(odd, *mOvr, false));
+    TOddeleni *nactene = Nacti(QStringLiteral("12"));
+    ASSERT_NE(nactene, nullptr);
+    const QStringList obe{QStringLiteral("N_Zkratka_dreviny=SM"), QStringLiteral("N_Zkratka_dreviny=BK")};
+    EXPECT_EQ(S(RadkyTabulky(T(K::TB_NAVRH), {QStringLiteral("N_Zkratka_dreviny")})), S(obe));
+    EXPECT_EQ(S(RadkyTabulky(T(K::TB_TEZOB), {QStringLiteral("N_Zkratka_dreviny")})), S(obe));
+
+    // The change save of the storey: the last tending volume gone, every
+    // line loses its tending row.
+    Nastav(*PrvkyMnoziny<TDrevina>(Etaz(*nactene).DrevinaMN())[1], "DR_TV", QStringLiteral("0"));
+    Etaz(*nactene).SetBylEditovan(true);
+    nactene = UlozZmenyANacti(*nactene);
+    ASSERT_NE(nactene, nullptr);
+    EXPECT_EQ(RadkyTabulky(T(K::TB_NAVRH), {QStringLiteral("N_Zkratka_dreviny")}), QStringList());
+    EXPECT_EQ(S(RadkyTabulky(T(K::TB_TEZOB), {QStringLiteral("N_Zkratka_dreviny")})), S(obe));
+}
+
 /// `Delka` characters of words of five letters, a blank between them.
 QString Slova(qsizetype Delka)
 {
