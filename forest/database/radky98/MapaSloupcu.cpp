@@ -297,6 +297,10 @@ struct TVazanaMapa::Sloupec
     bool PrimoCislo = false;
     bool DoRealneho = false;
     qint64 Mez = 0;
+    /// A text property into a text column, taken at binding: a text that
+    /// fits goes in without a detour; the column's length (0: unlimited).
+    bool PrimoText = false;
+    qsizetype Delka = 0;
     /// A date column, read as its text: decided at binding, not per value.
     bool Datum = false;
 };
@@ -350,6 +354,8 @@ TVazanaMapa::TVazanaMapa(const TMapaSloupcu &Mapa, Table &Tabulka, const TElemen
                        && (pole.type == FieldType::Integer || pole.type == FieldType::Float);
         s.DoRealneho = pole.type == FieldType::Float;
         s.Mez = pole.type == FieldType::Integer ? MezCelehoCisla(pole) : 0;
+        s.PrimoText = s.Rodina == TValueFamily::Text && pole.type == FieldType::String;
+        s.Delka = pole.size;
     }
     const auto prvniChybejici = [](const auto *Prvky, int Pocet, unsigned Smer) -> const char * {
         for (int i = 0; i < Pocet; ++i)
@@ -458,6 +464,13 @@ QVariant TVazanaMapa::HodnotaDoSloupce(const Sloupec &S, TObecnyLesniPrvek &Prve
                 return qint64(hodnota);
             }
         }
+    }
+    if (S.PrimoText) {
+        // What HodnotaProSloupec gives a text of ASCII characters that fits.
+        QString text = S.Vlastnost->ReadText(Prvek);
+        if ((S.Delka <= 0 || text.size() <= S.Delka) && JenAscii(text))
+            return text;
+        return HodnotaProSloupec(mTabulka, S.Pole, text);
     }
     QVariant hodnota = HodnotaVlastnosti(Prvek, *S.Vlastnost);
     if (S.PriZapisu)
