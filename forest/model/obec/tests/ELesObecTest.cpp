@@ -496,6 +496,46 @@ TEST_F(LesniPrvekTest, CodeListHolderFollowsMovesOfElementsAndHolders)
     EXPECT_EQ(element->GetCiselnik(), holderB) << "a holder put back";
 }
 
+TEST_F(LesniPrvekTest, ALoneElementTakesTheAnswersOfItsFirstOwner)
+{
+    // A lone element without children gaining its first owner leaves the
+    // answers the others keep standing, yet must not keep its own.
+    RegisterCiselnikClasses();
+    NastavVychoziCiselnik(nullptr);
+    TObecnyLesniPrvek unitA;
+    TObecnyLesniPrvek unitB;
+    auto *holderA = new tciselnik;
+    auto *holderB = new tciselnik;
+    unitA.SetNextElement(holderA);
+    unitB.SetNextElement(holderB);
+    unitA.NastavDruhZdroje(3);
+    auto *set = new TTestMN;
+    unitA.SetNextElement(set);
+    TTestPrvek *known = Pridej(*set, "1");
+    EXPECT_EQ(known->GetCiselnik(), holderA);
+
+    auto *lone = new TTestMN;
+    EXPECT_EQ(lone->DruhZdroje(), DruhZdrojeNenastaven);
+    EXPECT_EQ(lone->GetCiselnik(), nullptr);
+    unitA.SetNextElement(lone);
+    EXPECT_EQ(lone->DruhZdroje(), 3) << "the \"not set\" of its lone days is forgotten";
+    EXPECT_EQ(lone->GetCiselnik(), holderA);
+    EXPECT_EQ(known->GetCiselnik(), holderA);
+
+    unitA.SetElementToRemove(lone);
+    unitB.SetNextElement(lone);
+    EXPECT_EQ(lone->GetCiselnik(), holderB) << "lone again, then under another unit";
+    auto *nearer = new tciselnik;
+    lone->PridejPomocneDite(nearer);
+    EXPECT_EQ(lone->GetCiselnik(), nearer);
+    unitB.SetElementToRemove(lone);
+    unitA.SetNextElement(lone);
+    EXPECT_EQ(lone->GetCiselnik(), nearer) << "an element with children moves as before";
+    unitA.SetElementToRemove(set);
+    unitB.SetNextElement(set);
+    EXPECT_EQ(known->GetCiselnik(), holderB);
+}
+
 TEST_F(LesniPrvekTest, SourceKindIsInheritedFromTheOwners)
 {
     TObecnyLesniPrvek unit;
