@@ -460,18 +460,31 @@ TEST_F(LesniPrvekTest, ServicesComeFromTheOwners)
     EXPECT_EQ(element->GetCiselnik(), nullptr);
 }
 
+/// Two units, each holding a code-list holder, no default holder.
+struct TDvaCelky
+{
+    TObecnyLesniPrvek unitA;
+    TObecnyLesniPrvek unitB;
+    tciselnik *holderA = nullptr;
+    tciselnik *holderB = nullptr;
+
+    TDvaCelky()
+    {
+        RegisterCiselnikClasses();
+        NastavVychoziCiselnik(nullptr);
+        holderA = new tciselnik;
+        holderB = new tciselnik;
+        unitA.SetNextElement(holderA);
+        unitB.SetNextElement(holderB);
+    }
+};
+
 TEST_F(LesniPrvekTest, CodeListHolderFollowsMovesOfElementsAndHolders)
 {
     // The holder an element found once must not outlive a change of the
     // owners above it or of the holders in them.
-    RegisterCiselnikClasses();
-    NastavVychoziCiselnik(nullptr);
-    TObecnyLesniPrvek unitA;
-    TObecnyLesniPrvek unitB;
-    auto *holderA = new tciselnik;
-    auto *holderB = new tciselnik;
-    unitA.SetNextElement(holderA);
-    unitB.SetNextElement(holderB);
+    TDvaCelky dva;
+    auto &[unitA, unitB, holderA, holderB] = dva;
     auto *set = new TTestMN;
     unitA.SetNextElement(set);
     TTestPrvek *element = Pridej(*set, "1");
@@ -500,14 +513,8 @@ TEST_F(LesniPrvekTest, ALoneElementTakesTheAnswersOfItsFirstOwner)
 {
     // A lone element without children gaining its first owner leaves the
     // answers the others keep standing, yet must not keep its own.
-    RegisterCiselnikClasses();
-    NastavVychoziCiselnik(nullptr);
-    TObecnyLesniPrvek unitA;
-    TObecnyLesniPrvek unitB;
-    auto *holderA = new tciselnik;
-    auto *holderB = new tciselnik;
-    unitA.SetNextElement(holderA);
-    unitB.SetNextElement(holderB);
+    TDvaCelky dva;
+    auto &[unitA, unitB, holderA, holderB] = dva;
     unitA.NastavDruhZdroje(3);
     auto *set = new TTestMN;
     unitA.SetNextElement(set);
