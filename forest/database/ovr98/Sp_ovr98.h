@@ -2,10 +2,12 @@
 
 #include "forest/database/ovr98/KatalogTabulek.h"
 
+#include <QList>
 #include <QString>
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 class TCitacID;
@@ -273,6 +275,9 @@ public:
         int Poradi = 0;
     };
     [[nodiscard]] TPoradiDreviny PoradiDreviny(const QString &Zkratka);
+    /// PoradiDreviny of every species row of the storey, in the rows' order,
+    /// numbered in one walk of TB_DR; TB_DR stays on its row.
+    [[nodiscard]] QList<TPoradiDreviny> PoradiDrevinEtaze();
     /// NajdiTezbuDreviny with the place of the line taken once for both
     /// kinds of felling (PoradiDreviny of the same row).
     [[nodiscard]] bool NajdiTezbuDreviny(TDruhTezby Druh, const QString &Zkratka, const TPoradiDreviny &Poradi);
@@ -388,4 +393,23 @@ public:
 
 private:
     TOvr98 &mOvr;
+};
+
+/// The places of the species lines of the storey TB_DR shows, numbered in
+/// one walk of TB_DR when a line first asks and kept while the storey's rows
+/// are read.
+class TPoradiDrevinEtaze
+{
+public:
+    explicit TPoradiDrevinEtaze(TOvr98 &Ovr)
+        : mOvr(Ovr)
+    {
+    }
+    /// TOvr98::PoradiDreviny of the storey's species row `Radek` (from 0, in
+    /// the rows' order).
+    [[nodiscard]] TOvr98::TPoradiDreviny Radku(qsizetype Radek);
+
+private:
+    TOvr98 &mOvr;
+    std::optional<QList<TOvr98::TPoradiDreviny>> mPoradi;
 };

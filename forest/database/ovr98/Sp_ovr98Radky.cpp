@@ -247,6 +247,36 @@ TOvr98::TPoradiDreviny TOvr98::PoradiDreviny(const QString &Zkratka)
     return poradi;
 }
 
+QList<TOvr98::TPoradiDreviny> TOvr98::PoradiDrevinEtaze()
+{
+    Table &dreviny = *Tabulka(K::TB_DR);
+    if (!dreviny.isOpen() || dreviny.isEmpty())
+        return {};
+    PostIfEditing(dreviny);
+    if (dreviny.state() == Table::State::Browse && dreviny.recordCount() == 1)
+        return {{1, 1}};
+    const platform::data::Bookmark radek = dreviny.bookmark();
+    const int poleZkratky = dreviny.field(u"DR_ZKR");
+    // A storey has a few species: their abbreviations are compared in a list.
+    QList<QString> zkratky;
+    QList<TPoradiDreviny> poradi;
+    for (dreviny.first(); !dreviny.eof(); dreviny.next()) {
+        zkratky.append(dreviny.asString(poleZkratky).trimmed());
+        poradi.append({0, int(zkratky.count(zkratky.last()))});
+    }
+    for (qsizetype i = 0; i < poradi.size(); ++i)
+        poradi[i].Pocet = int(zkratky.count(zkratky[i]));
+    (void)dreviny.gotoBookmark(radek);
+    return poradi;
+}
+
+TOvr98::TPoradiDreviny TPoradiDrevinEtaze::Radku(qsizetype Radek)
+{
+    if (!mPoradi)
+        mPoradi = mOvr.PoradiDrevinEtaze();
+    return mPoradi->value(Radek);
+}
+
 bool TOvr98::NajdiTezbuDreviny(TDruhTezby Druh, const QString &Zkratka, const TPoradiDreviny &Poradi)
 {
     Table *pohled = Tabulka(PohledTezby(Druh));

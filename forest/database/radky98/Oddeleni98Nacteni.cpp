@@ -310,7 +310,9 @@ void TNacteni::Drevina(TEtaz &Etaz)
     Table &dreviny = T(K::TB_DR);
     Table &poskozeni = T(K::Tb_Poskoz);
     TDrevinaMN &mnozina = *Etaz.DrevinaMN();
-    for (dreviny.first(); !dreviny.eof(); dreviny.next()) {
+    TPoradiDrevinEtaze poradi(mModul);
+    qsizetype radek = 0;
+    for (dreviny.first(); !dreviny.eof(); dreviny.next(), ++radek) {
         // Normalised once: the set's rule finds it in its form already.
         QString zkratka = dreviny.asString(mDR_ZKR(dreviny));
         UpravZkratkuDreviny(zkratka);
@@ -321,7 +323,7 @@ void TNacteni::Drevina(TEtaz &Etaz)
                    + QStringLiteral(" vyskytuje se duplicitní drevina.") + VazbaAId(dreviny));
             continue;
         }
-        NactiDrevinuZRadku98(*drevina, mModul, mBezBarev);
+        NactiDrevinuZRadku98(*drevina, mModul, mBezBarev, &poradi, radek);
         if (jmeno != zkratka)
             ObnovJmeno(*drevina, mnozina, jmeno);
         for (poskozeni.first(); !poskozeni.eof(); poskozeni.next()) {

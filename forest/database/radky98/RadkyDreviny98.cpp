@@ -277,18 +277,32 @@ double PlochaTezby(TMapySloupcu &Mapy, TDrevina &Drevina, TEtaz &Etaz, const TTe
     return 0.0;
 }
 
+/// The place of the species' line in its storey, taken when a felling row
+/// is first looked up and kept for the other kind: from the storey's
+/// numbering where the load gives it.
+struct TMistoDreviny
+{
+    TPoradiDrevinEtaze *Etaz;
+    qsizetype Radek;
+    std::optional<TOvr98::TPoradiDreviny> Poradi;
+
+    const TOvr98::TPoradiDreviny &Urci(TOvr98 &Modul, const QString &Zkratka)
+    {
+        if (!Poradi)
+            Poradi = Etaz ? Etaz->Radku(Radek) : Modul.PoradiDreviny(Zkratka);
+        return *Poradi;
+    }
+};
+
 /// Reads the species' felling row of that kind; false when it has none.
-/// `Poradi` is the place of the species' line, taken on the first felling
-/// row looked up and kept for the other kind.
-bool NactiTezbu(TDrevina &Drevina, TOvr98 &Modul, const TTezba &Tezba, const QString &Zkratka,
-                std::optional<TOvr98::TPoradiDreviny> &Poradi, bool BezBarev)
+bool NactiTezbu(TDrevina &Drevina, TOvr98 &Modul, const TTezba &Tezba, const QString &Zkratka, TMistoDreviny &Misto,
+                bool BezBarev)
 {
     Table *pohled = Modul.Tabulka(Tezba.Pohled);
     if (JeDatasetPrazdny(pohled))
         return false;
-    if (!Poradi)
-        Poradi = Modul.PoradiDreviny(Zkratka);
-    if (!Modul.NajdiTezbuDreviny(Tezba.Druh, Zkratka, *Poradi)) {
+    const TOvr98::TPoradiDreviny &Poradi = Misto.Urci(Modul, Zkratka);
+    if (!Modul.NajdiTezbuDreviny(Tezba.Druh, Zkratka, Poradi)) {
         if (Tezba.Druh == TDruhTezby::Obnovni)
             platform::ui::interaction().message(
                 TNazvyLesOdd::CeleOznaceni(Drevina)
@@ -499,7 +513,7 @@ void PrejmenujTezby(TOvr98 &Modul, const QString &Stara, const QString &Nova)
 
 } // namespace
 
-void NactiDrevinuZRadku98(TDrevina &Drevina, TOvr98 &Modul, bool BezBarev)
+void NactiDrevinuZRadku98(TDrevina &Drevina, TOvr98 &Modul, bool BezBarev, TPoradiDrevinEtaze *Etaz, qsizetype Radek)
 {
     const TZasobySKurou sKurou; // the values as stored, over bark
     Table &dreviny = *Modul.Tabulka(K::TB_DR);
@@ -513,9 +527,9 @@ void NactiDrevinuZRadku98(TDrevina &Drevina, TOvr98 &Modul, bool BezBarev)
         OznamChybu(QStringLiteral("Chyba při načítání dřeviny : ") + TNazvyLesOdd::CeleOznaceni(Drevina), chyba);
     }
     const QString zkratka = dreviny.asString(u"DR_ZKR");
-    std::optional<TOvr98::TPoradiDreviny> poradi;
+    TMistoDreviny misto{Etaz, Radek, std::nullopt};
     for (const TTezba *tezba : {&Vychovna, &Obnovni})
-        if (!NactiTezbu(Drevina, Modul, *tezba, zkratka, poradi, BezBarev))
+        if (!NactiTezbu(Drevina, Modul, *tezba, zkratka, misto, BezBarev))
             BezTezby(Modul.MapySloupcu(), Drevina, *tezba);
 }
 

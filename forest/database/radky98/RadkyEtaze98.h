@@ -3,6 +3,7 @@
 class TDrevina;
 class TEtaz;
 class TOvr98;
+class TPoradiDrevinEtaze;
 class TPoskozeni;
 class TZalesneni;
 
@@ -58,8 +59,11 @@ bool ZapisZalesneniDoRadku98(TZalesneni &Zalesneni, TOvr98 &Modul, bool BezBarev
 
 /// Fills the species line from the current TB_DR row and its own tending and
 /// regeneration rows (TOvr98::NajdiTezbuDreviny: the k-th line of a species
-/// in the storey owns the k-th felling row of it).
-void NactiDrevinuZRadku98(TDrevina &Drevina, TOvr98 &Modul, bool BezBarev);
+/// in the storey owns the k-th felling row of it). A load of the storey's
+/// rows passes their numbering (`Etaz`, the row being `Radek`) so that it is
+/// done once for all of them.
+void NactiDrevinuZRadku98(TDrevina &Drevina, TOvr98 &Modul, bool BezBarev, TPoradiDrevinEtaze *Etaz = nullptr,
+                          qsizetype Radek = 0);
 /// Writes the species line into the current TB_DR row (in edit or insert
 /// state), then its own tending and regeneration rows: found, appended or,
 /// when its storey has no such proposal, deleted. The storey's tending and

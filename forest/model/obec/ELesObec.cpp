@@ -16,7 +16,8 @@ TWeakElement gVychoziCiselnik;
 
 /// Counts the changes of owners of forest elements and code-list holders
 /// and the source kinds set: a code-list holder an element found, and a
-/// source kind it did not find, stand while the count does.
+/// source kind it did not find, stand while the count does. A lone element
+/// without children taking its first owner forgets its own answers instead.
 quint64 gZmenyVlastniku = 1;
 
 TObecnyLesniPrvek *JakoLesniPrvek(TElement *element)
@@ -184,15 +185,28 @@ TEntity *TObecnyLesniPrvek::GetCiselnik()
     return answer;
 }
 
+void TObecnyLesniPrvek::ZapomenPredVlastnikem()
+{
+    // Nothing below a lone element without children asked through it: its
+    // first owner changes its own answers only, and the sets made on first
+    // access would otherwise send every other element to ask afresh.
+    if (GetOwnersCount() == 0 && IsEmpty()) {
+        mCiselnikPriZmene = 0;
+        mBezDruhuPriZmene = 0;
+    } else {
+        ZapomenCiselnikyPrvku();
+    }
+}
+
 void TObecnyLesniPrvek::AddOwner(TEntity *owner)
 {
-    ZapomenCiselnikyPrvku();
+    ZapomenPredVlastnikem();
     TOwnerEntity::AddOwner(owner);
 }
 
 void TObecnyLesniPrvek::InsertOwner(int index, TEntity *owner)
 {
-    ZapomenCiselnikyPrvku();
+    ZapomenPredVlastnikem();
     TOwnerEntity::InsertOwner(index, owner);
 }
 

@@ -142,6 +142,10 @@ protected:
     void SetHistorie(const QString &value) { mHistorie = value; }
 
 private:
+    /// Before an owner is added: the caches that the move can make wrong
+    /// are forgotten.
+    void ZapomenPredVlastnikem();
+
     TWeakElement mVlastnosti;
     /// GetCiselnik's answer and the count of owner changes it was found at.
     TWeakElement mCiselnik;

@@ -260,6 +260,10 @@ TEST_F(Radky, TheFellingRowOfASpeciesIsItsOwnAmongSpeciesOfOneAbbreviation)
         const TOvr98::TPoradiDreviny poradi = mOvr->PoradiDreviny(dreviny.asString(u"DR_ZKR"));
         EXPECT_EQ(poradi.Pocet, p.Pocet);
         EXPECT_EQ(poradi.Poradi, p.Poradi);
+        // The storey's lines numbered in one walk give the row the same place.
+        const TOvr98::TPoradiDreviny vEtazi = TPoradiDrevinEtaze(*mOvr).Radku(dreviny.recordNumber() - 1);
+        EXPECT_EQ(vEtazi.Pocet, p.Pocet);
+        EXPECT_EQ(vEtazi.Poradi, p.Poradi);
         // Another abbreviation than the row's: no line of it, wherever the row.
         const TOvr98::TPoradiDreviny jina = mOvr->PoradiDreviny(QStringLiteral("JD"));
         EXPECT_EQ(jina.Pocet, 0);

@@ -460,18 +460,31 @@ TEST_F(LesniPrvekTest, ServicesComeFromTheOwners)
     EXPECT_EQ(element->GetCiselnik(), nullptr);
 }
 
+/// Two units, each holding a code-list holder, no default holder.
+struct TDvaCelky
+{
+    TObecnyLesniPrvek unitA;
+    TObecnyLesniPrvek unitB;
+    tciselnik *holderA = nullptr;
+    tciselnik *holderB = nullptr;
+
+    TDvaCelky()
+    {
+        RegisterCiselnikClasses();
+        NastavVychoziCiselnik(nullptr);
+        holderA = new tciselnik;
+        holderB = new tciselnik;
+        unitA.SetNextElement(holderA);
+        unitB.SetNextElement(holderB);
+    }
+};
+
 TEST_F(LesniPrvekTest, CodeListHolderFollowsMovesOfElementsAndHolders)
 {
     // The holder an element found once must not outlive a change of the
     // owners above it or of the holders in them.
-    RegisterCiselnikClasses();
-    NastavVychoziCiselnik(nullptr);
-    TObecnyLesniPrvek unitA;
-    TObecnyLesniPrvek unitB;
-    auto *holderA = new tciselnik;
-    auto *holderB = new tciselnik;
-    unitA.SetNextElement(holderA);
-    unitB.SetNextElement(holderB);
+    TDvaCelky dva;
+    auto &[unitA, unitB, holderA, holderB] = dva;
     auto *set = new TTestMN;
     unitA.SetNextElement(set);
     TTestPrvek *element = Pridej(*set, "1");
@@ -494,6 +507,40 @@ TEST_F(LesniPrvekTest, CodeListHolderFollowsMovesOfElementsAndHolders)
     EXPECT_EQ(element->GetCiselnik(), nullptr);
     unitB.SetNextElement(holderB);
     EXPECT_EQ(element->GetCiselnik(), holderB) << "a holder put back";
+}
+
+TEST_F(LesniPrvekTest, ALoneElementTakesTheAnswersOfItsFirstOwner)
+{
+    // A lone element without children gaining its first owner leaves the
+    // answers the others keep standing, yet must not keep its own.
+    TDvaCelky dva;
+    auto &[unitA, unitB, holderA, holderB] = dva;
+    unitA.NastavDruhZdroje(3);
+    auto *set = new TTestMN;
+    unitA.SetNextElement(set);
+    TTestPrvek *known = Pridej(*set, "1");
+    EXPECT_EQ(known->GetCiselnik(), holderA);
+
+    auto *lone = new TTestMN;
+    EXPECT_EQ(lone->DruhZdroje(), DruhZdrojeNenastaven);
+    EXPECT_EQ(lone->GetCiselnik(), nullptr);
+    unitA.SetNextElement(lone);
+    EXPECT_EQ(lone->DruhZdroje(), 3) << "the \"not set\" of its lone days is forgotten";
+    EXPECT_EQ(lone->GetCiselnik(), holderA);
+    EXPECT_EQ(known->GetCiselnik(), holderA);
+
+    unitA.SetElementToRemove(lone);
+    unitB.SetNextElement(lone);
+    EXPECT_EQ(lone->GetCiselnik(), holderB) << "lone again, then under another unit";
+    auto *nearer = new tciselnik;
+    lone->PridejPomocneDite(nearer);
+    EXPECT_EQ(lone->GetCiselnik(), nearer);
+    unitB.SetElementToRemove(lone);
+    unitA.SetNextElement(lone);
+    EXPECT_EQ(lone->GetCiselnik(), nearer) << "an element with children moves as before";
+    unitA.SetElementToRemove(set);
+    unitB.SetNextElement(set);
+    EXPECT_EQ(known->GetCiselnik(), holderB);
 }
 
 TEST_F(LesniPrvekTest, SourceKindIsInheritedFromTheOwners)
