@@ -75,7 +75,8 @@ std::size_t TRadkyPodleKlice::Misto(QStringView klic, std::size_t hash) const
 
 void TRadkyPodleKlice::Zvetsi()
 {
-    std::vector<TZaznam> stare = std::exchange(mZaznamy, std::vector<TZaznam>(std::max<std::size_t>(16, 2 * mZaznamy.size())));
+    const std::size_t mist = std::max<std::size_t>(16, 2 * mZaznamy.size());
+    std::vector<TZaznam> stare = std::exchange(mZaznamy, std::vector<TZaznam>(mist));
     const std::size_t maska = mZaznamy.size() - 1;
     for (TZaznam &zaznam : stare) {
         if (!zaznam.Radek)
