@@ -120,6 +120,9 @@ TZdrojOddeleni SeZmerenimPameti(TLesniCelek &celek, double &poDesetine, int &nac
 
 void BM_VypocetCelku98(benchmark::State &state)
 {
+    // The synthetic unit is made before the timing: run alone, the first
+    // iteration would time its generation too.
+    Celek();
     double rust = 0;
     double zapis = 0;
     for (auto _ : state) {

@@ -4,6 +4,7 @@
 #include "platform/text/Rounding.h"
 
 #include <algorithm>
+#include <array>
 #include <tuple>
 
 using platform::text::roundHalfEvenToInt32;
@@ -14,6 +15,19 @@ namespace {
 bool PodleKlice(const TRadekRustoveTabulky &a, const TRadekRustoveTabulky &b)
 {
     return std::tie(a.Kod, a.BON_A, a.Vek, a.Ctvrte) < std::tie(b.Kod, b.BON_A, b.Vek, b.Ctvrte);
+}
+
+/// A species group's code as the growth table holds it: without the padding.
+const QString &KodVRustoveTabulce(int skupina)
+{
+    static const std::array<QString, 15> kody = [] {
+        std::array<QString, 15> k;
+        for (int i = 0; i < int(k.size()); ++i)
+            k[size_t(i)] = KodSkupinyDreviny(i).trimmed();
+        return k;
+    }();
+    static const QString zadny;
+    return skupina >= 0 && skupina < int(kody.size()) ? kody[size_t(skupina)] : zadny;
 }
 
 } // namespace
@@ -28,19 +42,37 @@ const TRadekRustoveTabulky *TRustovaTabulka::NajdiNejblizsi(const QString &Kod, 
     if (!mOtevrena) {
         mRadky = mZdroj.ZaznamyRustTab();
         std::stable_sort(mRadky.begin(), mRadky.end(), PodleKlice);
+        for (qsizetype i = 0; i < mRadky.size(); ++i) {
+            if (mKody.empty() || mKody.back().Kod != mRadky[i].Kod)
+                mKody.push_back({mRadky[i].Kod, i, i});
+            mKody.back().Do = i + 1;
+        }
         mOtevrena = true;
     }
     if (mRadky.isEmpty())
         return nullptr;
-    const TRadekRustoveTabulky hledany{Kod, BON_A, Vek, Ctvrte};
-    const auto it = std::lower_bound(mRadky.cbegin(), mRadky.cend(), hledany, PodleKlice);
-    return it == mRadky.cend() ? &mRadky.last() : &*it;
+    // The first record at or after the key: within the records of its code,
+    // else the first of the next code, else the last record.
+    const auto usek = std::lower_bound(mKody.cbegin(), mKody.cend(), Kod,
+                                       [](const TUsekKodu &u, const QString &kod) { return u.Kod < kod; });
+    if (usek == mKody.cend())
+        return &mRadky.last();
+    if (usek->Kod != Kod)
+        return &mRadky[usek->Od];
+    const auto cisla = std::tie(BON_A, Vek, Ctvrte);
+    const auto it = std::lower_bound(mRadky.cbegin() + usek->Od, mRadky.cbegin() + usek->Do, cisla,
+                                     [](const TRadekRustoveTabulky &r, const auto &klic) {
+                                         return std::tie(r.BON_A, r.Vek, r.Ctvrte) < klic;
+                                     });
+    if (it != mRadky.cbegin() + usek->Do)
+        return &*it;
+    return usek->Do < mRadky.size() ? &mRadky[usek->Do] : &mRadky.last();
 }
 
 TRustoveHodnoty HodnotyZRustovychTabulek(TRustovaTabulka &Tabulka, const QString &Kod, int Vek, int AbsBonita,
                                          int Obmyti, bool BezKury)
 {
-    const QString kod = KodSkupinyDreviny(SkupinaZRustovehoModelu(SkupinaRustovehoModelu(Kod))).trimmed();
+    const QString &kod = KodVRustoveTabulce(SkupinaZRustovehoModelu(SkupinaRustovehoModelu(Kod)));
     const int a = std::min(10 * (Vek / 10), 120);
     const int r = std::min(5 * (Obmyti / 5), 130);
 
@@ -53,9 +85,10 @@ TRustoveHodnoty HodnotyZRustovychTabulek(TRustovaTabulka &Tabulka, const QString
         result.CelkovaProdukce = roundHalfEvenToInt32(radek->CELKPROD / r);
     }
     if (BezKury) {
-        result.BeznyPrirust = ObjemBezKury(result.BeznyPrirust, Kod);
-        result.PrumernyPrirust = ObjemBezKury(result.PrumernyPrirust, Kod);
-        result.CelkovaProdukce = ObjemBezKury(result.CelkovaProdukce, Kod);
+        const double kura = FaktorKury(Kod);
+        result.BeznyPrirust = roundHalfEvenToInt32(result.BeznyPrirust * kura);
+        result.PrumernyPrirust = roundHalfEvenToInt32(result.PrumernyPrirust * kura);
+        result.CelkovaProdukce = roundHalfEvenToInt32(result.CelkovaProdukce * kura);
     }
     return result;
 }

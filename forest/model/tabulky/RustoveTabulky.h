@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+#include <vector>
+
 // Current and mean increments from the growth table RustTab.DB.
 
 /// One record of the growth table, in the order of its four-field index:
@@ -40,8 +42,19 @@ public:
     [[nodiscard]] const TRadekRustoveTabulky *NajdiNejblizsi(const QString &Kod, int BON_A, int Vek, int Ctvrte);
 
 private:
+    /// The records of one code: [Od, Do) of mRadky.
+    struct TUsekKodu
+    {
+        QString Kod;
+        qsizetype Od = 0;
+        qsizetype Do = 0;
+    };
+
     RustTabSource &mZdroj;
     QList<TRadekRustoveTabulky> mRadky;
+    /// The codes in index order, so that a search compares the code's text
+    /// with a few codes and the numbers of its records only.
+    std::vector<TUsekKodu> mKody;
     bool mOtevrena = false;
 };
 

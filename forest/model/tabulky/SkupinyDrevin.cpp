@@ -83,11 +83,6 @@ int KonstantaVyhlasky(int Skupina)
     }
 }
 
-double FaktorKury(const QString &Kod)
-{
-    return JeJehlicnan(Kod) ? FaktorJehlicnanu : FaktorListnacu;
-}
-
 /// Row 1 to 25 of the site-class table for a group and an age.
 int RadekRelativniBonity(int Skupina, int Vek)
 {
@@ -170,6 +165,11 @@ bool JeJehlicnan(const QString &Kod)
 {
     const int skupina = SkupinaDreviny(Kod);
     return skupina < 4 || skupina == 12;
+}
+
+double FaktorKury(const QString &Kod)
+{
+    return JeJehlicnan(Kod) ? FaktorJehlicnanu : FaktorListnacu;
 }
 
 int ObjemBezKury(int Objem, const QString &Kod)

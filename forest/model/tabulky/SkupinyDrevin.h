@@ -20,6 +20,8 @@
 /// Whether the species is a conifer (groups 0 to 3 and 12).
 [[nodiscard]] bool JeJehlicnan(const QString &Kod);
 
+/// The share of a volume over bark that is left under bark.
+[[nodiscard]] double FaktorKury(const QString &Kod);
 /// A volume over bark as a volume under bark, to whole units.
 [[nodiscard]] int ObjemBezKury(int Objem, const QString &Kod);
 /// A volume under bark as a volume over bark, to whole units.

@@ -181,25 +181,11 @@ void TVysledkovaMnozina::ZpracujOddeleni(platform::ui::Progress *prubeh)
         SetAktualniPrvek(mPosledniRadek);
 }
 
-TElement *TVysledkovaMnozina::ZnamyRadek(const QString &klic)
-{
-    if (mRadkyPodleKlice.empty())
-        return nullptr;
-    const auto it = mRadkyPodleKlice.find(TKlicTextu(klic));
-    if (it == mRadkyPodleKlice.end())
-        return nullptr;
-    TElement *radek = it->second.Get();
-    return radek && ObsahujePrvek(radek) ? radek : nullptr;
-}
-
 TElement *TVysledkovaMnozina::NajdiRadek(const QString &klic)
 {
-    TElement *radek = ZnamyRadek(klic);
-    if (!radek) {
-        radek = FindElementByName(PredponaName() + u' ' + klic);
-        if (radek)
-            mRadkyPodleKlice.insert_or_assign(TKlicTextu(klic), TWeakElement(radek));
-    }
+    if (!mRadkyPodleKlice.Plati(PredponaName()))
+        mRadkyPodleKlice.Postav(*this, PredponaName());
+    TElement *radek = mRadkyPodleKlice.Najdi(klic);
     mPosledniRadek = radek;
     mHledano = true;
     return radek;
@@ -227,6 +213,70 @@ TElement &TVysledkovaMnozina::Radek(const QString &klic)
         mPosledniRadek = radek;
     }
     return *radek;
+}
+
+void TVysledkovaMnozina::SetNextElement(TElement *element)
+{
+    const int pred = GetCount();
+    TLesniMnozina::SetNextElement(element);
+    if (GetCount() == pred + 1 && GetElement(pred) == element)
+        mRadkyPodleKlice.Pridej(element);
+    else
+        mRadkyPodleKlice.Zahod();
+}
+
+void TVysledkovaMnozina::InsertElement(int index, TElement *element)
+{
+    mRadkyPodleKlice.Zahod();
+    TLesniMnozina::InsertElement(index, element);
+}
+
+void TVysledkovaMnozina::PutElement(int index, TElement *element)
+{
+    mRadkyPodleKlice.Zahod();
+    TLesniMnozina::PutElement(index, element);
+}
+
+void TVysledkovaMnozina::SetElementToRemove(TElement *element)
+{
+    mRadkyPodleKlice.Zahod();
+    TLesniMnozina::SetElementToRemove(element);
+}
+
+void TVysledkovaMnozina::RemoveElementAt(int index)
+{
+    mRadkyPodleKlice.Zahod();
+    TLesniMnozina::RemoveElementAt(index);
+}
+
+void TVysledkovaMnozina::FreeElement(TElement *element)
+{
+    mRadkyPodleKlice.Zahod();
+    TLesniMnozina::FreeElement(element);
+}
+
+void TVysledkovaMnozina::FreeElementAt(int index)
+{
+    mRadkyPodleKlice.Zahod();
+    TLesniMnozina::FreeElementAt(index);
+}
+
+void TVysledkovaMnozina::FreeAll()
+{
+    mRadkyPodleKlice.Zahod();
+    TLesniMnozina::FreeAll();
+}
+
+void TVysledkovaMnozina::ChildRenamed(TElement &child, const QString &oldName)
+{
+    mRadkyPodleKlice.Zahod();
+    TLesniMnozina::ChildRenamed(child, oldName);
+}
+
+void TVysledkovaMnozina::PridejPomocneDite(TElement *child)
+{
+    mRadkyPodleKlice.Zahod();
+    TLesniMnozina::PridejPomocneDite(child);
 }
 
 void TVysledkovaMnozina::UlozDoTabulky(platform::data::Database &vypocty, const QString &soubor,

@@ -2,6 +2,7 @@
 
 #include "forest/model/obec/ELesObec.h"
 #include "forest/model/rutiny/LesRutiny.h"
+#include "forest/unit/vypocty/RadkyPodleKlice.h"
 
 #include <QList>
 #include <QString>
@@ -9,7 +10,6 @@
 
 #include <functional>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 // The summary sets of the print program's computation: one row class and one
@@ -113,6 +113,19 @@ public:
     void UlozDoTabulky(platform::data::Database &vypocty, const QString &soubor,
                        platform::ui::Progress *prubeh = nullptr);
 
+    // An append enters the row by its key; any other change of the children
+    // drops the rows by key until the next search.
+    void SetNextElement(TElement *element) override;
+    void InsertElement(int index, TElement *element) override;
+    void PutElement(int index, TElement *element) override;
+    void SetElementToRemove(TElement *element) override;
+    void RemoveElementAt(int index) override;
+    void FreeElement(TElement *element) override;
+    void FreeElementAt(int index) override;
+    void FreeAll() override;
+    void ChildRenamed(TElement &child, const QString &oldName) override;
+    void PridejPomocneDite(TElement *child) override;
+
 protected:
     /// Adds the compartment read into `podklady`.
     virtual void Zpracuj(TPodkladyOddeleni &podklady, platform::ui::Progress *prubeh) = 0;
@@ -137,19 +150,12 @@ protected:
     template <class R> QList<R *> Radky() { return PrvkyMnoziny<R>(this); }
 
 private:
-    /// The row of a key found before, when it is still one of the rows.
-    TElement *ZnamyRadek(const QString &klic);
-
     bool mProvadetVypocet = false;
     TWeakElement mAktualniOddeleni;
     std::shared_ptr<TPodkladyOddeleni> mPodklady;
-    /// Rows by the exact key the name index found them by: rows are never
-    /// renamed, and none with a name equal but for letter case is ever added
-    /// after them, so a key leads to the row the name index gave it for as
-    /// long as the row stays in the set. A row just added enters when it is
-    /// found again, so a set whose keys never repeat (the plan extract) pays
-    /// for no second index.
-    std::unordered_map<TKlicTextu, TWeakElement, THashTextu> mRadkyPodleKlice;
+    /// The rows by key, so that a search neither builds the set's name
+    /// index nor makes the full name.
+    TRadkyPodleKlice mRadkyPodleKlice;
     /// The row found last while a compartment is added.
     TElement *mPosledniRadek = nullptr;
     bool mHledano = false;

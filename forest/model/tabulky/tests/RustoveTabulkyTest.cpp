@@ -81,6 +81,32 @@ TEST_F(RustoveTabulky, NearestKey)
     ASSERT_NE(radek, nullptr);
     EXPECT_EQ(radek->Kod, QStringLiteral("XXX"));
 
+    // Between the codes, and past the records of a code: the first record
+    // of the next code in index order.
+    const struct
+    {
+        const char *kod;
+        int bonita;
+        int vek;
+        int ctvrte;
+        const char *ocekavanyKod;
+        int ocekavanyVek;
+        int ocekavaneCtvrte;
+    } mezi[] = {
+        {"AA", 99, 0, 0, "BK", 80, 85},
+        {"BK", 30, 80, 86, "BK", 80, 110},
+        {"BK", 31, 0, 0, "SM", 40, 0},
+        {"CC", 0, 0, 0, "SM", 40, 0},
+        {"SM", 28, 120, 131, "XXX", 50, 55},
+    };
+    for (const auto &m : mezi) {
+        radek = tabulka.NajdiNejblizsi(QString::fromLatin1(m.kod), m.bonita, m.vek, m.ctvrte);
+        ASSERT_NE(radek, nullptr) << m.kod;
+        EXPECT_EQ(radek->Kod, QString::fromLatin1(m.ocekavanyKod)) << m.kod << " " << m.vek;
+        EXPECT_EQ(radek->Vek, m.ocekavanyVek) << m.kod << " " << m.vek;
+        EXPECT_EQ(radek->Ctvrte, m.ocekavaneCtvrte) << m.kod << " " << m.vek;
+    }
+
     ZdrojRustTab prazdny;
     TRustovaTabulka prazdna(prazdny);
     EXPECT_EQ(prazdna.NajdiNejblizsi(QStringLiteral("SM"), 28, 60, 65), nullptr);

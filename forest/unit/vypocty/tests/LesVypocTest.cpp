@@ -335,6 +335,14 @@ TEST_F(SpolecneTest, RowsAreFoundByKeyWhateverMadeThem)
     EXPECT_EQ(radky.GetCount(), 2);
     TElement &novy = radky.Radek(QStringLiteral("new"));
     EXPECT_EQ(&novy, radky.GetElement(2));
+    // Sorted, the rows keep their keys; renamed, a row answers to its new
+    // name only, a key beyond ASCII in any case too.
+    radky.SeradPodleRetezce(QStringLiteral("NAME"), false);
+    EXPECT_EQ(&radky.Radek(QStringLiteral("AB")), &znovu);
+    novy.SetName(QStringLiteral("LVS Čáp"));
+    EXPECT_EQ(&radky.Radek(QStringLiteral("čÁP")), &novy);
+    EXPECT_EQ(radky.Radek(QStringLiteral("new")).GetName(), QStringLiteral("LVS new"));
+    EXPECT_EQ(radky.GetCount(), 4);
 }
 
 /// One result table: the set that writes it, the file, tabledump's field
