@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -84,6 +85,19 @@ public:
             mRadkyMatice = PrvkyMnoziny<TDrKtgDez>(matice);
         return *mRadkyMatice;
     }
+    /// The rows of the matrix that list the category key, in their order:
+    /// found once per key, not again for every species of every vote.
+    [[nodiscard]] const std::vector<const TDrKtgDez *> &RadkyKlice(TDrKtgDezMN *matice, const QString &klic)
+    {
+        if (mKlic != &klic) {
+            mKlic = &klic;
+            mRadkyKlice.clear();
+            for (const TDrKtgDez *r : RadkyMatice(matice))
+                if (r->KtgVSeznamu(klic))
+                    mRadkyKlice.push_back(r);
+        }
+        return mRadkyKlice;
+    }
 
     /// Whether the row's special condition holds; a blank one always does.
     [[nodiscard]] bool PodminkaPlati(const QString &podminka)
@@ -113,6 +127,8 @@ private:
     std::optional<QString> mLTNeniVLumbra;
     std::optional<int> mSloupecLT;
     std::optional<QList<TDrKtgDez *>> mRadkyMatice;
+    const QString *mKlic = nullptr;
+    std::vector<const TDrKtgDez *> mRadkyKlice;
 };
 
 QStringList Polozky(const QString &pole)
@@ -222,8 +238,12 @@ THSDreviny HSDreviny(TKontextHS &k, const QString &kod, bool podpurna)
     return HSZRadku(k, sloupec, nalezeny->mCisRadku);
 }
 
-/// The older rule for one category key: the last row listing the key.
-THSDreviny HSDrevinyProKlic(TKontextHS &k, const QString &kod, bool podpurna, const QString &klic)
+/// The failure of a vote whose reason nobody reads: only the first key's is shown.
+const QString NenalezenBezDuvodu = QStringLiteral("-");
+
+/// The older rule for one category key: the last row listing the key. A
+/// failure says why only `sDuvodem`.
+THSDreviny HSDrevinyProKlic(TKontextHS &k, const QString &kod, bool podpurna, const QString &klic, bool sDuvodem)
 {
     TLesTypDezMN *typy = k.Nexor().LesTypDezMN();
     if (!typy) {
@@ -242,9 +262,11 @@ THSDreviny HSDrevinyProKlic(TKontextHS &k, const QString &kod, bool podpurna, co
     // type the code lists lack fails every vote of every key before.
     const QString drevina = BezMezer(kod);
     const TDrKtgDez *nalezeny = nullptr;
-    for (const TDrKtgDez *r : k.RadkyMatice(matice))
-        if (r->KtgVSeznamu(klic) && r->DrevinaVSeznamu(drevina, podpurna) && k.PodminkaPlati(r->mSpecPodminka))
+    for (const TDrKtgDez *r : k.RadkyKlice(matice, klic))
+        if (r->DrevinaVSeznamu(drevina, podpurna) && k.PodminkaPlati(r->mSpecPodminka))
             nalezeny = r;
+    if (!nalezeny && !sDuvodem)
+        return {0, NenalezenBezDuvodu};
     if (!nalezeny)
         return {0, QStringLiteral("Pro drevinu \"") + drevina + QStringLiteral("\" a kategorii \"") + klic +
                        QStringLiteral("\" jsem v Lumbra nenašel odpovídající řádek.")};
@@ -298,16 +320,28 @@ qint32 HledejHSStarymZpusobem(TEtaz &e, QString &text)
     TLesTypDezMN *typy = nexor->LesTypDezMN();
     const QStringList klice =
         typy && k.SloupecLT(*typy) < 0 ? QStringList{QString()} : KliceStarehoZpusobu(k.Porost());
+    TDrKtgDezMN *matice = nexor->DrKtgDezMN();
+    const bool prohledava = typy && k.SloupecLT(*typy) >= 0 && matice;
     qint32 hs = 0;
     bool prvni = true;
     for (const QString &klic : klice) {
+        // Only the first attempt says why the set was not found. A later key
+        // no matrix row lists fails every line, silently, and so gives 0.
+        const bool sDuvodem = prvni;
+        prvni = false;
+        if (!sDuvodem && prohledava && k.RadkyKlice(matice, klic).empty()) {
+            hs = 0;
+            continue;
+        }
         QString t;
         hs = HSHlasovanim(
-            hlasy, [&k, &klic](const QString &kod, bool podpurna) { return HSDrevinyProKlic(k, kod, podpurna, klic); }, t);
-        // Only the first attempt says why the set was not found.
-        if (prvni)
+            hlasy,
+            [&k, &klic, sDuvodem](const QString &kod, bool podpurna) {
+                return HSDrevinyProKlic(k, kod, podpurna, klic, sDuvodem);
+            },
+            t);
+        if (sDuvodem)
             text = t;
-        prvni = false;
         if (hs > 0)
             return hs;
     }
