@@ -245,11 +245,20 @@ QString TKontext::Text(TElement &prvek, const char *vlastnost) const
 
 const TPropInfo *TKontext::Vlastnost(TElement &prvek, const char *vlastnost) const
 {
-    const std::pair klic{&prvek.ClassType(), vlastnost};
-    auto index = Beh.IndexyVlastnosti.constFind(klic);
-    if (index == Beh.IndexyVlastnosti.cend())
-        index = Beh.IndexyVlastnosti.insert(klic, IndexOfPropName(&prvek, QString::fromLatin1(vlastnost)));
-    return *index < 0 ? nullptr : &prvek.ClassType().Property(*index);
+    const TElementClass &trida = prvek.ClassType();
+    constexpr quint64 Mix = 0x9E3779B97F4A7C15ULL;
+    constexpr int BityPozice = 10;
+    static_assert(std::tuple_size_v<decltype(TStavBehu::PosledniIndexy)> == 1 << BityPozice);
+    const quint64 smes = (quint64(quintptr(vlastnost)) * Mix + quint64(quintptr(&trida))) * Mix;
+    TStavBehu::TIndexVlastnosti &posledni = Beh.PosledniIndexy[smes >> (64 - BityPozice)];
+    if (posledni.Trida != &trida || posledni.Jmeno != vlastnost) {
+        const std::pair klic{&trida, vlastnost};
+        auto index = Beh.IndexyVlastnosti.constFind(klic);
+        if (index == Beh.IndexyVlastnosti.cend())
+            index = Beh.IndexyVlastnosti.insert(klic, IndexOfPropName(&prvek, QString::fromLatin1(vlastnost)));
+        posledni = {&trida, vlastnost, *index};
+    }
+    return posledni.Index < 0 ? nullptr : &trida.Property(posledni.Index);
 }
 
 QString TextVlastnosti(TElement &prvek, const char *vlastnost)

@@ -75,6 +75,15 @@ struct TStavBehu
     /// The index of each property a check reads, by class and name (the
     /// checks' own texts): found by name once a run, not at every element.
     QHash<std::pair<const TElementClass *, const char *>, int> IndexyVlastnosti;
+    /// The last of those answers in each slot of a pair's mix: most reads
+    /// find theirs there, without hashing the pair.
+    struct TIndexVlastnosti
+    {
+        const TElementClass *Trida = nullptr;
+        const char *Jmeno = nullptr;
+        int Index = -1;
+    };
+    std::array<TIndexVlastnosti, 1024> PosledniIndexy{};
     /// The GIS area tables, found and read at the first compartment that needs them.
     std::shared_ptr<TTabulkyGIS> GIS;
 };
