@@ -1,8 +1,10 @@
 // The management set of a storey from the management-set tables.
 #include "forest/model/lesmiry/E_LesOddHS.h"
 
+#include "forest/model/lesmiry/E_LesOddKategorie.h"
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/lesodd/E_LesOddNazvy.h"
+#include "forest/model/lesodd/E_LesOddOperacePole.h"
 #include "forest/model/lesodd/E_LesOddPrepinace.h"
 #include "forest/model/prezcele/LHCPrezCele.h"
 #include "forest/model/ciselniky/LesCisOrDez.h"
@@ -284,14 +286,14 @@ QStringList KliceStarehoZpusobu(TPorost *porost)
         return {QString()};
     TKategorie1MN &ktg = *porost->Kategorie1MN();
     TZvlStMN &zvl = *porost->ZvlStMN();
-    const QString k = ktg.GetPropertyAsString(S("KategorieVcetnePrekryvu"));
-    const QString vsechnyZvl = BezMezer(zvl.GetPropertyAsString(S("ZvlStVcetnePrekryvu")));
+    const QString k = TKategorieLesOdd::KategorieVcetnePrekryvu(ktg, QStringLiteral("/"));
+    const QString vsechnyZvl = BezMezer(TKategorieLesOdd::ZvlStVcetnePrekryvu(zvl));
     QStringList statuty;
     for (TZvlSt *st : zvl.Statuty())
-        statuty.append(st->GetPropertyAsString(S("ZVL_STATUT")));
+        statuty.append(st->ZVL_STATUT());
     QStringList kategorie;
     for (TKategorie1 *kt : PrvkyMnoziny<TKategorie1>(ktg))
-        kategorie.append(kt->GetPropertyAsString(S("KATEGORIE")));
+        kategorie.append(kt->KATEGORIE());
     const QString dvojtecka = QStringLiteral(":");
     QStringList klice{vsechnyZvl.isEmpty() ? k : k + dvojtecka + vsechnyZvl};
     for (const QString &st : statuty)
@@ -308,9 +310,8 @@ QStringList KliceStarehoZpusobu(TPorost *porost)
     return klice;
 }
 
-qint32 HledejHSStarymZpusobem(TEtaz &e, QString &text)
+qint32 HledejHSStarymZpusobem(TEtaz &e, TCiselNexor *nexor, QString &text)
 {
-    TCiselNexor *nexor = Nexor(e);
     if (!nexor)
         return 0;
     TKontextHS k(e, *nexor);
@@ -348,9 +349,8 @@ qint32 HledejHSStarymZpusobem(TEtaz &e, QString &text)
     return hs;
 }
 
-qint32 HSNovymZpusobem(TEtaz &e, QString &text)
+qint32 HSNovymZpusobem(TEtaz &e, TCiselNexor *nexor, QString &text)
 {
-    TCiselNexor *nexor = Nexor(e);
     if (!nexor)
         return 0;
     TKontextHS k(e, *nexor);
@@ -433,10 +433,10 @@ QList<THlasHS> HlasyEtaze(TEtaz &e)
 {
     QList<THlasHS> hlasy;
     for (TDrevina *d : PrvkyMnoziny<TDrevina>(e.DrevinaMN()))
-        hlasy.append({d->DR_ZKR(), double(d->GetPropertyAsInteger(S("ZAST")))});
+        hlasy.append({d->DR_ZKR(), double(operace::O::ZAST(*d))});
     if (hlasy.isEmpty())
         for (TZalesneni *z : PrvkyMnoziny<TZalesneni>(e.ZalesneniMN()))
-            hlasy.append({z->GetPropertyAsString(S("ZAL_DR")), double(z->GetPropertyAsInteger(S("ZAL_DR_P")))});
+            hlasy.append({z->GetPropertyAsString(S("ZAL_DR")), double(operace::O::ZAL_DR_P(*z))});
     return hlasy;
 }
 
@@ -444,12 +444,12 @@ namespace {
 
 /// Runs one way of finding the management set; a failure, also a faulty row
 /// condition, is reported as a failure of this storey, not of the caller.
-qint32 HSZpusobem(TEtaz &e, qint32 (*zpusob)(TEtaz &, QString &))
+qint32 HSZpusobem(TEtaz &e, TCiselNexor *nexor, qint32 (*zpusob)(TEtaz &, TCiselNexor *, QString &))
 {
     QString text;
     qint32 hs = 0;
     try {
-        hs = zpusob(e, text);
+        hs = zpusob(e, nexor, text);
     } catch (const std::exception &chyba) {
         hs = 0;
         text = QString::fromUtf8(chyba.what());
@@ -463,17 +463,20 @@ qint32 HSZpusobem(TEtaz &e, qint32 (*zpusob)(TEtaz &, QString &))
 
 qint32 HSdleLumbraNasStary(TEtaz &e)
 {
-    return HSZpusobem(e, &HledejHSStarymZpusobem);
+    return HSZpusobem(e, Nexor(e), &HledejHSStarymZpusobem);
 }
 
 qint32 HSdleLumbraNas(TEtaz &e)
 {
+    return HSdleLumbraNas(e, Nexor(e));
+}
+
+qint32 HSdleLumbraNas(TEtaz &e, TCiselNexor *nexor)
+{
     if (PrepinaceModelu().TriditKategoriePredHS)
         if (TPorost *porost = e.OwnerPorost())
             porost->Kategorie1MN()->SeradPodleRetezce(S("KATEGORIE"), true);
-    if (PrepinaceModelu().HSPostaru)
-        return HSdleLumbraNasStary(e);
-    return HSZpusobem(e, &HSNovymZpusobem);
+    return HSZpusobem(e, nexor, PrepinaceModelu().HSPostaru ? &HledejHSStarymZpusobem : &HSNovymZpusobem);
 }
 
 QString zasahDleDEZ(TEtaz &e)
@@ -486,7 +489,7 @@ QString zasahDleDEZ(TEtaz &e)
 
 void HSVlastnosti(TPropertyBuilder<TEtaz> &p)
 {
-    p.Integer("HSdleLumbraNas", &HSdleLumbraNas).NotStored();
+    p.Integer("HSdleLumbraNas", [](TEtaz &e) { return HSdleLumbraNas(e); }).NotStored();
     p.Integer("HSdleLumbraNasStary", &HSdleLumbraNasStary).NotStored();
     p.String("zasahDleDEZ", &zasahDleDEZ).NotStored();
     p.Integer("CIL_HSzHS", [](TEtaz &e) { return qint32(CilovyHSzHS(e.GetPropertyAsInteger(S("HS")))); }).NotStored();
