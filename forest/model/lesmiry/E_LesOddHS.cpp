@@ -334,11 +334,12 @@ qint32 HledejHSStarymZpusobem(TEtaz &e, TCiselNexor *nexor, QString &text)
             hs = 0;
             continue;
         }
+        // The vote drops a failure of a supporting species without its reason.
         QString t;
         hs = HSHlasovanim(
             hlasy,
             [&k, &klic, sDuvodem](const QString &kod, bool podpurna) {
-                return HSDrevinyProKlic(k, kod, podpurna, klic, sDuvodem);
+                return HSDrevinyProKlic(k, kod, podpurna, klic, sDuvodem && !podpurna);
             },
             t);
         if (sDuvodem)
