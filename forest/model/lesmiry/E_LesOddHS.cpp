@@ -1,8 +1,10 @@
 // The management set of a storey from the management-set tables.
 #include "forest/model/lesmiry/E_LesOddHS.h"
 
+#include "forest/model/lesmiry/E_LesOddKategorie.h"
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/lesodd/E_LesOddNazvy.h"
+#include "forest/model/lesodd/E_LesOddOperacePole.h"
 #include "forest/model/lesodd/E_LesOddPrepinace.h"
 #include "forest/model/prezcele/LHCPrezCele.h"
 #include "forest/model/ciselniky/LesCisOrDez.h"
@@ -18,6 +20,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -84,6 +87,19 @@ public:
             mRadkyMatice = PrvkyMnoziny<TDrKtgDez>(matice);
         return *mRadkyMatice;
     }
+    /// The rows of the matrix that list the category key, in their order:
+    /// found once per key, not again for every species of every vote.
+    [[nodiscard]] const std::vector<const TDrKtgDez *> &RadkyKlice(TDrKtgDezMN *matice, const QString &klic)
+    {
+        if (mKlic != &klic) {
+            mKlic = &klic;
+            mRadkyKlice.clear();
+            for (const TDrKtgDez *r : RadkyMatice(matice))
+                if (r->KtgVSeznamu(klic))
+                    mRadkyKlice.push_back(r);
+        }
+        return mRadkyKlice;
+    }
 
     /// Whether the row's special condition holds; a blank one always does.
     [[nodiscard]] bool PodminkaPlati(const QString &podminka)
@@ -113,6 +129,8 @@ private:
     std::optional<QString> mLTNeniVLumbra;
     std::optional<int> mSloupecLT;
     std::optional<QList<TDrKtgDez *>> mRadkyMatice;
+    const QString *mKlic = nullptr;
+    std::vector<const TDrKtgDez *> mRadkyKlice;
 };
 
 QStringList Polozky(const QString &pole)
@@ -222,8 +240,12 @@ THSDreviny HSDreviny(TKontextHS &k, const QString &kod, bool podpurna)
     return HSZRadku(k, sloupec, nalezeny->mCisRadku);
 }
 
-/// The older rule for one category key: the last row listing the key.
-THSDreviny HSDrevinyProKlic(TKontextHS &k, const QString &kod, bool podpurna, const QString &klic)
+/// The failure of a vote whose reason nobody reads: only the first key's is shown.
+const QString NenalezenBezDuvodu = QStringLiteral("-");
+
+/// The older rule for one category key: the last row listing the key. A
+/// failure says why only `sDuvodem`.
+THSDreviny HSDrevinyProKlic(TKontextHS &k, const QString &kod, bool podpurna, const QString &klic, bool sDuvodem)
 {
     TLesTypDezMN *typy = k.Nexor().LesTypDezMN();
     if (!typy) {
@@ -242,9 +264,11 @@ THSDreviny HSDrevinyProKlic(TKontextHS &k, const QString &kod, bool podpurna, co
     // type the code lists lack fails every vote of every key before.
     const QString drevina = BezMezer(kod);
     const TDrKtgDez *nalezeny = nullptr;
-    for (const TDrKtgDez *r : k.RadkyMatice(matice))
-        if (r->KtgVSeznamu(klic) && r->DrevinaVSeznamu(drevina, podpurna) && k.PodminkaPlati(r->mSpecPodminka))
+    for (const TDrKtgDez *r : k.RadkyKlice(matice, klic))
+        if (r->DrevinaVSeznamu(drevina, podpurna) && k.PodminkaPlati(r->mSpecPodminka))
             nalezeny = r;
+    if (!nalezeny && !sDuvodem)
+        return {0, NenalezenBezDuvodu};
     if (!nalezeny)
         return {0, QStringLiteral("Pro drevinu \"") + drevina + QStringLiteral("\" a kategorii \"") + klic +
                        QStringLiteral("\" jsem v Lumbra nenašel odpovídající řádek.")};
@@ -262,14 +286,14 @@ QStringList KliceStarehoZpusobu(TPorost *porost)
         return {QString()};
     TKategorie1MN &ktg = *porost->Kategorie1MN();
     TZvlStMN &zvl = *porost->ZvlStMN();
-    const QString k = ktg.GetPropertyAsString(S("KategorieVcetnePrekryvu"));
-    const QString vsechnyZvl = BezMezer(zvl.GetPropertyAsString(S("ZvlStVcetnePrekryvu")));
+    const QString k = TKategorieLesOdd::KategorieVcetnePrekryvu(ktg, QStringLiteral("/"));
+    const QString vsechnyZvl = BezMezer(TKategorieLesOdd::ZvlStVcetnePrekryvu(zvl));
     QStringList statuty;
     for (TZvlSt *st : zvl.Statuty())
-        statuty.append(st->GetPropertyAsString(S("ZVL_STATUT")));
+        statuty.append(st->ZVL_STATUT());
     QStringList kategorie;
     for (TKategorie1 *kt : PrvkyMnoziny<TKategorie1>(ktg))
-        kategorie.append(kt->GetPropertyAsString(S("KATEGORIE")));
+        kategorie.append(kt->KATEGORIE());
     const QString dvojtecka = QStringLiteral(":");
     QStringList klice{vsechnyZvl.isEmpty() ? k : k + dvojtecka + vsechnyZvl};
     for (const QString &st : statuty)
@@ -286,9 +310,8 @@ QStringList KliceStarehoZpusobu(TPorost *porost)
     return klice;
 }
 
-qint32 HledejHSStarymZpusobem(TEtaz &e, QString &text)
+qint32 HledejHSStarymZpusobem(TEtaz &e, TCiselNexor *nexor, QString &text)
 {
-    TCiselNexor *nexor = Nexor(e);
     if (!nexor)
         return 0;
     TKontextHS k(e, *nexor);
@@ -298,25 +321,37 @@ qint32 HledejHSStarymZpusobem(TEtaz &e, QString &text)
     TLesTypDezMN *typy = nexor->LesTypDezMN();
     const QStringList klice =
         typy && k.SloupecLT(*typy) < 0 ? QStringList{QString()} : KliceStarehoZpusobu(k.Porost());
+    TDrKtgDezMN *matice = nexor->DrKtgDezMN();
+    const bool prohledava = typy && k.SloupecLT(*typy) >= 0 && matice;
     qint32 hs = 0;
     bool prvni = true;
     for (const QString &klic : klice) {
+        // Only the first attempt says why the set was not found. A later key
+        // no matrix row lists fails every line, silently, and so gives 0.
+        const bool sDuvodem = prvni;
+        prvni = false;
+        if (!sDuvodem && prohledava && k.RadkyKlice(matice, klic).empty()) {
+            hs = 0;
+            continue;
+        }
+        // The vote drops a failure of a supporting species without its reason.
         QString t;
         hs = HSHlasovanim(
-            hlasy, [&k, &klic](const QString &kod, bool podpurna) { return HSDrevinyProKlic(k, kod, podpurna, klic); }, t);
-        // Only the first attempt says why the set was not found.
-        if (prvni)
+            hlasy,
+            [&k, &klic, sDuvodem](const QString &kod, bool podpurna) {
+                return HSDrevinyProKlic(k, kod, podpurna, klic, sDuvodem && !podpurna);
+            },
+            t);
+        if (sDuvodem)
             text = t;
-        prvni = false;
         if (hs > 0)
             return hs;
     }
     return hs;
 }
 
-qint32 HSNovymZpusobem(TEtaz &e, QString &text)
+qint32 HSNovymZpusobem(TEtaz &e, TCiselNexor *nexor, QString &text)
 {
-    TCiselNexor *nexor = Nexor(e);
     if (!nexor)
         return 0;
     TKontextHS k(e, *nexor);
@@ -399,10 +434,10 @@ QList<THlasHS> HlasyEtaze(TEtaz &e)
 {
     QList<THlasHS> hlasy;
     for (TDrevina *d : PrvkyMnoziny<TDrevina>(e.DrevinaMN()))
-        hlasy.append({d->DR_ZKR(), double(d->GetPropertyAsInteger(S("ZAST")))});
+        hlasy.append({d->DR_ZKR(), double(operace::O::ZAST(*d))});
     if (hlasy.isEmpty())
         for (TZalesneni *z : PrvkyMnoziny<TZalesneni>(e.ZalesneniMN()))
-            hlasy.append({z->GetPropertyAsString(S("ZAL_DR")), double(z->GetPropertyAsInteger(S("ZAL_DR_P")))});
+            hlasy.append({z->GetPropertyAsString(S("ZAL_DR")), double(operace::O::ZAL_DR_P(*z))});
     return hlasy;
 }
 
@@ -410,12 +445,12 @@ namespace {
 
 /// Runs one way of finding the management set; a failure, also a faulty row
 /// condition, is reported as a failure of this storey, not of the caller.
-qint32 HSZpusobem(TEtaz &e, qint32 (*zpusob)(TEtaz &, QString &))
+qint32 HSZpusobem(TEtaz &e, TCiselNexor *nexor, qint32 (*zpusob)(TEtaz &, TCiselNexor *, QString &))
 {
     QString text;
     qint32 hs = 0;
     try {
-        hs = zpusob(e, text);
+        hs = zpusob(e, nexor, text);
     } catch (const std::exception &chyba) {
         hs = 0;
         text = QString::fromUtf8(chyba.what());
@@ -429,17 +464,20 @@ qint32 HSZpusobem(TEtaz &e, qint32 (*zpusob)(TEtaz &, QString &))
 
 qint32 HSdleLumbraNasStary(TEtaz &e)
 {
-    return HSZpusobem(e, &HledejHSStarymZpusobem);
+    return HSZpusobem(e, Nexor(e), &HledejHSStarymZpusobem);
 }
 
 qint32 HSdleLumbraNas(TEtaz &e)
 {
+    return HSdleLumbraNas(e, Nexor(e));
+}
+
+qint32 HSdleLumbraNas(TEtaz &e, TCiselNexor *nexor)
+{
     if (PrepinaceModelu().TriditKategoriePredHS)
         if (TPorost *porost = e.OwnerPorost())
             porost->Kategorie1MN()->SeradPodleRetezce(S("KATEGORIE"), true);
-    if (PrepinaceModelu().HSPostaru)
-        return HSdleLumbraNasStary(e);
-    return HSZpusobem(e, &HSNovymZpusobem);
+    return HSZpusobem(e, nexor, PrepinaceModelu().HSPostaru ? &HledejHSStarymZpusobem : &HSNovymZpusobem);
 }
 
 QString zasahDleDEZ(TEtaz &e)
@@ -452,7 +490,7 @@ QString zasahDleDEZ(TEtaz &e)
 
 void HSVlastnosti(TPropertyBuilder<TEtaz> &p)
 {
-    p.Integer("HSdleLumbraNas", &HSdleLumbraNas).NotStored();
+    p.Integer("HSdleLumbraNas", [](TEtaz &e) { return HSdleLumbraNas(e); }).NotStored();
     p.Integer("HSdleLumbraNasStary", &HSdleLumbraNasStary).NotStored();
     p.String("zasahDleDEZ", &zasahDleDEZ).NotStored();
     p.Integer("CIL_HSzHS", [](TEtaz &e) { return qint32(CilovyHSzHS(e.GetPropertyAsInteger(S("HS")))); }).NotStored();

@@ -9,6 +9,7 @@
 // the share-weighted vote of its species lines by the current rule, the older
 // rule that tries a series of category keys, and the small HS-derived values.
 
+class TCiselNexor;
 class TConditionCache;
 class TEtaz;
 template <class T> class TPropertyBuilder;
@@ -42,6 +43,8 @@ struct THlasHS
 /// HSdleLumbraNas: the set by the current rule (the older one while the
 /// model switch HSPostaru is on); a failure (0) is reported.
 [[nodiscard]] qint32 HSdleLumbraNas(TEtaz &e);
+/// The same with the storey's code lists already found (nil: none).
+[[nodiscard]] qint32 HSdleLumbraNas(TEtaz &e, TCiselNexor *nexor);
 /// HSdleLumbraNasStary: the set by the older rule; a failure (0) is reported.
 [[nodiscard]] qint32 HSdleLumbraNasStary(TEtaz &e);
 /// The intervention the storey's set proposes at its age; "neni CiselNexor"

@@ -1115,8 +1115,8 @@ void VypoctiHospSoub(TLHCPrezCele &r, TLHC &u)
 {
     TEtaz &e = *u.AktualniEtazVzdy();
     const qint32 stary = e.GetPropertyAsInteger(S("HS"));
-    e.SetPropertyAsInteger(S("HS"), HSdleLumbraNas(e));
     auto *nexor = dynamic_cast<TCiselNexor *>(e.GetciselNexorOwnEnt());
+    e.SetPropertyAsInteger(S("HS"), HSdleLumbraNas(e, nexor));
     const QList<TSpecPodHSDez *> pravidla =
         nexor ? PrvkyMnoziny<TSpecPodHSDez>(nexor->SpecPodHSDezMN()) : QList<TSpecPodHSDez *>();
     TConditionCache &podminky = PodminkyHS();

@@ -243,13 +243,47 @@ QString TKontext::Text(TElement &prvek, const char *vlastnost) const
     return info ? PropValueToString(&prvek, *info) : QString();
 }
 
+namespace {
+
+/// Where the pair's search starts in a table of `velikost` (a power of two) slots.
+size_t PoziceVlastnosti(const TElementClass *trida, const char *jmeno, size_t velikost)
+{
+    constexpr quint64 Mix = 0x9E3779B97F4A7C15ULL;
+    const quint64 smes = (quint64(quintptr(jmeno)) * Mix + quint64(quintptr(trida))) * Mix;
+    return size_t(smes >> 32) & (velikost - 1);
+}
+
+/// The slot of the pair, or the free one where it belongs.
+TStavBehu::TIndexVlastnosti &SlotVlastnosti(std::vector<TStavBehu::TIndexVlastnosti> &tabulka,
+                                              const TElementClass *trida, const char *jmeno)
+{
+    const size_t maska = tabulka.size() - 1;
+    for (size_t i = PoziceVlastnosti(trida, jmeno, tabulka.size());; i = (i + 1) & maska) {
+        TStavBehu::TIndexVlastnosti &slot = tabulka[i];
+        if (!slot.Trida || (slot.Trida == trida && slot.Jmeno == jmeno))
+            return slot;
+    }
+}
+
+} // namespace
+
 const TPropInfo *TKontext::Vlastnost(TElement &prvek, const char *vlastnost) const
 {
-    const std::pair klic{&prvek.ClassType(), vlastnost};
-    auto index = Beh.IndexyVlastnosti.constFind(klic);
-    if (index == Beh.IndexyVlastnosti.cend())
-        index = Beh.IndexyVlastnosti.insert(klic, IndexOfPropName(&prvek, QString::fromLatin1(vlastnost)));
-    return *index < 0 ? nullptr : &prvek.ClassType().Property(*index);
+    const TElementClass &trida = prvek.ClassType();
+    TStavBehu::TIndexVlastnosti *slot = &SlotVlastnosti(Beh.IndexyVlastnosti, &trida, vlastnost);
+    if (!slot->Trida) {
+        if (2 * (Beh.PocetIndexuVlastnosti + 1) > Beh.IndexyVlastnosti.size()) {
+            std::vector<TStavBehu::TIndexVlastnosti> vetsi(2 * Beh.IndexyVlastnosti.size());
+            for (const TStavBehu::TIndexVlastnosti &v : Beh.IndexyVlastnosti)
+                if (v.Trida)
+                    SlotVlastnosti(vetsi, v.Trida, v.Jmeno) = v;
+            Beh.IndexyVlastnosti = std::move(vetsi);
+            slot = &SlotVlastnosti(Beh.IndexyVlastnosti, &trida, vlastnost);
+        }
+        *slot = {&trida, vlastnost, IndexOfPropName(&prvek, QString::fromLatin1(vlastnost))};
+        ++Beh.PocetIndexuVlastnosti;
+    }
+    return slot->Index < 0 ? nullptr : &trida.Property(slot->Index);
 }
 
 QString TextVlastnosti(TElement &prvek, const char *vlastnost)

@@ -3,7 +3,6 @@
 #include "programs/Sardek15/checks/MnozinaKontrol.h"
 #include "programs/Sardek15/checks/TabulkaChyb.h"
 
-#include <QHash>
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -74,7 +73,16 @@ struct TStavBehu
     std::vector<TKodyCiselniku> KodyCiselniku;
     /// The index of each property a check reads, by class and name (the
     /// checks' own texts): found by name once a run, not at every element.
-    QHash<std::pair<const TElementClass *, const char *>, int> IndexyVlastnosti;
+    /// An open table kept at most half full, sought from a mix of the two
+    /// addresses: the checks read some hundred million properties a run.
+    struct TIndexVlastnosti
+    {
+        const TElementClass *Trida = nullptr;
+        const char *Jmeno = nullptr;
+        int Index = -1;
+    };
+    std::vector<TIndexVlastnosti> IndexyVlastnosti = std::vector<TIndexVlastnosti>(1024);
+    size_t PocetIndexuVlastnosti = 0;
     /// The GIS area tables, found and read at the first compartment that needs them.
     std::shared_ptr<TTabulkyGIS> GIS;
 };

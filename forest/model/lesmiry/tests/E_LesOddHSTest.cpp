@@ -243,6 +243,27 @@ TEST_F(HSTest, TheOlderRuleTriesTheCategoryKeysInTurn)
     EXPECT_TRUE(Zpravy().isEmpty());
 }
 
+TEST_F(HSTest, TheOlderRuleSaysWhyItsFirstKeyFailed)
+{
+    PrepinaceModelu().HSPostaru = true;
+    Kategorie(S("b"));
+    Drevina(mEtaz, S("SM"), 100);
+    // Later keys with a row that fails the species, or with no row at all,
+    // give no set and do not change the reason.
+    Radek(8, S("b"), S("JD"));
+    mEtaz->SetPropertyAsString(S("ChybaHSDleDez"), S("ZAPIS CHYBU"));
+    EXPECT_EQ(HS(), 0);
+    const QString duvod = mEtaz->GetPropertyAsString(S("ChybaHSDleDez"));
+    EXPECT_TRUE(duvod.startsWith(S("Pro drevinu \"SM\" a kategorii \""))) << duvod.toStdString();
+    EXPECT_TRUE(duvod.endsWith(S("\" jsem v Lumbra nenašel odpovídající řádek. "))) << duvod.toStdString();
+    EXPECT_FALSE(duvod.contains(S("kategorii \"b\""))) << "the reason is the first key's";
+
+    Radek(7, S("a"), S("SM"));
+    Radek(8, S("b"), S("SM"));
+    EXPECT_EQ(HS(), 25) << "the key of the first category alone comes before that of the second";
+    EXPECT_TRUE(Zpravy().isEmpty());
+}
+
 TEST_F(HSTest, DerivedColumnsAndTheProposedIntervention)
 {
     struct Pripad
