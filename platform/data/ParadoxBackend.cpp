@@ -13,7 +13,6 @@
 #include "platform/paradox/reading/Table.h"
 #include "platform/paradox/format/TableError.h"
 #include "platform/paradox/writing/TableWriter.h"
-#include "platform/text/Rounding.h"
 
 #include <QFileInfo>
 #include <QVarLengthArray>
@@ -366,8 +365,13 @@ paradox::Header ParadoxBackend::load()
     const paradox::Header &header = file.header();
     mLayout = file.fields();
     mFields.clear();
-    for (const paradox::Field &field : std::as_const(mLayout))
+    mStoredFields.clear();
+    int offset = 0;
+    for (const paradox::Field &field : std::as_const(mLayout)) {
         mFields.append(fieldDef(field));
+        mStoredFields.push_back({&field, offset});
+        offset += field.size;
+    }
     mKeyFieldCount = header.kind == paradox::FileKind::KeyedTable ? header.keyFieldCount : 0;
     mRows.clear();
     mDeleted.clear();
@@ -448,55 +452,42 @@ KeyValue ParadoxBackend::keyValue(int slot, int field) const
     return toKeyValue(storedValue(slot, field));
 }
 
-template <typename T>
-T ParadoxBackend::typedValue(int slot, int field,
-                             std::optional<T> (*direct)(const paradox::Field &, const char *, int codePage),
-                             T (*fromVariant)(const FieldDef &, const QVariant &)) const
+bool ParadoxBackend::storedRecord(int slot, StoredRecord &record) const
 {
     const paradox::Table &stored = table();
-    if (const std::optional<QVariantList> &cached = mRows[size_t(slot)])
-        return fromVariant(mFields[field], cached->value(field));
+    if (mRows[size_t(slot)] || mDeleted[size_t(slot)])
+        return false;
+    record = {stored.rawRecord(slot).data(), mStoredFields, stored.codePage()};
+    return true;
+}
+
+template <typename T>
+T ParadoxBackend::typedValue(int slot, int field, std::optional<T> (StoredRecord::*direct)(int) const,
+                             T (*fromVariant)(const FieldDef &, const QVariant &)) const
+{
     // The commonest fields are read from their bytes without a Value; those
     // reads cannot fail, so there is no warning to show either.
-    if (field >= 0 && field < mLayout.size())
-        if (const std::optional<T> value = direct(mLayout[field], stored.fieldBytes(slot, field), stored.codePage()))
+    if (StoredRecord record; field >= 0 && field < mLayout.size() && storedRecord(slot, record))
+        if (const std::optional<T> value = (record.*direct)(field))
             return *value;
+    if (const std::optional<QVariantList> &cached = mRows[size_t(slot)])
+        return fromVariant(mFields[field], cached->value(field));
     return fromVariant(mFields[field], toVariant(storedValue(slot, field)));
 }
 
 qint64 ParadoxBackend::integerValue(int slot, int field) const
 {
-    return typedValue<qint64>(
-        slot, field,
-        [](const paradox::Field &stored, const char *bytes, int) -> std::optional<qint64> {
-            if (const std::optional<qint64> whole = paradox::decodeWholeField(stored, bytes))
-                return whole;
-            if (const std::optional<double> real = paradox::decodeRealField(stored, bytes))
-                return text::roundHalfEvenToInt(*real);
-            return std::nullopt;
-        },
-        &integerOf);
+    return typedValue<qint64>(slot, field, &StoredRecord::integer, &integerOf);
 }
 
 double ParadoxBackend::floatValue(int slot, int field) const
 {
-    return typedValue<double>(
-        slot, field,
-        [](const paradox::Field &stored, const char *bytes, int) -> std::optional<double> {
-            if (const std::optional<double> real = paradox::decodeRealField(stored, bytes))
-                return real;
-            if (const std::optional<qint64> whole = paradox::decodeWholeField(stored, bytes))
-                return double(*whole);
-            return std::nullopt;
-        },
-        &floatOf);
+    return typedValue<double>(slot, field, &StoredRecord::real, &floatOf);
 }
 
 QString ParadoxBackend::textValue(int slot, int field) const
 {
-    // A stored number goes through textOf, which writes a whole real number
-    // as its digits.
-    return typedValue<QString>(slot, field, &paradox::decodeTextField,
+    return typedValue<QString>(slot, field, &StoredRecord::text,
                                [](const FieldDef &, const QVariant &value) { return textOf(value); });
 }
 

@@ -101,6 +101,13 @@ struct Table::Private
     mutable IndexKey key;
     mutable quint64 seenChange = 0;
     mutable quint64 seenLayout = 0;
+    // The record bytes of the row at recordSlot as the storage gave them
+    // (recordBound) at that change and layout.
+    mutable StoredRecord record;
+    mutable bool recordBound = false;
+    mutable int recordSlot = -1;
+    mutable quint64 recordChange = 0;
+    mutable quint64 recordLayout = 0;
     // The current row went away under the cursor (another cursor deleted it
     // or moved it out of this view, or the table was rebuilt): pos is where
     // it stood, and editing it is an error until the cursor moves.
@@ -151,6 +158,26 @@ struct Table::Private
         return slot >= 0 && !rowLoaded ? slot : -1;
     }
 
+    /// The current row's record bytes where the storage reads them as they
+    /// are, for a typed read of `field`; nullptr where storedSlot() or
+    /// value() answers. Asked of the storage once per row and change.
+    const StoredRecord *storedRecord(const Table &table, int field) const
+    {
+        if (!table.mOpen || table.mState != State::Browse)
+            return nullptr;
+        table.sync();
+        if (slot < 0 || rowLoaded)
+            return nullptr;
+        const TableData &data = *table.mData;
+        if (recordSlot != slot || recordChange != data.changeCount() || recordLayout != data.layoutCount()) {
+            recordSlot = slot;
+            recordChange = data.changeCount();
+            recordLayout = data.layoutCount();
+            recordBound = data.backend().storedRecord(slot, record);
+        }
+        return recordBound && field >= 0 && size_t(field) < record.fields.size() ? &record : nullptr;
+    }
+
     /// Whether the cursor and its open details can put off going to their
     /// first row.
     static bool canWait(const Table &table)
@@ -189,6 +216,11 @@ struct Table::Private
         table.sync();
         if (table.d->slot < 0)
             return {};
+        // An indexed field is in the key the cursor keeps of its row: no
+        // value is decoded for it (a master's link to its details).
+        if (table.d->index)
+            if (const qsizetype i = table.d->indexFields.indexOf(field); i >= 0 && i < table.d->key.size())
+                return table.d->key[i];
         return table.d->rowLoaded ? KeyValue(table.d->row.value(field))
                                   : table.mData->backend().keyValue(table.d->slot, field);
     }
@@ -639,7 +671,11 @@ bool Table::bof() const
 
 bool Table::isEmpty() const
 {
-    return recordCount() == 0;
+    if (!mOpen)
+        return true;
+    sync();
+    // The first row shown tells, without counting the rest.
+    return seek(d->lo, 1) < 0;
 }
 
 int Table::recordCount() const
@@ -715,6 +751,9 @@ bool Table::isNull(int field) const
 
 QString Table::asString(int field) const
 {
+    if (const StoredRecord *record = d->storedRecord(*this, field))
+        if (std::optional<QString> text = record->text(field))
+            return *std::move(text);
     if (const int slot = d->storedSlot(*this, field); slot >= 0)
         return mData->backend().textValue(slot, field);
     return textOf(value(field));
@@ -722,6 +761,9 @@ QString Table::asString(int field) const
 
 qint64 Table::asInteger(int field) const
 {
+    if (const StoredRecord *record = d->storedRecord(*this, field))
+        if (const std::optional<qint64> whole = record->integer(field))
+            return *whole;
     if (const int slot = d->storedSlot(*this, field); slot >= 0)
         return mData->backend().integerValue(slot, field);
     const QVariant v = value(field); // first: it refuses a field the table lacks
@@ -730,6 +772,9 @@ qint64 Table::asInteger(int field) const
 
 double Table::asFloat(int field) const
 {
+    if (const StoredRecord *record = d->storedRecord(*this, field))
+        if (const std::optional<double> real = record->real(field))
+            return *real;
     if (const int slot = d->storedSlot(*this, field); slot >= 0)
         return mData->backend().floatValue(slot, field);
     const QVariant v = value(field); // first: it refuses a field the table lacks

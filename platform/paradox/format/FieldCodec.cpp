@@ -262,6 +262,11 @@ std::optional<QString> decodeTextField(const Field &field, const char *bytes, in
     return allZero(bytes, field.size) ? QString() : decodeText(bytes, field.size, codePage);
 }
 
+bool isNullField(const Field &field, const char *bytes)
+{
+    return allZero(bytes, field.size);
+}
+
 QByteArray encodeField(const Field &field, const Value &value, int codePage)
 {
     QByteArray bytes(field.size, '\0');

@@ -31,6 +31,9 @@ public:
 [[nodiscard]] std::optional<qint64> decodeWholeField(const Field &field, const char *bytes);
 [[nodiscard]] std::optional<double> decodeRealField(const Field &field, const char *bytes);
 [[nodiscard]] std::optional<QString> decodeTextField(const Field &field, const char *bytes, int codePage);
+/// Whether a field's bytes are those of NULL (all zero, as decodeField
+/// reads them).
+[[nodiscard]] bool isNullField(const Field &field, const char *bytes);
 
 /// The record bytes of a value (the inverse of decodeField); throws
 /// FieldCodecError for a value of the wrong kind or out of range, and
