@@ -153,16 +153,6 @@ paradox::Value toValue(const FieldDef &field, const QVariant &value)
     return {};
 }
 
-/// The file record of a row's values, field by field.
-QList<paradox::Value> toRecord(const FieldDefs &fields, const QVariantList &values)
-{
-    QList<paradox::Value> record;
-    record.reserve(fields.size());
-    for (qsizetype i = 0; i < fields.size(); ++i)
-        record.append(i < values.size() ? toValue(fields[i], values[i]) : paradox::Value());
-    return record;
-}
-
 QVariantList toVariants(const QList<paradox::Value> &record)
 {
     QVariantList values;
@@ -529,10 +519,19 @@ qint64 ParadoxBackend::position(int slot)
     return *found;
 }
 
-void ParadoxBackend::readBack(qint64 position, QVariantList &values, QList<paradox::Value> written) const
+const QList<paradox::Value> &ParadoxBackend::encoded(const QVariantList &values)
+{
+    mRecord.resize(mFields.size());
+    paradox::Value *out = mRecord.data();
+    for (qsizetype i = 0; i < mFields.size(); ++i)
+        out[i] = i < values.size() ? toValue(mFields[i], values[i]) : paradox::Value();
+    return mRecord;
+}
+
+void ParadoxBackend::readBack(qint64 position, QVariantList &values, const QList<paradox::Value> &written) const
 {
     if (values.size() != mLayout.size()) {
-        values = toVariants(mWriter->record(position, std::move(written)));
+        values = toVariants(mWriter->record(position, written));
         return;
     }
     // Most values read back as given; only the others are decoded again,
@@ -546,17 +545,17 @@ void ParadoxBackend::readBack(qint64 position, QVariantList &values, QList<parad
         }
     if (others.isEmpty())
         return;
-    const QList<paradox::Value> read = decode ? mWriter->record(position, std::move(written)) : QList<paradox::Value>();
+    const QList<paradox::Value> read = decode ? mWriter->record(position, written) : QList<paradox::Value>();
     for (const qsizetype i : std::as_const(others))
         values[i] = isEmptyText(mLayout[i], values.at(i)) ? QVariant() : toVariant(read[i]);
 }
 
 int ParadoxBackend::append(QVariantList &&values)
 {
-    QList<paradox::Value> record = toRecord(mFields, values);
+    const QList<paradox::Value> &record = encoded(values);
     const qint64 at = writer().append(record);
     // The values given become the row kept, without a copy.
-    readBack(at, values, std::move(record));
+    readBack(at, values, record);
     mRows.emplace_back(std::move(values));
     mDeleted.push_back(false);
     return slotCount() - 1;
@@ -569,10 +568,10 @@ bool ParadoxBackend::update(int slot, const QVariantList &values)
     if (const std::optional<QVariantList> &cached = mRows[size_t(slot)]; cached && *cached == values)
         return false;
     paradox::TableWriter &w = writer();
-    QList<paradox::Value> record = toRecord(mFields, values);
+    const QList<paradox::Value> &record = encoded(values);
     const qint64 at = w.update(position(slot), record);
     QVariantList row = values;
-    readBack(at, row, std::move(record));
+    readBack(at, row, record);
     mRows[size_t(slot)] = std::move(row);
     return true;
 }
@@ -638,9 +637,9 @@ void ParadoxBackend::updateRows(const QList<std::pair<int, QVariantList>> &rows)
     w.setAutoCommit(false);
     try {
         for (const auto &[slot, values] : rows) {
-            QList<paradox::Value> record = toRecord(mFields, values);
+            const QList<paradox::Value> &record = encoded(values);
             const qint64 at = w.update(position(slot), record);
-            stored.append(toVariants(w.record(at, std::move(record))));
+            stored.append(toVariants(w.record(at, record)));
         }
         w.commit();
     } catch (...) {

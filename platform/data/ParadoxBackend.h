@@ -101,7 +101,10 @@ private:
     [[nodiscard]] qint64 position(int slot);
     /// Makes `values`, just written at `position` (encoded as `written`), the
     /// row as a read gives it: the values a read gives otherwise are put in.
-    void readBack(qint64 position, QVariantList &values, QList<paradox::Value> written) const;
+    void readBack(qint64 position, QVariantList &values, const QList<paradox::Value> &written) const;
+    /// The file record of a row's values, field by field, in mRecord: a
+    /// copy of many rows builds no list per row. Valid until the next call.
+    const QList<paradox::Value> &encoded(const QVariantList &values);
     /// One value of a row not written here, as the engine reads it.
     [[nodiscard]] paradox::Value storedValue(int slot, int field) const;
     /// A typed read of one value: a stored one from its bytes where
@@ -120,6 +123,7 @@ private:
     /// Null until the rows are first asked for (see table()).
     mutable std::unique_ptr<paradox::Table> mTable;
     std::unique_ptr<paradox::TableWriter> mWriter;
+    QList<paradox::Value> mRecord;
     /// Changes wait for commitDeferred().
     bool mDeferred = false;
     FieldDefs mFields;
