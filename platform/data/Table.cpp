@@ -44,7 +44,8 @@ IndexKey typedKey(const FieldDefs &defs, const QList<int> &indexFields, const QV
     key.reserve(values.size());
     for (qsizetype i = 0; i < values.size(); ++i) {
         const FieldDef &def = defs[indexFields[i]];
-        key.append(KeyValue(fitsAsItIs(def, values[i]) ? values[i] : coerceValue(def, values[i])));
+        // A value of its field's kind goes in as it is, without a copy.
+        key.append(fitsAsItIs(def, values[i]) ? KeyValue(values[i]) : KeyValue(coerceValue(def, values[i])));
     }
     return key;
 }
