@@ -159,16 +159,11 @@ struct Table::Private
         return slot >= 0 && !rowLoaded ? slot : -1;
     }
 
-    /// The current row's record bytes where the storage reads them as they
-    /// are, for a typed read of `field`; nullptr where storedSlot() or
-    /// value() answers. Asked of the storage once per row and change.
-    const StoredRecord *storedRecord(const Table &table, int field) const
+    /// The record bytes of the row at `slot` (storedSlot()'s) where the
+    /// storage reads them as they are; nullptr where it keeps the row
+    /// otherwise. Asked of the storage once per row and change.
+    const StoredRecord *storedRecord(const Table &table, int slot) const
     {
-        if (!table.mOpen || table.mState != State::Browse)
-            return nullptr;
-        table.sync();
-        if (slot < 0 || rowLoaded)
-            return nullptr;
         const TableData &data = *table.mData;
         if (recordSlot != slot || recordChange != data.changeCount() || recordLayout != data.layoutCount()) {
             recordSlot = slot;
@@ -176,7 +171,7 @@ struct Table::Private
             recordLayout = data.layoutCount();
             recordBound = data.backend().storedRecord(slot, record);
         }
-        return recordBound && field >= 0 && size_t(field) < record.fields.size() ? &record : nullptr;
+        return recordBound ? &record : nullptr;
     }
 
     /// Whether the cursor and its open details can put off going to their
@@ -752,32 +747,35 @@ bool Table::isNull(int field) const
 
 QString Table::asString(int field) const
 {
-    if (const StoredRecord *record = d->storedRecord(*this, field))
-        if (std::optional<QString> text = record->text(field))
-            return *std::move(text);
-    if (const int slot = d->storedSlot(*this, field); slot >= 0)
+    if (const int slot = d->storedSlot(*this, field); slot >= 0) {
+        if (const StoredRecord *record = d->storedRecord(*this, slot))
+            if (std::optional<QString> text = record->text(field))
+                return *std::move(text);
         return mData->backend().textValue(slot, field);
+    }
     return textOf(value(field));
 }
 
 qint64 Table::asInteger(int field) const
 {
-    if (const StoredRecord *record = d->storedRecord(*this, field))
-        if (const std::optional<qint64> whole = record->integer(field))
-            return *whole;
-    if (const int slot = d->storedSlot(*this, field); slot >= 0)
+    if (const int slot = d->storedSlot(*this, field); slot >= 0) {
+        if (const StoredRecord *record = d->storedRecord(*this, slot))
+            if (const std::optional<qint64> whole = record->integer(field))
+                return *whole;
         return mData->backend().integerValue(slot, field);
+    }
     const QVariant v = value(field); // first: it refuses a field the table lacks
     return integerOf(fields()[field], v);
 }
 
 double Table::asFloat(int field) const
 {
-    if (const StoredRecord *record = d->storedRecord(*this, field))
-        if (const std::optional<double> real = record->real(field))
-            return *real;
-    if (const int slot = d->storedSlot(*this, field); slot >= 0)
+    if (const int slot = d->storedSlot(*this, field); slot >= 0) {
+        if (const StoredRecord *record = d->storedRecord(*this, slot))
+            if (const std::optional<double> real = record->real(field))
+                return *real;
         return mData->backend().floatValue(slot, field);
+    }
     const QVariant v = value(field); // first: it refuses a field the table lacks
     return floatOf(fields()[field], v);
 }
