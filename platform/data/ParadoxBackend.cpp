@@ -13,7 +13,6 @@
 #include "platform/paradox/reading/Table.h"
 #include "platform/paradox/format/TableError.h"
 #include "platform/paradox/writing/TableWriter.h"
-#include "platform/text/Rounding.h"
 
 #include <QFileInfo>
 #include <QVarLengthArray>
@@ -152,16 +151,6 @@ paradox::Value toValue(const FieldDef &field, const QVariant &value)
         return paradox::Value(value.toByteArray());
     }
     return {};
-}
-
-/// The file record of a row's values, field by field.
-QList<paradox::Value> toRecord(const FieldDefs &fields, const QVariantList &values)
-{
-    QList<paradox::Value> record;
-    record.reserve(fields.size());
-    for (qsizetype i = 0; i < fields.size(); ++i)
-        record.append(i < values.size() ? toValue(fields[i], values[i]) : paradox::Value());
-    return record;
 }
 
 QVariantList toVariants(const QList<paradox::Value> &record)
@@ -366,8 +355,13 @@ paradox::Header ParadoxBackend::load()
     const paradox::Header &header = file.header();
     mLayout = file.fields();
     mFields.clear();
-    for (const paradox::Field &field : std::as_const(mLayout))
+    mStoredFields.clear();
+    int offset = 0;
+    for (const paradox::Field &field : std::as_const(mLayout)) {
         mFields.append(fieldDef(field));
+        mStoredFields.push_back({&field, offset});
+        offset += field.size;
+    }
     mKeyFieldCount = header.kind == paradox::FileKind::KeyedTable ? header.keyFieldCount : 0;
     mRows.clear();
     mDeleted.clear();
@@ -448,55 +442,42 @@ KeyValue ParadoxBackend::keyValue(int slot, int field) const
     return toKeyValue(storedValue(slot, field));
 }
 
-template <typename T>
-T ParadoxBackend::typedValue(int slot, int field,
-                             std::optional<T> (*direct)(const paradox::Field &, const char *, int codePage),
-                             T (*fromVariant)(const FieldDef &, const QVariant &)) const
+bool ParadoxBackend::storedRecord(int slot, StoredRecord &record) const
 {
     const paradox::Table &stored = table();
-    if (const std::optional<QVariantList> &cached = mRows[size_t(slot)])
-        return fromVariant(mFields[field], cached->value(field));
+    if (mRows[size_t(slot)] || mDeleted[size_t(slot)])
+        return false;
+    record = {stored.rawRecord(slot).data(), mStoredFields, stored.codePage()};
+    return true;
+}
+
+template <typename T>
+T ParadoxBackend::typedValue(int slot, int field, std::optional<T> (StoredRecord::*direct)(int) const,
+                             T (*fromVariant)(const FieldDef &, const QVariant &)) const
+{
     // The commonest fields are read from their bytes without a Value; those
     // reads cannot fail, so there is no warning to show either.
-    if (field >= 0 && field < mLayout.size())
-        if (const std::optional<T> value = direct(mLayout[field], stored.fieldBytes(slot, field), stored.codePage()))
+    if (StoredRecord record; field >= 0 && field < mLayout.size() && storedRecord(slot, record))
+        if (const std::optional<T> value = (record.*direct)(field))
             return *value;
+    if (const std::optional<QVariantList> &cached = mRows[size_t(slot)])
+        return fromVariant(mFields[field], cached->value(field));
     return fromVariant(mFields[field], toVariant(storedValue(slot, field)));
 }
 
 qint64 ParadoxBackend::integerValue(int slot, int field) const
 {
-    return typedValue<qint64>(
-        slot, field,
-        [](const paradox::Field &stored, const char *bytes, int) -> std::optional<qint64> {
-            if (const std::optional<qint64> whole = paradox::decodeWholeField(stored, bytes))
-                return whole;
-            if (const std::optional<double> real = paradox::decodeRealField(stored, bytes))
-                return text::roundHalfEvenToInt(*real);
-            return std::nullopt;
-        },
-        &integerOf);
+    return typedValue<qint64>(slot, field, &StoredRecord::integer, &integerOf);
 }
 
 double ParadoxBackend::floatValue(int slot, int field) const
 {
-    return typedValue<double>(
-        slot, field,
-        [](const paradox::Field &stored, const char *bytes, int) -> std::optional<double> {
-            if (const std::optional<double> real = paradox::decodeRealField(stored, bytes))
-                return real;
-            if (const std::optional<qint64> whole = paradox::decodeWholeField(stored, bytes))
-                return double(*whole);
-            return std::nullopt;
-        },
-        &floatOf);
+    return typedValue<double>(slot, field, &StoredRecord::real, &floatOf);
 }
 
 QString ParadoxBackend::textValue(int slot, int field) const
 {
-    // A stored number goes through textOf, which writes a whole real number
-    // as its digits.
-    return typedValue<QString>(slot, field, &paradox::decodeTextField,
+    return typedValue<QString>(slot, field, &StoredRecord::text,
                                [](const FieldDef &, const QVariant &value) { return textOf(value); });
 }
 
@@ -538,10 +519,19 @@ qint64 ParadoxBackend::position(int slot)
     return *found;
 }
 
-void ParadoxBackend::readBack(qint64 position, QVariantList &values, QList<paradox::Value> written) const
+const QList<paradox::Value> &ParadoxBackend::encoded(const QVariantList &values)
+{
+    mRecord.resize(mFields.size());
+    paradox::Value *out = mRecord.data();
+    for (qsizetype i = 0; i < mFields.size(); ++i)
+        out[i] = i < values.size() ? toValue(mFields[i], values[i]) : paradox::Value();
+    return mRecord;
+}
+
+void ParadoxBackend::readBack(qint64 position, QVariantList &values, const QList<paradox::Value> &written) const
 {
     if (values.size() != mLayout.size()) {
-        values = toVariants(mWriter->record(position, std::move(written)));
+        values = toVariants(mWriter->record(position, written));
         return;
     }
     // Most values read back as given; only the others are decoded again,
@@ -555,17 +545,17 @@ void ParadoxBackend::readBack(qint64 position, QVariantList &values, QList<parad
         }
     if (others.isEmpty())
         return;
-    const QList<paradox::Value> read = decode ? mWriter->record(position, std::move(written)) : QList<paradox::Value>();
+    const QList<paradox::Value> read = decode ? mWriter->record(position, written) : QList<paradox::Value>();
     for (const qsizetype i : std::as_const(others))
         values[i] = isEmptyText(mLayout[i], values.at(i)) ? QVariant() : toVariant(read[i]);
 }
 
 int ParadoxBackend::append(QVariantList &&values)
 {
-    QList<paradox::Value> record = toRecord(mFields, values);
+    const QList<paradox::Value> &record = encoded(values);
     const qint64 at = writer().append(record);
     // The values given become the row kept, without a copy.
-    readBack(at, values, std::move(record));
+    readBack(at, values, record);
     mRows.emplace_back(std::move(values));
     mDeleted.push_back(false);
     return slotCount() - 1;
@@ -578,10 +568,10 @@ bool ParadoxBackend::update(int slot, const QVariantList &values)
     if (const std::optional<QVariantList> &cached = mRows[size_t(slot)]; cached && *cached == values)
         return false;
     paradox::TableWriter &w = writer();
-    QList<paradox::Value> record = toRecord(mFields, values);
+    const QList<paradox::Value> &record = encoded(values);
     const qint64 at = w.update(position(slot), record);
     QVariantList row = values;
-    readBack(at, row, std::move(record));
+    readBack(at, row, record);
     mRows[size_t(slot)] = std::move(row);
     return true;
 }
@@ -647,9 +637,9 @@ void ParadoxBackend::updateRows(const QList<std::pair<int, QVariantList>> &rows)
     w.setAutoCommit(false);
     try {
         for (const auto &[slot, values] : rows) {
-            QList<paradox::Value> record = toRecord(mFields, values);
+            const QList<paradox::Value> &record = encoded(values);
             const qint64 at = w.update(position(slot), record);
-            stored.append(toVariants(w.record(at, std::move(record))));
+            stored.append(toVariants(w.record(at, record)));
         }
         w.commit();
     } catch (...) {

@@ -62,6 +62,7 @@ public:
     [[nodiscard]] qint64 integerValue(int slot, int field) const override;
     [[nodiscard]] double floatValue(int slot, int field) const override;
     [[nodiscard]] QString textValue(int slot, int field) const override;
+    [[nodiscard]] bool storedRecord(int slot, StoredRecord &record) const override;
     [[nodiscard]] KeyValue keyValue(int slot, int field) const override;
     [[nodiscard]] bool readsValuesAlone() const override { return true; }
     [[nodiscard]] int primaryKeyFieldCount() const override { return mKeyFieldCount; }
@@ -100,15 +101,16 @@ private:
     [[nodiscard]] qint64 position(int slot);
     /// Makes `values`, just written at `position` (encoded as `written`), the
     /// row as a read gives it: the values a read gives otherwise are put in.
-    void readBack(qint64 position, QVariantList &values, QList<paradox::Value> written) const;
+    void readBack(qint64 position, QVariantList &values, const QList<paradox::Value> &written) const;
+    /// The file record of a row's values, field by field, in mRecord: a
+    /// copy of many rows builds no list per row. Valid until the next call.
+    const QList<paradox::Value> &encoded(const QVariantList &values);
     /// One value of a row not written here, as the engine reads it.
     [[nodiscard]] paradox::Value storedValue(int slot, int field) const;
-    /// A typed read of one value: a row written here through `fromVariant`,
-    /// a stored one from its bytes where `direct` reads its field, else
-    /// through `fromVariant` too.
+    /// A typed read of one value: a stored one from its bytes where
+    /// `direct` reads its field, any other through `fromVariant`.
     template <typename T>
-    [[nodiscard]] T typedValue(int slot, int field,
-                               std::optional<T> (*direct)(const paradox::Field &, const char *, int codePage),
+    [[nodiscard]] T typedValue(int slot, int field, std::optional<T> (StoredRecord::*direct)(int) const,
                                T (*fromVariant)(const FieldDef &, const QVariant &)) const;
 
     QString mPath;
@@ -116,9 +118,12 @@ private:
     QStringList mPasswords;
     /// The fields and the kind of the table as its header gave them at load().
     QList<paradox::Field> mLayout;
+    /// mLayout's fields with their places in a record.
+    std::vector<StoredRecord::Field> mStoredFields;
     /// Null until the rows are first asked for (see table()).
     mutable std::unique_ptr<paradox::Table> mTable;
     std::unique_ptr<paradox::TableWriter> mWriter;
+    QList<paradox::Value> mRecord;
     /// Changes wait for commitDeferred().
     bool mDeferred = false;
     FieldDefs mFields;

@@ -44,7 +44,8 @@ IndexKey typedKey(const FieldDefs &defs, const QList<int> &indexFields, const QV
     key.reserve(values.size());
     for (qsizetype i = 0; i < values.size(); ++i) {
         const FieldDef &def = defs[indexFields[i]];
-        key.append(KeyValue(fitsAsItIs(def, values[i]) ? values[i] : coerceValue(def, values[i])));
+        // A value of its field's kind goes in as it is, without a copy.
+        key.append(fitsAsItIs(def, values[i]) ? KeyValue(values[i]) : KeyValue(coerceValue(def, values[i])));
     }
     return key;
 }
@@ -101,6 +102,13 @@ struct Table::Private
     mutable IndexKey key;
     mutable quint64 seenChange = 0;
     mutable quint64 seenLayout = 0;
+    // The record bytes of the row at recordSlot as the storage gave them
+    // (recordBound) at that change and layout.
+    mutable StoredRecord record;
+    mutable bool recordBound = false;
+    mutable int recordSlot = -1;
+    mutable quint64 recordChange = 0;
+    mutable quint64 recordLayout = 0;
     // The current row went away under the cursor (another cursor deleted it
     // or moved it out of this view, or the table was rebuilt): pos is where
     // it stood, and editing it is an error until the cursor moves.
@@ -151,6 +159,21 @@ struct Table::Private
         return slot >= 0 && !rowLoaded ? slot : -1;
     }
 
+    /// The record bytes of the row at `slot` (storedSlot()'s) where the
+    /// storage reads them as they are; nullptr where it keeps the row
+    /// otherwise. Asked of the storage once per row and change.
+    const StoredRecord *storedRecord(const Table &table, int slot) const
+    {
+        const TableData &data = *table.mData;
+        if (recordSlot != slot || recordChange != data.changeCount() || recordLayout != data.layoutCount()) {
+            recordSlot = slot;
+            recordChange = data.changeCount();
+            recordLayout = data.layoutCount();
+            recordBound = data.backend().storedRecord(slot, record);
+        }
+        return recordBound ? &record : nullptr;
+    }
+
     /// Whether the cursor and its open details can put off going to their
     /// first row.
     static bool canWait(const Table &table)
@@ -189,6 +212,11 @@ struct Table::Private
         table.sync();
         if (table.d->slot < 0)
             return {};
+        // An indexed field is in the key the cursor keeps of its row: no
+        // value is decoded for it (a master's link to its details).
+        if (table.d->index)
+            if (const qsizetype i = table.d->indexFields.indexOf(field); i >= 0 && i < table.d->key.size())
+                return table.d->key[i];
         return table.d->rowLoaded ? KeyValue(table.d->row.value(field))
                                   : table.mData->backend().keyValue(table.d->slot, field);
     }
@@ -639,7 +667,11 @@ bool Table::bof() const
 
 bool Table::isEmpty() const
 {
-    return recordCount() == 0;
+    if (!mOpen)
+        return true;
+    sync();
+    // The first row shown tells, without counting the rest.
+    return seek(d->lo, 1) < 0;
 }
 
 int Table::recordCount() const
@@ -715,23 +747,35 @@ bool Table::isNull(int field) const
 
 QString Table::asString(int field) const
 {
-    if (const int slot = d->storedSlot(*this, field); slot >= 0)
+    if (const int slot = d->storedSlot(*this, field); slot >= 0) {
+        if (const StoredRecord *record = d->storedRecord(*this, slot))
+            if (std::optional<QString> text = record->text(field))
+                return *std::move(text);
         return mData->backend().textValue(slot, field);
+    }
     return textOf(value(field));
 }
 
 qint64 Table::asInteger(int field) const
 {
-    if (const int slot = d->storedSlot(*this, field); slot >= 0)
+    if (const int slot = d->storedSlot(*this, field); slot >= 0) {
+        if (const StoredRecord *record = d->storedRecord(*this, slot))
+            if (const std::optional<qint64> whole = record->integer(field))
+                return *whole;
         return mData->backend().integerValue(slot, field);
+    }
     const QVariant v = value(field); // first: it refuses a field the table lacks
     return integerOf(fields()[field], v);
 }
 
 double Table::asFloat(int field) const
 {
-    if (const int slot = d->storedSlot(*this, field); slot >= 0)
+    if (const int slot = d->storedSlot(*this, field); slot >= 0) {
+        if (const StoredRecord *record = d->storedRecord(*this, slot))
+            if (const std::optional<double> real = record->real(field))
+                return *real;
         return mData->backend().floatValue(slot, field);
+    }
     const QVariant v = value(field); // first: it refuses a field the table lacks
     return floatOf(fields()[field], v);
 }

@@ -25,6 +25,11 @@ QString TableBackend::textValue(int slot, int field) const
     return textOf(value(slot, field));
 }
 
+bool TableBackend::storedRecord(int, StoredRecord &) const
+{
+    return false;
+}
+
 QString TableBackend::readOnlyReason() const
 {
     return QStringLiteral("the table is open for reading only");

@@ -2,6 +2,7 @@
 
 #include "platform/data/FieldDef.h"
 #include "platform/data/KeyValue.h"
+#include "platform/data/StoredRecord.h"
 
 #include <QStringList>
 #include <QStringView>
@@ -35,6 +36,10 @@ public:
     [[nodiscard]] virtual qint64 integerValue(int slot, int field) const;
     [[nodiscard]] virtual double floatValue(int slot, int field) const;
     [[nodiscard]] virtual QString textValue(int slot, int field) const;
+    /// Points `record` at a live row's record bytes where the storage reads
+    /// them as they are (see StoredRecord); false where it keeps the row
+    /// otherwise. Valid until the table next changes.
+    [[nodiscard]] virtual bool storedRecord(int slot, StoredRecord &record) const;
     /// One value of a live row as an index key holds it.
     [[nodiscard]] virtual KeyValue keyValue(int slot, int field) const { return KeyValue(value(slot, field)); }
     /// Whether value() reads one value for less than row() costs, so that a

@@ -167,6 +167,28 @@ QList<Case> cases()
                      result.append(label(r));
              return result << QString::number(result.size());
          }},
+        {"emptiness under a filter tells without moving the cursor",
+         [](Table &t, const QStringList &names) {
+             const QString title = names[Title];
+             t.last();
+             t.setFilter([title](const Record &r) { return r.value(title).toString() == "No such film"; });
+             QStringList result{QString::number(t.isEmpty()), QString::number(t.recordCount())};
+             t.setFilter({});
+             t.last();
+             const QString category = names[Category];
+             t.setFilter([category](const Record &r) { return r.value(category).toString() == "Horror"; });
+             t.last();
+             result << QString::number(t.isEmpty()) << label(t);
+             t.setFilter({});
+             return result;
+         },
+         [](const auto &sorted) {
+             QString lastHorror;
+             for (const QVariantList &r : sorted)
+                 if (r[Category].toString() == "Horror")
+                     lastHorror = label(r);
+             return QStringList{QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("0"), lastHorror};
+         }},
         {"locate a partial text without regard to case",
          [](Table &t, const QStringList &names) {
              const bool found = t.locate(names[Title], {QStringLiteral("casa")}, {true, true});

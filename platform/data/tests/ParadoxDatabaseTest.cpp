@@ -541,6 +541,64 @@ TEST(ParadoxDatabase, TypedReadsGiveTheSameFromStoredRowsAndFromRowsWrittenHere)
     }
 }
 
+TEST(ParadoxDatabase, TypedReadsOfAStoredRowFollowItsChangesAndARereadOfTheFiles)
+{
+    // A cursor reads a stored row from its record bytes; after another
+    // cursor's change, or the files read anew, it reads the row as it now is.
+    const struct
+    {
+        const char *change;
+        std::function<void(Table &reader, Table &other)> make;
+        QString nazev;
+        double vymera;
+        qint64 wholeVymera; ///< rounded half to even
+    } cases[] = {
+        {"another cursor's edit of the row",
+         [](Table &, Table &other) {
+             other.first();
+             other.edit();
+             other.setValue(u"NAZEV", QStringLiteral("Nový"));
+             other.setValue(u"VYMERA", 9.5);
+             other.post();
+         },
+         QStringLiteral("Nový"), 9.5, 10},
+        {"a commit group left by an error",
+         [](Table &reader, Table &other) {
+             try {
+                 CommitGroup group({&other});
+                 other.first();
+                 other.edit();
+                 other.setValue(u"NAZEV", QStringLiteral("Zahozený"));
+                 other.post();
+                 throw std::runtime_error("chyba");
+             } catch (const std::runtime_error &) {
+             }
+             reader.first(); // the row it stood on went with the rows read before
+         },
+         QStringLiteral("Lokalita 1"), 1.5, 2},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.change);
+        Folder folder;
+        {
+            auto table = folder.database().createTable(QStringLiteral("Lokality"), Fields, 1);
+            appendRow(*table, {1, QStringLiteral("Lokalita 1"), 1.5});
+            appendRow(*table, {2, QStringLiteral("Lokalita 2"), 3.0});
+        }
+        Database opened(QStringLiteral("OPENED"), folder.path());
+        auto reader = opened.openTable(QStringLiteral("Lokality"));
+        auto other = opened.openTable(QStringLiteral("Lokality"));
+        reader->first();
+        ASSERT_EQ(reader->asString(u"NAZEV"), QStringLiteral("Lokalita 1"));
+        ASSERT_EQ(reader->asFloat(u"VYMERA"), 1.5);
+        c.make(*reader, *other);
+        EXPECT_EQ(reader->asInteger(u"ID"), 1);
+        EXPECT_EQ(reader->asString(u"NAZEV"), c.nazev);
+        EXPECT_EQ(reader->asFloat(u"VYMERA"), c.vymera);
+        EXPECT_EQ(reader->asInteger(u"VYMERA"), c.wholeVymera);
+    }
+}
+
 TEST(ParadoxDatabase, RowsWrittenHereReadAndWriteAgainAsTheFilesGiveThemBack)
 {
     // A row just written is kept without decoding the fields whose bytes

@@ -14,53 +14,14 @@ namespace platform::paradox {
 
 namespace {
 
-constexpr qint64 kMsPerDay = 86'400'000;
+using detail::allZero;
+using detail::decodeDouble;
+using detail::decodeWhole;
 
-bool allZero(const char *bytes, int size)
-{
-    // A number in one load; an empty text field, a long run of zeros, 32
-    // bytes at a time.
-    switch (size) {
-    case 2: {
-        quint16 word;
-        std::memcpy(&word, bytes, sizeof word);
-        return word == 0;
-    }
-    case 4: {
-        quint32 word;
-        std::memcpy(&word, bytes, sizeof word);
-        return word == 0;
-    }
-    default:
-        break;
-    }
-    int i = 0;
-    for (; i + 32 <= size; i += 32) {
-        quint64 words[4];
-        std::memcpy(words, bytes + i, sizeof words);
-        if ((words[0] | words[1] | words[2] | words[3]) != 0)
-            return false;
-    }
-    for (; i + 8 <= size; i += 8) {
-        quint64 word;
-        std::memcpy(&word, bytes + i, sizeof word);
-        if (word != 0)
-            return false;
-    }
-    return std::all_of(bytes + i, bytes + size, [](char c) { return c == 0; });
-}
+constexpr qint64 kMsPerDay = 86'400'000;
 
 // Whole numbers: big-endian two's complement with the top bit flipped, so
 // that byte order is value order.
-template<typename T>
-T decodeWhole(const char *bytes)
-{
-    using U = std::make_unsigned_t<T>;
-    U raw = qFromBigEndian<U>(bytes);
-    raw ^= U(1) << (sizeof(U) * 8 - 1);
-    return static_cast<T>(raw);
-}
-
 template<typename T>
 void encodeWhole(T value, char *out)
 {
@@ -71,16 +32,6 @@ void encodeWhole(T value, char *out)
 
 // Doubles: positive values get the sign bit set, negative ones every bit
 // inverted, again so that byte order is value order.
-double decodeDouble(const char *bytes)
-{
-    quint64 raw = qFromBigEndian<quint64>(bytes);
-    if (raw & (quint64(1) << 63))
-        raw &= ~(quint64(1) << 63);
-    else
-        raw = ~raw;
-    return std::bit_cast<double>(raw);
-}
-
 void encodeDouble(double value, char *out)
 {
     quint64 raw = std::bit_cast<quint64>(value);
@@ -233,26 +184,6 @@ Value decodeField(const Field &field, const char *bytes, int codePage)
         break;
     }
     throw FieldCodecError("memo and blob fields are read through their table");
-}
-
-std::optional<qint64> decodeWholeField(const Field &field, const char *bytes)
-{
-    switch (field.type) {
-    case FieldType::Short:
-        return allZero(bytes, field.size) ? 0 : qint64(decodeWhole<qint16>(bytes));
-    case FieldType::Long:
-    case FieldType::AutoIncrement:
-        return allZero(bytes, field.size) ? 0 : qint64(decodeWhole<qint32>(bytes));
-    default:
-        return std::nullopt;
-    }
-}
-
-std::optional<double> decodeRealField(const Field &field, const char *bytes)
-{
-    if (field.type != FieldType::Number && field.type != FieldType::Currency)
-        return std::nullopt;
-    return allZero(bytes, field.size) ? 0.0 : decodeDouble(bytes);
 }
 
 std::optional<QString> decodeTextField(const Field &field, const char *bytes, int codePage)

@@ -4,8 +4,13 @@
 #include "platform/paradox/format/Value.h"
 
 #include <QByteArray>
+#include <QtEndian>
 
+#include <algorithm>
+#include <bit>
+#include <cstring>
 #include <optional>
+#include <type_traits>
 
 #include <stdexcept>
 
@@ -28,9 +33,12 @@ public:
 /// Value: S, I and + fields as whole numbers, N and $ fields as real numbers,
 /// A fields as text, NULL as 0 or the null text. Nullopt for a field of any
 /// other type (read those through decodeField). These never fail.
-[[nodiscard]] std::optional<qint64> decodeWholeField(const Field &field, const char *bytes);
-[[nodiscard]] std::optional<double> decodeRealField(const Field &field, const char *bytes);
+[[nodiscard]] inline std::optional<qint64> decodeWholeField(const Field &field, const char *bytes);
+[[nodiscard]] inline std::optional<double> decodeRealField(const Field &field, const char *bytes);
 [[nodiscard]] std::optional<QString> decodeTextField(const Field &field, const char *bytes, int codePage);
+/// Whether a field's bytes are those of NULL (all zero, as decodeField
+/// reads them).
+[[nodiscard]] inline bool isNullField(const Field &field, const char *bytes);
 
 /// The record bytes of a value (the inverse of decodeField); throws
 /// FieldCodecError for a value of the wrong kind or out of range, and
@@ -48,5 +56,93 @@ void encodeFieldInto(const Field &field, const Value &value, int codePage, char 
 
 /// Day numbers of D fields and timestamps count from 1 January of year 1.
 inline constexpr qint64 kJulianDayOfDayZero = 1721425;
+
+// The reads of numbers from their bytes, inline: a walk reads them value by
+// value.
+namespace detail {
+
+inline bool allZero(const char *bytes, int size)
+{
+    // A number in one load; an empty text field, a long run of zeros, 32
+    // bytes at a time.
+    switch (size) {
+    case 2: {
+        quint16 word;
+        std::memcpy(&word, bytes, sizeof word);
+        return word == 0;
+    }
+    case 4: {
+        quint32 word;
+        std::memcpy(&word, bytes, sizeof word);
+        return word == 0;
+    }
+    default:
+        break;
+    }
+    int i = 0;
+    for (; i + 32 <= size; i += 32) {
+        quint64 words[4];
+        std::memcpy(words, bytes + i, sizeof words);
+        if ((words[0] | words[1] | words[2] | words[3]) != 0)
+            return false;
+    }
+    for (; i + 8 <= size; i += 8) {
+        quint64 word;
+        std::memcpy(&word, bytes + i, sizeof word);
+        if (word != 0)
+            return false;
+    }
+    return std::all_of(bytes + i, bytes + size, [](char c) { return c == 0; });
+}
+
+// Whole numbers: big-endian two's complement with the top bit flipped, so
+// that byte order is value order.
+template <typename T>
+T decodeWhole(const char *bytes)
+{
+    using U = std::make_unsigned_t<T>;
+    U raw = qFromBigEndian<U>(bytes);
+    raw ^= U(1) << (sizeof(U) * 8 - 1);
+    return static_cast<T>(raw);
+}
+
+// Doubles: positive values get the sign bit set, negative ones every bit
+// inverted, again so that byte order is value order.
+inline double decodeDouble(const char *bytes)
+{
+    quint64 raw = qFromBigEndian<quint64>(bytes);
+    if (raw & (quint64(1) << 63))
+        raw &= ~(quint64(1) << 63);
+    else
+        raw = ~raw;
+    return std::bit_cast<double>(raw);
+}
+
+} // namespace detail
+
+inline std::optional<qint64> decodeWholeField(const Field &field, const char *bytes)
+{
+    switch (field.type) {
+    case FieldType::Short:
+        return detail::allZero(bytes, field.size) ? 0 : qint64(detail::decodeWhole<qint16>(bytes));
+    case FieldType::Long:
+    case FieldType::AutoIncrement:
+        return detail::allZero(bytes, field.size) ? 0 : qint64(detail::decodeWhole<qint32>(bytes));
+    default:
+        return std::nullopt;
+    }
+}
+
+inline std::optional<double> decodeRealField(const Field &field, const char *bytes)
+{
+    if (field.type != FieldType::Number && field.type != FieldType::Currency)
+        return std::nullopt;
+    return detail::allZero(bytes, field.size) ? 0.0 : detail::decodeDouble(bytes);
+}
+
+inline bool isNullField(const Field &field, const char *bytes)
+{
+    return detail::allZero(bytes, field.size);
+}
 
 } // namespace platform::paradox

@@ -169,7 +169,7 @@ QByteArrayView Table::rawRecord(qint64 position) const
 {
     if (position < 0 || position >= recordCount())
         throw TableError(path(), QStringLiteral("record %1 does not exist").arg(position));
-    return QByteArrayView(d->records[position], header().recordSize);
+    return QByteArrayView(d->records.at(position), header().recordSize);
 }
 
 const char *Table::fieldBytes(qint64 position, int field) const
@@ -178,7 +178,7 @@ const char *Table::fieldBytes(qint64 position, int field) const
         throw TableError(path(), QStringLiteral("record %1 does not exist").arg(position));
     if (field < 0 || field >= d->offsets.size())
         throw TableError(path(), QStringLiteral("field %1 does not exist").arg(field));
-    return d->records[position] + d->offsets[field];
+    return d->records.at(position) + d->offsets.at(field);
 }
 
 Value Table::value(qint64 position, int field) const

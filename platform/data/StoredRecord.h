@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+#include <span>
+
+namespace platform::paradox {
+struct Field;
+}
+
+namespace platform::data {
+
+/// A live row's record bytes as the storage keeps them, with the layout to
+/// read them by: a cursor takes the typed reads of its row's commonest fields
+/// from here, without a call into the storage per value.
+struct StoredRecord
+{
+    /// A field's kind as stored, and where its bytes begin in a record.
+    struct Field
+    {
+        const paradox::Field *stored = nullptr;
+        int offset = 0;
+    };
+
+    const char *bytes = nullptr;
+    std::span<const Field> fields;
+    int codePage = 0;
+
+    /// Whole and real fields read from their bytes as Table's typed reads
+    /// take them (TypedReads.h), as numbers or text, and text fields as text;
+    /// nullopt for any other. These never fail.
+    [[nodiscard]] std::optional<qint64> integer(int field) const;
+    [[nodiscard]] std::optional<double> real(int field) const;
+    [[nodiscard]] std::optional<QString> text(int field) const;
+};
+
+} // namespace platform::data
