@@ -1,6 +1,7 @@
 #include "forest/model/lesmiry/E_LesOddKategorie.h"
 
 #include "forest/model/lesodd/E_LesOdd.h"
+#include "forest/model/lesodd/E_LesOddNazvy.h"
 #include "forest/model/lesmiry/E_LesOddKategorieRozsah.h"
 #include "forest/model/lesodd/E_LesOddPrepinace.h"
 #include "forest/model/rutiny/LesRutiny.h"
@@ -107,7 +108,7 @@ void DoplnKod(const TPrvekOchrany &e, const TTabulkaOchrany &t)
 
 QString TextPorostu(TPorost *porost)
 {
-    return porost ? porost->GetPropertyAsString(QStringLiteral("POR_TEXT_Vse")) : QString();
+    return porost ? TNazvyLesOdd::POR_TEXT_Vse(*porost) : QString();
 }
 
 void ZapisTextPorostu(TPorost *porost, const QString &text)
@@ -158,6 +159,8 @@ void DoplnPoznamkyZTabulekOchrany(const TPrvekOchrany &e)
     }
     for (const TTabulkaOchrany *t : TabulkyPoznamekVice) {
         const TRadkyRozsahu radky = e.Radky(*t);
+        if (radky.isEmpty())
+            continue;
         const QString predtim = TextPorostu(porost);
         QString text = predtim;
         bool skupinaZmenena = false;
