@@ -1,6 +1,7 @@
 #include "forest/model/lesmiry/E_LesOddKategorie.h"
 
 #include "forest/model/lesodd/E_LesOdd.h"
+#include "forest/model/lesodd/E_LesOddNazvy.h"
 #include "forest/model/lesmiry/E_LesOddKategorieRozsah.h"
 #include "forest/model/lesodd/E_LesOddPrepinace.h"
 #include "forest/model/rutiny/LesRutiny.h"
@@ -29,9 +30,10 @@ const QString Lomitko = QStringLiteral("/");
 struct TTabulkaOchrany
 {
     TCiselnikTab tab;
-    const char *jmeno;
-    const char *sloupec;
-    const char *sloupecZony;
+    // Texts made once: every area element of a unit searches every table.
+    QString jmeno;
+    QString sloupec;
+    QString sloupecZony;
     int kod;
     int zona;
     std::optional<TDruhKodu> vice;
@@ -39,15 +41,20 @@ struct TTabulkaOchrany
 
 /// In the order the codes are filled.
 const TTabulkaOchrany TabulkyOchrany[] = {
-    {TCiselnikTab::Tb_PorPO, "Tb_PorPO", "PO_KOD", nullptr, PO, Zadny, {}},
-    {TCiselnikTab::Tb_PorPP, "Tb_PorPP", "PP_KOD", nullptr, PP, Zadny, {}},
-    {TCiselnikTab::Tb_PorPR, "Tb_PorPR", "PR_KOD", nullptr, PR, Zadny, {}},
-    {TCiselnikTab::Tb_PorSCHU, "Tb_PorSCHU", "SCHU_KOD", nullptr, SCHU, Zadny, {}},
-    {TCiselnikTab::Tb_PorNPP, "Tb_PorNPP", "NPP_KOD", nullptr, Zadny, Zadny, TDruhKodu::NPP},
-    {TCiselnikTab::Tb_PorNPR, "Tb_PorNPR", "NPR_KOD", nullptr, Zadny, Zadny, TDruhKodu::NPR},
-    {TCiselnikTab::Tb_PorEVL, "Tb_PorEVL", "EVL_KOD", nullptr, Zadny, Zadny, TDruhKodu::EVL},
-    {TCiselnikTab::Tb_PorNP, "Tb_PorNP", "NP_KOD", "NP_Z_KOD", NP, NP_Z, {}},
-    {TCiselnikTab::Tb_PorCHKO, "Tb_PorCHKO", "CHKO_KOD", "CHKO_Z_KOD", CHKO, CHKO_Z, {}},
+    {TCiselnikTab::Tb_PorPO, QStringLiteral("Tb_PorPO"), QStringLiteral("PO_KOD"), {}, PO, Zadny, {}},
+    {TCiselnikTab::Tb_PorPP, QStringLiteral("Tb_PorPP"), QStringLiteral("PP_KOD"), {}, PP, Zadny, {}},
+    {TCiselnikTab::Tb_PorPR, QStringLiteral("Tb_PorPR"), QStringLiteral("PR_KOD"), {}, PR, Zadny, {}},
+    {TCiselnikTab::Tb_PorSCHU, QStringLiteral("Tb_PorSCHU"), QStringLiteral("SCHU_KOD"), {}, SCHU, Zadny, {}},
+    {TCiselnikTab::Tb_PorNPP, QStringLiteral("Tb_PorNPP"), QStringLiteral("NPP_KOD"), {}, Zadny, Zadny,
+     TDruhKodu::NPP},
+    {TCiselnikTab::Tb_PorNPR, QStringLiteral("Tb_PorNPR"), QStringLiteral("NPR_KOD"), {}, Zadny, Zadny,
+     TDruhKodu::NPR},
+    {TCiselnikTab::Tb_PorEVL, QStringLiteral("Tb_PorEVL"), QStringLiteral("EVL_KOD"), {}, Zadny, Zadny,
+     TDruhKodu::EVL},
+    {TCiselnikTab::Tb_PorNP, QStringLiteral("Tb_PorNP"), QStringLiteral("NP_KOD"), QStringLiteral("NP_Z_KOD"), NP,
+     NP_Z, {}},
+    {TCiselnikTab::Tb_PorCHKO, QStringLiteral("Tb_PorCHKO"), QStringLiteral("CHKO_KOD"), QStringLiteral("CHKO_Z_KOD"),
+     CHKO, CHKO_Z, {}},
 };
 
 /// The multiple-code tables in the order their notes are taken.
@@ -60,7 +67,7 @@ struct TPrvekOchrany
 
     [[nodiscard]] TTabulkaPorostu Tabulka(const TTabulkaOchrany &t) const
     {
-        return TabulkaPorostu(ciselnik, t.tab, QString::fromLatin1(t.jmeno));
+        return TabulkaPorostu(ciselnik, t.tab, t.jmeno);
     }
     [[nodiscard]] TRadkyRozsahu Radky(const TTabulkaOchrany &t) const { return RadkyPorostu(Tabulka(t), klic, true); }
 
@@ -79,15 +86,15 @@ void DoplnKod(const TPrvekOchrany &e, const TTabulkaOchrany &t)
         return;
     TLesniPlosnyPrvek &prvek = e.prvek;
     const TRadkyRozsahu radky = RadkyPorostu(tabulka, e.klic, true);
-    const auto prvni = [&](const char *sloupec) {
-        return radky.isEmpty() ? 0 : TextNaCislo(radky.Text(0, QString::fromLatin1(sloupec)));
+    const auto prvni = [&](const QString &sloupec) {
+        return radky.isEmpty() ? 0 : TextNaCislo(radky.Text(0, sloupec));
     };
     if (t.vice) {
         // Each value stands for one code: joined with "/" (a value may
         // already end with one), never run together into another number.
         QStringList kody;
         for (int i = 0; i < radky.size(); ++i) {
-            const QString kod = UberKoncoveZnaky(BezMezer(radky.Text(i, QString::fromLatin1(t.sloupec))), u'/');
+            const QString kod = UberKoncoveZnaky(BezMezer(radky.Text(i, t.sloupec)), u'/');
             if (!kod.isEmpty())
                 kody.append(kod);
         }
@@ -107,7 +114,7 @@ void DoplnKod(const TPrvekOchrany &e, const TTabulkaOchrany &t)
 
 QString TextPorostu(TPorost *porost)
 {
-    return porost ? porost->GetPropertyAsString(QStringLiteral("POR_TEXT_Vse")) : QString();
+    return porost ? TNazvyLesOdd::POR_TEXT_Vse(*porost) : QString();
 }
 
 void ZapisTextPorostu(TPorost *porost, const QString &text)
@@ -158,6 +165,8 @@ void DoplnPoznamkyZTabulekOchrany(const TPrvekOchrany &e)
     }
     for (const TTabulkaOchrany *t : TabulkyPoznamekVice) {
         const TRadkyRozsahu radky = e.Radky(*t);
+        if (radky.isEmpty())
+            continue;
         const QString predtim = TextPorostu(porost);
         QString text = predtim;
         bool skupinaZmenena = false;

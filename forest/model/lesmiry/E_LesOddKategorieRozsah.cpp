@@ -32,6 +32,14 @@ TKlicPorostu KlicPorostu(TLesniPrvek &prvek)
     return klic;
 }
 
+const QStringList &TKlicPorostu::Texty(bool sPrvkem) const
+{
+    QStringList &texty = mTexty[sPrvkem];
+    if (texty.isEmpty())
+        texty = sPrvkem ? QStringList{odd, dil, por, prvek} : QStringList{odd, dil, por};
+    return texty;
+}
+
 TRadkyRozsahu::TRadkyRozsahu(std::shared_ptr<const TIndexRozsahu> index, std::span<const QVariantList> rows)
     : mIndex(std::move(index)), mRows(rows)
 {
@@ -144,8 +152,7 @@ TRadkyRozsahu RadkyPorostu(const TTabulkaPorostu &tabulka, const TKlicPorostu &k
         ChybaRozsahu(tabulka.jmeno);
         return {};
     }
-    const QStringList texty = sPrvkemPouzit ? QStringList{klic.odd, klic.dil, klic.por, klic.prvek}
-                                            : QStringList{klic.odd, klic.dil, klic.por};
-    const std::span<const QVariantList> radky = index->RozsahRetezce(texty, [&] { ChybaRozsahu(tabulka.jmeno); });
+    const std::span<const QVariantList> radky =
+        index->RozsahRetezce(klic.Texty(sPrvkemPouzit), [&] { ChybaRozsahu(tabulka.jmeno); });
     return {std::move(index), radky};
 }

@@ -25,6 +25,14 @@ struct TKlicPorostu
     /// PSKBzlJp: the stand group's PSK without blanks, or the number of a
     /// non-forest land, other land or other area element; empty for a stand.
     QString prvek;
+
+    /// The texts a range search takes: odd, dil, por, with `prvek` or
+    /// without; made at the first ask, once for every table an element
+    /// searches, so the key is not changed after.
+    [[nodiscard]] const QStringList &Texty(bool sPrvkem) const;
+
+private:
+    mutable QStringList mTexty[2];
 };
 
 /// The key of a stand or area element (of its owner stand).

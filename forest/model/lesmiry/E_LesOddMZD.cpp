@@ -230,15 +230,17 @@ bool TMZDLesOdd::MusiBytMZD(TEtaz &e)
         return false;
     const TZpusobVyplneniPovinnehoMZD zpusob = lhc->ZpusobVyplneniPovinnehoMZD();
     const bool obnova = e.mPOC_OBNOVY > 0 && e.mPOC_OBNOVY <= e.mVEK;
-    // The storey's kind as ZAL_DRUH reads it: without a digit of its own it is the first afforestation line's.
-    const bool holinaNeboSesti = JeHolina(e) || ZAL_DRUH(e).trimmed() == QLatin1String("6");
+    // The storey's kind as ZAL_DRUH reads it: without a digit of its own it
+    // is the first afforestation line's. Read only where the age and
+    // fellings leave the answer open: every storey of a unit is asked.
+    const auto holinaNeboSesti = [&e] { return JeHolina(e) || ZAL_DRUH(e).trimmed() == QLatin1String("6"); };
     switch (zpusob) {
     case TZpusobVyplneniPovinnehoMZD::normalne:
     case TZpusobVyplneniPovinnehoMZD::dleBrixel:
         return e.mVEK > 80 || e.mTO_P > 0.004 || obnova ||
-               (zpusob == TZpusobVyplneniPovinnehoMZD::dleBrixel && PROC_HS(e) > 0) || holinaNeboSesti;
+               (zpusob == TZpusobVyplneniPovinnehoMZD::dleBrixel && PROC_HS(e) > 0) || holinaNeboSesti();
     case TZpusobVyplneniPovinnehoMZD::dleQuarn2011:
-        if (holinaNeboSesti)
+        if (holinaNeboSesti())
             return e.mETAZ_PS >= 0.081 || e.mMZDi != NeZadano;
         return e.mVEK > 80 || e.mTO_P > 0.004 || (obnova && HSPozadujeMZD(e));
     }

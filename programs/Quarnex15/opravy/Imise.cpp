@@ -5,9 +5,11 @@
 
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/lesodd/E_LesOddNazvy.h"
+#include "forest/model/lesodd/E_LesOddPristupy.h"
 #include "forest/model/rutiny/LesRutiny.h"
 
 #include <array>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -95,32 +97,52 @@ constexpr std::array RadkyImisi{
     TRadekImisi{V::Hoval3, "D", "DB DBZ", 71, Max, "0/1"},
 };
 
-/// Whether the species is one of the blank-separated list.
-bool MeziDrevinami(QLatin1StringView Dreviny, const QString &Drevina)
+/// Whether the text without its blanks is the code: a line's species is
+/// matched as it is stored, without a text made for it.
+bool BezMezerJe(QStringView Text, QLatin1StringView Kod)
 {
-    for (qsizetype od = 0; od < Dreviny.size();) {
-        qsizetype za = Dreviny.indexOf(u' ', od);
-        if (za < 0)
-            za = Dreviny.size();
-        if (Dreviny.sliced(od, za - od) == Drevina)
+    qsizetype k = 0;
+    for (const QChar znak : Text) {
+        if (znak == u' ')
+            continue;
+        if (k == Kod.size() || znak != QChar(Kod[k]))
+            return false;
+        ++k;
+    }
+    return k == Kod.size();
+}
+
+/// Whether the species is one of the blank-separated list.
+bool MeziDrevinami(const char *Dreviny, QStringView Drevina)
+{
+    for (const char *od = Dreviny;;) {
+        const char *za = od;
+        while (*za && *za != ' ')
+            ++za;
+        if (BezMezerJe(Drevina, QLatin1StringView(od, za)))
             return true;
+        if (!*za)
+            return false;
         od = za + 1;
     }
-    return false;
 }
 
 /// Whether the row is of the variant and applies in the zone.
 bool PlatiVPasmu(const TRadekImisi &Radek, TVariantaImisi Varianta, const QString &Pasmo)
 {
-    return Radek.Varianta == Varianta &&
-           (!*Radek.Pasma || (Pasmo.size() == 1 && QLatin1String(Radek.Pasma).contains(Pasmo)));
+    if (Radek.Varianta != Varianta)
+        return false;
+    if (!*Radek.Pasma)
+        return true;
+    const char16_t pasmo = Pasmo.size() == 1 ? Pasmo.front().unicode() : 0;
+    return pasmo > 0 && pasmo < 128 && std::strchr(Radek.Pasma, char(pasmo));
 }
 
-bool PlatiProDrevinu(const TRadekImisi &Radek, const QString &Drevina, qint32 Vek)
+bool PlatiProDrevinu(const TRadekImisi &Radek, QStringView Drevina, qint32 Vek)
 {
     if (Vek < Radek.Od || Vek > Radek.Do)
         return false;
-    return !*Radek.Dreviny || MeziDrevinami(QLatin1StringView(Radek.Dreviny), Drevina);
+    return !*Radek.Dreviny || MeziDrevinami(Radek.Dreviny, Drevina);
 }
 
 /// The rows of the variant that apply in one zone, in table order: a stand
@@ -135,13 +157,14 @@ public:
                 mRadky[mPocet++] = &radek;
     }
 
-    /// The code of the last row that applies to the species and age.
-    [[nodiscard]] QString Kod(const QString &Drevina, qint32 Vek) const
+    /// The code of the last row that applies to the species (its blanks
+    /// ignored) and age; nullptr where none does.
+    [[nodiscard]] const char *Kod(QStringView Drevina, qint32 Vek) const
     {
         for (size_t i = mPocet; i-- > 0;)
             if (PlatiProDrevinu(*mRadky[i], Drevina, Vek))
-                return QString::fromLatin1(mRadky[i]->Kod);
-        return {};
+                return mRadky[i]->Kod;
+        return nullptr;
     }
 
 private:
@@ -159,7 +182,7 @@ QString UlozenyKod(const QString &Kod)
 
 QString KodImise(TVariantaImisi Varianta, const QString &Pasmo, const QString &Drevina, qint32 Vek)
 {
-    return TRadkyPasma(Varianta, Pasmo).Kod(Drevina, Vek);
+    return QString::fromLatin1(TRadkyPasma(Varianta, Pasmo).Kod(Drevina, Vek));
 }
 
 void DoplnImise(TOddeleni &Oddeleni, TVariantaImisi Varianta)
@@ -167,16 +190,28 @@ void DoplnImise(TOddeleni &Oddeleni, TVariantaImisi Varianta)
     const QString imise = QStringLiteral("IMISE");
     const bool zvysovat = Varianta == V::Hoval || Varianta == V::Hoval1;
     for (TPorost *porost : PorostyOddeleni(Oddeleni)) {
-        const TRadkyPasma radky(Varianta, porost->GetPropertyAsString(QStringLiteral("PAS_OHR")));
+        const TRadkyPasma radky(Varianta, TPristupyLesOdd::PAS_OHR(*porost));
         for (TPorostniSkupina *skupina : PrvkyMnoziny<TPorostniSkupina>(porost->PorostniSkupinaMN()))
             for (TEtaz *etaz : PrvkyMnoziny<TEtaz>(skupina->EtazMN())) {
                 const qint32 vek = PoleEtaze().VEK.Cele(*etaz);
                 for (TDrevina *drevina : PrvkyMnoziny<TDrevina>(etaz->DrevinaMN())) {
-                    const QString stary = TNazvyLesOdd::IMISE(*drevina);
-                    const QString novy = radky.Kod(BezMezer(drevina->DR_ZKR()), vek);
-                    const bool zapsat = zvysovat ? NovaHodnotaVyssi(novy, stary)
-                                                 : BezMezer(stary).isEmpty() || BezMezer(stary) == u"0";
-                    if (zapsat && drevina->UlozenaIMISE() != UlozenyKod(novy)) {
+                    QString novy;
+                    if (zvysovat) {
+                        // No code, or "0", raises nothing: told before the
+                        // line's own code is made.
+                        const char *kod = radky.Kod(drevina->DR_ZKR(), vek);
+                        if (!kod || !*kod || qstrcmp(kod, "0") == 0)
+                            continue;
+                        novy = QString::fromLatin1(kod);
+                        if (!NovaHodnotaVyssi(novy, TNazvyLesOdd::IMISE(*drevina)))
+                            continue;
+                    } else {
+                        const QString stary = BezMezer(TNazvyLesOdd::IMISE(*drevina));
+                        if (!stary.isEmpty() && stary != u"0")
+                            continue;
+                        novy = QString::fromLatin1(radky.Kod(drevina->DR_ZKR(), vek));
+                    }
+                    if (drevina->UlozenaIMISE() != UlozenyKod(novy)) {
                         drevina->SetPropertyAsString(imise, novy);
                         drevina->SetBylEditovan(true);
                     }

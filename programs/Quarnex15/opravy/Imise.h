@@ -10,7 +10,8 @@ class TOddeleni;
 
 enum class TVariantaImisi { Hoval, Hoval1, Hoval2, Hoval3 };
 
-/// The code the variant's table gives; empty where no row applies.
+/// The code the variant's table gives (blanks in the species ignored);
+/// empty where no row applies.
 [[nodiscard]] QString KodImise(TVariantaImisi Varianta, const QString &Pasmo, const QString &Drevina, qint32 Vek);
 
 /// Hoval and Hoval1 raise a line's code only (an empty or "0" code is

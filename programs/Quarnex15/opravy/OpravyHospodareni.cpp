@@ -1,5 +1,6 @@
 #include "programs/Quarnex15/opravy/OpravyHospodareni.h"
 
+#include "programs/Quarnex15/opravy/PoleOprav.h"
 #include "programs/Quarnex15/opravy/Prochazeni.h"
 
 #include "forest/model/ciselniky/Ciselnik.h"
@@ -19,6 +20,7 @@
 
 namespace {
 
+constexpr auto E = &PoleEtaze;
 const QString ZVL_STATUT = QStringLiteral("ZVL_STATUT");
 const QString MZD = QStringLiteral("MZD");
 
@@ -31,7 +33,7 @@ TElement *RadekHS(TEtaz &Etaz)
         return nullptr;
     TCisHsMN &seznam = *static_cast<TCiselNexor *>(nexor)->CisHsMN();
     TElement *radek = seznam.PrvekPodleHodnotyProperty(QStringLiteral("CISLO_HS"),
-                                                      QString::number(Etaz.GetPropertyAsInteger(QStringLiteral("HS"))));
+                                                      QString::number(E().HS.Cele(Etaz)));
     seznam.SetAktualniPrvek(radek);
     return radek;
 }
@@ -100,13 +102,11 @@ void PridejStatuty(TPorost &Porost, const QStringList &Nove, const QStringList &
 
 void UpravPocObnObmytObnDleLumbra(TOddeleni &Oddeleni)
 {
-    static constexpr std::array Hodnoty{"OBMYTI", "OBN_DOBA", "POC_OBNOVY"};
+    const std::array hodnoty{&E().OBMYTI, &E().OBN_DOBA, &E().POC_OBNOVY};
     for (TEtaz *etaz : EtazeOddeleni(Oddeleni)) {
         TElement *radek = RadekHS(*etaz);
-        for (const char *jmeno : Hodnoty) {
-            const QString vlastnost = QString::fromLatin1(jmeno);
-            Zapis(*etaz, vlastnost, radek ? radek->GetPropertyAsInteger(vlastnost) : 0);
-        }
+        for (const TVlastnost *vlastnost : hodnoty)
+            vlastnost->Zapis(*etaz, radek ? radek->GetPropertyAsInteger(vlastnost->Jmeno()) : 0);
     }
 }
 
@@ -131,24 +131,22 @@ void UpravHosp_zpDleHS(TOddeleni &Oddeleni)
 
 void NastavHSdleLumbra(TOddeleni &Oddeleni)
 {
-    const QString hs = QStringLiteral("HS");
     for (TEtaz *etaz : EtazeOddeleni(Oddeleni)) {
         const qint32 novy = HSdleLumbraNas(*etaz);
-        const qint32 stary = etaz->GetPropertyAsInteger(hs);
+        const qint32 stary = E().HS.Cele(*etaz);
         if (novy != stary)
             Zobraz(TNazvyLesOdd::CeleOznaceni(*etaz) + u' ' + QString::number(stary) + QStringLiteral("  ") +
                    QString::number(novy));
-        Zapis(*etaz, hs, novy);
+        E().HS.Zapis(*etaz, novy);
     }
 }
 
 void UpravPocatekObnovyNa1(TOddeleni &Oddeleni)
 {
-    const QString pocatek = QStringLiteral("POC_OBNOVY");
     for (TEtaz *etaz : EtazeOddeleni(Oddeleni)) {
-        const qint32 hodnota = etaz->GetPropertyAsInteger(pocatek);
+        const qint32 hodnota = E().POC_OBNOVY.Cele(*etaz);
         if (hodnota != 0 && hodnota % 10 == 0)
-            Zapis(*etaz, pocatek, hodnota + 1);
+            E().POC_OBNOVY.Zapis(*etaz, hodnota + 1);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "programs/Quarnex15/opravy/OpravyOznaceni.h"
 
+#include "programs/Quarnex15/opravy/PoleOprav.h"
 #include "programs/Quarnex15/opravy/Prochazeni.h"
 
 #include "forest/model/lesodd/E_LesOdd.h"
@@ -32,15 +33,15 @@ template <class E> bool SeradSestupne(TLesniMnozina &Mnozina, const QString &Pod
 }
 
 /// The flag on the first line only, when any line had it.
-void PresunPriznakNaPrvni(const QList<TDrevina *> &Dreviny, const QString &Priznak)
+void PresunPriznakNaPrvni(const QList<TDrevina *> &Dreviny, const TVlastnost &Priznak)
 {
     bool nekde = false;
     for (TDrevina *drevina : Dreviny)
-        nekde = nekde || drevina->GetPropertyAsBoolean(Priznak);
+        nekde = nekde || Priznak.Priznak(*drevina);
     if (!nekde)
         return;
     for (int i = 0; i < Dreviny.size(); ++i)
-        ZapisPriznak(*Dreviny[i], Priznak, i == 0);
+        ZapisPriznak(*Dreviny[i], Priznak.Jmeno(), i == 0);
 }
 
 QString BezRovnase(QString Text)
@@ -54,8 +55,8 @@ void SeradDrevinyDleZastoupeni(TEtaz &Etaz)
 {
     SeradSestupne<TDrevina>(*Etaz.DrevinaMN(), QStringLiteral("ZAST"));
     const QList<TDrevina *> dreviny = PrvkyMnoziny<TDrevina>(Etaz.DrevinaMN());
-    PresunPriznakNaPrvni(dreviny, QStringLiteral("JedinaProTO_P"));
-    PresunPriznakNaPrvni(dreviny, QStringLiteral("JedinaProTV_P"));
+    PresunPriznakNaPrvni(dreviny, PoleDreviny().JedinaProTO_P);
+    PresunPriznakNaPrvni(dreviny, PoleDreviny().JedinaProTV_P);
 }
 
 void SeradDreviny(TOddeleni &Oddeleni)

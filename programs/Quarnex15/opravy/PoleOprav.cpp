@@ -10,7 +10,8 @@ const TPoleEtaze &PoleEtaze()
         {e, "M_Z_ZASOBY"}, {e, "HOSP_TV"}, {e, "ODVOZ_TEZ"}, {e, "POC_OBNOVY"}, {e, "PROC_HS"},
         {e, "TO_P"},    {e, "TO_NAL"},   {e, "TO_DUVOD"},  {e, "TV_P"},     {e, "TV_NAL"},
         {e, "TV_POC"},  {e, "PRO_P"},    {e, "PRO_POC"},   {e, "EtVedle"},  {e, "ZAL_DRUH"},
-        {e, "Etaz_TV"}, {e, "Etaz_TO"},  {e, "Etaz_ZAS_CELK"}, {e, "EtazN_ObjemHaTV"},
+        {e, "Etaz_TV"}, {e, "Etaz_TO"},  {e, "Etaz_ZAS_CELK"}, {e, "EtazN_ObjemHaTV"}, {e, "HS"},
+        {e, "OBMYTI"},  {e, "OBN_DOBA"},
     };
     return pole;
 }
@@ -21,7 +22,7 @@ const TPoleDreviny &PoleDreviny()
     static const TPoleDreviny pole{
         {d, "ZAST"},  {d, "VYSKA"}, {d, "TLOUSTKA"},     {d, "BON_A"},       {d, "ZAS_TAB_HA"}, {d, "DR_ZAS_HA"},
         {d, "DR_ZAS_CEL"}, {d, "ZPZADZAS"}, {d, "DR_TO"}, {d, "DR_TV"}, {d, "N_ProcentoTV"}, {d, "N_ObjemHaTV"},
-        {d, "ZpZadTV"},
+        {d, "ZpZadTV"}, {d, "JedinaProTO_P"}, {d, "JedinaProTV_P"},
     };
     return pole;
 }

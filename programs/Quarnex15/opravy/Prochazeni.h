@@ -83,6 +83,8 @@ public:
     /// A whole number; 0 for another kind.
     [[nodiscard]] qint32 Cele(TElement &Prvek) const;
     [[nodiscard]] QString Text(TElement &Prvek) const;
+    /// A flag (an ordinal other than 0); false for another kind.
+    [[nodiscard]] bool Priznak(TElement &Prvek) const { return Cele(Prvek) != 0; }
     /// Writes the value when it differs and marks the element edited; true when it wrote.
     bool Zapis(TObecnyLesniPrvek &Prvek, double Hodnota) const;
     bool Zapis(TObecnyLesniPrvek &Prvek, qint32 Hodnota) const;

@@ -33,6 +33,11 @@ TEST(Imise, TheTablesOfTheFourVariants)
         {V::Hoval2, "C", "DB", 121, "2"},    {V::Hoval2, "D", "BOC", 61, "0/1"}, {V::Hoval2, "D", "DBZ", 70, ""},
         {V::Hoval3, "C", "BKS", 91, "1"},    {V::Hoval3, "C", "DB", 141, "2"},   {V::Hoval3, "D", "JD", 61, "0/1"},
         {V::Hoval3, "B", "JD", 90, ""},
+        // A species is one of the list as a whole word, its blanks ignored.
+        {V::Hoval, "C", " SM ", 90, "1"},    {V::Hoval1, "D", "SMX", 101, ""},   {V::Hoval1, "D", "S", 101, ""},
+        {V::Hoval1, "D", "OL", 101, "0/1"},  {V::Hoval2, "C", "BKS", 61, "1"},   {V::Hoval2, "C", "BK", 61, ""},
+        // A zone is one letter of a row's zones, as written.
+        {V::Hoval1, "AB", "SM", 90, ""},     {V::Hoval1, "c", "LP", 51, ""},     {V::Hoval1, "B", "LP", 5, "0/1"},
     };
     for (const auto &p : pripady)
         EXPECT_EQ(KodImise(p.Varianta, QString::fromLatin1(p.Pasmo), QString::fromLatin1(p.Drevina), p.Vek),
