@@ -230,6 +230,21 @@ void NastavVlastnost(TElement &Prvek, const TPropInfo &Vlastnost, const QVariant
     }
 }
 
+void VyprazdniVlastnost(TElement &Prvek, const TPropInfo &Vlastnost)
+{
+    switch (Rodina(Vlastnost)) {
+    case TValueFamily::Ordinal:
+        Vlastnost.WriteOrd(Prvek, 0);
+        break;
+    case TValueFamily::Float:
+        Vlastnost.WriteFloat(Prvek, 0.0);
+        break;
+    default:
+        Vlastnost.WriteText(Prvek, QString());
+        break;
+    }
+}
+
 const TPropInfo &VlastnostTridy(const TElementClass &Trida, const char *Jmeno)
 {
     // The names are short literals, looked up per row: widened on the stack,
@@ -532,4 +547,18 @@ const TPropInfo &TMapySloupcu::Vlastnost(const TElementClass &Trida, const char 
     if (!vlastnost)
         vlastnost = &VlastnostTridy(Trida, Jmeno);
     return *vlastnost;
+}
+
+std::span<const TPropInfo *const> TMapySloupcu::Vlastnosti(const TElementClass &Trida,
+                                                           std::span<const char *const> Jmena)
+{
+    const auto klic = std::pair<const TElementClass *, const void *>(&Trida, Jmena.data());
+    if (const auto nalezeny = mSeznamy.find(klic); nalezeny != mSeznamy.end())
+        return nalezeny->second;
+    // Whole or not at all: a name the class lacks throws before anything is kept.
+    std::vector<const TPropInfo *> seznam;
+    seznam.reserve(Jmena.size());
+    for (const char *jmeno : Jmena)
+        seznam.push_back(&Vlastnost(Trida, jmeno));
+    return mSeznamy.emplace(klic, std::move(seznam)).first->second;
 }

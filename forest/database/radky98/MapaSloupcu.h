@@ -9,6 +9,7 @@
 #include <span>
 #include <stdexcept>
 #include <tuple>
+#include <vector>
 
 class TElement;
 class TElementClass;
@@ -145,6 +146,8 @@ void ZapisRadek(platform::data::Table &Tabulka, const std::function<void()> &Zap
 [[nodiscard]] QVariant HodnotaVlastnosti(TElement &Prvek, const TPropInfo &Vlastnost);
 /// Sets the property (through its setter) from a value of its kind.
 void NastavVlastnost(TElement &Prvek, const TPropInfo &Vlastnost, const QVariant &Hodnota);
+/// Sets the property's empty value: 0 or the empty text.
+void VyprazdniVlastnost(TElement &Prvek, const TPropInfo &Vlastnost);
 /// The published property of that name; std::logic_error when the class has
 /// none (a fault of a map, not of the data).
 [[nodiscard]] const TPropInfo &VlastnostTridy(const TElementClass &Trida, const char *Jmeno);
@@ -241,10 +244,15 @@ public:
     /// finds it, looked up by name once per class and literal: the level
     /// readers set such properties beside the maps on every row.
     [[nodiscard]] const TPropInfo &Vlastnost(const TElementClass &Trida, const char *Jmeno);
+    /// The same for a static list of literals, in its order: one look-up per
+    /// class and list for a reader that sets them all on every row.
+    [[nodiscard]] std::span<const TPropInfo *const> Vlastnosti(const TElementClass &Trida,
+                                                               std::span<const char *const> Jmena);
 
 private:
     using TKlic = std::tuple<const void *, const platform::data::Table *, const TElementClass *>;
     unsigned mVydani;
     std::map<TKlic, std::unique_ptr<TVazanaMapa>> mMapy;
     std::map<std::pair<const TElementClass *, const char *>, const TPropInfo *> mVlastnosti;
+    std::map<std::pair<const TElementClass *, const void *>, std::vector<const TPropInfo *>> mSeznamy;
 };

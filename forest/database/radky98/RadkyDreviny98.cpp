@@ -235,7 +235,12 @@ struct TTezba
     const char *Objem;    ///< the species' felling volume
     const char *Zbytek;   ///< its remainder
     const char *Chyba;    ///< the reader's message
+    /// The species' properties of that felling, emptied where it has no row.
+    std::span<const char *const> BezRadku;
 };
+
+constexpr const char *BezVychovne[] = {"DR_TV", "TV_STAV_ZPRAC", "N_ProcentoTV", "N_ObjemHaTV", "ZpZadTV"};
+constexpr const char *BezObnovni[] = {"DR_TO", "TO_STAV_ZPRAC", "ZpZadTO", "DR_TVYB", "JedinaProTO_P"};
 
 const TTezba Vychovna{TDruhTezby::Vychovna,
                       K::TB_NAVRH,
@@ -247,7 +252,8 @@ const TTezba Vychovna{TDruhTezby::Vychovna,
                       "JedinaProTV_P",
                       "DR_TV",
                       "TV_STAV_ZPRAC",
-                      "Chyba při načítání těžby výchovné : "};
+                      "Chyba při načítání těžby výchovné : ",
+                      BezVychovne};
 const TTezba Obnovni{TDruhTezby::Obnovni,
                      K::TB_TEZOB,
                      10,
@@ -258,7 +264,8 @@ const TTezba Obnovni{TDruhTezby::Obnovni,
                      "JedinaProTO_P",
                      "DR_TO",
                      "TO_STAV_ZPRAC",
-                     "Chyba při načítání těžby obnovní : "};
+                     "Chyba při načítání těžby obnovní : ",
+                     BezObnovni};
 
 /// The area the species' felling row holds: the storey's area on the one row
 /// that carries it, 0 on every other. The first species written while the
@@ -339,20 +346,12 @@ bool NactiTezbu(TDrevina &Drevina, TOvr98 &Modul, const TTezba &Tezba, const QSt
     return true;
 }
 
-/// The values of a species without a felling row of that kind.
+/// The values of a species without a felling row of that kind: 0 or the
+/// empty text, set typed through the descriptors found once per class.
 void BezTezby(TMapySloupcu &Mapy, TDrevina &Drevina, const TTezba &Tezba)
 {
-    PisVlastnost(Mapy, Drevina, Tezba.Objem, 0);
-    PisVlastnost(Mapy, Drevina, Tezba.Zbytek, QString());
-    if (Tezba.Druh == TDruhTezby::Vychovna) {
-        PisVlastnost(Mapy, Drevina, "N_ProcentoTV", 0);
-        PisVlastnost(Mapy, Drevina, "N_ObjemHaTV", 0);
-        PisVlastnost(Mapy, Drevina, "ZpZadTV", QString());
-    } else {
-        PisVlastnost(Mapy, Drevina, "ZpZadTO", QString());
-        PisVlastnost(Mapy, Drevina, "DR_TVYB", 0);
-        PisVlastnost(Mapy, Drevina, Tezba.Jedina, 0);
-    }
+    for (const TPropInfo *vlastnost : Mapy.Vlastnosti(Drevina.ClassType(), Tezba.BezRadku))
+        VyprazdniVlastnost(Drevina, *vlastnost);
 }
 
 /// Whether the storey has that kind of felling, so that its species have

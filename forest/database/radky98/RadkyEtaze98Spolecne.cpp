@@ -127,9 +127,7 @@ void VyprazdniVlastnosti(TMapySloupcu &Mapy, const TMapaSloupcu &Mapa, TObecnyLe
     for (const TSloupecMapy &sloupec : Mapa.Sloupce) {
         if (!(sloupec.Priznaky & Cte))
             continue;
-        const TPropInfo &vlastnost = Mapy.Vlastnost(Prvek.ClassType(), sloupec.Vlastnost);
-        NastavVlastnost(Prvek, vlastnost,
-                        ValueFamilyOfKind(vlastnost.Kind) == TValueFamily::Text ? QVariant(QString()) : QVariant(0));
+        VyprazdniVlastnost(Prvek, Mapy.Vlastnost(Prvek.ClassType(), sloupec.Vlastnost));
     }
 }
 

@@ -102,6 +102,31 @@ TEST(MapaSloupcu, APropertyFoundThroughTheMapsIsThatOfItsOwnClass)
     EXPECT_EQ(&mapy.Vlastnost(TEtaz::StaticClass(), "ETAZ"), &VlastnostTridy(TEtaz::StaticClass(), "ETAZ"));
 }
 
+TEST(MapaSloupcu, AListOfPropertiesIsFoundWholeInItsOrderAndEmptiedByTheirKinds)
+{
+    TMapySloupcu mapy(0);
+    static constexpr const char *Jmena[] = {"PSK_V", "PSK", "PRIB_VZD"};
+    const std::span<const TPropInfo *const> seznam = mapy.Vlastnosti(TPorostniSkupina::StaticClass(), Jmena);
+    ASSERT_EQ(seznam.size(), 3u);
+    for (std::size_t i = 0; i < seznam.size(); ++i)
+        EXPECT_EQ(seznam[i], &VlastnostTridy(TPorostniSkupina::StaticClass(), Jmena[i]));
+    EXPECT_EQ(mapy.Vlastnosti(TPorostniSkupina::StaticClass(), Jmena).data(), seznam.data());
+    // A name the class lacks fails every time, never giving the part found before it.
+    static constexpr const char *SCizim[] = {"ETAZ", "PSK"};
+    EXPECT_THROW((void)mapy.Vlastnosti(TEtaz::StaticClass(), SCizim), std::logic_error);
+    EXPECT_THROW((void)mapy.Vlastnosti(TEtaz::StaticClass(), SCizim), std::logic_error);
+
+    TPorostniSkupina skupina;
+    Zapis(skupina, "PSK", QStringLiteral("2a"));
+    Zapis(skupina, "PRIB_VZD", QStringLiteral("3"));
+    Zapis(skupina, "PSK_V", QStringLiteral("1,5"));
+    for (const TPropInfo *vlastnost : seznam)
+        VyprazdniVlastnost(skupina, *vlastnost);
+    EXPECT_EQ(Cti(skupina, "PSK").trimmed(), QString());
+    EXPECT_EQ(Cti(skupina, "PRIB_VZD"), QStringLiteral("0"));
+    EXPECT_EQ(Cti(skupina, "PSK_V"), QStringLiteral("0"));
+}
+
 TEST(MapaSloupcu, AnOptionalColumnAndAnEditionColumnAreHandledWhereTheyExist)
 {
     const auto tabulka = Tabulka(true);
