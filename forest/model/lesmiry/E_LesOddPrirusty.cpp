@@ -144,7 +144,9 @@ TPrirustySkut PrirustySkut(TDrevina &d, TEntity *ciselnik)
 
 qint32 BeznyPrirSkut(TDrevina &d)
 {
-    return PrirustySkut(d).BeznyPrir;
+    // A line without stock has no current increment: its code-list holder
+    // and growth table are not looked for.
+    return Z::DR_ZAS_CEL(d) <= 0 ? 0 : PrirustySkut(d).BeznyPrir;
 }
 
 qint32 CPPSkut(TDrevina &d)

@@ -7,7 +7,6 @@
 #include "forest/model/lesmiry/E_LesOddZasoby.h"
 #include "forest/model/obec/ELesObecVlastnosti.h"
 
-#include <algorithm>
 #include <array>
 #include <optional>
 #include <utility>
@@ -91,41 +90,47 @@ void ZpusobyEtaze(TEtaz &e)
     }
 }
 
-/// A colour the load derives: one the cell did not have marks the element
-/// recomputed, so that the next save writes it without it counting as a
-/// change of the user's.
-void ObarviNactene(TObecnyLesniPrvek &prvek, const char *prop, qint32 barva)
+/// A colour the load derives: one the cell did not have (`pred`) marks the
+/// element recomputed, so that the next save writes it without it counting
+/// as a change of the user's.
+void ObarviNactene(TObecnyLesniPrvek &prvek, const QString &jmeno, TBarva barva, TBarva pred)
 {
-    const QString jmeno = QString::fromLatin1(prop);
-    const TBarva pred = BarvaProperty(&prvek, jmeno);
-    Obarvi(prvek, prop, barva);
+    NastavBarvuProperty(&prvek, jmeno, barva);
     if (BarvaProperty(&prvek, jmeno) != pred)
         prvek.SetPrepoctenNactenim(true);
 }
 
-/// clInfoBk when the condition holds, else aqua.
-void ObarviDle(TEtaz &e, const char *prop, bool neutralni)
+void ObarviNactene(TObecnyLesniPrvek &prvek, const QString &jmeno, TBarva barva)
 {
-    ObarviNactene(e, prop, neutralni ? clInfoBk : clAqua);
+    ObarviNactene(prvek, jmeno, barva, BarvaProperty(&prvek, jmeno));
 }
 
-void BarvyEtaze(TEtaz &e)
+/// clInfoBk when the condition holds, else aqua.
+void ObarviDle(TEtaz &e, const QString &jmeno, bool neutralni)
+{
+    ObarviNactene(e, jmeno, neutralni ? clInfoBk : clAqua);
+}
+
+void BarvyEtaze(TEtaz &e, const QList<TDrevina *> &dreviny)
 {
     if (MaModrouBarvu(&e))
         return;
     TPorostniSkupina *skupina = e.OwnerPorostniSkupina();
     const double plocha = skupina ? skupina->Plocha() : 0.0;
     const double ps = O::ETAZ_PS(e);
-    const QList<TDrevina *> dreviny = Dreviny(e);
+    const double to = O::TO_P(e);
+    const double tv = O::TV_P(e);
+    const double pro = O::PRO_P(e);
+    const QString toBunka = QStringLiteral("TO_P_ZORVAN");
     if (!dreviny.isEmpty() && O::ZpZadTO(*dreviny.first()).trimmed() == u"2")
-        ObarviNactene(e, "TO_P_ZORVAN", clAqua);
-    if (O::TO_P(e) == ps || plocha == O::TO_P(e))
-        ObarviNactene(e, "TO_P_ZORVAN", clInfoBk);
+        ObarviNactene(e, toBunka, clAqua);
+    if (to == ps || plocha == to)
+        ObarviNactene(e, toBunka, clInfoBk);
     // The storey shows its thinning area in the cell of TV_P_ZORVAN: a
     // colour given to TV_P itself would go nowhere.
-    ObarviDle(e, "TV_P_ZORVAN", O::TV_P(e) == ps || O::TV_P(e) == plocha || O::TV_P(e) < 0.001);
-    ObarviDle(e, "PRO_P", O::PRO_P(e) == ps || O::PRO_P(e) == plocha || O::PRO_P(e) < 0.001);
-    ObarviDle(e, "ETAZ_PS", plocha == ps);
+    ObarviDle(e, QStringLiteral("TV_P_ZORVAN"), tv == ps || tv == plocha || tv < 0.001);
+    ObarviDle(e, QStringLiteral("PRO_P"), pro == ps || pro == plocha || pro < 0.001);
+    ObarviDle(e, QStringLiteral("ETAZ_PS"), plocha == ps);
 }
 
 void BarvyZalesneni(TZalesneni &z)
@@ -133,27 +138,41 @@ void BarvyZalesneni(TZalesneni &z)
     if (MaModrouBarvu(&z))
         return;
     if (O::ZpZadZal(z) == 1)
-        ObarviNactene(z, "ZAL_DR_P", clAqua);
+        ObarviNactene(z, QStringLiteral("ZAL_DR_P"), clAqua);
     else if (O::ZpZadZal(z) == 2)
-        ObarviNactene(z, "ZAL_P_st", clAqua);
+        ObarviNactene(z, QStringLiteral("ZAL_P_st"), clAqua);
 }
 
-void BarvyDreviny(TDrevina &d)
+/// A line without a blue stock cell gets the cell of its stored way aqua.
+/// True when the line shows its stock entered two ways at once (two aqua
+/// stock cells), but not in a selection forest, which takes its stock from
+/// the diameter classes. Each stock cell's colour is read once, and each
+/// odd colour is reported.
+bool BarvyDreviny(TDrevina &d)
 {
-    if (MamodrouBarvuVZasobach(d))
-        return;
-    // The stored way: the colours hold no aqua stock cell to read one from.
-    const auto zpusob = size_t(UlozenyZpZadZas(d));
-    ObarviNactene(d, zpusob < BunkyZasob.size() ? BunkyZasob[zpusob] : BunkyZasob[0], clAqua);
-}
-
-/// Two aqua stock cells: the stock was entered two ways at once. A
-/// selection forest takes its stock from the diameter classes instead.
-bool KonfliktZasob(TDrevina &d)
-{
-    if (UlozenyZpZadZas(d) == TZpZadZas::dleVyb_LesZelvory)
-        return false;
-    return std::count_if(BunkyZasob.begin(), BunkyZasob.end(), [&d](const char *b) { return JeModra(d, b); }) > 1;
+    static const std::array<QString, BunkyZasob.size()> bunky = [] {
+        std::array<QString, BunkyZasob.size()> jmena;
+        for (size_t i = 0; i < BunkyZasob.size(); ++i)
+            jmena[i] = QString::fromLatin1(BunkyZasob[i]);
+        return jmena;
+    }();
+    std::array<TBarva, BunkyZasob.size()> barvy{};
+    bool modra = false;
+    int modrych = 0;
+    for (size_t i = 0; i < bunky.size(); ++i) {
+        barvy[i] = BarvaProperty(&d, bunky[i]);
+        modra = JeModraBarva(barvy[i]) || modra;
+        modrych += barvy[i] == clAqua;
+    }
+    if (modra)
+        return modrych > 1 && UlozenyZpZadZas(d) != TZpZadZas::dleVyb_LesZelvory;
+    // The stored way: the colours hold no aqua stock cell to read one from,
+    // and the one aqua cell given here is no conflict.
+    size_t zpusob = size_t(UlozenyZpZadZas(d));
+    if (zpusob >= bunky.size())
+        zpusob = 0;
+    ObarviNactene(d, bunky[zpusob], clAqua, barvy[zpusob]);
+    return false;
 }
 
 } // namespace
@@ -168,13 +187,12 @@ bool NastavBarvyZadani(TOddeleni &Oddeleni)
 {
     bool konflikt = false;
     for (TEtaz *e : EtazeOddeleni(Oddeleni)) {
-        BarvyEtaze(*e);
+        const QList<TDrevina *> dreviny = Dreviny(*e);
+        BarvyEtaze(*e, dreviny);
         for (TZalesneni *z : Zalesneni(*e))
             BarvyZalesneni(*z);
-        for (TDrevina *d : Dreviny(*e)) {
-            BarvyDreviny(*d);
-            konflikt = KonfliktZasob(*d) || konflikt;
-        }
+        for (TDrevina *d : dreviny)
+            konflikt = BarvyDreviny(*d) || konflikt;
     }
     return konflikt;
 }

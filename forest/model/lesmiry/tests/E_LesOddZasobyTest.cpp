@@ -544,6 +544,9 @@ TEST_F(ZasobyTest, IncrementsFromTheGrowthTableOfTheCodeLists)
     Cele(mEtaz, "VEK", 65);
     EXPECT_EQ(Cele(d, "DR_CBP"), 999) << "1200 m³ × 1 ha is cut";
     EXPECT_EQ(Zaznamy(Kind::Message).size(), 1);
+    Cele(d, "DR_ZAS_CEL", 0);
+    EXPECT_EQ(Cele(d, "DR_CBP"), 0) << "a line without stock has no current increment";
+    EXPECT_EQ(Zaznamy(Kind::Message).size(), 1);
     NastavVychoziCiselnik(nullptr);
     ciselnik.NastavTabulku(TCiselnikTab::Tb_RustTab, nullptr);
 }

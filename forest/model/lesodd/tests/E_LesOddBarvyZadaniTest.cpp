@@ -185,4 +185,39 @@ TEST_F(BarvyZadaniTest, TwoAquaStockCellsConflictOutsideASelectionForest)
     EXPECT_EQ(Zpravy(), QStringList());
 }
 
+TEST_F(BarvyZadaniTest, EachStockCellOfALineCountsOnceForColourAndConflict)
+{
+    constexpr TBarva divna = 0x123456;
+    struct Pripad
+    {
+        std::initializer_list<const char *> modre;
+        const char *divnaBunka; // a cell of an unknown colour, or nil
+        bool vyberny;
+        bool konflikt;
+        const char *aquaPo; // a cell aqua after the run
+    };
+    const Pripad pripady[] = {
+        {{}, nullptr, true, false, "ZAST"}, // the selection forest's way names no cell
+        {{"DR_ZAS_HA"}, "POCET_KMENU", false, false, "DR_ZAS_HA"},
+        {{}, "DR_ZAS_CEL", false, false, "ZAST"},
+        {{"ZAST", "DR_ZAS_CEL", "VYCETNI_ZAKLADNA"}, nullptr, true, false, "ZAST"},
+        {{"POCET_KMENU", "VYCETNI_ZAKLADNA"}, "DR_ZAS_HA", false, true, "POCET_KMENU"},
+    };
+    TEtaz *e = Etaz(mSkupina, QStringLiteral("1"), 2.0);
+    TDrevina *d = Drevina(e, QStringLiteral("SM"), 100);
+    for (const Pripad &p : pripady) {
+        ZajistiVlastnosti(d);
+        VsechnyBarvyNaInfoBk(VlastnostiPrvku(d));
+        Obarvene(d, p.modre);
+        if (p.divnaBunka)
+            NastavBarvuProperty(d, QString::fromLatin1(p.divnaBunka), divna);
+        mPorost->SetPropertyAsString(QStringLiteral("Vyb_Les"), QLatin1String(p.vyberny ? "A" : "N"));
+        d->SetPropertyAsString(QStringLiteral("ZPZADZAS"), QStringLiteral("0"));
+        const qsizetype zpravPred = Zpravy().size();
+        EXPECT_EQ(NastavBarvyZadani(Oddeleni()), p.konflikt) << p.aquaPo;
+        EXPECT_EQ(Barva(d, p.aquaPo), clAqua) << p.aquaPo;
+        EXPECT_EQ(Zpravy().size() - zpravPred, p.divnaBunka ? 1 : 0) << p.aquaPo << ": an odd colour is reported once";
+    }
+}
+
 } // namespace
