@@ -34,7 +34,25 @@ void SloupcoveVlastnosti(TPropertyBuilder<T> &p, const char *prefix,
 
 bool JeVSeznamuCarkou(const QString &List, const QString &Item)
 {
-    return BezMezer(List).split(QLatin1Char(',')).contains(Item);
+    // Each entry is compared as it stands in the list, its blanks skipped,
+    // without copying the list or splitting it.
+    const QChar *znak = List.constBegin();
+    const QChar *const konec = List.constEnd();
+    while (true) {
+        qsizetype shodnych = 0;
+        bool shoda = true;
+        for (; znak != konec && *znak != u','; ++znak) {
+            if (*znak == u' ' || !shoda)
+                continue;
+            shoda = shodnych < Item.size() && Item[shodnych] == *znak;
+            ++shodnych;
+        }
+        if (shoda && shodnych == Item.size())
+            return true;
+        if (znak == konec)
+            return false;
+        ++znak;
+    }
 }
 
 int ProcentoObnovniTezby(int Age, int Rotation, int Period)

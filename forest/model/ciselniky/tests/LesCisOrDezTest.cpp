@@ -3,10 +3,35 @@
 
 #include "forest/model/obec/ELesObecSoubory.h"
 #include "forest/model/ciselniky/LesCisOr.h"
+#include "forest/model/rutiny/LesRutiny.h"
 
 #include <QTemporaryDir>
 
 namespace {
+
+TEST(SeznamCarkou, EntriesMatchWholeWithBlanksDroppedFromTheListOnly)
+{
+    const struct
+    {
+        const char *seznam, *polozka;
+        bool ano;
+    } pripady[] = {
+        {"SM,BO,JD", "SM", true},    {"SM,BO,JD", "JD", true},   {"SM,BO,JD", "BK", false},
+        {"SM,BO,JD", "S", false},    {"SM,BO,JD", "SMX", false}, {"SM,BO,JD", "sm", false},
+        {" S M , BO ", "SM", true},  {" S M , BO ", "BO", true}, {"SM, BO", " BO", false},
+        {"SM,BO", "S M", false},     {"", "", true},             {"   ", "", true},
+        {"", "SM", false},           {",SM", "", true},          {"SM,", "", true},
+        {"SM,,BO", "", true},        {"SM, ,BO", "", true},      {"SM,BO", "", false},
+        {",", "", true},             {"SMBO", "BO", false},      {"SM,BO", "SM,BO", false},
+        {"DB,ŽAL", "ŽAL", true},
+    };
+    for (const auto &c : pripady) {
+        const QString seznam = QString::fromUtf8(c.seznam), polozka = QString::fromUtf8(c.polozka);
+        EXPECT_EQ(JeVSeznamuCarkou(seznam, polozka), c.ano) << c.seznam << " / " << c.polozka;
+        // The rule the comparison in place stands for: blanks removed, split, any entry equal.
+        EXPECT_EQ(c.ano, BezMezer(seznam).split(QLatin1Char(',')).contains(polozka)) << c.seznam << " / " << c.polozka;
+    }
+}
 
 TEST(ObnovniTezba, TableLookUpByAgeRowAndPeriodColumn)
 {
