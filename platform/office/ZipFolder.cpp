@@ -48,14 +48,11 @@ bool IsStored(const QString &entry, const ZipFolderOptions &options)
     return options.storedSuffixes.contains(QFileInfo(entry).suffix(), Qt::CaseInsensitive);
 }
 
-/// Adds one entry; false when libzip refused it (its error is in the archive).
-bool Add(zip_t *zip, const QDir &root, const QString &entry, const ZipFolderOptions &options)
+/// Adds one file; false when libzip refused it (its error is in the archive).
+bool Add(zip_t *zip, const QString &entry, const QByteArray &file, const ZipFolderOptions &options)
 {
     const QByteArray name = entry.toUtf8();
-    if (entry.endsWith(u'/'))
-        return zip_dir_add(zip, name.constData(), ZIP_FL_ENC_UTF_8) >= 0;
-    const QByteArray path = QFile::encodeName(root.filePath(entry));
-    zip_source_t *source = zip_source_file(zip, path.constData(), 0, -1);
+    zip_source_t *source = zip_source_file(zip, file.constData(), 0, -1);
     if (!source)
         return false;
     const zip_int64_t index = zip_file_add(zip, name.constData(), source, ZIP_FL_ENC_UTF_8);
@@ -95,6 +92,9 @@ int OpenFailure(int code, QString *why)
 struct Part
 {
     QStringList entries;
+    /// The entries' files, encoded once here: the threads share nothing but
+    /// what they are given.
+    QList<QByteArray> files;
     qint64 bytes = 0;
     QString path;
     std::atomic<double> share = 0;
@@ -118,7 +118,7 @@ int CancelPart(zip_t *, void *shared)
     return static_cast<Shared *>(shared)->cancel ? 1 : 0;
 }
 
-void PackPart(Part &part, const QDir &root, const ZipFolderOptions &options, Shared &shared)
+void PackPart(Part &part, const ZipFolderOptions &options, Shared &shared)
 {
     const auto finished = qScopeGuard([&part] { part.done = true; });
     int code = ZIP_ER_OK;
@@ -127,8 +127,8 @@ void PackPart(Part &part, const QDir &root, const ZipFolderOptions &options, Sha
         part.code = OpenFailure(code, &part.why);
         return;
     }
-    for (const QString &entry : part.entries) {
-        if (!Add(zip, root, entry, options)) {
+    for (qsizetype i = 0; i < part.entries.size(); ++i) {
+        if (!Add(zip, part.entries[i], part.files[i], options)) {
             part.code = Failure(zip, &part.why);
             zip_discard(zip);
             return;
@@ -142,7 +142,9 @@ void PackPart(Part &part, const QDir &root, const ZipFolderOptions &options, Sha
     }
 }
 
-/// The files spread over the parts, the largest first onto the lightest part.
+/// The files spread over the parts, the largest first onto the lightest
+/// part, the one with fewer files among equals: every part gets a file even
+/// when files are empty (libzip writes no archive without entries).
 std::vector<std::unique_ptr<Part>> Parts(const QDir &root, const QStringList &files, const QString &archive)
 {
     const int count = std::min<int>(int(files.size()), std::clamp(QThread::idealThreadCount(), 1, 4));
@@ -156,9 +158,11 @@ std::vector<std::unique_ptr<Part>> Parts(const QDir &root, const QStringList &fi
         sized.append({QFileInfo(root.filePath(file)).size(), file});
     std::sort(sized.begin(), sized.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
     for (const auto &[size, file] : sized) {
-        Part &lightest = **std::min_element(parts.begin(), parts.end(),
-                                            [](const auto &a, const auto &b) { return a->bytes < b->bytes; });
+        Part &lightest = **std::min_element(parts.begin(), parts.end(), [](const auto &a, const auto &b) {
+            return std::pair(a->bytes, a->entries.size()) < std::pair(b->bytes, b->entries.size());
+        });
         lightest.entries.append(file);
+        lightest.files.append(QFile::encodeName(root.filePath(file)));
         lightest.bytes += size;
     }
     return parts;
@@ -166,13 +170,13 @@ std::vector<std::unique_ptr<Part>> Parts(const QDir &root, const QStringList &fi
 
 /// Runs the parts on their threads; the progress report follows them and
 /// its cancel stops them. The first failure's code, or 0.
-int PackParts(std::vector<std::unique_ptr<Part>> &parts, const QDir &root, const ZipFolderOptions &options,
+int PackParts(std::vector<std::unique_ptr<Part>> &parts, const ZipFolderOptions &options,
               platform::ui::Progress *progress, QString *why)
 {
     Shared shared;
     std::vector<std::thread> threads;
     for (auto &part : parts)
-        threads.emplace_back(PackPart, std::ref(*part), std::cref(root), std::cref(options), std::ref(shared));
+        threads.emplace_back(PackPart, std::ref(*part), std::cref(options), std::ref(shared));
     qint64 total = 0;
     for (const auto &part : parts)
         total += part->bytes;
@@ -286,7 +290,7 @@ int zipFolder(const QString &folder, const QString &archive, const ZipFolderOpti
         for (const auto &part : parts)
             QFile::remove(part->path);
     });
-    const int code = PackParts(parts, root, options, progress, why);
+    const int code = PackParts(parts, options, progress, why);
     return code != ZIP_ER_OK ? code : Merge(archive, entries, parts, options, why);
 }
 

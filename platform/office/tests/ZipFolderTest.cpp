@@ -100,6 +100,30 @@ TEST_F(ZipFolder, EveryFileAndFolderIsPackedUnderItsRelativePathWithTheSameBytes
                                   "sub/deep/c.gif 0 1", "x.ZIP 0 1", "test None"}));
 }
 
+TEST_F(ZipFolder, EmptyFilesArePackedWhateverTheirNumber)
+{
+    // Spread by size alone, empty files all landed on the first part and a
+    // part without files was never written: the run failed.
+    for (int pocet : {1, 2, 3, 5, 9}) {
+        QTemporaryDir koren;
+        QStringList ocekavano;
+        for (int i = 0; i < pocet; ++i) {
+            const QString jmeno = QStringLiteral("E%1.MB").arg(i);
+            Zapis(koren.filePath(QStringLiteral("data/") + jmeno), {});
+            ocekavano.append(jmeno + QStringLiteral(" 8 1"));
+        }
+        ocekavano.append(QStringLiteral("test None"));
+        const QString archiv = koren.filePath(QStringLiteral("ZorvanData.zip"));
+        QString proc;
+        ASSERT_EQ(zipFolder(koren.filePath(QStringLiteral("data")), archiv, mVolby, nullptr, &proc), 0)
+            << pocet << ' ' << proc.toStdString();
+        const QStringList vypis = Vypis(archiv, koren.filePath(QStringLiteral("data")));
+        if (vypis.isEmpty())
+            GTEST_SKIP() << "python3 is needed to read the archive independently";
+        EXPECT_EQ(vypis, ocekavano) << pocet;
+    }
+}
+
 TEST_F(ZipFolder, AnArchiveInsideTheFolderDoesNotPackItself)
 {
     const QString archiv = Data(QStringLiteral("ZorvanData.zip"));

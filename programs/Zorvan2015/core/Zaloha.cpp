@@ -10,6 +10,7 @@
 #include "platform/text/PathResolver.h"
 #include "platform/ui/Interaction.h"
 
+#include <QDebug>
 #include <QDir>
 
 namespace {
@@ -69,8 +70,11 @@ bool Zalohuj(TLesniCelek &Celek, const QString &SlozkaProgramu)
     // keep the data read-only there.
     volby.leftOut = {QString::fromLatin1(platform::paradox::FolderLock::kLockFileName)};
     const auto prubeh = platform::ui::interaction().beginProgress(QStringLiteral("Zálohování dat"), 1000);
-    const int chyba = platform::office::zipFolder(data, QDir(slozka).filePath(ZalohaDat), volby, prubeh.get());
+    QString proc;
+    const int chyba = platform::office::zipFolder(data, QDir(slozka).filePath(ZalohaDat), volby, prubeh.get(), &proc);
     if (chyba != 0) {
+        // The message gives the number only; the reason goes to the log.
+        qWarning().noquote() << ZalohaDat << proc;
         Zprava(QStringLiteral("Zálohování neproběhlo v pořádku. Chyba č.") + QString::number(chyba));
         return false;
     }
