@@ -2,22 +2,13 @@
 
 #include "framework/tests/TestElements.h"
 #include "framework/tests/TestWorld.h"
+#include "platform/text/tests/TextPrinting.h"
 #include "script/T_cmdln.h"
 
 #include <QTemporaryDir>
 
 #include <memory>
 #include <ostream>
-
-// Readable failures: texts as UTF-8.
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-inline void PrintTo(const QStringList &lines, std::ostream *os)
-{
-    PrintTo(lines.join(QStringLiteral("⏎")), os);
-}
 
 // A world whose object model holds a small tree for scripts to walk:
 //   Model: Tri (a, b, c: TTestElement, Number 1..3), Prazdna (empty),

@@ -3,6 +3,7 @@
 #include "forest/model/tests/LesniTestPrvky.h"
 #include "forest/ui/zobraz/U_Zobraz.h"
 #include "framework/elements/Worlds.h"
+#include "platform/text/tests/TextPrinting.h"
 
 #include <QWidget>
 
@@ -10,16 +11,6 @@
 #include <ostream>
 
 class TStringGridMuj;
-
-// Readable failures: texts as UTF-8.
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-inline void PrintTo(const QStringList &lines, std::ostream *os)
-{
-    PrintTo(lines.join(QStringLiteral("⏎")), os);
-}
 
 // Windows of the data-entry grids in the tests: a world that delivers the
 // grids' posted messages and a window that is shown and active, so that

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "forest/database/tests/KopieVzorku.h"
+#include "platform/text/tests/TextPrinting.h"
 #include "platform/ui/ScopedInteraction.h"
 
 #include <QString>

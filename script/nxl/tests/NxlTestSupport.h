@@ -3,6 +3,7 @@
 #include "framework/tests/TestElements.h"
 #include "framework/tests/TestWorld.h"
 #include "framework/tools/Tools.h"
+#include "platform/text/tests/TextPrinting.h"
 #include "script/nxl/NxlErrors.h"
 #include "script/nxl/T_NxlElemOper.h"
 #include "script/nxl/T_NxlLines.h"
@@ -12,11 +13,6 @@
 #include <ostream>
 
 // Run-time trees built by hand, as the compiler will build them.
-
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 // Constants.
 inline TNxlConst *Int(qint32 value)
