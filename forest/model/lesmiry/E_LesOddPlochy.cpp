@@ -301,30 +301,43 @@ void NastavPriznakyMenitDleBarev(TPorostniSkupina &s)
     }
 }
 
-void RozpocitejETAZ_PP(TPorostniSkupina &s)
+QList<double> SpocteneETAZ_PP(TPorostniSkupina &s)
 {
     const double a = s.Plocha();
     const QList<TEtaz *> etaze = Etaze(s);
-    const auto mimo = [](TEtaz &e) { return JeHolina(e) || O::EtVedle(e) == QLatin1String("A"); };
+    // Clearings and side-by-side storeys keep their own area.
+    QList<bool> mimo;
+    mimo.reserve(etaze.size());
     double b = 0.0, w = 0.0;
     for (TEtaz *e : etaze) {
-        if (mimo(*e))
+        mimo.append(JeHolina(*e) || O::EtVedle(*e) == QLatin1String("A"));
+        if (mimo.back())
             b += O::ETAZ_PS(*e);
         else
             w += O::ZAKM(*e) * O::ETAZ_PS(*e);
     }
+    QList<double> plochy;
+    plochy.reserve(etaze.size());
     double soucet = 0.0;
-    TEtaz *nejvetsi = nullptr;
-    for (TEtaz *e : etaze) {
-        O::ETAZ_PP(*e) = mimo(*e) || w < 0.001
-                             ? O::ETAZ_PS(*e)
-                             : roundToHundredths(O::ETAZ_PS(*e) * (a - b) * O::ZAKM(*e) / w);
-        soucet += O::ETAZ_PP(*e);
-        if (!nejvetsi || O::ETAZ_PP(*e) > O::ETAZ_PP(*nejvetsi))
-            nejvetsi = e;
+    qsizetype nejvetsi = -1;
+    for (qsizetype i = 0; i < etaze.size(); ++i) {
+        TEtaz &e = *etaze[i];
+        plochy.append(mimo[i] || w < 0.001 ? O::ETAZ_PS(e) : roundToHundredths(O::ETAZ_PS(e) * (a - b) * O::ZAKM(e) / w));
+        soucet += plochy.back();
+        if (nejvetsi < 0 || plochy.back() > plochy[nejvetsi])
+            nejvetsi = i;
     }
-    if (nejvetsi)
-        O::ETAZ_PP(*nejvetsi) += a - soucet;
+    if (nejvetsi >= 0)
+        plochy[nejvetsi] += a - soucet;
+    return plochy;
+}
+
+void RozpocitejETAZ_PP(TPorostniSkupina &s)
+{
+    const QList<double> plochy = SpocteneETAZ_PP(s);
+    const QList<TEtaz *> etaze = Etaze(s);
+    for (qsizetype i = 0; i < etaze.size(); ++i)
+        O::ETAZ_PP(*etaze[i]) = plochy[i];
     OznacVseEditovane(s);
 }
 

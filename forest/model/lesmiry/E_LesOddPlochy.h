@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 // Areas of stand groups and storeys: how the storey areas and the planned
@@ -32,8 +33,10 @@ void ZmenaPlochySPrepoctemZasob(TPorostniSkupina &s);
 void ZmenaPlochyBezPrepoctuZasob(TPorostniSkupina &s);
 /// The follow flags of every storey from its cell colours (not aqua: follows).
 void NastavPriznakyMenitDleBarev(TPorostniSkupina &s);
-/// Spreads the group area over the storeys' reduced areas by stocking; the
-/// largest takes the rest, and the whole group is marked edited.
+/// The storeys' reduced areas, in their order: the group area spread by
+/// stocking, the largest taking the rest. Nothing is written.
+[[nodiscard]] QList<double> SpocteneETAZ_PP(TPorostniSkupina &s);
+/// Stores SpocteneETAZ_PP in the storeys and marks the whole group edited.
 void RozpocitejETAZ_PP(TPorostniSkupina &s);
 /// The area from KVAL_P; an area below 0.001 keeps the old one.
 void SetPSK_KVAL_Vypocet(TPorostniSkupina &s, qint32 value);

@@ -144,6 +144,54 @@ TEST_F(PlochyTest, ReducedAreasAddUpToTheGroupArea)
     EXPECT_TRUE(b->BylEditovan());
 }
 
+TEST_F(PlochyTest, ReducedAreasComputedWithoutWritingAreThoseStored)
+{
+    // A clearing of 1 ha and two storeys in a group of 4 ha.
+    const struct
+    {
+        qint32 ZakmA, ZakmB;
+        double PlochaB;
+        double Ocekavane[3];
+    } pripady[] = {
+        {10, 5, 1.5, {1.0, 2.0, 1.0}},
+        {10, 5, 1.25, {1.0, 2.12, 0.88}},
+        {0, 0, 1.25, {1.0, 1.75, 1.25}}, // none stocked: their own areas, the largest taking the rest
+    };
+    int cislo = 2;
+    for (const auto &p : pripady) {
+        TPorostniSkupina *s = Skupina(QString::number(cislo++), 4.0);
+        TEtaz *holina = Etaz(s, QStringLiteral("0"), 1.0);
+        O::ZAL_DRUH(*holina) = QStringLiteral("1");
+        TEtaz *a = Etaz(s, QStringLiteral("1"), 1.5);
+        TEtaz *b = Etaz(s, QStringLiteral("2"), p.PlochaB);
+        O::VEK(*a) = 50;
+        O::VEK(*b) = 20;
+        O::ZAKM(*a) = p.ZakmA;
+        O::ZAKM(*b) = p.ZakmB;
+        const QList<TEtaz *> etaze{holina, a, b};
+        for (TEtaz *e : etaze) {
+            O::ETAZ_PP(*e) = 9.0;
+            e->SetBylEditovan(false);
+        }
+        s->SetBylEditovan(false);
+
+        const QList<double> spocitane = SpocteneETAZ_PP(*s);
+        EXPECT_FALSE(s->BylEditovan());
+        for (TEtaz *e : etaze) {
+            EXPECT_DOUBLE_EQ(O::ETAZ_PP(*e), 9.0) << "nothing written";
+            EXPECT_FALSE(e->BylEditovan());
+        }
+        RozpocitejETAZ_PP(*s);
+        EXPECT_TRUE(s->BylEditovan());
+        ASSERT_EQ(spocitane.size(), 3);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(spocitane[i], O::ETAZ_PP(*etaze[i])) << p.ZakmB << ' ' << i;
+            EXPECT_DOUBLE_EQ(spocitane[i], p.Ocekavane[i]) << p.ZakmB << ' ' << i;
+        }
+    }
+    EXPECT_TRUE(SpocteneETAZ_PP(*mSkupina).isEmpty()) << "a group without storeys";
+}
+
 TEST_F(PlochyTest, GroupSettersReportWhatTheyCannotLoad)
 {
     TEtaz *a = Etaz(mSkupina, QStringLiteral("1"), 2.0);

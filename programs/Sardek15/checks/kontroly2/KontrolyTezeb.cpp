@@ -1,6 +1,5 @@
 #include "programs/Sardek15/checks/kontroly2/KontrolyTezeb.h"
 
-#include "programs/Sardek15/checks/OdvozeneHodnoty.h"
 #include "programs/Sardek15/checks/ZpravyKontrol.h"
 #include "programs/Sardek15/checks/kontroly2/HodnotyKontrol.h"
 
@@ -10,8 +9,6 @@
 #include "platform/text/Rounding.h"
 
 #include <cmath>
-#include <memory>
-#include <vector>
 
 namespace {
 
@@ -207,21 +204,6 @@ void PodilEtaze(TKontext &k)
         k.Zapis(139, 4, Zprava(139, ' ', {QString::number(podil), QString::number(vypocteny)}));
 }
 
-/// The partial areas the data-entry action would give the storeys, computed
-/// on the group and put back, so the stored ones stay.
-std::vector<double> PrepocteneParcialniPlochy(const TKontext &k, TPorostniSkupina &skupina, const QList<TEtaz *> &etaze)
-{
-    const TZalohaPrvku zalohaSkupiny(k, skupina);
-    std::vector<std::unique_ptr<TZalohaPrvku>> zalohy;
-    for (TEtaz *e : etaze)
-        zalohy.push_back(std::make_unique<TZalohaPrvku>(k, *e, std::initializer_list<const char *>{"ETAZ_PP"}));
-    RozpocitejETAZ_PP(skupina);
-    std::vector<double> plochy;
-    for (TEtaz *e : etaze)
-        plochy.push_back(Cislo(k, *e, "ETAZ_PP"));
-    return plochy;
-}
-
 void ParcialniASkutecnePlochy(TKontext &k)
 {
     TPorostniSkupina &s = *k.Skupina;
@@ -233,12 +215,14 @@ void ParcialniASkutecnePlochy(TKontext &k)
     for (TEtaz *e : etaze)
         if (Cislo(k, *e, "ETAZ_PS") > plocha + 0.001)
             k.Zapis(96, 3, Zprava(96, 'b', {e->ETAZ(), Plocha3(Cislo(k, *e, "ETAZ_PS")), Plocha3(plocha)}));
-    const std::vector<double> prepoctene = PrepocteneParcialniPlochy(k, s, etaze);
-    for (qsizetype i = 0; i < etaze.size(); ++i)
-        if (!Shoda2(Cislo(k, *etaze[i], "ETAZ_PP"), prepoctene[size_t(i)]))
-            k.Zapis(96, 3,
-                    Zprava(96, 'c', {etaze[i]->ETAZ(), Plocha3(Cislo(k, *etaze[i], "ETAZ_PP")),
-                                     Plocha3(prepoctene[size_t(i)])}));
+    // The partial areas the data-entry action would give, left unwritten.
+    const QList<double> prepoctene = SpocteneETAZ_PP(s);
+    for (qsizetype i = 0; i < etaze.size(); ++i) {
+        // As the stored property would read back: a value that is not finite as 0.
+        const double prepoctena = std::isfinite(prepoctene[i]) ? prepoctene[i] : 0.0;
+        if (!Shoda2(Cislo(k, *etaze[i], "ETAZ_PP"), prepoctena))
+            k.Zapis(96, 3, Zprava(96, 'c', {etaze[i]->ETAZ(), Plocha3(Cislo(k, *etaze[i], "ETAZ_PP")), Plocha3(prepoctena)}));
+    }
 }
 
 /// The areas of the stand group or land in hand for 68, 69 and 98.
