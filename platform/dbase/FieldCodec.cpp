@@ -56,17 +56,16 @@ QByteArray encodeText(const Field &field, const QString &text, int codePage)
     }
 }
 
-QString textOf(const Field &field, const QVariant &value)
+const QString &textOf(const Field &field, const QVariant &value)
 {
     if (value.typeId() != QMetaType::QString)
         fail(field, QStringLiteral("expects text, got %1").arg(QString::fromLatin1(value.typeName())));
-    return value.toString();
+    return *static_cast<const QString *>(value.constData());
 }
 
 // Writes a text field's bytes straight into the record, blank-padded.
-void encodeTextInto(const Field &field, const QVariant &value, int codePage, char *out)
+void encodeTextInto(const Field &field, const QString &text, int codePage, char *out)
 {
-    const QString text = textOf(field, value);
     qsizetype size = 0;
     try {
         size = platform::text::encodeInto(codePage, text, out, field.length);
@@ -193,11 +192,8 @@ QByteArray formatOther(const Field &field, const QVariant &value)
 
 // Writes a text of ASCII characters that fits the field as its own bytes;
 // false, with `out` partly written, for any other text.
-bool writeAsciiText(const Field &field, const QVariant &value, char *out)
+bool writeAsciiText(const Field &field, const QString &text, char *out)
 {
-    if (value.typeId() != QMetaType::QString)
-        return false;
-    const QString &text = *static_cast<const QString *>(value.constData());
     if (text.size() > field.length)
         return false;
     for (const QChar c : text) {
@@ -256,11 +252,8 @@ void encodeFieldInto(const Field &field, const QVariant &value, int codePage, bo
         std::fill_n(out, length, ' ');
         return;
     }
-    // Most texts of a table are plain ASCII: they skip the code page's
-    // look-up.
     if (field.type == 'C') {
-        if (!asciiAsIs || !writeAsciiText(field, value, out))
-            encodeTextInto(field, value, codePage, out);
+        encodeTextFieldInto(field, textOf(field, value), codePage, asciiAsIs, out);
         return;
     }
     const QByteArray bytes = formatOther(field, value);
@@ -270,6 +263,14 @@ void encodeFieldInto(const Field &field, const QVariant &value, int codePage, bo
         fail(field, QStringLiteral("a value of %1 characters does not fit its width %2").arg(bytes.size()).arg(length));
     std::copy_n(bytes.constData(), bytes.size(), out);
     std::fill_n(out + bytes.size(), length - bytes.size(), ' ');
+}
+
+void encodeTextFieldInto(const Field &field, const QString &text, int codePage, bool asciiAsIs, char *out)
+{
+    // Most texts of a table are plain ASCII: they skip the code page's
+    // look-up.
+    if (!asciiAsIs || !writeAsciiText(field, text, out))
+        encodeTextInto(field, text, codePage, out);
 }
 
 QByteArray encodeField(const Field &field, const QVariant &value, int codePage)

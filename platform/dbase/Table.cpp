@@ -319,6 +319,25 @@ struct Table::Impl
         }
     }
 
+    // The index the first of `rows` new records gets.
+    int startAppend(qsizetype rows) const
+    {
+        checkWritable();
+        if (quint64(header.recordCount) + quint64(rows) > 0xFFFFFFFFu)
+            fail(QStringLiteral("is full"));
+        return int(header.recordCount);
+    }
+
+    // Writes the records appended from `first`, `bytes` with room for the
+    // end-of-file mark after them.
+    void finishAppend(int first, QByteArray &bytes)
+    {
+        bytes.back() = EndOfFile;
+        writeAt(recordPosition(first), bytes);
+        header.recordCount += quint32((bytes.size() - 1) / header.recordLength);
+        stampHeader();
+    }
+
     PendingRecord encode(const QVariantList &values) const
     {
         PendingRecord record;
@@ -467,10 +486,7 @@ int Table::append(const QVariantList &values)
 
 int Table::appendRows(const QList<QVariantList> &rows)
 {
-    d->checkWritable();
-    const int first = int(d->header.recordCount);
-    if (quint64(d->header.recordCount) + quint64(rows.size()) > 0xFFFFFFFFu)
-        d->fail(QStringLiteral("is full"));
+    const int first = d->startAppend(rows.size());
     // Every row is encoded, in place in the bytes written, before any memo is stored.
     const qsizetype length = d->header.recordLength;
     QByteArray bytes(rows.size() * length + 1, Qt::Uninitialized);
@@ -483,10 +499,32 @@ int Table::appendRows(const QList<QVariantList> &rows)
     }
     for (auto &[row, ofRow] : memos)
         storeMemos(bytes.data() + row * length, ofRow, d->memoFile(), d->header);
-    bytes.back() = EndOfFile;
-    d->writeAt(d->recordPosition(first), bytes);
-    d->header.recordCount += quint32(rows.size());
-    d->stampHeader();
+    d->finishAppend(first, bytes);
+    return first;
+}
+
+int Table::appendTextRows(std::span<const QString> texts)
+{
+    const QList<Field> &fields = d->header.fields;
+    if (fields.isEmpty() || texts.size() % size_t(fields.size()) != 0)
+        d->fail(QStringLiteral("%1 texts given for rows of %2 fields").arg(texts.size()).arg(fields.size()));
+    for (const Field &field : fields)
+        if (field.type != 'C')
+            d->fail(QStringLiteral("field %1 is not a text field").arg(field.name));
+    const qsizetype rows = qsizetype(texts.size()) / fields.size();
+    const int first = d->startAppend(rows);
+    const qsizetype length = d->header.recordLength;
+    QByteArray bytes(rows * length + 1, Qt::Uninitialized);
+    const QString *text = texts.data();
+    for (qsizetype i = 0; i < rows; ++i) {
+        char *out = bytes.data() + i * length;
+        out[0] = ActiveMark;
+        d->inRecord(first + int(i), [&] {
+            for (int field = 0; field < fields.size(); ++field)
+                encodeTextFieldInto(fields[field], *text++, d->codePage, d->asciiAsIs, out + d->header.offsets[field]);
+        });
+    }
+    d->finishAppend(first, bytes);
     return first;
 }
 

@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 
 namespace platform::dbase {
 
@@ -105,6 +106,9 @@ public:
     /// Adds the records at the end in one write; returns the index of the
     /// first. A value that does not fit writes none of them.
     int appendRows(const QList<QVariantList> &rows);
+    /// The same for a table of text fields ('C') alone: `texts` holds the
+    /// rows one after another, a text per field, without a value list per row.
+    int appendTextRows(std::span<const QString> texts);
     /// Replaces every value of a record (its deleted mark stays).
     void update(int index, const QVariantList &values);
     /// Sets or clears the deleted mark; the record stays until pack().

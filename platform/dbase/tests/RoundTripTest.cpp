@@ -264,11 +264,43 @@ TEST_P(Texts, AreTheBytesOfTheTablesCodePagePaddedWithBlanks)
     const TextCase &c = GetParam();
     QTemporaryDir dir;
     const QString dbf = dir.filePath(QStringLiteral("t.dbf"));
-    { (void)Table::create(dbf, {{QStringLiteral("Skup"), 'C', 5, 0}}); }
+    const QString texty = dir.filePath(QStringLiteral("texty.dbf"));
+    for (const QString &cesta : {dbf, texty})
+        (void)Table::create(cesta, {{QStringLiteral("Skup"), 'C', 5, 0}});
     Table table = Table::open(dbf, Table::Mode::ReadWrite, c.codePage);
     table.appendRows({{QStringLiteral("x")}, {c.text}});
     EXPECT_EQ(fileBytes(dbf).mid(table.headerLength() + table.recordLength() + 1, 5).toHex(), c.stored.toHex());
     EXPECT_EQ(table.value(1, 0), c.text);
+    // The rows given as texts alone are the same bytes.
+    Table zTextu = Table::open(texty, Table::Mode::ReadWrite, c.codePage);
+    const QString radky[] = {QStringLiteral("x"), c.text};
+    EXPECT_EQ(zTextu.appendTextRows(radky), 0);
+    EXPECT_EQ(fileBytes(texty).toHex(), fileBytes(dbf).toHex());
+}
+
+TEST_F(DbaseEditing, TextRowsThatDoNotFitWriteNone)
+{
+    const QList<Field> pole{{QStringLiteral("Odd"), 'C', 4, 0}, {QStringLiteral("Poznamka"), 'C', 10, 0}};
+    Table table = Table::create(mPath, pole);
+    const QString dobre[] = {QStringLiteral("12"), QStringLiteral("žluť"), QString(), QString()};
+    EXPECT_EQ(table.appendTextRows(dobre), 0);
+    const struct
+    {
+        const char *name;
+        QString odd;
+    } spatne[] = {{"too long", QStringLiteral("12345")}, {"not in the code page", QStringLiteral("☃")}};
+    for (const auto &[name, odd] : spatne) {
+        const QString radky[] = {QStringLiteral("1"), QStringLiteral("a"), odd, QStringLiteral("b")};
+        EXPECT_THROW(table.appendTextRows(radky), DbaseError) << name;
+    }
+    EXPECT_THROW(table.appendTextRows(std::span(dobre).first(3)), DbaseError) << "a row cut short";
+    EXPECT_EQ(table.appendTextRows({}), 2);
+    EXPECT_EQ(table.recordCount(), 2);
+    EXPECT_EQ(Table::open(mPath).record(0).values, (QVariantList{QStringLiteral("12"), QStringLiteral("žluť")}));
+
+    Table cisla = Table::create(mDir.filePath(QStringLiteral("cisla.dbf")), {{QStringLiteral("N"), 'N', 4, 0}});
+    EXPECT_THROW(cisla.appendTextRows(std::span(dobre).first(1)), DbaseError) << "a number field";
+    EXPECT_EQ(cisla.recordCount(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(

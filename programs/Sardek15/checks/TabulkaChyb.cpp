@@ -87,23 +87,23 @@ void TTabulkaChyb::Zapis(const TRadekChyby &radek)
 
 void TTabulkaChyb::Prevezmi(TRadekChyby &&radek)
 {
-    QVariantList hodnoty = mVolne.isEmpty() ? QVariantList(PoleChyb.size()) : mVolne.takeLast();
+    const size_t od = mRadku * PoleChyb.size();
+    if (mCekajici.size() < od + PoleChyb.size())
+        mCekajici.resize(od + PoleChyb.size());
     for (size_t i = 0; i < PoleChyb.size(); ++i) {
         QString &text = radek.*PoleChyb[i].Hodnota;
         text.truncate(PoleChyb[i].Delka);
-        hodnoty[qsizetype(i)].setValue(std::move(text));
+        mCekajici[od + i] = std::move(text);
     }
-    mCekajici.append(std::move(hodnoty));
+    ++mRadku;
 }
 
 void TTabulkaChyb::Uloz()
 {
-    if (mCekajici.isEmpty())
+    if (mRadku == 0)
         return;
-    mTabulka->appendRows(mCekajici);
-    for (QVariantList &radek : mCekajici)
-        mVolne.append(std::move(radek));
-    mCekajici.clear();
+    mTabulka->appendTextRows(std::span(mCekajici).first(mRadku * PoleChyb.size()));
+    mRadku = 0;
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include <QVariant>
 
 #include <memory>
+#include <vector>
 
 class TOddeleni;
 
@@ -63,9 +64,11 @@ public:
 
 private:
     std::unique_ptr<platform::dbase::Table> mTabulka;
-    QList<QVariantList> mCekajici;
-    /// Rows written before, filled again: a run writes a million rows.
-    QList<QVariantList> mVolne;
+    /// The texts of the rows kept, a row's fields one after another; the
+    /// slots past mRadku hold rows written before, filled again: a run
+    /// writes a million rows.
+    std::vector<QString> mCekajici;
+    size_t mRadku = 0;
 };
 
 /// The path of the error table in `slozka`: the existing file in whatever
