@@ -191,17 +191,22 @@ QByteArray formatOther(const Field &field, const QVariant &value)
 }
 
 // Writes a text of ASCII characters that fits the field as its own bytes;
-// false, with `out` partly written, for any other text.
+// false, with nothing written, for any other text. The letters are tested
+// all together, then copied: both loops run over several letters at a time.
 bool writeAsciiText(const Field &field, const QString &text, char *out)
 {
-    if (text.size() > field.length)
+    const qsizetype size = text.size();
+    if (size > field.length)
         return false;
-    for (const QChar c : text) {
-        if (c.unicode() >= 0x80)
-            return false;
-        *out++ = static_cast<char>(c.unicode());
-    }
-    std::fill_n(out, field.length - text.size(), ' ');
+    const char16_t *letters = QStringView(text).utf16();
+    char16_t all = 0;
+    for (qsizetype i = 0; i < size; ++i)
+        all |= letters[i];
+    if (all >= 0x80)
+        return false;
+    for (qsizetype i = 0; i < size; ++i)
+        out[i] = static_cast<char>(letters[i]);
+    std::fill_n(out + size, field.length - size, ' ');
     return true;
 }
 
