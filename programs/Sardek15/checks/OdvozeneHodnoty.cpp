@@ -45,15 +45,21 @@ void PridejPrvky(std::vector<TElement *> &prvky, TEntity &prvek)
 TZalohaPrvku::TZalohaPrvku(const TKontext &k, TObecnyLesniPrvek &prvek, std::initializer_list<const char *> vlastnosti)
     : mPrvek(prvek), mEditovan(prvek.BylEditovan())
 {
-    PridejPrvky(mPrvky, prvek);
-    mPocetDeti = mPrvky.size();
-    for (size_t i = 0; i < mPocetDeti; ++i) {
-        if (auto *mnozina = dynamic_cast<TLesniMnozina *>(mPrvky[i])) {
-            const size_t od = mPrvky.size();
-            PridejPrvky(mPrvky, *mnozina);
-            mMnoziny.push_back({mnozina, od, mPrvky.size() - od, mnozina->AktualniPrvek(), mnozina->JmenoStarehoPrvku()});
+    // The sets and their sizes first, for one allocation of each list.
+    mPocetDeti = size_t(prvek.GetCount());
+    mMnoziny.reserve(mPocetDeti);
+    size_t prvku = mPocetDeti;
+    for (int i = 0; i < prvek.GetCount(); ++i) {
+        if (auto *mnozina = dynamic_cast<TLesniMnozina *>(prvek.GetElement(i))) {
+            const size_t pocet = size_t(mnozina->GetCount());
+            mMnoziny.push_back({mnozina, prvku, pocet, mnozina->AktualniPrvek(), mnozina->JmenoStarehoPrvku()});
+            prvku += pocet;
         }
     }
+    mPrvky.reserve(prvku);
+    PridejPrvky(mPrvky, prvek);
+    for (const TMnozina &m : mMnoziny)
+        PridejPrvky(mPrvky, *m.Mnozina);
     mHodnoty.reserve(vlastnosti.size());
     for (const char *vlastnost : vlastnosti) {
         const QString jmeno = QString::fromLatin1(vlastnost);
