@@ -82,10 +82,10 @@ bool TLesniCelek::PredejOddeleni(const std::function<std::unique_ptr<TOddeleni>(
         TOddeleni &nove = *oddeleni;
         LHC().OddeleniMN()->SetNextElement(oddeleni.release());
         Zpracuj(nove);
-        // Freed at once, while the memory the call touched is still cached,
-        // so that the next load takes back its blocks: freed only when the
-        // next one replaced it, it cost that load's allocations several
-        // times its own freeing.
+        // Freed at once, while what the call touched is still cached, so
+        // that the next load reuses its memory: left until the next load
+        // replaced it, it was freed cold and that load allocated among the
+        // gaps the call's own allocations had scattered.
         UvolniOddeleni(LHC());
     }
     return true;
