@@ -12,6 +12,13 @@
 
 namespace {
 
+/// Frees the compartment TLHC holds; nothing when it holds none.
+void UvolniOddeleni(TLHC &Lhc)
+{
+    if (TOddeleni *oddeleni = Lhc.OddeleniMN()->Oddeleni())
+        Lhc.OddeleniMN()->FreeElement(oddeleni);
+}
+
 /// Frees the compartment TLHC holds when a walk ends, however it ends, so
 /// that no compartment of the walk stays loaded.
 class TUvolneniPoslednihoOddeleni
@@ -21,11 +28,7 @@ public:
         : mLhc(Lhc)
     {
     }
-    ~TUvolneniPoslednihoOddeleni()
-    {
-        if (TOddeleni *posledni = mLhc.OddeleniMN()->Oddeleni())
-            mLhc.OddeleniMN()->FreeElement(posledni);
-    }
+    ~TUvolneniPoslednihoOddeleni() { UvolniOddeleni(mLhc); }
     TUvolneniPoslednihoOddeleni(const TUvolneniPoslednihoOddeleni &) = delete;
     TUvolneniPoslednihoOddeleni &operator=(const TUvolneniPoslednihoOddeleni &) = delete;
 
@@ -79,6 +82,11 @@ bool TLesniCelek::PredejOddeleni(const std::function<std::unique_ptr<TOddeleni>(
         TOddeleni &nove = *oddeleni;
         LHC().OddeleniMN()->SetNextElement(oddeleni.release());
         Zpracuj(nove);
+        // Freed at once, while what the call touched is still cached, so
+        // that the next load reuses its memory: left until the next load
+        // replaced it, it was freed cold and that load allocated among the
+        // gaps the call's own allocations had scattered.
+        UvolniOddeleni(LHC());
     }
     return true;
 }

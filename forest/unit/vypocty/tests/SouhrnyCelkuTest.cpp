@@ -107,6 +107,19 @@ TEST_F(SouhrnyCelku, TheWalkHandsOverEveryCompartmentOnceAndTheQueryWalkTheNumbe
     EXPECT_EQ(Zpravy(), QStringList());
 }
 
+TEST_F(SouhrnyCelku, EachCompartmentIsFreedWhenItsCallReturnsSoThatNoneIsHeldWhileTheNextLoads)
+{
+    TOvr98 &ovr = mCelek.DejOvr98();
+    QList<int> drzenaPriNacitani;
+    ovr.SetHakEtaze([&] {
+        ovr.NastavRozsahyNavrhu();
+        drzenaPriNacitani.append(mCelek.LHC().OddeleniMN()->PocetPrvku());
+    });
+    EXPECT_EQ(Cisla(mCelek.OddeleniZdroje()), (QList<int>{1, 2, 3, 4, 5}));
+    ASSERT_FALSE(drzenaPriNacitani.isEmpty());
+    EXPECT_EQ(drzenaPriNacitani.count(0), drzenaPriNacitani.size());
+}
+
 TEST_F(SouhrnyCelku, ThePassOverTheUnitWritesItsTablesAsTheGeneralWalkFeedsThem)
 {
     mCelek.ZapniVsechnyVysledky();
