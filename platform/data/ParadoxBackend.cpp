@@ -18,6 +18,7 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <cstring>
 #include <cmath>
 #include <numeric>
 #include <vector>
@@ -356,15 +357,20 @@ paradox::Header ParadoxBackend::load()
     mLayout = file.fields();
     mFields.clear();
     mStoredFields.clear();
+    mBlobFields.clear();
     int offset = 0;
     for (const paradox::Field &field : std::as_const(mLayout)) {
+        if (paradox::isBlobType(field.type))
+            mBlobFields.append(int(mFields.size()));
         mFields.append(fieldDef(field));
         mStoredFields.push_back({&field, offset});
         offset += field.size;
     }
     mKeyFieldCount = header.kind == paradox::FileKind::KeyedTable ? header.keyFieldCount : 0;
-    mRows.clear();
+    mWritten.clear();
     mDeleted.clear();
+    mWrittenRecords.clear(header.recordSize);
+    mWrittenBlobs.clear();
     mRecent.fill({-1, QVariantList()});
     mDeletedCount = 0;
     mSlotsArePositions = true;
@@ -379,8 +385,8 @@ const paradox::Table &ParadoxBackend::readTable() const
     // fields the cursors know wrong.
     if (table->fields() != mLayout)
         throw DataError(QStringLiteral("%1: the table's fields changed since it was opened").arg(mPath));
-    mRows.assign(size_t(table->recordCount()), std::nullopt);
-    mDeleted.assign(mRows.size(), false);
+    mWritten.assign(size_t(table->recordCount()), nullptr);
+    mDeleted.assign(mWritten.size(), false);
     mTable = std::move(table);
     return *mTable;
 }
@@ -388,7 +394,7 @@ const paradox::Table &ParadoxBackend::readTable() const
 int ParadoxBackend::slotCount() const
 {
     (void)table();
-    return int(mRows.size());
+    return int(mWritten.size());
 }
 
 bool ParadoxBackend::isDeleted(int slot) const
@@ -399,18 +405,21 @@ bool ParadoxBackend::isDeleted(int slot) const
 
 QVariantList ParadoxBackend::row(int slot) const
 {
-    if (const std::optional<QVariantList> &cached = mRows[size_t(slot)])
-        return *cached;
     if (mDeleted[size_t(slot)])
         return {};
     // Not kept: a walk over a large table holds only the rows its cursors
-    // stand on, and the few decoded last (a detail cursor goes to its first
-    // row once as its master moves and again when it is read).
+    // stand on, and the few decoded or written last (a detail cursor goes to
+    // its first row once as its master moves and again when it is read; a
+    // row posted is read back and posted again).
     auto &[recentSlot, recentRow] = mRecent[size_t(slot) % mRecent.size()];
     if (recentSlot != slot) {
-        recentRow = toVariants(table().record(slot));
+        if (mWritten[size_t(slot)]) {
+            recentRow = writtenRow(slot);
+        } else {
+            recentRow = toVariants(table().record(slot));
+            showWarnings(mTable->warnings());
+        }
         recentSlot = slot;
-        showWarnings(mTable->warnings());
     }
     return recentRow;
 }
@@ -422,32 +431,67 @@ paradox::Value ParadoxBackend::storedValue(int slot, int field) const
     return decoded;
 }
 
-// A row not written here stands at its position in mTable (see mRows). The
-// typed reads take the engine's value as it is where it has the kind asked
-// for, the rest as value() gives it.
+paradox::Value ParadoxBackend::writtenValue(int slot, int field) const
+{
+    const StoredRecord::Field &f = mStoredFields[size_t(field)];
+    try {
+        return paradox::decodeField(*f.stored, mWritten[size_t(slot)] + f.offset, mWrittenCodePage);
+    } catch (const paradox::FieldCodecError &error) {
+        // Bytes the writer made from a value of the field: not expected, but
+        // read as a stored value would be.
+        showWarning(QStringLiteral("%1: field %2: %3; values that cannot be read are taken as empty")
+                        .arg(mPath, f.stored->name, QString::fromUtf8(error.what())));
+        return {};
+    }
+}
+
+QVariant ParadoxBackend::writtenVariant(int slot, int field) const
+{
+    if (field < 0 || field >= mLayout.size())
+        return {};
+    if (const qsizetype blob = mBlobFields.indexOf(field); blob >= 0)
+        return mWrittenBlobs.value(slot).value(blob);
+    return toVariant(writtenValue(slot, field));
+}
+
+QVariantList ParadoxBackend::writtenRow(int slot) const
+{
+    QVariantList values;
+    values.reserve(mLayout.size());
+    for (int i = 0; i < mLayout.size(); ++i)
+        values.append(writtenVariant(slot, i));
+    return values;
+}
+
+// A row not written here stands at its position in mTable (see mWritten).
+// The typed reads take the engine's value as it is where it has the kind
+// asked for, the rest as value() gives it.
 
 QVariant ParadoxBackend::value(int slot, int field) const
 {
     (void)table();
-    if (const std::optional<QVariantList> &cached = mRows[size_t(slot)])
-        return cached->value(field);
+    if (mWritten[size_t(slot)])
+        return writtenVariant(slot, field);
     return toVariant(storedValue(slot, field));
 }
 
 KeyValue ParadoxBackend::keyValue(int slot, int field) const
 {
     (void)table();
-    if (const std::optional<QVariantList> &cached = mRows[size_t(slot)])
-        return KeyValue(cached->value(field));
+    if (mWritten[size_t(slot)])
+        return mBlobFields.contains(field) ? KeyValue(writtenVariant(slot, field)) : toKeyValue(writtenValue(slot, field));
     return toKeyValue(storedValue(slot, field));
 }
 
 bool ParadoxBackend::storedRecord(int slot, StoredRecord &record) const
 {
     const paradox::Table &stored = table();
-    if (mRows[size_t(slot)] || mDeleted[size_t(slot)])
+    if (mDeleted[size_t(slot)])
         return false;
-    record = {stored.rawRecord(slot).data(), mStoredFields, stored.codePage()};
+    if (const char *written = mWritten[size_t(slot)])
+        record = {written, mStoredFields, mWrittenCodePage};
+    else
+        record = {stored.rawRecord(slot).data(), mStoredFields, stored.codePage()};
     return true;
 }
 
@@ -460,9 +504,7 @@ T ParadoxBackend::typedValue(int slot, int field, std::optional<T> (StoredRecord
     if (StoredRecord record; field >= 0 && field < mLayout.size() && storedRecord(slot, record))
         if (const std::optional<T> value = (record.*direct)(field))
             return *value;
-    if (const std::optional<QVariantList> &cached = mRows[size_t(slot)])
-        return fromVariant(mFields[field], cached->value(field));
-    return fromVariant(mFields[field], toVariant(storedValue(slot, field)));
+    return fromVariant(mFields[field], value(slot, field));
 }
 
 qint64 ParadoxBackend::integerValue(int slot, int field) const
@@ -507,9 +549,9 @@ qint64 ParadoxBackend::position(int slot)
     if (mKeyFieldCount == 0) // rows without a key keep their order, appended ones at the end
         return mDeletedCount == 0 ? slot : std::count(mDeleted.begin(), mDeleted.begin() + slot, false);
     QList<paradox::Value> key;
-    if (const std::optional<QVariantList> &values = mRows[size_t(slot)])
+    if (mWritten[size_t(slot)])
         for (int i = 0; i < mKeyFieldCount; ++i)
-            key.append(toValue(mFields[i], (*values)[i]));
+            key.append(writtenValue(slot, i));
     else
         for (int i = 0; i < mKeyFieldCount; ++i)
             key.append(mTable->value(slot, i)); // unchanged since the table was read
@@ -550,29 +592,51 @@ void ParadoxBackend::readBack(qint64 position, QVariantList &values, const QList
         values[i] = isEmptyText(mLayout[i], values.at(i)) ? QVariant() : toVariant(read[i]);
 }
 
+void ParadoxBackend::keepWritten(int slot, QByteArrayView record, QVariantList values)
+{
+    char *&kept = mWritten[size_t(slot)];
+    if (!kept)
+        kept = mWrittenRecords.add();
+    Q_ASSERT(record.size() == mWrittenRecords.recordSize());
+    std::memcpy(kept, record.data(), size_t(record.size()));
+    mWrittenCodePage = mWriter->codePage();
+    if (!mBlobFields.isEmpty()) {
+        QVariantList blobs;
+        for (const int field : std::as_const(mBlobFields))
+            blobs.append(values.value(field));
+        mWrittenBlobs.insert(slot, blobs);
+    }
+    mRecent[size_t(slot) % mRecent.size()] = {slot, std::move(values)};
+}
+
 int ParadoxBackend::append(QVariantList &&values)
 {
     const QList<paradox::Value> &record = encoded(values);
     const qint64 at = writer().append(record);
-    // The values given become the row kept, without a copy.
+    // The values given become the row decoded last, without a copy.
     readBack(at, values, record);
-    mRows.emplace_back(std::move(values));
+    mWritten.push_back(nullptr);
     mDeleted.push_back(false);
-    return slotCount() - 1;
+    const int slot = int(mWritten.size()) - 1;
+    keepWritten(slot, mWriter->rawRecord(at), std::move(values));
+    return slot;
 }
 
 bool ParadoxBackend::update(int slot, const QVariantList &values)
 {
     // A row posted again as it was written here (a save leaves each new row
     // in edit, and the next row posts it) has nothing to write.
-    if (const std::optional<QVariantList> &cached = mRows[size_t(slot)]; cached && *cached == values)
-        return false;
+    if (mWritten[size_t(slot)]) {
+        const QVariantList *last = recent(slot);
+        if (last ? *last == values : writtenRow(slot) == values)
+            return false;
+    }
     paradox::TableWriter &w = writer();
     const QList<paradox::Value> &record = encoded(values);
     const qint64 at = w.update(position(slot), record);
     QVariantList row = values;
     readBack(at, row, record);
-    mRows[size_t(slot)] = std::move(row);
+    keepWritten(slot, w.rawRecord(at), std::move(row));
     return true;
 }
 
@@ -580,9 +644,11 @@ void ParadoxBackend::remove(int slot)
 {
     paradox::TableWriter &w = writer();
     w.remove(position(slot));
-    mRows[size_t(slot)].reset();
     mDeleted[size_t(slot)] = true;
     ++mDeletedCount;
+    mWrittenBlobs.remove(slot);
+    if (recent(slot))
+        mRecent[size_t(slot) % mRecent.size()] = {-1, QVariantList()};
 }
 
 void ParadoxBackend::empty()
@@ -599,8 +665,11 @@ void ParadoxBackend::empty()
         throw;
     }
     w.setAutoCommit(!mDeferred);
-    mRows.clear();
+    mWritten.clear();
     mDeleted.clear();
+    mWrittenRecords.clear(mWrittenRecords.recordSize());
+    mWrittenBlobs.clear();
+    mRecent.fill({-1, QVariantList()});
     mDeletedCount = 0;
 }
 
@@ -622,7 +691,7 @@ bool ParadoxBackend::restructure(const FieldDefs &fields)
     // The rewrite keeps the records in their order: when nothing changed
     // since the table was read, slots are still file positions.
     const bool kept = mSlotsArePositions;
-    const size_t count = mRows.size();
+    const size_t count = mWritten.size();
     const bool wasRead = mTable != nullptr;
     load();
     return !wasRead || (kept && count == size_t(slotCount()));
@@ -632,14 +701,16 @@ void ParadoxBackend::updateRows(const QList<std::pair<int, QVariantList>> &rows)
 {
     paradox::TableWriter &w = writer();
     // One commit: a single journalled change of the whole set. A row is
-    // found by its key as it stands; the cache changes only after the commit.
-    QList<QVariantList> stored;
+    // found by its key as it stands; the rows kept change only after the
+    // commit, each to its record as written (a later change may move it).
+    QList<std::pair<QByteArray, QVariantList>> stored;
     w.setAutoCommit(false);
     try {
         for (const auto &[slot, values] : rows) {
             const QList<paradox::Value> &record = encoded(values);
             const qint64 at = w.update(position(slot), record);
-            stored.append(toVariants(w.record(at, record)));
+            const QByteArrayView bytes = w.rawRecord(at);
+            stored.append({QByteArray(bytes.data(), bytes.size()), toVariants(w.record(at, record))});
         }
         w.commit();
     } catch (...) {
@@ -648,7 +719,7 @@ void ParadoxBackend::updateRows(const QList<std::pair<int, QVariantList>> &rows)
     }
     w.setAutoCommit(!mDeferred);
     for (qsizetype i = 0; i < rows.size(); ++i)
-        mRows[size_t(rows[i].first)] = stored[i];
+        keepWritten(rows[i].first, stored[i].first, std::move(stored[i].second));
 }
 
 void ParadoxBackend::setDeferredCommit(bool on)

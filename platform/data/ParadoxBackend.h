@@ -1,11 +1,13 @@
 #pragma once
 
+#include "platform/data/RecordArena.h"
 #include "platform/data/TableBackend.h"
 
 #include "platform/paradox/format/FieldType.h"
 #include "platform/paradox/format/Header.h"
 #include "platform/paradox/format/Value.h"
 
+#include <QHash>
 #include <QStringList>
 
 #include <array>
@@ -29,8 +31,9 @@ class NewRows;
 /// returns. Opening reads the header alone; the files are read whole when the
 /// rows are first asked for (a module opens many tables it never reads) or
 /// before the first change. Rows are decoded when asked for; a row this
-/// backend wrote is kept decoded, and the others are read from the files as
-/// they were read, since nothing else writes the folder while we hold its lock.
+/// backend wrote is kept as the record bytes it wrote, and the others are
+/// read from the files as they were read, since nothing else writes the
+/// folder while we hold its lock.
 class ParadoxBackend : public TableBackend
 {
 public:
@@ -107,6 +110,22 @@ private:
     const QList<paradox::Value> &encoded(const QVariantList &values);
     /// One value of a row not written here, as the engine reads it.
     [[nodiscard]] paradox::Value storedValue(int slot, int field) const;
+    /// One value of a row written here, not of a memo or blob field,
+    /// decoded from the bytes it wrote.
+    [[nodiscard]] paradox::Value writtenValue(int slot, int field) const;
+    /// Any value of such a row, a memo or blob one as it was written.
+    [[nodiscard]] QVariant writtenVariant(int slot, int field) const;
+    [[nodiscard]] QVariantList writtenRow(int slot) const;
+    /// Keeps `record`, just written, as the row of `slot`,
+    /// with `values`, the row as a read gives it (see readBack), as the
+    /// last one decoded.
+    void keepWritten(int slot, QByteArrayView record, QVariantList values);
+    /// The row of `slot` as decoded last, or nullptr.
+    [[nodiscard]] const QVariantList *recent(int slot) const
+    {
+        const auto &[recentSlot, recentRow] = mRecent[size_t(slot) % mRecent.size()];
+        return recentSlot == slot ? &recentRow : nullptr;
+    }
     /// A typed read of one value: a stored one from its bytes where
     /// `direct` reads its field, any other through `fromVariant`.
     template <typename T>
@@ -128,17 +147,24 @@ private:
     bool mDeferred = false;
     FieldDefs mFields;
     int mKeyFieldCount = 0;
-    /// The rows written here, decoded, by slot. An empty slot below the
-    /// record count of mTable holds the row at that position of mTable, as
-    /// it was read, unless mDeleted says it is gone.
-    /// Both sized when mTable is read.
-    mutable std::vector<std::optional<QVariantList>> mRows;
+    /// The records of the rows written here, by slot, in mWrittenRecords. A
+    /// slot without one below the record count of mTable holds the row at
+    /// that position of mTable, as it was read, unless mDeleted says it is
+    /// gone. Both sized when mTable is read.
+    mutable std::vector<char *> mWritten;
     mutable std::vector<bool> mDeleted;
+    RecordArena mWrittenRecords;
+    /// The code page the writer encoded them with.
+    int mWrittenCodePage = 0;
+    /// The memo and blob fields, and their values in the rows written here
+    /// (the record holds only their place in the memo file), in field order.
+    QList<int> mBlobFields;
+    QHash<int, QVariantList> mWrittenBlobs;
     /// How many slots are deleted: without any, a slot of an unkeyed table
     /// is its file position, found without counting (saves that append
     /// and update many rows).
     qsizetype mDeletedCount = 0;
-    /// Rows decoded last from mTable, by slot modulo their number.
+    /// Rows decoded or written last, by slot modulo their number.
     mutable std::array<std::pair<int, QVariantList>, 64> mRecent;
     /// No change since the table was read: slots are file positions.
     bool mSlotsArePositions = true;

@@ -59,13 +59,20 @@ void assign(IndexKey &to, std::span<const KeyValue> from)
     std::copy(from.begin(), from.end(), to.begin());
 }
 
-/// A master's value of a linked field in the kind of the detail's index
-/// field, as keyValues() would give it.
+/// Whether a key value has the kind of its index field, as fitsAsItIs()
+/// tells of a value.
+bool fitsAsItIs(const FieldDef &def, const KeyValue &value)
+{
+    return value.isBlank() || (value.whole() && def.type == FieldType::Integer)
+           || (value.real() && def.type == FieldType::Float)
+           || (value.text() && def.type == FieldType::String && (def.size <= 0 || value.text()->size() <= def.size));
+}
+
+/// A master's value of a linked field, or a typed key value, in the kind of
+/// the index field, as keyValues() would give it.
 KeyValue fitted(const FieldDef &def, KeyValue value)
 {
-    if (value.isBlank() || (value.whole() && def.type == FieldType::Integer)
-        || (value.real() && def.type == FieldType::Float)
-        || (value.text() && def.type == FieldType::String && (def.size <= 0 || value.text()->size() <= def.size)))
+    if (fitsAsItIs(def, value))
         return value;
     return KeyValue(coerceValue(def, value.toVariant()));
 }
@@ -864,13 +871,36 @@ QStringList Table::indexFieldNames() const
 
 namespace {
 
-IndexKey coerceKey(const Table &table, const QList<int> &indexFields, const QVariantList &key)
+void checkKeyLength(const Table &table, const QList<int> &indexFields, qsizetype length)
 {
     if (indexFields.isEmpty())
         throw DataError(QStringLiteral("%1: no index is chosen").arg(table.path()));
-    if (key.size() > indexFields.size())
+    if (length > indexFields.size())
         throw DataError(QStringLiteral("%1: the key has more values than the index has fields").arg(table.path()));
+}
+
+IndexKey coerceKey(const Table &table, const QList<int> &indexFields, const QVariantList &key)
+{
+    checkKeyLength(table, indexFields, key.size());
     return typedKey(table.fields(), indexFields, key);
+}
+
+bool fitsAsItIs(const FieldDefs &defs, const QList<int> &indexFields, std::span<const KeyValue> key)
+{
+    for (size_t i = 0; i < key.size(); ++i)
+        if (!fitsAsItIs(defs[indexFields[i]], key[i]))
+            return false;
+    return true;
+}
+
+/// A typed key with each value in the kind of its index field.
+IndexKey fittedKey(const FieldDefs &defs, const QList<int> &indexFields, std::span<const KeyValue> key)
+{
+    IndexKey fittedValues;
+    fittedValues.reserve(qsizetype(key.size()));
+    for (size_t i = 0; i < key.size(); ++i)
+        fittedValues.append(fitted(defs[indexFields[i]], key[i]));
+    return fittedValues;
 }
 
 } // namespace
@@ -917,6 +947,30 @@ void Table::setRange(const QVariantList &start, const QVariantList &end)
     const IndexKey to = coerceKey(*this, d->indexFields, end);
     assign(d->rangeStart, from);
     assign(d->rangeEnd, to);
+    rangeSet();
+}
+
+void Table::setRange(std::span<const KeyValue> start, std::span<const KeyValue> end)
+{
+    checkBrowseMode();
+    checkKeyLength(*this, d->indexFields, qsizetype(start.size()));
+    checkKeyLength(*this, d->indexFields, qsizetype(end.size()));
+    if (fitsAsItIs(fields(), d->indexFields, start) && fitsAsItIs(fields(), d->indexFields, end)) {
+        assign(d->rangeStart, start);
+        assign(d->rangeEnd, end);
+    } else {
+        // Both fitted before either is taken: a value that does not fit
+        // leaves the range as it was.
+        const IndexKey from = fittedKey(fields(), d->indexFields, start);
+        const IndexKey to = fittedKey(fields(), d->indexFields, end);
+        assign(d->rangeStart, from);
+        assign(d->rangeEnd, to);
+    }
+    rangeSet();
+}
+
+void Table::rangeSet()
+{
     d->ranged = true;
     invalidateBounds();
     if (mOpen)

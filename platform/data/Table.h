@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/data/FieldDef.h"
+#include "platform/data/KeyValue.h"
 
 #include <QDate>
 #include <QList>
@@ -9,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 
 namespace platform::data {
 
@@ -206,6 +208,10 @@ public:
     /// compared over its own length; then goes to the first row. A start
     /// after the end leaves an empty view.
     void setRange(const QVariantList &start, const QVariantList &end);
+    /// The same with keys of typed values: values of their fields' kinds (a
+    /// range set for every storey a module reads) are taken without a
+    /// QVariant.
+    void setRange(std::span<const KeyValue> start, std::span<const KeyValue> end);
     void cancelRange();
 
     /// Shows only rows the predicate accepts; an empty predicate shows all.
@@ -285,6 +291,8 @@ private:
     /// first(), or only its promise where nothing would fire (a range set
     /// for every row of a master is read only when asked for).
     void goToFirst();
+    /// Shows the range just set, from its first row.
+    void rangeSet();
     [[nodiscard]] bool accepts(int slot) const;
     [[nodiscard]] QVariantList linkKey() const;
 

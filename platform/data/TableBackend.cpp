@@ -58,4 +58,9 @@ void TableBackend::showWarnings(const QStringList &warnings) const
         ui::interaction().warning(warnings[mShownWarnings]);
 }
 
+void TableBackend::showWarning(const QString &warning) const
+{
+    ui::interaction().warning(warning);
+}
+
 } // namespace platform::data

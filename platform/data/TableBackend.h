@@ -93,6 +93,8 @@ protected:
     /// Shows the engine's warnings about the table (values it could not read
     /// and took as empty) that were not shown yet.
     void showWarnings(const QStringList &warnings) const;
+    /// Shows a warning of the storage's own.
+    void showWarning(const QString &warning) const;
 
 private:
     mutable qsizetype mShownWarnings = 0;

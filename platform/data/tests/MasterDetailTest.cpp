@@ -301,10 +301,21 @@ TEST_P(MasterDetail, LinksAndRangesGivenInOtherKindsFindTheRowsOfTheirFields)
         {{QVariant()}, {1}, "n a"},
         {{QVariant(), 5}, {QVariant(), 5}, "n"},
     };
+    const auto typed = [](const QVariantList &values) {
+        IndexKey key;
+        for (const QVariant &value : values)
+            key.append(KeyValue(value));
+        return key;
+    };
     for (const auto &r : ranges) {
         children->setRange(r.start, r.end);
         EXPECT_EQ(names(), QLatin1String(r.names)) << r.start.size() << " " << r.start.first().toString().toStdString();
+        children->setRange(typed(r.start), typed(r.end));
+        EXPECT_EQ(names(), QLatin1String(r.names)) << "typed " << r.start.size() << " " << r.start.first().toString().toStdString();
     }
+    // A typed end that does not fit its field leaves the range as it was.
+    EXPECT_THROW(children->setRange(typed({1}), typed({QStringLiteral("x")})), DataError);
+    EXPECT_EQ(names(), QLatin1String("n"));
     children->cancelRange();
     children->setMasterSource(parents.get(), QStringLiteral("ID"));
     QStringList perParent;

@@ -672,6 +672,56 @@ TEST(ParadoxDatabase, RowsWrittenHereReadAndWriteAgainAsTheFilesGiveThemBack)
     }
 }
 
+TEST(ParadoxDatabase, ManyRowsWrittenAndChangedHereReadAsTheFilesGiveThemBack)
+{
+    // More rows than a table keeps decoded: those written, edited in place
+    // or deleted here are read back from the records written, memos from
+    // what was written to the memo file, as a table opened afterwards reads
+    // them, through values and typed reads alike.
+    const FieldDefs fields{{QStringLiteral("ID"), FieldType::Integer},
+                           {QStringLiteral("TEXT"), FieldType::String, 12},
+                           {QStringLiteral("PLOCHA"), FieldType::Float},
+                           {QStringLiteral("DATUM"), FieldType::Date},
+                           {QStringLiteral("POZN"), FieldType::Memo}};
+    const auto row = [](int id) -> QVariantList {
+        return {id, id % 4 == 0 ? QVariant() : QVariant(QStringLiteral("buk č. %1").arg(id)), id * 0.25,
+                id % 3 == 0 ? QVariant() : QVariant(QDate(2000, 1, 1).addDays(id)),
+                id % 5 == 0 ? QVariant(QStringLiteral("poznámka delší než vůdce %1").arg(id)) : QVariant()};
+    };
+    Folder folder;
+    auto written = folder.database().createTable(QStringLiteral("Mnoho"), fields, 1);
+    // In reverse key order, so that each row goes before the ones written.
+    for (int id = 600; id >= 1; --id)
+        appendRow(*written, row(id));
+    for (written->first(); !written->eof();) {
+        const qint64 id = written->asInteger(0);
+        if (id % 7 == 0) {
+            written->remove();
+            continue;
+        }
+        if (id % 2 == 0) {
+            written->edit();
+            written->setValue(1, QStringLiteral("jedle %1").arg(id));
+            written->setValue(4, id % 4 == 0 ? QVariant(QStringLiteral("nová poznámka k řádku %1").arg(id)) : QVariant());
+            written->post();
+        }
+        written->next();
+    }
+    Database opened(QStringLiteral("OPENED"), folder.path());
+    auto stored = opened.openTable(QStringLiteral("Mnoho"));
+    int rows = 0;
+    for (written->first(), stored->first(); !stored->eof(); written->next(), stored->next(), ++rows) {
+        ASSERT_FALSE(written->eof());
+        SCOPED_TRACE(stored->asInteger(0));
+        EXPECT_EQ(written->values(), stored->values());
+        for (int f = 0; f < 3; ++f)
+            EXPECT_EQ(written->asString(f), stored->asString(f)) << fields[f].name.toStdString();
+        EXPECT_EQ(written->asFloat(2), stored->asFloat(2));
+    }
+    EXPECT_TRUE(written->eof());
+    EXPECT_EQ(rows, 600 - 600 / 7);
+}
+
 TEST(ParadoxDatabase, EmptyTextsWrittenHereReadAsNullAsTheFilesGiveThem)
 {
     // Texts are kept as given unless the file gives them back otherwise: an

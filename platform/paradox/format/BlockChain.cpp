@@ -21,14 +21,14 @@ void BlockChain::load(QList<DataBlock> blocks, int fileBlocks)
     mBlocks = std::move(blocks);
     mFileBlocks = fileBlocks;
     mWrittenFileBlocks = fileBlocks;
-    mDirty.clear();
+    clearDirty();
     mRecords = 0;
     for (const DataBlock &block : std::as_const(mBlocks))
         mRecords += block.count;
     if (mBlocks.size() != fileBlocks) {
         for (qsizetype i = 0; i < mBlocks.size(); ++i) {
             mBlocks[i].number = int(i) + 1;
-            mDirty.insert(int(i) + 1);
+            markDirty(int(i) + 1);
         }
         mFileBlocks = int(mBlocks.size());
     }
@@ -54,7 +54,7 @@ void BlockChain::fill(const char *records, qint64 count)
     restart(0);
     for (int b = 0; b < blocks; ++b) {
         relink(b);
-        mDirty.insert(b + 1);
+        markDirty(b + 1);
     }
 }
 
@@ -77,7 +77,7 @@ void BlockChain::setCount(int block, int count)
 {
     mBlocks[block].count = count;
     qToLittleEndian<qint16>(qint16((count - 1) * mRecordSize), mBlocks[block].bytes.data() + 4);
-    mDirty.insert(mBlocks[block].number);
+    markDirty(mBlocks[block].number);
 }
 
 void BlockChain::relink(int block)
@@ -92,7 +92,7 @@ void BlockChain::relink(int block)
         char *bytes = mBlocks[block].bytes.data();
         qToLittleEndian<quint16>(quint16(next), bytes);
         qToLittleEndian<quint16>(quint16(previous), bytes + 2);
-        mDirty.insert(mBlocks[block].number);
+        markDirty(mBlocks[block].number);
     }
 }
 
@@ -176,12 +176,14 @@ void BlockChain::remove(qint64 position)
             tell(moved, freed, +1);
         }
         last->number = freed;
-        mDirty.insert(freed);
+        markDirty(freed);
         const int index = int(last - mBlocks.begin());
         relink(index - 1);
         relink(index + 1);
     }
     mDirty.remove(mFileBlocks);
+    if (mLastDirty == mFileBlocks)
+        mLastDirty = 0;
     --mFileBlocks;
     restart(0);
 }
@@ -209,7 +211,7 @@ FileChange BlockChain::change(const QString &path, int headerSize, quint32 check
 
 void BlockChain::written()
 {
-    mDirty.clear();
+    clearDirty();
     mWrittenFileBlocks = mFileBlocks;
 }
 

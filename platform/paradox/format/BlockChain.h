@@ -64,7 +64,7 @@ public:
     void insert(qint64 position, const char *record);
     void remove(qint64 position);
     /// Marks a block whose records were changed in place.
-    void touch(int block) { mDirty.insert(mBlocks[block].number); }
+    void touch(int block) { markDirty(mBlocks[block].number); }
 
     [[nodiscard]] bool isDirty() const { return !mDirty.isEmpty() || mFileBlocks != mWrittenFileBlocks; }
     /// The block writes (encrypted with `checksum`, 0 for none) and the
@@ -74,6 +74,20 @@ public:
     void written();
 
 private:
+    /// Rows added one after another mark the same block again and again:
+    /// the last block marked is known without a look in the set.
+    void markDirty(int number)
+    {
+        if (number != mLastDirty) {
+            mDirty.insert(number);
+            mLastDirty = number;
+        }
+    }
+    void clearDirty()
+    {
+        mDirty.clear();
+        mLastDirty = 0;
+    }
     void setCount(int block, int count);
     void relink(int block);
     void restart(int from);
@@ -92,6 +106,8 @@ private:
     int mFileBlocks = 0;
     int mWrittenFileBlocks = 0;
     QSet<int> mDirty;
+    /// A block number in mDirty, or 0 (blocks count from 1).
+    int mLastDirty = 0;
     Listener mListener;
 };
 

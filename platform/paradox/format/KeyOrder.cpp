@@ -89,7 +89,10 @@ void SortKeys::appendStored(QByteArray &key, const Field &field, const char *byt
         // Negative zero equals zero.
         static const QByteArray negativeZero = encodeField({QString(), FieldType::Number, 8, 0}, Value(-0.0), 0);
         static const QByteArray zero = encodeField({QString(), FieldType::Number, 8, 0}, Value(0.0), 0);
-        key += QByteArrayView(bytes, 8) == negativeZero ? zero : QByteArray(bytes, 8);
+        if (QByteArrayView(bytes, 8) == negativeZero)
+            key += zero;
+        else
+            key.append(bytes, 8);
         return;
     }
     case FieldType::Bcd:
@@ -123,11 +126,17 @@ QByteArray SortKeys::ofStored(const char *bytes) const
 {
     QByteArray key;
     key.reserve(64);
+    ofStored(bytes, key);
+    return key;
+}
+
+void SortKeys::ofStored(const char *bytes, QByteArray &key) const
+{
+    key.resize(0); // clear() would free the room
     for (const Field &field : mFields) {
         appendStored(key, field, bytes);
         bytes += field.size;
     }
-    return key;
 }
 
 QByteArray SortKeys::ofValues(const QList<Value> &values) const

@@ -34,6 +34,9 @@ public:
     /// whose leading fields are the key, an index entry). Stored bytes that
     /// no value has order by those bytes: a damaged record stays placeable.
     [[nodiscard]] QByteArray ofStored(const char *bytes) const;
+    /// The same made in `key`, whose room is kept: a search making the keys
+    /// of many records allocates once.
+    void ofStored(const char *bytes, QByteArray &key) const;
     /// The key of values for the leading fields (fewer values: a prefix).
     /// Throws TableError for a value of the wrong kind.
     [[nodiscard]] QByteArray ofValues(const QList<Value> &values) const;

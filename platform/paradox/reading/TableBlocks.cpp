@@ -28,8 +28,10 @@ qint64 TableWriter::Private::keyPosition(const QByteArray &sortKey, bool *exists
     *exists = false;
     if (records() == 0)
         return 0;
+    QByteArray stored;
     const auto compare = [&](int block, int slot) {
-        return SortKeys::compare(keys->ofStored(std::as_const(*chain).recordAt(block, slot)), sortKey);
+        keys->ofStored(std::as_const(*chain).recordAt(block, slot), stored);
+        return SortKeys::compare(stored, sortKey);
     };
     const QList<DataBlock> &blocks = chain->blocks();
     // Appending in key order is the common case: check the end first.

@@ -264,10 +264,12 @@ qint64 SecondaryIndexWriter::search(const QByteArray &sortKey, bool after) const
     const BlockChain &chain = mState->chain;
     qint64 low = 0;
     qint64 high = chain.size();
+    QByteArray stored;
     while (low < high) {
         const qint64 middle = (low + high) / 2;
         const auto [block, slot] = chain.locate(middle, mLayout->dataPath);
-        const int order = SortKeys::compare(mLayout->keys->ofStored(chain.recordAt(block, slot)), sortKey);
+        mLayout->keys->ofStored(chain.recordAt(block, slot), stored);
+        const int order = SortKeys::compare(stored, sortKey);
         if (order < 0 || (after && order == 0))
             low = middle + 1;
         else

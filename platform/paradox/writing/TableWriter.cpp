@@ -141,6 +141,12 @@ QList<Value> TableWriter::record(qint64 position, QList<Value> written) const
     return written;
 }
 
+QByteArrayView TableWriter::rawRecord(qint64 position) const
+{
+    const auto [block, slot] = d->locate(position);
+    return {std::as_const(*d->chain).recordAt(block, slot), d->recordSize};
+}
+
 std::optional<qint64> TableWriter::findKey(const QList<Value> &key) const
 {
     if (!isKeyed())

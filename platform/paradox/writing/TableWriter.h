@@ -4,6 +4,7 @@
 #include "platform/paradox/format/Header.h"
 #include "platform/paradox/format/Value.h"
 
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -79,6 +80,9 @@ public:
     /// only the fields whose bytes may not give back the value written are
     /// decoded (see decodesAsGiven).
     [[nodiscard]] QList<Value> record(qint64 position, QList<Value> written) const;
+    /// A record's bytes as they stand, changes not yet committed included
+    /// (memo fields as leader and pointer); valid until the next change.
+    [[nodiscard]] QByteArrayView rawRecord(qint64 position) const;
     /// Position of the record with this key (keyed tables).
     [[nodiscard]] std::optional<qint64> findKey(const QList<Value> &key) const;
     /// The key of a record (its leading values) as bytes whose plain byte
