@@ -6,6 +6,7 @@
 
 #include "forest/database/ovr98/KatalogTabulek.h"
 #include "platform/data/Database.h"
+#include "platform/data/KeyValue.h"
 #include "platform/data/Table.h"
 
 #include <memory>
@@ -53,7 +54,7 @@ template <class K, class Modul> void OmezPohledyNavrhu(const Modul &Ovr)
     const platform::data::Table *etaz = Ovr.Tabulka(K::TB_ETAZ);
     if (!etaz || !etaz->isOpen() || etaz->isEmpty())
         return;
-    const QVariant id = etaz->value(u"ID");
+    const platform::data::KeyValue id(etaz->value(u"ID"));
     struct TPohled
     {
         K Komponenta;
@@ -63,10 +64,13 @@ template <class K, class Modul> void OmezPohledyNavrhu(const Modul &Ovr)
     for (const TPohled &pohled : {TPohled{K::TB_Pror, 12, 12}, TPohled{K::TB_TEZOB, 10, 10},
                                   TPohled{K::TB_NAVRH, 11, 11}, TPohled{K::TB_ZAL, 0, 7}}) {
         platform::data::Table *navrhy = Ovr.Tabulka(pohled.Komponenta);
-        // In the kinds the index fields hold (Vazba N, N_Druh_vykonu S, ID N):
-        // the table layer then takes the keys as they are, this being run
-        // for every storey read or written.
+        // Typed, in the kinds the index fields hold (Vazba N, N_Druh_vykonu
+        // S, ID N): the table layer then takes the keys as they are, this
+        // being run for every storey read or written.
         if (navrhy && navrhy->isOpen())
-            navrhy->setRange({id, qint64(pohled.Od), 0.0}, {id, qint64(pohled.Do), double(NejvyssiIDNavrhu)});
+            navrhy->setRange(
+                platform::data::IndexKey{id, platform::data::KeyValue(qint64(pohled.Od)), platform::data::KeyValue(0.0)},
+                platform::data::IndexKey{id, platform::data::KeyValue(qint64(pohled.Do)),
+                                         platform::data::KeyValue(double(NejvyssiIDNavrhu))});
     }
 }
