@@ -82,11 +82,12 @@ namespace operace {
 
 using O = TOperaceLesOdd;
 
-/// The elements of a set, in order; none for a missing set.
+/// The elements of a set, in order; none for a missing set (a storey's
+/// afforestation lines are read without making their set).
 
 inline QList<TEtaz *> Etaze(TPorostniSkupina &s) { return PrvkyMnoziny<TEtaz>(s.EtazMN()); }
 inline QList<TDrevina *> Dreviny(TEtaz &e) { return PrvkyMnoziny<TDrevina>(e.DrevinaMN()); }
-inline QList<TZalesneni *> Zalesneni(TEtaz &e) { return PrvkyMnoziny<TZalesneni>(e.ZalesneniMN()); }
+inline QList<TZalesneni *> Zalesneni(TEtaz &e) { return PrvkyMnoziny<TZalesneni>(e.ExistujiciZalesneniMN()); }
 
 /// Every stand group of every stand of every sub-compartment, in set order.
 [[nodiscard]] QList<TPorostniSkupina *> SkupinyOddeleni(TOddeleni &o);
