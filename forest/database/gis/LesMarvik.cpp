@@ -70,6 +70,21 @@ std::shared_ptr<const TTabulkaPloch> tMarvikNacti::Tabulka(const QString &Cesta)
     return tabulka;
 }
 
+tMarvikNacti::TZapamatovana tMarvikNacti::Nastaveni(const QString &Klic) const
+{
+    // Its bytes are read for every compartment, its name is looked up in the
+    // settings folder only until a search remembered it there.
+    const TMistaVyhledavani &mista = MistaVyhledavani();
+    const QString &ulozeny = mZapamatovana.Nastaveni;
+    if (!ulozeny.isEmpty() && ulozeny == QDir(mista.SlozkaNastaveni).filePath(QFileInfo(ulozeny).fileName()))
+        if (QFile soubor(ulozeny); soubor.open(QIODevice::ReadOnly))
+            return {ulozeny, mista.KorenDisku, Klic, soubor.readAll(), {}, {}};
+    const QString koren = mista.KorenDisku;
+    const QString cesta = SouborNastaveni(QStringLiteral("vqv.ini"));
+    QFile soubor(cesta);
+    return {cesta, koren, Klic, soubor.open(QIODevice::ReadOnly) ? soubor.readAll() : QByteArray(), {}, {}};
+}
+
 bool tMarvikNacti::Vyhledej(const TDruhTabulky &Druh, qint32 ODD, bool ZobrazitVyber,
                             const TTabulkaPloch::TPodminka &Podminka, bool PodleOddeleni, TRadkyPloch &Vysledek,
                             std::shared_ptr<const TTabulkaPloch> &Tabulka)
@@ -78,10 +93,8 @@ bool tMarvikNacti::Vyhledej(const TDruhTabulky &Druh, qint32 ODD, bool ZobrazitV
     const QString titulek = QStringLiteral("Vyhledej %1 ve které je oddělení %2 .").arg(Druh.Maska, Text(ODD));
     bool zobrazit = ZobrazitVyber;
     for (;;) {
-        IniFile nastaveni(SouborNastaveni(QStringLiteral("vqv.ini")));
-        QFile soubor(nastaveni.fileName());
-        const TZapamatovana zapamatovana{nastaveni.fileName(), MistaVyhledavani().KorenDisku, Druh.Klic,
-                                         soubor.open(QIODevice::ReadOnly) ? soubor.readAll() : QByteArray(), {}, {}};
+        const TZapamatovana zapamatovana = Nastaveni(Druh.Klic);
+        IniFile nastaveni(zapamatovana.Nastaveni);
         QString ulozena, kandidat;
         if (!zobrazit && zapamatovana.StejnySoubor(mZapamatovana)) {
             // The settings as they were: the path they name is resolved once a run.

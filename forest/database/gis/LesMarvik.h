@@ -82,4 +82,7 @@ private:
         }
     };
     TZapamatovana mZapamatovana;
+    /// The settings file as it is now, for the key `Klic`: the one found
+    /// last while it opens, else the one the settings folder names.
+    [[nodiscard]] TZapamatovana Nastaveni(const QString &Klic) const;
 };

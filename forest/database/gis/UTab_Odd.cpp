@@ -411,7 +411,7 @@ void TTabulkuDoOdd::Pruchod(int Rezim, int Uroven, const QString &DIL, const QSt
                         if (!PodminkySplneny(Rezim, *drevina, Drevina))
                             continue;
                         PrenesHodnoty(Rezim, *drevina, Drevina);
-                        for (TPoskozeni *poskozeni : Prvky<TPoskozeni>(drevina->PoskozeniMN()))
+                        for (TPoskozeni *poskozeni : Prvky<TPoskozeni>(drevina->ExistujiciPoskozeniMN()))
                             if (PodminkySplneny(Rezim, *poskozeni, Poskozeni))
                                 PrenesHodnoty(Rezim, *poskozeni, Poskozeni);
                     }

@@ -258,13 +258,13 @@ void TUlozeni::NovaEtaz(TEtaz &Etaz)
     for (TDrevina *drevina : Ukladane<TDrevina>(Etaz.DrevinaMN())) {
         Pridej(*drevina, &TOvr98::NovaDrevina, K::TB_DR);
         Zapis(&ZapisDrevinuDoRadku98, *drevina, tezby);
-        for (TPoskozeni *poskozeni : Ukladane<TPoskozeni>(drevina->PoskozeniMN())) {
+        for (TPoskozeni *poskozeni : Ukladane<TPoskozeni>(drevina->ExistujiciPoskozeniMN())) {
             mModul.NovePoskozeni();
             Poskozeni(*poskozeni, *drevina);
             Zapis(&ZapisPoskozeniDoRadku98, *poskozeni, QStringLiteral("poškození"));
         }
     }
-    for (TZalesneni *zalesneni : Ukladane<TZalesneni>(Etaz.ZalesneniMN())) {
+    for (TZalesneni *zalesneni : Ukladane<TZalesneni>(Etaz.ExistujiciZalesneniMN())) {
         Pridej(*zalesneni, &TOvr98::NovyRadekNavrhu, K::Tb_navrh1);
         Zapis(&ZapisZalesneniDoRadku98, *zalesneni);
     }
@@ -432,12 +432,12 @@ void TUlozeni::ZmenyEtaze(TEtaz &Etaz)
         for (TDrevina *drevina : Ukladane<TDrevina>(Etaz.DrevinaMN()))
             drevina->SetBylEditovan(true);
     }
-    for (TZalesneni *zalesneni : Ukladane<TZalesneni>(Etaz.ZalesneniMN()))
+    for (TZalesneni *zalesneni : Ukladane<TZalesneni>(Etaz.ExistujiciZalesneniMN()))
         if (zalesneni->BylNoveVytvoren()) {
             Pridej(*zalesneni, &TOvr98::NovyRadekNavrhu, K::Tb_navrh1);
             Zapis(&ZapisZalesneniDoRadku98, *zalesneni);
         }
-    for (TZalesneni *zalesneni : Ukladane<TZalesneni>(Etaz.ZalesneniMN()))
+    for (TZalesneni *zalesneni : Ukladane<TZalesneni>(Etaz.ExistujiciZalesneniMN()))
         if (zalesneni->BylEditovan() && Najdi(&TOvr98::NajdiZalesneni, *zalesneni, QStringLiteral("zalesnění"))) {
             T(K::Tb_navrh1).edit();
             Zapis(&ZapisZalesneniDoRadku98, *zalesneni);
@@ -477,7 +477,7 @@ void TUlozeni::ZmenyDreviny(TDrevina &Drevina, const TTezbyEtaze &Tezby)
             Zapis(&ZapisDrevinuDoRadku98, Drevina, Tezby);
             krok(8);
         }
-        for (TPoskozeni *poskozeni : Ukladane<TPoskozeni>(Drevina.PoskozeniMN())) {
+        for (TPoskozeni *poskozeni : Ukladane<TPoskozeni>(Drevina.ExistujiciPoskozeniMN())) {
             krok(9);
             if (poskozeni->BylNoveVytvoren()) {
                 krok(10);

@@ -608,6 +608,7 @@ void TEtaz::SetETAZ(const QString &value)
 
 TDrevinaMN *TEtaz::DrevinaMN() { return Mnozina<TDrevinaMN>(*this, mDrevinaMN); }
 TZalesneniMN *TEtaz::ZalesneniMN() { return Mnozina<TZalesneniMN>(*this, mZalesneniMN); }
+TZalesneniMN *TEtaz::ExistujiciZalesneniMN() { return Mnozina<TZalesneniMN>(*this, mZalesneniMN, false); }
 TZalesneniMN *TEtaz::SmazanyZalesneniMN()
 {
     return Mnozina<TZalesneniMN>(*this, mSmazanyZalesneniMN, true, SmazanyZalesneni);

@@ -573,6 +573,8 @@ public:
     /// The species lines; a set read from a stored file is adopted.
     [[nodiscard]] TDrevinaMN *DrevinaMN();
     [[nodiscard]] TZalesneniMN *ZalesneniMN();
+    /// The afforestation lines when the storey ever had them; nil otherwise (nothing is made).
+    [[nodiscard]] TZalesneniMN *ExistujiciZalesneniMN();
     [[nodiscard]] TZalesneniMN *SmazanyZalesneniMN();
     [[nodiscard]] TDrevina *AktualniDrevina();
     [[nodiscard]] TZalesneni *AktualniZalesneni();

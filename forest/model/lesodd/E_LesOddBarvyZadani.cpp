@@ -6,6 +6,7 @@
 #include "forest/model/lesodd/E_LesOddOperacePole.h"
 #include "forest/model/lesmiry/E_LesOddZasoby.h"
 #include "forest/model/obec/ELesObecVlastnosti.h"
+#include "forest/model/rutiny/LesRutiny.h"
 
 #include <array>
 #include <optional>
@@ -143,12 +144,28 @@ void BarvyZalesneni(TZalesneni &z)
         ObarviNactene(z, QStringLiteral("ZAL_P_st"), clAqua);
 }
 
+/// Whether the storey's stand is a selection forest: asked once for all its lines.
+bool VyberneLesy(TEtaz &e)
+{
+    TPorost *porost = e.OwnerPorost();
+    return porost && O::Vyb_Les(*porost) == u"A";
+}
+
+/// UlozenyZpZadZas of a line whose stand's mark (`vyberny`) is known.
+TZpZadZas UlozenyZpusob(TDrevina &d, bool vyberny)
+{
+    if (vyberny)
+        return TZpZadZas::dleVyb_LesZelvory;
+    const int cislo = TextNaCislo(O::ZPZADZAS(d));
+    return cislo >= 0 && cislo <= 5 ? TZpZadZas(cislo) : TZpZadZas::dleNevim;
+}
+
 /// A line without a blue stock cell gets the cell of its stored way aqua.
 /// True when the line shows its stock entered two ways at once (two aqua
 /// stock cells), but not in a selection forest, which takes its stock from
 /// the diameter classes. Each stock cell's colour is read once, and each
 /// odd colour is reported.
-bool BarvyDreviny(TDrevina &d)
+bool BarvyDreviny(TDrevina &d, bool vyberny)
 {
     static const std::array<QString, BunkyZasob.size()> bunky = [] {
         std::array<QString, BunkyZasob.size()> jmena;
@@ -165,10 +182,10 @@ bool BarvyDreviny(TDrevina &d)
         modrych += barvy[i] == clAqua;
     }
     if (modra)
-        return modrych > 1 && UlozenyZpZadZas(d) != TZpZadZas::dleVyb_LesZelvory;
+        return modrych > 1 && !vyberny;
     // The stored way: the colours hold no aqua stock cell to read one from,
     // and the one aqua cell given here is no conflict.
-    size_t zpusob = size_t(UlozenyZpZadZas(d));
+    size_t zpusob = size_t(UlozenyZpusob(d, vyberny));
     if (zpusob >= bunky.size())
         zpusob = 0;
     ObarviNactene(d, bunky[zpusob], clAqua, barvy[zpusob]);
@@ -191,8 +208,9 @@ bool NastavBarvyZadani(TOddeleni &Oddeleni)
         BarvyEtaze(*e, dreviny);
         for (TZalesneni *z : Zalesneni(*e))
             BarvyZalesneni(*z);
+        const bool vyberny = !dreviny.isEmpty() && VyberneLesy(*e);
         for (TDrevina *d : dreviny)
-            konflikt = BarvyDreviny(*d) || konflikt;
+            konflikt = BarvyDreviny(*d, vyberny) || konflikt;
     }
     return konflikt;
 }

@@ -30,6 +30,7 @@ struct TOperaceLesOdd
     OPERACE_POLE(TPorostniSkupina, Proc_P0135)
     OPERACE_POLE(TPorostniSkupina, ProcTO_P0135)
     OPERACE_POLE(TPorost, KAT_SPEC)
+    OPERACE_POLE(TPorost, Vyb_Les)
     OPERACE_POLE(TBezlesi, BZL_VYUZ)
     OPERACE_POLE(TEtaz, ETAZ_PS)
     OPERACE_POLE(TEtaz, ETAZ_PP)
@@ -67,6 +68,7 @@ struct TOperaceLesOdd
     OPERACE_POLE(TDrevina, N_ObjemHaTV)
     OPERACE_POLE(TDrevina, DR_TO)
     OPERACE_POLE(TDrevina, ZpZadTO)
+    OPERACE_POLE(TDrevina, ZPZADZAS)
     OPERACE_POLE(TDrevina, JedinaProTO_P)
     OPERACE_POLE(TDrevina, JedinaProTV_P)
     OPERACE_POLE(TDrevina, GEN_PUVOD)
@@ -82,11 +84,12 @@ namespace operace {
 
 using O = TOperaceLesOdd;
 
-/// The elements of a set, in order; none for a missing set.
+/// The elements of a set, in order; none for a missing set (a storey's
+/// afforestation lines are read without making their set).
 
 inline QList<TEtaz *> Etaze(TPorostniSkupina &s) { return PrvkyMnoziny<TEtaz>(s.EtazMN()); }
 inline QList<TDrevina *> Dreviny(TEtaz &e) { return PrvkyMnoziny<TDrevina>(e.DrevinaMN()); }
-inline QList<TZalesneni *> Zalesneni(TEtaz &e) { return PrvkyMnoziny<TZalesneni>(e.ZalesneniMN()); }
+inline QList<TZalesneni *> Zalesneni(TEtaz &e) { return PrvkyMnoziny<TZalesneni>(e.ExistujiciZalesneniMN()); }
 
 /// Every stand group of every stand of every sub-compartment, in set order.
 [[nodiscard]] QList<TPorostniSkupina *> SkupinyOddeleni(TOddeleni &o);

@@ -1,7 +1,5 @@
 #include "forest/model/rutiny/LesRutiny.h"
 
-#include <QRegularExpression>
-
 #include <algorithm>
 
 namespace {
@@ -19,13 +17,23 @@ template<typename Uprav>
 QString upravCasti(const QString &text, Uprav uprav)
 {
     // A designation of one part, as most are, is not split and joined.
-    if (!text.contains(u'/') && !text.contains(u'\\'))
+    const auto lomitko = [&text](qsizetype i) { return text.at(i) == u'/' || text.at(i) == u'\\'; };
+    qsizetype konec = 0;
+    while (konec < text.size() && !lomitko(konec))
+        ++konec;
+    if (konec == text.size())
         return uprav(text);
-    static const QRegularExpression lomitka(QStringLiteral("[/\\\\]"));
-    QStringList casti = text.split(lomitka);
-    for (QString &cast : casti)
-        cast = uprav(cast);
-    return casti.join(u'/');
+    // Split by hand: a designation is set on every row a load reads.
+    QString vysledek = uprav(text.left(konec));
+    while (konec < text.size()) {
+        const qsizetype zacatek = konec + 1;
+        konec = zacatek;
+        while (konec < text.size() && !lomitko(konec))
+            ++konec;
+        vysledek += u'/';
+        vysledek += uprav(text.mid(zacatek, konec - zacatek));
+    }
+    return vysledek;
 }
 
 } // namespace

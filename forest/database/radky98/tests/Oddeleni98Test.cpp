@@ -449,6 +449,53 @@ TEST_F(Oddeleni98, AChangeSaveAppendsNewElementsAndRewritesTheStandForANewStatus
     EXPECT_EQ(S(RadkyTabulky(T(K::TB_PS_POZN), {QStringLiteral("ID")})), S(QStringList{QStringLiteral("ID=0")}));
 }
 
+TEST_F(Oddeleni98, AStoreyWithoutAfforestationAndALineWithoutDamageAreSavedAndLoadedWithoutThemAndTakeNewOnes)
+{
+    Otevri();
+    TOddeleni &odd = PostavOddeleni(mLhc);
+    TPorostniSkupina &skupina = *Porost(odd).AktualniPorostniSkupina();
+    TEtaz &druha = Novy<TEtaz>(skupina.EtazMN(), QStringLiteral("2"));
+    druha.SetETAZ(QStringLiteral("2"));
+    Nastav(druha, "VEK", QStringLiteral("120"));
+    Nastav(druha, "Rok_zjisteni_zasoby", QStringLiteral("2011"));
+    TDrevina &db = Novy<TDrevina>(druha.DrevinaMN(), QStringLiteral("DB"));
+    db.SetDR_ZKR(QStringLiteral("DB"));
+    Nastav(db, "ZAST", QStringLiteral("100"));
+    ASSERT_TRUE(UlozOddeleni_DB98(odd, *mOvr, false));
+    EXPECT_EQ(S(Zpravy()), S(QStringList()));
+    // The save reads the storey's lines without making empty sets for them.
+    EXPECT_EQ(druha.ExistujiciZalesneniMN(), nullptr);
+    EXPECT_EQ(db.ExistujiciPoskozeniMN(), nullptr);
+
+    TOddeleni *nactene = Nacti(QStringLiteral("12"));
+    ASSERT_NE(nactene, nullptr);
+    QStringList rozdily;
+    Porovnej(odd, *nactene, QStringLiteral("ODD 12"), rozdily);
+    EXPECT_EQ(S(rozdily), S(QStringList()));
+    const QList<TEtaz *> etaze = PrvkyMnoziny<TEtaz>(Porost(*nactene).AktualniPorostniSkupina()->EtazMN());
+    ASSERT_EQ(etaze.size(), 2);
+    TEtaz &nactena = *etaze.at(1);
+    EXPECT_TRUE(PrvkyMnoziny<TZalesneni>(nactena.ExistujiciZalesneniMN()).isEmpty());
+    // Lines added to them later are appended by the change save.
+    Nastav(Novy<TZalesneni>(nactena.ZalesneniMN(), QStringLiteral("BO")), "ZAL_DR", QStringLiteral("BO"));
+    Nastav(nactena, "ZAL_DRUH", QStringLiteral("2"));
+    TDrevina &nactenyDb = *PrvkyMnoziny<TDrevina>(nactena.DrevinaMN()).first();
+    Novy<TPoskozeni>(nactenyDb.PoskozeniMN(), QStringLiteral("12")).SetPOSKOZ_D(12);
+    TOddeleni *znovu = UlozZmenyANacti(*nactene);
+    ASSERT_NE(znovu, nullptr);
+    rozdily.clear();
+    Porovnej(*nactene, *znovu, QStringLiteral("ODD 12"), rozdily);
+    EXPECT_EQ(S(rozdily), S(QStringList()));
+    TEtaz &ulozena = *PrvkyMnoziny<TEtaz>(Porost(*znovu).AktualniPorostniSkupina()->EtazMN()).at(1);
+    const QList<TZalesneni *> radky = PrvkyMnoziny<TZalesneni>(ulozena.ExistujiciZalesneniMN());
+    ASSERT_EQ(radky.size(), 1);
+    EXPECT_EQ(radky.first()->ZAL_DR().trimmed(), QStringLiteral("BO"));
+    const QList<TPoskozeni *> poskozeni =
+        PrvkyMnoziny<TPoskozeni>(PrvkyMnoziny<TDrevina>(ulozena.DrevinaMN()).first()->ExistujiciPoskozeniMN());
+    ASSERT_EQ(poskozeni.size(), 1);
+    EXPECT_EQ(poskozeni.first()->POSKOZ_D(), 12);
+}
+
 TEST_F(Oddeleni98, AChangeSaveWhoseRowIsMissingSaysSoAndAnswersFalse)
 {
     TOddeleni *odd = UlozANacti();

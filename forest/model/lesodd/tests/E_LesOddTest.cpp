@@ -93,6 +93,38 @@ TEST_F(LesOddTest, DuplicatePskIsRefusedWithWarning)
     EXPECT_EQ(b->GetName(), "SKUP  2 ");
 }
 
+TEST_F(LesOddTest, PskIsNormalisedPartByPartAndRefusedWhenASiblingHasIt)
+{
+    // Siblings " 1a" and "12 / 3 " exist; the group being renamed is " 2 ".
+    struct Case
+    {
+        const char *zadano;
+        const char *psk; // after the write; " 2 " when refused
+    };
+    const Case cases[] = {
+        {"3", " 3 "},           {"1b", " 1b"},         {"12", "12 "},
+        {"1a/2", " 1a/ 2 "},    {"4\\5a", " 4 / 5a"}, {"6/", " 6 /"},
+        {"2", " 2 "},           // its own designation
+        {"1A", " 2 "},          {" 1a ", " 2 "},       {"12/3", " 2 "},
+        {"12\\3", " 2 "},
+    };
+    for (const Case &c : cases) {
+        TLHC lhc;
+        TPorostniSkupinaMN *skupiny = lhc.AktualniPorostVzdy()->PorostniSkupinaMN();
+        for (const char *psk : {"1a", "12/3", "2"}) {
+            skupiny->SetNovyPrvek(psk);
+            skupiny->PorostniSkupina()->SetPSK(psk);
+        }
+        TPorostniSkupina &skupina = *skupiny->PorostniSkupina();
+        const int zprav = Zpravy().size();
+        skupina.SetPSK(QString::fromLatin1(c.zadano));
+        EXPECT_EQ(skupina.PSK(), QString::fromLatin1(c.psk)) << c.zadano;
+        EXPECT_EQ(skupina.GetName(), QStringLiteral("SKUP ") + QString::fromLatin1(c.psk)) << c.zadano;
+        const bool odmitnuto = qstrcmp(c.psk, " 2 ") == 0 && qstrcmp(c.zadano, "2") != 0;
+        EXPECT_EQ(Zpravy().size() - zprav, odmitnuto ? 1 : 0) << c.zadano;
+    }
+}
+
 TEST_F(LesOddTest, DesignationNormalisation)
 {
     struct Case
