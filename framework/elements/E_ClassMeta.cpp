@@ -2,6 +2,8 @@
 
 #include "framework/elements/E_ClassBuilder.h"
 
+#include <algorithm>
+#include <bit>
 #include <stdexcept>
 
 namespace {
@@ -9,6 +11,14 @@ namespace {
 char16_t FoldAscii(char16_t c)
 {
     return (c >= u'a' && c <= u'z') ? static_cast<char16_t>(c - (u'a' - u'A')) : c;
+}
+
+/// The property index's hash of a name: the high bits folded in, as the
+/// low bits of the multiplying hash see only the low bits of the characters.
+std::uint32_t HashJmena(QStringView name)
+{
+    const std::size_t h = TAsciiCaseInsensitive{}(name);
+    return static_cast<std::uint32_t>(h ^ (h >> 32));
 }
 
 } // namespace
@@ -86,10 +96,34 @@ TPropertyTable::TPropertyTable(const TElementClass *parent)
     const int count = parent->PropCount();
     mAll.reserve(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) {
-        const TPropInfo &info = parent->Property(i);
-        mAll.push_back(&info);
-        mIndex.emplace(info.Name, i);
+        mAll.push_back(&parent->Property(i));
+        Zaindexuj(i);
     }
+}
+
+void TPropertyTable::Zaindexuj(int index)
+{
+    if (2 * mAll.size() > mIndex.size()) {
+        std::vector<TSlot> old(std::bit_ceil(std::max<std::size_t>(16, 4 * mAll.size())));
+        old.swap(mIndex);
+        for (const TSlot &slot : old) {
+            if (slot.Index < 0)
+                continue;
+            std::size_t i = slot.Hash & (mIndex.size() - 1);
+            while (mIndex[i].Index >= 0)
+                i = (i + 1) & (mIndex.size() - 1);
+            mIndex[i] = slot;
+        }
+    }
+    const QString &name = mAll[static_cast<std::size_t>(index)]->Name;
+    const std::uint32_t hash = HashJmena(name);
+    std::size_t i = hash & (mIndex.size() - 1);
+    for (; mIndex[i].Index >= 0; i = (i + 1) & (mIndex.size() - 1)) {
+        // The first property of a name wins, as the look-up by name scans from the start.
+        if (mIndex[i].Hash == hash && TAsciiCaseInsensitive{}(At(mIndex[i].Index).Name, name))
+            return;
+    }
+    mIndex[i] = {hash, index};
 }
 
 TPropInfo &TPropertyTable::Add(const char *name, TTypeKind kind)
@@ -99,8 +133,7 @@ TPropInfo &TPropertyTable::Add(const char *name, TTypeKind kind)
     info.Kind = kind;
     info.Index = Count();
     mAll.push_back(&info);
-    // The first property of a name wins, as the look-up by name scans from the start.
-    mIndex.emplace(info.Name, info.Index);
+    Zaindexuj(info.Index);
     return info;
 }
 
@@ -114,8 +147,14 @@ const QStringList *TPropertyTable::KeepEnumNames(std::initializer_list<const cha
 
 int TPropertyTable::IndexOf(QStringView name) const
 {
-    const auto it = mIndex.find(name);
-    return it == mIndex.end() ? -1 : it->second;
+    if (mIndex.empty())
+        return -1;
+    const std::uint32_t hash = HashJmena(name);
+    for (std::size_t i = hash & (mIndex.size() - 1); mIndex[i].Index >= 0; i = (i + 1) & (mIndex.size() - 1)) {
+        if (mIndex[i].Hash == hash && TAsciiCaseInsensitive{}(At(mIndex[i].Index).Name, name))
+            return mIndex[i].Index;
+    }
+    return -1;
 }
 
 const QStringList *BooleanIdentifiers()
