@@ -21,6 +21,19 @@ std::uint32_t HashJmena(QStringView name)
     return static_cast<std::uint32_t>(h ^ (h >> 32));
 }
 
+/// The slot of a property table's index holding the name, or the empty
+/// slot where it would go.
+template <class Sloty>
+std::size_t Misto(const Sloty &sloty, const TPropertyTable &table, std::uint32_t hash, QStringView name)
+{
+    const std::size_t mask = sloty.size() - 1;
+    std::size_t i = hash & mask;
+    while (sloty[i].Index >= 0
+           && (sloty[i].Hash != hash || !TAsciiCaseInsensitive{}(table.At(sloty[i].Index).Name, name)))
+        i = (i + 1) & mask;
+    return i;
+}
+
 } // namespace
 
 TValueFamily ValueFamilyOfKind(TTypeKind kind)
@@ -107,23 +120,15 @@ void TPropertyTable::Zaindexuj(int index)
         std::vector<TSlot> old(std::bit_ceil(std::max<std::size_t>(16, 4 * mAll.size())));
         old.swap(mIndex);
         for (const TSlot &slot : old) {
-            if (slot.Index < 0)
-                continue;
-            std::size_t i = slot.Hash & (mIndex.size() - 1);
-            while (mIndex[i].Index >= 0)
-                i = (i + 1) & (mIndex.size() - 1);
-            mIndex[i] = slot;
+            if (slot.Index >= 0)
+                mIndex[Misto(mIndex, *this, slot.Hash, At(slot.Index).Name)] = slot;
         }
     }
-    const QString &name = mAll[static_cast<std::size_t>(index)]->Name;
+    const QString &name = At(index).Name;
     const std::uint32_t hash = HashJmena(name);
-    std::size_t i = hash & (mIndex.size() - 1);
-    for (; mIndex[i].Index >= 0; i = (i + 1) & (mIndex.size() - 1)) {
-        // The first property of a name wins, as the look-up by name scans from the start.
-        if (mIndex[i].Hash == hash && TAsciiCaseInsensitive{}(At(mIndex[i].Index).Name, name))
-            return;
-    }
-    mIndex[i] = {hash, index};
+    // The first property of a name wins, as the look-up by name scans from the start.
+    if (TSlot &slot = mIndex[Misto(mIndex, *this, hash, name)]; slot.Index < 0)
+        slot = {hash, index};
 }
 
 TPropInfo &TPropertyTable::Add(const char *name, TTypeKind kind)
@@ -147,14 +152,8 @@ const QStringList *TPropertyTable::KeepEnumNames(std::initializer_list<const cha
 
 int TPropertyTable::IndexOf(QStringView name) const
 {
-    if (mIndex.empty())
-        return -1;
-    const std::uint32_t hash = HashJmena(name);
-    for (std::size_t i = hash & (mIndex.size() - 1); mIndex[i].Index >= 0; i = (i + 1) & (mIndex.size() - 1)) {
-        if (mIndex[i].Hash == hash && TAsciiCaseInsensitive{}(At(mIndex[i].Index).Name, name))
-            return mIndex[i].Index;
-    }
-    return -1;
+    // An empty slot holds -1.
+    return mIndex.empty() ? -1 : mIndex[Misto(mIndex, *this, HashJmena(name), name)].Index;
 }
 
 const QStringList *BooleanIdentifiers()
