@@ -7,8 +7,9 @@
 #include <deque>
 #include <functional>
 #include <initializer_list>
+#include <cstdint>
 #include <type_traits>
-#include <unordered_map>
+#include <vector>
 
 // The machinery behind NEXOR_IMPLEMENT_CLASS and DeclareProperties: include it
 // only in the .cpp files that declare element classes.
@@ -37,10 +38,22 @@ public:
     [[nodiscard]] int IndexOf(QStringView name) const;
 
 private:
+    /// Enters the property at `index` unless one of its name is there.
+    void Zaindexuj(int index);
+
     std::vector<const TPropInfo *> mAll;
     std::deque<TPropInfo> mOwn;
     std::deque<QStringList> mEnumNames;
-    std::unordered_map<QString, int, TAsciiCaseInsensitive, TAsciiCaseInsensitive> mIndex;
+    /// Open addressing over a power of two, at most half full: every read of
+    /// a property by name looks here, so a look-up is one hash, a probe or
+    /// two of the slots and one comparison of names. A slot holds the name's
+    /// hash and its property's index, -1 when empty.
+    struct TSlot
+    {
+        std::uint32_t Hash = 0;
+        int Index = -1;
+    };
+    std::vector<TSlot> mIndex;
 };
 
 /// The identifiers of Boolean properties.

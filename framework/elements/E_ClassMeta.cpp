@@ -2,6 +2,8 @@
 
 #include "framework/elements/E_ClassBuilder.h"
 
+#include <algorithm>
+#include <bit>
 #include <stdexcept>
 
 namespace {
@@ -9,6 +11,27 @@ namespace {
 char16_t FoldAscii(char16_t c)
 {
     return (c >= u'a' && c <= u'z') ? static_cast<char16_t>(c - (u'a' - u'A')) : c;
+}
+
+/// The property index's hash of a name: the high bits folded in, as the
+/// low bits of the multiplying hash see only the low bits of the characters.
+std::uint32_t HashJmena(QStringView name)
+{
+    const std::size_t h = TAsciiCaseInsensitive{}(name);
+    return static_cast<std::uint32_t>(h ^ (h >> 32));
+}
+
+/// The slot of a property table's index holding the name, or the empty
+/// slot where it would go.
+template <class Sloty>
+std::size_t Misto(const Sloty &sloty, const TPropertyTable &table, std::uint32_t hash, QStringView name)
+{
+    const std::size_t mask = sloty.size() - 1;
+    std::size_t i = hash & mask;
+    while (sloty[i].Index >= 0
+           && (sloty[i].Hash != hash || !TAsciiCaseInsensitive{}(table.At(sloty[i].Index).Name, name)))
+        i = (i + 1) & mask;
+    return i;
 }
 
 } // namespace
@@ -86,10 +109,26 @@ TPropertyTable::TPropertyTable(const TElementClass *parent)
     const int count = parent->PropCount();
     mAll.reserve(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) {
-        const TPropInfo &info = parent->Property(i);
-        mAll.push_back(&info);
-        mIndex.emplace(info.Name, i);
+        mAll.push_back(&parent->Property(i));
+        Zaindexuj(i);
     }
+}
+
+void TPropertyTable::Zaindexuj(int index)
+{
+    if (2 * mAll.size() > mIndex.size()) {
+        std::vector<TSlot> old(std::bit_ceil(std::max<std::size_t>(16, 4 * mAll.size())));
+        old.swap(mIndex);
+        for (const TSlot &slot : old) {
+            if (slot.Index >= 0)
+                mIndex[Misto(mIndex, *this, slot.Hash, At(slot.Index).Name)] = slot;
+        }
+    }
+    const QString &name = At(index).Name;
+    const std::uint32_t hash = HashJmena(name);
+    // The first property of a name wins, as the look-up by name scans from the start.
+    if (TSlot &slot = mIndex[Misto(mIndex, *this, hash, name)]; slot.Index < 0)
+        slot = {hash, index};
 }
 
 TPropInfo &TPropertyTable::Add(const char *name, TTypeKind kind)
@@ -99,8 +138,7 @@ TPropInfo &TPropertyTable::Add(const char *name, TTypeKind kind)
     info.Kind = kind;
     info.Index = Count();
     mAll.push_back(&info);
-    // The first property of a name wins, as the look-up by name scans from the start.
-    mIndex.emplace(info.Name, info.Index);
+    Zaindexuj(info.Index);
     return info;
 }
 
@@ -114,8 +152,8 @@ const QStringList *TPropertyTable::KeepEnumNames(std::initializer_list<const cha
 
 int TPropertyTable::IndexOf(QStringView name) const
 {
-    const auto it = mIndex.find(name);
-    return it == mIndex.end() ? -1 : it->second;
+    // An empty slot holds -1.
+    return mIndex.empty() ? -1 : mIndex[Misto(mIndex, *this, HashJmena(name), name)].Index;
 }
 
 const QStringList *BooleanIdentifiers()

@@ -161,6 +161,10 @@ TEntity *TObecnyLesniPrvek::GetCiselnik()
     if (!trida)
         trida = FindElementClass(QStringLiteral("tciselnik"));
     if (mCiselnikPriZmene == gZmenyVlastniku) {
+        // No holder above is an answer too: a holder appearing anywhere
+        // takes an owner, which changes the count.
+        if (mBezCiselniku)
+            return VychoziCiselnik();
         if (TElement *known = mCiselnik.Get())
             return static_cast<TEntity *>(known);
     }
@@ -176,13 +180,14 @@ TEntity *TObecnyLesniPrvek::GetCiselnik()
     }
     // The default holder is asked afresh, as a program may set another,
     // and so is an answer that is no code-list holder (a unit's own rule).
-    if (!answer || answer == VychoziCiselnik())
-        return VychoziCiselnik();
-    if (trida && answer->InheritsFrom(*trida)) {
+    if (answer && answer == VychoziCiselnik())
+        return answer;
+    if (!answer || (trida && answer->InheritsFrom(*trida))) {
         mCiselnik = answer;
+        mBezCiselniku = !answer;
         mCiselnikPriZmene = gZmenyVlastniku;
     }
-    return answer;
+    return answer ? answer : VychoziCiselnik();
 }
 
 void TObecnyLesniPrvek::ZapomenPredVlastnikem()

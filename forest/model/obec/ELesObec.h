@@ -147,12 +147,14 @@ private:
     void ZapomenPredVlastnikem();
 
     TWeakElement mVlastnosti;
-    /// GetCiselnik's answer and the count of owner changes it was found at.
+    /// GetCiselnik's answer and the count of owner changes it was found at;
+    /// mBezCiselniku when no holder was found then.
     TWeakElement mCiselnik;
     quint64 mCiselnikPriZmene = 0;
     /// The count of owner changes at which no owner had a source kind.
     quint64 mBezDruhuPriZmene = 0;
     quint8 mDruhZdroje = DruhZdrojeNenastaven;
+    bool mBezCiselniku = false;
     bool mOznaceny = true;
     bool mBylEditovan = false;
     bool mPrepoctenNactenim = false;

@@ -1,4 +1,5 @@
 #include "framework/elements/E_Class.h"
+#include "framework/elements/E_ClassBuilder.h"
 
 #include "framework/tests/TestElements.h"
 #include "framework/elements/E_type.h"
@@ -36,6 +37,30 @@ TEST(E_Class, BaseOrderIsExact)
     EXPECT_EQ(test.IndexOfProperty(u"LastIndex"), 12);
     EXPECT_EQ(test.Property(13).Name, QStringLiteral("Number"));
     EXPECT_EQ(&test.Property(1), &TElement::StaticClass().Property(1)) << "inherited entries are shared";
+}
+
+TEST(E_Class, PropertiesAreFoundByNameInAnyAsciiCaseTheFirstOfANameWinning)
+{
+    // Enough names to grow the index several times over a parent's.
+    TPropertyTable table(&TTestElement::StaticClass());
+    const int inherited = table.Count();
+    std::vector<QByteArray> names;
+    for (int i = 0; i < 300; ++i)
+        names.push_back("Vlastnost" + QByteArray::number(i));
+    for (const QByteArray &name : names)
+        table.Add(name.constData(), TTypeKind::tkInteger);
+    table.Add("vlastnost7", TTypeKind::tkInteger);
+    table.Add("NAME", TTypeKind::tkInteger);
+    for (int i = 0; i < table.Count() - 2; ++i) {
+        const QString &name = table.At(i).Name;
+        for (const QString &asked : {name, name.toLower(), name.toUpper()})
+            EXPECT_EQ(table.IndexOf(asked), i) << asked.toStdString();
+    }
+    EXPECT_EQ(table.IndexOf(u"VLASTNOST7"), inherited + 7);
+    EXPECT_EQ(table.IndexOf(u"name"), TTestElement::StaticClass().IndexOfProperty(u"Name"));
+    for (const char16_t *unknown : {u"", u"Vlastnost", u"Vlastnost300", u"Vlastnost07", u"Nam", u"Namé"})
+        EXPECT_EQ(table.IndexOf(unknown), -1) << QString::fromUtf16(unknown).toStdString();
+    EXPECT_EQ(TPropertyTable(nullptr).IndexOf(u"Name"), -1) << "an empty table";
 }
 
 TEST(E_Class, KindsAndStoredSpecifiers)

@@ -509,6 +509,43 @@ TEST_F(LesniPrvekTest, CodeListHolderFollowsMovesOfElementsAndHolders)
     EXPECT_EQ(element->GetCiselnik(), holderB) << "a holder put back";
 }
 
+TEST_F(LesniPrvekTest, NoHolderFoundStandsOnlyUntilAHolderOrAnOwnerChanges)
+{
+    // "No holder" is kept like a found one: a holder that turns up later
+    // anywhere above, or a move under a unit with one, must still be found.
+    TDvaCelky dva;
+    auto &[unitA, unitB, holderA, holderB] = dva;
+    unitB.SetElementToRemove(holderB);
+    TObecnyLesniPrvek bare;
+    auto *set = new TTestMN;
+    bare.SetNextElement(set);
+    TTestPrvek *element = Pridej(*set, "1");
+    EXPECT_EQ(element->GetCiselnik(), nullptr);
+    EXPECT_EQ(element->GetCiselnik(), nullptr) << "asked again";
+
+    auto vychozi = std::make_unique<TOwnerEntity>();
+    NastavVychoziCiselnik(vychozi.get());
+    EXPECT_EQ(element->GetCiselnik(), vychozi.get()) << "no holder gives the default";
+    vychozi.reset();
+    EXPECT_EQ(element->GetCiselnik(), nullptr) << "the default is asked afresh";
+
+    bare.SetNextElement(holderB);
+    EXPECT_EQ(element->GetCiselnik(), holderB) << "a holder put into the unit";
+    bare.SetElementToRemove(holderB);
+    EXPECT_EQ(element->GetCiselnik(), nullptr);
+    auto *nearer = new tciselnik;
+    set->PridejPomocneDite(nearer);
+    EXPECT_EQ(element->GetCiselnik(), nearer) << "a holder put into the set";
+    set->FreeElement(nearer);
+    EXPECT_EQ(element->GetCiselnik(), nullptr) << "a freed holder is forgotten";
+
+    bare.SetElementToRemove(set);
+    EXPECT_EQ(element->GetCiselnik(), nullptr) << "the set alone";
+    unitA.SetNextElement(set);
+    EXPECT_EQ(element->GetCiselnik(), holderA) << "the set moved under a unit with a holder";
+    unitB.SetNextElement(holderB);
+}
+
 TEST_F(LesniPrvekTest, ALoneElementTakesTheAnswersOfItsFirstOwner)
 {
     // A lone element without children gaining its first owner leaves the
