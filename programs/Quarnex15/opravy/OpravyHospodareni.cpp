@@ -132,11 +132,12 @@ void UpravHosp_zpDleHS(TOddeleni &Oddeleni)
 void NastavHSdleLumbra(TOddeleni &Oddeleni)
 {
     for (TEtaz *etaz : EtazeOddeleni(Oddeleni)) {
-        const qint32 novy = HSdleLumbraNas(*etaz);
+        // A storey whose set is not found is named by both messages.
+        TOznaceniEtaze oznaceni(*etaz);
+        const qint32 novy = HSdleLumbraNas(*etaz, oznaceni);
         const qint32 stary = E().HS.Cele(*etaz);
         if (novy != stary)
-            Zobraz(TNazvyLesOdd::CeleOznaceni(*etaz) + u' ' + QString::number(stary) + QStringLiteral("  ") +
-                   QString::number(novy));
+            Zobraz(oznaceni.Text() + u' ' + QString::number(stary) + QStringLiteral("  ") + QString::number(novy));
         E().HS.Zapis(*etaz, novy);
     }
 }
