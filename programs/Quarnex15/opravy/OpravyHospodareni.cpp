@@ -153,29 +153,33 @@ void UpravPocatekObnovyNa1(TOddeleni &Oddeleni)
 
 void DoplnMZD(TOddeleni &Oddeleni)
 {
+    const TLHC *lhc = Oddeleni.OwnerLHC();
     for (TEtaz *etaz : EtazeOddeleni(Oddeleni))
-        if (TMZDLesOdd::MusiBytMZD(*etaz))
+        if (TMZDLesOdd::MusiBytMZD(*etaz, lhc))
             Zapis(*etaz, MZD, TMZDLesOdd::MZDDleHS(*etaz));
 }
 
 void DoplnMZDBezModrych(TOddeleni &Oddeleni)
 {
+    const TLHC *lhc = Oddeleni.OwnerLHC();
     for (TEtaz *etaz : EtazeOddeleni(Oddeleni))
-        if (TMZDLesOdd::MusiBytMZD(*etaz) && !JeModraHodnota(*etaz, QStringLiteral("MZDs")))
+        if (TMZDLesOdd::MusiBytMZD(*etaz, lhc) && !JeModraHodnota(*etaz, QStringLiteral("MZDs")))
             Zapis(*etaz, MZD, TMZDLesOdd::MZDDleHS(*etaz));
 }
 
 void SmazMZDKdeNemaByt(TOddeleni &Oddeleni)
 {
+    const TLHC *lhc = Oddeleni.OwnerLHC();
     for (TEtaz *etaz : EtazeOddeleni(Oddeleni))
-        if (!TMZDLesOdd::MusiBytMZD(*etaz))
+        if (!TMZDLesOdd::MusiBytMZD(*etaz, lhc))
             Zapis(*etaz, QStringLiteral("MZDs"), QString());
 }
 
 void DoplnMZDKdeChybi(TOddeleni &Oddeleni)
 {
+    const TLHC *lhc = Oddeleni.OwnerLHC();
     for (TEtaz *etaz : EtazeOddeleni(Oddeleni))
-        if (TMZDLesOdd::MusiBytMZD(*etaz) && TMZDLesOdd::MZDs(*etaz).isEmpty())
+        if (TMZDLesOdd::MusiBytMZD(*etaz, lhc) && TMZDLesOdd::MZDs(*etaz).isEmpty())
             Zapis(*etaz, MZD, TMZDLesOdd::MZDDleHS(*etaz));
 }
 
