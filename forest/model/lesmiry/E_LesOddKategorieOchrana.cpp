@@ -8,7 +8,6 @@
 #include "framework/tools/SmallDialogs.h"
 #include "platform/ui/Interaction.h"
 
-#include <array>
 #include <optional>
 
 // Nature protection and notes of an area element from the per-stand tables
@@ -70,23 +69,11 @@ struct TPrvekOchrany
     {
         return TabulkaPorostu(ciselnik, t.tab, t.jmeno);
     }
-    /// The element's rows of the table, searched once: the codes and then
-    /// the notes ask for them, the tables unchanged between. A failure is
-    /// shown at every ask, as a search of its own would.
-    [[nodiscard]] TRadkyRozsahu Radky(const TTabulkaOchrany &t) const
-    {
-        const TTabulkaPorostu tabulka = Tabulka(t);
-        std::optional<TNalezPorostu> &nalez = nalezy[size_t(&t - TabulkyOchrany)];
-        if (!nalez)
-            nalez = NajdiRadkyPorostu(tabulka, klic, true);
-        UkazChybyRozsahu(tabulka, nalez->chyb);
-        return nalez->radky;
-    }
+    [[nodiscard]] TRadkyRozsahu Radky(const TTabulkaOchrany &t) const { return RadkyPorostu(Tabulka(t), klic, true); }
 
     TLesniPlosnyPrvek &prvek;
     tciselnik *ciselnik;
     TKlicPorostu klic;
-    mutable std::array<std::optional<TNalezPorostu>, std::size(TabulkyOchrany)> nalezy;
 };
 
 /// Fills the code of one table. A table that is not there (no code lists, or
@@ -98,7 +85,7 @@ void DoplnKod(const TPrvekOchrany &e, const TTabulkaOchrany &t)
     if (!tabulka.tabulka)
         return;
     TLesniPlosnyPrvek &prvek = e.prvek;
-    const TRadkyRozsahu radky = e.Radky(t);
+    const TRadkyRozsahu radky = RadkyPorostu(tabulka, e.klic, true);
     const auto prvni = [&](const QString &sloupec) {
         return radky.isEmpty() ? 0 : TextNaCislo(radky.Text(0, sloupec));
     };

@@ -139,7 +139,7 @@ TRadkyRozsahu TKurzorRozsahu::RozsahRetezce(const QStringList &klic)
     return {mIndex, mIndex->RozsahRetezce(klic, [this] { ChybaRozsahu(mJmeno); })};
 }
 
-TNalezPorostu NajdiRadkyPorostu(const TTabulkaPorostu &tabulka, const TKlicPorostu &klic, bool sPrvkem)
+TRadkyRozsahu RadkyPorostu(const TTabulkaPorostu &tabulka, const TKlicPorostu &klic, bool sPrvkem)
 {
     if (!tabulka.tabulka || !tabulka.ciselnik)
         return {};
@@ -149,22 +149,10 @@ TNalezPorostu NajdiRadkyPorostu(const TTabulkaPorostu &tabulka, const TKlicPoros
         index = tabulka.ciselnik->IndexPorostu(*tabulka.tabulka, sPrvkem, sPrvkemPouzit);
     } catch (const std::exception &) {
         // A table without the key columns has no rows for anybody.
-        return {{}, 1};
-    }
-    int chyb = 0;
-    const std::span<const QVariantList> radky = index->RozsahRetezce(klic.Texty(sPrvkemPouzit), [&] { ++chyb; });
-    return {{std::move(index), radky}, chyb};
-}
-
-void UkazChybyRozsahu(const TTabulkaPorostu &tabulka, int chyb)
-{
-    for (int i = 0; i < chyb; ++i)
         ChybaRozsahu(tabulka.jmeno);
-}
-
-TRadkyRozsahu RadkyPorostu(const TTabulkaPorostu &tabulka, const TKlicPorostu &klic, bool sPrvkem)
-{
-    TNalezPorostu nalez = NajdiRadkyPorostu(tabulka, klic, sPrvkem);
-    UkazChybyRozsahu(tabulka, nalez.chyb);
-    return std::move(nalez.radky);
+        return {};
+    }
+    const std::span<const QVariantList> radky =
+        index->RozsahRetezce(klic.Texty(sPrvkemPouzit), [&] { ChybaRozsahu(tabulka.jmeno); });
+    return {std::move(index), radky};
 }

@@ -86,17 +86,6 @@ struct TTabulkaPorostu
 /// found or the table is missing.
 [[nodiscard]] TRadkyRozsahu RadkyPorostu(const TTabulkaPorostu &tabulka, const TKlicPorostu &klic, bool sPrvkem);
 
-/// The rows RadkyPorostu gives and the failures it would show, not shown:
-/// a fill that asks one element's rows of a table again replays them.
-struct TNalezPorostu
-{
-    TRadkyRozsahu radky;
-    int chyb = 0;
-};
-[[nodiscard]] TNalezPorostu NajdiRadkyPorostu(const TTabulkaPorostu &tabulka, const TKlicPorostu &klic, bool sPrvkem);
-/// Shows the failure of the table's range search `chyb` times, as RadkyPorostu does.
-void UkazChybyRozsahu(const TTabulkaPorostu &tabulka, int chyb);
-
 /// Range searches in the table ordered by the key columns and ID, through
 /// the index the code lists keep of it: the database layer's cursors never
 /// move.
