@@ -10,11 +10,22 @@
 
 using platform::data::Table;
 
+/// A question as asked, before its texts are tidied: a unit asks the same
+/// few in the same spelling for each of its elements.
+struct TOtazkaPLT
+{
+    QString lt, oblast, podoblast, sloupec;
+    friend bool operator==(const TOtazkaPLT &, const TOtazkaPLT &) = default;
+    friend size_t qHash(const TOtazkaPLT &o, size_t seed) noexcept
+    {
+        return qHashMulti(seed, o.lt, o.oblast, o.podoblast, o.sloupec);
+    }
+};
+
 struct TShodyPLT
 {
     TStavTabulky stav;
-    /// By forest type, region, subregion (as searched) and column.
-    QHash<QStringList, QString> hodnoty;
+    QHash<TOtazkaPLT, QString> hodnoty;
 };
 
 namespace {
@@ -76,25 +87,28 @@ QString NejlepsiShoda(Table *table, const QString &lt, const QString &oblast, co
 QString tciselnik::ShodaPLT(const QString &forestType, const QString &region, const QString &subregion,
                             const QString &column)
 {
-    const QString lt = BezMezer(forestType).toUpper();
-    const QString oblast = BezMezer(region);
-    const QString podoblast = BezMezer(subregion).toLower();
     Table *table = Tabulka(TCiselnikTab::tb_PLT_LT);
-    if (!table || lt.isEmpty() || oblast.isEmpty())
+    if (!table)
         return {};
-    // A unit asks the same few forest types and regions for each of its elements.
     TStavTabulky stav = TStavTabulky::Z(*table);
     if (!mShodyPLT || mShodyPLT->stav != stav) {
         mShodyPLT = std::make_shared<TShodyPLT>();
         mShodyPLT->stav = std::move(stav);
     }
-    const QStringList klic{lt, oblast, podoblast, column};
-    const auto nalezena = mShodyPLT->hodnoty.constFind(klic);
+    TOtazkaPLT otazka{forestType, region, subregion, column};
+    const auto nalezena = mShodyPLT->hodnoty.constFind(otazka);
     if (nalezena != mShodyPLT->hodnoty.cend())
         return *nalezena;
+    const QString lt = BezMezer(forestType).toUpper();
+    const QString oblast = BezMezer(region);
+    const QString podoblast = BezMezer(subregion).toLower();
+    if (lt.isEmpty() || oblast.isEmpty()) {
+        mShodyPLT->hodnoty.insert(std::move(otazka), QString());
+        return {};
+    }
     try {
         const QString hodnota = NejlepsiShoda(table, lt, oblast, podoblast, column);
-        mShodyPLT->hodnoty.insert(klic, hodnota);
+        mShodyPLT->hodnoty.insert(std::move(otazka), hodnota);
         return hodnota;
     } catch (const std::exception &error) {
         ReportFailure(table->path(), error);

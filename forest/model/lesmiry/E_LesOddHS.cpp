@@ -359,13 +359,15 @@ qint32 HSNovymZpusobem(TEtaz &e, TCiselNexor *nexor, QString &text)
         HlasyEtaze(e), [&k](const QString &kod, bool podpurna) { return HSDreviny(k, kod, podpurna); }, text);
 }
 
+const QString ChybaHSDleDez = QStringLiteral("ChybaHSDleDez");
+
 /// Shows the failure, or keeps it in ChybaHSDleDez when asked to by "ZAPIS CHYBU".
-void OznamChybu(TEtaz &e, const QString &text)
+void OznamChybu(TEtaz &e, TOznaceniEtaze &oznaceni, const QString &text)
 {
-    if (e.GetPropertyAsString(S("ChybaHSDleDez")) == ZapisChybu)
-        e.SetPropertyAsString(S("ChybaHSDleDez"), text);
+    if (e.GetPropertyAsString(ChybaHSDleDez) == ZapisChybu)
+        e.SetPropertyAsString(ChybaHSDleDez, text);
     else
-        platform::ui::interaction().message(TNazvyLesOdd::CeleOznaceni(e) + QStringLiteral(" : ") + text);
+        platform::ui::interaction().message(oznaceni.Text() + QStringLiteral(" : ") + text);
 }
 
 } // namespace
@@ -445,7 +447,8 @@ namespace {
 
 /// Runs one way of finding the management set; a failure, also a faulty row
 /// condition, is reported as a failure of this storey, not of the caller.
-qint32 HSZpusobem(TEtaz &e, TCiselNexor *nexor, qint32 (*zpusob)(TEtaz &, TCiselNexor *, QString &))
+qint32 HSZpusobem(TEtaz &e, TCiselNexor *nexor, TOznaceniEtaze &oznaceni,
+                  qint32 (*zpusob)(TEtaz &, TCiselNexor *, QString &))
 {
     QString text;
     qint32 hs = 0;
@@ -456,15 +459,32 @@ qint32 HSZpusobem(TEtaz &e, TCiselNexor *nexor, qint32 (*zpusob)(TEtaz &, TCisel
         text = QString::fromUtf8(chyba.what());
     }
     if (hs <= 0)
-        OznamChybu(e, text);
+        OznamChybu(e, oznaceni, text);
     return hs;
+}
+
+/// The set by the rule the model switches choose.
+qint32 HSDlePrepinacu(TEtaz &e, TCiselNexor *nexor, TOznaceniEtaze &oznaceni)
+{
+    if (PrepinaceModelu().TriditKategoriePredHS)
+        if (TPorost *porost = e.OwnerPorost())
+            porost->Kategorie1MN()->SeradPodleRetezce(S("KATEGORIE"), true);
+    return HSZpusobem(e, nexor, oznaceni, PrepinaceModelu().HSPostaru ? &HledejHSStarymZpusobem : &HSNovymZpusobem);
 }
 
 } // namespace
 
+const QString &TOznaceniEtaze::Text()
+{
+    if (!mText)
+        mText = TNazvyLesOdd::CeleOznaceni(mEtaz);
+    return *mText;
+}
+
 qint32 HSdleLumbraNasStary(TEtaz &e)
 {
-    return HSZpusobem(e, Nexor(e), &HledejHSStarymZpusobem);
+    TOznaceniEtaze oznaceni(e);
+    return HSZpusobem(e, Nexor(e), oznaceni, &HledejHSStarymZpusobem);
 }
 
 qint32 HSdleLumbraNas(TEtaz &e)
@@ -474,10 +494,13 @@ qint32 HSdleLumbraNas(TEtaz &e)
 
 qint32 HSdleLumbraNas(TEtaz &e, TCiselNexor *nexor)
 {
-    if (PrepinaceModelu().TriditKategoriePredHS)
-        if (TPorost *porost = e.OwnerPorost())
-            porost->Kategorie1MN()->SeradPodleRetezce(S("KATEGORIE"), true);
-    return HSZpusobem(e, nexor, PrepinaceModelu().HSPostaru ? &HledejHSStarymZpusobem : &HSNovymZpusobem);
+    TOznaceniEtaze oznaceni(e);
+    return HSDlePrepinacu(e, nexor, oznaceni);
+}
+
+qint32 HSdleLumbraNas(TEtaz &e, TOznaceniEtaze &oznaceni)
+{
+    return HSDlePrepinacu(e, Nexor(e), oznaceni);
 }
 
 QString zasahDleDEZ(TEtaz &e)

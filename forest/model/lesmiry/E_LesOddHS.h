@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 // The management set (HS) of a storey from the unit's management-set tables:
 // the share-weighted vote of its species lines by the current rule, the older
@@ -40,11 +41,26 @@ struct THlasHS
 /// The storey's voting lines: its species lines, else its afforestation lines.
 [[nodiscard]] QList<THlasHS> HlasyEtaze(TEtaz &e);
 
+/// A storey's full designation, made when a message first names it and then
+/// kept: a failed derivation and its caller's report name the storey alike.
+class TOznaceniEtaze
+{
+public:
+    explicit TOznaceniEtaze(TEtaz &e) : mEtaz(e) {}
+    [[nodiscard]] const QString &Text();
+
+private:
+    TEtaz &mEtaz;
+    std::optional<QString> mText;
+};
+
 /// HSdleLumbraNas: the set by the current rule (the older one while the
 /// model switch HSPostaru is on); a failure (0) is reported.
 [[nodiscard]] qint32 HSdleLumbraNas(TEtaz &e);
 /// The same with the storey's code lists already found (nil: none).
 [[nodiscard]] qint32 HSdleLumbraNas(TEtaz &e, TCiselNexor *nexor);
+/// The same, a failure's message naming the storey by `oznaceni`.
+[[nodiscard]] qint32 HSdleLumbraNas(TEtaz &e, TOznaceniEtaze &oznaceni);
 /// HSdleLumbraNasStary: the set by the older rule; a failure (0) is reported.
 [[nodiscard]] qint32 HSdleLumbraNasStary(TEtaz &e);
 /// The intervention the storey's set proposes at its age; "neni CiselNexor"

@@ -225,7 +225,11 @@ bool TMZDLesOdd::MusiBytDTO(TEtaz &e)
 
 bool TMZDLesOdd::MusiBytMZD(TEtaz &e)
 {
-    TLHC *lhc = e.OwnerLHC();
+    return MusiBytMZD(e, e.OwnerLHC());
+}
+
+bool TMZDLesOdd::MusiBytMZD(TEtaz &e, const TLHC *lhc)
+{
     if (!lhc)
         return false;
     const TZpusobVyplneniPovinnehoMZD zpusob = lhc->ZpusobVyplneniPovinnehoMZD();
@@ -334,7 +338,7 @@ void TMZDLesOdd::Vlastnosti(TPropertyBuilder<TEtaz> &p)
     p.String("MZD_xml", &MZD_xml, &SetMZDs).NotStored();
     p.Boolean("JeHolina", &::JeHolina).NotStored();
     p.Boolean("MusiBytDTO", &MusiBytDTO).NotStored();
-    p.Boolean("MusiBytMZD", &MusiBytMZD).NotStored();
+    p.Boolean("MusiBytMZD", [](TEtaz &e) { return MusiBytMZD(e); }).NotStored();
     p.Integer("MZDDleHS", &MZDDleHS).NotStored();
     p.String("VsechnyMZDr", &VsechnyMZDr).NotStored();
     p.Integer("MZDzeZales", &MZDzeZales).NotStored();

@@ -10,6 +10,7 @@
 
 template <class T> class TPropertyBuilder;
 class TEtaz;
+class TLHC;
 class TTabulkaMZD;
 class TZalesneni;
 
@@ -36,6 +37,9 @@ struct TMZDLesOdd
     static bool MusiBytDTO(TEtaz &e);
     /// By the unit's MZD mode (ZpusobVyplneniPovinnehoMZD).
     static bool MusiBytMZD(TEtaz &e);
+    /// The same with the storey's unit found already (nil: none), for a
+    /// correction that asks every storey of a compartment.
+    static bool MusiBytMZD(TEtaz &e, const TLHC *lhc);
     /// The share the management set requires; 999 where no row fits while MZD999 is on.
     static qint32 MZDDleHS(TEtaz &e);
     /// Every soil-improving species of the management set for the forest type, joined by ",".

@@ -132,11 +132,12 @@ void UpravHosp_zpDleHS(TOddeleni &Oddeleni)
 void NastavHSdleLumbra(TOddeleni &Oddeleni)
 {
     for (TEtaz *etaz : EtazeOddeleni(Oddeleni)) {
-        const qint32 novy = HSdleLumbraNas(*etaz);
+        // A storey whose set is not found is named by both messages.
+        TOznaceniEtaze oznaceni(*etaz);
+        const qint32 novy = HSdleLumbraNas(*etaz, oznaceni);
         const qint32 stary = E().HS.Cele(*etaz);
         if (novy != stary)
-            Zobraz(TNazvyLesOdd::CeleOznaceni(*etaz) + u' ' + QString::number(stary) + QStringLiteral("  ") +
-                   QString::number(novy));
+            Zobraz(oznaceni.Text() + u' ' + QString::number(stary) + QStringLiteral("  ") + QString::number(novy));
         E().HS.Zapis(*etaz, novy);
     }
 }
@@ -152,29 +153,33 @@ void UpravPocatekObnovyNa1(TOddeleni &Oddeleni)
 
 void DoplnMZD(TOddeleni &Oddeleni)
 {
+    const TLHC *lhc = Oddeleni.OwnerLHC();
     for (TEtaz *etaz : EtazeOddeleni(Oddeleni))
-        if (TMZDLesOdd::MusiBytMZD(*etaz))
+        if (TMZDLesOdd::MusiBytMZD(*etaz, lhc))
             Zapis(*etaz, MZD, TMZDLesOdd::MZDDleHS(*etaz));
 }
 
 void DoplnMZDBezModrych(TOddeleni &Oddeleni)
 {
+    const TLHC *lhc = Oddeleni.OwnerLHC();
     for (TEtaz *etaz : EtazeOddeleni(Oddeleni))
-        if (TMZDLesOdd::MusiBytMZD(*etaz) && !JeModraHodnota(*etaz, QStringLiteral("MZDs")))
+        if (TMZDLesOdd::MusiBytMZD(*etaz, lhc) && !JeModraHodnota(*etaz, QStringLiteral("MZDs")))
             Zapis(*etaz, MZD, TMZDLesOdd::MZDDleHS(*etaz));
 }
 
 void SmazMZDKdeNemaByt(TOddeleni &Oddeleni)
 {
+    const TLHC *lhc = Oddeleni.OwnerLHC();
     for (TEtaz *etaz : EtazeOddeleni(Oddeleni))
-        if (!TMZDLesOdd::MusiBytMZD(*etaz))
+        if (!TMZDLesOdd::MusiBytMZD(*etaz, lhc))
             Zapis(*etaz, QStringLiteral("MZDs"), QString());
 }
 
 void DoplnMZDKdeChybi(TOddeleni &Oddeleni)
 {
+    const TLHC *lhc = Oddeleni.OwnerLHC();
     for (TEtaz *etaz : EtazeOddeleni(Oddeleni))
-        if (TMZDLesOdd::MusiBytMZD(*etaz) && TMZDLesOdd::MZDs(*etaz).isEmpty())
+        if (TMZDLesOdd::MusiBytMZD(*etaz, lhc) && TMZDLesOdd::MZDs(*etaz).isEmpty())
             Zapis(*etaz, MZD, TMZDLesOdd::MZDDleHS(*etaz));
 }
 

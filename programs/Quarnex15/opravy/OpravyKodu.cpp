@@ -114,43 +114,46 @@ void DoplnTerenniSkupinu(TOddeleni &Oddeleni, bool ProSLPZelvory)
 
 void DoplnLVS(TOddeleni &Oddeleni, bool PrepsatModre)
 {
+    TVlastnostPrvku lt(VlastnostLT), sltSkupiny(VlastnostSLT), sltPozemku(QStringLiteral("SLT_XML")), lvsPrvku(VlastnostLVS);
     ProPrepisovatelne(Oddeleni, PorostniAPozemky, VlastnostLVS, PrepsatModre, [&](TPorost &porost, TLesniPlosnyPrvek &prvek) {
-        const QString lt = prvek.GetPropertyAsString(VlastnostLT);
-        const QString slt = prvek.GetPropertyAsString(
-            prvek.InheritsFrom(TPorostniSkupina::StaticClass()) ? VlastnostSLT : QStringLiteral("SLT_XML"));
+        const QString ltPrvku = lt.Text(prvek);
+        const QString slt =
+            (prvek.InheritsFrom(TPorostniSkupina::StaticClass()) ? sltSkupiny : sltPozemku).Text(prvek);
         qint32 lvs = prvek.GetPropertyAsInteger(VlastnostLVS);
-        if (!lt.isEmpty())
-            lvs = TextNaCislo(lt.left(1));
+        if (!ltPrvku.isEmpty())
+            lvs = TextNaCislo(ltPrvku.left(1));
         else if (!slt.isEmpty())
             lvs = TextNaCislo(slt.left(1));
         if (lvs == 0)
             lvs = PrevazujiciLVS(porost);
         if (lvs == 0)
             lvs = PrevazujiciLVS(Oddeleni);
-        Zapis(prvek, VlastnostLVS, lvs);
+        lvsPrvku.Zapis(prvek, lvs);
     });
 }
 
 void DoplnSLTdoBzlJp(TOddeleni &Oddeleni, bool PrepsatModre)
 {
+    TVlastnostPrvku lt(VlastnostLT), slt(VlastnostSLT);
     ProPrepisovatelne(Oddeleni, Pozemky, VlastnostSLT, PrepsatModre, [&](TPorost &porost, TLesniPlosnyPrvek &prvek) {
-        const QString lt = prvek.GetPropertyAsString(VlastnostLT);
-        if (!prvek.GetPropertyAsString(VlastnostSLT).isEmpty() && lt.size() >= 2)
-            Zapis(prvek, VlastnostSLT, lt.left(2));
-        if (prvek.GetPropertyAsString(VlastnostSLT).isEmpty())
-            Zapis(prvek, VlastnostSLT, PrevazujiciSLT(porost));
-        if (prvek.GetPropertyAsString(VlastnostSLT).isEmpty())
-            Zapis(prvek, VlastnostSLT, PrevazujiciSLT(Oddeleni));
+        const QString ltPrvku = lt.Text(prvek);
+        if (!slt.Text(prvek).isEmpty() && ltPrvku.size() >= 2)
+            slt.Zapis(prvek, ltPrvku.left(2));
+        if (slt.Text(prvek).isEmpty())
+            slt.Zapis(prvek, PrevazujiciSLT(porost));
+        if (slt.Text(prvek).isEmpty())
+            slt.Zapis(prvek, PrevazujiciSLT(Oddeleni));
     });
 }
 
 void DoplnLTdoBzlJp(TOddeleni &Oddeleni, bool PrepsatModre)
 {
+    TVlastnostPrvku lt(VlastnostLT);
     ProPrepisovatelne(Oddeleni, Pozemky, VlastnostLT, PrepsatModre, [&](TPorost &porost, TLesniPlosnyPrvek &prvek) {
-        if (prvek.GetPropertyAsString(VlastnostLT).isEmpty())
-            Zapis(prvek, VlastnostLT, PrevazujiciLT(porost));
-        if (prvek.GetPropertyAsString(VlastnostLT).isEmpty())
-            Zapis(prvek, VlastnostLT, PrevazujiciLT(Oddeleni));
+        if (lt.Text(prvek).isEmpty())
+            lt.Zapis(prvek, PrevazujiciLT(porost));
+        if (lt.Text(prvek).isEmpty())
+            lt.Zapis(prvek, PrevazujiciLT(Oddeleni));
     });
 }
 

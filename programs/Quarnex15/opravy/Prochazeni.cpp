@@ -67,27 +67,33 @@ void OznacZmenyPlosnych(TPorost &Porost, std::uint8_t Druhy, const QString &Vlas
                         const std::function<void(TPorost &)> &Uprava)
 {
     const QList<TLesniPlosnyPrvek *> prvky = PlosnePrvkyPorostu(Porost, Druhy);
+    TVlastnostPrvku vlastnost(Vlastnost);
     QStringList pred;
     for (TLesniPlosnyPrvek *prvek : prvky)
-        pred.append(prvek->GetPropertyAsString(Vlastnost));
+        pred.append(vlastnost.Text(*prvek));
     Uprava(Porost);
     for (int i = 0; i < prvky.size(); ++i)
-        if (prvky[i]->GetPropertyAsString(Vlastnost) != pred[i])
+        if (vlastnost.Text(*prvky[i]) != pred[i])
             prvky[i]->SetBylEditovan(true);
 }
 
 namespace {
 
-/// Writes the value's text form when the property's differs, the property
-/// found by name once for both: a correction writes most properties of a
-/// unit this way. A name the class lacks reads as empty and writes nothing,
-/// as the access by name does.
-template <class T>
-bool ZapisZmenu(TObecnyLesniPrvek &Prvek, const QString &Vlastnost, const T &Hodnota, T (*ZTextu)(const QString &),
-                QString (*NaText)(const T &))
+/// The property by name; nil for an empty name or one the class lacks.
+const TPropInfo *InfoPodleJmena(TElement &Prvek, const QString &Vlastnost)
 {
     const int index = Vlastnost.isEmpty() ? -1 : IndexOfPropName(&Prvek, Vlastnost);
-    const TPropInfo *info = index < 0 ? nullptr : &Prvek.ClassType().Property(index);
+    return index < 0 ? nullptr : &Prvek.ClassType().Property(index);
+}
+
+/// Writes the value's text form when the property's differs, the property
+/// found once for both: a correction writes most properties of a unit this
+/// way. No property (a name the class lacks) reads as empty and writes
+/// nothing, as the access by name does.
+template <class T>
+bool ZapisZmenu(TObecnyLesniPrvek &Prvek, const TPropInfo *info, const T &Hodnota, T (*ZTextu)(const QString &),
+                QString (*NaText)(const T &))
+{
     if (ZTextu(info ? PropValueToString(&Prvek, *info) : QString()) == Hodnota)
         return false;
     if (info)
@@ -120,17 +126,42 @@ QString PriznakNaText(const bool &Priznak)
 
 bool Zapis(TObecnyLesniPrvek &Prvek, const QString &Vlastnost, const QString &Hodnota)
 {
-    return ZapisZmenu<QString>(Prvek, Vlastnost, Hodnota, &Totez, &Totez);
+    return ZapisZmenu<QString>(Prvek, InfoPodleJmena(Prvek, Vlastnost), Hodnota, &Totez, &Totez);
 }
 
 bool Zapis(TObecnyLesniPrvek &Prvek, const QString &Vlastnost, qint32 Hodnota)
 {
-    return ZapisZmenu<qint32>(Prvek, Vlastnost, Hodnota, &Cislo, &CisloNaText);
+    return ZapisZmenu<qint32>(Prvek, InfoPodleJmena(Prvek, Vlastnost), Hodnota, &Cislo, &CisloNaText);
 }
 
 bool ZapisPriznak(TObecnyLesniPrvek &Prvek, const QString &Vlastnost, bool Hodnota)
 {
-    return ZapisZmenu<bool>(Prvek, Vlastnost, Hodnota, &TextToBool, &PriznakNaText);
+    return ZapisZmenu<bool>(Prvek, InfoPodleJmena(Prvek, Vlastnost), Hodnota, &TextToBool, &PriznakNaText);
+}
+
+const TPropInfo *TVlastnostPrvku::Info(TElement &Prvek)
+{
+    const TElementClass *trida = &Prvek.ClassType();
+    for (const auto &[znama, info] : mTridy)
+        if (znama == trida)
+            return info;
+    return mTridy.emplace_back(trida, InfoPodleJmena(Prvek, mJmeno)).second;
+}
+
+QString TVlastnostPrvku::Text(TElement &Prvek)
+{
+    const TPropInfo *info = Info(Prvek);
+    return info ? PropValueToString(&Prvek, *info) : QString();
+}
+
+bool TVlastnostPrvku::Zapis(TObecnyLesniPrvek &Prvek, const QString &Hodnota)
+{
+    return ZapisZmenu<QString>(Prvek, Info(Prvek), Hodnota, &Totez, &Totez);
+}
+
+bool TVlastnostPrvku::Zapis(TObecnyLesniPrvek &Prvek, qint32 Hodnota)
+{
+    return ZapisZmenu<qint32>(Prvek, Info(Prvek), Hodnota, &Cislo, &CisloNaText);
 }
 
 bool ZapisBarvu(TObecnyLesniPrvek &Prvek, const QString &Vlastnost, qint32 Barva)

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <utility>
+#include <vector>
 
 class TObecnyLesniPrvek;
 class TOddeleni;
@@ -55,6 +57,28 @@ enum TPlosnePrvky : std::uint8_t {
 bool Zapis(TObecnyLesniPrvek &Prvek, const QString &Vlastnost, const QString &Hodnota);
 bool Zapis(TObecnyLesniPrvek &Prvek, const QString &Vlastnost, qint32 Hodnota);
 bool ZapisPriznak(TObecnyLesniPrvek &Prvek, const QString &Vlastnost, bool Hodnota);
+/// A published property by name over elements of a few classes, found once
+/// per class: the fills of areal elements read and write it for every
+/// element of a unit, the classes taking turns within each stand. A name
+/// the class lacks reads as empty and writes nothing, as the access by name
+/// does.
+class TVlastnostPrvku
+{
+public:
+    explicit TVlastnostPrvku(const QString &Jmeno) : mJmeno(Jmeno) {}
+    /// The value's text form, as GetPropertyAsString gives it.
+    [[nodiscard]] QString Text(TElement &Prvek);
+    /// As Zapis by the property's name.
+    bool Zapis(TObecnyLesniPrvek &Prvek, const QString &Hodnota);
+    bool Zapis(TObecnyLesniPrvek &Prvek, qint32 Hodnota);
+
+private:
+    [[nodiscard]] const TPropInfo *Info(TElement &Prvek);
+
+    QString mJmeno;
+    /// The classes met so far, each with its property (nil: none).
+    std::vector<std::pair<const TElementClass *, const TPropInfo *>> mTridy;
+};
 /// Gives the property's cell the colour when it has another and marks the
 /// element edited; true when it did. Nothing for an element without
 /// descriptors.

@@ -357,6 +357,16 @@ TEST_F(KategorieTest, ATableWithoutTheKeyColumnsIsReportedAndFindsNothing)
     EXPECT_EQ(Zpravy(ScriptedInteraction::Kind::Message), QStringList{"Tabulka :Tb_PorKtg chyba při ApplyRange"});
 }
 
+TEST_F(KategorieTest, AProtectionTableWithoutTheKeyColumnsIsReportedForItsCodesAndAgainForItsNotes)
+{
+    PrepinaceModelu().DoplnujTextyZKategPor = true;
+    Tabulka(TCiselnikTab::Tb_PorPO, {"I:ODDELENI", "S:DILEC", "I:ID", "S:PO_KOD", "S:TEXT"}, {{12, "A", 1, "7", "x"}},
+            3);
+    TKategorieLesOdd::DoplnOchrPrirDleKategPor(*mSkupina, false);
+    EXPECT_EQ(Zpravy(ScriptedInteraction::Kind::Message),
+              QStringList(2, QStringLiteral("Tabulka :Tb_PorPO chyba při ApplyRange")));
+}
+
 TEST_F(KategorieTest, ValuesFromTheCategoryTableNeedCodeLists)
 {
     Tabulka(TCiselnikTab::Tb_PorKtg1, {"I:ODD", "S:DIL", "S:POR", "I:ID", "S:Kategorie", "S:Org_Uroven2"},

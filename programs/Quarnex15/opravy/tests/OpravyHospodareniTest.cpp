@@ -7,6 +7,7 @@
 #include "forest/model/ciselniky/LesCiselNexor.h"
 #include "forest/model/lesmiry/E_LesOddMZD.h"
 #include "forest/model/lesodd/E_LesOdd.h"
+#include "forest/model/lesodd/E_LesOddNazvy.h"
 #include "forest/model/lesodd/E_LesOddPrepinace.h"
 #include "forest/model/obec/ELesObecVlastnosti.h"
 #include "forest/unit/tests/VzorovyCelek.h"
@@ -87,6 +88,18 @@ TEST_F(OpravyHospodareniTest, TheManagementWayFollowsTheFirstOfTheOldestStoreys)
     EXPECT_EQ(prazdna.GetPropertyAsInteger(QStringLiteral("HOSP_ZP")), 5);
     ASSERT_EQ(mUi->texts({Kind::Message}).size(), 1);
     EXPECT_TRUE(mUi->texts({Kind::Message})[0].endsWith(QStringLiteral(" neumím nalézt hosp.způsob, etáž=nil")));
+}
+
+TEST_F(OpravyHospodareniTest, ASetNotFoundIsReportedAndAChangedSetNamesItsStorey)
+{
+    // The code lists have no management-set rows: no storey's set is found.
+    TEtaz &zmeneny = Etaz("1", 60, 245);
+    TEtaz &stejny = Etaz("2", 60, 0);
+    NastavHSdleLumbra(mOddeleni);
+    EXPECT_EQ(zmeneny.GetPropertyAsInteger(QStringLiteral("HS")), 0);
+    const QString prvni = TNazvyLesOdd::CeleOznaceni(zmeneny), druha = TNazvyLesOdd::CeleOznaceni(stejny);
+    EXPECT_EQ(mUi->texts({Kind::Message}),
+              QStringList({prvni + QStringLiteral(" : "), prvni + QStringLiteral(" 245  0"), druha + QStringLiteral(" : ")}));
 }
 
 TEST_F(OpravyHospodareniTest, AnMZDTheUserTypedIsKeptAndAnotherFilled)

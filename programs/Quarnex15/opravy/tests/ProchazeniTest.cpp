@@ -56,4 +56,32 @@ TEST_F(ProchazeniTest, AValueIsWrittenAndItsElementMarkedOnlyWhenItDiffers)
     }
 }
 
+TEST_F(ProchazeniTest, APropertyFoundOncePerClassReadsAndWritesAsByName)
+{
+    // The storey has no PSK: two classes in turn.
+    TPorostniSkupina &druha = PridejSkupinu(mPorost, {"2b", 1.0, "4K"});
+    TPorostniSkupina &prvni = *mEtaz.OwnerPorostniSkupina();
+    const QString psk = QStringLiteral("PSK");
+    TVlastnostPrvku vlastnost(psk);
+    for (TObecnyLesniPrvek *prvek : std::initializer_list<TObecnyLesniPrvek *>{&prvni, &mEtaz, &druha, &mEtaz})
+        EXPECT_EQ(vlastnost.Text(*prvek), prvek->GetPropertyAsString(psk)) << prvek->ClassName().toStdString();
+
+    // Writes as by name: a class without the property is marked for a value other than empty.
+    for (const QString &hodnota : {QString(), QStringLiteral("9")}) {
+        mEtaz.SetBylEditovan(false);
+        const bool zapsal = vlastnost.Zapis(mEtaz, hodnota);
+        const bool oznacen = mEtaz.BylEditovan();
+        mEtaz.SetBylEditovan(false);
+        EXPECT_EQ(zapsal, Zapis(mEtaz, psk, hodnota)) << hodnota.toStdString();
+        EXPECT_EQ(oznacen, mEtaz.BylEditovan()) << hodnota.toStdString();
+    }
+    druha.SetBylEditovan(false);
+    EXPECT_FALSE(vlastnost.Zapis(druha, druha.GetPropertyAsString(psk)));
+    EXPECT_FALSE(druha.BylEditovan());
+    const QString pred = druha.GetPropertyAsString(psk);
+    EXPECT_TRUE(vlastnost.Zapis(druha, 3));
+    EXPECT_TRUE(druha.BylEditovan());
+    EXPECT_NE(druha.GetPropertyAsString(psk), pred);
+}
+
 } // namespace
