@@ -231,7 +231,7 @@ void NastavBarvyZadani(TOddeleni &Oddeleni, bool &Konflikt)
     for (TEtaz *etaz : EtazeOddeleni(Oddeleni)) {
         if (!MaModrouBarvu(etaz))
             bezModre.append(etaz);
-        for (TZalesneni *zalesneni : PrvkyMnoziny<TZalesneni>(etaz->ZalesneniMN()))
+        for (TZalesneni *zalesneni : PrvkyMnoziny<TZalesneni>(etaz->ExistujiciZalesneniMN()))
             if (!MaModrouBarvu(zalesneni))
                 bezModre.append(zalesneni);
     }
