@@ -477,7 +477,12 @@ QVariant ParadoxBackend::value(int slot, int field) const
 
 KeyValue ParadoxBackend::keyValue(int slot, int field) const
 {
-    (void)table();
+    // An index is built from the keys of every row: the commonest fields
+    // are read from their bytes without a Value (nor a warning, as those
+    // reads cannot fail).
+    if (StoredRecord record; field >= 0 && field < mLayout.size() && storedRecord(slot, record))
+        if (std::optional<KeyValue> key = record.key(field))
+            return *std::move(key);
     if (mWritten[size_t(slot)])
         return mBlobFields.contains(field) ? KeyValue(writtenVariant(slot, field)) : toKeyValue(writtenValue(slot, field));
     return toKeyValue(storedValue(slot, field));

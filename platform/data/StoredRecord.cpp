@@ -44,4 +44,18 @@ std::optional<QString> StoredRecord::text(int field) const
     return std::nullopt;
 }
 
+std::optional<KeyValue> StoredRecord::key(int field) const
+{
+    const Field &f = fields[size_t(field)];
+    const char *at = bytes + f.offset;
+    if (std::optional<QString> text = paradox::decodeTextField(*f.stored, at, codePage))
+        return KeyValue(*std::move(text));
+    const bool null = paradox::isNullField(*f.stored, at);
+    if (const std::optional<qint64> whole = paradox::decodeWholeField(*f.stored, at))
+        return null ? KeyValue() : KeyValue(*whole);
+    if (const std::optional<double> real = paradox::decodeRealField(*f.stored, at))
+        return null ? KeyValue() : KeyValue(*real);
+    return std::nullopt;
+}
+
 } // namespace platform::data

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/data/KeyValue.h"
+
 #include <QString>
 
 #include <optional>
@@ -33,6 +35,9 @@ struct StoredRecord
     [[nodiscard]] std::optional<qint64> integer(int field) const;
     [[nodiscard]] std::optional<double> real(int field) const;
     [[nodiscard]] std::optional<QString> text(int field) const;
+    /// Whole, real and text fields as an index key holds them (NULL and the
+    /// empty text blank); nullopt for any other.
+    [[nodiscard]] std::optional<KeyValue> key(int field) const;
 };
 
 } // namespace platform::data

@@ -31,10 +31,15 @@ void TableIndex::build() const
             for (int field : std::as_const(mFields))
                 mCells.push_back(backend.keyValue(slot, field));
         }
-    std::sort(mEntries.begin(), mEntries.end(), [this](const Entry &a, const Entry &b) { return less(a, b); });
-    // The keys in the order of the entries: a walk and a search read them
-    // one after another, not from wherever their slots put them.
-    relayCells();
+    // A keyed table stores its rows in key order: those are checked in one
+    // pass, not sorted again, and their keys lie in order already.
+    const auto byKey = [this](const Entry &a, const Entry &b) { return less(a, b); };
+    if (!std::is_sorted(mEntries.begin(), mEntries.end(), byKey)) {
+        std::sort(mEntries.begin(), mEntries.end(), byKey);
+        // The keys in the order of the entries: a walk and a search read
+        // them one after another, not from wherever their slots put them.
+        relayCells();
+    }
     mBuilt = true;
 }
 

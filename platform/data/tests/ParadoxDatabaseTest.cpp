@@ -6,6 +6,7 @@
 
 #include "platform/data/CommitGroup.h"
 #include "platform/data/DataError.h"
+#include "platform/data/Record.h"
 #include "platform/data/Session.h"
 #include "platform/data/TableData.h"
 #include "platform/paradox/writing/FolderLock.h"
@@ -775,4 +776,143 @@ TEST(ParadoxDatabase, CursorsNeverReadAreClosedAfterTheirFilesWentAway)
     EXPECT_THROW(children->first(), std::exception);
     children.reset();
     opened.reset();
+}
+
+namespace {
+
+/// Rows whose fields order them each another way, NULL and the empty text
+/// first, appended out of key order.
+const FieldDefs KeyFields{{QStringLiteral("ID"), FieldType::Integer},
+                          {QStringLiteral("KRAT"), FieldType::Integer, 2},
+                          {QStringLiteral("PLOCHA"), FieldType::Float},
+                          {QStringLiteral("TEXT"), FieldType::String, 6}};
+const QList<QVariantList> KeyRows{{3, -3, 0.0, QStringLiteral("")},
+                                  {1, 5, 2.5, QStringLiteral("b")},
+                                  {5, 0, 3.25, QStringLiteral("c")},
+                                  {2, QVariant(), -1.0, QVariant()},
+                                  {4, 7, QVariant(), QStringLiteral("a")}};
+
+/// The table "Klice" of those rows, keyed on ID or not.
+std::unique_ptr<Table> createKeyTable(Database &database, int keyFields)
+{
+    auto table = database.createTable(QStringLiteral("Klice"), KeyFields, keyFields);
+    for (const QVariantList &row : KeyRows)
+        appendRow(*table, row);
+    return table;
+}
+
+QList<qint64> ids(Table &table)
+{
+    QList<qint64> found;
+    for (table.first(); !table.eof(); table.next())
+        found.append(table.asInteger(0));
+    return found;
+}
+
+} // namespace
+
+TEST(ParadoxDatabase, IndexesOrderRowsByTheirValuesWhetherStoredOrWrittenHereInOrderOrNot)
+{
+    // An index takes its keys from the record bytes; rows stored in key order
+    // are not sorted again, others are.
+    const struct
+    {
+        const char *index;
+        QList<qint64> ids;
+    } orders[] = {
+        {"ID", {1, 2, 3, 4, 5}},
+        {"KRAT", {2, 3, 5, 1, 4}},
+        {"PLOCHA", {4, 2, 3, 1, 5}},
+        {"TEXT;ID", {2, 3, 4, 1, 5}},
+        {"KRAT;PLOCHA", {2, 3, 5, 1, 4}},
+    };
+    for (const int keyFields : {1, 0}) {
+        Folder folder;
+        auto written = createKeyTable(folder.database(), keyFields);
+        Database opened(QStringLiteral("OPENED"), folder.path());
+        auto stored = opened.openTable(QStringLiteral("Klice"));
+        for (Table *table : {written.get(), stored.get()})
+            for (const auto &order : orders) {
+                SCOPED_TRACE(testing::Message() << (keyFields ? "keyed, " : "unkeyed, ")
+                                                << (table == stored.get() ? "stored, " : "written here, ")
+                                                << order.index);
+                table->setIndexFieldNames(QString::fromLatin1(order.index));
+                EXPECT_EQ(ids(*table), order.ids);
+            }
+    }
+}
+
+TEST(ParadoxDatabase, AnIndexKeptAcrossRangesFollowsRowsChangedUnderItAndKeepsWhatItReadBesideAnotherProgram)
+{
+    // A walk sets a range per master row on an index built once: rows
+    // written, deleted or changed by another cursor show in the next range
+    // and in the file; another program's change of the file is not seen by
+    // the rows read before it, only by a table opened afterwards.
+    const struct
+    {
+        const char *change;
+        std::function<void(Table &other, const QString &folder)> make;
+        QList<qint64> ids;
+        double plochaOf5;
+        QList<qint64> idsInTheFile;
+    } cases[] = {
+        {"nothing", [](Table &, const QString &) {}, {5, 1}, 3.25, {5, 1}},
+        {"a row moved into the range",
+         [](Table &other, const QString &) {
+             ASSERT_TRUE(other.findKey({4}));
+             other.edit();
+             other.setValue(u"KRAT", 1);
+             other.post();
+         },
+         {5, 4, 1}, 3.25, {5, 4, 1}},
+        {"a row deleted",
+         [](Table &other, const QString &) {
+             ASSERT_TRUE(other.findKey({1}));
+             other.remove();
+         },
+         {5}, 3.25, {5}},
+        {"a row appended", [](Table &other, const QString &) { appendRow(other, {6, 3, 1.0, QStringLiteral("d")}); },
+         {5, 6, 1}, 3.25, {5, 6, 1}},
+        {"a field outside the index changed",
+         [](Table &other, const QString &) {
+             ASSERT_TRUE(other.findKey({5}));
+             other.edit();
+             other.setValue(u"PLOCHA", 8.5);
+             other.post();
+         },
+         {5, 1}, 8.5, {5, 1}},
+        {"another program appended to the file",
+         [](Table &, const QString &folder) {
+             Database program(QStringLiteral("JINY"), folder);
+             appendRow(*program.openTable(QStringLiteral("Klice")), {6, 3, 1.0, QStringLiteral("d")});
+         },
+         {5, 1}, 3.25, {5, 6, 1}},
+    };
+    const KeyValue zero[]{KeyValue(qint64(0))};
+    const KeyValue five[]{KeyValue(qint64(5))};
+    const std::span<const KeyValue> from(zero);
+    const std::span<const KeyValue> to(five);
+    const auto inRange = [&](Table &table) {
+        table.setIndexFieldNames(QStringLiteral("KRAT"));
+        table.setRange(from, to);
+        return ids(table);
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.change);
+        Folder folder;
+        (void)createKeyTable(folder.database(), 1);
+        Database opened(QStringLiteral("OPENED"), folder.path());
+        auto ranged = opened.openTable(QStringLiteral("Klice"));
+        auto other = opened.openTable(QStringLiteral("Klice"));
+        ranged->setIndexFieldNames(QStringLiteral("KRAT"));
+        ranged->setRange(from, from);
+        ASSERT_EQ(ids(*ranged), QList<qint64>{5});
+        c.make(*other, folder.path());
+        ranged->setRange(from, to);
+        EXPECT_EQ(ids(*ranged), c.ids);
+        ASSERT_TRUE(ranged->locate([](const Record &row) { return row.value(0).toInt() == 5; }));
+        EXPECT_EQ(ranged->asFloat(u"PLOCHA"), c.plochaOf5);
+        Database later(QStringLiteral("POZDEJI"), folder.path());
+        EXPECT_EQ(inRange(*later.openTable(QStringLiteral("Klice"))), c.idsInTheFile);
+    }
 }
