@@ -112,8 +112,9 @@ QByteArray encodeBcd(double value, int decimals)
 
 QString decodeText(const char *bytes, int size, int codePage)
 {
-    const char *end = std::find(bytes, bytes + size, '\0');
-    return platform::text::decode(codePage, QByteArrayView(bytes, end - bytes));
+    const void *end = std::memchr(bytes, '\0', size_t(size));
+    const qsizetype length = end ? static_cast<const char *>(end) - bytes : size;
+    return platform::text::decode(codePage, QByteArrayView(bytes, length));
 }
 
 QDate dateFromDayNumber(qint64 day)
@@ -190,7 +191,8 @@ std::optional<QString> decodeTextField(const Field &field, const char *bytes, in
 {
     if (field.type != FieldType::Alpha)
         return std::nullopt;
-    return allZero(bytes, field.size) ? QString() : decodeText(bytes, field.size, codePage);
+    // A text that begins with a letter is no NULL, without a look at the rest.
+    return bytes[0] == 0 && allZero(bytes, field.size) ? QString() : decodeText(bytes, field.size, codePage);
 }
 
 QByteArray encodeField(const Field &field, const Value &value, int codePage)

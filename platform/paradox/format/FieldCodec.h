@@ -61,38 +61,36 @@ inline constexpr qint64 kJulianDayOfDayZero = 1721425;
 // value.
 namespace detail {
 
+template <typename T>
+T load(const char *bytes)
+{
+    T word;
+    std::memcpy(&word, bytes, sizeof word);
+    return word;
+}
+
 inline bool allZero(const char *bytes, int size)
 {
     // A number in one load; an empty text field, a long run of zeros, 32
-    // bytes at a time.
-    switch (size) {
-    case 2: {
-        quint16 word;
-        std::memcpy(&word, bytes, sizeof word);
-        return word == 0;
-    }
-    case 4: {
-        quint32 word;
-        std::memcpy(&word, bytes, sizeof word);
-        return word == 0;
-    }
-    default:
-        break;
+    // bytes at a time, and the bytes left (or a short field) in one or two
+    // loads that may overlap those seen.
+    if (size < 8) {
+        if (size >= 4)
+            return (load<quint32>(bytes) | load<quint32>(bytes + size - 4)) == 0;
+        if (size >= 2)
+            return (load<quint16>(bytes) | load<quint16>(bytes + size - 2)) == 0;
+        return size == 0 || bytes[0] == 0;
     }
     int i = 0;
-    for (; i + 32 <= size; i += 32) {
-        quint64 words[4];
-        std::memcpy(words, bytes + i, sizeof words);
-        if ((words[0] | words[1] | words[2] | words[3]) != 0)
+    for (; i + 32 <= size; i += 32)
+        if ((load<quint64>(bytes + i) | load<quint64>(bytes + i + 8) | load<quint64>(bytes + i + 16)
+             | load<quint64>(bytes + i + 24))
+            != 0)
             return false;
-    }
-    for (; i + 8 <= size; i += 8) {
-        quint64 word;
-        std::memcpy(&word, bytes + i, sizeof word);
-        if (word != 0)
+    for (; i + 8 <= size; i += 8)
+        if (load<quint64>(bytes + i) != 0)
             return false;
-    }
-    return std::all_of(bytes + i, bytes + size, [](char c) { return c == 0; });
+    return i == size || load<quint64>(bytes + size - 8) == 0;
 }
 
 // Whole numbers: big-endian two's complement with the top bit flipped, so

@@ -158,3 +158,22 @@ TEST(ParadoxFieldCodec, TypedReadsGiveWhatTheValueGives)
     EXPECT_FALSE(decodeRealField(date, day.constData()));
     EXPECT_FALSE(decodeTextField(date, day.constData(), 852));
 }
+
+TEST(ParadoxFieldCodec, NullIsToldFromEveryByteOfFieldsOfEverySize)
+{
+    // Fields are told empty a word at a time, the last bytes in a load that
+    // may overlap those seen: every size, a byte set at each place, and the
+    // bytes beside the field set, which no load may take in.
+    for (int size = 1; size <= 70; ++size) {
+        const Field field{u"a"_qs, FieldType::Alpha, size, 0};
+        QByteArray record(size + 16, '\x7f');
+        char *bytes = record.data() + 8;
+        std::fill(bytes, bytes + size, '\0');
+        EXPECT_TRUE(isNullField(field, bytes)) << size;
+        for (int at = 0; at < size; ++at) {
+            bytes[at] = '\x01';
+            EXPECT_FALSE(isNullField(field, bytes)) << size << " " << at;
+            bytes[at] = '\0';
+        }
+    }
+}
