@@ -501,14 +501,14 @@ bool ParadoxBackend::storedRecord(int slot, StoredRecord &record) const
 }
 
 template <typename T>
-T ParadoxBackend::typedValue(int slot, int field, std::optional<T> (StoredRecord::*direct)(int) const,
+T ParadoxBackend::typedValue(int slot, int field, bool (StoredRecord::*direct)(int, T &) const,
                              T (*fromVariant)(const FieldDef &, const QVariant &)) const
 {
     // The commonest fields are read from their bytes without a Value; those
     // reads cannot fail, so there is no warning to show either.
     if (StoredRecord record; field >= 0 && field < mLayout.size() && storedRecord(slot, record))
-        if (const std::optional<T> value = (record.*direct)(field))
-            return *value;
+        if (T stored{}; (record.*direct)(field, stored))
+            return stored;
     return fromVariant(mFields[field], value(slot, field));
 }
 

@@ -129,7 +129,7 @@ private:
     /// A typed read of one value: a stored one from its bytes where
     /// `direct` reads its field, any other through `fromVariant`.
     template <typename T>
-    [[nodiscard]] T typedValue(int slot, int field, std::optional<T> (StoredRecord::*direct)(int) const,
+    [[nodiscard]] T typedValue(int slot, int field, bool (StoredRecord::*direct)(int, T &) const,
                                T (*fromVariant)(const FieldDef &, const QVariant &)) const;
 
     QString mPath;

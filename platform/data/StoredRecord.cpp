@@ -6,42 +6,56 @@
 
 namespace platform::data {
 
-std::optional<qint64> StoredRecord::integer(int field) const
+bool StoredRecord::integer(int field, qint64 &value) const
 {
     const Field &f = fields[size_t(field)];
     const char *at = bytes + f.offset;
-    if (const std::optional<qint64> whole = paradox::decodeWholeField(*f.stored, at))
-        return whole;
-    if (const std::optional<double> real = paradox::decodeRealField(*f.stored, at))
-        return text::roundHalfEvenToInt(*real);
-    return std::nullopt;
+    if (const std::optional<qint64> whole = paradox::decodeWholeField(*f.stored, at)) {
+        value = *whole;
+        return true;
+    }
+    if (const std::optional<double> real = paradox::decodeRealField(*f.stored, at)) {
+        value = text::roundHalfEvenToInt(*real);
+        return true;
+    }
+    return false;
 }
 
-std::optional<double> StoredRecord::real(int field) const
+bool StoredRecord::real(int field, double &value) const
 {
     const Field &f = fields[size_t(field)];
     const char *at = bytes + f.offset;
-    if (const std::optional<double> real = paradox::decodeRealField(*f.stored, at))
-        return real;
-    if (const std::optional<qint64> whole = paradox::decodeWholeField(*f.stored, at))
-        return double(*whole);
-    return std::nullopt;
+    if (const std::optional<double> real = paradox::decodeRealField(*f.stored, at)) {
+        value = *real;
+        return true;
+    }
+    if (const std::optional<qint64> whole = paradox::decodeWholeField(*f.stored, at)) {
+        value = double(*whole);
+        return true;
+    }
+    return false;
 }
 
-std::optional<QString> StoredRecord::text(int field) const
+bool StoredRecord::text(int field, QString &value) const
 {
     const Field &f = fields[size_t(field)];
     const char *at = bytes + f.offset;
-    if (std::optional<QString> text = paradox::decodeTextField(*f.stored, at, codePage))
-        return text;
+    if (std::optional<QString> text = paradox::decodeTextField(*f.stored, at, codePage)) {
+        value = *std::move(text);
+        return true;
+    }
     // A number as textOf writes it: NULL as the empty text, a whole real
     // number as its digits.
     const bool null = paradox::isNullField(*f.stored, at);
-    if (const std::optional<qint64> whole = paradox::decodeWholeField(*f.stored, at))
-        return null ? QString() : QString::number(*whole);
-    if (const std::optional<double> real = paradox::decodeRealField(*f.stored, at))
-        return null ? QString() : textOf(QVariant(*real));
-    return std::nullopt;
+    if (const std::optional<qint64> whole = paradox::decodeWholeField(*f.stored, at)) {
+        value = null ? QString() : QString::number(*whole);
+        return true;
+    }
+    if (const std::optional<double> real = paradox::decodeRealField(*f.stored, at)) {
+        value = null ? QString() : textOf(QVariant(*real));
+        return true;
+    }
+    return false;
 }
 
 std::optional<KeyValue> StoredRecord::key(int field) const

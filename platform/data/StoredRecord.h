@@ -29,12 +29,14 @@ struct StoredRecord
     std::span<const Field> fields;
     int codePage = 0;
 
-    /// Whole and real fields read from their bytes as Table's typed reads
-    /// take them (TypedReads.h), as numbers or text, and text fields as text;
-    /// nullopt for any other. These never fail.
-    [[nodiscard]] std::optional<qint64> integer(int field) const;
-    [[nodiscard]] std::optional<double> real(int field) const;
-    [[nodiscard]] std::optional<QString> text(int field) const;
+    /// Whole and real fields read from their bytes into `value` as Table's
+    /// typed reads take them (TypedReads.h), as numbers or text, and text
+    /// fields as text; false for any other. These never fail. The value is
+    /// handed back through a reference, not an optional: a walk reads
+    /// millions of them, and an optional number comes back through memory.
+    [[nodiscard]] bool integer(int field, qint64 &value) const;
+    [[nodiscard]] bool real(int field, double &value) const;
+    [[nodiscard]] bool text(int field, QString &value) const;
     /// Whole, real and text fields as an index key holds them (NULL and the
     /// empty text blank); nullopt for any other.
     [[nodiscard]] std::optional<KeyValue> key(int field) const;

@@ -756,8 +756,8 @@ QString Table::asString(int field) const
 {
     if (const int slot = d->storedSlot(*this, field); slot >= 0) {
         if (const StoredRecord *record = d->storedRecord(*this, slot))
-            if (std::optional<QString> text = record->text(field))
-                return *std::move(text);
+            if (QString text; record->text(field, text))
+                return text;
         return mData->backend().textValue(slot, field);
     }
     return textOf(value(field));
@@ -767,8 +767,8 @@ qint64 Table::asInteger(int field) const
 {
     if (const int slot = d->storedSlot(*this, field); slot >= 0) {
         if (const StoredRecord *record = d->storedRecord(*this, slot))
-            if (const std::optional<qint64> whole = record->integer(field))
-                return *whole;
+            if (qint64 whole = 0; record->integer(field, whole))
+                return whole;
         return mData->backend().integerValue(slot, field);
     }
     const QVariant v = value(field); // first: it refuses a field the table lacks
@@ -779,8 +779,8 @@ double Table::asFloat(int field) const
 {
     if (const int slot = d->storedSlot(*this, field); slot >= 0) {
         if (const StoredRecord *record = d->storedRecord(*this, slot))
-            if (const std::optional<double> real = record->real(field))
-                return *real;
+            if (double real = 0; record->real(field, real))
+                return real;
         return mData->backend().floatValue(slot, field);
     }
     const QVariant v = value(field); // first: it refuses a field the table lacks
