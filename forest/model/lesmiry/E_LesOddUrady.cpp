@@ -80,15 +80,22 @@ void TLesniPlosnyPrvek::NastavCislaTel(const QString &text, const QString &separ
     set->SetAktualniPrvek(nullptr);
     if (text.isEmpty())
         return;
+    const auto pridej = [set](const QString &piece) {
+        set->SetNovyPrvekVzdy(piece);
+        if (auto *owner = set->Nasobny_Vlastnik())
+            owner->SetCISLO_TEL(TextNaCislo(piece));
+    };
+    // Nearly every element has one number: it needs no list of pieces.
+    if (!text.contains(separator)) {
+        pridej(text);
+        return;
+    }
     QStringList pieces = text.split(separator);
     // A trailing separator ends the list; it adds no number 0.
     if (pieces.last().isEmpty())
         pieces.removeLast();
-    for (const QString &piece : pieces) {
-        set->SetNovyPrvekVzdy(piece);
-        if (auto *owner = set->Nasobny_Vlastnik())
-            owner->SetCISLO_TEL(TextNaCislo(piece));
-    }
+    for (const QString &piece : pieces)
+        pridej(piece);
 }
 
 QString TLesniPlosnyPrvek::CISLO_TEL_XML()
