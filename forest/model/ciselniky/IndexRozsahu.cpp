@@ -188,10 +188,14 @@ std::optional<TIndexRozsahu::TRetezec> TIndexRozsahu::RetezecBezOddeleni(const Q
 
 std::span<const QVariantList> TIndexRozsahu::RozsahRetezce(const QStringList &klic, const std::function<void()> &chyba)
 {
-    // Most elements have no rows in their own compartment: then no key of
-    // their chain but the last finds any, which is quicker told than kept.
-    const std::optional<TRetezec> bezOddeleni = RetezecBezOddeleni(klic);
-    const TRetezec retezec = bezOddeleni ? *bezOddeleni : Retezec(klic, int(klic.size()));
+    if (!mPosledniRetezec || mPosledniKlic != klic) {
+        // Most elements have no rows in their own compartment: then no key of
+        // their chain but the last finds any, which is quicker told than kept.
+        const std::optional<TRetezec> bezOddeleni = RetezecBezOddeleni(klic);
+        mPosledniRetezec = bezOddeleni ? *bezOddeleni : Retezec(klic, int(klic.size()));
+        mPosledniKlic = klic;
+    }
+    const TRetezec retezec = *mPosledniRetezec;
     for (int i = 0; i < retezec.chyb; ++i)
         chyba();
     return Radky(retezec.usek);

@@ -141,4 +141,8 @@ private:
     std::optional<TRetezec> mNula;
     /// The text BezPrvni was last asked, and its answer.
     std::optional<std::pair<QString, bool>> mPosledniPrvni;
+    /// The key RozsahRetezce was last asked, and what its chain found: an
+    /// element asks each table for its codes and then for its notes.
+    QStringList mPosledniKlic;
+    std::optional<TRetezec> mPosledniRetezec;
 };
