@@ -84,7 +84,7 @@ const TCiselnikHash &tciselnik::HashTabulky(Table &table, const QList<int> &keyF
     for (const int slot : PoradiRadku(data)) {
         QStringList values;
         for (const int field : keyFields)
-            values.append(platform::data::textOf(data.backend().row(slot).value(field)));
+            values.append(platform::data::textOf(data.backend().value(slot, field)));
         // The first row of a key wins, as a search from the first record finds it.
         const QString rowKey = HashKey(SpojenyKlic(values), exact);
         if (!hash->radky.contains(rowKey))
@@ -163,6 +163,7 @@ QString tciselnik::HodnotaZTabulky(Table *table, const QStringList &keyFields, c
     QString mark = QStringLiteral("i1");
     try {
         QList<int> fields;
+        fields.reserve(keyFields.size());
         for (const QString &field : keyFields)
             fields.append(table->field(field));
         const TCiselnikHash &hash = HashTabulky(*table, fields, exact);
@@ -172,7 +173,8 @@ QString tciselnik::HodnotaZTabulky(Table *table, const QStringList &keyFields, c
             return QStringLiteral("*zz2*") + key;
         }
         mark = QStringLiteral("i2");
-        return platform::data::textOf(table->data().backend().row(*found).value(table->field(valueField)));
+        // One value of the row, not the whole row decoded for it.
+        return platform::data::textOf(table->data().backend().value(*found, table->field(valueField)));
     } catch (const std::exception &error) {
         ReportFailure(table->path(), error, this);
         return mark + QStringLiteral("*zz3*") + key;
