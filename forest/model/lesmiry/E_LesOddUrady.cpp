@@ -50,8 +50,14 @@ void TLesniPlosnyPrvek::SetORP(qint32 value)
 void TNasobny_Vlastnik::SetCISLO_TEL(qint32 value)
 {
     mCISLO_TEL = value;
-    if (auto *set = dynamic_cast<TLesniMnozina *>(NadrazenaMnozina()))
-        SetName(set->PredponaName() + u' ' + QString::number(value));
+    if (auto *set = dynamic_cast<TLesniMnozina *>(NadrazenaMnozina())) {
+        // Made in one piece: every element of a unit sets its number as it loads.
+        const QString &predpona = set->PredponaName();
+        const QString cislo = QString::number(value);
+        QString jmeno;
+        jmeno.reserve(predpona.size() + 1 + cislo.size());
+        SetName(jmeno.append(predpona).append(u' ').append(cislo));
+    }
 }
 
 TNasobny_VlastnikMN *TLesniPlosnyPrvek::ExistujiciCislaTel()
