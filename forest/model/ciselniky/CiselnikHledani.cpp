@@ -57,6 +57,9 @@ namespace {
 /// their width ("SM "), the tables hold them without.
 QString SpojenyKlic(const QStringList &values)
 {
+    // Most look-ups ask one code without trailing blanks: it is its own key.
+    if (values.size() == 1 && !values.front().endsWith(u' '))
+        return values.front();
     QString klic;
     for (qsizetype i = 0; i < values.size(); ++i) {
         if (i > 0)
@@ -173,8 +176,8 @@ QString tciselnik::HodnotaZTabulky(Table *table, const QStringList &keyFields, c
             return QStringLiteral("*zz2*") + key;
         }
         mark = QStringLiteral("i2");
-        // One value of the row, not the whole row decoded for it.
-        return platform::data::textOf(table->data().backend().value(*found, table->field(valueField)));
+        // Through the rows decoded last: the callers ask several values of one row.
+        return platform::data::textOf(table->data().backend().row(*found).value(table->field(valueField)));
     } catch (const std::exception &error) {
         ReportFailure(table->path(), error, this);
         return mark + QStringLiteral("*zz3*") + key;
