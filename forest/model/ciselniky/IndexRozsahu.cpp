@@ -114,7 +114,7 @@ std::span<const QVariantList> TIndexRozsahu::Rozsah(const QStringList &klic)
     return Radky(*nalezeny);
 }
 
-bool TIndexRozsahu::Preved(size_t i, const QString &text, QVariant &hodnota)
+bool TIndexRozsahu::Preved(size_t i, const QString &text, QVariant &hodnota, bool zapamatovat)
 {
     if (const auto nalezeny = mPrevedene[i].constFind(text); nalezeny != mPrevedene[i].cend()) {
         hodnota = *nalezeny;
@@ -125,7 +125,8 @@ bool TIndexRozsahu::Preved(size_t i, const QString &text, QVariant &hodnota)
     } catch (const std::exception &) {
         return false;
     }
-    mPrevedene[i].insert(text, hodnota);
+    if (zapamatovat)
+        mPrevedene[i].insert(text, hodnota);
     return true;
 }
 
@@ -154,7 +155,8 @@ bool TIndexRozsahu::BezPrvni(const QString &text)
 {
     if (!mPosledniPrvni || mPosledniPrvni->first != text) {
         QVariant prvni;
-        mPosledniPrvni.emplace(text, Preved(0, text, prvni) && !MaPrvni(prvni));
+        // Not kept: most compartments have no rows, and a key with rows keeps its texts as it is searched.
+        mPosledniPrvni.emplace(text, Preved(0, text, prvni, false) && !MaPrvni(prvni));
     }
     return mPosledniPrvni->second;
 }
