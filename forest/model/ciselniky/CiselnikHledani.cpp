@@ -57,6 +57,9 @@ namespace {
 /// their width ("SM "), the tables hold them without.
 QString SpojenyKlic(const QStringList &values)
 {
+    // Most look-ups ask one code without trailing blanks: it is its own key.
+    if (values.size() == 1 && !values.front().endsWith(u' '))
+        return values.front();
     QString klic;
     for (qsizetype i = 0; i < values.size(); ++i) {
         if (i > 0)
@@ -84,7 +87,7 @@ const TCiselnikHash &tciselnik::HashTabulky(Table &table, const QList<int> &keyF
     for (const int slot : PoradiRadku(data)) {
         QStringList values;
         for (const int field : keyFields)
-            values.append(platform::data::textOf(data.backend().row(slot).value(field)));
+            values.append(platform::data::textOf(data.backend().value(slot, field)));
         // The first row of a key wins, as a search from the first record finds it.
         const QString rowKey = HashKey(SpojenyKlic(values), exact);
         if (!hash->radky.contains(rowKey))
@@ -163,6 +166,7 @@ QString tciselnik::HodnotaZTabulky(Table *table, const QStringList &keyFields, c
     QString mark = QStringLiteral("i1");
     try {
         QList<int> fields;
+        fields.reserve(keyFields.size());
         for (const QString &field : keyFields)
             fields.append(table->field(field));
         const TCiselnikHash &hash = HashTabulky(*table, fields, exact);
@@ -172,6 +176,7 @@ QString tciselnik::HodnotaZTabulky(Table *table, const QStringList &keyFields, c
             return QStringLiteral("*zz2*") + key;
         }
         mark = QStringLiteral("i2");
+        // Through the rows decoded last: the callers ask several values of one row.
         return platform::data::textOf(table->data().backend().row(*found).value(table->field(valueField)));
     } catch (const std::exception &error) {
         ReportFailure(table->path(), error, this);

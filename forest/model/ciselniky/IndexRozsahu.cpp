@@ -114,7 +114,7 @@ std::span<const QVariantList> TIndexRozsahu::Rozsah(const QStringList &klic)
     return Radky(*nalezeny);
 }
 
-bool TIndexRozsahu::Preved(size_t i, const QString &text, QVariant &hodnota)
+bool TIndexRozsahu::Preved(size_t i, const QString &text, QVariant &hodnota, bool zapamatovat)
 {
     if (const auto nalezeny = mPrevedene[i].constFind(text); nalezeny != mPrevedene[i].cend()) {
         hodnota = *nalezeny;
@@ -125,7 +125,8 @@ bool TIndexRozsahu::Preved(size_t i, const QString &text, QVariant &hodnota)
     } catch (const std::exception &) {
         return false;
     }
-    mPrevedene[i].insert(text, hodnota);
+    if (zapamatovat)
+        mPrevedene[i].insert(text, hodnota);
     return true;
 }
 
@@ -154,7 +155,8 @@ bool TIndexRozsahu::BezPrvni(const QString &text)
 {
     if (!mPosledniPrvni || mPosledniPrvni->first != text) {
         QVariant prvni;
-        mPosledniPrvni.emplace(text, Preved(0, text, prvni) && !MaPrvni(prvni));
+        // Not kept: most compartments have no rows, and a key with rows keeps its texts as it is searched.
+        mPosledniPrvni.emplace(text, Preved(0, text, prvni, false) && !MaPrvni(prvni));
     }
     return mPosledniPrvni->second;
 }
@@ -188,10 +190,14 @@ std::optional<TIndexRozsahu::TRetezec> TIndexRozsahu::RetezecBezOddeleni(const Q
 
 std::span<const QVariantList> TIndexRozsahu::RozsahRetezce(const QStringList &klic, const std::function<void()> &chyba)
 {
-    // Most elements have no rows in their own compartment: then no key of
-    // their chain but the last finds any, which is quicker told than kept.
-    const std::optional<TRetezec> bezOddeleni = RetezecBezOddeleni(klic);
-    const TRetezec retezec = bezOddeleni ? *bezOddeleni : Retezec(klic, int(klic.size()));
+    if (!mPosledniRetezec || mPosledniKlic != klic) {
+        // Most elements have no rows in their own compartment: then no key of
+        // their chain but the last finds any, which is quicker told than kept.
+        const std::optional<TRetezec> bezOddeleni = RetezecBezOddeleni(klic);
+        mPosledniRetezec = bezOddeleni ? *bezOddeleni : Retezec(klic, int(klic.size()));
+        mPosledniKlic = klic;
+    }
+    const TRetezec retezec = *mPosledniRetezec;
     for (int i = 0; i < retezec.chyb; ++i)
         chyba();
     return Radky(retezec.usek);

@@ -63,8 +63,9 @@ private:
 
     /// The key of texts in the kinds of the key columns.
     [[nodiscard]] QVariantList Klic(const QStringList &texty);
-    /// The text in the kind of key column i; false when the column cannot hold it.
-    [[nodiscard]] bool Preved(size_t i, const QString &text, QVariant &hodnota);
+    /// The text in the kind of key column i; false when the column cannot
+    /// hold it. A text converted is kept for the next ask when `zapamatovat`.
+    [[nodiscard]] bool Preved(size_t i, const QString &text, QVariant &hodnota, bool zapamatovat = true);
     /// Whether key column i can hold the text.
     [[nodiscard]] bool Drzi(size_t i, const QString &text);
     /// Whether some row has the value in the first key column.
@@ -141,4 +142,8 @@ private:
     std::optional<TRetezec> mNula;
     /// The text BezPrvni was last asked, and its answer.
     std::optional<std::pair<QString, bool>> mPosledniPrvni;
+    /// The key RozsahRetezce was last asked, and what its chain found: an
+    /// element asks each table for its codes and then for its notes.
+    QStringList mPosledniKlic;
+    std::optional<TRetezec> mPosledniRetezec;
 };

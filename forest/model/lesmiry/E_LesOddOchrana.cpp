@@ -378,13 +378,21 @@ bool TLesniPlosnyPrvek::MaEVLneboPO()
 // ---- stand-level operations ----
 
 namespace {
-/// Every stand group, non-forest land, other land and other area of the stand.
+/// A plain set of the stand that exists already; nullptr otherwise.
+template <class S> TLesniMnozina *ExistujiciMnozina(TPorost &stand)
+{
+    TElement *found = stand.FindElementByName(S::StaticClass().ClassName());
+    return found && found->InheritsFrom(S::StaticClass()) ? static_cast<S *>(found) : nullptr;
+}
+
+/// Every stand group, non-forest land, other land and other area of the
+/// stand. A stand without some kind gets no empty set for it: every stand
+/// of a unit is walked so as it loads.
 QList<TLesniPlosnyPrvek *> PlosnePrvky(TPorost &stand)
 {
     QList<TLesniPlosnyPrvek *> result;
-    const QList<TLesniMnozina *> sets = {stand.PorostniSkupinaMN(), stand.BezlesiMN(), stand.JinyPozemekMN(),
-                                         stand.OstatniMN()};
-    for (TLesniMnozina *set : sets)
+    for (TLesniMnozina *set : {ExistujiciMnozina<TPorostniSkupinaMN>(stand), ExistujiciMnozina<TBezlesiMN>(stand),
+                               ExistujiciMnozina<TJinyPozemekMN>(stand), ExistujiciMnozina<TOstatniMN>(stand)})
         result += PrvkyMnoziny<TLesniPlosnyPrvek>(set);
     return result;
 }

@@ -50,8 +50,14 @@ void TLesniPlosnyPrvek::SetORP(qint32 value)
 void TNasobny_Vlastnik::SetCISLO_TEL(qint32 value)
 {
     mCISLO_TEL = value;
-    if (auto *set = dynamic_cast<TLesniMnozina *>(NadrazenaMnozina()))
-        SetName(set->PredponaName() + u' ' + QString::number(value));
+    if (auto *set = dynamic_cast<TLesniMnozina *>(NadrazenaMnozina())) {
+        // Made in one piece: every element of a unit sets its number as it loads.
+        const QString &predpona = set->PredponaName();
+        const QString cislo = QString::number(value);
+        QString jmeno;
+        jmeno.reserve(predpona.size() + 1 + cislo.size());
+        SetName(jmeno.append(predpona).append(u' ').append(cislo));
+    }
 }
 
 TNasobny_VlastnikMN *TLesniPlosnyPrvek::ExistujiciCislaTel()
@@ -80,15 +86,22 @@ void TLesniPlosnyPrvek::NastavCislaTel(const QString &text, const QString &separ
     set->SetAktualniPrvek(nullptr);
     if (text.isEmpty())
         return;
+    const auto pridej = [set](const QString &piece) {
+        set->SetNovyPrvekVzdy(piece);
+        if (auto *owner = set->Nasobny_Vlastnik())
+            owner->SetCISLO_TEL(TextNaCislo(piece));
+    };
+    // Nearly every element has one number: it needs no list of pieces.
+    if (!text.contains(separator)) {
+        pridej(text);
+        return;
+    }
     QStringList pieces = text.split(separator);
     // A trailing separator ends the list; it adds no number 0.
     if (pieces.last().isEmpty())
         pieces.removeLast();
-    for (const QString &piece : pieces) {
-        set->SetNovyPrvekVzdy(piece);
-        if (auto *owner = set->Nasobny_Vlastnik())
-            owner->SetCISLO_TEL(TextNaCislo(piece));
-    }
+    for (const QString &piece : pieces)
+        pridej(piece);
 }
 
 QString TLesniPlosnyPrvek::CISLO_TEL_XML()

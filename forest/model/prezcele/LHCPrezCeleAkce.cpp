@@ -1081,7 +1081,8 @@ void HSDleSpecialnichPravidel(TLHCPrezCele &r, TEtaz &e, const QList<TSpecPodHSD
     };
     for (TDrevina *d : operace::Dreviny(e)) {
         e.DrevinaMN()->SetAktualniPrvek(d);
-        const QList<TPoskozeni *> poskozeni = PrvkyMnoziny<TPoskozeni>(d->PoskozeniMN());
+        // Most species have no damage lines: no empty set is made for them.
+        const QList<TPoskozeni *> poskozeni = PrvkyMnoziny<TPoskozeni>(d->ExistujiciPoskozeniMN());
         if (poskozeni.isEmpty()) {
             zapocti(O::ZAST(*d));
             continue;

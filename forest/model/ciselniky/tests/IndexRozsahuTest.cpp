@@ -152,6 +152,13 @@ TEST(IndexRozsahu, AChainFindsItsFirstKeyWithRowsAndTellsItsFailuresEachTime)
             EXPECT_EQ(chyb, c.chyb) << popis << " round " << kolo;
         }
     }
+    // Each key once, the other way round: no key answers with its neighbour's rows.
+    for (auto c = cases.crbegin(); c != cases.crend(); ++c) {
+        const std::string popis = c->klic.join(u',').toStdString();
+        int chyb = 0;
+        EXPECT_EQ(Hodnoty(index.RozsahRetezce(c->klic, [&chyb] { ++chyb; })), c->ocekavane) << popis << " backwards";
+        EXPECT_EQ(chyb, c->chyb) << popis << " backwards";
+    }
     const std::unique_ptr<Table> bezNuly = TabulkaPorostu({{12, "A", "1", 1, "A1"}});
     TIndexRozsahu jenPorost(*bezNuly, {"ODD", "DIL", "POR"});
     EXPECT_TRUE(jenPorost.RozsahRetezce({"13", "A", "1"}, [] {}).empty()) << "no key of the chain has rows";

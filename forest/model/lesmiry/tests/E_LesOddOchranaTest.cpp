@@ -186,6 +186,20 @@ TEST_F(OchranaTest, CodeSetOperations)
     EXPECT_EQ(Cti("MNG_REZIM"), "R");
 }
 
+TEST_F(OchranaTest, StandRemovesTheZeroCodesOfItsElementsAndMakesNoSetItLacks)
+{
+    TPorost *stand = mSkupina->OwnerPorost();
+    stand->BezlesiMN()->SetNovyPrvek("1");
+    TBezlesi *bzl = stand->BezlesiMN()->Bezlesi();
+    Zapis("EVL_KOD", "0$4");
+    bzl->SetPropertyAsString("NPR_KOD", "0$0$6");
+    stand->OdstranNuloveKodyOchrany();
+    EXPECT_EQ(Cti("EVL_KOD"), "4");
+    EXPECT_EQ(bzl->GetPropertyAsString("NPR_KOD"), "6");
+    for (const TElementClass *trida : {&TJinyPozemekMN::StaticClass(), &TOstatniMN::StaticClass()})
+        EXPECT_EQ(stand->FindElementByName(trida->ClassName()), nullptr) << trida->ClassName().toStdString();
+}
+
 TEST_F(OchranaTest, EvlOrBirdAreaCountsTheStandStatuses)
 {
     EXPECT_FALSE(mSkupina->MaEVLneboPO());

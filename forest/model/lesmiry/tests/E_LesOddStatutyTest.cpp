@@ -185,6 +185,10 @@ TEST_F(StatutyTest, TelephoneNumbers)
     EXPECT_EQ(skupina->GetPropertyAsString("CISLO_TEL_XML"), "3$4");
     EXPECT_EQ(skupina->Nasobny_VlastnikMN()->GetElement(skupina->Nasobny_VlastnikMN()->GetCount() - 1)->GetName(),
               "NasVlast 4");
+    skupina->SetPropertyAsString("CISLO_TEL_Lom", "7");
+    EXPECT_EQ(skupina->GetPropertyAsString("CISLO_TEL_XML"), "7") << "one number replaces the list";
+    skupina->SetPropertyAsString("CISLO_TEL_Lom", "5/");
+    EXPECT_EQ(skupina->GetPropertyAsString("CISLO_TEL_XML"), "5") << "a trailing separator adds no 0";
 
     mPorost->BezlesiMN()->SetNovyPrvek("1");
     TBezlesi *bzl = mPorost->BezlesiMN()->Bezlesi();

@@ -276,6 +276,24 @@ TEST_F(AkceTest, SpecialRulesDecideAStoreyWithoutSpecies)
     EXPECT_EQ(Zpravy().last(), S("chyba v podmínce VEK = = 1"));
 }
 
+TEST_F(AkceTest, SpecialRulesCountEachSpeciesOnce)
+{
+    TCiselNexor *nexor = &PridejCiselNexor(mLhc);
+    auto *pravidlo = new TSpecPodHSDez;
+    pravidlo->mPodminHS = S("VEK = 0");
+    pravidlo->mUrciHS = S("45");
+    pravidlo->mMinZastoupHS = S("100");
+    nexor->SpecPodHSDezMN()->SetNextElement(pravidlo);
+    TDrevina *smrk = Drevina(mEtaz, S("SM"), 60);
+    for (const qint32 kod : {26, 0})
+        Pridej<TPoskozeni>(smrk->PoskozeniMN())->SetPropertyAsInteger(S("POSKOZ_D"), kod);
+    TDrevina *buk = Drevina(mEtaz, S("BK"), 40);
+    Proved("VypoctiHospSoub");
+    EXPECT_EQ(pravidlo->mZastoupHS, 100) << "a species with two damage lines counts once";
+    EXPECT_EQ(mEtaz->GetPropertyAsInteger(S("HS")), 45) << "the largest share of at least 50 decides";
+    EXPECT_EQ(buk->ExistujiciPoskozeniMN(), nullptr) << "no empty damage set is made";
+}
+
 TEST_F(AkceTest, InterventionByTheManagementSetsProposal)
 {
     TCisHs &hs = PridejHS(PridejCiselNexor(mLhc), 25, 100, 30, 0);
