@@ -191,6 +191,30 @@ void Database::replaceTableFrom(const QString &tableName, const FieldDefs &field
     moveFilesInto(path, QDir(staging.path()).entryInfoList(QDir::Files));
 }
 
+void Database::createTableFrom(const QString &tableName, const FieldDefs &fields, int keyFieldCount,
+                               const std::function<void(NewRows &)> &fill,
+                               const std::function<void(qsizetype)> &leftOut)
+{
+    const QString path = tablePath(tableName);
+    if (isDbase(path))
+        throw DataError(QStringLiteral("%1: only Paradox tables are written whole").arg(path));
+    if (QFileInfo(path).isFile())
+        throw DataError(QStringLiteral("%1: the table exists already").arg(path));
+    checkReplaceable(path);
+    // Companions left without their table would describe rows it has not.
+    removeFiles(path);
+    try {
+        ParadoxBackend::createWithRows(path, fields, keyFieldCount, fill, leftOut);
+    } catch (...) {
+        // Nothing half-written stays to be taken for the table.
+        QStringList written = tableFiles(path);
+        written.append(paradox::journalPathFor(path));
+        for (const QString &file : std::as_const(written))
+            QFile::remove(file);
+        throw;
+    }
+}
+
 void Database::moveTableInto(const QString &tableName, const QString &madePath)
 {
     const QString path = tablePath(tableName);

@@ -84,6 +84,15 @@ public:
     void replaceTableFrom(const QString &tableName, const FieldDefs &fields, int keyFieldCount,
                           const std::function<void(NewRows &)> &fill,
                           const std::function<void(qsizetype)> &leftOut = {});
+    /// Writes a new Paradox table holding the rows `fill` adds as
+    /// replaceTableFrom does, but straight into its place: for a folder of
+    /// new tables that nothing opens before they are complete and moved
+    /// elsewhere (moveTableInto). Refused where a table of that name is;
+    /// companion files without their table are deleted first, and a failure
+    /// removes whatever was written of it.
+    void createTableFrom(const QString &tableName, const FieldDefs &fields, int keyFieldCount,
+                         const std::function<void(NewRows &)> &fill,
+                         const std::function<void(qsizetype)> &leftOut = {});
     /// The same with the rows given as values (row i is the i-th added).
     void replaceTable(const QString &tableName, const FieldDefs &fields, int keyFieldCount,
                       const QList<QVariantList> &rows, const std::function<void(qsizetype)> &leftOut = {});

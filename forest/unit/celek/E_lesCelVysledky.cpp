@@ -339,34 +339,38 @@ void TVysledkyCelku::UlozVysledkyDoTabulek(const QString &slozkaDat)
         if (!novy->isValid())
             throw EVysledkyNeulozeny(*vypocty, novy->errorString());
     }
+    // Each table has a folder of its own there, so that writing it and
+    // moving it look through its own few files only.
+    const auto slozkaTabulky = [&](qsizetype poradi) {
+        return QDir(novy->path()).filePath(QString::number(poradi));
+    };
     QStringList zapsane;
-    {
-        std::optional<platform::data::Database> rozepsane;
-        if (novy)
-            rozepsane.emplace(QStringLiteral("VYPOCTY"), novy->path());
-        for (const TTabulkaSady &tabulka : TabulkySad) {
-            if (tabulka.Vysledek == PoNormalnichPlochach)
-                PlochyObmytObnDobaMN()->VypoctiNormalniPlochy(*PlochyVEK_STMN());
-            ZobrazPrubeh(QString::fromUtf8(tabulka.Pred), mEditPrubehu);
-            TVysledkovaMnozina &sada = Vysledek(tabulka.Vysledek);
-            const QString soubor = QString::fromLatin1(tabulka.Soubor);
-            if (rozepsane && sada.ProvadetVypocet()) {
-                try {
-                    sada.UlozDoTabulky(*rozepsane, soubor, mEditPrubehu);
-                } catch (const std::exception &chyba) {
-                    throw EVysledkyNeulozeny(soubor, QString::fromUtf8(chyba.what()));
-                }
-                zapsane.append(soubor);
+    for (const TTabulkaSady &tabulka : TabulkySad) {
+        if (tabulka.Vysledek == PoNormalnichPlochach)
+            PlochyObmytObnDobaMN()->VypoctiNormalniPlochy(*PlochyVEK_STMN());
+        ZobrazPrubeh(QString::fromUtf8(tabulka.Pred), mEditPrubehu);
+        TVysledkovaMnozina &sada = Vysledek(tabulka.Vysledek);
+        const QString soubor = QString::fromLatin1(tabulka.Soubor);
+        if (novy && sada.ProvadetVypocet()) {
+            const QString slozka = slozkaTabulky(zapsane.size());
+            if (!QDir().mkdir(slozka))
+                throw EVysledkyNeulozeny(soubor, QStringLiteral("složku %1 nelze vytvořit").arg(slozka));
+            try {
+                platform::data::Database rozepsana(QStringLiteral("VYPOCTY"), slozka);
+                sada.UlozDoTabulky(rozepsana, soubor, mEditPrubehu);
+            } catch (const std::exception &chyba) {
+                throw EVysledkyNeulozeny(soubor, QString::fromUtf8(chyba.what()));
             }
-            if (tabulka.Po)
-                ZobrazPrubeh(QString::fromUtf8(tabulka.Po), mEditPrubehu);
+            zapsane.append(soubor);
         }
+        if (tabulka.Po)
+            ZobrazPrubeh(QString::fromUtf8(tabulka.Po), mEditPrubehu);
     }
     if (vypocty) {
         platform::data::Database cil(QStringLiteral("VYPOCTY"), *vypocty);
         for (qsizetype i = 0; i < zapsane.size(); ++i) {
             try {
-                cil.moveTableInto(zapsane[i], QDir(novy->path()).filePath(zapsane[i]));
+                cil.moveTableInto(zapsane[i], QDir(slozkaTabulky(i)).filePath(zapsane[i]));
             } catch (const std::exception &chyba) {
                 throw EVysledkyNeulozeny(zapsane[i], QString::fromUtf8(chyba.what()), zapsane.mid(0, i));
             }

@@ -333,13 +333,17 @@ void TVysledkovaMnozina::UlozDoTabulky(platform::data::Database &vypocty, const 
     };
     // Two rows whose keys meet once cut to their fields would stop the whole
     // table: the later one is left out and reported.
-    vypocty.replaceTableFrom(soubor, definice, popis.KlicovaPole, vypln, [&](qsizetype vynechany) {
+    const auto vynechany = [&](qsizetype radek) {
         ReportFailure(soubor,
                       std::runtime_error(QStringLiteral("řádek \"%1\" nezapsán, jeho klíč už v tabulce je")
-                                             .arg(zapsane[size_t(vynechany)]->GetName())
+                                             .arg(zapsane[size_t(radek)]->GetName())
                                              .toStdString()),
                       this);
-    });
+    };
+    if (vypocty.tableExists(soubor))
+        vypocty.replaceTableFrom(soubor, definice, popis.KlicovaPole, vypln, vynechany);
+    else
+        vypocty.createTableFrom(soubor, definice, popis.KlicovaPole, vypln, vynechany);
     ZobrazPrubeh(QStringLiteral("Za close ") + soubor + u' ', prubeh);
 }
 

@@ -107,9 +107,11 @@ public:
     /// Adds AktualniOddeleni to the rows, showing the visited elements in
     /// `prubeh` where the set does so.
     void ZpracujOddeleni(platform::ui::Progress *prubeh = nullptr);
-    /// Replaces the table `soubor` of `vypocty` by one holding the rows.
-    /// Engine errors are not caught: they end the computation, and the old
-    /// table stays as it was.
+    /// Replaces the table `soubor` of `vypocty` by one holding the rows; one
+    /// not there yet is written straight into its place (the pass writes
+    /// into a folder of new tables that nothing opens before it moves them).
+    /// Engine errors are not caught: they end the computation, the old table
+    /// stays as it was and nothing of a new one stays.
     void UlozDoTabulky(platform::data::Database &vypocty, const QString &soubor,
                        platform::ui::Progress *prubeh = nullptr);
 

@@ -69,7 +69,7 @@ void TPlochyAPocetJPRLMN::Zpracuj(TPodkladyOddeleni &podklady, platform::ui::Pro
         radek.mPocet += pocet;
         radek.mPlocha += plocha;
     };
-    pricti(Oddeleni, 1, PlochaPUPFL(*podklady.Oddeleni()));
+    pricti(Oddeleni, 1, podklady.PlochaPUPFL());
     for (const TPodkladyDilce &dilec : podklady.Dilce()) {
         pricti(Dilec, 1, PlochaPUPFL(*dilec.Dilec));
         for (int p = dilec.PrvniPorost; p < dilec.PrvniPorost + dilec.PocetPorostu; ++p) {

@@ -81,6 +81,7 @@ void TPodkladyOddeleni::Nacti(TOddeleni &oddeleni)
     mPlochy.clear();
     mPlochySkupin.clear();
     mPlochyNacteny = false;
+    mPlochaPUPFL.reset();
     TEntity *ciselnik = oddeleni.GetCiselnik();
     TEntity *nexor = oddeleni.GetciselNexorOwnEnt();
     if (ciselnik != mCiselnik || nexor != mNexor) {
@@ -272,6 +273,13 @@ const QString &TPodkladyOddeleni::LES_OBL_nazev(TPodkladyPorostu &porost)
     // LES_OBL shows of it.
     return NazevKodu(mNazvyOblasti, porost.Porost->LES_OBL(),
                      [&] { return Ctene().LES_OBL_nazev.ReadText(*porost.Porost); });
+}
+
+double TPodkladyOddeleni::PlochaPUPFL()
+{
+    if (!mPlochaPUPFL)
+        mPlochaPUPFL = ::PlochaPUPFL(*Oddeleni());
+    return *mPlochaPUPFL;
 }
 
 double TPodkladyOddeleni::PlochaPUPFL(TPodkladyPorostu &porost)

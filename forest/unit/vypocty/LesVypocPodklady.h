@@ -172,7 +172,8 @@ public:
     /// LES_OBL_nazev of the stand: the region's name from the code lists,
     /// looked up once for each region code of the pass.
     [[nodiscard]] const QString &LES_OBL_nazev(TPodkladyPorostu &porost);
-    /// PlochaPUPFL of the stand: its forest land.
+    /// PlochaPUPFL of the compartment and of the stand: their forest land.
+    [[nodiscard]] double PlochaPUPFL();
     [[nodiscard]] double PlochaPUPFL(TPodkladyPorostu &porost);
     /// POR_P and PlochaBezlesi of the stand: its stand groups' and its
     /// non-forest land's areas, which a set takes for each of its categories.
@@ -223,6 +224,7 @@ private:
 
     TWeakElement mOddeleni;
     qint32 mODD = 0;
+    std::optional<double> mPlochaPUPFL;
     /// The code-list holders of the compartment; the names below were read
     /// through them.
     TEntity *mCiselnik = nullptr;

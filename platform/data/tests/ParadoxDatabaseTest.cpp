@@ -6,6 +6,7 @@
 
 #include "platform/data/CommitGroup.h"
 #include "platform/data/DataError.h"
+#include "platform/data/NewRows.h"
 #include "platform/data/Record.h"
 #include "platform/data/Session.h"
 #include "platform/data/TableData.h"
@@ -291,6 +292,46 @@ TEST(ParadoxDatabase, TableWrittenElsewhereMovesInPlaceOfTheOldOne)
     EXPECT_FALSE(entries(folder.path()).contains(QStringLiteral("VYSL.X02")));
     EXPECT_EQ(platform::paradox::Table(QDir(folder.path()).filePath(QStringLiteral("VYSL.DB"))).recordCount(), 1);
     EXPECT_FALSE(QFile::exists(QDir(bokem.path()).filePath(QStringLiteral("vysl.db"))));
+}
+
+TEST(ParadoxDatabase, TableWrittenInPlaceIsTheReplacedOneAndAFailureLeavesNothingOfIt)
+{
+    Folder folder;
+    const FieldDefs fields{{QStringLiteral("KOD"), FieldType::String, 3}, {QStringLiteral("PLOCHA"), FieldType::Float}};
+    const auto fill = [](const QList<QVariantList> &rows) {
+        return [rows](NewRows &out) {
+            for (const QVariantList &row : rows) {
+                out.add();
+                for (qsizetype i = 0; i < row.size(); ++i)
+                    out.setValue(int(i), row[i]);
+            }
+        };
+    };
+    const QList<QVariantList> rows{{QStringLiteral("b"), 1.0}, {QStringLiteral("a"), 2.0}, {QStringLiteral("b"), 3.0}};
+    const auto fileBytes = [&](const QString &name) {
+        QFile file(QDir(folder.path()).filePath(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    touch(QDir(folder.path()).filePath(QStringLiteral("TADY.X02"))); // of no table
+    QList<qsizetype> leftOut, leftOutHere;
+    folder.database().replaceTable(QStringLiteral("nahr.db"), fields, 1, rows, [&](qsizetype r) { leftOut.append(r); });
+    folder.database().createTableFrom(QStringLiteral("tady.db"), fields, 1, fill(rows),
+                                      [&](qsizetype r) { leftOutHere.append(r); });
+    EXPECT_EQ(leftOutHere, leftOut);
+    EXPECT_EQ(fileBytes(QStringLiteral("tady.db")), fileBytes(QStringLiteral("nahr.db")));
+    EXPECT_EQ(fileBytes(QStringLiteral("tady.px")), fileBytes(QStringLiteral("nahr.px")));
+    EXPECT_FALSE(entries(folder.path()).contains(QStringLiteral("TADY.X02")));
+    EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
+
+    // A table of that name (in any case) is not written over; a text too long
+    // for its field or a repeated key without `leftOut` leaves nothing.
+    const QStringList before = entries(folder.path());
+    EXPECT_THROW(folder.database().createTableFrom(QStringLiteral("TADY"), fields, 1, fill({})), DataError);
+    EXPECT_EQ(fileBytes(QStringLiteral("tady.db")), fileBytes(QStringLiteral("nahr.db")));
+    for (const QList<QVariantList> &bad : {QList<QVariantList>{{QStringLiteral("příliš dlouhý"), 1.0}}, rows}) {
+        EXPECT_ANY_THROW(folder.database().createTableFrom(QStringLiteral("spatna.db"), fields, 1, fill(bad)));
+        EXPECT_EQ(entries(folder.path()), before);
+    }
 }
 
 TEST(ParadoxDatabase, FailedReplacementLeavesTheOldTableAsItWas)
