@@ -266,6 +266,22 @@ struct Table::Private
         linkValid = true;
     }
 
+    /// The definition of a field to be set in the edit buffer; throws
+    /// DataError outside edit or insert state and for a bad field.
+    static const FieldDef &editedField(Table &table, int field)
+    {
+        table.ensureOpen();
+        if (table.mState == State::Browse)
+            throw DataError(QStringLiteral("%1: the table is not being edited").arg(table.path()));
+        const FieldDefs &defs = table.fields();
+        if (field < 0 || field >= defs.size())
+            throw DataError(QStringLiteral("%1: no field number %2").arg(table.path()).arg(field));
+        if (table.d->buffer.size() != defs.size())
+            table.d->buffer.resize(defs.size()); // another cursor may have added a field
+        table.d->bufferSet = true;
+        return defs[field];
+    }
+
     EditRow buffer;
     // Grows with every start and end of an edit or insert, so that an
     // operation sees whether a hook it fired ended or replaced the row.
@@ -808,18 +824,9 @@ QDate Table::asDate(int field) const
 
 void Table::setValue(int field, const QVariant &value)
 {
-    ensureOpen();
-    if (mState == State::Browse)
-        throw DataError(QStringLiteral("%1: the table is not being edited").arg(path()));
-    const FieldDefs &defs = fields();
-    if (field < 0 || field >= defs.size())
-        throw DataError(QStringLiteral("%1: no field number %2").arg(path()).arg(field));
-    if (d->buffer.size() != defs.size())
-        d->buffer.resize(defs.size()); // another cursor may have added a field
+    const FieldDef &def = Private::editedField(*this, field);
     // Values of their fields' kinds, most of them, are held without a
-    // conversion; a null text is NULL, as coerceValue makes it.
-    const FieldDef &def = defs[field];
-    d->bufferSet = true;
+    // conversion; a null text goes the long way.
     switch (value.typeId()) {
     case QMetaType::LongLong:
         if (def.type == FieldType::Integer)
@@ -838,6 +845,33 @@ void Table::setValue(int field, const QVariant &value)
         break;
     }
     d->buffer.set(field, coerceValue(def, value));
+}
+
+void Table::setInteger(int field, qint64 value)
+{
+    const FieldDef &def = Private::editedField(*this, field);
+    if (def.type == FieldType::Integer)
+        d->buffer.setWhole(field, value);
+    else
+        d->buffer.set(field, coerceValue(def, QVariant(value)));
+}
+
+void Table::setFloat(int field, double value)
+{
+    const FieldDef &def = Private::editedField(*this, field);
+    if (def.type == FieldType::Float)
+        d->buffer.setReal(field, value);
+    else
+        d->buffer.set(field, coerceValue(def, QVariant(value)));
+}
+
+void Table::setText(int field, const QString &text)
+{
+    const FieldDef &def = Private::editedField(*this, field);
+    if (!text.isNull() && def.type == FieldType::String && (def.size <= 0 || text.size() <= def.size))
+        d->buffer.setText(field, text);
+    else
+        d->buffer.set(field, coerceValue(def, QVariant(text)));
 }
 
 // ---------------------------------------------------------------------------

@@ -9,6 +9,8 @@
 
 #include <QDir>
 
+#include <functional>
+
 using namespace platform::data;
 using namespace platform::data::test;
 
@@ -254,6 +256,46 @@ TEST_P(Editing, ValuesOfOtherKindsAreHeldAndReadBackInTheFieldsKinds)
         EXPECT_EQ(mTable->value(u"DR_ZKR"), stored[2]);
     }
     EXPECT_EQ(storedRows(), 3 + int(std::size(cases)));
+}
+
+TEST_P(Editing, TypedSettersHoldWhatSetValueHoldsAndRefuseWhatItRefuses)
+{
+    const struct
+    {
+        const char *name;
+        std::function<void(Table &)> set;
+        int field;
+        QVariant same;
+    } cases[] = {
+        {"whole into whole", [](Table &t) { t.setInteger(1, 7); }, 1, qint64(7)},
+        {"whole into text", [](Table &t) { t.setInteger(2, 12); }, 2, qint64(12)},
+        {"whole into real", [](Table &t) { t.setInteger(3, 2); }, 3, qint64(2)},
+        {"real into real", [](Table &t) { t.setFloat(3, 0.5); }, 3, 0.5},
+        {"real into whole", [](Table &t) { t.setFloat(1, 3.0); }, 1, 3.0},
+        {"text into text", [](Table &t) { t.setText(2, QStringLiteral("č")); }, 2, QStringLiteral("č")},
+        {"text into whole", [](Table &t) { t.setText(1, QStringLiteral(" 15")); }, 1, QStringLiteral(" 15")},
+        {"text into memo", [](Table &t) { t.setText(4, QStringLiteral("dlouhá")); }, 4, QStringLiteral("dlouhá")},
+        {"empty text into real", [](Table &t) { t.setText(3, QString("")); }, 3, QString("")},
+        {"null text into text", [](Table &t) { t.setText(2, QString()); }, 2, QString()},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        mTable->append();
+        c.set(*mTable);
+        const QVariant typed = mTable->value(c.field);
+        mTable->setValue(c.field, c.same);
+        const QVariant given = mTable->value(c.field);
+        EXPECT_EQ(typed, given);
+        EXPECT_EQ(typed.typeId(), given.typeId());
+        mTable->cancel();
+    }
+    mTable->append();
+    EXPECT_THROW(mTable->setText(2, QStringLiteral("SMRK")), DataError);
+    EXPECT_THROW(mTable->setText(1, QStringLiteral("abc")), DataError);
+    EXPECT_THROW(mTable->setFloat(1, 1.5), DataError);
+    EXPECT_THROW(mTable->setInteger(int(Fields.size()), 1), DataError);
+    mTable->cancel();
+    EXPECT_THROW(mTable->setInteger(1, 1), DataError); // not editing
 }
 
 TEST_P(Editing, CancelledEditsAndInsertsLeaveTheRowsAndTheNextRowAsTheyWere)
