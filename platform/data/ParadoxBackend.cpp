@@ -1,6 +1,7 @@
 #include "platform/data/ParadoxBackend.h"
 
 #include "platform/data/DataError.h"
+#include "platform/data/EditRow.h"
 #include "platform/data/NewRows.h"
 #include "platform/data/TypedReads.h"
 #include "platform/data/Values.h"
@@ -575,6 +576,28 @@ const QList<paradox::Value> &ParadoxBackend::encoded(const QVariantList &values)
     return mRecord;
 }
 
+const QList<paradox::Value> &ParadoxBackend::encoded(const EditRow &row)
+{
+    mRecord.resize(mFields.size());
+    paradox::Value *out = mRecord.data();
+    for (qsizetype i = 0; i < mFields.size(); ++i) {
+        const EditRow::Field *held = i < row.size() ? &row.at(int(i)) : nullptr;
+        const data::FieldType type = mFields[i].type;
+        if (!held || std::holds_alternative<std::monostate>(*held))
+            out[i] = paradox::Value();
+        else if (const qint64 *whole = std::get_if<qint64>(held); whole && type == data::FieldType::Integer)
+            out[i] = paradox::Value(*whole);
+        else if (const double *real = std::get_if<double>(held); real && type == data::FieldType::Float)
+            out[i] = paradox::Value(*real);
+        else if (const QString *text = std::get_if<QString>(held);
+                 text && !text->isNull() && (type == data::FieldType::String || type == data::FieldType::Memo))
+            out[i] = paradox::Value(*text);
+        else
+            out[i] = toValue(mFields[i], row.value(int(i)));
+    }
+    return mRecord;
+}
+
 void ParadoxBackend::readBack(qint64 position, QVariantList &values, const QList<paradox::Value> &written) const
 {
     if (values.size() != mLayout.size()) {
@@ -597,7 +620,7 @@ void ParadoxBackend::readBack(qint64 position, QVariantList &values, const QList
         values[i] = isEmptyText(mLayout[i], values.at(i)) ? QVariant() : toVariant(read[i]);
 }
 
-void ParadoxBackend::keepWritten(int slot, QByteArrayView record, QVariantList values)
+void ParadoxBackend::keepRecord(int slot, QByteArrayView record, const std::function<QVariant(int)> &blobs)
 {
     char *&kept = mWritten[size_t(slot)];
     if (!kept)
@@ -606,12 +629,76 @@ void ParadoxBackend::keepWritten(int slot, QByteArrayView record, QVariantList v
     std::memcpy(kept, record.data(), size_t(record.size()));
     mWrittenCodePage = mWriter->codePage();
     if (!mBlobFields.isEmpty()) {
-        QVariantList blobs;
+        QVariantList values;
         for (const int field : std::as_const(mBlobFields))
-            blobs.append(values.value(field));
-        mWrittenBlobs.insert(slot, blobs);
+            values.append(blobs(field));
+        mWrittenBlobs.insert(slot, values);
     }
+}
+
+void ParadoxBackend::keepWritten(int slot, QByteArrayView record, QVariantList values)
+{
+    keepRecord(slot, record, [&](int field) { return values.value(field); });
     mRecent[size_t(slot) % mRecent.size()] = {slot, std::move(values)};
+}
+
+int ParadoxBackend::appendRow(const EditRow &row)
+{
+    const QList<paradox::Value> &record = encoded(row);
+    const qint64 at = writer().append(record);
+    mWritten.push_back(nullptr);
+    mDeleted.push_back(false);
+    const int slot = int(mWritten.size()) - 1;
+    // Nothing of the row is kept but its bytes: a long run of new rows
+    // frees no values one by one as they leave the rows decoded last.
+    keepRecord(slot, mWriter->rawRecord(at), [&](int field) { return toVariant(record[field]); });
+    return slot;
+}
+
+namespace {
+
+/// Whether a read of a field written from `held` gives it back as it is:
+/// paradox::decodesAsGiven for the kinds a cursor holds, NULL in a field
+/// that stores it as empty.
+bool readsBackAsHeld(const paradox::Field &field, const EditRow::Field &held)
+{
+    if (std::holds_alternative<std::monostate>(held))
+        return field.type != FieldType::AutoIncrement && !paradox::isBlobType(field.type);
+    if (std::holds_alternative<qint64>(held))
+        return field.type == FieldType::Short || field.type == FieldType::Long
+               || field.type == FieldType::AutoIncrement;
+    if (const double *real = std::get_if<double>(&held))
+        return (field.type == FieldType::Number || field.type == FieldType::Currency) && !std::isnan(*real);
+    if (const QString *text = std::get_if<QString>(&held))
+        return field.type == FieldType::Alpha && paradox::decodesAsGiven(field, paradox::Value(*text));
+    const QVariant &other = std::get<QVariant>(held);
+    switch (other.typeId()) {
+    case QMetaType::Bool:
+        return field.type == FieldType::Logical;
+    case QMetaType::QDate:
+        return field.type == FieldType::Date && paradox::decodesAsGiven(field, paradox::Value(other.toDate()));
+    case QMetaType::QTime:
+        return field.type == FieldType::Time && paradox::decodesAsGiven(field, paradox::Value(other.toTime()));
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+bool ParadoxBackend::fitToStored(int slot, EditRow &row) const
+{
+    if (row.size() != mLayout.size() || mDeleted[size_t(slot)] || !mWritten[size_t(slot)])
+        return false;
+    for (int i = 0; i < mLayout.size(); ++i)
+        if (!readsBackAsHeld(mLayout[i], row.at(i)))
+            row.set(i, writtenVariant(slot, i));
+    return true;
+}
+
+bool ParadoxBackend::writesNothingUnchanged(int slot) const
+{
+    return !mDeleted[size_t(slot)] && mWritten[size_t(slot)];
 }
 
 int ParadoxBackend::append(QVariantList &&values)

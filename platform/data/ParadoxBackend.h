@@ -74,6 +74,9 @@ public:
     [[nodiscard]] bool isWritable() const override { return mReadOnlyReason.isEmpty(); }
     [[nodiscard]] QString readOnlyReason() const override { return mReadOnlyReason; }
     int append(QVariantList &&values) override;
+    int appendRow(const EditRow &row) override;
+    [[nodiscard]] bool fitToStored(int slot, EditRow &row) const override;
+    [[nodiscard]] bool writesNothingUnchanged(int slot) const override;
     bool update(int slot, const QVariantList &values) override;
     void remove(int slot) override;
     void empty() override;
@@ -108,6 +111,8 @@ private:
     /// The file record of a row's values, field by field, in mRecord: a
     /// copy of many rows builds no list per row. Valid until the next call.
     const QList<paradox::Value> &encoded(const QVariantList &values);
+    /// The same of a cursor's new row, its fields taken as they are held.
+    const QList<paradox::Value> &encoded(const EditRow &row);
     /// One value of a row not written here, as the engine reads it.
     [[nodiscard]] paradox::Value storedValue(int slot, int field) const;
     /// One value of a row written here, not of a memo or blob field,
@@ -120,6 +125,10 @@ private:
     /// with `values`, the row as a read gives it (see readBack), as the
     /// last one decoded.
     void keepWritten(int slot, QByteArrayView record, QVariantList values);
+    /// Keeps `record`, just written, as the row of `slot`, read from its
+    /// bytes when asked for; `blobs` gives the values of its memo and blob
+    /// fields (by field) as a read gives them.
+    void keepRecord(int slot, QByteArrayView record, const std::function<QVariant(int)> &blobs);
     /// The row of `slot` as decoded last, or nullptr.
     [[nodiscard]] const QVariantList *recent(int slot) const
     {

@@ -1,6 +1,7 @@
 #include "platform/data/Table.h"
 
 #include "platform/data/DataError.h"
+#include "platform/data/EditRow.h"
 #include "platform/data/MemoryBackend.h"
 #include "platform/data/Record.h"
 #include "platform/data/TableBackend.h"
@@ -265,7 +266,23 @@ struct Table::Private
         linkValid = true;
     }
 
-    QVariantList buffer;
+    /// The definition of a field to be set in the edit buffer; throws
+    /// DataError outside edit or insert state and for a bad field.
+    static const FieldDef &editedField(Table &table, int field)
+    {
+        table.ensureOpen();
+        if (table.mState == State::Browse)
+            throw DataError(QStringLiteral("%1: the table is not being edited").arg(table.path()));
+        const FieldDefs &defs = table.fields();
+        if (field < 0 || field >= defs.size())
+            throw DataError(QStringLiteral("%1: no field number %2").arg(table.path()).arg(field));
+        if (table.d->buffer.size() != defs.size())
+            table.d->buffer.resize(defs.size()); // another cursor may have added a field
+        table.d->bufferSet = true;
+        return defs[field];
+    }
+
+    EditRow buffer;
     // Grows with every start and end of an edit or insert, so that an
     // operation sees whether a hook it fired ended or replaced the row.
     quint64 edits = 0;
@@ -273,6 +290,13 @@ struct Table::Private
     // own, or the one a move makes) writes the row without entering the
     // hook again.
     bool posting = false;
+    /// The row whose values the buffer still holds as last written or read
+    /// (-1 for none), as of that change of the rows: an edit of the row just
+    /// posted takes them without reading the row.
+    int bufferSlot = -1;
+    quint64 bufferChange = 0;
+    /// Whether a field was set since the edit began.
+    bool bufferSet = false;
 };
 
 Table::Table(std::shared_ptr<TableData> data)
@@ -742,7 +766,7 @@ QVariantList Table::values() const
 {
     ensureOpen();
     if (mState != State::Browse)
-        return d->buffer;
+        return d->buffer.values();
     sync();
     return d->slot < 0 ? QVariantList(fields().size()) : d->loadedRow(*this);
 }
@@ -800,15 +824,54 @@ QDate Table::asDate(int field) const
 
 void Table::setValue(int field, const QVariant &value)
 {
-    ensureOpen();
-    if (mState == State::Browse)
-        throw DataError(QStringLiteral("%1: the table is not being edited").arg(path()));
-    const FieldDefs &defs = fields();
-    if (field < 0 || field >= defs.size())
-        throw DataError(QStringLiteral("%1: no field number %2").arg(path()).arg(field));
-    if (d->buffer.size() != defs.size())
-        d->buffer.resize(defs.size()); // another cursor may have added a field
-    d->buffer[field] = coerceValue(defs[field], value);
+    const FieldDef &def = Private::editedField(*this, field);
+    // Values of their fields' kinds, most of them, are held without a
+    // conversion; a null text goes the long way.
+    switch (value.typeId()) {
+    case QMetaType::LongLong:
+        if (def.type == FieldType::Integer)
+            return d->buffer.setWhole(field, *static_cast<const qint64 *>(value.constData()));
+        break;
+    case QMetaType::Double:
+        if (def.type == FieldType::Float)
+            return d->buffer.setReal(field, *static_cast<const double *>(value.constData()));
+        break;
+    case QMetaType::QString:
+        if (const QString &text = *static_cast<const QString *>(value.constData());
+            !text.isNull() && fitsAsItIs(def, value))
+            return d->buffer.setText(field, text);
+        break;
+    default:
+        break;
+    }
+    d->buffer.set(field, coerceValue(def, value));
+}
+
+void Table::setInteger(int field, qint64 value)
+{
+    const FieldDef &def = Private::editedField(*this, field);
+    if (def.type == FieldType::Integer)
+        d->buffer.setWhole(field, value);
+    else
+        d->buffer.set(field, coerceValue(def, QVariant(value)));
+}
+
+void Table::setFloat(int field, double value)
+{
+    const FieldDef &def = Private::editedField(*this, field);
+    if (def.type == FieldType::Float)
+        d->buffer.setReal(field, value);
+    else
+        d->buffer.set(field, coerceValue(def, QVariant(value)));
+}
+
+void Table::setText(int field, const QString &text)
+{
+    const FieldDef &def = Private::editedField(*this, field);
+    if (!text.isNull() && def.type == FieldType::String && (def.size <= 0 || text.size() <= def.size))
+        d->buffer.setText(field, text);
+    else
+        d->buffer.set(field, coerceValue(def, QVariant(text)));
 }
 
 // ---------------------------------------------------------------------------
@@ -819,7 +882,8 @@ void Table::setIndexFieldNames(const QString &names)
     checkBrowseMode();
     // A cursor waiting for its first row waits for it in the new order.
     const bool waiting = d->firstPending && mOpen && Private::canWait(*this);
-    if (d->firstPending && mOpen && !waiting)
+    // Nor is the row of a slot read after the rows were rewritten.
+    if (mOpen && !waiting && (d->firstPending || d->seenLayout != mData->layoutCount()))
         sync();
     QList<int> indexFields;
     for (const QString &name : names.split(QLatin1Char(';'), Qt::SkipEmptyParts))
@@ -1146,11 +1210,12 @@ void Table::append()
     ensureWritable();
     fire(Event::BeforeInsert);
     checkBrowseMode(); // a row the hook left in edit is posted, as before any new row
-    d->buffer = QVariantList(fields().size());
+    d->buffer.reset(fields().size());
+    d->bufferSlot = -1;
     if (mMaster) {
         const QVariantList key = linkKey();
         for (qsizetype i = 0; i < key.size(); ++i)
-            d->buffer[d->indexFields[i]] = key[i];
+            d->buffer.set(d->indexFields[i], key[i]);
     }
     setState(State::Insert);
     fire(Event::AfterInsert);
@@ -1174,7 +1239,11 @@ void Table::edit()
     ensureRowNotGone("edit");
     if (d->slot < 0)
         throw DataError(QStringLiteral("%1: there is no row to edit").arg(path()));
-    d->buffer = d->loadedRow(*this);
+    if (d->bufferSlot != d->slot || d->bufferChange != mData->changeCount()
+        || !mData->backend().fitToStored(d->slot, d->buffer))
+        d->buffer.assign(d->loadedRow(*this));
+    d->bufferSlot = -1;
+    d->bufferSet = false;
     setState(State::Edit);
     fire(Event::AfterEdit);
 }
@@ -1202,25 +1271,36 @@ void Table::post()
         if (mState == State::Edit)
             ensureRowNotGone("post");
     }
-    // Another cursor may have added a field; a row edited without a change
-    // still shares its values with the stored row and is not copied.
+    // Another cursor may have added a field. The buffer stays as it is
+    // should the write fail.
     if (d->buffer.size() != fields().size())
         d->buffer.resize(fields().size());
+    // A row edited without a change, which the storage would not write, is
+    // not even handed on: the buffer still holds it as a read gives it.
+    const TableBackend &backend = mData->backend();
+    const bool written = mState == State::Insert || d->bufferSet || !backend.writesNothingUnchanged(d->slot);
     if (mState == State::Insert)
-        d->slot = mData->append(std::move(d->buffer)); // kept should the write fail
-    else
-        mData->update(d->slot, d->buffer);
+        d->slot = mData->append(d->buffer);
+    else if (written)
+        mData->update(d->slot, d->buffer.values());
     // The cursor's own change: its row is where the write put it.
     d->seenChange = mData->changeCount();
+    if (mState == State::Insert || !written) {
+        d->bufferSlot = d->slot;
+        d->bufferChange = mData->changeCount();
+    }
     setState(State::Browse);
-    d->buffer = QVariantList();
-    // Stand on the posted row where the cursor's limits still show it.
-    d->row = mData->backend().row(d->slot);
-    d->rowLoaded = true;
+    // Stand on the posted row where the cursor's limits still show it. The
+    // row of a storage that reads values alone is read as the stored rows
+    // are, field by field, and found by its indexed values.
+    d->rowLoaded = !backend.readsValuesAlone();
+    d->row = d->rowLoaded ? backend.row(d->slot) : QVariantList();
     d->rowGone = false;
     invalidateBounds();
     sync();
-    const qsizetype position = d->index ? d->index->positionOf(d->slot, d->row, d->pos) : qsizetype(d->slot);
+    const qsizetype position = !d->index    ? qsizetype(d->slot)
+                               : d->rowLoaded ? d->index->positionOf(d->slot, d->row, d->pos)
+                                              : d->index->positionOfSlot(d->slot, d->pos);
     if (position >= d->lo && position < d->hi && accepts(d->slot)) {
         d->pos = position;
         if (d->index)
@@ -1249,7 +1329,6 @@ void Table::cancel()
     if (d->edits != edit)
         return; // the hook ended the row itself
     setState(State::Browse);
-    d->buffer = QVariantList();
     fire(Event::AfterCancel);
 }
 
@@ -1272,7 +1351,6 @@ void Table::remove()
         return; // the hook moved or ended the row: no other row is deleted
     if (mState != State::Browse)
         setState(State::Browse);
-    d->buffer = QVariantList();
     const qsizetype was = d->pos;
     mData->remove(d->slot);
     d->seenChange = mData->changeCount();

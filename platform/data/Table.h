@@ -183,6 +183,11 @@ public:
     /// insert state and for a value that does not fit the field.
     void setValue(int field, const QVariant &value);
     void setValue(QStringView name, const QVariant &value) { setValue(field(name), value); }
+    /// The same for a value of a known kind: one of its field's own kind is
+    /// held as it is, any other converted as setValue converts it.
+    void setInteger(int field, qint64 value);
+    void setFloat(int field, double value);
+    void setText(int field, const QString &text);
     void setNull(int field) { setValue(field, QVariant()); }
     void setNull(QStringView name) { setValue(name, QVariant()); }
     /// The current row's values (the edit buffer while editing); NULLs

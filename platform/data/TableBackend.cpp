@@ -1,9 +1,25 @@
 #include "platform/data/TableBackend.h"
 
+#include "platform/data/EditRow.h"
 #include "platform/data/TypedReads.h"
 #include "platform/ui/Interaction.h"
 
 namespace platform::data {
+
+int TableBackend::appendRow(const EditRow &row)
+{
+    return append(row.values());
+}
+
+bool TableBackend::fitToStored(int, EditRow &) const
+{
+    return false;
+}
+
+bool TableBackend::writesNothingUnchanged(int) const
+{
+    return false;
+}
 
 int TableBackend::compareText(QStringView a, QStringView b) const
 {

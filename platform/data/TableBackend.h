@@ -12,6 +12,8 @@
 
 namespace platform::data {
 
+class EditRow;
+
 /// One kind of table storage under the cursor: the rows of one table addressed
 /// by a slot number that stays the same while the table is open (a deleted
 /// row leaves its slot empty). Keys, ranges, filters and links are the
@@ -57,6 +59,17 @@ public:
     /// its slot. The values are taken over once the row is stored (a storage
     /// may keep them as its row); a failed append leaves them as they were.
     virtual int append(QVariantList &&values) = 0;
+    /// The same with the fields of a cursor's new row as it holds them; a
+    /// storage that encodes them as they are needs no list of values.
+    virtual int appendRow(const EditRow &row);
+    /// Makes `row`, the values last written to the row of `slot` or read
+    /// from it, the row as a read gives it, decoding only the values that
+    /// read otherwise; false where the storage cannot tell (the row is then
+    /// read whole).
+    [[nodiscard]] virtual bool fitToStored(int slot, EditRow &row) const;
+    /// Whether update() of the row of `slot` with the values a read gives
+    /// writes nothing (and returns false).
+    [[nodiscard]] virtual bool writesNothingUnchanged(int slot) const;
     /// Stores the row's new values; false when the storage knew them to be
     /// what it holds already and wrote nothing.
     virtual bool update(int slot, const QVariantList &values) = 0;

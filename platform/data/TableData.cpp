@@ -149,24 +149,45 @@ qsizetype TableIndex::positionOf(int slot, const QVariantList &row, qsizetype hi
 
 qsizetype TableIndex::positionOfSlot(int slot, qsizetype hint) const
 {
-    if (hint >= 0 && hint < size() && slotAt(hint) == slot)
-        return hint;
+    for (const qsizetype at : {hint, hint + 1, hint - 1, mLastInserted})
+        if (at >= 0 && at < size() && slotAt(at) == slot)
+            return at;
     // A storage that decodes whole rows anyway decodes this one once.
     if (!mBackend.readsValuesAlone())
         return positionOf(slot, mBackend.row(slot));
+    const auto it = find(slot, storedKey(slot));
+    return it == entries().end() ? -1 : it - entries().begin();
+}
+
+void TableIndex::insert(int slot)
+{
+    if (!mBuilt)
+        return;
+    if (!mBackend.readsValuesAlone()) {
+        insert(slot, mBackend.row(slot));
+        return;
+    }
+    insertEntry(added(slot, storedKey(slot)));
+}
+
+IndexKey TableIndex::storedKey(int slot) const
+{
     IndexKey key;
     key.reserve(mFields.size());
     for (int field : mFields)
         key.append(mBackend.keyValue(slot, field));
-    const auto it = find(slot, key);
-    return it == entries().end() ? -1 : it - entries().begin();
+    return key;
 }
 
 void TableIndex::insert(int slot, const QVariantList &row)
 {
     if (!mBuilt)
         return;
-    const Entry entry = added(slot, keyOf(row));
+    insertEntry(added(slot, keyOf(row)));
+}
+
+void TableIndex::insertEntry(const Entry &entry)
+{
     // Rows mostly come in key order (a copy, new numbers): after the last.
     if (mEntries.empty() || less(mEntries.back(), entry)) {
         mLastInserted = qsizetype(mEntries.size());
@@ -290,6 +311,16 @@ int TableData::append(QVariantList &&values)
     const QVariantList stored = mBackend->row(slot);
     for (const auto &index : mIndexes)
         index->insert(slot, stored);
+    ++mChanges;
+    return slot;
+}
+
+int TableData::append(const EditRow &row)
+{
+    const int slot = mBackend->appendRow(row);
+    // The storage's own values, read from it only for the indexes built.
+    for (const auto &index : mIndexes)
+        index->insert(slot);
     ++mChanges;
     return slot;
 }

@@ -14,6 +14,7 @@
 
 namespace platform::data {
 
+class EditRow;
 class TableBackend;
 
 /// Rows of a table sorted by some of its fields (ties by slot), kept in step
@@ -64,6 +65,8 @@ public:
 
     /// Changes of the rows; an index not built yet reads them when it is.
     void insert(int slot, const QVariantList &row);
+    /// The same for a live row of the storage, reading only its indexed values.
+    void insert(int slot);
     void erase(int slot, const QVariantList &row);
     /// The row of `slot` changed from `old` to `row`.
     void replace(int slot, const QVariantList &old, const QVariantList &row);
@@ -85,6 +88,10 @@ private:
     void build() const;
     /// An entry for `slot` whose key is added to the cells.
     [[nodiscard]] Entry added(int slot, const IndexKey &key) const;
+    /// The indexed values of a live row, read from the storage one by one.
+    [[nodiscard]] IndexKey storedKey(int slot) const;
+    /// Puts a new entry in its place.
+    void insertEntry(const Entry &entry);
     [[nodiscard]] int compare(const Entry &entry, std::span<const KeyValue> prefix) const;
     [[nodiscard]] bool less(const Entry &a, const Entry &b) const;
     /// The entry of `slot` with this key; end() when absent.
@@ -129,6 +136,8 @@ public:
 
     /// See TableBackend::append.
     int append(QVariantList &&values);
+    /// The same with a cursor's new row as it holds it (TableBackend::appendRow).
+    int append(const EditRow &row);
     void update(int slot, const QVariantList &values);
     void remove(int slot);
     void empty();

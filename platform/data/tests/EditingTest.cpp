@@ -1,12 +1,15 @@
 #include "Fixtures.h"
 
 #include "platform/data/DataError.h"
+#include "platform/data/Values.h"
 #include "platform/dbase/Table.h"
 #include "platform/paradox/reading/Table.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
+
+#include <functional>
 
 using namespace platform::data;
 using namespace platform::data::test;
@@ -192,6 +195,170 @@ TEST_P(Editing, CursorsOpenedBeforeChangesButFirstReadAfterThemShowTheRowsAsThey
     mTable->remove();
     EXPECT_EQ(column(*byName, u"DR_ZKR"), QStringLiteral("AA CC ZZ"));
     EXPECT_EQ(column(*byId, u"ID"), QStringLiteral("1 5 10"));
+}
+
+TEST_P(Editing, ValuesOfOtherKindsAreHeldAndReadBackInTheFieldsKinds)
+{
+    // Fields: VAZBA, ID (whole), DR_ZKR (text of 3), ZAST (real), POZNAMKA (memo).
+    struct Case
+    {
+        const char *name;
+        QVariantList given;
+        QVariantList held;
+    };
+    const Case cases[] = {
+        {"texts and ints",
+         {QStringLiteral(" 3 "), 20, 7, QStringLiteral("0,25"), 12},
+         {qint64(3), qint64(20), QStringLiteral("7"), 0.25, QStringLiteral("12")}},
+        {"reals, NULLs and a null text",
+         {3.0, qint64(21), QString(), QVariant(), QStringLiteral("")},
+         {qint64(3), qint64(21), QString(), QVariant(), QStringLiteral("")}},
+        {"own kinds, beyond ASCII",
+         {qint64(3), QStringLiteral("22"), QStringLiteral("č"), 1, QStringLiteral("Dub – řídký")},
+         {qint64(3), qint64(22), QStringLiteral("č"), 1.0, QStringLiteral("Dub – řídký")}},
+        {"blank texts in number fields, an empty text",
+         {QStringLiteral("4"), QStringLiteral("23"), QStringLiteral(""), QStringLiteral(" "), QVariant()},
+         {qint64(4), qint64(23), QStringLiteral(""), QVariant(), QVariant()}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        mTable->append();
+        for (int f = 0; f < int(c.given.size()); ++f)
+            mTable->setValue(f, c.given[f]);
+        const QVariantList held = mTable->values();
+        ASSERT_EQ(held.size(), c.held.size());
+        for (int f = 0; f < int(held.size()); ++f) {
+            EXPECT_EQ(held[f], c.held[f]) << Fields[f].name.toStdString();
+            EXPECT_EQ(held[f].typeId(), c.held[f].typeId()) << Fields[f].name.toStdString();
+        }
+        mTable->post();
+        // As stored: blank where it was blank (an empty text may read as NULL).
+        const QVariantList stored = mTable->values();
+        for (int f = 0; f < int(stored.size()); ++f) {
+            if (isBlank(c.held[f]))
+                EXPECT_TRUE(isBlank(stored[f])) << Fields[f].name.toStdString();
+            else
+                EXPECT_EQ(stored[f], c.held[f]) << Fields[f].name.toStdString();
+        }
+        // Editing the row just posted starts from it as stored, and a field
+        // set to NULL or from another kind is stored so.
+        mTable->edit();
+        const QVariantList editing = mTable->values();
+        for (int f = 0; f < int(stored.size()); ++f) {
+            EXPECT_EQ(editing[f], stored[f]) << Fields[f].name.toStdString();
+            EXPECT_EQ(editing[f].typeId(), stored[f].typeId()) << Fields[f].name.toStdString();
+        }
+        mTable->setNull(u"POZNAMKA");
+        mTable->setValue(u"ZAST", QStringLiteral("2"));
+        mTable->post();
+        EXPECT_TRUE(mTable->isNull(u"POZNAMKA"));
+        EXPECT_EQ(mTable->value(u"ZAST"), QVariant(2.0));
+        EXPECT_EQ(mTable->value(u"DR_ZKR"), stored[2]);
+    }
+    EXPECT_EQ(storedRows(), 3 + int(std::size(cases)));
+}
+
+TEST_P(Editing, TypedSettersHoldWhatSetValueHoldsAndRefuseWhatItRefuses)
+{
+    const struct
+    {
+        const char *name;
+        std::function<void(Table &)> set;
+        int field;
+        QVariant same;
+    } cases[] = {
+        {"whole into whole", [](Table &t) { t.setInteger(1, 7); }, 1, qint64(7)},
+        {"whole into text", [](Table &t) { t.setInteger(2, 12); }, 2, qint64(12)},
+        {"whole into real", [](Table &t) { t.setInteger(3, 2); }, 3, qint64(2)},
+        {"real into real", [](Table &t) { t.setFloat(3, 0.5); }, 3, 0.5},
+        {"real into whole", [](Table &t) { t.setFloat(1, 3.0); }, 1, 3.0},
+        {"text into text", [](Table &t) { t.setText(2, QStringLiteral("č")); }, 2, QStringLiteral("č")},
+        {"text into whole", [](Table &t) { t.setText(1, QStringLiteral(" 15")); }, 1, QStringLiteral(" 15")},
+        {"text into memo", [](Table &t) { t.setText(4, QStringLiteral("dlouhá")); }, 4, QStringLiteral("dlouhá")},
+        {"empty text into real", [](Table &t) { t.setText(3, QString("")); }, 3, QString("")},
+        {"null text into text", [](Table &t) { t.setText(2, QString()); }, 2, QString()},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        mTable->append();
+        c.set(*mTable);
+        const QVariant typed = mTable->value(c.field);
+        mTable->setValue(c.field, c.same);
+        const QVariant given = mTable->value(c.field);
+        EXPECT_EQ(typed, given);
+        EXPECT_EQ(typed.typeId(), given.typeId());
+        mTable->cancel();
+    }
+    mTable->append();
+    EXPECT_THROW(mTable->setText(2, QStringLiteral("SMRK")), DataError);
+    EXPECT_THROW(mTable->setText(1, QStringLiteral("abc")), DataError);
+    EXPECT_THROW(mTable->setFloat(1, 1.5), DataError);
+    EXPECT_THROW(mTable->setInteger(int(Fields.size()), 1), DataError);
+    mTable->cancel();
+    EXPECT_THROW(mTable->setInteger(1, 1), DataError); // not editing
+}
+
+TEST_P(Editing, CancelledEditsAndInsertsLeaveTheRowsAndTheNextRowAsTheyWere)
+{
+    mTable->first(); // (1, 10, SM)
+    const QVariantList before = mTable->values();
+    mTable->edit();
+    mTable->setValue(u"DR_ZKR", QStringLiteral("XX"));
+    mTable->setValue(u"ZAST", QStringLiteral("0,1"));
+    mTable->cancel();
+    EXPECT_EQ(mTable->values(), before);
+    // A new row after a cancelled edit holds nothing of it, and an edit
+    // after a cancelled insert starts from the stored row.
+    mTable->append();
+    for (int f = 0; f < int(Fields.size()); ++f)
+        EXPECT_FALSE(mTable->value(f).isValid()) << Fields[f].name.toStdString();
+    mTable->setValue(u"ID", 40);
+    mTable->setValue(u"DR_ZKR", QStringLiteral("YY"));
+    mTable->cancel();
+    mTable->first();
+    mTable->edit();
+    EXPECT_EQ(mTable->values(), before);
+    mTable->post();
+    EXPECT_EQ(mTable->values(), before);
+    EXPECT_EQ(storedRows(), 3);
+    EXPECT_EQ(walk(*mTable).first(), before);
+}
+
+TEST_P(Editing, ARowTheStorageRefusesStaysBeingEditedAndTheTableAsItWas)
+{
+    if (GetParam() == Kind::Memory)
+        GTEST_SKIP() << "memory holds any text";
+    const QList<QVariantList> rows = walk(*mTable);
+    // A character neither file's code page has.
+    const QString refused = QStringLiteral("中");
+    mTable->append();
+    mTable->setValue(u"VAZBA", 5);
+    mTable->setValue(u"ID", 50);
+    mTable->setValue(u"DR_ZKR", refused);
+    EXPECT_ANY_THROW(mTable->post());
+    EXPECT_EQ(mTable->state(), Table::State::Insert);
+    EXPECT_EQ(mTable->value(u"DR_ZKR"), QVariant(refused));
+    EXPECT_EQ(mTable->value(u"ID"), QVariant(qint64(50)));
+    EXPECT_EQ(storedRows(), 3);
+    mTable->setValue(u"DR_ZKR", QStringLiteral("DB"));
+    mTable->post();
+    EXPECT_EQ(mTable->asString(u"DR_ZKR"), QStringLiteral("DB"));
+    EXPECT_EQ(storedRows(), 4);
+
+    mTable->first();
+    mTable->edit();
+    mTable->setValue(u"DR_ZKR", refused);
+    EXPECT_ANY_THROW(mTable->post());
+    EXPECT_EQ(mTable->state(), Table::State::Edit);
+    mTable->cancel();
+    QList<QVariantList> expected = rows;
+    expected.append({qint64(5), qint64(50), QStringLiteral("DB"), QVariant(), QVariant()});
+    const QList<QVariantList> now = walk(*mTable);
+    ASSERT_EQ(now.size(), expected.size());
+    for (qsizetype r = 0; r < now.size(); ++r)
+        for (int f = 0; f < int(Fields.size()); ++f)
+            EXPECT_TRUE(isBlank(expected[r][f]) ? isBlank(now[r][f]) : now[r][f] == expected[r][f])
+                << r << ' ' << Fields[f].name.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, Editing, ::testing::Values(Kind::Memory, Kind::Dbase, Kind::Paradox),

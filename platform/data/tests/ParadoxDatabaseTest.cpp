@@ -528,6 +528,31 @@ TEST(ParadoxDatabase, ATableChangedBeforeAnyOfItsRowsIsReadKeepsTheRowsItHad)
     }
 }
 
+TEST(ParadoxDatabase, ACursorWhoseRowWentWithTheEmptiedTableTakesAnOrderWithoutReadingIt)
+{
+    // The table is emptied and filled anew under a cursor standing on one
+    // of its rows: choosing an order then reads nothing of the old slot.
+    for (const bool written : {false, true}) {
+        SCOPED_TRACE(written ? "a row written here" : "a row read from the file");
+        Folder folder;
+        {
+            auto table = folder.database().createTable(QStringLiteral("Radky"), Fields, 1);
+            appendRow(*table, {1, QStringLiteral("r1"), 1.0});
+            appendRow(*table, {2, QStringLiteral("r2"), 2.0});
+        }
+        Database opened(QStringLiteral("OPENED"), folder.path());
+        auto table = opened.openTable(QStringLiteral("Radky"));
+        if (written)
+            appendRow(*table, {3, QStringLiteral("r3"), 3.0});
+        else
+            table->last();
+        opened.emptyTable(QStringLiteral("Radky"));
+        appendRow(*opened.openTable(QStringLiteral("Radky")), {5, QStringLiteral("r5"), 5.0});
+        table->setIndexFieldNames(QStringLiteral("NAZEV"));
+        EXPECT_EQ(walk(*table), (QList<QVariantList>{{5, "r5", 5.0}}));
+    }
+}
+
 TEST(ParadoxDatabase, TypedReadsGiveTheSameFromStoredRowsAndFromRowsWrittenHere)
 {
     // Rows written by this database are kept decoded; rows of a table opened
