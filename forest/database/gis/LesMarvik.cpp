@@ -72,17 +72,19 @@ std::shared_ptr<const TTabulkaPloch> tMarvikNacti::Tabulka(const QString &Cesta)
 
 tMarvikNacti::TZapamatovana tMarvikNacti::Nastaveni(const QString &Klic) const
 {
-    // Its bytes are read for every compartment, its name is looked up in the
-    // settings folder only until a search remembered it there.
+    // Its bytes are read for every compartment, straight into the text
+    // without the device's buffer; its name is looked up in the settings
+    // folder only until a search remembered it there.
     const TMistaVyhledavani &mista = MistaVyhledavani();
     const QString &ulozeny = mZapamatovana.Nastaveni;
     if (!ulozeny.isEmpty() && ulozeny == QDir(mista.SlozkaNastaveni).filePath(QFileInfo(ulozeny).fileName()))
-        if (QFile soubor(ulozeny); soubor.open(QIODevice::ReadOnly))
+        if (QFile soubor(ulozeny); soubor.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
             return {ulozeny, mista.KorenDisku, Klic, soubor.readAll(), {}, {}};
     const QString koren = mista.KorenDisku;
     const QString cesta = SouborNastaveni(QStringLiteral("vqv.ini"));
     QFile soubor(cesta);
-    return {cesta, koren, Klic, soubor.open(QIODevice::ReadOnly) ? soubor.readAll() : QByteArray(), {}, {}};
+    return {cesta, koren, Klic, soubor.open(QIODevice::ReadOnly | QIODevice::Unbuffered) ? soubor.readAll() : QByteArray(),
+            {}, {}};
 }
 
 bool tMarvikNacti::Vyhledej(const TDruhTabulky &Druh, qint32 ODD, bool ZobrazitVyber,

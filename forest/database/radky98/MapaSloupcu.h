@@ -3,6 +3,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -251,8 +253,26 @@ public:
 
 private:
     using TKlic = std::tuple<const void *, const platform::data::Table *, const TElementClass *>;
+    /// Keys of addresses in order, address by address: asked on every row,
+    /// they are compared inline, not through the library's three-way
+    /// comparison of tuples.
+    struct TPodleAdres
+    {
+        template <class K> bool operator()(const K &A, const K &B) const
+        {
+            const auto a = Adresy(A), b = Adresy(B);
+            for (std::size_t i = 0; i < a.size(); ++i)
+                if (a[i] != b[i])
+                    return a[i] < b[i];
+            return false;
+        }
+        template <class K> static auto Adresy(const K &Klic)
+        {
+            return std::apply([](const auto *...Adresa) { return std::array{std::uintptr_t(Adresa)...}; }, Klic);
+        }
+    };
     unsigned mVydani;
-    std::map<TKlic, std::unique_ptr<TVazanaMapa>> mMapy;
-    std::map<std::pair<const TElementClass *, const char *>, const TPropInfo *> mVlastnosti;
-    std::map<std::pair<const TElementClass *, const void *>, std::vector<const TPropInfo *>> mSeznamy;
+    std::map<TKlic, std::unique_ptr<TVazanaMapa>, TPodleAdres> mMapy;
+    std::map<std::pair<const TElementClass *, const char *>, const TPropInfo *, TPodleAdres> mVlastnosti;
+    std::map<std::pair<const TElementClass *, const void *>, std::vector<const TPropInfo *>, TPodleAdres> mSeznamy;
 };

@@ -548,6 +548,19 @@ TPorostniSkupina::TPorostniSkupina()
     mPlocha = 1.0;
 }
 
+const TPorostniSkupina::TRidkaPole &TPorostniSkupina::Ridka() const
+{
+    static const TRidkaPole prazdna;
+    return mRidka ? *mRidka : prazdna;
+}
+
+TPorostniSkupina::TRidkaPole &TPorostniSkupina::RidkaKZapisu()
+{
+    if (!mRidka)
+        mRidka = std::make_unique<TRidkaPole>();
+    return *mRidka;
+}
+
 void TPorostniSkupina::SetPSK(const QString &value)
 {
     const QString psk = UpravOznaceniPSK(value);

@@ -3,6 +3,8 @@
 #include "forest/model/obec/ELesObec.h"
 #include "framework/elements/ElementsHandles.h"
 
+#include <memory>
+
 // The element tree of one forest management unit, from the unit (TLHC) down
 // to the damage record of a species line, with the sets that hold each level.
 // The published properties are the columns of the stand tables; classes keep
@@ -459,15 +461,30 @@ private:
     QString mHOSP_TVAR, mTER_TYP, mTerenni_skupina;
     qint32 mUzivatel = 0, mHOSP_ZP = 0;
     QString mDAN, mPSK_TEXT;
-    qint32 mSRAFA = 0, mZPUSOB_P0135 = 0;
-    double mTO_P_P0135 = 0, mTV_P_P0135 = 0, mPRO_P_P0135 = 0, mTV_PRO_P_P0135 = 0, mPomRek_P_P0135 = 0,
-           mProc_P0135 = 0, mProcTO_P0135 = 0;
-    QString mPSK_Nactene, mStareOzn, mFace, mBotanLok, mZoolLok, mStupPrir, mTypManag, mTxtNepis,
-        mKodPrirStan, mBiotop, mRSO, mRevize, mPrioritni;
-    qint32 mRok_Sum = 0;
-    QString mStupPriroz, mKodLokDruh;
+    qint32 mSRAFA = 0;
+    QString mPSK_Nactene, mStareOzn, mTxtNepis;
     qint32 mPocetCasti = 0;
     TWeakElement mEtazMN, mCastParcelyMN;
+
+    /// The fields few units fill: the fellings of the GIS felling table and
+    /// the texts of the national-park and HOVAL editions. They are made on
+    /// the first value other than the empty one, so that the stand group of
+    /// most units stays small enough to be allocated from the cache of
+    /// freed blocks.
+    struct TRidkaPole
+    {
+        qint32 ZPUSOB_P0135 = 0;
+        double TO_P_P0135 = 0, TV_P_P0135 = 0, PRO_P_P0135 = 0, TV_PRO_P_P0135 = 0, PomRek_P_P0135 = 0,
+               Proc_P0135 = 0, ProcTO_P0135 = 0;
+        QString Face, BotanLok, ZoolLok, StupPrir, TypManag, KodPrirStan, Biotop, RSO, Revize, Prioritni;
+        qint32 Rok_Sum = 0;
+        QString StupPriroz, KodLokDruh;
+    };
+    /// The fields as they are; the empty ones while none was set.
+    [[nodiscard]] const TRidkaPole &Ridka() const;
+    /// The fields to be written, made on first use.
+    [[nodiscard]] TRidkaPole &RidkaKZapisu();
+    std::unique_ptr<TRidkaPole> mRidka;
 };
 
 /// A part of a cadastral parcel.

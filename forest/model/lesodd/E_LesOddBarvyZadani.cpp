@@ -96,14 +96,15 @@ void ZpusobyEtaze(TEtaz &e)
 /// as a change of the user's.
 void ObarviNactene(TObecnyLesniPrvek &prvek, const QString &jmeno, TBarva barva, TBarva pred)
 {
-    NastavBarvuProperty(&prvek, jmeno, barva);
-    if (BarvaProperty(&prvek, jmeno) != pred)
+    if (ZmenBarvuProperty(&prvek, jmeno, barva).Po != pred)
         prvek.SetPrepoctenNactenim(true);
 }
 
 void ObarviNactene(TObecnyLesniPrvek &prvek, const QString &jmeno, TBarva barva)
 {
-    ObarviNactene(prvek, jmeno, barva, BarvaProperty(&prvek, jmeno));
+    const TZmenaBarvy zmena = ZmenBarvuProperty(&prvek, jmeno, barva);
+    if (zmena.Po != zmena.Pred)
+        prvek.SetPrepoctenNactenim(true);
 }
 
 /// clInfoBk when the condition holds, else aqua.

@@ -415,7 +415,7 @@ void TNazvyLesOdd::Vlastnosti(TPropertyBuilder<TPorostniSkupina> &p)
     p.String("CeleOznaceniKratce", [](T &e) { return CeleOznaceniKratce(e); }).NotStored();
     p.String("HOSP_ZP_Nazev", [](T &e) { return Nazev(e, Tab::tb_HZ, Cislo(e.mHOSP_ZP)); }).NotStored();
     p.String("TER_TYP_Nazev", [](T &e) { return Nazev(e, Tab::tb_TeTy1, e.mTER_TYP); }).NotStored();
-    p.String("TypManag_Nazev", [](T &e) { return Nazev(e, Tab::tb_TypManag, e.mTypManag); }).NotStored();
+    p.String("TypManag_Nazev", [](T &e) { return Nazev(e, Tab::tb_TypManag, e.Ridka().TypManag); }).NotStored();
     p.String("DAN_Nazev", [](T &e) { return Nazev(e, Tab::tb_Dan, e.mDAN.trimmed()); }).NotStored();
     p.String("POT_VLAST_Nazev", [](T &e) { return Nazev(e, Tab::tb_Pot_vla, Cislo(e.mKAT_PAR_KOD)); }).NotStored();
     p.String("MAJ_KOD", [](T &e) { return MAJ_KOD(e); }).NotStored();

@@ -19,16 +19,19 @@ struct TOperaceLesOdd
     OPERACE_POLE(TPorostniSkupina, PSK)
     OPERACE_POLE(TPorostniSkupina, DAN)
     OPERACE_POLE(TPorostniSkupina, CIL_HS)
-    OPERACE_POLE(TPorostniSkupina, Biotop)
     OPERACE_POLE(TPorostniSkupina, PocetCasti)
     OPERACE_POLE(TPorostniSkupina, SRAFA)
-    OPERACE_POLE(TPorostniSkupina, TO_P_P0135)
-    OPERACE_POLE(TPorostniSkupina, TV_P_P0135)
-    OPERACE_POLE(TPorostniSkupina, PRO_P_P0135)
-    OPERACE_POLE(TPorostniSkupina, TV_PRO_P_P0135)
-    OPERACE_POLE(TPorostniSkupina, PomRek_P_P0135)
-    OPERACE_POLE(TPorostniSkupina, Proc_P0135)
-    OPERACE_POLE(TPorostniSkupina, ProcTO_P0135)
+#define OPERACE_RIDKE_POLE(Pole)                                                                   \
+    static auto &Pole(TPorostniSkupina &x) { return x.RidkaKZapisu().Pole; }
+    OPERACE_RIDKE_POLE(TO_P_P0135)
+    OPERACE_RIDKE_POLE(TV_P_P0135)
+    OPERACE_RIDKE_POLE(PRO_P_P0135)
+    OPERACE_RIDKE_POLE(TV_PRO_P_P0135)
+    OPERACE_RIDKE_POLE(PomRek_P_P0135)
+    OPERACE_RIDKE_POLE(Proc_P0135)
+    OPERACE_RIDKE_POLE(ProcTO_P0135)
+#undef OPERACE_RIDKE_POLE
+    static const QString &Biotop(const TPorostniSkupina &x) { return x.Ridka().Biotop; }
     OPERACE_POLE(TPorost, KAT_SPEC)
     OPERACE_POLE(TPorost, Vyb_Les)
     OPERACE_POLE(TBezlesi, BZL_VYUZ)

@@ -29,7 +29,7 @@ QString TPristupyLesOdd::ZnakPSKDleHoval(TPorostniSkupina &s)
 {
     auto *nexor = dynamic_cast<TCiselNexor *>(s.GetciselNexorOwnEnt());
     THovalRSH *radek = nexor && nexor->HovalRSHMN()
-                           ? nexor->HovalRSHMN()->NajdiRadek(s.mCIL_HS, s.mLT, TextNaCislo(s.mTypManag))
+                           ? nexor->HovalRSHMN()->NajdiRadek(s.mCIL_HS, s.mLT, TextNaCislo(s.Ridka().TypManag))
                            : nullptr;
     if (!radek) {
         platform::ui::interaction().message(QStringLiteral("nenasel Radek RSH"));

@@ -19,6 +19,19 @@
 
 #include "framework/elements/E_ClassBuilder.h"
 
+#include <bit>
+
+namespace {
+
+/// The value an absent block of rarely filled fields reads as: zero (not
+/// minus zero) and the null text (not an empty one), so that what was set
+/// reads back as it was.
+bool JePrazdnaHodnota(qint32 Hodnota) { return Hodnota == 0; }
+bool JePrazdnaHodnota(double Hodnota) { return std::bit_cast<quint64>(Hodnota) == 0; }
+bool JePrazdnaHodnota(const QString &Hodnota) { return Hodnota.isNull(); }
+
+} // namespace
+
 #define LESODD_CLASS(Cls, Base) NEXOR_IMPLEMENT_CLASS(Cls, Base, "E_LesOdd")
 
 LESODD_CLASS(TLesniPrvek, TObecnyLesniPrvek)
@@ -314,6 +327,16 @@ void TLesniPlosnyPrvek::DeclareProperties(TPropertyBuilder<TLesniPlosnyPrvek> &p
 void TPorostniSkupina::DeclareProperties(TPropertyBuilder<TPorostniSkupina> &p)
 {
     using T = TPorostniSkupina;
+    using R = T::TRidkaPole;
+    // The rarely filled fields read as empty while their block is not made;
+    // writing the empty value makes none.
+    const auto cteni = [](auto pole) { return [pole](T &x) { return x.Ridka().*pole; }; };
+    const auto zapis = [](auto pole) {
+        return [pole](T &x, auto v) {
+            if (x.mRidka || !JePrazdnaHodnota(v))
+                x.RidkaKZapisu().*pole = v;
+        };
+    };
     p.String("PSK", &T::PSK, &T::SetPSK);
     p.String("PSK_XML", &TPristupyLesOdd::PSK_XML, &T::SetPSK).NotStored();
     p.Integer("PRIB_VZD", FieldOf(&T::mPRIB_VZD));
@@ -326,35 +349,35 @@ void TPorostniSkupina::DeclareProperties(TPropertyBuilder<TPorostniSkupina> &p)
     p.String("DAN", [](T &x) { return x.mDAN; }, [](T &x, const QString &v) { x.mDAN = v.toUpper(); });
     p.String("PSK_TEXT", FieldOf(&T::mPSK_TEXT));
     p.Integer("SRAFA", FieldOf(&T::mSRAFA));
-    p.Integer("ZPUSOB_P0135", FieldOf(&T::mZPUSOB_P0135));
-    p.Float("TO_P_P0135", FieldOf(&T::mTO_P_P0135)).NotStored();
+    p.Integer("ZPUSOB_P0135", cteni(&R::ZPUSOB_P0135), zapis(&R::ZPUSOB_P0135));
+    p.Float("TO_P_P0135", cteni(&R::TO_P_P0135), zapis(&R::TO_P_P0135)).NotStored();
     p.Float("Skup_TO_P", &Skup_TO_P, &SetSkup_TO_P).NotStored();
     p.Float("Skup_TV_P", &Skup_TV_P, &SetSkup_TV_P).NotStored();
     p.Float("Skup_PRO_P", &Skup_PRO_P, &SetSkup_PRO_P).NotStored();
     p.Float("Skup_TV_PRO_P", &Skup_TV_PRO_P, &SetSkup_TV_PRO_P).NotStored();
-    p.Float("Proc_P0135", FieldOf(&T::mProc_P0135));
-    p.Float("ProcTO_P0135", FieldOf(&T::mProcTO_P0135));
+    p.Float("Proc_P0135", cteni(&R::Proc_P0135), zapis(&R::Proc_P0135));
+    p.Float("ProcTO_P0135", cteni(&R::ProcTO_P0135), zapis(&R::ProcTO_P0135));
     p.String("PSK_Nactene", FieldOf(&T::mPSK_Nactene));
     p.String("StareOzn", FieldOf(&T::mStareOzn));
-    p.String("Face", FieldOf(&T::mFace));
-    p.String("BotanLok", FieldOf(&T::mBotanLok));
-    p.String("ZoolLok", FieldOf(&T::mZoolLok));
-    p.String("StupPrir", FieldOf(&T::mStupPrir));
-    p.String("TypManag", FieldOf(&T::mTypManag));
+    p.String("Face", cteni(&R::Face), zapis(&R::Face));
+    p.String("BotanLok", cteni(&R::BotanLok), zapis(&R::BotanLok));
+    p.String("ZoolLok", cteni(&R::ZoolLok), zapis(&R::ZoolLok));
+    p.String("StupPrir", cteni(&R::StupPrir), zapis(&R::StupPrir));
+    p.String("TypManag", cteni(&R::TypManag), zapis(&R::TypManag));
     p.String("TxtNepis", FieldOf(&T::mTxtNepis));
-    p.String("KodPrirStan", FieldOf(&T::mKodPrirStan));
-    p.String("TYP_STANOVISTE", FieldOf(&T::mKodPrirStan));
-    p.String("Biotop", FieldOf(&T::mBiotop));
-    p.String("RSO", FieldOf(&T::mRSO));
-    p.String("Revize", FieldOf(&T::mRevize));
-    p.String("BIOTOP_REVIZE", FieldOf(&T::mRevize));
-    p.String("Prioritni", FieldOf(&T::mPrioritni));
-    p.String("BIOTOP_PRIORITNI", FieldOf(&T::mPrioritni));
-    p.Integer("Rok_Sum", FieldOf(&T::mRok_Sum));
-    p.Integer("BIOTOP_REVIZE_ROK", FieldOf(&T::mRok_Sum));
-    p.String("StupPriroz", FieldOf(&T::mStupPriroz));
-    p.String("STUPEN_PRIROZENOSTI", FieldOf(&T::mStupPriroz));
-    p.String("KodLokDruh", FieldOf(&T::mKodLokDruh));
+    p.String("KodPrirStan", cteni(&R::KodPrirStan), zapis(&R::KodPrirStan));
+    p.String("TYP_STANOVISTE", cteni(&R::KodPrirStan), zapis(&R::KodPrirStan));
+    p.String("Biotop", cteni(&R::Biotop), zapis(&R::Biotop));
+    p.String("RSO", cteni(&R::RSO), zapis(&R::RSO));
+    p.String("Revize", cteni(&R::Revize), zapis(&R::Revize));
+    p.String("BIOTOP_REVIZE", cteni(&R::Revize), zapis(&R::Revize));
+    p.String("Prioritni", cteni(&R::Prioritni), zapis(&R::Prioritni));
+    p.String("BIOTOP_PRIORITNI", cteni(&R::Prioritni), zapis(&R::Prioritni));
+    p.Integer("Rok_Sum", cteni(&R::Rok_Sum), zapis(&R::Rok_Sum));
+    p.Integer("BIOTOP_REVIZE_ROK", cteni(&R::Rok_Sum), zapis(&R::Rok_Sum));
+    p.String("StupPriroz", cteni(&R::StupPriroz), zapis(&R::StupPriroz));
+    p.String("STUPEN_PRIROZENOSTI", cteni(&R::StupPriroz), zapis(&R::StupPriroz));
+    p.String("KodLokDruh", cteni(&R::KodLokDruh), zapis(&R::KodLokDruh));
     p.Integer("PocetCasti", FieldOf(&T::mPocetCasti));
     p.Float("PSK_P0", FieldOf(&T::mPlocha0));
     p.Float("PSK_V", FieldOf(&T::mVymera));

@@ -339,6 +339,16 @@ void NastavBarvuProperty(TObecnyLesniPrvek *element, const QString &propName, TB
         descriptor.NastavBarvu(colour);
 }
 
+TZmenaBarvy ZmenBarvuProperty(TObecnyLesniPrvek *element, const QString &propName, TBarva colour)
+{
+    const TDeskriptor descriptor = Deskriptor(element, propName);
+    if (!descriptor)
+        return {cl3DLight, cl3DLight};
+    const TBarva before = descriptor.Barva();
+    descriptor.NastavBarvu(colour);
+    return {before, descriptor.Barva()};
+}
+
 void NastavZnackuProperty(TObecnyLesniPrvek *element, const QString &propName, qint32 mark)
 {
     if (const TDeskriptor descriptor = Deskriptor(element, propName))

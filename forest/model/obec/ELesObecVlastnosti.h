@@ -241,6 +241,14 @@ void VytvorVlastnostiRozlozeni(TObecnyLesniPrvek *element, const TRozlozeniVlast
 /// The mark of the property's cell; 0 without a descriptor.
 [[nodiscard]] qint32 ZnackaProperty(TObecnyLesniPrvek *element, const QString &propName);
 void NastavBarvuProperty(TObecnyLesniPrvek *element, const QString &propName, TBarva colour);
+/// The colour of the property's cell before and after a NastavBarvuProperty.
+struct TZmenaBarvy
+{
+    TBarva Pred, Po;
+};
+/// NastavBarvuProperty through one look-up of the descriptor, giving the
+/// cell's colour before and after it (cl3DLight both without a descriptor).
+TZmenaBarvy ZmenBarvuProperty(TObecnyLesniPrvek *element, const QString &propName, TBarva colour);
 void NastavZnackuProperty(TObecnyLesniPrvek *element, const QString &propName, qint32 mark);
 /// Whether any descriptor of the element is aqua.
 [[nodiscard]] bool MaModrouBarvu(TObecnyLesniPrvek *element);

@@ -11,6 +11,8 @@
 
 #include <QTemporaryDir>
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -183,6 +185,52 @@ TEST_F(LesOddTest, NewElementsDefaults)
     EXPECT_TRUE(etaz.BylNoveVytvoren());
     TOddeleni odd;
     EXPECT_EQ(odd.Puvodni_oznaceni(), "-1");
+}
+
+TEST_F(LesOddTest, RarelyFilledGroupFieldsReadEmptyUntilSetAndKeepWhatWasSet)
+{
+    // Each field by its name and by the other name that shows it.
+    struct Pripad
+    {
+        const char *Jmeno, *Druhe, *Hodnota, *Prazdna;
+    };
+    const Pripad pripady[] = {
+        {"Face", "Face", "severní", ""},
+        {"TypManag", "TypManag", "2", ""},
+        {"KodPrirStan", "TYP_STANOVISTE", "L2.2", ""},
+        {"Biotop", "Biotop", "L3.1", ""},
+        {"Revize", "BIOTOP_REVIZE", "R", ""},
+        {"Prioritni", "BIOTOP_PRIORITNI", "A", ""},
+        {"Rok_Sum", "BIOTOP_REVIZE_ROK", "2021", "0"},
+        {"StupPriroz", "STUPEN_PRIROZENOSTI", "3", ""},
+        {"KodLokDruh", "KodLokDruh", "K7", ""},
+        {"ZPUSOB_P0135", "ZPUSOB_P0135", "2", "0"},
+        {"Proc_P0135", "Proc_P0135", "12,5", "0"},
+    };
+    for (const Pripad &p : pripady) {
+        SCOPED_TRACE(p.Jmeno);
+        TPorostniSkupina skupina;
+        EXPECT_EQ(skupina.GetPropertyAsString(p.Druhe), p.Prazdna);
+        skupina.SetPropertyAsString(p.Jmeno, p.Hodnota);
+        EXPECT_EQ(skupina.GetPropertyAsString(p.Druhe), QString::fromUtf8(p.Hodnota));
+        for (const Pripad &jiny : pripady) {
+            if (QByteArray(jiny.Jmeno) != p.Jmeno) {
+                EXPECT_EQ(skupina.GetPropertyAsString(jiny.Jmeno), jiny.Prazdna) << jiny.Jmeno;
+            }
+        }
+    }
+
+    // An empty text and minus zero read back as they were set, not as the
+    // values of fields never set.
+    const TElementClass &trida = TPorostniSkupina::StaticClass();
+    const TPropInfo &face = trida.Property(trida.IndexOfProperty(u"Face"));
+    const TPropInfo &proc = trida.Property(trida.IndexOfProperty(u"Proc_P0135"));
+    TPorostniSkupina nova;
+    EXPECT_TRUE(face.ReadText(nova).isNull());
+    face.WriteText(nova, QStringLiteral(""));
+    EXPECT_FALSE(face.ReadText(nova).isNull());
+    proc.WriteFloat(nova, -0.0);
+    EXPECT_TRUE(std::signbit(proc.ReadFloat(nova)));
 }
 
 TEST_F(LesOddTest, MovingCategoryOfNewStandFreesIt)

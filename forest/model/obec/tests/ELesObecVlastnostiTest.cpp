@@ -78,6 +78,35 @@ TEST_F(VlastnostiTest, ColoursOfAnElementsCells)
     EXPECT_FALSE(MaModrouBarvu(&element));
 }
 
+TEST_F(VlastnostiTest, AChangedColourGivesTheCellsColourBeforeAndAfter)
+{
+    TTestPrvek bez;
+    const TZmenaBarvy nic = ZmenBarvuProperty(&bez, "HODNOTA", clAqua);
+    EXPECT_EQ(nic.Pred, cl3DLight);
+    EXPECT_EQ(nic.Po, cl3DLight);
+    // The cells of a layout and descriptors walked as elements alike.
+    for (const bool prvky : {false, true}) {
+        SCOPED_TRACE(prvky ? "elements" : "layout");
+        TTestPrvek element;
+        ZajistiVlastnosti(&element);
+        if (prvky) {
+            ASSERT_GT(VlastnostiPrvku(&element)->GetCount(), 0);
+            ASSERT_EQ(VlastnostiPrvku(&element)->Rozlozeni(), nullptr);
+        }
+        const TZmenaBarvy prvni = ZmenBarvuProperty(&element, "hodnota", clAqua);
+        EXPECT_EQ(prvni.Pred, clInfoBk);
+        EXPECT_EQ(prvni.Po, clAqua);
+        const TZmenaBarvy druha = ZmenBarvuProperty(&element, "HODNOTA", clYellow);
+        EXPECT_EQ(druha.Pred, clAqua);
+        EXPECT_EQ(druha.Po, clYellow);
+        EXPECT_EQ(BarvaProperty(&element, "HODNOTA"), clYellow);
+        EXPECT_EQ(BarvaProperty(&element, "CISLO"), clInfoBk);
+        const TZmenaBarvy mimo = ZmenBarvuProperty(&element, "Name", clAqua);
+        EXPECT_EQ(mimo.Pred, cl3DLight) << "before LastIndex";
+        EXPECT_EQ(mimo.Po, cl3DLight);
+    }
+}
+
 TEST_F(VlastnostiTest, DescriptorsWalkedAsElementsCarryTheColoursAndMarksGivenBefore)
 {
     // Colours and marks set before anything walks the set, then the set
