@@ -519,7 +519,10 @@ void TVazanaMapa::ZapisBarvy(TObecnyLesniPrvek &Prvek) const
                              : pozice[i] < 0 ? cl3DLight
                                              : deskriptory->Bunka(pozice[i]).Barva;
         const qint64 cislo = BarvaNaCislo(barva);
-        mTabulka.setValue(b.Pole, b.Realne ? QVariant(double(cislo)) : QVariant(cislo));
+        if (b.Realne)
+            mTabulka.setFloat(b.Pole, double(cislo));
+        else
+            mTabulka.setInteger(b.Pole, cislo);
     }
 }
 

@@ -378,21 +378,15 @@ bool TLesniPlosnyPrvek::MaEVLneboPO()
 // ---- stand-level operations ----
 
 namespace {
-/// A plain set of the stand that exists already; nullptr otherwise.
-template <class S> TLesniMnozina *ExistujiciMnozina(TPorost &stand)
-{
-    TElement *found = stand.FindElementByName(S::StaticClass().ClassName());
-    return found && found->InheritsFrom(S::StaticClass()) ? static_cast<S *>(found) : nullptr;
-}
-
 /// Every stand group, non-forest land, other land and other area of the
 /// stand. A stand without some kind gets no empty set for it: every stand
 /// of a unit is walked so as it loads.
 QList<TLesniPlosnyPrvek *> PlosnePrvky(TPorost &stand)
 {
     QList<TLesniPlosnyPrvek *> result;
-    for (TLesniMnozina *set : {ExistujiciMnozina<TPorostniSkupinaMN>(stand), ExistujiciMnozina<TBezlesiMN>(stand),
-                               ExistujiciMnozina<TJinyPozemekMN>(stand), ExistujiciMnozina<TOstatniMN>(stand)})
+    for (TLesniMnozina *set : std::initializer_list<TLesniMnozina *>{
+             ExistujiciMnozina<TPorostniSkupinaMN>(&stand), ExistujiciMnozina<TBezlesiMN>(&stand),
+             ExistujiciMnozina<TJinyPozemekMN>(&stand), ExistujiciMnozina<TOstatniMN>(&stand)})
         result += PrvkyMnoziny<TLesniPlosnyPrvek>(set);
     return result;
 }

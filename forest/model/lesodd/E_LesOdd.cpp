@@ -30,15 +30,6 @@ S *Mnozina(TObecnyLesniPrvek &owner, TWeakElement &field, bool create = true, co
     return set;
 }
 
-/// A plain child set that exists already; nil otherwise (nothing is created).
-template <class S> S *ExistujiciMnozina(TElement *owner)
-{
-    if (!owner)
-        return nullptr;
-    TElement *found = static_cast<TEntity *>(owner)->FindElementByName(S::StaticClass().ClassName());
-    return found && found->InheritsFrom(S::StaticClass()) ? static_cast<S *>(found) : nullptr;
-}
-
 /// The cursor of `set`, creating "Vzdy" when needed; a created element is marked as made by a read.
 template <class E> E *Vzdy(TLesniMnozina *set, bool jenPrazdna = false)
 {

@@ -320,6 +320,16 @@ template <class E> QList<E *> PrvkyMnoziny(TEntity *set)
 
 template <class E> QList<E *> PrvkyMnoziny(TEntity &set) { return PrvkyMnoziny<E>(&set); }
 
+/// The plain child set S of `owner` if it has one; nil otherwise (nothing is
+/// made: a walk over every element asks for sets most elements lack).
+template <class S> S *ExistujiciMnozina(TElement *owner)
+{
+    if (!owner)
+        return nullptr;
+    TElement *found = static_cast<TEntity *>(owner)->FindElementByName(S::StaticClass().ClassName());
+    return found && found->InheritsFrom(S::StaticClass()) ? static_cast<S *>(found) : nullptr;
+}
+
 /// The program-wide default code-list holder that GetCiselnik falls back
 /// on; nil until a program sets it (a weak reference).
 [[nodiscard]] TEntity *VychoziCiselnik();

@@ -61,9 +61,9 @@ void TTabulkaRozdilu::Pridej(const TRadekRozdilu &Radek)
         // A text longer than its field is cut to it: the row still names the
         // place of the difference.
         if (!hodnota.isEmpty())
-            mTabulka.setValue(mTexty[i].first, hodnota.left(mTexty[i].second));
+            mTabulka.setText(mTexty[i].first, hodnota.left(mTexty[i].second));
     }
     if (Radek.Odd)
-        mTabulka.setValue(mOdd, qint64(*Radek.Odd));
+        mTabulka.setInteger(mOdd, *Radek.Odd);
     mTabulka.post();
 }
