@@ -159,16 +159,21 @@ public:
 
     /// The text with its places filled; a place beyond the values given
     /// stays as it is.
-    [[nodiscard]] QString Text(const QStringList &hodnoty) const
+    [[nodiscard]] QString Text(std::span<const QString> hodnoty) const
     {
-        if (hodnoty.isEmpty())
+        if (hodnoty.empty())
             return mText;
+        // The length first: the text is made in one allocation.
+        qsizetype delka = mText.size();
+        for (const TMisto &m : mMista)
+            if (size_t(m.poradi) <= hodnoty.size())
+                delka += hodnoty[size_t(m.poradi) - 1].size() - 2;
         QString text;
-        text.reserve(mText.size() + 16 * hodnoty.size());
+        text.reserve(delka);
         for (const TMisto &m : mMista) {
             text.append(QStringView(mText).sliced(m.od, m.delka));
-            if (m.poradi <= hodnoty.size())
-                text.append(hodnoty[m.poradi - 1]);
+            if (size_t(m.poradi) <= hodnoty.size())
+                text.append(hodnoty[size_t(m.poradi) - 1]);
             else
                 text.append(QStringView(mText).sliced(m.od + m.delka, 2));
         }
@@ -187,9 +192,7 @@ private:
     qsizetype mZbytek = 0;
 };
 
-} // namespace
-
-QString Zprava(int cislo, char varianta, const QStringList &hodnoty)
+const TSablona &Sablona(int cislo, char varianta)
 {
     // The texts decoded and split at their places once, found by number and
     // variant: a run writes hundreds of thousands of findings.
@@ -204,5 +207,17 @@ QString Zprava(int cislo, char varianta, const QStringList &hodnoty)
     const auto sablona = sablony.constFind(KlicZpravy(cislo, varianta));
     if (sablona == sablony.cend())
         throw std::logic_error("no message of check " + std::to_string(cislo) + " variant " + varianta);
-    return sablona->Text(hodnoty);
+    return *sablona;
+}
+
+} // namespace
+
+QString Zprava(int cislo, char varianta, const QStringList &hodnoty)
+{
+    return Sablona(cislo, varianta).Text(std::span(hodnoty.constData(), size_t(hodnoty.size())));
+}
+
+QString Zprava(int cislo, char varianta, std::initializer_list<QString> hodnoty)
+{
+    return Sablona(cislo, varianta).Text(std::span(hodnoty.begin(), hodnoty.size()));
 }
