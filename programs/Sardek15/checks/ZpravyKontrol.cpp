@@ -4,6 +4,8 @@
 
 #include <QHash>
 
+#include <algorithm>
+
 #include <stdexcept>
 #include <span>
 #include <string>
@@ -163,21 +165,26 @@ public:
     {
         if (hodnoty.empty())
             return mText;
-        // The length first: the text is made in one allocation.
+        // The length first: the text is written in one allocation of it.
         qsizetype delka = mText.size();
         for (const TMisto &m : mMista)
             if (size_t(m.poradi) <= hodnoty.size())
                 delka += hodnoty[size_t(m.poradi) - 1].size() - 2;
-        QString text;
-        text.reserve(delka);
+        QString text(delka, Qt::Uninitialized);
+        QChar *kam = text.data();
+        const auto pripis = [&kam](QStringView usek) {
+            std::copy(usek.begin(), usek.end(), kam);
+            kam += usek.size();
+        };
         for (const TMisto &m : mMista) {
-            text.append(QStringView(mText).sliced(m.od, m.delka));
+            pripis(QStringView(mText).sliced(m.od, m.delka));
             if (size_t(m.poradi) <= hodnoty.size())
-                text.append(hodnoty[size_t(m.poradi) - 1]);
+                pripis(hodnoty[size_t(m.poradi) - 1]);
             else
-                text.append(QStringView(mText).sliced(m.od + m.delka, 2));
+                pripis(QStringView(mText).sliced(m.od + m.delka, 2));
         }
-        return text.append(QStringView(mText).sliced(mZbytek));
+        pripis(QStringView(mText).sliced(mZbytek));
+        return text;
     }
 
 private:
