@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace platform::dbase {
 
@@ -192,19 +193,27 @@ QByteArray formatOther(const Field &field, const QVariant &value)
 
 // Writes a text of ASCII characters that fits the field as its own bytes;
 // false, with nothing written, for any other text. The letters are tested
-// all together, then copied: both loops run over several letters at a time.
+// four at a time, and the test ends at the first group past ASCII: most
+// texts of other letters have one among their first words.
 bool writeAsciiText(const Field &field, const QString &text, char *out)
 {
     const qsizetype size = text.size();
     if (size > field.length)
         return false;
     const char16_t *letters = QStringView(text).utf16();
-    char16_t all = 0;
-    for (qsizetype i = 0; i < size; ++i)
-        all |= letters[i];
-    if (all >= 0x80)
-        return false;
-    for (qsizetype i = 0; i < size; ++i)
+    // A letter past ASCII has one of the bits 0xFF80 of its code unit.
+    constexpr quint64 PastAscii = 0xFF80FF80FF80FF80ULL;
+    qsizetype i = 0;
+    for (; i + 4 <= size; i += 4) {
+        quint64 four;
+        std::memcpy(&four, letters + i, sizeof four);
+        if (four & PastAscii)
+            return false;
+    }
+    for (; i < size; ++i)
+        if (letters[i] >= 0x80)
+            return false;
+    for (i = 0; i < size; ++i)
         out[i] = static_cast<char>(letters[i]);
     std::fill_n(out + size, field.length - size, ' ');
     return true;

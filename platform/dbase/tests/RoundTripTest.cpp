@@ -303,6 +303,40 @@ TEST_F(DbaseEditing, TextRowsThatDoNotFitWriteNone)
     EXPECT_EQ(cisla.recordCount(), 0);
 }
 
+TEST_F(DbaseEditing, ALetterPastAsciiAnywhereInATextIsWrittenInTheCodePage)
+{
+    // Texts of every length up to the field's, all ASCII or with one letter
+    // of Windows-1250 at each place: é is below 0x100, ě (0x11B) has the
+    // low byte of an ASCII control character.
+    constexpr int Sirka = 13;
+    const struct
+    {
+        QChar pismeno;
+        char bajt;
+    } pismena[] = {{QChar(0xE9), '\xE9'}, {QChar(0x11B), '\xEC'}};
+    QList<QString> texty;
+    QByteArray ocekavane;
+    const auto pridej = [&](const QString &text, QByteArray bajty) {
+        texty.append(text);
+        ocekavane += ' ' + bajty.leftJustified(Sirka, ' ');
+    };
+    for (int delka = 0; delka <= Sirka; ++delka) {
+        const QString ascii = QStringLiteral("Ab1.cD2-eF3_g").left(delka);
+        pridej(ascii, ascii.toLatin1());
+        for (int misto = 0; misto < delka; ++misto)
+            for (const auto &[pismeno, bajt] : pismena) {
+                QByteArray bajty = ascii.toLatin1();
+                bajty[misto] = bajt;
+                pridej(QString(ascii).replace(misto, 1, pismeno), bajty);
+            }
+    }
+    Table table = Table::create(mPath, {{QStringLiteral("Text"), 'C', Sirka, 0}});
+    EXPECT_EQ(table.appendTextRows(texty), 0);
+    EXPECT_EQ(fileBytes(mPath).mid(table.headerLength(), ocekavane.size()).toHex(), ocekavane.toHex());
+    for (int radek = 0; radek < texty.size(); ++radek)
+        EXPECT_EQ(table.value(radek, 0), texty[radek]) << radek;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Dbase, Texts,
     testing::Values(TextCase{"Ascii", platform::text::Cp1250, QStringLiteral("Ab 1"), "Ab 1 "},

@@ -49,14 +49,6 @@ const std::array<std::vector<int>, size_t(U::Pocet)> &PoradiKroku()
     return poradi;
 }
 
-/// Makes `prvek` the current element of its set. Whether selecting by its
-/// designation would have found it (nothing to test without one).
-bool UcinAktualnim(TLesniMnozina &mnozina, TElement *prvek, const QString *oznaceni)
-{
-    mnozina.SetAktualniPrvek(prvek);
-    return !oznaceni || mnozina.FindElementByName(mnozina.PredponaName() + u' ' + *oznaceni) == prvek;
-}
-
 class TPruchod
 {
 public:
@@ -92,6 +84,19 @@ private:
         for (const auto &[cislo, krok] : mKatalog.Kroky(uroven))
             if (mMnozina.Obsahuje(cislo))
                 krok(mK);
+    }
+
+    /// Makes `prvek` the current element of its set. Whether selecting by its
+    /// designation would have found it (nothing to test without one); the
+    /// full name is made in a buffer the walk keeps, as every element is tested.
+    bool UcinAktualnim(TLesniMnozina &mnozina, TElement *prvek, const QString *oznaceni)
+    {
+        mnozina.SetAktualniPrvek(prvek);
+        if (!oznaceni)
+            return true;
+        mJmeno.resize(0);
+        mJmeno.append(mnozina.PredponaName()).append(u' ').append(*oznaceni);
+        return mnozina.FindElementByName(mJmeno) == prvek;
     }
 
     template <class E>
@@ -208,6 +213,7 @@ private:
     TKontext mK;
     const TMnozinaKontrol &mMnozina;
     const TKatalogKontrol &mKatalog;
+    QString mJmeno;
 };
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "programs/Sardek15/checks/MnozinaKontrol.h"
 #include "programs/Sardek15/checks/TabulkaChyb.h"
 
+#include <QHash>
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -10,6 +11,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -83,6 +85,10 @@ struct TStavBehu
     };
     std::vector<TIndexVlastnosti> IndexyVlastnosti = std::vector<TIndexVlastnosti>(1024);
     size_t PocetIndexuVlastnosti = 0;
+    /// The rotation, regeneration period and regeneration count of the
+    /// management set list's row of each code (none for a column the list
+    /// lacks), read once a run: the storeys share a few dozen codes.
+    QHash<QString, std::array<std::optional<int>, 3>> ObmytiHS;
     /// The GIS area tables, found and read at the first compartment that needs them.
     std::shared_ptr<TTabulkyGIS> GIS;
 };

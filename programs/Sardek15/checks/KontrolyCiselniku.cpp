@@ -12,6 +12,7 @@
 #include "platform/ui/Interaction.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <iterator>
 #include <optional>
@@ -174,6 +175,22 @@ void SltDleLt(TKontext &k)
         k.Zapis(107, 3, Zprava(107, ' ', {slt, lt}));
 }
 
+/// The fields of the management set list number 41 compares, with the variant of their messages.
+constexpr std::array<std::pair<const char *, char>, 3> PoleObmyti{{{"OBMYTI", 'o'}, {"OBN_DOBA", 'd'}, {"POC_OBNOVY", 'p'}}};
+
+/// The figures of the management set list's row of `kod` in the order of
+/// PoleObmyti, none for a column the list lacks.
+std::array<std::optional<int>, 3> ObmytiVDez(tciselnik &ciselnik, platform::data::Table &hs, const QString &kod)
+{
+    std::array<std::optional<int>, 3> dez;
+    for (size_t i = 0; i < PoleObmyti.size(); ++i) {
+        const QString jmeno = QString::fromLatin1(PoleObmyti[i].first);
+        if (hs.hasField(jmeno))
+            dez[i] = qRound(ciselnik.HodnotaZTabulky(&hs, QStringLiteral("CISLO_HS"), kod, jmeno, true).toDouble());
+    }
+    return dez;
+}
+
 /// The rotation figures of the management set's row against the storey's.
 void ObmytiDleHS(TKontext &k)
 {
@@ -182,14 +199,24 @@ void ObmytiDleHS(TKontext &k)
     const QString kod = k.Text(*k.Etaz, "HS");
     if (!hs || NeniVCiselniku(k, 41, Tab::Tb_HS, "CISLO_HS", kod))
         return;
-    for (const auto &[pole, varianta] : {std::pair{"OBMYTI", 'o'}, {"OBN_DOBA", 'd'}, {"POC_OBNOVY", 'p'}}) {
-        const QString jmeno = QString::fromLatin1(pole);
-        if (!hs->hasField(jmeno))
+    // A list without its key column fails (and tells so) at every look-up;
+    // a code of the list reads the same row all the run.
+    std::array<std::optional<int>, 3> dez;
+    if (hs->hasField(QStringLiteral("CISLO_HS"))) {
+        auto ulozene = k.Beh.ObmytiHS.constFind(kod);
+        if (ulozene == k.Beh.ObmytiHS.cend())
+            ulozene = k.Beh.ObmytiHS.insert(kod, ObmytiVDez(*ciselnik, *hs, kod));
+        dez = *ulozene;
+    } else {
+        dez = ObmytiVDez(*ciselnik, *hs, kod);
+    }
+    for (size_t i = 0; i < PoleObmyti.size(); ++i) {
+        if (!dez[i])
             continue;
-        const int vDez = qRound(ciselnik->HodnotaZTabulky(hs, QStringLiteral("CISLO_HS"), kod, jmeno, true).toDouble());
+        const auto [pole, varianta] = PoleObmyti[i];
         const int vZapisniku = Cele(k, *k.Etaz, pole);
-        if (vDez != vZapisniku)
-            k.Zapis(41, 4, Zprava(41, varianta, {kod, QString::number(vDez), QString::number(vZapisniku)}));
+        if (*dez[i] != vZapisniku)
+            k.Zapis(41, 4, Zprava(41, varianta, {kod, QString::number(*dez[i]), QString::number(vZapisniku)}));
     }
 }
 

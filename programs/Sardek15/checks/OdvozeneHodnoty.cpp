@@ -8,6 +8,7 @@
 #include "forest/model/prezcele/LHCPrezCele.h"
 #include "framework/elements/E_Class.h"
 #include "framework/elements/E_ClassMeta.h"
+#include "framework/elements/E_ClassProperty.h"
 
 #include <algorithm>
 
@@ -50,7 +51,11 @@ TZalohaPrvku::TZalohaPrvku(const TKontext &k, TObecnyLesniPrvek &prvek, std::ini
     mMnoziny.reserve(mPocetDeti);
     size_t prvku = mPocetDeti;
     for (int i = 0; i < prvek.GetCount(); ++i) {
-        if (auto *mnozina = dynamic_cast<TLesniMnozina *>(prvek.GetElement(i))) {
+        // The class chain is a few pointers; a dynamic cast per child costs
+        // more than the rest of the backup.
+        TElement *dite = prvek.GetElement(i);
+        if (dite->InheritsFrom(TLesniMnozina::StaticClass())) {
+            auto *mnozina = static_cast<TLesniMnozina *>(dite);
             const size_t pocet = size_t(mnozina->GetCount());
             mMnoziny.push_back({mnozina, prvku, pocet, mnozina->AktualniPrvek(), mnozina->JmenoStarehoPrvku()});
             prvku += pocet;
@@ -62,8 +67,9 @@ TZalohaPrvku::TZalohaPrvku(const TKontext &k, TObecnyLesniPrvek &prvek, std::ini
         PridejPrvky(mPrvky, *m.Mnozina);
     mHodnoty.reserve(vlastnosti.size());
     for (const char *vlastnost : vlastnosti) {
-        const QString jmeno = QString::fromLatin1(vlastnost);
+        // The descriptor's own name when it is spelt the same: no text made.
         const TPropInfo *info = k.Vlastnost(prvek, vlastnost);
+        const QString jmeno = info && info->Name == QLatin1StringView(vlastnost) ? info->Name : QString::fromLatin1(vlastnost);
         mHodnoty.push_back({info, jmeno, info ? PropValueToString(&prvek, *info) : QString(), BarvaProperty(&prvek, jmeno)});
     }
 }

@@ -4,6 +4,8 @@
 
 #include <QHash>
 
+#include <algorithm>
+
 #include <stdexcept>
 #include <span>
 #include <string>
@@ -159,20 +161,30 @@ public:
 
     /// The text with its places filled; a place beyond the values given
     /// stays as it is.
-    [[nodiscard]] QString Text(const QStringList &hodnoty) const
+    [[nodiscard]] QString Text(std::span<const QString> hodnoty) const
     {
-        if (hodnoty.isEmpty())
+        if (hodnoty.empty())
             return mText;
-        QString text;
-        text.reserve(mText.size() + 16 * hodnoty.size());
+        // The length first: the text is written in one allocation of it.
+        qsizetype delka = mText.size();
+        for (const TMisto &m : mMista)
+            if (size_t(m.poradi) <= hodnoty.size())
+                delka += hodnoty[size_t(m.poradi) - 1].size() - 2;
+        QString text(delka, Qt::Uninitialized);
+        QChar *kam = text.data();
+        const auto pripis = [&kam](QStringView usek) {
+            std::copy(usek.begin(), usek.end(), kam);
+            kam += usek.size();
+        };
         for (const TMisto &m : mMista) {
-            text.append(QStringView(mText).sliced(m.od, m.delka));
-            if (m.poradi <= hodnoty.size())
-                text.append(hodnoty[m.poradi - 1]);
+            pripis(QStringView(mText).sliced(m.od, m.delka));
+            if (size_t(m.poradi) <= hodnoty.size())
+                pripis(hodnoty[size_t(m.poradi) - 1]);
             else
-                text.append(QStringView(mText).sliced(m.od + m.delka, 2));
+                pripis(QStringView(mText).sliced(m.od + m.delka, 2));
         }
-        return text.append(QStringView(mText).sliced(mZbytek));
+        pripis(QStringView(mText).sliced(mZbytek));
+        return text;
     }
 
 private:
@@ -187,9 +199,7 @@ private:
     qsizetype mZbytek = 0;
 };
 
-} // namespace
-
-QString Zprava(int cislo, char varianta, const QStringList &hodnoty)
+const TSablona &Sablona(int cislo, char varianta)
 {
     // The texts decoded and split at their places once, found by number and
     // variant: a run writes hundreds of thousands of findings.
@@ -204,5 +214,17 @@ QString Zprava(int cislo, char varianta, const QStringList &hodnoty)
     const auto sablona = sablony.constFind(KlicZpravy(cislo, varianta));
     if (sablona == sablony.cend())
         throw std::logic_error("no message of check " + std::to_string(cislo) + " variant " + varianta);
-    return sablona->Text(hodnoty);
+    return *sablona;
+}
+
+} // namespace
+
+QString Zprava(int cislo, char varianta, const QStringList &hodnoty)
+{
+    return Sablona(cislo, varianta).Text(std::span(hodnoty.constData(), size_t(hodnoty.size())));
+}
+
+QString Zprava(int cislo, char varianta, std::initializer_list<QString> hodnoty)
+{
+    return Sablona(cislo, varianta).Text(std::span(hodnoty.begin(), hodnoty.size()));
 }

@@ -238,6 +238,31 @@ TEST(KontrolyCiselniku, CodesOfANumberFieldAreSoughtAsTheirDigits)
     }
 }
 
+TEST(KontrolyCiselniku, EachStoreyIsComparedWithTheRowOfItsOwnManagementSet)
+{
+    // Storeys 1 and 3 share set 1, storey 2 has set 2 of other figures: each
+    // is told against its own row, however often the run has read it.
+    TStandSCiselniky s;
+    s.Ciselnik.Tabulka(Tab::Tb_HS, PametovaTabulka(Pole({"S:CISLO_HS", "I:OBMYTI", "I:OBN_DOBA"}),
+                                                   {{"1", 100, 10}, {"2", 120, 30}}, 1));
+    const auto etaz = [&](const char *oznaceni, const char *hs, int obmyti) {
+        TEtaz &e = s.t.Etaz(*s.Skupina, T(oznaceni), 5);
+        e.SetPropertyAsString(QStringLiteral("HS"), T(hs));
+        e.SetPropertyAsInteger(QStringLiteral("OBMYTI"), obmyti);
+        e.SetPropertyAsInteger(QStringLiteral("OBN_DOBA"), 10);
+    };
+    etaz("2", "2", 100);
+    etaz("3", "1", 90);
+    const auto r = [](const char *etaz, const char *text) {
+        return TRadekChyby{QStringLiteral("7"), QStringLiteral("A"), QStringLiteral("a"), QStringLiteral(" 1 "),
+                           T(etaz), QStringLiteral("41"), T(text)};
+    };
+    EXPECT_EQ(s.t.Kontroluj(Jen({41})),
+              (QList{r(" 2 ", "Hospodářský soubor \"2\" má v DEZ obmýtí 120 ,ale v zápisníku je 100"),
+                     r(" 2 ", "Hospodářský soubor \"2\" má v DEZ obnovní dobu 30 ,ale v zápisníku je 10"),
+                     r(" 3 ", "Hospodářský soubor \"1\" má v DEZ obmýtí 100 ,ale v zápisníku je 90")}));
+}
+
 TEST(KontrolyCiselniku, EmptyValuesThatAreAndAreNotFindings)
 {
     struct TPrazdna

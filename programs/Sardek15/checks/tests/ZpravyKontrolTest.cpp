@@ -1,0 +1,48 @@
+// The messages filled from the values of a finding: a value listed at the
+// call and one in a list give the same text, a value is never read as a
+// place, and a place beyond the values stays as it is.
+
+#include "programs/Sardek15/checks/ZpravyKontrol.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace {
+
+struct TPripad
+{
+    const char *Nazev;
+    int Cislo;
+    char Varianta;
+    QStringList Hodnoty;
+    const char *Text;
+};
+
+TEST(ZpravyKontrol, FillTheirPlacesFromTheValues)
+{
+    const TPripad pripady[] = {
+        {"three places", 41, 'o', {QStringLiteral("12"), QStringLiteral("110"), QStringLiteral("100")},
+         "Hospodářský soubor \"12\" má v DEZ obmýtí 110 ,ale v zápisníku je 100"},
+        {"a value that looks like a place", 83, ' ', {QStringLiteral("%2"), QStringLiteral("1 2")},
+         " Označení PSK \"%2\" neodpovídá označení etáží \"1 2\"."},
+        {"a long value", 83, ' ', {QString(40, u'x'), QString()},
+         " Označení PSK \"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\" neodpovídá označení etáží \"\"."},
+        {"fewer values than places", 41, 'd', {QStringLiteral("3")},
+         "Hospodářský soubor \"3\" má v DEZ obnovní dobu %2 ,ale v zápisníku je %3"},
+        {"no values", 83, ' ', {}, " Označení PSK \"%1\" neodpovídá označení etáží \"%2\"."},
+    };
+    for (const TPripad &p : pripady) {
+        SCOPED_TRACE(p.Nazev);
+        EXPECT_EQ(Zprava(p.Cislo, p.Varianta, p.Hodnoty), QString::fromUtf8(p.Text));
+        // The same values listed at the call.
+        std::initializer_list<QString> vypsane[] = {{}, {p.Hodnoty.value(0)}, {p.Hodnoty.value(0), p.Hodnoty.value(1)},
+                                                    {p.Hodnoty.value(0), p.Hodnoty.value(1), p.Hodnoty.value(2)}};
+        if (!p.Hodnoty.isEmpty()) {
+            EXPECT_EQ(Zprava(p.Cislo, p.Varianta, vypsane[p.Hodnoty.size()]), QString::fromUtf8(p.Text));
+        }
+    }
+    EXPECT_THROW((void)Zprava(41, 'x', {QStringLiteral("1")}), std::logic_error);
+}
+
+} // namespace
