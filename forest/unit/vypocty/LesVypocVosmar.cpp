@@ -18,7 +18,8 @@ using lesvypoc::Jednotka;
 /// Where a column's value comes from; Kategorie and Katastr: the stand's
 /// categories and the stand group's cadastre name as the inputs keep them,
 /// Dreviny: a sum over the storey's species lines, Podklady: a text of the
-/// storey or of an element above it that the inputs read already, Mzd: the
+/// storey or of an element above it, or a number of the storey, that the
+/// inputs read already, Mzd: the
 /// storey's MZD share, none where the inputs know the storey needs none.
 enum class TZdroj { Oddeleni, Kategorie, ZvlSt, Skupina, Katastr, Etaz, Dreviny, Podklady, Mzd };
 
@@ -36,6 +37,9 @@ struct TSloupec
     const char *VlastnostModelu;
     qint32 TPodkladyDreviny::*Scitana = nullptr;
     const QString &(*Prevzaty)(TPodkladyOddeleni &, const TPodkladyEtaze &) = nullptr;
+    /// A number of the storey that the inputs read already.
+    qint32 TPodkladyEtaze::*Cele = nullptr;
+    double TPodkladyEtaze::*Realne = nullptr;
 };
 
 using D = TDruhPole;
@@ -56,37 +60,37 @@ const TSloupec Sloupce[] = {
     {{"Etaz", D::A, 4, "nEtaz"}, H::Text, Z::Podklady, "ETAZ", nullptr,
      [](P &, const E &e) -> const QString & { return e.ETAZ; }},
     {{"PSK_P", D::F, 0, "nPSK_P"}, H::Realne, Z::Skupina, "Plocha"},
-    {{"Etaz_PP", D::F, 0, "nEtaz_PP"}, H::Realne, Z::Etaz, "ETAZ_PP"},
-    {{"Etaz_PS", D::F, 0, "nEtaz_PS"}, H::Realne, Z::Etaz, "ETAZ_PS"},
+    {{"Etaz_PP", D::F, 0, "nEtaz_PP"}, H::Realne, Z::Podklady, "ETAZ_PP", nullptr, nullptr, nullptr, &E::ETAZ_PP},
+    {{"Etaz_PS", D::F, 0, "nEtaz_PS"}, H::Realne, Z::Podklady, "ETAZ_PS", nullptr, nullptr, nullptr, &E::ETAZ_PS},
     {{"Kateg", D::A, 15, "nKateg"}, H::Text, Z::Kategorie, "KategorieVcetnePrekryvu"},
     {{"Zvl_St", D::A, 15, "nZvl_St"}, H::Text, Z::ZvlSt, "ZvlStVcetnePrekryvu"},
     {{"LT", D::A, 4, "nLT"}, H::Text, Z::Podklady, "LT", nullptr,
      [](P &p, const E &e) -> const QString & { return p.Skupina(e).LT; }},
     {{"KU_KOD", D::F, 0, "nKU_KOD"}, H::Cele, Z::Skupina, "KU_KOD"},
     {{"KU_NAZ", D::A, 15, "nKU_NAZ"}, H::Text, Z::Katastr, "KU_NAZ"},
-    {{"HS", D::I, 0, "nHS"}, H::Cele, Z::Etaz, "HS"},
-    {{"Vek", D::I, 0, "nVek"}, H::Cele, Z::Etaz, "VEK"},
-    {{"Zakm", D::I, 0, "nZakm"}, H::Cele, Z::Etaz, "ZAKM"},
+    {{"HS", D::I, 0, "nHS"}, H::Cele, Z::Podklady, "HS", nullptr, nullptr, &E::HS},
+    {{"Vek", D::I, 0, "nVek"}, H::Cele, Z::Podklady, "VEK", nullptr, nullptr, &E::VEK},
+    {{"Zakm", D::I, 0, "nZakm"}, H::Cele, Z::Podklady, "ZAKM", nullptr, nullptr, &E::ZAKM},
     {{"ZAS_HA", D::I, 0, "nZAS_HA"}, H::Cele, Z::Dreviny, "Etaz_ZAS_HA", &TPodkladyDreviny::DR_ZAS_HA},
     {{"ZAS_CEL", D::I, 0, "nZAS_CEL"}, H::Cele, Z::Dreviny, "Etaz_ZAS_CELK", &TPodkladyDreviny::DR_ZAS_CEL},
     {{"PRO_NAL", D::A, 2, "nPRO_NAL"}, H::Text, Z::Podklady, "PRO_NAL", nullptr,
      [](P &, const E &e) -> const QString & { return e.PRO_NAL; }},
-    {{"PRO_POC", D::I, 0, "nPRO_POC"}, H::Cele, Z::Etaz, "PRO_POC"},
-    {{"PRO_P", D::F, 0, "nPRO_P"}, H::Realne, Z::Etaz, "PRO_P"},
+    {{"PRO_POC", D::I, 0, "nPRO_POC"}, H::Cele, Z::Podklady, "PRO_POC", nullptr, nullptr, &E::PRO_POC},
+    {{"PRO_P", D::F, 0, "nPRO_P"}, H::Realne, Z::Podklady, "PRO_P", nullptr, nullptr, nullptr, &E::PRO_P},
     {{"TV_NAL", D::A, 2, "nTV_NAL"}, H::Text, Z::Podklady, "TV_NAL", nullptr,
      [](P &, const E &e) -> const QString & { return e.TV_NAL; }},
-    {{"TV_POC", D::I, 0, "nTV_POC"}, H::Cele, Z::Etaz, "TV_POC"},
+    {{"TV_POC", D::I, 0, "nTV_POC"}, H::Cele, Z::Podklady, "TV_POC", nullptr, nullptr, &E::TV_POC},
     {{"TV_ZAS", D::I, 0, "nTV_ZAS"}, H::Cele, Z::Dreviny, "Etaz_TV", &TPodkladyDreviny::DR_TV},
-    {{"TV_P", D::F, 0, "nTV_P"}, H::Realne, Z::Etaz, "TV_P"},
+    {{"TV_P", D::F, 0, "nTV_P"}, H::Realne, Z::Podklady, "TV_P", nullptr, nullptr, nullptr, &E::TV_P},
     {{"TEZ_PROC", D::I, 0, "nTEZ_PROC"}, H::Cele, Z::Etaz, "M_TEZ_PROC"},
-    {{"OBMYTI", D::I, 0, "nOBMYTI"}, H::Cele, Z::Etaz, "OBMYTI"},
-    {{"OBN_DOBA", D::I, 0, "nOBN_DOBA"}, H::Cele, Z::Etaz, "OBN_DOBA"},
+    {{"OBMYTI", D::I, 0, "nOBMYTI"}, H::Cele, Z::Podklady, "OBMYTI", nullptr, nullptr, &E::OBMYTI},
+    {{"OBN_DOBA", D::I, 0, "nOBN_DOBA"}, H::Cele, Z::Podklady, "OBN_DOBA", nullptr, nullptr, &E::OBN_DOBA},
     {{"TO_ZAS", D::I, 0, "nTO_ZAS"}, H::Cele, Z::Dreviny, "Etaz_TO", &TPodkladyDreviny::DR_TO},
-    {{"TO_P", D::F, 0, "nTO_P"}, H::Realne, Z::Etaz, "TO_P"},
+    {{"TO_P", D::F, 0, "nTO_P"}, H::Realne, Z::Podklady, "TO_P", nullptr, nullptr, nullptr, &E::TO_P},
     {{"MZD", D::A, 4, "nMZD"}, H::Text, Z::Mzd, "MZD_xml"},
     {{"ZAL_DRUH", D::A, 2, "nZAL_DRUH"}, H::Text, Z::Podklady, "ZAL_DRUH", nullptr,
      [](P &, const E &e) -> const QString & { return e.ZAL_DRUH; }},
-    {{"ZAL_P", D::F, 0, "nZAL_P"}, H::Realne, Z::Etaz, "ZAL_P"},
+    {{"ZAL_P", D::F, 0, "nZAL_P"}, H::Realne, Z::Podklady, "ZAL_P", nullptr, nullptr, nullptr, &E::ZAL_P},
 };
 constexpr int PocetSloupcu = int(std::size(Sloupce));
 
@@ -190,13 +194,25 @@ void Nastav(THodnotyVybLHP &radek, TZdroj zdroj, const QString &text)
             radek.Texty[v.Slot] = text;
 }
 
-/// The texts of the storey and the elements above it that the inputs read
+/// The values of the storey and the elements above it that the inputs read
 /// already.
 void Prevezmi(THodnotyVybLHP &radek, TPodkladyOddeleni &podklady, const TPodkladyEtaze &etaz)
 {
-    for (const TVazba &v : Vazby())
-        if (v.Sloupec->Zdroj == Z::Podklady)
+    for (const TVazba &v : Vazby()) {
+        if (v.Sloupec->Zdroj != Z::Podklady)
+            continue;
+        switch (v.Sloupec->Druh) {
+        case H::Cele:
+            radek.Cela[v.Slot] = etaz.*(v.Sloupec->Cele);
+            break;
+        case H::Realne:
+            radek.Realna[v.Slot] = etaz.*(v.Sloupec->Realne);
+            break;
+        case H::Text:
             radek.Texty[v.Slot] = v.Sloupec->Prevzaty(podklady, etaz);
+            break;
+        }
+    }
 }
 
 /// The storey totals from the species lines: the sums of whole numbers that
