@@ -53,11 +53,11 @@ const TRadekRustoveTabulky *TRustovaTabulka::NajdiNejblizsi(const QString &Kod, 
         return nullptr;
     // The first record at or after the key: within the records of its code,
     // else the first of the next code, else the last record.
-    const auto usek = std::lower_bound(mKody.cbegin(), mKody.cend(), Kod,
-                                       [](const TUsekKodu &u, const QString &kod) { return u.Kod < kod; });
-    if (usek == mKody.cend())
+    const TMistoKodu misto = NajdiKod(Kod);
+    if (misto.Usek == mKody.size())
         return &mRadky.last();
-    if (usek->Kod != Kod)
+    const TUsekKodu *usek = &mKody[misto.Usek];
+    if (!misto.Presne)
         return &mRadky[usek->Od];
     const auto cisla = std::tie(BON_A, Vek, Ctvrte);
     const auto it = std::lower_bound(mRadky.cbegin() + usek->Od, mRadky.cbegin() + usek->Do, cisla,
@@ -67,6 +67,17 @@ const TRadekRustoveTabulky *TRustovaTabulka::NajdiNejblizsi(const QString &Kod, 
     if (it != mRadky.cbegin() + usek->Do)
         return &*it;
     return usek->Do < mRadky.size() ? &mRadky[usek->Do] : &mRadky.last();
+}
+
+TRustovaTabulka::TMistoKodu TRustovaTabulka::NajdiKod(const QString &Kod)
+{
+    if (!mPosledniMisto || Kod != mPosledniKod) {
+        const auto usek = std::lower_bound(mKody.cbegin(), mKody.cend(), Kod,
+                                           [](const TUsekKodu &u, const QString &kod) { return u.Kod < kod; });
+        mPosledniMisto = TMistoKodu{std::size_t(usek - mKody.cbegin()), usek != mKody.cend() && usek->Kod == Kod};
+        mPosledniKod = Kod;
+    }
+    return *mPosledniMisto;
 }
 
 TRustoveHodnoty HodnotyZRustovychTabulek(TRustovaTabulka &Tabulka, const QString &Kod, int Vek, int AbsBonita,

@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+#include <cstddef>
+#include <optional>
 #include <vector>
 
 // Current and mean increments from the growth table RustTab.DB.
@@ -50,12 +52,25 @@ private:
         qsizetype Do = 0;
     };
 
+    /// Where the code's records begin among mKody (the end when past every
+    /// code) and whether that entry is the code itself.
+    struct TMistoKodu
+    {
+        std::size_t Usek = 0;
+        bool Presne = false;
+    };
+    [[nodiscard]] TMistoKodu NajdiKod(const QString &Kod);
+
     RustTabSource &mZdroj;
     QList<TRadekRustoveTabulky> mRadky;
     /// The codes in index order, so that a search compares the code's text
     /// with a few codes and the numbers of its records only.
     std::vector<TUsekKodu> mKody;
     bool mOtevrena = false;
+    /// The code searched last and its place: a species asks for its code
+    /// twice in a row, and a walk asks for the same few codes all along.
+    QString mPosledniKod;
+    std::optional<TMistoKodu> mPosledniMisto;
 };
 
 /// Increments per hectare from the growth table.

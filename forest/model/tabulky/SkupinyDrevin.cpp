@@ -5,8 +5,10 @@
 #include "platform/text/Rounding.h"
 
 #include <QHash>
+#include <QStringView>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -17,9 +19,20 @@ constexpr int TridaMimoTabulky = 4;
 constexpr double FaktorJehlicnanu = 0.90909;
 constexpr double FaktorListnacu = 0.86956;
 
-QString DoplnNaTri(const QString &Kod)
+/// A code as the list holds it, packed into a number: its letters a to z
+/// upper-cased and a two-character code padded with a blank; none for a
+/// code of another length, which the list has not.
+std::optional<quint64> KlicKodu(QStringView Kod)
 {
-    return Kod.size() == 2 ? Kod + u' ' : Kod;
+    if (Kod.size() != 2 && Kod.size() != 3)
+        return std::nullopt;
+    quint64 klic = 0;
+    for (qsizetype i = 0; i < 3; ++i) {
+        QChar znak = i < Kod.size() ? Kod[i] : QChar(u' ');
+        VelkePismeno(znak);
+        klic = klic << 16 | znak.unicode();
+    }
+    return klic;
 }
 
 /// Alias codes and their targets; a repeated code keeps its last target.
@@ -34,22 +47,26 @@ const QHash<QString, QString> &Aliasy()
     return aliasy;
 }
 
-/// Index into KodySkupin by the padded code; a repeated code keeps its first
-/// entry.
-const QHash<QString, int> &IndexKoduSkupin()
+/// Index into KodySkupin by the packed code, so that a look-up makes no
+/// text; a repeated code keeps its last entry.
+const QHash<quint64, int> &IndexKoduSkupin()
 {
-    static const QHash<QString, int> index = [] {
-        QHash<QString, int> h;
+    static const QHash<quint64, int> index = [] {
+        QHash<quint64, int> h;
         for (int i = 0; i < static_cast<int>(KodySkupin.size()); ++i)
-            h.insert(QString::fromLatin1(KodySkupin[i].Kod), i);
+            h.insert(*KlicKodu(QString::fromLatin1(KodySkupin[i].Kod)), i);
         return h;
     }();
     return index;
 }
 
-const TKodSkupiny *NajdiKodSkupiny(const QString &KodNaTri)
+/// The entry of a code, upper-cased and padded as KlicKodu does.
+const TKodSkupiny *NajdiKodSkupiny(QStringView Kod)
 {
-    const auto it = IndexKoduSkupin().constFind(KodNaTri);
+    const std::optional<quint64> klic = KlicKodu(Kod);
+    if (!klic)
+        return nullptr;
+    const auto it = IndexKoduSkupin().constFind(*klic);
     return it == IndexKoduSkupin().cend() ? nullptr : &KodySkupin[*it];
 }
 
@@ -126,7 +143,7 @@ int SkupinaDreviny(const QString &Kod)
 {
     const QString hledany = VelkaPismena(Kod.left(3)).remove(u' ');
     const QString cil = Aliasy().value(hledany);
-    const TKodSkupiny *zaznam = NajdiKodSkupiny(DoplnNaTri(VelkaPismena(cil)));
+    const TKodSkupiny *zaznam = NajdiKodSkupiny(cil);
     return zaznam ? zaznam->Skupina : SkupinaMimoTabulky;
 }
 
@@ -141,7 +158,7 @@ QString KodSkupinyDreviny(int Skupina)
 
 int SkupinaRustovehoModelu(const QString &Kod)
 {
-    const TKodSkupiny *zaznam = NajdiKodSkupiny(DoplnNaTri(VelkaPismena(Kod)));
+    const TKodSkupiny *zaznam = NajdiKodSkupiny(Kod);
     return zaznam ? zaznam->TridaModelu : TridaMimoTabulky;
 }
 

@@ -98,6 +98,8 @@ TEST_F(RustoveTabulky, NearestKey)
         {"BK", 31, 0, 0, "SM", 40, 0},
         {"CC", 0, 0, 0, "SM", 40, 0},
         {"SM", 28, 120, 131, "XXX", 50, 55},
+        // a code searched before, though not last
+        {"BK", 30, 80, 86, "BK", 80, 110},
     };
     for (const auto &m : mezi) {
         radek = tabulka.NajdiNejblizsi(QString::fromLatin1(m.kod), m.bonita, m.vek, m.ctvrte);

@@ -27,9 +27,12 @@ TEST(SkupinyDrevin, SkupinaRustovehoModeluWithoutAliases)
     const KodASkupina cases[] = {
         {"BOB", 4}, {"SOJ", 4}, {"SOU", 4}, {"sm", 0}, {"BO", 1}, {"MD", 1},
         {"DBZ", 3}, {"BK", 2},  {"HB", 2},  {"KR", 4}, {"DG", 0}, {"", 4},
+        {"dbz", 3}, {"Bo", 1},  {"S", 4},   {"SMXY", 4}, {"SM  ", 4}, {"BO ", 1},
     };
     for (const auto &c : cases)
         EXPECT_EQ(SkupinaRustovehoModelu(QString::fromLatin1(c.kod)), c.skupina) << c.kod;
+    // Only the letters a to z are upper-cased.
+    EXPECT_EQ(SkupinaRustovehoModelu(QStringLiteral("šm")), 4);
     const int skupinyTrid[] = {0, 1, 5, 4, 14};
     for (int trida = 0; trida < 5; ++trida)
         EXPECT_EQ(SkupinaZRustovehoModelu(trida), skupinyTrid[trida]);
