@@ -181,7 +181,7 @@ void TVysledkovaMnozina::ZpracujOddeleni(platform::ui::Progress *prubeh)
         SetAktualniPrvek(mPosledniRadek);
 }
 
-TElement *TVysledkovaMnozina::NajdiRadek(const QString &klic)
+TElement *TVysledkovaMnozina::NajdiRadek(QStringView klic)
 {
     if (!mRadkyPodleKlice.Plati(PredponaName()))
         mRadkyPodleKlice.Postav(*this, PredponaName());
@@ -200,7 +200,7 @@ TElement &TVysledkovaMnozina::NovyRadek(const QString &klic)
     return *radek;
 }
 
-TElement &TVysledkovaMnozina::Radek(const QString &klic)
+TElement &TVysledkovaMnozina::Radek(QStringView klic)
 {
     TElement *radek = NajdiRadek(klic);
     if (!radek) {

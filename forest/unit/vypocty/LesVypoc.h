@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringView>
 #include <QVariantList>
 
 #include <functional>
@@ -139,10 +140,10 @@ protected:
     /// ignored, the first one winning), appended empty when there is none.
     /// The row found last becomes the current row once the compartment is
     /// added.
-    TElement &Radek(const QString &klic);
-    template <class R> R &Radek(const QString &klic) { return static_cast<R &>(Radek(klic)); }
+    TElement &Radek(QStringView klic);
+    template <class R> R &Radek(QStringView klic) { return static_cast<R &>(Radek(klic)); }
     /// The same row, or nil: nothing is created.
-    TElement *NajdiRadek(const QString &klic);
+    TElement *NajdiRadek(QStringView klic);
     /// A new row named with the prefix, a blank and `klic`, appended at the
     /// end whatever rows the set holds (the list sets); it becomes the
     /// current row.

@@ -9,21 +9,24 @@ namespace {
 
 /// The hash of a key's characters folded to one case, so that keys equal
 /// but for letter case meet. Plain ASCII (the codes the sets key by) is
-/// folded in place; any other key is folded whole first, as the comparison
-/// folds it.
+/// folded as it is hashed; any other key is folded whole first, as the
+/// comparison folds it.
 std::size_t HashKlice(QStringView klic)
 {
-    std::size_t hash = 14695981039346656037ull;
-    const auto pridej = [&hash](char16_t u) {
-        hash = (hash ^ (u >= u'A' && u <= u'Z' ? u + (u'a' - u'A') : u)) * 1099511628211ull;
-    };
-    if (std::all_of(klic.cbegin(), klic.cend(), [](QChar c) { return c.unicode() < 0x80; })) {
-        for (const QChar c : klic)
-            pridej(c.unicode());
-        return hash;
+    constexpr std::size_t zaklad = 14695981039346656037ull;
+    constexpr std::size_t nasobitel = 1099511628211ull;
+    std::size_t hash = zaklad;
+    for (const QChar c : klic) {
+        const char16_t u = c.unicode();
+        if (u >= 0x80) {
+            hash = zaklad;
+            for (const QChar f : klic.toString().toCaseFolded())
+                hash = (hash ^ (f.unicode() >= u'A' && f.unicode() <= u'Z' ? f.unicode() + (u'a' - u'A') : f.unicode()))
+                       * nasobitel;
+            return hash;
+        }
+        hash = (hash ^ (u >= u'A' && u <= u'Z' ? u + (u'a' - u'A') : u)) * nasobitel;
     }
-    for (const QChar c : klic.toString().toCaseFolded())
-        pridej(c.unicode());
     return hash;
 }
 
@@ -49,8 +52,12 @@ void TRadkyPodleKlice::Postav(TEntity &mnozina, const QString &predpona)
 bool TRadkyPodleKlice::KlicJmena(const QString &jmeno, QStringView &klic) const
 {
     const qsizetype delka = mPredpona.size();
-    if (jmeno.size() <= delka || jmeno[delka] != u' '
-        || QStringView(jmeno).first(delka).compare(mPredpona, Qt::CaseInsensitive) != 0)
+    if (jmeno.size() <= delka || jmeno[delka] != u' ')
+        return false;
+    // A row's name begins with the prefix as the set spells it: compared
+    // exactly first, without folding.
+    const QStringView predpona = QStringView(jmeno).first(delka);
+    if (predpona != mPredpona && predpona.compare(mPredpona, Qt::CaseInsensitive) != 0)
         return false;
     klic = QStringView(jmeno).sliced(delka + 1);
     return true;

@@ -343,6 +343,11 @@ TEST_F(SpolecneTest, RowsAreFoundByKeyWhateverMadeThem)
     EXPECT_EQ(&radky.Radek(QStringLiteral("čÁP")), &novy);
     EXPECT_EQ(radky.Radek(QStringLiteral("new")).GetName(), QStringLiteral("LVS new"));
     EXPECT_EQ(radky.GetCount(), 4);
+    // Renamed with the prefix in another case, a row keeps answering to its key.
+    TElement *posledni = radky.GetElement(3);
+    posledni->SetName(QStringLiteral("lvs Kos"));
+    EXPECT_EQ(&radky.Radek(QStringLiteral("KOS")), posledni);
+    EXPECT_EQ(radky.GetCount(), 4);
 }
 
 /// One result table: the set that writes it, the file, tabledump's field
