@@ -4,10 +4,13 @@
 #include "forest/model/lesmiry/E_LesOddMZD.h"
 #include "forest/model/lesodd/E_LesOddNazvy.h"
 #include "forest/model/lesmiry/E_LesOddOdvozene.h"
+#include "forest/model/rutiny/LesRutiny.h"
 #include "forest/model/tabulky/SkupinyDrevin.h"
 #include "forest/unit/vypocty/LesVypocVlastnosti.h"
 #include "framework/elements/E_ClassProperty.h"
 #include "platform/ui/Interaction.h"
+
+#include <QStringBuilder>
 
 
 namespace {
@@ -82,6 +85,7 @@ void TPodkladyOddeleni::Nacti(TOddeleni &oddeleni)
     mPlochySkupin.clear();
     mPlochyNacteny = false;
     mPlochaPUPFL.reset();
+    mODDVSeznamech.reset();
     TEntity *ciselnik = oddeleni.GetCiselnik();
     TEntity *nexor = oddeleni.GetciselNexorOwnEnt();
     if (ciselnik != mCiselnik || nexor != mNexor) {
@@ -373,6 +377,37 @@ const QString &TPodkladyOddeleni::ORG_UROVEN1(TPodkladyPorostu &porost)
 const QString &TPodkladyOddeleni::ORG_UROVEN2(TPodkladyPorostu &porost)
 {
     return Jednou(porost.ORG_UROVEN2, [&] { return TNazvyLesOdd::OrgUroven(*porost.Porost, 2); });
+}
+
+qint32 TPodkladyOddeleni::CisloORG_UROVEN1(TPodkladyPorostu &porost)
+{
+    return Jednou(porost.CisloORG_UROVEN1, [&] { return qint32(TextNaCislo(ORG_UROVEN1(porost))); });
+}
+
+qint32 TPodkladyOddeleni::CisloORG_UROVEN2(TPodkladyPorostu &porost)
+{
+    return Jednou(porost.CisloORG_UROVEN2, [&] { return qint32(TextNaCislo(ORG_UROVEN2(porost))); });
+}
+
+const QString &TPodkladyOddeleni::UrovneVKlici(TPodkladyPorostu &porost)
+{
+    return Jednou(porost.UrovneVKlici, [&] {
+        return QString(DoplnZleva(ORG_UROVEN1(porost).trimmed(), 3, u'-') % u'-'
+                       % DoplnZleva(ORG_UROVEN2(porost).trimmed(), 3, u'-') % u'-');
+    });
+}
+
+const QString &TPodkladyOddeleni::OznaceniVSeznamech(const TPodkladyEtaze &etaz)
+{
+    // The inputs' own entry of the storey, which keeps the designation.
+    TPodkladyEtaze &vlastni = mEtaze[size_t(&etaz - mEtaze.data())];
+    return Jednou(vlastni.OznaceniVSeznamech, [&] {
+        const QString &odd = Jednou(mODDVSeznamech, [&] { return DoplnZleva(QString::number(mODD), 3, u'-'); });
+        const TPodkladySkupiny &skupina = Skupina(etaz);
+        const TPodkladyPorostu &porost = mPorosty[size_t(skupina.Porost)];
+        // One allocation: a list names every storey it takes.
+        return QString(odd % porost.DIL % porost.POR % skupina.PSK % etaz.ETAZ);
+    });
 }
 
 const QString &TPodkladyOddeleni::KategorieVcetnePrekryvu(TPodkladyPorostu &porost)

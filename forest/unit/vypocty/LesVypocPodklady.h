@@ -56,7 +56,8 @@ struct TPodkladyPorostu
     // The designation of the stand, its organisational levels and its
     // categories, which the lists name and sort their rows by.
     QString DIL, POR;
-    std::optional<QString> ORG_UROVEN1, ORG_UROVEN2, KategorieVcetnePrekryvu;
+    std::optional<QString> ORG_UROVEN1, ORG_UROVEN2, KategorieVcetnePrekryvu, UrovneVKlici;
+    std::optional<qint32> CisloORG_UROVEN1, CisloORG_UROVEN2;
     std::optional<double> PlochaPUPFL, POR_P, PlochaBezlesi;
     std::optional<QStringList> Kategorie;
 };
@@ -86,7 +87,7 @@ struct TPodkladyEtaze
     qint32 VekovyStupen = 0, OBMYTI = 0, OBN_DOBA = 0, HS = 0, CIL_HSzHS = 0;
     double ETAZ_PP = 0, ZAL_P = 0;
     QString ZAL_DRUH;
-    std::optional<QString> CeleOznaceni;
+    std::optional<QString> CeleOznaceni, OznaceniVSeznamech;
     // The planned interventions and the storey rules the lists select by.
     QString ETAZ;
     qint32 VEK = 0, ZAKM = 0, M_Z_ZASOBY = 0, PROC_HS = 0, PRO_POC = 0, TV_POC = 0;
@@ -197,6 +198,17 @@ public:
     // code-list look-up.
     [[nodiscard]] const QString &ORG_UROVEN1(TPodkladyPorostu &porost);
     [[nodiscard]] const QString &ORG_UROVEN2(TPodkladyPorostu &porost);
+    /// The numbers the two texts give (TextNaCislo).
+    [[nodiscard]] qint32 CisloORG_UROVEN1(TPodkladyPorostu &porost);
+    [[nodiscard]] qint32 CisloORG_UROVEN2(TPodkladyPorostu &porost);
+    /// How the task lists begin the names of a stand's rows: ORG_UROVEN1 and
+    /// ORG_UROVEN2 trimmed, each left-padded with "-" to 3 characters and
+    /// followed by "-".
+    [[nodiscard]] const QString &UrovneVKlici(TPodkladyPorostu &porost);
+    /// The storey's designation as the lists name their rows: the compartment
+    /// number left-padded with "-" to 3 characters, then DIL, POR, PSK and
+    /// ETAZ; made once for all the lists that take the storey.
+    [[nodiscard]] const QString &OznaceniVSeznamech(const TPodkladyEtaze &etaz);
     /// The codes of the stand's categories joined by "/".
     [[nodiscard]] const QString &KategorieVcetnePrekryvu(TPodkladyPorostu &porost);
     [[nodiscard]] const QString &StareOzn(TPodkladySkupiny &skupina);
@@ -224,6 +236,8 @@ private:
 
     TWeakElement mOddeleni;
     qint32 mODD = 0;
+    /// ODD left-padded with "-" to 3 characters, as the lists' names begin.
+    std::optional<QString> mODDVSeznamech;
     std::optional<double> mPlochaPUPFL;
     /// The code-list holders of the compartment; the names below were read
     /// through them.

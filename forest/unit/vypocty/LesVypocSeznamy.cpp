@@ -35,14 +35,6 @@ template <class R> void VyplnOznaceni(R &radek, TPodkladyOddeleni &podklady, con
 
 } // namespace
 
-QString OznaceniEtaze(TPodkladyOddeleni &podklady, const TPodkladyEtaze &etaz)
-{
-    TPodkladySkupiny &skupina = podklady.Skupina(etaz);
-    const TPodkladyPorostu &porost = podklady.Porost(skupina);
-    // One allocation: a list names every storey it takes.
-    return DoplnZleva(QString::number(podklady.ODD()), 3, u'-') % porost.DIL % porost.POR % skupina.PSK % etaz.ETAZ;
-}
-
 std::vector<TPoleVysledku> PoleSOznacenim(std::initializer_list<TPoleVysledku> pred,
                                           std::initializer_list<TPoleVysledku> za)
 {
@@ -89,6 +81,11 @@ TSeznEtazi &TSeznamEtaziMN::PridejEtaz(TPodkladyOddeleni &podklady, const TPodkl
     auto &radek = NovyRadek<TSeznEtazi>(klic);
     VyplnOznaceni(radek, podklady, etaz);
     return radek;
+}
+
+TSeznEtazi &TSeznamEtaziMN::PridejEtaz(TPodkladyOddeleni &podklady, const TPodkladyEtaze &etaz)
+{
+    return PridejEtaz(podklady, etaz, podklady.OznaceniVSeznamech(etaz));
 }
 
 // ---- age classes ----
@@ -293,7 +290,7 @@ void TSeznDrevinHmotnMN::Zpracuj(TPodkladyOddeleni &podklady, platform::ui::Prog
         if (hmotnatost <= NejmensiHmotnatost)
             continue;
         const TPodkladyEtaze &etaz = podklady.Etaze()[size_t(drevina.Etaz)];
-        auto &radek = NovyRadek<TSeznDrevinHmotn>(OznaceniEtaze(podklady, etaz) % drevina.DR_ZKR);
+        auto &radek = NovyRadek<TSeznDrevinHmotn>(podklady.OznaceniVSeznamech(etaz) % drevina.DR_ZKR);
         VyplnOznaceni(radek, podklady, etaz);
         radek.mDR_ZKR = drevina.DR_ZKR;
         radek.mHmotnatost = hmotnatost;

@@ -26,10 +26,6 @@ public:
     qint32 mVek = 0;
 };
 
-/// The storey's designation as the lists name their rows: the compartment
-/// number left-padded with "-" to 3 characters, then DIL, POR, PSK and ETAZ.
-[[nodiscard]] QString OznaceniEtaze(TPodkladyOddeleni &podklady, const TPodkladyEtaze &etaz);
-
 /// The fields of the designation (ODD I, DIL A1, POR A1, PSK A15, ETAZ A4)
 /// between the fields `pred` and `za`.
 [[nodiscard]] std::vector<TPoleVysledku> PoleSOznacenim(std::initializer_list<TPoleVysledku> pred,
@@ -46,10 +42,12 @@ protected:
     TSeznamEtaziMN(const TElementClass &tridaRadku, const QString &predpona);
     /// A new row named with `klic`, the storey's designation filled in.
     TSeznEtazi &PridejEtaz(TPodkladyOddeleni &podklady, const TPodkladyEtaze &etaz, const QString &klic);
-    /// The same row named with the storey's designation.
+    /// The same row named with the storey's designation
+    /// (TPodkladyOddeleni::OznaceniVSeznamech).
+    TSeznEtazi &PridejEtaz(TPodkladyOddeleni &podklady, const TPodkladyEtaze &etaz);
     template <class R> R &PridejEtaz(TPodkladyOddeleni &podklady, const TPodkladyEtaze &etaz)
     {
-        return static_cast<R &>(PridejEtaz(podklady, etaz, OznaceniEtaze(podklady, etaz)));
+        return static_cast<R &>(PridejEtaz(podklady, etaz));
     }
 };
 

@@ -71,14 +71,10 @@ TUkoly &TUkolyMN::PridejUkol(TPodkladyOddeleni &podklady, TPodkladyEtaze &etaz)
 {
     TPodkladySkupiny &skupina = podklady.Skupina(etaz);
     TPodkladyPorostu &porost = podklady.Porost(skupina);
-    const QString &sprava = podklady.ORG_UROVEN1(porost);
-    const QString &revir = podklady.ORG_UROVEN2(porost);
-    auto &ukol = static_cast<TUkoly &>(PridejEtaz(podklady, etaz,
-                                                  DoplnZleva(sprava.trimmed(), 3, u'-') % u'-' %
-                                                      DoplnZleva(revir.trimmed(), 3, u'-') % u'-' %
-                                                      OznaceniEtaze(podklady, etaz)));
-    ukol.mSprava = TextNaCislo(sprava);
-    ukol.mRevir = TextNaCislo(revir);
+    auto &ukol = static_cast<TUkoly &>(
+        PridejEtaz(podklady, etaz, podklady.UrovneVKlici(porost) % podklady.OznaceniVSeznamech(etaz)));
+    ukol.mSprava = podklady.CisloORG_UROVEN1(porost);
+    ukol.mRevir = podklady.CisloORG_UROVEN2(porost);
     ukol.mPSK_P = skupina.Plocha;
     ukol.mVek = etaz.VEK;
     ukol.mPROC_HS = etaz.PROC_HS;
