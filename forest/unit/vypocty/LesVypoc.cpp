@@ -191,7 +191,7 @@ TElement *TVysledkovaMnozina::NajdiRadek(QStringView klic)
     return radek;
 }
 
-TElement &TVysledkovaMnozina::NovyRadek(const QString &klic)
+TElement &TVysledkovaMnozina::NovyRadek(QStringView klic)
 {
     SetNovyPrvekVzdy(PredponaName() % u' ' % klic);
     TElement *radek = AktualniPrvek();

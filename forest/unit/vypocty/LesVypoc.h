@@ -3,6 +3,7 @@
 #include "forest/model/obec/ELesObec.h"
 #include "forest/model/rutiny/LesRutiny.h"
 #include "forest/unit/vypocty/RadkyPodleKlice.h"
+#include "forest/unit/vypocty/SkladanyKlic.h"
 
 #include <QList>
 #include <QString>
@@ -147,8 +148,11 @@ protected:
     /// A new row named with the prefix, a blank and `klic`, appended at the
     /// end whatever rows the set holds (the list sets); it becomes the
     /// current row.
-    TElement &NovyRadek(const QString &klic);
-    template <class R> R &NovyRadek(const QString &klic) { return static_cast<R &>(NovyRadek(klic)); }
+    TElement &NovyRadek(QStringView klic);
+    template <class R> R &NovyRadek(QStringView klic) { return static_cast<R &>(NovyRadek(klic)); }
+    /// The set's key buffer emptied for the next key: the key a row is
+    /// looked up by is put together in it without a text of its own.
+    TSkladanyKlic &Klic() { return mKlic.Zacni(); }
     /// The rows of the set's row class, in order.
     template <class R> QList<R *> Radky() { return PrvkyMnoziny<R>(this); }
 
@@ -162,6 +166,7 @@ private:
     /// The row found last while a compartment is added.
     TElement *mPosledniRadek = nullptr;
     bool mHledano = false;
+    TSkladanyKlic mKlic;
 };
 
 /// Shows the text `text()` in the progress report and lets window events

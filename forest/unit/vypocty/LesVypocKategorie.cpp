@@ -88,9 +88,8 @@ void TOddeleniPoOrgUrovnichMN::Zpracuj(TPodkladyOddeleni &podklady, platform::ui
     for (TPodkladyPorostu &porost : podklady.Porosty()) {
         const qint32 uroven1 = CisloUrovne(ORG_UROVEN1.ReadText(*porost.Porost));
         const qint32 uroven2 = CisloUrovne(ORG_UROVEN2.ReadText(*porost.Porost));
-        auto &radek = Radek<TOddeleniPoOrgUrovnich>(DoplnZleva(QString::number(uroven1), 3, u'-')
-                                                    + DoplnZleva(QString::number(uroven2), 2, u'-')
-                                                    + DoplnZleva(QString::number(odd), 4, u'-'));
+        auto &radek = Radek<TOddeleniPoOrgUrovnich>(
+            Klic().Cislo(uroven1, 3, u'-').Cislo(uroven2, 2, u'-').Cislo(odd, 4, u'-'));
         radek.mOdd = odd;
         radek.mORG_UROVEN1 = uroven1;
         radek.mORG_UROVEN2 = uroven2;
@@ -175,8 +174,7 @@ void TKategoriePorostuMN::Zpracuj(TPodkladyOddeleni &podklady, platform::ui::Pro
         }
         for (qsizetype i = 0; i < kategorie.size(); ++i) {
             auto &radek = NovyRadek<TRadekKategoriePorostu>(
-                DoplnZprava(kategorie[i], 3, u'-') + DoplnZleva(QString::number(odd), 4, u'-')
-                + DoplnZprava(dil, 2, u'-') + DoplnZprava(por, 2, u'-'));
+                Klic().Zprava(kategorie[i], 3, u'-').Cislo(odd, 4, u'-').Zprava(dil, 2, u'-').Zprava(por, 2, u'-'));
             oznac(radek, kategorie[i]);
             NastavPlochy(radek, podklady, porost, i == 0);
         }
@@ -316,8 +314,7 @@ void TPrirustyPoHS_ZvlSt_KtgMN::Zpracuj(TPodkladyOddeleni &podklady, platform::u
                 if (dreviny.empty())
                     continue;
                 // The row follows from the storey: found once for all its lines.
-                auto &radek =
-                    Radek<TPrirustyPoHS_ZvlSt_Ktg>(predpona + DoplnZleva(QString::number(etaz.HS), 4, u'-'));
+                auto &radek = Radek<TPrirustyPoHS_ZvlSt_Ktg>(Klic().Text(predpona).Cislo(etaz.HS, 4, u'-'));
                 radek.mHS = etaz.HS;
                 radek.mZvlSt.clear();
                 radek.mKtg = kategorie;

@@ -80,7 +80,7 @@ void TPlochyLesnichTypuMN::Zpracuj(TPodkladyOddeleni &podklady, platform::ui::Pr
             continue;
         }
         const qint32 chs = CHSzHS(podklady.Etaze()[size_t(skupina.PrvniEtaz)].HS);
-        auto &radek = Radek<TPlochyLesnichTypu>(DoplnZleva(QString::number(chs), 3, u'-') + skupina.LT);
+        auto &radek = Radek<TPlochyLesnichTypu>(Klic().Cislo(chs, 3, u'-').Text(skupina.LT));
         radek.mLT = skupina.LT;
         radek.mCHS = chs;
         radek.mPlocha += skupina.Plocha;

@@ -43,9 +43,10 @@ template <size_t N> std::vector<TPoleVysledku> PoleORPAPloch(const TPlochaDruhu 
 }
 
 /// The municipality's code left-padded with "-" to 10 characters.
-QString KlicORP(qint32 orp)
+/// The key of a municipality's rows: its code left-padded with "-" to 10 characters.
+TSkladanyKlic &KlicORP(TSkladanyKlic &klic, qint32 orp)
 {
-    return DoplnZleva(QString::number(orp), 10, u'-');
+    return klic.Cislo(orp, 10, u'-');
 }
 
 } // namespace
@@ -95,8 +96,8 @@ void TPlochyORP_FenKlasMN::Zpracuj(TPodkladyOddeleni &podklady, platform::ui::Pr
                 continue;
             TPodkladyPlochy &plocha = podklady.Plocha(skupina);
             TPodkladyPorostu &porost = podklady.Porosty()[size_t(skupina.Porost)];
-            auto &radek = Radek<TPlochyORP_FenKlas>(KlicORP(plocha.ORP) + DoplnZprava(drevina.DR_ZKR, 3, u' ')
-                                                    + DoplnZleva(porost.LES_OBL, 4, u'-'));
+            auto &radek = Radek<TPlochyORP_FenKlas>(
+                KlicORP(Klic(), plocha.ORP).Zprava(drevina.DR_ZKR, 3, u' ').Zleva(porost.LES_OBL, 4, u'-'));
             radek.mORP = plocha.ORP;
             radek.mORP_Nazev = podklady.LES_URAD_NazevBezCisla(plocha);
             radek.mDR_ZKR = drevina.DR_ZKR;
@@ -144,7 +145,7 @@ void TPlochyORP_KatParKodMN::Zpracuj(TPodkladyOddeleni &podklady, platform::ui::
     for (TPodkladyPlochy &plocha : podklady.Plochy()) {
         if (plocha.Druh == TDruhPlochy::Ostatni)
             continue;
-        auto &radek = Radek<TPlochyORP_KatParKod>(KlicORP(plocha.ORP));
+        auto &radek = Radek<TPlochyORP_KatParKod>(KlicORP(Klic(), plocha.ORP));
         radek.mORP = plocha.ORP;
         radek.mORP_Nazev = podklady.LES_URAD_NazevBezCisla(plocha);
         // Kinds 11 to 14 have a column each, every other kind shares the last.
@@ -184,7 +185,7 @@ TPlochyORP_SK_BzlJpOstMN::TPlochyORP_SK_BzlJpOstMN()
 void TPlochyORP_SK_BzlJpOstMN::Zpracuj(TPodkladyOddeleni &podklady, platform::ui::Progress *)
 {
     for (TPodkladyPlochy &plocha : podklady.Plochy()) {
-        auto &radek = Radek<TPlochyORP_SK_BzlJpOst>(QString::number(plocha.ORP));
+        auto &radek = Radek<TPlochyORP_SK_BzlJpOst>(Klic().Cislo(plocha.ORP));
         radek.mORP = plocha.ORP;
         if (plocha.Druh == TDruhPlochy::Skupina)
             radek.mORP_Nazev = podklady.LES_URAD_NazevBezCisla(plocha);

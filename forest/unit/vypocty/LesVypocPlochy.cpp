@@ -156,7 +156,7 @@ TPlochyCilHSpMN::TPlochyCilHSpMN() : TVysledkovaMnozina(TPlochyCilHS::StaticClas
 void TPlochyCilHSpMN::Pricti(qint32 cilovyHS, double plocha)
 {
     // The row "01" takes the target set 1, whose code then reads "1".
-    auto &radek = Radek<TPlochyCilHS>(DoplnZleva(QString::number(cilovyHS), 2, u'0'));
+    auto &radek = Radek<TPlochyCilHS>(Klic().Cislo(cilovyHS, 2, u'0'));
     radek.mCilHS = QString::number(cilovyHS);
     radek.mPlocha += plocha;
 }

@@ -96,7 +96,7 @@ void TPlochyDR_LoupaniMN::Zpracuj(TPodkladyOddeleni &podklady, platform::ui::Pro
                 continue;
             }
             const size_t trida = size_t(std::min(etaz.VekovyStupen, TPlochyDR_Loupani::PocetTrid) - 1);
-            auto &radekDreviny = Radek<TPlochyDR_Loupani>(DoplnZprava(drevina.DR_ZKR, 3, u' '));
+            auto &radekDreviny = Radek<TPlochyDR_Loupani>(Klic().Zprava(drevina.DR_ZKR, 3, u' '));
             radekDreviny.mDR_ZKR = drevina.DR_ZKR;
             const qint32 podil = POSKOZ_R.ReadOrd(*radek);
             radekDreviny.mPlocha[trida] += podklady.RedukovanaPlochaDrDleZasoby(drevina) * podil / 100;
@@ -178,14 +178,14 @@ void TPlochyDR_ImiseMN::Zpracuj(TPodkladyOddeleni &podklady, platform::ui::Progr
                 const TPodkladyEtaze &etaz = podklady.Etaze()[size_t(e)];
                 const std::span<TPodkladyDreviny> dreviny = podklady.Dreviny(etaz);
                 if (dreviny.empty()) {
-                    auto &radek = Radek<TPlochyDR_IMISE>(predpona + QStringLiteral("-+-"));
+                    auto &radek = Radek<TPlochyDR_IMISE>(Klic().Text(predpona).Text(u"-+-"));
                     radek.mDR_ZKR = QStringLiteral("-+-");
                     radek.mPAS_OHR = pasmo;
                     radek.mPlochaZaPasmo += etaz.ETAZ_PP;
                     continue;
                 }
                 for (TPodkladyDreviny &drevina : dreviny) {
-                    auto &radek = Radek<TPlochyDR_IMISE>(predpona + DoplnZprava(drevina.DR_ZKR, 3, u'-'));
+                    auto &radek = Radek<TPlochyDR_IMISE>(Klic().Text(predpona).Zprava(drevina.DR_ZKR, 3, u'-'));
                     radek.mDR_ZKR = drevina.DR_ZKR;
                     radek.mPAS_OHR = pasmo;
                     radek.mPlochaZaPasmo += drevina.ZAST * etaz.ETAZ_PP / 100;

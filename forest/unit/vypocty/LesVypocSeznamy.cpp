@@ -76,7 +76,7 @@ TSeznamEtaziMN::TSeznamEtaziMN(const TElementClass &tridaRadku, const QString &p
 {
 }
 
-TSeznEtazi &TSeznamEtaziMN::PridejEtaz(TPodkladyOddeleni &podklady, const TPodkladyEtaze &etaz, const QString &klic)
+TSeznEtazi &TSeznamEtaziMN::PridejEtaz(TPodkladyOddeleni &podklady, const TPodkladyEtaze &etaz, QStringView klic)
 {
     auto &radek = NovyRadek<TSeznEtazi>(klic);
     VyplnOznaceni(radek, podklady, etaz);
@@ -290,7 +290,7 @@ void TSeznDrevinHmotnMN::Zpracuj(TPodkladyOddeleni &podklady, platform::ui::Prog
         if (hmotnatost <= NejmensiHmotnatost)
             continue;
         const TPodkladyEtaze &etaz = podklady.Etaze()[size_t(drevina.Etaz)];
-        auto &radek = NovyRadek<TSeznDrevinHmotn>(podklady.OznaceniVSeznamech(etaz) % drevina.DR_ZKR);
+        auto &radek = NovyRadek<TSeznDrevinHmotn>(Klic().Text(podklady.OznaceniVSeznamech(etaz)).Text(drevina.DR_ZKR));
         VyplnOznaceni(radek, podklady, etaz);
         radek.mDR_ZKR = drevina.DR_ZKR;
         radek.mHmotnatost = hmotnatost;

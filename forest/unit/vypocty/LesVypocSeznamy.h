@@ -41,7 +41,7 @@ public:
 protected:
     TSeznamEtaziMN(const TElementClass &tridaRadku, const QString &predpona);
     /// A new row named with `klic`, the storey's designation filled in.
-    TSeznEtazi &PridejEtaz(TPodkladyOddeleni &podklady, const TPodkladyEtaze &etaz, const QString &klic);
+    TSeznEtazi &PridejEtaz(TPodkladyOddeleni &podklady, const TPodkladyEtaze &etaz, QStringView klic);
     /// The same row named with the storey's designation
     /// (TPodkladyOddeleni::OznaceniVSeznamech).
     TSeznEtazi &PridejEtaz(TPodkladyOddeleni &podklady, const TPodkladyEtaze &etaz);

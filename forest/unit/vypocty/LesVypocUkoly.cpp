@@ -72,7 +72,7 @@ TUkoly &TUkolyMN::PridejUkol(TPodkladyOddeleni &podklady, TPodkladyEtaze &etaz)
     TPodkladySkupiny &skupina = podklady.Skupina(etaz);
     TPodkladyPorostu &porost = podklady.Porost(skupina);
     auto &ukol = static_cast<TUkoly &>(
-        PridejEtaz(podklady, etaz, podklady.UrovneVKlici(porost) % podklady.OznaceniVSeznamech(etaz)));
+        PridejEtaz(podklady, etaz, Klic().Text(podklady.UrovneVKlici(porost)).Text(podklady.OznaceniVSeznamech(etaz))));
     ukol.mSprava = podklady.CisloORG_UROVEN1(porost);
     ukol.mRevir = podklady.CisloORG_UROVEN2(porost);
     ukol.mPSK_P = skupina.Plocha;

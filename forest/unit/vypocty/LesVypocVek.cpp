@@ -45,7 +45,7 @@ void TPlochyVEK_STMN::Zpracuj(TPodkladyOddeleni &podklady, platform::ui::Progres
         if (etaz.VekovyStupen <= 0)
             continue;
         const int trida = std::min(etaz.VekovyStupen, PocetTrid);
-        auto &radek = Radek<TPlochyVEK_ST>(QString::number(trida));
+        auto &radek = Radek<TPlochyVEK_ST>(Klic().Cislo(trida));
         radek.mVEK_ST = trida;
         radek.mPlocha += etaz.ETAZ_PP;
     }
@@ -85,7 +85,7 @@ void TPlochyObmytObnDobaMN::Zpracuj(TPodkladyOddeleni &podklady, platform::ui::P
 {
     for (TPodkladyEtaze &etaz : podklady.Etaze()) {
         UkazPrubeh(prubeh, [&] { return podklady.CeleOznaceni(etaz); });
-        auto &radek = Radek<TPlochyObmytObnDoba>(QString::number(etaz.OBMYTI) + u'_' + QString::number(etaz.OBN_DOBA));
+        auto &radek = Radek<TPlochyObmytObnDoba>(Klic().Cislo(etaz.OBMYTI).Znak(u'_').Cislo(etaz.OBN_DOBA));
         radek.mObmyti = etaz.OBMYTI;
         radek.mObnDoba = etaz.OBN_DOBA;
         radek.mPlocha += etaz.ETAZ_PP;

@@ -295,7 +295,7 @@ void TVybLHPVosmarMN::Zpracuj(TPodkladyOddeleni &podklady, platform::ui::Progres
                     else
                         Nastav(hodnoty, Z::Mzd, QString());
                     Secti(hodnoty, podklady.Dreviny(podkladyEtaze));
-                    Radek<TVybLHPVosmar>(oznaceni + etaz.ETAZ()).mHodnoty = hodnoty;
+                    Radek<TVybLHPVosmar>(Klic().Text(oznaceni).Text(podkladyEtaze.ETAZ)).mHodnoty = hodnoty;
                 }
             }
         }

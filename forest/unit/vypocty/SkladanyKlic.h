@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QChar>
+#include <QString>
+#include <QStringView>
+
+/// A row's key put together piece by piece, each piece padded as the
+/// model's DoplnZleva and DoplnZprava pad it, in a buffer that keeps its
+/// memory from key to key: a look-up of a row that exists makes no text.
+class TSkladanyKlic
+{
+public:
+    /// Empties the key for the next one.
+    TSkladanyKlic &Zacni();
+    TSkladanyKlic &Text(QStringView text);
+    TSkladanyKlic &Znak(QChar znak);
+    /// `text` left-padded with `znak` to `delka` characters; a longer text whole.
+    TSkladanyKlic &Zleva(QStringView text, qsizetype delka, QChar znak);
+    /// `text` right-padded with `znak` to `delka` characters; a longer text whole.
+    TSkladanyKlic &Zprava(QStringView text, qsizetype delka, QChar znak);
+    /// The decimal digits of `cislo` (a minus sign before them when below 0),
+    /// left-padded as Zleva pads.
+    TSkladanyKlic &Cislo(qint64 cislo, qsizetype delka = 0, QChar znak = u' ');
+
+    [[nodiscard]] operator QStringView() const { return mText; }
+
+private:
+    QString mText;
+};
