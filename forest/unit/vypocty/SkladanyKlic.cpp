@@ -1,6 +1,15 @@
 #include "forest/unit/vypocty/SkladanyKlic.h"
 
+#include <algorithm>
 #include <array>
+
+QChar *TSkladanyKlic::Pridej(qsizetype pocet)
+{
+    // The buffer keeps its capacity over keys: a resize within it only moves the end.
+    const qsizetype konec = mText.size();
+    mText.resize(konec + pocet);
+    return mText.data() + konec;
+}
 
 TSkladanyKlic &TSkladanyKlic::Zacni()
 {
@@ -10,29 +19,29 @@ TSkladanyKlic &TSkladanyKlic::Zacni()
 
 TSkladanyKlic &TSkladanyKlic::Text(QStringView text)
 {
-    mText.append(text);
+    std::copy(text.cbegin(), text.cend(), Pridej(text.size()));
     return *this;
 }
 
 TSkladanyKlic &TSkladanyKlic::Znak(QChar znak)
 {
-    mText.append(znak);
+    *Pridej(1) = znak;
     return *this;
 }
 
 TSkladanyKlic &TSkladanyKlic::Zleva(QStringView text, qsizetype delka, QChar znak)
 {
-    for (qsizetype i = text.size(); i < delka; ++i)
-        mText.append(znak);
-    mText.append(text);
+    const qsizetype vyplne = std::max<qsizetype>(delka - text.size(), 0);
+    QChar *misto = Pridej(vyplne + text.size());
+    std::copy(text.cbegin(), text.cend(), std::fill_n(misto, vyplne, znak));
     return *this;
 }
 
 TSkladanyKlic &TSkladanyKlic::Zprava(QStringView text, qsizetype delka, QChar znak)
 {
-    mText.append(text);
-    for (qsizetype i = text.size(); i < delka; ++i)
-        mText.append(znak);
+    const qsizetype vyplne = std::max<qsizetype>(delka - text.size(), 0);
+    QChar *misto = Pridej(vyplne + text.size());
+    std::fill_n(std::copy(text.cbegin(), text.cend(), misto), vyplne, znak);
     return *this;
 }
 
@@ -40,7 +49,7 @@ TSkladanyKlic &TSkladanyKlic::Cislo(qint64 cislo, qsizetype delka, QChar znak)
 {
     // Written from the end: 19 digits and a sign hold any qint64.
     std::array<char16_t, 20> znaky{};
-    auto konec = znaky.end();
+    const auto konec = znaky.end();
     auto zacatek = konec;
     // Negated digit by digit, so that the lowest qint64 needs no positive twin.
     qint64 zbytek = cislo;

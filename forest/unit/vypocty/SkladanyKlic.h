@@ -25,5 +25,8 @@ public:
     [[nodiscard]] operator QStringView() const { return mText; }
 
 private:
+    /// Room for `pocet` more characters at the end.
+    QChar *Pridej(qsizetype pocet);
+
     QString mText;
 };
