@@ -3,18 +3,9 @@
 #include <algorithm>
 #include <array>
 
-QChar *TSkladanyKlic::Pridej(qsizetype pocet)
+void TSkladanyKlic::Zvetsi(qsizetype delka)
 {
-    // The buffer keeps its capacity over keys: a resize within it only moves the end.
-    const qsizetype konec = mText.size();
-    mText.resize(konec + pocet);
-    return mText.data() + konec;
-}
-
-TSkladanyKlic &TSkladanyKlic::Zacni()
-{
-    mText.resize(0);
-    return *this;
+    mZnaky.resize(std::max(size_t(delka), 2 * mZnaky.size()));
 }
 
 TSkladanyKlic &TSkladanyKlic::Text(QStringView text)

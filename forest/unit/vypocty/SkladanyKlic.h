@@ -1,8 +1,9 @@
 #pragma once
 
 #include <QChar>
-#include <QString>
 #include <QStringView>
+
+#include <vector>
 
 /// A row's key put together piece by piece, each piece padded as the
 /// model's DoplnZleva and DoplnZprava pad it, in a buffer that keeps its
@@ -11,7 +12,11 @@ class TSkladanyKlic
 {
 public:
     /// Empties the key for the next one.
-    TSkladanyKlic &Zacni();
+    TSkladanyKlic &Zacni()
+    {
+        mDelka = 0;
+        return *this;
+    }
     TSkladanyKlic &Text(QStringView text);
     TSkladanyKlic &Znak(QChar znak);
     /// `text` left-padded with `znak` to `delka` characters; a longer text whole.
@@ -22,11 +27,21 @@ public:
     /// left-padded as Zleva pads.
     TSkladanyKlic &Cislo(qint64 cislo, qsizetype delka = 0, QChar znak = u' ');
 
-    [[nodiscard]] operator QStringView() const { return mText; }
+    [[nodiscard]] operator QStringView() const { return QStringView(mZnaky.data(), mDelka); }
 
 private:
     /// Room for `pocet` more characters at the end.
-    QChar *Pridej(qsizetype pocet);
+    QChar *Pridej(qsizetype pocet)
+    {
+        if (mDelka + pocet > qsizetype(mZnaky.size()))
+            Zvetsi(mDelka + pocet);
+        QChar *misto = mZnaky.data() + mDelka;
+        mDelka += pocet;
+        return misto;
+    }
+    void Zvetsi(qsizetype delka);
 
-    QString mText;
+    /// The characters of the key, mDelka of them; the rest is room kept.
+    std::vector<QChar> mZnaky;
+    qsizetype mDelka = 0;
 };
