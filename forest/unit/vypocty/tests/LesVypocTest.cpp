@@ -348,6 +348,13 @@ TEST_F(SpolecneTest, RowsAreFoundByKeyWhateverMadeThem)
     posledni->SetName(QStringLiteral("lvs Kos"));
     EXPECT_EQ(&radky.Radek(QStringLiteral("KOS")), posledni);
     EXPECT_EQ(radky.GetCount(), 4);
+    // Keys longer than a few characters, ASCII and beyond, in any case.
+    TElement &dlouhy = radky.Radek(QStringLiteral("Dub-ABCDEFgh1"));
+    TElement &cesky = radky.Radek(QStringLiteral("Dub-Čáp-xyz"));
+    EXPECT_EQ(&radky.Radek(QStringLiteral("dub-abcdefGH1")), &dlouhy);
+    EXPECT_EQ(&radky.Radek(QStringLiteral("DUB-čÁP-XYZ")), &cesky);
+    EXPECT_NE(&radky.Radek(QStringLiteral("Dub-ABCDEFgh2")), &dlouhy);
+    EXPECT_EQ(radky.GetCount(), 7);
 }
 
 /// One result table: the set that writes it, the file, tabledump's field
