@@ -7,6 +7,7 @@
 #include "framework/elements/E_ClassBuilder.h"
 
 #include <algorithm>
+#include <map>
 
 namespace {
 
@@ -64,10 +65,18 @@ void TPlochyAPocetJPRLMN::PripravRadky()
 
 void TPlochyAPocetJPRLMN::Zpracuj(TPodkladyOddeleni &podklady, platform::ui::Progress *)
 {
-    const auto pricti = [this](const QString &klic, qint32 pocet, double plocha) {
-        auto &radek = Radek<TPlochyAPocetJPRL>(klic);
-        radek.mPocet += pocet;
-        radek.mPlocha += plocha;
+    // Each level's row is looked up once for the compartment; the row of the
+    // level counted last is looked up again at the end, so that it is the
+    // row found last, as a look-up per count leaves it.
+    std::map<const QString *, TPlochyAPocetJPRL *> radky;
+    const QString *posledni = nullptr;
+    const auto pricti = [&](const QString &klic, qint32 pocet, double plocha) {
+        TPlochyAPocetJPRL *&radek = radky[&klic];
+        if (!radek)
+            radek = &Radek<TPlochyAPocetJPRL>(klic);
+        radek->mPocet += pocet;
+        radek->mPlocha += plocha;
+        posledni = &klic;
     };
     pricti(Oddeleni, 1, podklady.PlochaPUPFL());
     for (const TPodkladyDilce &dilec : podklady.Dilce()) {
@@ -87,6 +96,7 @@ void TPlochyAPocetJPRLMN::Zpracuj(TPodkladyOddeleni &podklady, platform::ui::Pro
             }
         }
     }
+    (void)Radek(*posledni);
 }
 
 const TTabulkaVysledku &TPlochyAPocetJPRLMN::Tabulka() const
@@ -130,13 +140,18 @@ void TPlochyVychZasahMN::PripravRadky()
 
 void TPlochyVychZasahMN::Zpracuj(TPodkladyOddeleni &podklady, platform::ui::Progress *prubeh)
 {
-    // Adds the area to the intervention's row and to the total.
-    const auto pricti = [this](const QString &klic, double plocha, const QString &nalehavost) {
-        for (const QString &k : {klic, Celkem}) {
-            auto &radek = Radek<TPlochyVychZasah>(k);
-            radek.mPlocha += plocha;
+    // Adds the area to the intervention's row and to the total. Each row is
+    // looked up once for the compartment, the total again at the end, so that
+    // it is the row found last, as a look-up per area leaves it.
+    std::map<const QString *, TPlochyVychZasah *> radky;
+    const auto pricti = [&](const QString &klic, double plocha, const QString &nalehavost) {
+        for (const QString *k : {&klic, &Celkem}) {
+            TPlochyVychZasah *&radek = radky[k];
+            if (!radek)
+                radek = &Radek<TPlochyVychZasah>(*k);
+            radek->mPlocha += plocha;
             if (nalehavost == Nalehavy)
-                radek.mPlochaNaleh += plocha;
+                radek->mPlochaNaleh += plocha;
         }
     };
     for (TPodkladyEtaze &etaz : podklady.Etaze()) {
@@ -146,6 +161,8 @@ void TPlochyVychZasahMN::Zpracuj(TPodkladyOddeleni &podklady, platform::ui::Prog
         if (etaz.TV_P > 0)
             pricti(etaz.VEK <= VekMladeProbirky ? ProbirkaDo40 : ProbirkaNad40, etaz.TV_P, etaz.TV_NAL);
     }
+    if (!radky.empty())
+        (void)Radek(Celkem);
 }
 
 const TTabulkaVysledku &TPlochyVychZasahMN::Tabulka() const
