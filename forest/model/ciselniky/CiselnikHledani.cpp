@@ -19,6 +19,13 @@ struct TCiselnikHash
     QHash<QString, int> radky;
 };
 
+struct TNazvyTabulky
+{
+    TStavTabulky stav;
+    /// By the key as asked; a look-up that raised an error is not kept, so that its report repeats.
+    QHash<QString, QString> hodnoty;
+};
+
 namespace {
 
 QString HashKey(const QString &text, bool exact)
@@ -152,7 +159,25 @@ bool tciselnik::NajdiVTabulce(Table *table, const QString &field, const QString 
 QString tciselnik::HodnotaZTabulky(Table *table, const QString &keyField, const QString &key,
                                    const QString &valueField, bool exact)
 {
-    return HodnotaZTabulky(table, QStringList{keyField}, QStringList{key}, valueField, exact);
+    if (!table)
+        return QStringLiteral("*zz1*") + key;
+    if (!table->isOpen())
+        table->open();
+    QString mark = QStringLiteral("i1");
+    try {
+        std::shared_ptr<TNazvyTabulky> &nazvy = mNazvy[{{quintptr(&table->data()), exact}, {keyField, valueField}}];
+        TStavTabulky stav = TStavTabulky::Z(*table);
+        if (!nazvy || nazvy->stav != stav)
+            nazvy = std::make_shared<TNazvyTabulky>(TNazvyTabulky{std::move(stav), {}});
+        if (const auto found = nazvy->hodnoty.constFind(key); found != nazvy->hodnoty.cend())
+            return *found;
+        const QString hodnota = HodnotaRadku(*table, QStringList{keyField}, QStringList{key}, valueField, exact, mark);
+        nazvy->hodnoty.insert(key, hodnota);
+        return hodnota;
+    } catch (const std::exception &error) {
+        ReportFailure(table->path(), error, this);
+        return mark + QStringLiteral("*zz3*") + key;
+    }
 }
 
 QString tciselnik::HodnotaZTabulky(Table *table, const QStringList &keyFields, const QStringList &keys,
@@ -165,23 +190,29 @@ QString tciselnik::HodnotaZTabulky(Table *table, const QStringList &keyFields, c
         table->open();
     QString mark = QStringLiteral("i1");
     try {
-        QList<int> fields;
-        fields.reserve(keyFields.size());
-        for (const QString &field : keyFields)
-            fields.append(table->field(field));
-        const TCiselnikHash &hash = HashTabulky(*table, fields, exact);
-        const auto found = hash.radky.constFind(HashKey(SpojenyKlic(keys), exact));
-        if (found == hash.radky.cend()) {
-            mark = QStringLiteral("i4");
-            return QStringLiteral("*zz2*") + key;
-        }
-        mark = QStringLiteral("i2");
-        // Through the rows decoded last: the callers ask several values of one row.
-        return platform::data::textOf(table->data().backend().row(*found).value(table->field(valueField)));
+        return HodnotaRadku(*table, keyFields, keys, valueField, exact, mark);
     } catch (const std::exception &error) {
         ReportFailure(table->path(), error, this);
         return mark + QStringLiteral("*zz3*") + key;
     }
+}
+
+QString tciselnik::HodnotaRadku(Table &table, const QStringList &keyFields, const QStringList &keys,
+                                const QString &valueField, bool exact, QString &mark)
+{
+    QList<int> fields;
+    fields.reserve(keyFields.size());
+    for (const QString &field : keyFields)
+        fields.append(table.field(field));
+    const TCiselnikHash &hash = HashTabulky(table, fields, exact);
+    const auto found = hash.radky.constFind(HashKey(SpojenyKlic(keys), exact));
+    if (found == hash.radky.cend()) {
+        mark = QStringLiteral("i4");
+        return QStringLiteral("*zz2*") + keys.value(keys.size() - 1);
+    }
+    mark = QStringLiteral("i2");
+    // Through the rows decoded last: the callers ask several values of one row.
+    return platform::data::textOf(table.data().backend().row(*found).value(table.field(valueField)));
 }
 
 int tciselnik::KategorieNaCislo(const QString &code)
