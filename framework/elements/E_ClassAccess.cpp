@@ -63,6 +63,31 @@ bool &UntrustedActive()
     return platform::ui::SessionState::instance().slot<TUntrustedState>().active;
 }
 
+/// Whether the property has the reader its kind is read through. The
+/// builder gives each kind that reader alone: one look, at the reader the
+/// read then calls, stands for asking all four.
+bool HasKindReader(const TPropInfo &prop)
+{
+    switch (prop.Kind) {
+    case TTypeKind::tkInteger:
+    case TTypeKind::tkChar:
+    case TTypeKind::tkEnumeration:
+    case TTypeKind::tkSet:
+    case TTypeKind::tkWChar:
+        return bool(prop.ReadOrd);
+    case TTypeKind::tkFloat:
+        return bool(prop.ReadFloat);
+    case TTypeKind::tkString:
+    case TTypeKind::tkLString:
+    case TTypeKind::tkWString:
+        return bool(prop.ReadText);
+    case TTypeKind::tkClass:
+        return bool(prop.ReadElement);
+    default:
+        return prop.HasRead();
+    }
+}
+
 } // namespace
 
 EUntrustedUse::EUntrustedUse(const QString &text) : std::runtime_error(text.toStdString()) {}
@@ -226,7 +251,7 @@ bool SetObjectPropByName(TElement *element, const QString &name, TElement *value
 
 QString PropValueToString(TElement *object, const TPropInfo &prop)
 {
-    if (!object || !prop.HasRead())
+    if (!object || !HasKindReader(prop))
         return {};
     CheckUntrustedAccess(*object, prop, false);
     // One switch on the kind reads and words the value.
