@@ -156,8 +156,12 @@ bool tciselnik::NajdiVTabulce(Table *table, const QString &field, const QString 
     });
 }
 
-QString tciselnik::HodnotaZTabulky(Table *table, const QString &keyField, const QString &key,
-                                   const QString &valueField, bool exact)
+namespace {
+
+/// A look-up of `key` by `hledej` with its failures as visible markers:
+/// "*zz1*" without a table, the step mark `hledej` reached and "*zz3*" for
+/// an error, which is reported.
+template <class F> QString SeZnackami(TElement *sender, Table *table, const QString &key, F hledej)
 {
     if (!table)
         return QStringLiteral("*zz1*") + key;
@@ -165,36 +169,37 @@ QString tciselnik::HodnotaZTabulky(Table *table, const QString &keyField, const 
         table->open();
     QString mark = QStringLiteral("i1");
     try {
-        std::shared_ptr<TNazvyTabulky> &nazvy = mNazvy[{{quintptr(&table->data()), exact}, {keyField, valueField}}];
-        TStavTabulky stav = TStavTabulky::Z(*table);
+        return hledej(*table, mark);
+    } catch (const std::exception &error) {
+        ReportFailure(table->path(), error, sender);
+        return mark + QStringLiteral("*zz3*") + key;
+    }
+}
+
+} // namespace
+
+QString tciselnik::HodnotaZTabulky(Table *table, const QString &keyField, const QString &key,
+                                   const QString &valueField, bool exact)
+{
+    return SeZnackami(this, table, key, [&](Table &t, QString &mark) {
+        std::shared_ptr<TNazvyTabulky> &nazvy = mNazvy[{{quintptr(&t.data()), exact}, {keyField, valueField}}];
+        TStavTabulky stav = TStavTabulky::Z(t);
         if (!nazvy || nazvy->stav != stav)
             nazvy = std::make_shared<TNazvyTabulky>(TNazvyTabulky{std::move(stav), {}});
         if (const auto found = nazvy->hodnoty.constFind(key); found != nazvy->hodnoty.cend())
             return *found;
-        const QString hodnota = HodnotaRadku(*table, QStringList{keyField}, QStringList{key}, valueField, exact, mark);
+        const QString hodnota = HodnotaRadku(t, QStringList{keyField}, QStringList{key}, valueField, exact, mark);
         nazvy->hodnoty.insert(key, hodnota);
         return hodnota;
-    } catch (const std::exception &error) {
-        ReportFailure(table->path(), error, this);
-        return mark + QStringLiteral("*zz3*") + key;
-    }
+    });
 }
 
 QString tciselnik::HodnotaZTabulky(Table *table, const QStringList &keyFields, const QStringList &keys,
                                    const QString &valueField, bool exact)
 {
-    const QString key = keys.value(keys.size() - 1);
-    if (!table)
-        return QStringLiteral("*zz1*") + key;
-    if (!table->isOpen())
-        table->open();
-    QString mark = QStringLiteral("i1");
-    try {
-        return HodnotaRadku(*table, keyFields, keys, valueField, exact, mark);
-    } catch (const std::exception &error) {
-        ReportFailure(table->path(), error, this);
-        return mark + QStringLiteral("*zz3*") + key;
-    }
+    return SeZnackami(this, table, keys.value(keys.size() - 1), [&](Table &t, QString &mark) {
+        return HodnotaRadku(t, keyFields, keys, valueField, exact, mark);
+    });
 }
 
 QString tciselnik::HodnotaRadku(Table &table, const QStringList &keyFields, const QStringList &keys,
