@@ -63,22 +63,28 @@ bool &UntrustedActive()
     return platform::ui::SessionState::instance().slot<TUntrustedState>().active;
 }
 
-/// The text of an ordinal value by the property's kind.
-QString OrdinalText(const TPropInfo &prop, qint32 v)
+/// Whether the property has the reader its kind is read through. The
+/// builder gives each kind that reader alone: one look, at the reader the
+/// read then calls, stands for asking all four.
+bool HasKindReader(const TPropInfo &prop)
 {
     switch (prop.Kind) {
     case TTypeKind::tkInteger:
-        return QString::number(v);
     case TTypeKind::tkChar:
-        return QString(QChar(static_cast<char16_t>(v)));
     case TTypeKind::tkEnumeration:
-        if (prop.EnumNames && v >= 0 && v < prop.EnumNames->size())
-            return prop.EnumNames->at(v);
-        return QString::number(v);
     case TTypeKind::tkSet:
-        return QString::number(static_cast<quint32>(v));
+    case TTypeKind::tkWChar:
+        return bool(prop.ReadOrd);
+    case TTypeKind::tkFloat:
+        return bool(prop.ReadFloat);
+    case TTypeKind::tkString:
+    case TTypeKind::tkLString:
+    case TTypeKind::tkWString:
+        return bool(prop.ReadText);
+    case TTypeKind::tkClass:
+        return bool(prop.ReadElement);
     default:
-        return {};
+        return prop.HasRead();
     }
 }
 
@@ -245,21 +251,36 @@ bool SetObjectPropByName(TElement *element, const QString &name, TElement *value
 
 QString PropValueToString(TElement *object, const TPropInfo &prop)
 {
-    if (!object || !prop.HasRead())
+    if (!object || !HasKindReader(prop))
         return {};
     CheckUntrustedAccess(*object, prop, false);
-    const TValueFamily family = ValueFamilyOfKind(prop.Kind);
+    // One switch on the kind reads and words the value.
     try {
-        switch (family) {
-        case TValueFamily::Ordinal:
-            return OrdinalText(prop, prop.ReadOrd(*object));
-        case TValueFamily::Float:
+        switch (prop.Kind) {
+        case TTypeKind::tkInteger:
+            return QString::number(prop.ReadOrd(*object));
+        case TTypeKind::tkChar:
+            return QString(QChar(static_cast<char16_t>(prop.ReadOrd(*object))));
+        case TTypeKind::tkEnumeration: {
+            const qint32 v = prop.ReadOrd(*object);
+            if (prop.EnumNames && v >= 0 && v < prop.EnumNames->size())
+                return prop.EnumNames->at(v);
+            return QString::number(v);
+        }
+        case TTypeKind::tkSet:
+            return QString::number(static_cast<quint32>(prop.ReadOrd(*object)));
+        case TTypeKind::tkWChar:
+            // Read for its failure alone: a wide character has no text here.
+            (void)prop.ReadOrd(*object);
+            return {};
+        case TTypeKind::tkFloat:
             return FloatToText(prop.ReadFloat(*object));
-        case TValueFamily::Text:
-            return prop.Kind == TTypeKind::tkWString ? QString() : prop.ReadText(*object);
-        case TValueFamily::Element:
+        case TTypeKind::tkString:
+        case TTypeKind::tkLString:
+            return prop.ReadText(*object);
+        case TTypeKind::tkClass:
             return QString::number(ElementHandle(prop.ReadElement(*object)));
-        case TValueFamily::None:
+        default:
             return {};
         }
     } catch (const EUntrustedUse &) {
@@ -267,7 +288,7 @@ QString PropValueToString(TElement *object, const TPropInfo &prop)
         throw;
     } catch (const std::exception &error) {
         ReportFailure(object->ClassName() + u'.' + prop.Name, error, object);
-        switch (family) {
+        switch (ValueFamilyOfKind(prop.Kind)) {
         case TValueFamily::Ordinal:
             return QStringLiteral("Err Ord Value");
         case TValueFamily::Element:
@@ -276,7 +297,6 @@ QString PropValueToString(TElement *object, const TPropInfo &prop)
             return QStringLiteral("Err Value");
         }
     }
-    return {};
 }
 
 void SetPropFromString(TElement *object, const TPropInfo *prop, const QString &text)

@@ -18,6 +18,7 @@ class Table;
 class TDatabaseClass;
 class TIndexRozsahu;
 struct TCiselnikHash;
+struct TNazvyTabulky;
 struct TShodyPLT;
 
 // The code-list holder of a loaded forest management unit: the Paradox tables
@@ -87,7 +88,9 @@ public:
     /// `key`. Failures come back as visible markers: "*zz1*" + key without a
     /// table, "*zz2*" + key for a key not in the table, step mark + "*zz3*" +
     /// key for an error (a missing value column gives "i2*zz3*" + key).
-    /// Look-ups are hashed per table, key column and case mode.
+    /// Look-ups are hashed per table, key column and case mode; the text
+    /// found for a key is kept until the table changes, as the checks and
+    /// reports ask the names of the same few codes for every element.
     [[nodiscard]] QString HodnotaZTabulky(platform::data::Table *table, const QString &keyField, const QString &key,
                                           const QString &valueField, bool exact);
     /// The same for the row whose key columns hold all the keys; the markers
@@ -139,6 +142,10 @@ private:
     /// and case mode and rebuilt when the table's rows change.
     [[nodiscard]] const TCiselnikHash &HashTabulky(platform::data::Table &table, const QList<int> &keyFields,
                                                    bool exact);
+    /// The text of `valueField` in the row of `keys`; throws on a failure,
+    /// `mark` telling the step reached.
+    [[nodiscard]] QString HodnotaRadku(platform::data::Table &table, const QStringList &keyFields,
+                                       const QStringList &keys, const QString &valueField, bool exact, QString &mark);
     /// The slot of a derived value, emptied when the table changed since it was filled.
     [[nodiscard]] std::shared_ptr<void> &OdvozenaHodnota(platform::data::Table &table, const QString &jmeno);
     /// Opens a file of the code-list folder; nullptr when it cannot be opened.
@@ -162,6 +169,9 @@ private:
     std::vector<TDatabaseClass *> mPohledy;
     /// By the table's rows, key columns and case mode.
     QHash<std::pair<std::pair<quintptr, bool>, QList<int>>, std::shared_ptr<TCiselnikHash>> mHashe;
+    /// The texts found by one key column, by the table's rows, case mode,
+    /// key and value columns.
+    QHash<std::pair<std::pair<quintptr, bool>, std::pair<QString, QString>>, std::shared_ptr<TNazvyTabulky>> mNazvy;
     QHash<std::pair<quintptr, QStringList>, std::shared_ptr<TIndexRozsahu>> mIndexy;
     struct TIndexPorostu
     {

@@ -19,6 +19,13 @@ struct TCiselnikHash
     QHash<QString, int> radky;
 };
 
+struct TNazvyTabulky
+{
+    TStavTabulky stav;
+    /// By the key as asked; a look-up that raised an error is not kept, so that its report repeats.
+    QHash<QString, QString> hodnoty;
+};
+
 namespace {
 
 QString HashKey(const QString &text, bool exact)
@@ -149,39 +156,68 @@ bool tciselnik::NajdiVTabulce(Table *table, const QString &field, const QString 
     });
 }
 
-QString tciselnik::HodnotaZTabulky(Table *table, const QString &keyField, const QString &key,
-                                   const QString &valueField, bool exact)
-{
-    return HodnotaZTabulky(table, QStringList{keyField}, QStringList{key}, valueField, exact);
-}
+namespace {
 
-QString tciselnik::HodnotaZTabulky(Table *table, const QStringList &keyFields, const QStringList &keys,
-                                   const QString &valueField, bool exact)
+/// A look-up of `key` by `hledej` with its failures as visible markers:
+/// "*zz1*" without a table, the step mark `hledej` reached and "*zz3*" for
+/// an error, which is reported.
+template <class F> QString SeZnackami(TElement *sender, Table *table, const QString &key, F hledej)
 {
-    const QString key = keys.value(keys.size() - 1);
     if (!table)
         return QStringLiteral("*zz1*") + key;
     if (!table->isOpen())
         table->open();
     QString mark = QStringLiteral("i1");
     try {
-        QList<int> fields;
-        fields.reserve(keyFields.size());
-        for (const QString &field : keyFields)
-            fields.append(table->field(field));
-        const TCiselnikHash &hash = HashTabulky(*table, fields, exact);
-        const auto found = hash.radky.constFind(HashKey(SpojenyKlic(keys), exact));
-        if (found == hash.radky.cend()) {
-            mark = QStringLiteral("i4");
-            return QStringLiteral("*zz2*") + key;
-        }
-        mark = QStringLiteral("i2");
-        // Through the rows decoded last: the callers ask several values of one row.
-        return platform::data::textOf(table->data().backend().row(*found).value(table->field(valueField)));
+        return hledej(*table, mark);
     } catch (const std::exception &error) {
-        ReportFailure(table->path(), error, this);
+        ReportFailure(table->path(), error, sender);
         return mark + QStringLiteral("*zz3*") + key;
     }
+}
+
+} // namespace
+
+QString tciselnik::HodnotaZTabulky(Table *table, const QString &keyField, const QString &key,
+                                   const QString &valueField, bool exact)
+{
+    return SeZnackami(this, table, key, [&](Table &t, QString &mark) {
+        std::shared_ptr<TNazvyTabulky> &nazvy = mNazvy[{{quintptr(&t.data()), exact}, {keyField, valueField}}];
+        TStavTabulky stav = TStavTabulky::Z(t);
+        if (!nazvy || nazvy->stav != stav)
+            nazvy = std::make_shared<TNazvyTabulky>(TNazvyTabulky{std::move(stav), {}});
+        if (const auto found = nazvy->hodnoty.constFind(key); found != nazvy->hodnoty.cend())
+            return *found;
+        const QString hodnota = HodnotaRadku(t, QStringList{keyField}, QStringList{key}, valueField, exact, mark);
+        nazvy->hodnoty.insert(key, hodnota);
+        return hodnota;
+    });
+}
+
+QString tciselnik::HodnotaZTabulky(Table *table, const QStringList &keyFields, const QStringList &keys,
+                                   const QString &valueField, bool exact)
+{
+    return SeZnackami(this, table, keys.value(keys.size() - 1), [&](Table &t, QString &mark) {
+        return HodnotaRadku(t, keyFields, keys, valueField, exact, mark);
+    });
+}
+
+QString tciselnik::HodnotaRadku(Table &table, const QStringList &keyFields, const QStringList &keys,
+                                const QString &valueField, bool exact, QString &mark)
+{
+    QList<int> fields;
+    fields.reserve(keyFields.size());
+    for (const QString &field : keyFields)
+        fields.append(table.field(field));
+    const TCiselnikHash &hash = HashTabulky(table, fields, exact);
+    const auto found = hash.radky.constFind(HashKey(SpojenyKlic(keys), exact));
+    if (found == hash.radky.cend()) {
+        mark = QStringLiteral("i4");
+        return QStringLiteral("*zz2*") + keys.value(keys.size() - 1);
+    }
+    mark = QStringLiteral("i2");
+    // Through the rows decoded last: the callers ask several values of one row.
+    return platform::data::textOf(table.data().backend().row(*found).value(table.field(valueField)));
 }
 
 int tciselnik::KategorieNaCislo(const QString &code)

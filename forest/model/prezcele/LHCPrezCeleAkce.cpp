@@ -21,6 +21,7 @@
 #include "forest/model/ciselniky/LesCisOrDez.h"
 #include "forest/model/ciselniky/LesCiselNexor.h"
 #include "forest/model/rutiny/LesRutiny.h"
+#include "framework/elements/E_Class.h"
 #include "framework/elements/E_ClassBuilder.h"
 #include "framework/expressions/E_ConditionCache.h"
 #include "framework/tools/SmallDialogs.h"
@@ -1064,8 +1065,28 @@ qint32 UrcenyHS(const TSpecPodHSDez &pravidlo)
     return VyberCislice(pravidlo.mUrciHS).toInt();
 }
 
+/// The storey's HS as its number through its descriptor, found once per
+/// derivation, instead of a text made, looked up by name and parsed back at
+/// every rule that sets it.
+class THSEtaze
+{
+public:
+    explicit THSEtaze(TEtaz &e) : mEtaz(e), mInfo(e.ClassType().Property(e.ClassType().IndexOfProperty(u"HS"))) {}
+    [[nodiscard]] qint32 Hodnota() const { return mInfo.ReadOrd(mEtaz); }
+    void Nastav(qint32 hs) const
+    {
+        CheckUntrustedAccess(mEtaz, mInfo, true);
+        mInfo.WriteOrd(mEtaz, hs);
+    }
+
+private:
+    TEtaz &mEtaz;
+    const TPropInfo &mInfo;
+};
+
 /// The special rules decide by the species shares on which their conditions hold.
-void HSDleSpecialnichPravidel(TLHCPrezCele &r, TEtaz &e, const QList<TSpecPodHSDez *> &pravidla, TConditionCache &podminky)
+void HSDleSpecialnichPravidel(TLHCPrezCele &r, TEtaz &e, const QList<TDrevina *> &dreviny, const THSEtaze &hs,
+                              const QList<TSpecPodHSDez *> &pravidla, TConditionCache &podminky)
 {
     for (TSpecPodHSDez *p : pravidla)
         p->mZastoupHS = 0;
@@ -1079,7 +1100,7 @@ void HSDleSpecialnichPravidel(TLHCPrezCele &r, TEtaz &e, const QList<TSpecPodHSD
             }
         return nektere;
     };
-    for (TDrevina *d : operace::Dreviny(e)) {
+    for (TDrevina *d : dreviny) {
         e.DrevinaMN()->SetAktualniPrvek(d);
         // Most species have no damage lines: no empty set is made for them.
         const QList<TPoskozeni *> poskozeni = PrvkyMnoziny<TPoskozeni>(d->ExistujiciPoskozeniMN());
@@ -1099,7 +1120,7 @@ void HSDleSpecialnichPravidel(TLHCPrezCele &r, TEtaz &e, const QList<TSpecPodHSD
     bool urceno = false;
     for (const TSpecPodHSDez *p : pravidla)
         if (TextNaCislo(p->mMinZastoupHS) < p->mZastoupHS) {
-            e.SetPropertyAsInteger(S("HS"), UrcenyHS(*p));
+            hs.Nastav(UrcenyHS(*p));
             urceno = true;
         }
     if (urceno)
@@ -1109,31 +1130,34 @@ void HSDleSpecialnichPravidel(TLHCPrezCele &r, TEtaz &e, const QList<TSpecPodHSD
         if (p->mZastoupHS > nejvetsi->mZastoupHS)
             nejvetsi = p;
     if (nejvetsi->mZastoupHS >= 50)
-        e.SetPropertyAsInteger(S("HS"), UrcenyHS(*nejvetsi));
+        hs.Nastav(UrcenyHS(*nejvetsi));
 }
 
 void VypoctiHospSoub(TLHCPrezCele &r, TLHC &u)
 {
     TEtaz &e = *u.AktualniEtazVzdy();
-    const qint32 stary = e.GetPropertyAsInteger(S("HS"));
+    const THSEtaze hs(e);
+    const qint32 stary = hs.Hodnota();
     auto *nexor = dynamic_cast<TCiselNexor *>(e.GetciselNexorOwnEnt());
-    e.SetPropertyAsInteger(S("HS"), HSdleLumbraNas(e, nexor));
+    hs.Nastav(HSdleLumbraNas(e, nexor));
     const QList<TSpecPodHSDez *> pravidla =
         nexor ? PrvkyMnoziny<TSpecPodHSDez>(nexor->SpecPodHSDezMN()) : QList<TSpecPodHSDez *>();
     TConditionCache &podminky = PodminkyHS();
-    if (operace::Dreviny(e).isEmpty()) {
+    // The species listed once for the test and the rules.
+    const QList<TDrevina *> dreviny = operace::Dreviny(e);
+    if (dreviny.isEmpty()) {
         for (const TSpecPodHSDez *p : pravidla) {
             try {
                 if (podminky.Holds(p->mPodminHS, &r))
-                    e.SetPropertyAsInteger(S("HS"), UrcenyHS(*p));
+                    hs.Nastav(UrcenyHS(*p));
             } catch (const std::exception &) {
                 platform::ui::interaction().message(S("chyba v podmínce ") + p->mPodminHS);
             }
         }
     } else {
-        HSDleSpecialnichPravidel(r, e, pravidla, podminky);
+        HSDleSpecialnichPravidel(r, e, dreviny, hs, pravidla, podminky);
     }
-    const qint32 novy = e.GetPropertyAsInteger(S("HS"));
+    const qint32 novy = hs.Hodnota();
     if (novy == stary)
         return;
     Oznac(e);
@@ -1148,7 +1172,7 @@ void VypoctiHospSoub(TLHCPrezCele &r, TLHC &u)
     if (ano)
         Obarvi(e, "HS", qint32(clYellow));
     else
-        e.SetPropertyAsInteger(S("HS"), stary);
+        hs.Nastav(stary);
 }
 
 /// Commands that evaluate table conditions on the row itself.

@@ -13,6 +13,7 @@
 #include <QRandomGenerator>
 
 #include <functional>
+#include <stdexcept>
 #include <memory>
 #include <vector>
 
@@ -190,6 +191,50 @@ TEST(E_Class, ReadingByName)
                           Case{"Link", u"0"}, Case{"NextElement", u""}}) {
         EXPECT_EQ(GetPropValueByName(&element, QString::fromLatin1(c.name)), QString::fromUtf16(c.expected))
             << c.name;
+    }
+}
+
+TEST(E_Class, ReadingEachKindThroughItsReader)
+{
+    // Descriptors as the builder makes them: the reader of the kind alone.
+    const QStringList names{QStringLiteral("Red"), QStringLiteral("Green")};
+    const auto ordinal = [](qint32 v) { return [v](TElement &) { return v; }; };
+    const auto fails = [](TElement &) -> qint32 { throw std::runtime_error("no value"); };
+    struct Case
+    {
+        TTypeKind kind;
+        std::function<void(TPropInfo &)> reader;
+        const char16_t *expected;
+    };
+    const Case cases[] = {
+        {TTypeKind::tkInteger, [&](TPropInfo &p) { p.ReadOrd = ordinal(-12); }, u"-12"},
+        {TTypeKind::tkEnumeration, [&](TPropInfo &p) { p.ReadOrd = ordinal(1); }, u"Green"},
+        {TTypeKind::tkEnumeration, [&](TPropInfo &p) { p.ReadOrd = ordinal(2); }, u"2"},
+        {TTypeKind::tkSet, [&](TPropInfo &p) { p.ReadOrd = ordinal(-1); }, u"4294967295"},
+        {TTypeKind::tkChar, [&](TPropInfo &p) { p.ReadOrd = ordinal(0x17E); }, u"ž"},
+        {TTypeKind::tkWChar, [&](TPropInfo &p) { p.ReadOrd = ordinal(65); }, u""},
+        {TTypeKind::tkFloat, [](TPropInfo &p) { p.ReadFloat = [](TElement &) { return 2.5; }; }, u"2,5"},
+        {TTypeKind::tkLString, [](TPropInfo &p) { p.ReadText = [](TElement &) { return QStringLiteral("a"); }; },
+         u"a"},
+        {TTypeKind::tkWString, [](TPropInfo &p) { p.ReadText = [](TElement &) { return QStringLiteral("a"); }; },
+         u""},
+        {TTypeKind::tkClass, [](TPropInfo &p) { p.ReadElement = [](TElement &) { return nullptr; }; }, u"0"},
+        // Write-only: nothing to read, and no failure either.
+        {TTypeKind::tkInteger, [](TPropInfo &p) { p.WriteOrd = [](TElement &, qint32) {}; }, u""},
+        {TTypeKind::tkInteger, [&](TPropInfo &p) { p.ReadOrd = fails; }, u"Err Ord Value"},
+        {TTypeKind::tkFloat,
+         [](TPropInfo &p) { p.ReadFloat = [](TElement &) -> double { throw std::runtime_error("no value"); }; },
+         u"Err Value"},
+    };
+    for (const Case &c : cases) {
+        TTestElement element;
+        TPropInfo prop;
+        prop.Name = QStringLiteral("P");
+        prop.Kind = c.kind;
+        prop.EnumNames = &names;
+        c.reader(prop);
+        EXPECT_EQ(PropValueToString(&element, prop), QString::fromUtf16(c.expected))
+            << TypeKindName(c.kind).toStdString() << " " << QString::fromUtf16(c.expected).toStdString();
     }
 }
 

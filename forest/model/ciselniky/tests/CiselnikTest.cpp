@@ -167,6 +167,39 @@ TEST_F(CiselnikTest, LookUpsFollowChangesOfTheTable)
     EXPECT_EQ(mCiselnik.HodnotaZTabulky(ktg, "KOD", "40", "POPIS", false), "změněný");
 }
 
+TEST_F(CiselnikTest, ANameAskedAgainFollowsItsColumnTheTableAndItsFailures)
+{
+    auto vazana = PametovaTabulka(Pole({"S:KOD", "S:POPIS", "S:ZKR"}),
+                                  {{"10", "hospodářský", "H"}, {"21A", "ochranný", "O"}}, 1);
+    Table *ktg = vazana.get();
+    const auto nazev = [&](const char *kod, const char *sloupec = "POPIS", bool presne = false) {
+        return mCiselnik.HodnotaZTabulky(ktg, "KOD", QString::fromUtf8(kod), QString::fromLatin1(sloupec), presne);
+    };
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(nazev("10"), "hospodářský") << i;
+        EXPECT_EQ(nazev("10", "ZKR"), "H") << "another column of the same code, ask " << i;
+        EXPECT_EQ(nazev("21a"), "ochranný") << i;
+        EXPECT_EQ(nazev("21a", "POPIS", true), "*zz2*21a") << "the case mode is its own, ask " << i;
+    }
+
+    // A row taken away and its code's name asked again.
+    ASSERT_TRUE(tciselnik::NajdiVTabulce(ktg, "KOD", "10", true, false));
+    ktg->remove();
+    EXPECT_EQ(nazev("10"), "*zz2*10");
+    EXPECT_EQ(nazev("21A", "ZKR"), "O");
+
+    // Another table bound in the place of the first.
+    auto jina = PametovaTabulka(Pole({"S:KOD", "S:POPIS"}), {{"21A", "jiný"}}, 1);
+    ktg = jina.get();
+    EXPECT_EQ(nazev("21A"), "jiný");
+
+    // A failure is reported at every ask, not once for the code.
+    TTestovaciProtokol protokol;
+    EXPECT_EQ(nazev("21A", "NENI"), "i2*zz3*21A");
+    EXPECT_EQ(nazev("21A", "NENI"), "i2*zz3*21A");
+    EXPECT_EQ(protokol.Texty().size(), 2);
+}
+
 TEST_F(CiselnikTest, NajdiVTabulce)
 {
     Table *ktg = mCiselnik.Tabulka(TCiselnikTab::Tb_Ktg);
