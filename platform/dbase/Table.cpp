@@ -516,12 +516,17 @@ int Table::appendTextRows(std::span<const QString> texts)
     const qsizetype length = d->header.recordLength;
     QByteArray bytes(rows * length + 1, Qt::Uninitialized);
     const QString *text = texts.data();
+    // Read through a const list: a writable one is tested for sharing at every field.
+    const QList<int> &offsets = d->header.offsets;
+    const int codePage = d->codePage;
+    const bool asciiAsIs = d->asciiAsIs;
+    char *records = bytes.data();
     for (qsizetype i = 0; i < rows; ++i) {
-        char *out = bytes.data() + i * length;
+        char *out = records + i * length;
         out[0] = ActiveMark;
         d->inRecord(first + int(i), [&] {
             for (int field = 0; field < fields.size(); ++field)
-                encodeTextFieldInto(fields[field], *text++, d->codePage, d->asciiAsIs, out + d->header.offsets[field]);
+                encodeTextFieldInto(fields[field], *text++, codePage, asciiAsIs, out + offsets[field]);
         });
     }
     d->finishAppend(first, bytes);
