@@ -118,6 +118,10 @@ struct TKontext
     /// designation: the designation checks of every storey ask for them.
     const TPorost *PorostTrid = nullptr;
     std::vector<std::pair<TEtaz *, int>> TridyEtazi;
+    /// The storey whose stocking the data-entry logic derives, that stocking
+    /// in PocitaneZakmeneni: numbers 55 and 129 both compare with it.
+    const TEtaz *EtazZakmeneni = nullptr;
+    int PocitaneZakmeneni = 0;
 
     /// A finding: ZapisChybu with the compartment.
     void Zapis(int cislo, int uroven, const QString &text) const;

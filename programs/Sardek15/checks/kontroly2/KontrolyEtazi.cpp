@@ -56,7 +56,11 @@ void Zakmeneni(TKontext &k, int cislo)
 {
     TEtaz &e = *k.Etaz;
     const int zakm = Cele(k, e, "ZAKM"), vek = Cele(k, e, "VEK");
-    const int vypoctene = PocitaneZakmeneniInt(e);
+    if (k.EtazZakmeneni != &e) {
+        k.PocitaneZakmeneni = PocitaneZakmeneniInt(e);
+        k.EtazZakmeneni = &e;
+    }
+    const int vypoctene = k.PocitaneZakmeneni;
     if (std::abs(zakm - vypoctene) > 1 && NejmensiTabulkovaZasoba(e) > 0 && Cele(k, e, "Etaz_ZAS_CELK") > 5)
         k.Zapis(cislo, 4, Zprava(55, 'a', {QString::number(vypoctene), QString::number(zakm)}));
     if (zakm == 0 && vek > 0)
