@@ -1,9 +1,12 @@
 #include "forest/database/gis/TabulkaPloch.h"
 
+#include "framework/utils/Conversions.h"
 #include "platform/data/DbaseBackend.h"
 #include "platform/data/ParadoxBackend.h"
 
 #include <algorithm>
+#include <charconv>
+#include <iterator>
 #include <numeric>
 #include <vector>
 
@@ -97,6 +100,27 @@ QString TRadkyPloch::Text(int Radek, int Sloupec) const
     if (hodnota.typeId() == QMetaType::Double)
         return QString::number(hodnota.toDouble(), 'g', 15);
     return BezKoncovychMezer(hodnota.toString());
+}
+
+double TRadkyPloch::CisloTextu(int Radek, int Sloupec) const
+{
+    const QVariant hodnota = mRadky.at(Radek).value(Sloupec);
+    switch (hodnota.typeId()) {
+    case QMetaType::Double: {
+        // The 15 digits of its text, without the text made and read.
+        char cislice[32];
+        const std::to_chars_result konec =
+            std::to_chars(std::begin(cislice), std::end(cislice), hodnota.toDouble(), std::chars_format::general, 15);
+        double x = 0;
+        std::from_chars(cislice, konec.ptr, x);
+        return x;
+    }
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+        return double(hodnota.toLongLong());
+    default:
+        return StrToFloatOrZero(Text(Radek, Sloupec));
+    }
 }
 
 qint64 TRadkyPloch::Cislo(int Radek, int Sloupec, bool &Je) const

@@ -2,6 +2,7 @@
 
 #include "forest/database/gis/TabulkaPloch.h"
 
+#include "framework/utils/Conversions.h"
 #include "platform/dbase/Table.h"
 
 #include <gtest/gtest.h>
@@ -38,6 +39,35 @@ TEST(TabulkaPloch, ACompartmentsRowsAreOrderedByDivisionStandAndGroup)
     for (int i = 0; i < radky.PocetRadku(); ++i)
         cisla.append(radky.Text(i, radky.Sloupec(QStringLiteral("CISLO"))));
     EXPECT_EQ(cisla, QStringList({"3", "5", "7", "4", "2", "1"}));
+}
+
+// A value read as a number is its text read: a number of more digits than
+// its text shows is cut to them, a text takes the decimal comma, NULL and a
+// text that is no number read 0.
+TEST(TabulkaPloch, AValueReadAsANumberIsItsTextRead)
+{
+    const QTemporaryDir slozka;
+    const QString cesta = QDir(slozka.path()).filePath(QStringLiteral("P0110.dbf"));
+    (void)platform::dbase::Table::create(cesta,
+                                         {{QStringLiteral("ODDELENI"), 'N', 4, 0},
+                                          {QStringLiteral("PLOCHA"), 'N', 20, 16},
+                                          {QStringLiteral("CISLO"), 'N', 19, 0},
+                                          {QStringLiteral("POZNAMKA"), 'C', 10, 0}},
+                                         {{12, 1.2345678901234567, 1234567890123456789LL, "12,5"},
+                                          {12, 0.25, -7, "abc"},
+                                          {12, QVariant(), QVariant(), ""}});
+    const auto tabulka = TTabulkaPloch::Nacti(cesta);
+    const double ocekavane[][3] = {
+        {1.23456789012346, 1234567890123456789.0, 12.5},
+        {0.25, -7, 0},
+        {0, 0, 0},
+    };
+    for (int radek = 0; radek < 3; ++radek)
+        for (int sloupec = 1; sloupec <= 3; ++sloupec) {
+            SCOPED_TRACE(QStringLiteral("row %1 column %2").arg(radek).arg(sloupec).toStdString());
+            EXPECT_EQ(tabulka->CisloTextu(radek, sloupec), ocekavane[radek][sloupec - 1]);
+            EXPECT_EQ(tabulka->CisloTextu(radek, sloupec), StrToFloatOrZero(tabulka->Text(radek, sloupec)));
+        }
 }
 
 } // namespace
