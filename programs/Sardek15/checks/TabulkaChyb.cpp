@@ -5,6 +5,7 @@
 
 #include <QDir>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -102,7 +103,11 @@ void TTabulkaChyb::Uloz()
 {
     if (mRadku == 0)
         return;
-    mTabulka->appendTextRows(std::span(mCekajici).first(mRadku * PoleChyb.size()));
+    const std::span<QString> cekajici = std::span(mCekajici).first(mRadku * PoleChyb.size());
+    mTabulka->appendTextRows(cekajici);
+    // Let go while the write has the texts at hand, not when the next rows
+    // take their slots.
+    std::fill(cekajici.begin(), cekajici.end(), QString());
     mRadku = 0;
 }
 

@@ -65,8 +65,8 @@ public:
 private:
     std::unique_ptr<platform::dbase::Table> mTabulka;
     /// The texts of the rows kept, a row's fields one after another; the
-    /// slots past mRadku hold rows written before, filled again: a run
-    /// writes a million rows.
+    /// slots past mRadku are empty ones of rows written before, filled
+    /// again: a run writes a million rows.
     std::vector<QString> mCekajici;
     size_t mRadku = 0;
 };
