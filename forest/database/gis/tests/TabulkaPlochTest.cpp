@@ -10,7 +10,18 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <memory>
+
 namespace {
+
+/// An area table of these columns and rows, written and read back.
+std::shared_ptr<const TTabulkaPloch> Tabulka(const QTemporaryDir &slozka, const QList<platform::dbase::Field> &pole,
+                                             const QList<QVariantList> &radky)
+{
+    const QString cesta = QDir(slozka.path()).filePath(QStringLiteral("P0110.dbf"));
+    (void)platform::dbase::Table::create(cesta, pole, radky);
+    return TTabulkaPloch::Nacti(cesta);
+}
 
 // A numeric DILEC orders 9 before 10 and an empty one before both (as its
 // empty text); the texts order "12" before "3"; rows equal in all three
@@ -18,21 +29,19 @@ namespace {
 TEST(TabulkaPloch, ACompartmentsRowsAreOrderedByDivisionStandAndGroup)
 {
     const QTemporaryDir slozka;
-    const QString cesta = QDir(slozka.path()).filePath(QStringLiteral("P0110.dbf"));
-    (void)platform::dbase::Table::create(cesta,
-                                         {{QStringLiteral("ODDELENI"), 'N', 4, 0},
-                                          {QStringLiteral("DILEC"), 'N', 2, 0},
-                                          {QStringLiteral("POROST"), 'C', 1, 0},
-                                          {QStringLiteral("SKUPINA"), 'C', 4, 0},
-                                          {QStringLiteral("CISLO"), 'N', 4, 0}},
-                                         {{12, 10, "a", "2", 1},
-                                          {12, 9, "b", "1", 2},
-                                          {12, QVariant(), "a", "1", 3},
-                                          {12, 9, "a", "3", 4},
-                                          {12, 9, "a", "12", 5},
-                                          {13, 9, "a", "1", 6},
-                                          {12, 9, "a", "12", 7}});
-    const auto tabulka = TTabulkaPloch::Nacti(cesta);
+    const auto tabulka = Tabulka(slozka,
+                                 {{QStringLiteral("ODDELENI"), 'N', 4, 0},
+                                  {QStringLiteral("DILEC"), 'N', 2, 0},
+                                  {QStringLiteral("POROST"), 'C', 1, 0},
+                                  {QStringLiteral("SKUPINA"), 'C', 4, 0},
+                                  {QStringLiteral("CISLO"), 'N', 4, 0}},
+                                 {{12, 10, "a", "2", 1},
+                                  {12, 9, "b", "1", 2},
+                                  {12, QVariant(), "a", "1", 3},
+                                  {12, 9, "a", "3", 4},
+                                  {12, 9, "a", "12", 5},
+                                  {13, 9, "a", "1", 6},
+                                  {12, 9, "a", "12", 7}});
     const qint64 odd = 12;
     const TRadkyPloch radky = tabulka->Vyber({}, &odd);
     QStringList cisla;
@@ -47,16 +56,14 @@ TEST(TabulkaPloch, ACompartmentsRowsAreOrderedByDivisionStandAndGroup)
 TEST(TabulkaPloch, AValueReadAsANumberIsItsTextRead)
 {
     const QTemporaryDir slozka;
-    const QString cesta = QDir(slozka.path()).filePath(QStringLiteral("P0110.dbf"));
-    (void)platform::dbase::Table::create(cesta,
-                                         {{QStringLiteral("ODDELENI"), 'N', 4, 0},
-                                          {QStringLiteral("PLOCHA"), 'N', 20, 16},
-                                          {QStringLiteral("CISLO"), 'N', 19, 0},
-                                          {QStringLiteral("POZNAMKA"), 'C', 10, 0}},
-                                         {{12, 1.2345678901234567, 1234567890123456789LL, "12,5"},
-                                          {12, 0.25, -7, "abc"},
-                                          {12, QVariant(), QVariant(), ""}});
-    const auto tabulka = TTabulkaPloch::Nacti(cesta);
+    const auto tabulka = Tabulka(slozka,
+                                 {{QStringLiteral("ODDELENI"), 'N', 4, 0},
+                                  {QStringLiteral("PLOCHA"), 'N', 20, 16},
+                                  {QStringLiteral("CISLO"), 'N', 19, 0},
+                                  {QStringLiteral("POZNAMKA"), 'C', 10, 0}},
+                                 {{12, 1.2345678901234567, 1234567890123456789LL, "12,5"},
+                                  {12, 0.25, -7, "abc"},
+                                  {12, QVariant(), QVariant(), ""}});
     const double ocekavane[][3] = {
         {1.23456789012346, 1234567890123456789.0, 12.5},
         {0.25, -7, 0},
