@@ -144,41 +144,35 @@ void Zapis(TOddeleni *oddeleni, const QString *cisloOddeleni, TZapisovacChyb &za
     QStringView &poznamka = pole[6];
     pole[5] = TextCisla(cislo, jineCislo);
     // The first level without a current element ends the row with its text.
-    const auto konec = [&](const QString &nil) {
+    const auto konec = [&](QStringView nil) {
         poznamka = nil;
         zapisovac.ZapisPole(pole);
     };
-    if (!oddeleni) {
-        static const QString Nil = QStringLiteral("Oddeleni=NIL");
-        return konec(Nil);
-    }
+    if (!oddeleni)
+        return konec(u"Oddeleni=NIL");
     pole[0] = cisloOddeleni ? *cisloOddeleni : (odd = QString::number(oddeleni->ODD()));
     TDilec *dilec = nullptr;
     TPorost *porost = nullptr;
     TPorostniSkupina *skupina = nullptr;
     if (uroven >= 1) {
-        static const QString Nil = QStringLiteral("Dilec=NIL");
         if (!(dilec = oddeleni->Dilec()))
-            return konec(Nil);
+            return konec(u"Dilec=NIL");
         pole[1] = dilec->DIL();
     }
     if (uroven >= 2) {
-        static const QString Nil = QStringLiteral("Porost=NIL");
         if (!(porost = dilec->AktualniPorost()))
-            return konec(Nil);
+            return konec(u"Porost=NIL");
         pole[2] = porost->POR();
     }
     if (uroven >= 3) {
-        static const QString Nil = QStringLiteral("porostniSkupina=NIL");
         if (!(skupina = porost->AktualniPorostniSkupina()))
-            return konec(Nil);
+            return konec(u"porostniSkupina=NIL");
         pole[3] = skupina->PSK();
     }
     if (uroven >= 4) {
-        static const QString Nil = QStringLiteral("Etaz =NIL");
         TEtaz *etaz = skupina->AktualniEtaz();
         if (!etaz)
-            return konec(Nil);
+            return konec(u"Etaz =NIL");
         pole[4] = etaz->ETAZ();
     }
     poznamka = text;
