@@ -65,7 +65,7 @@ const QString &textOf(const Field &field, const QVariant &value)
 }
 
 // Writes a text field's bytes straight into the record, blank-padded.
-void encodeTextInto(const Field &field, const QString &text, int codePage, char *out)
+void encodeTextInto(const Field &field, QStringView text, int codePage, char *out)
 {
     qsizetype size = 0;
     try {
@@ -195,12 +195,12 @@ QByteArray formatOther(const Field &field, const QVariant &value)
 // false, with nothing written, for any other text. The letters are tested
 // four at a time, and the test ends at the first group past ASCII: most
 // texts of other letters have one among their first words.
-bool writeAsciiText(const Field &field, const QString &text, char *out)
+bool writeAsciiText(const Field &field, QStringView text, char *out)
 {
     const qsizetype size = text.size();
     if (size > field.length)
         return false;
-    const char16_t *letters = QStringView(text).utf16();
+    const char16_t *letters = text.utf16();
     // A letter past ASCII has one of the bits 0xFF80 of its code unit.
     constexpr quint64 PastAscii = 0xFF80FF80FF80FF80ULL;
     qsizetype i = 0;
@@ -279,7 +279,7 @@ void encodeFieldInto(const Field &field, const QVariant &value, int codePage, bo
     std::fill_n(out + bytes.size(), length - bytes.size(), ' ');
 }
 
-void encodeTextFieldInto(const Field &field, const QString &text, int codePage, bool asciiAsIs, char *out)
+void encodeTextFieldInto(const Field &field, QStringView text, int codePage, bool asciiAsIs, char *out)
 {
     // Most texts of a table are plain ASCII: they skip the code page's
     // look-up.

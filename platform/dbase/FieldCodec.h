@@ -35,7 +35,7 @@ public:
 void encodeFieldInto(const Field &field, const QVariant &value, int codePage, bool asciiAsIs, char *out);
 
 /// The same for a text field ('C') and its text, without a value around it.
-void encodeTextFieldInto(const Field &field, const QString &text, int codePage, bool asciiAsIs, char *out);
+void encodeTextFieldInto(const Field &field, QStringView text, int codePage, bool asciiAsIs, char *out);
 
 /// Whether the code page stores every ASCII character as its own byte.
 [[nodiscard]] bool keepsAscii(int codePage);

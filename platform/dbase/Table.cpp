@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QTemporaryFile>
 
+#include <algorithm>
 #include <ctime>
 #include <filesystem>
 #include <utility>
@@ -211,6 +212,14 @@ struct Table::Impl
     {
         if (index < 0 || quint32(index) >= header.recordCount)
             fail(QStringLiteral("has no record %1").arg(index + 1));
+    }
+
+    // A table whose rows are written as texts alone.
+    void checkTextFields() const
+    {
+        for (const Field &field : header.fields)
+            if (field.type != 'C')
+                fail(QStringLiteral("field %1 is not a text field").arg(field.name));
     }
 
     void checkWritable() const
@@ -505,26 +514,45 @@ int Table::appendRows(const QList<QVariantList> &rows)
 
 int Table::appendTextRows(std::span<const QString> texts)
 {
-    const QList<Field> &fields = d->header.fields;
-    if (fields.isEmpty() || texts.size() % size_t(fields.size()) != 0)
-        d->fail(QStringLiteral("%1 texts given for rows of %2 fields").arg(texts.size()).arg(fields.size()));
-    for (const Field &field : fields)
-        if (field.type != 'C')
-            d->fail(QStringLiteral("field %1 is not a text field").arg(field.name));
-    const qsizetype rows = qsizetype(texts.size()) / fields.size();
+    const qsizetype fields = d->header.fields.size();
+    if (fields == 0 || texts.size() % size_t(fields) != 0)
+        d->fail(QStringLiteral("%1 texts given for rows of %2 fields").arg(texts.size()).arg(fields));
+    d->checkTextFields();
+    const qsizetype rows = qsizetype(texts.size()) / fields;
     const int first = d->startAppend(rows);
     const qsizetype length = d->header.recordLength;
     QByteArray bytes(rows * length + 1, Qt::Uninitialized);
-    const QString *text = texts.data();
+    std::vector<QStringView> row(static_cast<size_t>(fields));
     for (qsizetype i = 0; i < rows; ++i) {
-        char *out = bytes.data() + i * length;
-        out[0] = ActiveMark;
-        d->inRecord(first + int(i), [&] {
-            for (int field = 0; field < fields.size(); ++field)
-                encodeTextFieldInto(fields[field], *text++, d->codePage, d->asciiAsIs, out + d->header.offsets[field]);
-        });
+        std::copy_n(texts.begin() + i * fields, fields, row.begin());
+        encodeTextRecord(row, first + int(i), bytes.data() + i * length);
     }
     d->finishAppend(first, bytes);
+    return first;
+}
+
+void Table::encodeTextRecord(std::span<const QStringView> texts, int index, char *out) const
+{
+    const QList<Field> &fields = d->header.fields;
+    if (fields.isEmpty() || texts.size() != size_t(fields.size()))
+        d->fail(QStringLiteral("%1 texts given for rows of %2 fields").arg(texts.size()).arg(fields.size()));
+    d->checkTextFields();
+    // Read through a const list: a writable one is tested for sharing at every field.
+    const QList<int> &offsets = d->header.offsets;
+    out[0] = ActiveMark;
+    d->inRecord(index, [&] {
+        for (qsizetype field = 0; field < fields.size(); ++field)
+            encodeTextFieldInto(fields[field], texts[size_t(field)], d->codePage, d->asciiAsIs, out + offsets[field]);
+    });
+}
+
+int Table::appendRecords(QByteArray &records)
+{
+    const qsizetype length = d->header.recordLength;
+    if (records.isEmpty() || (records.size() - 1) % length != 0)
+        d->fail(QStringLiteral("%1 bytes are no records of %2 bytes and an end mark").arg(records.size()).arg(length));
+    const int first = d->startAppend((records.size() - 1) / length);
+    d->finishAppend(first, records);
     return first;
 }
 

@@ -109,6 +109,14 @@ public:
     /// The same for a table of text fields ('C') alone: `texts` holds the
     /// rows one after another, a text per field, without a value list per row.
     int appendTextRows(std::span<const QString> texts);
+    /// Encodes the record of such a table with `texts` (a text per field)
+    /// into `out`, room for recordLength() bytes, for appendRecords; `index`
+    /// is the record an error names. Throws as appendTextRows does.
+    void encodeTextRecord(std::span<const QStringView> texts, int index, char *out) const;
+    /// Adds the records encodeTextRecord made at the end in one write:
+    /// `records` holds them one after another and a byte more, for the end
+    /// of file mark. Returns the index of the first.
+    int appendRecords(QByteArray &records);
     /// Replaces every value of a record (its deleted mark stays).
     void update(int index, const QVariantList &values);
     /// Sets or clears the deleted mark; the record stays until pack().

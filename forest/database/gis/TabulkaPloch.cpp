@@ -1,9 +1,14 @@
 #include "forest/database/gis/TabulkaPloch.h"
 
+#include "framework/utils/Conversions.h"
 #include "platform/data/DbaseBackend.h"
 #include "platform/data/ParadoxBackend.h"
 
 #include <algorithm>
+#include <charconv>
+#include <iterator>
+#include <numeric>
+#include <vector>
 
 namespace {
 
@@ -38,15 +43,37 @@ std::unique_ptr<platform::data::TableBackend> Backend(const QString &Cesta)
     return std::make_unique<platform::data::DbaseBackend>(Cesta, false);
 }
 
-/// Orders two values of one column: numbers as numbers, else as texts.
-int Porovnej(const QVariant &a, const QVariant &b)
+/// A value of an ordering column as the order compares it, read from its
+/// row once: numbers as numbers, else as texts without trailing blanks.
+struct TKlic
 {
-    if (JeCislo(a) && JeCislo(b)) {
-        const double x = a.toDouble();
-        const double y = b.toDouble();
-        return x < y ? -1 : (y < x ? 1 : 0);
-    }
-    return BezKoncovychMezer(a.toString()).compare(BezKoncovychMezer(b.toString()));
+    QVariant Hodnota;
+    bool Cislo = false;
+    double X = 0;
+    /// Made only for a value that is no number.
+    QString Text;
+};
+
+TKlic Klic(QVariant Hodnota)
+{
+    TKlic klic;
+    klic.Cislo = JeCislo(Hodnota);
+    if (klic.Cislo)
+        klic.X = Hodnota.toDouble();
+    else
+        klic.Text = BezKoncovychMezer(Hodnota.toString());
+    klic.Hodnota = std::move(Hodnota);
+    return klic;
+}
+
+/// Two values of one column: numbers as numbers, else as texts (a number
+/// beside a text as its own text).
+int Porovnej(const TKlic &a, const TKlic &b)
+{
+    if (a.Cislo && b.Cislo)
+        return a.X < b.X ? -1 : (b.X < a.X ? 1 : 0);
+    const auto text = [](const TKlic &k) { return k.Cislo ? BezKoncovychMezer(k.Hodnota.toString()) : k.Text; };
+    return text(a).compare(text(b));
 }
 
 } // namespace
@@ -73,6 +100,27 @@ QString TRadkyPloch::Text(int Radek, int Sloupec) const
     if (hodnota.typeId() == QMetaType::Double)
         return QString::number(hodnota.toDouble(), 'g', 15);
     return BezKoncovychMezer(hodnota.toString());
+}
+
+double TRadkyPloch::CisloTextu(int Radek, int Sloupec) const
+{
+    const QVariant hodnota = mRadky.at(Radek).value(Sloupec);
+    switch (hodnota.typeId()) {
+    case QMetaType::Double: {
+        // The 15 digits of its text, without the text made and read.
+        char cislice[32];
+        const std::to_chars_result konec =
+            std::to_chars(std::begin(cislice), std::end(cislice), hodnota.toDouble(), std::chars_format::general, 15);
+        double x = 0;
+        std::from_chars(cislice, konec.ptr, x);
+        return x;
+    }
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+        return double(hodnota.toLongLong());
+    default:
+        return StrToFloatOrZero(Text(Radek, Sloupec));
+    }
 }
 
 qint64 TRadkyPloch::Cislo(int Radek, int Sloupec, bool &Je) const
@@ -136,16 +184,25 @@ TRadkyPloch TTabulkaPloch::Vyber(const TPodminka &Podminka, const qint64 *Odd) c
     for (const char *jmeno : {"DILEC", "POROST", "SKUPINA"})
         if (const int s = Sloupec(QString::fromLatin1(jmeno)); s >= 0)
             poradi.append(s);
-    std::stable_sort(vybrane.begin(), vybrane.end(), [&](int a, int b) {
+    // The keys of each row are read once, not at every comparison.
+    const size_t sloupcu = size_t(poradi.size());
+    std::vector<TKlic> klice;
+    klice.reserve(size_t(vybrane.size()) * sloupcu);
+    for (int i : vybrane)
         for (int s : poradi)
-            if (const int c = Porovnej(Radky().at(a).value(s), Radky().at(b).value(s)); c != 0)
+            klice.push_back(Klic(Radky().at(i).value(s)));
+    std::vector<size_t> pozice(size_t(vybrane.size()));
+    std::iota(pozice.begin(), pozice.end(), size_t(0));
+    std::stable_sort(pozice.begin(), pozice.end(), [&](size_t a, size_t b) {
+        for (size_t s = 0; s < sloupcu; ++s)
+            if (const int c = Porovnej(klice[a * sloupcu + s], klice[b * sloupcu + s]); c != 0)
                 return c < 0;
         return false;
     });
     QList<QVariantList> radky;
     radky.reserve(vybrane.size());
-    for (int i : vybrane)
-        radky.append(Radky().at(i));
+    for (size_t p : pozice)
+        radky.append(Radky().at(vybrane.at(qsizetype(p))));
     return TRadkyPloch(Sloupce(), std::move(radky));
 }
 

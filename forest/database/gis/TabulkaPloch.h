@@ -30,6 +30,8 @@ public:
     /// The value as text: a number as written, a text without trailing
     /// blanks, NULL as "".
     [[nodiscard]] QString Text(int Radek, int Sloupec) const;
+    /// The value's text (as Text gives it) read as a number; 0 when it is none.
+    [[nodiscard]] double CisloTextu(int Radek, int Sloupec) const;
     /// The value as a whole number; `Je` false for NULL or a text that is none.
     [[nodiscard]] qint64 Cislo(int Radek, int Sloupec, bool &Je) const;
 

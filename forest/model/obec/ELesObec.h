@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <memory>
 #include <optional>
+#include <utility>
 
 // The base of the forest data model: the general forest element, from which
 // every stand-data class derives, and the forest set, a typed container whose
@@ -192,6 +193,12 @@ public:
     /// Short name of the element current before the last cursor change.
     [[nodiscard]] const QString &JmenoStarehoPrvku() const;
     void SetJmenoStarehoPrvku(const QString &value);
+    /// That name as held and the length of the prefix still to cut from it
+    /// (0 when cut): a backup copies and puts back both without cutting.
+    [[nodiscard]] std::pair<QString &, int &> StaryPrvekJakJeDrzen() const
+    {
+        return {mJmenoStarehoPrvku, mOdriznoutZeStarehoPrvku};
+    }
     /// The cursor; a set without one finds or creates the element "Vzdy".
     [[nodiscard]] TElement *AktualniPrvekVzdy();
     /// The cursor; without one the first child, or "Vzdy" in an empty set.

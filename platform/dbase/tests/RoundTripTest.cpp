@@ -265,7 +265,8 @@ TEST_P(Texts, AreTheBytesOfTheTablesCodePagePaddedWithBlanks)
     QTemporaryDir dir;
     const QString dbf = dir.filePath(QStringLiteral("t.dbf"));
     const QString texty = dir.filePath(QStringLiteral("texty.dbf"));
-    for (const QString &cesta : {dbf, texty})
+    const QString zaznamy = dir.filePath(QStringLiteral("zaznamy.dbf"));
+    for (const QString &cesta : {dbf, texty, zaznamy})
         (void)Table::create(cesta, {{QStringLiteral("Skup"), 'C', 5, 0}});
     Table table = Table::open(dbf, Table::Mode::ReadWrite, c.codePage);
     table.appendRows({{QStringLiteral("x")}, {c.text}});
@@ -276,6 +277,16 @@ TEST_P(Texts, AreTheBytesOfTheTablesCodePagePaddedWithBlanks)
     const QString radky[] = {QStringLiteral("x"), c.text};
     EXPECT_EQ(zTextu.appendTextRows(radky), 0);
     EXPECT_EQ(fileBytes(texty).toHex(), fileBytes(dbf).toHex());
+    // And so are the records encoded one by one, then added in one write.
+    Table poZaznamech = Table::open(zaznamy, Table::Mode::ReadWrite, c.codePage);
+    const qsizetype delka = poZaznamech.recordLength();
+    QByteArray bajty(2 * delka + 1, Qt::Uninitialized);
+    for (int i = 0; i < 2; ++i) {
+        const QStringView text[] = {radky[i]};
+        poZaznamech.encodeTextRecord(text, i, bajty.data() + i * delka);
+    }
+    EXPECT_EQ(poZaznamech.appendRecords(bajty), 0);
+    EXPECT_EQ(fileBytes(zaznamy).toHex(), fileBytes(dbf).toHex());
 }
 
 TEST_F(DbaseEditing, TextRowsThatDoNotFitWriteNone)
@@ -295,6 +306,8 @@ TEST_F(DbaseEditing, TextRowsThatDoNotFitWriteNone)
     }
     EXPECT_THROW(table.appendTextRows(std::span(dobre).first(3)), DbaseError) << "a row cut short";
     EXPECT_EQ(table.appendTextRows({}), 2);
+    QByteArray bezZnacky(table.recordLength(), ' ');
+    EXPECT_THROW(table.appendRecords(bezZnacky), DbaseError) << "a record without the byte for the end mark";
     EXPECT_EQ(table.recordCount(), 2);
     EXPECT_EQ(Table::open(mPath).record(0).values, (QVariantList{QStringLiteral("12"), QStringLiteral("žluť")}));
 

@@ -243,6 +243,13 @@ void TKontext::Nastav(TElement &prvek, const char *vlastnost, const QString &tex
         SetPropFromString(&prvek, info, text);
 }
 
+TKontext::TOdvozeneEtaze &TKontext::OdvozeneEtaze()
+{
+    if (mOdvozeneEtaze.Etaz != Etaz)
+        mOdvozeneEtaze = {.Etaz = Etaz, .Zakmeneni = {}, .MusiBytMZD = {}};
+    return mOdvozeneEtaze;
+}
+
 QString TKontext::Text(TElement &prvek, const char *vlastnost) const
 {
     const TPropInfo *info = Vlastnost(prvek, vlastnost);

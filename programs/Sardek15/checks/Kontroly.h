@@ -118,6 +118,16 @@ struct TKontext
     /// designation: the designation checks of every storey ask for them.
     const TPorost *PorostTrid = nullptr;
     std::vector<std::pair<TEtaz *, int>> TridyEtazi;
+    /// Values the data-entry logic derives for a storey that several checks
+    /// compare with, each derived at its first use for that storey.
+    struct TOdvozeneEtaze
+    {
+        const TEtaz *Etaz = nullptr;
+        /// Numbers 55 and 129.
+        std::optional<int> Zakmeneni;
+        /// Numbers 92, 112 and 118.
+        std::optional<bool> MusiBytMZD;
+    };
 
     /// A finding: ZapisChybu with the compartment.
     void Zapis(int cislo, int uroven, const QString &text) const;
@@ -129,8 +139,12 @@ struct TKontext
     void Nastav(TElement &prvek, const char *vlastnost, const QString &text) const;
     /// The published property of that name of the element's class; nil when none.
     [[nodiscard]] const TPropInfo *Vlastnost(TElement &prvek, const char *vlastnost) const;
+    /// Those of the storey in hand (Etaz), none derived yet when the walk has
+    /// moved to another.
+    [[nodiscard]] TOdvozeneEtaze &OdvozeneEtaze();
 
 private:
+    TOdvozeneEtaze mOdvozeneEtaze;
     /// The compartment's number as its rows write it.
     QString mCisloOddeleni;
     tciselnik *mCiselnik = nullptr;

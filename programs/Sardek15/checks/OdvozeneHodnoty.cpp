@@ -57,7 +57,9 @@ TZalohaPrvku::TZalohaPrvku(const TKontext &k, TObecnyLesniPrvek &prvek, std::ini
         if (dite->InheritsFrom(TLesniMnozina::StaticClass())) {
             auto *mnozina = static_cast<TLesniMnozina *>(dite);
             const size_t pocet = size_t(mnozina->GetCount());
-            mMnoziny.push_back({mnozina, prvku, pocet, mnozina->AktualniPrvek(), mnozina->JmenoStarehoPrvku()});
+            // The name as held: reading it would cut it, and few are ever read.
+            const auto [stary, odriznout] = mnozina->StaryPrvekJakJeDrzen();
+            mMnoziny.push_back({mnozina, prvku, pocet, mnozina->AktualniPrvek(), stary, odriznout});
             prvku += pocet;
         }
     }
@@ -98,7 +100,9 @@ TZalohaPrvku::~TZalohaPrvku()
                     m.Mnozina->PutElement(int(i), prvky[i]);
         if (m.Mnozina->AktualniPrvek() != m.Aktualni)
             m.Mnozina->SetAktualniPrvek(m.Aktualni);
-        m.Mnozina->SetJmenoStarehoPrvku(m.StaryPrvek);
+        const auto [stary, odriznout] = m.Mnozina->StaryPrvekJakJeDrzen();
+        stary = m.StaryPrvek;
+        odriznout = m.StaryPrvekOdriznout;
     }
 }
 

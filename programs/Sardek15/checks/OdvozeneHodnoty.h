@@ -48,7 +48,9 @@ private:
         /// Its elements: a range of mPrvky.
         size_t Od, Pocet;
         TElement *Aktualni;
+        /// The name of the element current before as the set holds it.
         QString StaryPrvek;
+        int StaryPrvekOdriznout;
     };
     TObecnyLesniPrvek &mPrvek;
     std::vector<THodnota> mHodnoty;

@@ -1,11 +1,13 @@
 #include "programs/Sardek15/checks/TabulkaChyb.h"
 
 #include "forest/model/lesodd/E_LesOdd.h"
+#include "platform/dbase/DbaseError.h"
 #include "platform/dbase/Table.h"
 
 #include <QDir>
 
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -27,7 +29,8 @@ constexpr std::array<TPoleChyby, 7> PoleChyb{{
 }};
 
 /// The text of a check number: every row has one, and the numbers are few.
-QString TextCisla(int cislo)
+/// Another number is written to `jine`.
+const QString &TextCisla(int cislo, QString &jine)
 {
     static const std::array<QString, 1000> texty = [] {
         std::array<QString, 1000> t;
@@ -35,7 +38,9 @@ QString TextCisla(int cislo)
             t[i] = QString::number(i);
         return t;
     }();
-    return cislo >= 0 && size_t(cislo) < texty.size() ? texty[size_t(cislo)] : QString::number(cislo);
+    if (cislo >= 0 && size_t(cislo) < texty.size())
+        return texty[size_t(cislo)];
+    return jine = QString::number(cislo);
 }
 
 } // namespace
@@ -82,28 +87,50 @@ QString TTabulkaChyb::Cesta() const
 
 void TTabulkaChyb::Zapis(const TRadekChyby &radek)
 {
-    Prevezmi(TRadekChyby(radek));
+    TPoleRadku pole;
+    for (size_t i = 0; i < PoleChyb.size(); ++i)
+        pole[i] = radek.*PoleChyb[i].Hodnota;
+    ZapisPole(pole);
 }
 
-void TTabulkaChyb::Prevezmi(TRadekChyby &&radek)
+void TTabulkaChyb::ZapisPole(const TPoleRadku &pole)
 {
-    const size_t od = mRadku * PoleChyb.size();
-    if (mCekajici.size() < od + PoleChyb.size())
-        mCekajici.resize(od + PoleChyb.size());
-    for (size_t i = 0; i < PoleChyb.size(); ++i) {
-        QString &text = radek.*PoleChyb[i].Hodnota;
-        text.truncate(PoleChyb[i].Delka);
-        mCekajici[od + i] = std::move(text);
+    TPoleRadku oriznute;
+    for (size_t i = 0; i < PoleChyb.size(); ++i)
+        oriznute[i] = pole[i].left(PoleChyb[i].Delka);
+    const qsizetype delka = mTabulka->recordLength();
+    if (mZaznamy.size() < (mRadku + 1) * delka + 1)
+        mZaznamy.resize((mRadku + 1) * delka + 1);
+    try {
+        mTabulka->encodeTextRecord(oriznute, mTabulka->recordCount() + mRadku, mZaznamy.data() + mRadku * delka);
+    } catch (const platform::dbase::DbaseError &) {
+        // Told when the rows are written, as a failed write: none of them is.
+        if (!mChyba)
+            mChyba = std::current_exception();
+        return;
     }
     ++mRadku;
 }
 
 void TTabulkaChyb::Uloz()
 {
+    if (mChyba) {
+        mRadku = 0;
+        std::rethrow_exception(std::exchange(mChyba, nullptr));
+    }
     if (mRadku == 0)
         return;
-    mTabulka->appendTextRows(std::span(mCekajici).first(mRadku * PoleChyb.size()));
+    mZaznamy.resize(mRadku * mTabulka->recordLength() + 1);
+    mTabulka->appendRecords(mZaznamy);
     mRadku = 0;
+}
+
+void TZapisovacChyb::ZapisPole(const TPoleRadku &pole)
+{
+    TRadekChyby radek;
+    for (size_t i = 0; i < PoleChyb.size(); ++i)
+        radek.*PoleChyb[i].Hodnota = pole[i].toString();
+    Zapis(radek);
 }
 
 namespace {
@@ -111,42 +138,45 @@ namespace {
 void Zapis(TOddeleni *oddeleni, const QString *cisloOddeleni, TZapisovacChyb &zapisovac, int cislo, int uroven,
            const QString &text)
 {
-    TRadekChyby radek;
-    radek.CisKont = TextCisla(cislo);
+    // The fields straight from their parts: a run writes a million rows.
+    QString jineCislo, odd;
+    TPoleRadku pole{};
+    QStringView &poznamka = pole[6];
+    pole[5] = TextCisla(cislo, jineCislo);
     // The first level without a current element ends the row with its text.
-    const auto konec = [&](const char *nil) {
-        radek.Poznamka = QString::fromLatin1(nil);
-        zapisovac.Prevezmi(std::move(radek));
+    const auto konec = [&](QStringView nil) {
+        poznamka = nil;
+        zapisovac.ZapisPole(pole);
     };
     if (!oddeleni)
-        return konec("Oddeleni=NIL");
-    radek.Odd = cisloOddeleni ? *cisloOddeleni : QString::number(oddeleni->ODD());
+        return konec(u"Oddeleni=NIL");
+    pole[0] = cisloOddeleni ? *cisloOddeleni : (odd = QString::number(oddeleni->ODD()));
     TDilec *dilec = nullptr;
     TPorost *porost = nullptr;
     TPorostniSkupina *skupina = nullptr;
     if (uroven >= 1) {
         if (!(dilec = oddeleni->Dilec()))
-            return konec("Dilec=NIL");
-        radek.Dil = dilec->DIL();
+            return konec(u"Dilec=NIL");
+        pole[1] = dilec->DIL();
     }
     if (uroven >= 2) {
         if (!(porost = dilec->AktualniPorost()))
-            return konec("Porost=NIL");
-        radek.Por = porost->POR();
+            return konec(u"Porost=NIL");
+        pole[2] = porost->POR();
     }
     if (uroven >= 3) {
         if (!(skupina = porost->AktualniPorostniSkupina()))
-            return konec("porostniSkupina=NIL");
-        radek.Skup = skupina->PSK();
+            return konec(u"porostniSkupina=NIL");
+        pole[3] = skupina->PSK();
     }
     if (uroven >= 4) {
         TEtaz *etaz = skupina->AktualniEtaz();
         if (!etaz)
-            return konec("Etaz =NIL");
-        radek.Etaz = etaz->ETAZ();
+            return konec(u"Etaz =NIL");
+        pole[4] = etaz->ETAZ();
     }
-    radek.Poznamka = text;
-    zapisovac.Prevezmi(std::move(radek));
+    poznamka = text;
+    zapisovac.ZapisPole(pole);
 }
 
 } // namespace

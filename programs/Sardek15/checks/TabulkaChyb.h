@@ -5,8 +5,9 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <array>
+#include <exception>
 #include <memory>
-#include <vector>
 
 class TOddeleni;
 
@@ -31,14 +32,19 @@ struct TRadekChyby
     friend bool operator==(const TRadekChyby &, const TRadekChyby &) = default;
 };
 
+/// The texts of a row's fields in the order of TRadekChyby's, read while
+/// they are handed over only.
+using TPoleRadku = std::array<QStringView, 7>;
+
 /// Where rows go: the table, or a list in tests.
 class TZapisovacChyb
 {
 public:
     virtual ~TZapisovacChyb() = default;
     virtual void Zapis(const TRadekChyby &radek) = 0;
-    /// A row made for this write alone: a writer may take its texts.
-    virtual void Prevezmi(TRadekChyby &&radek) { Zapis(radek); }
+    /// A row straight from the texts of its parts: the table encodes them
+    /// at once, without a row made of them.
+    virtual void ZapisPole(const TPoleRadku &pole);
 };
 
 /// The error table of a data folder: created afresh and empty (an existing
@@ -58,17 +64,20 @@ public:
 
     [[nodiscard]] QString Cesta() const;
     void Zapis(const TRadekChyby &radek) override;
-    void Prevezmi(TRadekChyby &&radek) override;
-    /// Writes the rows kept since the last call. Throws the table layer's error.
+    void ZapisPole(const TPoleRadku &pole) override;
+    /// Writes the rows kept since the last call. Throws the table layer's
+    /// error, also one of a row kept (a letter its code page lacks): then
+    /// none of them is written.
     void Uloz();
 
 private:
     std::unique_ptr<platform::dbase::Table> mTabulka;
-    /// The texts of the rows kept, a row's fields one after another; the
-    /// slots past mRadku hold rows written before, filled again: a run
-    /// writes a million rows.
-    std::vector<QString> mCekajici;
-    size_t mRadku = 0;
+    /// The records of the rows kept, encoded as they came, and the bytes of
+    /// rows written before, filled again: a run writes a million rows.
+    QByteArray mZaznamy;
+    int mRadku = 0;
+    /// The error of the first row kept that could not be encoded.
+    std::exception_ptr mChyba;
 };
 
 /// The path of the error table in `slozka`: the existing file in whatever

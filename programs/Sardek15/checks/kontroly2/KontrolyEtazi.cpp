@@ -11,6 +11,7 @@
 #include "platform/text/Rounding.h"
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -56,7 +57,10 @@ void Zakmeneni(TKontext &k, int cislo)
 {
     TEtaz &e = *k.Etaz;
     const int zakm = Cele(k, e, "ZAKM"), vek = Cele(k, e, "VEK");
-    const int vypoctene = PocitaneZakmeneniInt(e);
+    std::optional<int> &odvozene = k.OdvozeneEtaze().Zakmeneni;
+    if (!odvozene)
+        odvozene = PocitaneZakmeneniInt(e);
+    const int vypoctene = *odvozene;
     if (std::abs(zakm - vypoctene) > 1 && NejmensiTabulkovaZasoba(e) > 0 && Cele(k, e, "Etaz_ZAS_CELK") > 5)
         k.Zapis(cislo, 4, Zprava(55, 'a', {QString::number(vypoctene), QString::number(zakm)}));
     if (zakm == 0 && vek > 0)

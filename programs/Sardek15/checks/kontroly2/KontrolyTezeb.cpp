@@ -239,7 +239,9 @@ struct TPlochyPrvku : TPlochaVKontrole
     /// base area to 5 decimals).
     [[nodiscard]] QStringList Hodnoty(int pocet) const
     {
-        QStringList hodnoty{TPlochaVKontrole::Cislo, QString::number(KVAL_P)};
+        QStringList hodnoty;
+        hodnoty.reserve(pocet);
+        hodnoty << TPlochaVKontrole::Cislo << QString::number(KVAL_P);
         if (pocet > 2)
             hodnoty << Plocha3(Plocha) << Plocha3(Plocha0);
         if (pocet > 4)

@@ -8,6 +8,8 @@
 #include "forest/model/lesmiry/E_LesOddPlochy.h"
 #include "forest/model/lesodd/E_LesOdd.h"
 
+#include <optional>
+
 namespace {
 
 using U = TUrovenKontroly;
@@ -83,10 +85,19 @@ void DuplicitaDrevinZalesneni(TKontext &k)
         k.Zapis(100, 3, Zprava(100, ' '));
 }
 
+/// Whether the storey in hand must have its MZD share, derived once for it.
+bool MusiBytMZD(TKontext &k)
+{
+    std::optional<bool> &musi = k.OdvozeneEtaze().MusiBytMZD;
+    if (!musi)
+        musi = TMZDLesOdd::MusiBytMZD(*k.Etaz);
+    return *musi;
+}
+
 void ProcentoMZD(TKontext &k)
 {
     TEtaz &e = *k.Etaz;
-    const bool musi = TMZDLesOdd::MusiBytMZD(e), zadano = !TMZDLesOdd::MZDs(e).isEmpty();
+    const bool musi = MusiBytMZD(k), zadano = !TMZDLesOdd::MZDs(e).isEmpty();
     if (musi && !zadano)
         k.Zapis(92, 4, Zprava(92, 'a'));
     if (!musi && zadano)
@@ -96,14 +107,14 @@ void ProcentoMZD(TKontext &k)
 void MZD999(TKontext &k)
 {
     TEtaz &e = *k.Etaz;
-    if (TMZDLesOdd::MusiBytMZD(e) && (TMZDLesOdd::MZDs(e) == u"999" || TMZDLesOdd::MZDDleHS(e) == 999))
+    if (MusiBytMZD(k) && (TMZDLesOdd::MZDs(e) == u"999" || TMZDLesOdd::MZDDleHS(e) == 999))
         k.Zapis(112, 4, Zprava(112, ' '));
 }
 
 void MZDVZalesneni(TKontext &k)
 {
     TEtaz &e = *k.Etaz;
-    if (TMZDLesOdd::MusiBytMZD(e) && TMZDLesOdd::MZDzeZales(e) < Cele(k, e, "MZD"))
+    if (MusiBytMZD(k) && TMZDLesOdd::MZDzeZales(e) < Cele(k, e, "MZD"))
         k.Zapis(118, 4, Zprava(118, ' '));
 }
 

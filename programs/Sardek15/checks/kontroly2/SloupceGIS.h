@@ -1,7 +1,6 @@
 #pragma once
 
 #include "forest/database/gis/TabulkaPloch.h"
-#include "framework/utils/Conversions.h"
 
 #include <utility>
 #include <vector>
@@ -18,7 +17,11 @@ struct TSloupceGIS
         const int s = Index(sloupec);
         return s < 0 ? QString() : Radky.Text(radek, s);
     }
-    [[nodiscard]] double Cislo(int radek, const char *sloupec) const { return StrToFloatOrZero(Text(radek, sloupec)); }
+    [[nodiscard]] double Cislo(int radek, const char *sloupec) const
+    {
+        const int s = Index(sloupec);
+        return s < 0 ? 0.0 : Radky.CisloTextu(radek, s);
+    }
     [[nodiscard]] bool Ma(const char *sloupec) const { return Index(sloupec) >= 0; }
 
     const TRadkyPloch &Radky;

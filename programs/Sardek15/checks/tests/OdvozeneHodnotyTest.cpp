@@ -95,4 +95,34 @@ TEST(ZalohaPrvku, PutsBackWhatADerivationChanged)
     }
 }
 
+// A set's cursor moves without its old name being read: the backup keeps
+// that name as the set holds it and gives it back the same, read or not.
+TEST(ZalohaPrvku, PutsBackTheNameBeforeNotReadYet)
+{
+    TTestoveOddeleni t;
+    TPorost &porost = t.Porost(t.Dilec(QStringLiteral("A")), QStringLiteral("a"));
+    TEtaz &etaz = t.Etaz(t.Skupina(porost, QStringLiteral("1")), QStringLiteral("1"), 5);
+    TDrevinaMN &dreviny = *etaz.DrevinaMN();
+    (void)t.Drevina(etaz, QStringLiteral("SM"));
+    (void)t.Drevina(etaz, QStringLiteral("BK"));
+    const QString prvni = dreviny.GetElement(0)->GetName().mid(dreviny.PredponaName().size() + 1);
+    for (const bool prectenoBehem : {false, true}) {
+        SCOPED_TRACE(prectenoBehem ? "read while the backup holds" : "never read before the end");
+        dreviny.SetAktualniPrvek(dreviny.GetElement(0));
+        dreviny.SetAktualniPrvek(dreviny.GetElement(1));
+        TSeznamChyb chyby;
+        TStavBehu beh;
+        const TKontext k(t.Oddeleni(), chyby, beh);
+        {
+            const TZalohaPrvku zaloha(k, etaz);
+            if (prectenoBehem) {
+                EXPECT_EQ(dreviny.JmenoStarehoPrvku(), prvni);
+            }
+            dreviny.SetAktualniPrvek(dreviny.GetElement(0));
+        }
+        EXPECT_EQ(dreviny.AktualniPrvek(), dreviny.GetElement(1));
+        EXPECT_EQ(dreviny.JmenoStarehoPrvku(), prvni);
+    }
+}
+
 } // namespace

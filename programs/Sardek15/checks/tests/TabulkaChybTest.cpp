@@ -93,7 +93,7 @@ TEST(TabulkaChyb, EachWriteHasItsOwnRowsOnlyWhenRowsOfEarlierWritesAreFilledAgai
                                   QString(260, u'z')}
                     : TRadekChyby{t, {}, {}, {}, {}, t, QStringLiteral("jen ") + t};
     };
-    // Full rows first, then fewer and emptier ones, taken and copied.
+    // Full rows first, then fewer and emptier ones, given as a row and as its texts.
     const QList<QList<TRadekChyby>> zapisy{QList{radek(1, true), radek(2, true), radek(3, true)},
                                            QList{radek(4, false)}, QList{radek(5, false), radek(6, true)}};
     QList<QVariantList> ocekavane;
@@ -104,7 +104,7 @@ TEST(TabulkaChyb, EachWriteHasItsOwnRowsOnlyWhenRowsOfEarlierWritesAreFilledAgai
             if (i % 2)
                 tabulka.Zapis(r);
             else
-                tabulka.Prevezmi(TRadekChyby(r));
+                tabulka.ZapisPole({r.Odd, r.Dil, r.Por, r.Skup, r.Etaz, r.CisKont, r.Poznamka});
         }
         tabulka.Uloz();
     }
@@ -112,6 +112,29 @@ TEST(TabulkaChyb, EachWriteHasItsOwnRowsOnlyWhenRowsOfEarlierWritesAreFilledAgai
     ASSERT_EQ(precteno.recordCount(), ocekavane.size());
     for (int i = 0; i < precteno.recordCount(); ++i)
         EXPECT_EQ(precteno.record(i).values, ocekavane[i]) << "row " << i;
+}
+
+// A row with a letter Windows-1250 lacks fails the write of its rows, not
+// the check that found it: that write adds none, earlier ones stay, and the
+// next write is whole again.
+TEST(TabulkaChyb, ARowItsCodePageCannotHoldFailsTheWriteOfItsRowsOnly)
+{
+    QTemporaryDir dir;
+    TTabulkaChyb tabulka(dir.path());
+    const auto radek = [](const QString &text) { return TRadekChyby{QStringLiteral("1"), {}, {}, {}, {}, QStringLiteral("7"), text}; };
+    tabulka.Zapis(radek(QStringLiteral("první")));
+    tabulka.Uloz();
+    tabulka.Zapis(radek(QStringLiteral("druhá")));
+    EXPECT_NO_THROW(tabulka.Zapis(radek(QStringLiteral("znak \u4E2D"))));
+    tabulka.Zapis(radek(QStringLiteral("třetí")));
+    EXPECT_THROW(tabulka.Uloz(), std::exception);
+    tabulka.Zapis(radek(QStringLiteral("čtvrtá")));
+    tabulka.Uloz();
+    QStringList poznamky;
+    const platform::dbase::Table precteno = platform::dbase::Table::open(tabulka.Cesta());
+    for (int i = 0; i < precteno.recordCount(); ++i)
+        poznamky.append(precteno.value(i, 6).toString());
+    EXPECT_EQ(poznamky, (QStringList{QStringLiteral("první"), QStringLiteral("čtvrtá")}));
 }
 
 TEST(TabulkaChyb, EveryRunMakesTheTableAfreshWhateverTheCaseOfItsName)
