@@ -512,25 +512,6 @@ int Table::appendRows(const QList<QVariantList> &rows)
     return first;
 }
 
-int Table::appendTextRows(std::span<const QString> texts)
-{
-    const qsizetype fields = d->header.fields.size();
-    if (fields == 0 || texts.size() % size_t(fields) != 0)
-        d->fail(QStringLiteral("%1 texts given for rows of %2 fields").arg(texts.size()).arg(fields));
-    d->checkTextFields();
-    const qsizetype rows = qsizetype(texts.size()) / fields;
-    const int first = d->startAppend(rows);
-    const qsizetype length = d->header.recordLength;
-    QByteArray bytes(rows * length + 1, Qt::Uninitialized);
-    std::vector<QStringView> row(static_cast<size_t>(fields));
-    for (qsizetype i = 0; i < rows; ++i) {
-        std::copy_n(texts.begin() + i * fields, fields, row.begin());
-        encodeTextRecord(row, first + int(i), bytes.data() + i * length);
-    }
-    d->finishAppend(first, bytes);
-    return first;
-}
-
 void Table::encodeTextRecord(std::span<const QStringView> texts, int index, char *out) const
 {
     const QList<Field> &fields = d->header.fields;

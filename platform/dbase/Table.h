@@ -106,12 +106,11 @@ public:
     /// Adds the records at the end in one write; returns the index of the
     /// first. A value that does not fit writes none of them.
     int appendRows(const QList<QVariantList> &rows);
-    /// The same for a table of text fields ('C') alone: `texts` holds the
-    /// rows one after another, a text per field, without a value list per row.
-    int appendTextRows(std::span<const QString> texts);
-    /// Encodes the record of such a table with `texts` (a text per field)
-    /// into `out`, room for recordLength() bytes, for appendRecords; `index`
-    /// is the record an error names. Throws as appendTextRows does.
+    /// Encodes the record of a table of text fields ('C') alone with `texts`
+    /// (a text per field) into `out`, room for recordLength() bytes, for
+    /// appendRecords, without a value list per row; `index` is the record an
+    /// error names. Throws when a field is no text field, or a text is too
+    /// long or has a letter the code page lacks.
     void encodeTextRecord(std::span<const QStringView> texts, int index, char *out) const;
     /// Adds the records encodeTextRecord made at the end in one write:
     /// `records` holds them one after another and a byte more, for the end

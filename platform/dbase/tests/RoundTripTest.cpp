@@ -12,10 +12,29 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <vector>
+
 using namespace platform::dbase;
 using platform::dbase::test::fileBytes;
 
 namespace {
+
+/// Rows of texts added as the checks' error table adds them: each record
+/// encoded on its own, then all of them in one write. A last row may be cut short.
+int appendTexts(Table &table, std::span<const QString> texts)
+{
+    const qsizetype fields = table.fields().size();
+    const qsizetype length = table.recordLength();
+    const qsizetype rows = (qsizetype(texts.size()) + fields - 1) / fields;
+    QByteArray bytes(rows * length + 1, Qt::Uninitialized);
+    std::vector<QStringView> row;
+    for (qsizetype i = 0; i < rows; ++i) {
+        row.assign(texts.begin() + i * fields, texts.begin() + std::min(qsizetype(texts.size()), (i + 1) * fields));
+        table.encodeTextRecord(row, table.recordCount() + int(i), bytes.data() + i * length);
+    }
+    return table.appendRecords(bytes);
+}
 
 const QString Czech = QStringLiteral("Příliš žluťoučký kůň úpěl ďábelské ódy");
 
@@ -265,28 +284,17 @@ TEST_P(Texts, AreTheBytesOfTheTablesCodePagePaddedWithBlanks)
     QTemporaryDir dir;
     const QString dbf = dir.filePath(QStringLiteral("t.dbf"));
     const QString texty = dir.filePath(QStringLiteral("texty.dbf"));
-    const QString zaznamy = dir.filePath(QStringLiteral("zaznamy.dbf"));
-    for (const QString &cesta : {dbf, texty, zaznamy})
+    for (const QString &cesta : {dbf, texty})
         (void)Table::create(cesta, {{QStringLiteral("Skup"), 'C', 5, 0}});
     Table table = Table::open(dbf, Table::Mode::ReadWrite, c.codePage);
     table.appendRows({{QStringLiteral("x")}, {c.text}});
     EXPECT_EQ(fileBytes(dbf).mid(table.headerLength() + table.recordLength() + 1, 5).toHex(), c.stored.toHex());
     EXPECT_EQ(table.value(1, 0), c.text);
-    // The rows given as texts alone are the same bytes.
+    // The records encoded from texts alone, then added in one write, are the same bytes.
     Table zTextu = Table::open(texty, Table::Mode::ReadWrite, c.codePage);
     const QString radky[] = {QStringLiteral("x"), c.text};
-    EXPECT_EQ(zTextu.appendTextRows(radky), 0);
+    EXPECT_EQ(appendTexts(zTextu, radky), 0);
     EXPECT_EQ(fileBytes(texty).toHex(), fileBytes(dbf).toHex());
-    // And so are the records encoded one by one, then added in one write.
-    Table poZaznamech = Table::open(zaznamy, Table::Mode::ReadWrite, c.codePage);
-    const qsizetype delka = poZaznamech.recordLength();
-    QByteArray bajty(2 * delka + 1, Qt::Uninitialized);
-    for (int i = 0; i < 2; ++i) {
-        const QStringView text[] = {radky[i]};
-        poZaznamech.encodeTextRecord(text, i, bajty.data() + i * delka);
-    }
-    EXPECT_EQ(poZaznamech.appendRecords(bajty), 0);
-    EXPECT_EQ(fileBytes(zaznamy).toHex(), fileBytes(dbf).toHex());
 }
 
 TEST_F(DbaseEditing, TextRowsThatDoNotFitWriteNone)
@@ -294,7 +302,7 @@ TEST_F(DbaseEditing, TextRowsThatDoNotFitWriteNone)
     const QList<Field> pole{{QStringLiteral("Odd"), 'C', 4, 0}, {QStringLiteral("Poznamka"), 'C', 10, 0}};
     Table table = Table::create(mPath, pole);
     const QString dobre[] = {QStringLiteral("12"), QStringLiteral("žluť"), QString(), QString()};
-    EXPECT_EQ(table.appendTextRows(dobre), 0);
+    EXPECT_EQ(appendTexts(table, dobre), 0);
     const struct
     {
         const char *name;
@@ -302,17 +310,17 @@ TEST_F(DbaseEditing, TextRowsThatDoNotFitWriteNone)
     } spatne[] = {{"too long", QStringLiteral("12345")}, {"not in the code page", QStringLiteral("☃")}};
     for (const auto &[name, odd] : spatne) {
         const QString radky[] = {QStringLiteral("1"), QStringLiteral("a"), odd, QStringLiteral("b")};
-        EXPECT_THROW(table.appendTextRows(radky), DbaseError) << name;
+        EXPECT_THROW(appendTexts(table, radky), DbaseError) << name;
     }
-    EXPECT_THROW(table.appendTextRows(std::span(dobre).first(3)), DbaseError) << "a row cut short";
-    EXPECT_EQ(table.appendTextRows({}), 2);
+    EXPECT_THROW(appendTexts(table, std::span(dobre).first(3)), DbaseError) << "a row cut short";
+    EXPECT_EQ(appendTexts(table, {}), 2);
     QByteArray bezZnacky(table.recordLength(), ' ');
     EXPECT_THROW(table.appendRecords(bezZnacky), DbaseError) << "a record without the byte for the end mark";
     EXPECT_EQ(table.recordCount(), 2);
     EXPECT_EQ(Table::open(mPath).record(0).values, (QVariantList{QStringLiteral("12"), QStringLiteral("žluť")}));
 
     Table cisla = Table::create(mDir.filePath(QStringLiteral("cisla.dbf")), {{QStringLiteral("N"), 'N', 4, 0}});
-    EXPECT_THROW(cisla.appendTextRows(std::span(dobre).first(1)), DbaseError) << "a number field";
+    EXPECT_THROW(appendTexts(cisla, std::span(dobre).first(1)), DbaseError) << "a number field";
     EXPECT_EQ(cisla.recordCount(), 0);
 }
 
@@ -344,7 +352,7 @@ TEST_F(DbaseEditing, ALetterPastAsciiAnywhereInATextIsWrittenInTheCodePage)
             }
     }
     Table table = Table::create(mPath, {{QStringLiteral("Text"), 'C', Sirka, 0}});
-    EXPECT_EQ(table.appendTextRows(texty), 0);
+    EXPECT_EQ(appendTexts(table, texty), 0);
     EXPECT_EQ(fileBytes(mPath).mid(table.headerLength(), ocekavane.size()).toHex(), ocekavane.toHex());
     for (int radek = 0; radek < texty.size(); ++radek)
         EXPECT_EQ(table.value(radek, 0), texty[radek]) << radek;
