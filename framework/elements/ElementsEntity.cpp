@@ -241,7 +241,12 @@ TElement *TEntity::FindElementByClass(const TElementClass &cls)
 TElement *TEntity::FindElementByName(const QString &name)
 {
     for (TElement *child : std::as_const(mItems)) {
-        if (child && QString::compare(child->GetName(), name, Qt::CaseInsensitive) == 0)
+        if (!child)
+            continue;
+        // Case is folded character for character, so a name of another
+        // length differs: most children are passed without folding a letter.
+        const QString childName = child->GetName();
+        if (childName.size() == name.size() && QString::compare(childName, name, Qt::CaseInsensitive) == 0)
             return child;
     }
     return nullptr;
