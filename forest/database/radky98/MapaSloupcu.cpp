@@ -441,8 +441,7 @@ const int *TVazanaMapa::PoziceBarev(const TVlastnostiMN *Deskriptory) const
 void TVazanaMapa::CtiBarvy(TObecnyLesniPrvek &Prvek) const
 {
     Chybi(Cte, true);
-    ZajistiVlastnosti(&Prvek);
-    TVlastnostiMN *deskriptory = VlastnostiPrvku(&Prvek);
+    TVlastnostiMN *deskriptory = ZajistiVlastnosti(&Prvek);
     if (!deskriptory)
         return;
     // A set whose descriptors are elements already is served by name.
