@@ -537,17 +537,27 @@ TMapySloupcu::~TMapySloupcu() = default;
 const TVazanaMapa &TMapySloupcu::Mapa(const TMapaSloupcu &Mapa, Table &Tabulka, const TObecnyLesniPrvek &Prvek)
 {
     const TElementClass &trida = Prvek.ClassType();
-    std::unique_ptr<TVazanaMapa> &vazana = mMapy[{&Mapa, &Tabulka, &trida}];
+    const TKlic klic{&Mapa, &Tabulka, &trida};
+    auto &naposledy = mNaposledyMapy.Pro(klic);
+    if (naposledy.Hodnota && naposledy.Klic == klic && naposledy.Hodnota->Plati(Tabulka))
+        return *naposledy.Hodnota;
+    std::unique_ptr<TVazanaMapa> &vazana = mMapy[klic];
     if (!vazana || !vazana->Plati(Tabulka))
         vazana = std::make_unique<TVazanaMapa>(Mapa, Tabulka, trida, mVydani);
+    naposledy = {klic, vazana.get()};
     return *vazana;
 }
 
 const TPropInfo &TMapySloupcu::Vlastnost(const TElementClass &Trida, const char *Jmeno)
 {
-    const TPropInfo *&vlastnost = mVlastnosti[{&Trida, Jmeno}];
+    const std::pair<const TElementClass *, const char *> klic{&Trida, Jmeno};
+    auto &naposledy = mNaposledyVlastnosti.Pro(klic);
+    if (naposledy.Hodnota && naposledy.Klic == klic)
+        return *naposledy.Hodnota;
+    const TPropInfo *&vlastnost = mVlastnosti[klic];
     if (!vlastnost)
         vlastnost = &VlastnostTridy(Trida, Jmeno);
+    naposledy = {klic, vlastnost};
     return *vlastnost;
 }
 

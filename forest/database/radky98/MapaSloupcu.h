@@ -271,8 +271,29 @@ private:
             return std::apply([](const auto *...Adresa) { return std::array{std::uintptr_t(Adresa)...}; }, Klic);
         }
     };
+    /// What the ordered maps gave last, in slots by a mix of the key's
+    /// addresses: most rows find theirs by comparing one key. A slot another
+    /// key took goes to the map again.
+    template <class K, class V> struct TNaposledy
+    {
+        struct TSlot
+        {
+            K Klic{};
+            V *Hodnota = nullptr;
+        };
+        std::array<TSlot, 64> Sloty;
+        TSlot &Pro(const K &Klic)
+        {
+            std::uintptr_t smes = 0;
+            for (const std::uintptr_t adresa : TPodleAdres::Adresy(Klic))
+                smes = (smes ^ (adresa >> 4)) * 0x9E3779B1u;
+            return Sloty[(smes >> 8) % Sloty.size()];
+        }
+    };
     unsigned mVydani;
     std::map<TKlic, std::unique_ptr<TVazanaMapa>, TPodleAdres> mMapy;
     std::map<std::pair<const TElementClass *, const char *>, const TPropInfo *, TPodleAdres> mVlastnosti;
     std::map<std::pair<const TElementClass *, const void *>, std::vector<const TPropInfo *>, TPodleAdres> mSeznamy;
+    TNaposledy<TKlic, TVazanaMapa> mNaposledyMapy;
+    TNaposledy<std::pair<const TElementClass *, const char *>, const TPropInfo> mNaposledyVlastnosti;
 };

@@ -14,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 using platform::data::FieldDef;
 using platform::data::FieldType;
@@ -89,6 +91,31 @@ TEST(MapaSloupcu, ReadsTheRowIntoTheElementByThePropertiesKinds)
     EXPECT_EQ(&mapy.Mapa(Mapa, *tabulka, skupina), &mapa);
     TPorostniSkupinaMoje jinaTrida;
     EXPECT_NE(&mapy.Mapa(Mapa, *tabulka, jinaTrida), &mapa);
+}
+
+TEST(MapaSloupcu, EachOfManyTablesReadsThroughTheMapBoundToIt)
+{
+    // More tables than the maps remember at once, asked in turn twice over:
+    // every read goes through the map of its own table and class.
+    TMapySloupcu mapy(0);
+    std::vector<std::unique_ptr<Table>> tabulky;
+    for (int i = 0; i < 150; ++i) {
+        tabulky.push_back(Tabulka());
+        tabulky.back()->edit();
+        tabulky.back()->setValue(u"ID", 1000 + i);
+        tabulky.back()->post();
+    }
+    TPorostniSkupina skupina;
+    TPorostniSkupinaMoje jinaTrida;
+    for (int kolo = 0; kolo < 2; ++kolo) {
+        for (int i = 0; i < int(tabulky.size()); ++i) {
+            const TVazanaMapa &mapa = mapy.Mapa(Mapa, *tabulky[i], skupina);
+            EXPECT_EQ(&mapa.Tabulka(), tabulky[i].get());
+            mapa.Cti(skupina);
+            EXPECT_EQ(skupina.RId(), 1000 + i);
+            EXPECT_NE(&mapy.Mapa(Mapa, *tabulky[i], jinaTrida), &mapa);
+        }
+    }
 }
 
 TEST(MapaSloupcu, APropertyFoundThroughTheMapsIsThatOfItsOwnClass)
