@@ -318,6 +318,9 @@ struct TVazanaMapa::Sloupec
     qsizetype Delka = 0;
     /// A date column, read as its text: decided at binding, not per value.
     bool Datum = false;
+    /// A real number property read rounded to six places (Zaokrouhleno6):
+    /// read typed, without wrapping the value for the conversion.
+    bool Zaokrouhlit6 = false;
 };
 
 struct TVazanaMapa::Barva
@@ -363,6 +366,7 @@ TVazanaMapa::TVazanaMapa(const TMapaSloupcu &Mapa, Table &Tabulka, const TElemen
             continue;
         const platform::data::FieldDef &pole = Tabulka.fields()[s.Pole];
         s.Datum = pole.type == FieldType::Date;
+        s.Zaokrouhlit6 = s.PriCteni == Zaokrouhleno6 && s.Rodina == TValueFamily::Float;
         if (s.PriZapisu)
             continue;
         s.PrimoCislo = (s.Rodina == TValueFamily::Ordinal || s.Rodina == TValueFamily::Float)
@@ -404,6 +408,10 @@ void TVazanaMapa::Cti(TObecnyLesniPrvek &Prvek) const
         const Sloupec &s = mSloupce[i];
         if (s.Pole < 0 || !(s.Priznaky & Cte))
             continue;
+        if (s.Zaokrouhlit6) {
+            s.Vlastnost->WriteFloat(Prvek, Zaokrouhli6(mTabulka.asFloat(s.Pole)));
+            continue;
+        }
         if (s.PriCteni) {
             NastavVlastnost(Prvek, *s.Vlastnost, s.PriCteni(CtiSloupecProVlastnost(mTabulka, s.Pole, *s.Vlastnost)));
             continue;

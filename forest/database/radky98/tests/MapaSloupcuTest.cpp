@@ -93,6 +93,25 @@ TEST(MapaSloupcu, ReadsTheRowIntoTheElementByThePropertiesKinds)
     EXPECT_NE(&mapy.Mapa(Mapa, *tabulka, jinaTrida), &mapa);
 }
 
+TEST(MapaSloupcu, ARealNumberReadRoundedToSixPlacesIsTheRoundedValueForEveryKindOfValue)
+{
+    const auto tabulka = Tabulka();
+    TMapySloupcu mapy(0);
+    TPorostniSkupina skupina;
+    const TVazanaMapa &mapa = mapy.Mapa(Mapa, *tabulka, skupina);
+    const TPropInfo &pskV = VlastnostTridy(TPorostniSkupina::StaticClass(), "PSK_V");
+    const QVariant hodnoty[] = {0.0000005, -0.0000005, 2.4999995, -1234567.8912345, 1e15 + 0.25, QVariant()};
+    for (const QVariant &hodnota : hodnoty) {
+        tabulka->edit();
+        tabulka->setValue(u"PSK_V", hodnota);
+        tabulka->post();
+        VyprazdniVlastnost(skupina, pskV);
+        mapa.Cti(skupina);
+        EXPECT_EQ(HodnotaVlastnosti(skupina, pskV).toDouble(), Zaokrouhleno6(hodnota.toDouble()).toDouble())
+            << hodnota.toString().toStdString();
+    }
+}
+
 TEST(MapaSloupcu, EachOfManyTablesReadsThroughTheMapBoundToIt)
 {
     // More tables than the maps remember at once, asked in turn twice over:
