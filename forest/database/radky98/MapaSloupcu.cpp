@@ -569,6 +569,23 @@ const TPropInfo &TMapySloupcu::Vlastnost(const TElementClass &Trida, const char 
     return *vlastnost;
 }
 
+int TMapySloupcu::Pole(const Table &Tabulka, const char16_t *Sloupec)
+{
+    const TKlicPole klic{&Tabulka, Sloupec};
+    auto &naposledy = mNaposledyPole.Pro(klic);
+    TPole *pole = naposledy.Hodnota && naposledy.Klic == klic ? naposledy.Hodnota : &mPole[klic];
+    if (pole->Data != &Tabulka.data() || pole->PocetSloupcu != Tabulka.fields().size())
+        *pole = {&Tabulka.data(), Tabulka.fields().size(), Tabulka.fieldIndex(QStringView(Sloupec))};
+    naposledy = {klic, pole};
+    return pole->Index;
+}
+
+int TMapySloupcu::PovinnePole(const Table &Tabulka, const char16_t *Sloupec)
+{
+    const int pole = Pole(Tabulka, Sloupec);
+    return pole >= 0 ? pole : Tabulka.field(QStringView(Sloupec));
+}
+
 std::span<const TPropInfo *const> TMapySloupcu::Vlastnosti(const TElementClass &Trida,
                                                            std::span<const char *const> Jmena)
 {

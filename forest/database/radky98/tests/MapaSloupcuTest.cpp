@@ -137,6 +137,23 @@ TEST(MapaSloupcu, EachOfManyTablesReadsThroughTheMapBoundToIt)
     }
 }
 
+TEST(MapaSloupcu, AColumnIsFoundOncePerTableAndGivesEachTableItsOwnIndex)
+{
+    TMapySloupcu mapy(0);
+    const auto prvni = Tabulka(true);
+    const platform::data::FieldDefs pole{{QStringLiteral("PSK"), FieldType::String, 12},
+                                         {QStringLiteral("ID"), FieldType::Float}};
+    const auto druha = Table::createInMemory(QStringLiteral("X.DB"), pole, 1);
+    for (int kolo = 0; kolo < 2; ++kolo) {
+        EXPECT_EQ(mapy.Pole(*prvni, u"PSK"), prvni->fieldIndex(u"PSK"));
+        EXPECT_EQ(mapy.Pole(*druha, u"PSK"), 0);
+        EXPECT_EQ(mapy.PovinnePole(*prvni, u"StareOzn"), prvni->fieldIndex(u"StareOzn"));
+        EXPECT_EQ(mapy.Pole(*druha, u"StareOzn"), -1);
+        // A column the table must have fails as the table layer fails it.
+        EXPECT_THROW((void)mapy.PovinnePole(*druha, u"StareOzn"), platform::data::DataError);
+    }
+}
+
 TEST(MapaSloupcu, APropertyFoundThroughTheMapsIsThatOfItsOwnClass)
 {
     TMapySloupcu mapy(0);
