@@ -110,6 +110,11 @@ int TEntity::IndexOfElement(const TElement *element) const
 void TEntity::Attach(qsizetype index, TElement *element)
 {
     mHasList = true;
+    // Most entities hold a few children: room for them comes with the
+    // first, not in a new block at the third and again at the seventh.
+    constexpr qsizetype PrvniMisto = 4;
+    if (mItems.capacity() == 0)
+        mItems.reserve(PrvniMisto);
     mItems.insert(index, element);
     if (!mLinksItems)
         return;
