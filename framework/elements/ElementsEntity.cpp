@@ -110,6 +110,11 @@ int TEntity::IndexOfElement(const TElement *element) const
 void TEntity::Attach(qsizetype index, TElement *element)
 {
     mHasList = true;
+    // Most entities hold a few children: room for them comes with the
+    // first, not in a new block at the third and again at the seventh.
+    constexpr qsizetype PrvniMisto = 4;
+    if (mItems.capacity() == 0)
+        mItems.reserve(PrvniMisto);
     mItems.insert(index, element);
     if (!mLinksItems)
         return;
@@ -241,7 +246,12 @@ TElement *TEntity::FindElementByClass(const TElementClass &cls)
 TElement *TEntity::FindElementByName(const QString &name)
 {
     for (TElement *child : std::as_const(mItems)) {
-        if (child && QString::compare(child->GetName(), name, Qt::CaseInsensitive) == 0)
+        if (!child)
+            continue;
+        // Case is folded character for character, so a name of another
+        // length differs: most children are passed without folding a letter.
+        const QString childName = child->GetName();
+        if (childName.size() == name.size() && QString::compare(childName, name, Qt::CaseInsensitive) == 0)
             return child;
     }
     return nullptr;

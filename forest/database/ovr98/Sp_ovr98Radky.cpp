@@ -6,6 +6,7 @@
 #include "forest/database/ovr98/Sp_ovr98Data.h"
 
 #include "forest/database/ovr98/PridelNoveID.h"
+#include "forest/database/radky98/MapaSloupcu.h"
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/rutiny/LesRutiny.h"
 #include "platform/data/DataError.h"
@@ -97,14 +98,14 @@ bool NajdiVPohledu(Table &Pohled, int Poradi, const std::function<bool(const Tab
 }
 
 /// The first felling row of the species of that kind.
-bool NajdiPrvniTezbu(Table *Pohled, TDruhTezby Druh, const QString &Zkratka)
+bool NajdiPrvniTezbu(TMapySloupcu &Mapy, Table *Pohled, TDruhTezby Druh, const QString &Zkratka)
 {
     if (!Pohled || !Pohled->isOpen())
         return false;
     const QString druh = Druh == TDruhTezby::Vychovna ? QStringLiteral("11") : QStringLiteral("10");
-    // Columns found once, not on every row of the view.
-    const int zkratka = Pohled->field(u"N_Zkratka_dreviny");
-    const int druhVykonu = Pohled->field(u"N_Druh_vykonu");
+    // Columns found once per view, not on every row or search.
+    const int zkratka = Mapy.PovinnePole(*Pohled, u"N_Zkratka_dreviny");
+    const int druhVykonu = Mapy.PovinnePole(*Pohled, u"N_Druh_vykonu");
     return NajdiVPohledu(*Pohled, 1, [&](const Table &t) {
         return JeTezbaDreviny(t, zkratka, Zkratka) && t.asString(druhVykonu).trimmed() == druh;
     });
@@ -204,12 +205,12 @@ bool TOvr98::NajdiOddeleniPodleCisla(const QString &Cislo)
 
 bool TOvr98::NajdiVychovnouTezbu(const TDrevina &Drevina)
 {
-    return NajdiPrvniTezbu(Tabulka(K::TB_NAVRH), TDruhTezby::Vychovna, Drevina.DR_ZKR());
+    return NajdiPrvniTezbu(MapySloupcu(), Tabulka(K::TB_NAVRH), TDruhTezby::Vychovna, Drevina.DR_ZKR());
 }
 
 bool TOvr98::NajdiObnovniTezbu(const TDrevina &Drevina)
 {
-    return NajdiPrvniTezbu(Tabulka(K::TB_TEZOB), TDruhTezby::Obnovni, Drevina.DR_ZKR());
+    return NajdiPrvniTezbu(MapySloupcu(), Tabulka(K::TB_TEZOB), TDruhTezby::Obnovni, Drevina.DR_ZKR());
 }
 
 bool TOvr98::NajdiTezbuDreviny(TDruhTezby Druh, const QString &Zkratka)
@@ -285,11 +286,11 @@ bool TOvr98::NajdiTezbuDreviny(TDruhTezby Druh, const QString &Zkratka, const TP
         return false;
     PostIfEditing(dreviny);
     if (Poradi.Pocet < 2)
-        return NajdiPrvniTezbu(pohled, Druh, Zkratka);
-    return Poradi.Poradi > 0
-           && NajdiVPohledu(*pohled, Poradi.Poradi, [&, pole = pohled->field(u"N_Zkratka_dreviny")](const Table &t) {
-                  return JeTezbaDreviny(t, pole, Zkratka);
-              });
+        return NajdiPrvniTezbu(MapySloupcu(), pohled, Druh, Zkratka);
+    if (Poradi.Poradi <= 0)
+        return false;
+    const int pole = MapySloupcu().PovinnePole(*pohled, u"N_Zkratka_dreviny");
+    return NajdiVPohledu(*pohled, Poradi.Poradi, [&](const Table &t) { return JeTezbaDreviny(t, pole, Zkratka); });
 }
 
 void TOvr98::PrevezmiIdAVazbu(TObecnyLesniPrvek &Prvek, const Table &Tabulka)

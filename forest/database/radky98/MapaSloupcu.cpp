@@ -318,6 +318,9 @@ struct TVazanaMapa::Sloupec
     qsizetype Delka = 0;
     /// A date column, read as its text: decided at binding, not per value.
     bool Datum = false;
+    /// A real number property read rounded to six places (Zaokrouhleno6):
+    /// read typed, without wrapping the value for the conversion.
+    bool Zaokrouhlit6 = false;
 };
 
 struct TVazanaMapa::Barva
@@ -363,6 +366,7 @@ TVazanaMapa::TVazanaMapa(const TMapaSloupcu &Mapa, Table &Tabulka, const TElemen
             continue;
         const platform::data::FieldDef &pole = Tabulka.fields()[s.Pole];
         s.Datum = pole.type == FieldType::Date;
+        s.Zaokrouhlit6 = s.PriCteni == Zaokrouhleno6 && s.Rodina == TValueFamily::Float;
         if (s.PriZapisu)
             continue;
         s.PrimoCislo = (s.Rodina == TValueFamily::Ordinal || s.Rodina == TValueFamily::Float)
@@ -404,6 +408,10 @@ void TVazanaMapa::Cti(TObecnyLesniPrvek &Prvek) const
         const Sloupec &s = mSloupce[i];
         if (s.Pole < 0 || !(s.Priznaky & Cte))
             continue;
+        if (s.Zaokrouhlit6) {
+            s.Vlastnost->WriteFloat(Prvek, Zaokrouhli6(mTabulka.asFloat(s.Pole)));
+            continue;
+        }
         if (s.PriCteni) {
             NastavVlastnost(Prvek, *s.Vlastnost, s.PriCteni(CtiSloupecProVlastnost(mTabulka, s.Pole, *s.Vlastnost)));
             continue;
@@ -441,8 +449,7 @@ const int *TVazanaMapa::PoziceBarev(const TVlastnostiMN *Deskriptory) const
 void TVazanaMapa::CtiBarvy(TObecnyLesniPrvek &Prvek) const
 {
     Chybi(Cte, true);
-    ZajistiVlastnosti(&Prvek);
-    TVlastnostiMN *deskriptory = VlastnostiPrvku(&Prvek);
+    TVlastnostiMN *deskriptory = ZajistiVlastnosti(&Prvek);
     if (!deskriptory)
         return;
     // A set whose descriptors are elements already is served by name.
@@ -538,18 +545,45 @@ TMapySloupcu::~TMapySloupcu() = default;
 const TVazanaMapa &TMapySloupcu::Mapa(const TMapaSloupcu &Mapa, Table &Tabulka, const TObecnyLesniPrvek &Prvek)
 {
     const TElementClass &trida = Prvek.ClassType();
-    std::unique_ptr<TVazanaMapa> &vazana = mMapy[{&Mapa, &Tabulka, &trida}];
+    const TKlic klic{&Mapa, &Tabulka, &trida};
+    auto &naposledy = mNaposledyMapy.Pro(klic);
+    if (naposledy.Hodnota && naposledy.Klic == klic && naposledy.Hodnota->Plati(Tabulka))
+        return *naposledy.Hodnota;
+    std::unique_ptr<TVazanaMapa> &vazana = mMapy[klic];
     if (!vazana || !vazana->Plati(Tabulka))
         vazana = std::make_unique<TVazanaMapa>(Mapa, Tabulka, trida, mVydani);
+    naposledy = {klic, vazana.get()};
     return *vazana;
 }
 
 const TPropInfo &TMapySloupcu::Vlastnost(const TElementClass &Trida, const char *Jmeno)
 {
-    const TPropInfo *&vlastnost = mVlastnosti[{&Trida, Jmeno}];
+    const std::pair<const TElementClass *, const char *> klic{&Trida, Jmeno};
+    auto &naposledy = mNaposledyVlastnosti.Pro(klic);
+    if (naposledy.Hodnota && naposledy.Klic == klic)
+        return *naposledy.Hodnota;
+    const TPropInfo *&vlastnost = mVlastnosti[klic];
     if (!vlastnost)
         vlastnost = &VlastnostTridy(Trida, Jmeno);
+    naposledy = {klic, vlastnost};
     return *vlastnost;
+}
+
+int TMapySloupcu::Pole(const Table &Tabulka, const char16_t *Sloupec)
+{
+    const TKlicPole klic{&Tabulka, Sloupec};
+    auto &naposledy = mNaposledyPole.Pro(klic);
+    TPole *pole = naposledy.Hodnota && naposledy.Klic == klic ? naposledy.Hodnota : &mPole[klic];
+    if (pole->Data != &Tabulka.data() || pole->PocetSloupcu != Tabulka.fields().size())
+        *pole = {&Tabulka.data(), Tabulka.fields().size(), Tabulka.fieldIndex(QStringView(Sloupec))};
+    naposledy = {klic, pole};
+    return pole->Index;
+}
+
+int TMapySloupcu::PovinnePole(const Table &Tabulka, const char16_t *Sloupec)
+{
+    const int pole = Pole(Tabulka, Sloupec);
+    return pole >= 0 ? pole : Tabulka.field(QStringView(Sloupec));
 }
 
 std::span<const TPropInfo *const> TMapySloupcu::Vlastnosti(const TElementClass &Trida,

@@ -250,6 +250,13 @@ public:
     /// class and list for a reader that sets them all on every row.
     [[nodiscard]] std::span<const TPropInfo *const> Vlastnosti(const TElementClass &Trida,
                                                                std::span<const char *const> Jmena);
+    /// The index of column `Sloupec` (a literal) of the table, -1 when it
+    /// has none: found by name once per table and literal while the table
+    /// keeps its columns, as the readers ask for it on every row.
+    [[nodiscard]] int Pole(const platform::data::Table &Tabulka, const char16_t *Sloupec);
+    /// The same for a column the table must have: the table layer's error
+    /// when it has none (Table::field).
+    [[nodiscard]] int PovinnePole(const platform::data::Table &Tabulka, const char16_t *Sloupec);
 
 private:
     using TKlic = std::tuple<const void *, const platform::data::Table *, const TElementClass *>;
@@ -271,8 +278,39 @@ private:
             return std::apply([](const auto *...Adresa) { return std::array{std::uintptr_t(Adresa)...}; }, Klic);
         }
     };
+    /// What the ordered maps gave last, in slots by a mix of the key's
+    /// addresses: most rows find theirs by comparing one key. A slot another
+    /// key took goes to the map again.
+    template <class K, class V> struct TNaposledy
+    {
+        struct TSlot
+        {
+            K Klic{};
+            V *Hodnota = nullptr;
+        };
+        std::array<TSlot, 64> Sloty;
+        TSlot &Pro(const K &Klic)
+        {
+            std::uintptr_t smes = 0;
+            for (const std::uintptr_t adresa : TPodleAdres::Adresy(Klic))
+                smes = (smes ^ (adresa >> 4)) * 0x9E3779B1u;
+            return Sloty[(smes >> 8) % Sloty.size()];
+        }
+    };
     unsigned mVydani;
     std::map<TKlic, std::unique_ptr<TVazanaMapa>, TPodleAdres> mMapy;
     std::map<std::pair<const TElementClass *, const char *>, const TPropInfo *, TPodleAdres> mVlastnosti;
     std::map<std::pair<const TElementClass *, const void *>, std::vector<const TPropInfo *>, TPodleAdres> mSeznamy;
+    /// A column's index with the columns it was found among.
+    struct TPole
+    {
+        const platform::data::TableData *Data = nullptr;
+        qsizetype PocetSloupcu = 0;
+        int Index = -1;
+    };
+    using TKlicPole = std::pair<const platform::data::Table *, const char16_t *>;
+    std::map<TKlicPole, TPole, TPodleAdres> mPole;
+    TNaposledy<TKlicPole, TPole> mNaposledyPole;
+    TNaposledy<TKlic, TVazanaMapa> mNaposledyMapy;
+    TNaposledy<std::pair<const TElementClass *, const char *>, const TPropInfo> mNaposledyVlastnosti;
 };

@@ -215,9 +215,9 @@ void ObnovObjemy(TMapySloupcu &Mapy, TDrevina &Drevina, const char *Zbytek, cons
 }
 
 /// The remainder of a felling row; empty where the table has no such column.
-QString StavZpracovani(const Table &Pohled)
+QString StavZpracovani(TMapySloupcu &Mapy, const Table &Pohled)
 {
-    const int pole = Pohled.fieldIndex(kStavZpracovani);
+    const int pole = Mapy.Pole(Pohled, u"STAV_ZPRAC");
     return pole < 0 ? QString() : Pohled.asString(pole);
 }
 
@@ -320,14 +320,15 @@ bool NactiTezbu(TDrevina &Drevina, TOvr98 &Modul, const TTezba &Tezba, const QSt
         TMapySloupcu &mapy = Modul.MapySloupcu();
         const TVazanaMapa &mapa = mapy.Mapa(Tezba.MapaDreviny, *pohled, Drevina);
         mapa.Cti(Drevina);
-        PisVlastnost(mapy, Drevina, Tezba.Zbytek, StavZpracovani(*pohled));
+        PisVlastnost(mapy, Drevina, Tezba.Zbytek, StavZpracovani(mapy, *pohled));
         if (Tezba.Druh == TDruhTezby::Vychovna) {
             ObnovObjemy(mapy, Drevina, Tezba.Zbytek, Tezba.Objem, "N_ObjemHaTV");
         } else {
             PisVlastnost(mapy, Drevina, "DR_TVYB", 0);
             ObnovObjemy(mapy, Drevina, Tezba.Zbytek, Tezba.Objem);
         }
-        PisVlastnost(mapy, Drevina, Tezba.Jedina, pohled->asFloat(u"N_Plocha") > 0.001 ? 1 : 0);
+        const double plocha = pohled->asFloat(mapy.PovinnePole(*pohled, u"N_Plocha"));
+        PisVlastnost(mapy, Drevina, Tezba.Jedina, plocha > 0.001 ? 1 : 0);
         if (!BezBarev) {
             mapa.CtiBarvy(Drevina);
             TEtaz *etaz = Drevina.OwnerEtaz();

@@ -237,7 +237,8 @@ void NactiEtazZRadku98(TEtaz &Etaz, TOvr98 &Modul, bool BezBarev)
     const TVazanaMapa &format =
         mapy.Mapa(Modul.StaryFormatEtazi() ? MapaStarehoFormatu : MapaNovehoFormatu, etaze, Etaz);
     format.Cti(Etaz);
-    PisVlastnost(mapy, Etaz, "Rok_zjisteni_zasoby", RokZTabulky(etaze.asInteger(etaze.field(u"Rok_zjisteni_zasoby"))));
+    PisVlastnost(mapy, Etaz, "Rok_zjisteni_zasoby",
+                 RokZTabulky(etaze.asInteger(mapy.PovinnePole(etaze, u"Rok_zjisteni_zasoby"))));
     if (!BezBarev) {
         radek.CtiBarvy(Etaz);
         format.CtiBarvy(Etaz);

@@ -80,14 +80,16 @@ void NactiZalesneniZRadku98(TZalesneni &Zalesneni, TOvr98 &Modul, bool BezBarev)
         const TVazanaMapa &mapa = Modul.MapySloupcu().Mapa(MapaZalesneni, radek, Zalesneni);
         mapa.Cti(Zalesneni);
         krok = QStringLiteral("a6");
-        PisVlastnost(Zalesneni, "ZpZadZal", TextNaCislo(radek.asString(radek.field(u"ZpZadTV"))));
+        TMapySloupcu &mapy = Modul.MapySloupcu();
+        PisVlastnost(Zalesneni, "ZpZadZal", TextNaCislo(radek.asString(mapy.PovinnePole(radek, u"ZpZadTV"))));
         if (!BezBarev) {
             krok = QStringLiteral("a7");
             mapa.CtiBarvy(Zalesneni);
             krok = QStringLiteral("a10");
             TEtaz &etaz = EtazZalesneni(Zalesneni);
             NastavBarvuProperty(&etaz, QStringLiteral("ZAL_DRUH"),
-                                CisloNaBarvu(qint32(radek.asInteger(radek.field(u"N_Druh_vykonu_br"))), cl3DLight));
+                                CisloNaBarvu(qint32(radek.asInteger(mapy.PovinnePole(radek, u"N_Druh_vykonu_br"))),
+                                             cl3DLight));
         }
     } catch (const std::exception &chyba) {
         const QString text = QStringLiteral("Chyba při načítání zalesnění : ");

@@ -419,7 +419,10 @@ TElement *TLesniMnozina::FindElementByName(const QString &name)
         if (pocet <= kBezIndexu) {
             for (int i = 0; i < pocet; ++i) {
                 TElement *child = GetElement(i);
-                if (ElementHasName(child, name) && ObsahujePrvek(child))
+                // Case folds character for character: a name of another
+                // length is passed without folding.
+                if (child && child->GetName().size() == name.size() && ElementHasName(child, name)
+                    && ObsahujePrvek(child))
                     return child;
             }
             return nullptr;

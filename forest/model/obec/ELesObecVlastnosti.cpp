@@ -26,6 +26,14 @@ constexpr std::array<TZnamaBarva, 5> ZnameBarvy{{
     {cl3DLight, -1, false, false},
 }};
 
+/// The known colours by their number plus one: the numbers run from -1 to 5.
+constexpr auto BarvyPodleCisla = [] {
+    std::array<const TZnamaBarva *, 7> podleCisla{};
+    for (const TZnamaBarva &known : ZnameBarvy)
+        podleCisla[size_t(known.cislo + 1)] = &known;
+    return podleCisla;
+}();
+
 const TZnamaBarva *NajdiBarvu(TBarva colour)
 {
     for (const TZnamaBarva &known : ZnameBarvy) {
@@ -291,10 +299,12 @@ TVlastnostiMN *VlastnostiPrvku(TObecnyLesniPrvek *element)
     return set;
 }
 
-void ZajistiVlastnosti(TObecnyLesniPrvek *element)
+TVlastnostiMN *ZajistiVlastnosti(TObecnyLesniPrvek *element)
 {
-    if (element && !VlastnostiPrvku(element))
-        element->VytvorVlastnosti();
+    if (TVlastnostiMN *set = VlastnostiPrvku(element); set || !element)
+        return set;
+    element->VytvorVlastnosti();
+    return VlastnostiPrvku(element);
 }
 
 void VytvorZakladniVlastnosti(TObecnyLesniPrvek *element)
@@ -414,11 +424,11 @@ qint32 BarvaNaCislo(TBarva colour)
 
 TBarva CisloNaBarvu(qint32 number, TBarva defaultColour)
 {
-    for (const TZnamaBarva &known : ZnameBarvy) {
-        if (known.cislo == number)
-            return known.barva;
-    }
-    return defaultColour;
+    // Asked for every colour cell of every row a load reads: one index, no search.
+    if (number < -1 || number >= qint32(BarvyPodleCisla.size()) - 1)
+        return defaultColour;
+    const TZnamaBarva *known = BarvyPodleCisla[size_t(number + 1)];
+    return known ? known->barva : defaultColour;
 }
 
 qint32 JazykZTextu(const QString &text)

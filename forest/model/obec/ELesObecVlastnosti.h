@@ -227,8 +227,9 @@ private:
 /// The element's descriptor set: the remembered one, else its child
 /// "TVlastnostiMN" (then remembered); nil when none.
 [[nodiscard]] TVlastnostiMN *VlastnostiPrvku(TObecnyLesniPrvek *element);
-/// Creates the descriptors when the element has none.
-void ZajistiVlastnosti(TObecnyLesniPrvek *element);
+/// Creates the descriptors when the element has none; the element's set
+/// (nil when its creation made none, or without an element).
+TVlastnostiMN *ZajistiVlastnosti(TObecnyLesniPrvek *element);
 /// The base creation: a descriptor set with clInfoBk for every property
 /// after LastIndex. A second call keeps the existing set (see the .cpp).
 void VytvorZakladniVlastnosti(TObecnyLesniPrvek *element);

@@ -93,6 +93,14 @@ TEST(Elements, FindElementByNameIgnoresCaseAndFindsUnnamedByClass)
     EXPECT_EQ(holder.FindElementByName(QStringLiteral("tparameters")), parameters);
     EXPECT_EQ(holder.FindElementByName(QStringLiteral("ŽLUŤOUČKÝ")), named);
     EXPECT_EQ(holder.FindElementByName(QStringLiteral("nic")), nullptr);
+    // A name one character shorter or longer is another name.
+    EXPECT_EQ(holder.FindElementByName(QStringLiteral("žluťoučk")), nullptr);
+    EXPECT_EQ(holder.FindElementByName(QStringLiteral("žluťoučkýx")), nullptr);
+    // Letters outside the basic plane fold as pairs of the same length.
+    auto *deseret = new TOwnerEntity;
+    deseret->SetName(QString::fromUcs4(U"\U00010400b"));
+    holder.SetNextElement(deseret);
+    EXPECT_EQ(holder.FindElementByName(QString::fromUcs4(U"\U00010428B")), deseret);
 
     EXPECT_EQ(parameters->FindOwnerByName(QStringLiteral("Holder")), &holder);
     EXPECT_EQ(parameters->FindOwnerByName(QStringLiteral("holder")), nullptr);

@@ -14,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 using platform::data::FieldDef;
 using platform::data::FieldType;
@@ -89,6 +91,67 @@ TEST(MapaSloupcu, ReadsTheRowIntoTheElementByThePropertiesKinds)
     EXPECT_EQ(&mapy.Mapa(Mapa, *tabulka, skupina), &mapa);
     TPorostniSkupinaMoje jinaTrida;
     EXPECT_NE(&mapy.Mapa(Mapa, *tabulka, jinaTrida), &mapa);
+}
+
+TEST(MapaSloupcu, ARealNumberReadRoundedToSixPlacesIsTheRoundedValueForEveryKindOfValue)
+{
+    const auto tabulka = Tabulka();
+    TMapySloupcu mapy(0);
+    TPorostniSkupina skupina;
+    const TVazanaMapa &mapa = mapy.Mapa(Mapa, *tabulka, skupina);
+    const TPropInfo &pskV = VlastnostTridy(TPorostniSkupina::StaticClass(), "PSK_V");
+    const QVariant hodnoty[] = {0.0000005, -0.0000005, 2.4999995, -1234567.8912345, 1e15 + 0.25, QVariant()};
+    for (const QVariant &hodnota : hodnoty) {
+        tabulka->edit();
+        tabulka->setValue(u"PSK_V", hodnota);
+        tabulka->post();
+        VyprazdniVlastnost(skupina, pskV);
+        mapa.Cti(skupina);
+        EXPECT_EQ(HodnotaVlastnosti(skupina, pskV).toDouble(), Zaokrouhleno6(hodnota.toDouble()).toDouble())
+            << hodnota.toString().toStdString();
+    }
+}
+
+TEST(MapaSloupcu, EachOfManyTablesReadsThroughTheMapBoundToIt)
+{
+    // More tables than the maps remember at once, asked in turn twice over:
+    // every read goes through the map of its own table and class.
+    TMapySloupcu mapy(0);
+    std::vector<std::unique_ptr<Table>> tabulky;
+    for (int i = 0; i < 150; ++i) {
+        tabulky.push_back(Tabulka());
+        tabulky.back()->edit();
+        tabulky.back()->setValue(u"ID", 1000 + i);
+        tabulky.back()->post();
+    }
+    TPorostniSkupina skupina;
+    TPorostniSkupinaMoje jinaTrida;
+    for (int kolo = 0; kolo < 2; ++kolo) {
+        for (int i = 0; i < int(tabulky.size()); ++i) {
+            const TVazanaMapa &mapa = mapy.Mapa(Mapa, *tabulky[i], skupina);
+            EXPECT_EQ(&mapa.Tabulka(), tabulky[i].get());
+            mapa.Cti(skupina);
+            EXPECT_EQ(skupina.RId(), 1000 + i);
+            EXPECT_NE(&mapy.Mapa(Mapa, *tabulky[i], jinaTrida), &mapa);
+        }
+    }
+}
+
+TEST(MapaSloupcu, AColumnIsFoundOncePerTableAndGivesEachTableItsOwnIndex)
+{
+    TMapySloupcu mapy(0);
+    const auto prvni = Tabulka(true);
+    const platform::data::FieldDefs pole{{QStringLiteral("PSK"), FieldType::String, 12},
+                                         {QStringLiteral("ID"), FieldType::Float}};
+    const auto druha = Table::createInMemory(QStringLiteral("X.DB"), pole, 1);
+    for (int kolo = 0; kolo < 2; ++kolo) {
+        EXPECT_EQ(mapy.Pole(*prvni, u"PSK"), prvni->fieldIndex(u"PSK"));
+        EXPECT_EQ(mapy.Pole(*druha, u"PSK"), 0);
+        EXPECT_EQ(mapy.PovinnePole(*prvni, u"StareOzn"), prvni->fieldIndex(u"StareOzn"));
+        EXPECT_EQ(mapy.Pole(*druha, u"StareOzn"), -1);
+        // A column the table must have fails as the table layer fails it.
+        EXPECT_THROW((void)mapy.PovinnePole(*druha, u"StareOzn"), platform::data::DataError);
+    }
 }
 
 TEST(MapaSloupcu, APropertyFoundThroughTheMapsIsThatOfItsOwnClass)

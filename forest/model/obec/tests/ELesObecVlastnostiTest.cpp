@@ -3,6 +3,7 @@
 
 #include "framework/elements/E_ClassProperty.h"
 
+#include <limits>
 #include <memory>
 
 namespace {
@@ -31,7 +32,9 @@ TEST_F(VlastnostiTest, ColourTable)
         EXPECT_EQ(BarvaDovolujePrepocet(c.barva), c.prepocet);
     }
     EXPECT_TRUE(Zpravy().isEmpty());
-    EXPECT_EQ(CisloNaBarvu(3, clRed), clRed);
+    // Numbers between, beside and far from the known ones have no colour.
+    for (const qint32 neznamy : {3, 4, 6, -2, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max()})
+        EXPECT_EQ(CisloNaBarvu(neznamy, clRed), clRed) << neznamy;
     EXPECT_EQ(BarvaNaCislo(clRed), -1);
     EXPECT_FALSE(JeModraBarva(clRed));
     EXPECT_EQ(Zpravy(), QStringList{"To je ale divná barva políčka."});
@@ -52,8 +55,10 @@ TEST_F(VlastnostiTest, ColoursOfAnElementsCells)
     NastavBarvuProperty(&element, "HODNOTA", clAqua);
     EXPECT_EQ(BarvaProperty(&element, "HODNOTA"), cl3DLight);
 
-    ZajistiVlastnosti(&element);
-    ASSERT_NE(VlastnostiPrvku(&element), nullptr);
+    TVlastnostiMN *set = ZajistiVlastnosti(&element);
+    ASSERT_NE(set, nullptr);
+    EXPECT_EQ(VlastnostiPrvku(&element), set);
+    EXPECT_EQ(ZajistiVlastnosti(&element), set) << "a second call makes no other set";
     for (const char *name : {"HODNOTA", "CISLO", "RId", "Puvodni_oznaceni"})
         EXPECT_EQ(BarvaProperty(&element, name), clInfoBk) << name;
     EXPECT_EQ(BarvaProperty(&element, "Name"), cl3DLight) << "before LastIndex";
