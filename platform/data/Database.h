@@ -101,6 +101,11 @@ public:
     /// place of the table of that name, all files at once as replaceTable
     /// does. Refused while a cursor has the old table open.
     void moveTableInto(const QString &tableName, const QString &madePath);
+    /// Moves several such tables (each pair: the table's name, the path of
+    /// its new file) in one commit: every table is checked first, and then
+    /// all of them are the new ones or, a failure before the moves, all
+    /// stay as they were.
+    void moveTablesInto(const QList<std::pair<QString, QString>> &tables);
     /// Removes every row.
     void emptyTable(const QString &tableName);
     /// Deletes the table's files: a dBase table with its memo file, a Paradox

@@ -519,6 +519,73 @@ TEST_F(ParadoxWriter, ReplacingAFamilyRefusesWhenOneOfItsNewFilesIsGone)
     EXPECT_FALSE(QFile::exists(journalPathFor(path)));
 }
 
+namespace {
+
+/// A keyed table of one text field holding `text`, at `path`.
+QString oneRowTable(const QString &path, const QString &text)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    TableWriter::create(path, {{{QStringLiteral("Kod"), FieldType::Alpha, 10, 0}}, 1});
+    TableWriter(path).append({Value(text)});
+    return path;
+}
+
+QString onlyText(const QString &path)
+{
+    const Table table(path);
+    return table.recordCount() == 1 ? table.value(0, 0).as<QString>() : QString();
+}
+
+} // namespace
+
+TEST_F(ParadoxWriter, TablesReplacedTogetherAreFinishedFromAnyOfThemAfterAnInterruption)
+{
+    // Two old tables, their new ones each in a folder of its own; the last
+    // move of the second meets a folder in its place and fails halfway.
+    QList<TableMoves> tables;
+    for (const QString &name : {QStringLiteral("PRVNI"), QStringLiteral("DRUHA")}) {
+        const QString path = oneRowTable(dir.filePath(name + QStringLiteral(".DB")), QStringLiteral("stara"));
+        const QString made = oneRowTable(dir.filePath(name + QStringLiteral("/") + name + QStringLiteral(".DB")),
+                                         QStringLiteral("nova"));
+        tables.append({journalPathFor(path), {{made, path}, {companionFile(made, QStringLiteral("PX")), companionFile(path, QStringLiteral("PX"))}}});
+    }
+    const QString extra = dir.filePath(QStringLiteral("DRUHA/DRUHA.X02"));
+    const QString obstacle = dir.filePath(QStringLiteral("DRUHA.X02"));
+    QFile::copy(tables[1].moves[1].first, extra);
+    QDir().mkpath(obstacle + QStringLiteral("/obsah"));
+    tables[1].moves.append({extra, obstacle});
+    EXPECT_THROW(replaceFiles(tables), TableError);
+    EXPECT_TRUE(journalInForce(tables[0].journalPath));
+    EXPECT_TRUE(journalInForce(tables[1].journalPath));
+
+    // Whichever table is opened next finishes the moves of both.
+    QDir(obstacle).removeRecursively();
+    recoverJournal(tables[1].journalPath);
+    EXPECT_EQ(onlyText(dir.filePath(QStringLiteral("PRVNI.DB"))), QStringLiteral("nova"));
+    EXPECT_EQ(onlyText(dir.filePath(QStringLiteral("DRUHA.DB"))), QStringLiteral("nova"));
+    EXPECT_TRUE(QFileInfo(obstacle).isFile());
+    for (const TableMoves &table : std::as_const(tables))
+        EXPECT_FALSE(QFile::exists(table.journalPath)) << table.journalPath.toStdString();
+}
+
+TEST_F(ParadoxWriter, TablesReplacedTogetherStayAsTheyWereWhenANewFileIsGone)
+{
+    QList<TableMoves> tables;
+    for (const QString &name : {QStringLiteral("PRVNI"), QStringLiteral("DRUHA")}) {
+        const QString path = oneRowTable(dir.filePath(name + QStringLiteral(".DB")), QStringLiteral("stara"));
+        const QString made = oneRowTable(dir.filePath(name + QStringLiteral("/") + name + QStringLiteral(".DB")),
+                                         QStringLiteral("nova"));
+        tables.append({journalPathFor(path), {{made, path}}});
+    }
+    QFile::remove(tables[1].moves[0].first);
+    EXPECT_THROW(replaceFiles(tables), TableError);
+    for (const TableMoves &table : std::as_const(tables)) {
+        EXPECT_EQ(onlyText(table.moves[0].second), QStringLiteral("stara"));
+        EXPECT_FALSE(journalInForce(table.journalPath));
+    }
+    EXPECT_TRUE(QFile::exists(tables[0].moves[0].first));
+}
+
 TEST_F(ParadoxWriter, RestructuringRefusesChangesOtherThanGrowth)
 {
     const QString path = copyCorpusTable(QStringLiteral("paradoxdriver/db/AREACODES.DB"));
