@@ -170,6 +170,56 @@ TEST_F(ParadoxWriter, ABatchOfEncodedRecordsWritesTheTableAsRecordsGivenAsValues
     EXPECT_THROW(RecordBatch{memos}, TableError);
 }
 
+TEST_F(ParadoxWriter, ABatchInKeyOrderStaysAsItIsAndLeavesOutOnlyRepeatedKeys)
+{
+    // Keys of a real number (negative zero is zero) and a whole one; the
+    // second field tells the records apart.
+    const TableDefinition definition{{{QStringLiteral("Plocha"), FieldType::Number, 8, 0},
+                                      {QStringLiteral("Cislo"), FieldType::Long, 4, 0},
+                                      {QStringLiteral("Poradi"), FieldType::Long, 4, 0}},
+                                     2};
+    struct Case
+    {
+        QList<std::pair<double, qint64>> keys;
+        QList<qsizetype> leftOut;
+        QList<qint64> kept; ///< the records' order numbers in key order
+    };
+    const QList<Case> cases{
+        {{{-1.5, 2147483647}, {0.0, -2147483647}, {0.0, 5}, {2.5, 0}}, {}, {0, 1, 2, 3}},
+        {{{0.0, 1}, {-0.0, 1}, {1.0, 1}, {1.0, 1}, {1.0, 2}}, {1, 3}, {0, 2, 4}},
+        {{{2.0, 1}, {-0.0, 1}, {1.0, 1}, {0.0, 1}}, {3}, {1, 2, 0}},
+    };
+    for (qsizetype c = 0; c < cases.size(); ++c) {
+        SCOPED_TRACE(c);
+        const QString path = dir.filePath(QStringLiteral("PORADI%1.DB").arg(c));
+        TableWriter::create(path, definition);
+        {
+            TableWriter writer(path);
+            RecordBatch batch(writer);
+            for (qsizetype i = 0; i < cases[c].keys.size(); ++i) {
+                batch.add();
+                batch.setNumber(0, cases[c].keys[i].first);
+                batch.setInteger(1, cases[c].keys[i].second);
+                batch.setInteger(2, i);
+            }
+            EXPECT_EQ(batch.sortByKey(), cases[c].leftOut);
+            writer.appendInKeyOrder(batch);
+        }
+        QList<qint64> kept;
+        for (const QList<Value> &row : readBack(path))
+            kept.append(row[2].as<qint64>());
+        EXPECT_EQ(kept, cases[c].kept);
+    }
+    // A whole number beyond the field's range is refused, at either end.
+    const QString path = dir.filePath(QStringLiteral("MEZE.DB"));
+    TableWriter::create(path, definition);
+    TableWriter writer(path);
+    RecordBatch batch(writer);
+    batch.add();
+    EXPECT_THROW(batch.setInteger(1, 2147483648), TableError);
+    EXPECT_THROW(batch.setInteger(1, -2147483648), TableError);
+}
+
 TEST_F(ParadoxWriter, RandomEditsKeepKeyOrderBlocksAndIndex)
 {
     // Small records and many of them: blocks split, empty and move, and the

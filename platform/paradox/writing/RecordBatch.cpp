@@ -87,12 +87,22 @@ void RecordBatch::setText(int field, QStringView text)
 
 void RecordBatch::setInteger(int field, qint64 value)
 {
-    setValue(field, Value(value));
+    char *out = at(field);
+    try {
+        if (encodeWholeInto(mWriter.fields()[field], value, out))
+            return keyPartFromStored(field);
+    } catch (const FieldCodecError &error) {
+        fail(field, QString::fromUtf8(error.what()));
+    }
+    encode(field, Value(value), out);
 }
 
 void RecordBatch::setNumber(int field, double value)
 {
-    setValue(field, Value(value));
+    char *out = at(field);
+    if (encodeRealInto(mWriter.fields()[field], value, out))
+        return keyPartFromStored(field);
+    encode(field, Value(value), out);
 }
 
 void RecordBatch::setValue(int field, const Value &value)
@@ -115,7 +125,11 @@ void RecordBatch::encode(int field, const Value &value, char *out)
                         .arg(quint32(error.character()), 4, 16, QLatin1Char('0'))
                         .arg(mCodePage));
     }
-    // The key part is made from the stored bytes.
+    keyPartFromStored(field);
+}
+
+void RecordBatch::keyPartFromStored(int field)
+{
     if (size_t(field) < mTextParts.size())
         mTextParts[size_t(field)].resize(0);
 }
@@ -132,7 +146,7 @@ void RecordBatch::finishKey()
         if (part.isEmpty())
             mKeys.appendStored(mKeyBytes, fields[i], stored + mOffsets[size_t(i)]);
         else
-            mKeyBytes += part;
+            std::memcpy(SortKeys::grow(mKeyBytes, part.size()), part.constData(), size_t(part.size()));
     }
     mKeyEnds.push_back(mKeyBytes.size());
 }
@@ -154,9 +168,16 @@ QList<qsizetype> RecordBatch::sortByKey()
     std::vector<qsizetype> order(static_cast<size_t>(mCount));
     std::iota(order.begin(), order.end(), 0);
     const auto compare = [&](qsizetype a, qsizetype b) { return SortKeys::compare(key(a), key(b)); };
+    // Records added in key order, each key new, stay as they are.
     bool sorted = true;
-    for (size_t i = 1; i < order.size() && sorted; ++i)
-        sorted = compare(order[i - 1], order[i]) <= 0;
+    bool repeats = false;
+    for (size_t i = 1; i < order.size() && sorted; ++i) {
+        const int c = compare(order[i - 1], order[i]);
+        sorted = c <= 0;
+        repeats = repeats || c == 0;
+    }
+    if (sorted && !repeats)
+        return leftOut;
     if (!sorted)
         std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) { return compare(a, b) < 0; });
     QByteArray records;

@@ -61,6 +61,8 @@ private:
     /// from the stored bytes.
     void encode(int field, const Value &value, char *out);
     void fail(int field, const QString &problem) const;
+    /// The key part of field `field` is to be made from its stored bytes.
+    void keyPartFromStored(int field);
 
     const TableWriter &mWriter;
     const SortKeys &mKeys;
