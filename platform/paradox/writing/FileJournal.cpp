@@ -96,7 +96,9 @@ void openOrFail(QFile &file, QIODevice::OpenMode mode)
 
 void writeAt(QFile &file, qint64 offset, const QByteArray &bytes)
 {
-    if (!file.seek(offset) || file.write(bytes) != bytes.size())
+    // A write that goes on where the last one ended stays in the file's
+    // buffer: a seek would send that out first, one call per block.
+    if ((file.pos() != offset && !file.seek(offset)) || file.write(bytes) != bytes.size())
         throw TableError(file.fileName(), QStringLiteral("cannot write: %1").arg(file.errorString()), offset);
 }
 
