@@ -34,25 +34,29 @@ struct Letter
     char16_t base;  ///< the base letter of that lower case
 };
 
-const std::array<Letter, kTabulated> &letters()
+Letter computeLetter(QChar c)
 {
-    static const std::array<Letter, kTabulated> table = [] {
-        std::array<Letter, kTabulated> result{};
-        for (char16_t u = 0; u < kTabulated; ++u) {
-            const QChar lower = QChar(u).toLower();
-            result[u] = {lower.unicode(), computeBaseLetter(lower).unicode()};
-        }
+    const QChar lower = c.toLower();
+    return {lower.unicode(), computeBaseLetter(lower).unicode()};
+}
+
+using Letters = std::array<Letter, kTabulated>;
+
+// Asked once per key or comparison: each ask checks that it is made.
+const Letters &letters()
+{
+    static const Letters table = [] {
+        Letters result{};
+        for (char16_t u = 0; u < kTabulated; ++u)
+            result[u] = computeLetter(QChar(u));
         return result;
     }();
     return table;
 }
 
-Letter letterOf(const std::array<Letter, kTabulated> &table, QChar c)
+Letter letterOf(const Letters &table, QChar c)
 {
-    if (c.unicode() < kTabulated)
-        return table[c.unicode()];
-    const QChar lower = c.toLower();
-    return {lower.unicode(), computeBaseLetter(lower).unicode()};
+    return c.unicode() < kTabulated ? table[c.unicode()] : computeLetter(c);
 }
 
 bool isCzechHacekLetter(char16_t lower)
@@ -76,8 +80,8 @@ bool lowersPerCharacter(QStringView text)
 class PrimaryWeights
 {
 public:
-    PrimaryWeights(Collation collation, QStringView text)
-        : mTable(letters())
+    PrimaryWeights(const Letters &table, Collation collation, QStringView text)
+        : mTable(table)
         , mCzech(collation == Collation::Czech)
         , mText(text)
     {
@@ -100,7 +104,7 @@ public:
     }
 
 private:
-    const std::array<Letter, kTabulated> &mTable;
+    const Letters &mTable;
     bool mCzech;
     QStringView mText;
     qsizetype mAt = 0;
@@ -152,7 +156,8 @@ void appendTextSortKey(QByteArray &key, Collation collation, int codePage, QStri
     char *out = key.data() + start;
     // Three bytes a weight; every one is above the terminator 0, so that a
     // shorter text orders first.
-    PrimaryWeights weights(collation, text);
+    const Letters &table = letters();
+    PrimaryWeights weights(table, collation, text);
     for (quint32 weight = 1; weight != 0;) {
         weight = weights.next();
         *out++ = char(weight >> 16);
@@ -160,7 +165,6 @@ void appendTextSortKey(QByteArray &key, Collation collation, int codePage, QStri
         *out++ = char(weight & 0xFF);
     }
     if (perCharacter) {
-        const std::array<Letter, kTabulated> &table = letters();
         for (QChar c : text)
             put16(out, table[c.unicode()].lower);
     } else {
@@ -196,7 +200,9 @@ int compareText(Collation collation, int codePage, QStringView a, QStringView b)
     // that is not per character may change the length of the accents' part:
     // there the keys are made.
     const auto plain = [](QStringView text) {
-        return lowersPerCharacter(text) && !text.contains(QChar(0));
+        return std::all_of(text.begin(), text.end(), [](QChar c) {
+            return char16_t(c.unicode() - 1) < kTabulated - 1 && c.unicode() != 0x0130;
+        });
     };
     if (!plain(a) || !plain(b)) {
         const QByteArray x = textSortKey(collation, codePage, a);
@@ -204,8 +210,9 @@ int compareText(Collation collation, int codePage, QStringView a, QStringView b)
         const int order = std::memcmp(x.constData(), y.constData(), size_t(std::min(x.size(), y.size())));
         return order != 0 ? sign(order) : sign(x.size() - y.size());
     }
-    PrimaryWeights x(collation, a);
-    PrimaryWeights y(collation, b);
+    const Letters &table = letters();
+    PrimaryWeights x(table, collation, a);
+    PrimaryWeights y(table, collation, b);
     for (;;) {
         const quint32 wx = x.next();
         const quint32 wy = y.next();
@@ -216,7 +223,6 @@ int compareText(Collation collation, int codePage, QStringView a, QStringView b)
     }
     // Accents: the lower cases, none of them 0, the shorter text first on a
     // common start; then case, the texts of one length by inverted units.
-    const std::array<Letter, kTabulated> &table = letters();
     const qsizetype common = std::min(a.size(), b.size());
     for (qsizetype i = 0; i < common; ++i)
         if (const char16_t la = table[a[i].unicode()].lower, lb = table[b[i].unicode()].lower; la != lb)

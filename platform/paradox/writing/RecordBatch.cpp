@@ -26,6 +26,7 @@ RecordBatch::RecordBatch(const TableWriter &writer)
     }
     mRecordSize = std::max(mRecordSize, writer.recordSize());
     mTextParts.resize(size_t(mKeys.fields().size()));
+    mTextPartMade.resize(mTextParts.size());
 }
 
 RecordBatch::~RecordBatch() = default;
@@ -39,10 +40,10 @@ void RecordBatch::add()
     if (size > mRecords.capacity())
         mRecords.reserve(std::max(size, 2 * mRecords.capacity()));
     mRecords.resize(size);
-    std::memset(mRecords.data() + mCount * mRecordSize, 0, size_t(mRecordSize));
+    mRecord = mRecords.data() + mCount * mRecordSize;
+    std::memset(mRecord, 0, size_t(mRecordSize));
     ++mCount;
-    for (QByteArray &part : mTextParts)
-        part.resize(0);
+    std::fill(mTextPartMade.begin(), mTextPartMade.end(), false);
     mKeyPending = !mTextParts.empty();
 }
 
@@ -50,7 +51,7 @@ char *RecordBatch::at(int field)
 {
     if (mCount == 0 || field < 0 || size_t(field) >= mOffsets.size())
         throw TableError(mWriter.path(), QStringLiteral("field %1 of record %2 does not exist").arg(field).arg(mCount - 1));
-    return mRecords.data() + (mCount - 1) * mRecordSize + mOffsets[size_t(field)];
+    return mRecord + mOffsets[size_t(field)];
 }
 
 void RecordBatch::fail(int field, const QString &problem) const
@@ -79,6 +80,7 @@ void RecordBatch::setText(int field, QStringView text)
             QByteArray &part = mTextParts[size_t(field)];
             part.resize(0);
             mKeys.appendAsciiText(part, text);
+            mTextPartMade[size_t(field)] = true;
         }
         return;
     }
@@ -130,8 +132,8 @@ void RecordBatch::encode(int field, const Value &value, char *out)
 
 void RecordBatch::keyPartFromStored(int field)
 {
-    if (size_t(field) < mTextParts.size())
-        mTextParts[size_t(field)].resize(0);
+    if (size_t(field) < mTextPartMade.size())
+        mTextPartMade[size_t(field)] = false;
 }
 
 void RecordBatch::finishKey()
@@ -143,7 +145,7 @@ void RecordBatch::finishKey()
     const QList<Field> &fields = mKeys.fields();
     for (qsizetype i = 0; i < fields.size(); ++i) {
         const QByteArray &part = mTextParts[size_t(i)];
-        if (part.isEmpty())
+        if (!mTextPartMade[size_t(i)])
             mKeys.appendStored(mKeyBytes, fields[i], stored + mOffsets[size_t(i)]);
         else
             std::memcpy(SortKeys::grow(mKeyBytes, part.size()), part.constData(), size_t(part.size()));
@@ -199,6 +201,7 @@ QList<qsizetype> RecordBatch::sortByKey()
     mKeyBytes = std::move(keys);
     mKeyEnds = std::move(ends);
     mCount = qsizetype(mKeyEnds.size());
+    mRecord = mCount == 0 ? nullptr : mRecords.data() + (mCount - 1) * mRecordSize;
     return leftOut;
 }
 

@@ -74,10 +74,14 @@ private:
     /// The keys one after another; key i ends at mKeyEnds[i].
     QByteArray mKeyBytes;
     std::vector<qsizetype> mKeyEnds;
+    /// The record added last.
+    char *mRecord = nullptr;
     /// Per key field of the record being added: the key part of a text set
-    /// in it, made from the text (see SortKeys::appendAsciiText), or empty
-    /// when the part is made from the stored bytes.
+    /// in it, made from the text (see SortKeys::appendAsciiText), where
+    /// mTextPartMade says so; the part is made from the stored bytes
+    /// otherwise.
     std::vector<QByteArray> mTextParts;
+    std::vector<bool> mTextPartMade;
     bool mKeyPending = false;
 };
 
