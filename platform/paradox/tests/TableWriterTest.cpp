@@ -586,18 +586,31 @@ QString onlyText(const QString &path)
     return table.recordCount() == 1 ? table.value(0, 0).as<QString>() : QString();
 }
 
+/// Tables PRVNI and DRUHA of one row "stara" in `dir`, their new ones of
+/// one row "nova" each in a folder of its own, with the move of each new
+/// table file over the old one.
+QList<TableMoves> oldAndNewTables(const QDir &dir)
+{
+    QList<TableMoves> tables;
+    for (const QString &name : {QStringLiteral("PRVNI"), QStringLiteral("DRUHA")}) {
+        const QString path = oneRowTable(dir.filePath(name + QStringLiteral(".DB")), QStringLiteral("stara"));
+        const QString made = oneRowTable(dir.filePath(name + QStringLiteral("/") + name + QStringLiteral(".DB")),
+                                         QStringLiteral("nova"));
+        tables.append({journalPathFor(path), {{made, path}}});
+    }
+    return tables;
+}
+
 } // namespace
 
 TEST_F(ParadoxWriter, TablesReplacedTogetherAreFinishedFromAnyOfThemAfterAnInterruption)
 {
     // Two old tables, their new ones each in a folder of its own; the last
     // move of the second meets a folder in its place and fails halfway.
-    QList<TableMoves> tables;
-    for (const QString &name : {QStringLiteral("PRVNI"), QStringLiteral("DRUHA")}) {
-        const QString path = oneRowTable(dir.filePath(name + QStringLiteral(".DB")), QStringLiteral("stara"));
-        const QString made = oneRowTable(dir.filePath(name + QStringLiteral("/") + name + QStringLiteral(".DB")),
-                                         QStringLiteral("nova"));
-        tables.append({journalPathFor(path), {{made, path}, {companionFile(made, QStringLiteral("PX")), companionFile(path, QStringLiteral("PX"))}}});
+    QList<TableMoves> tables = oldAndNewTables(dir);
+    for (TableMoves &table : tables) {
+        const auto [made, path] = table.moves.first();
+        table.moves.append({companionFile(made, QStringLiteral("PX")), companionFile(path, QStringLiteral("PX"))});
     }
     const QString extra = dir.filePath(QStringLiteral("DRUHA/DRUHA.X02"));
     const QString obstacle = dir.filePath(QStringLiteral("DRUHA.X02"));
@@ -620,13 +633,7 @@ TEST_F(ParadoxWriter, TablesReplacedTogetherAreFinishedFromAnyOfThemAfterAnInter
 
 TEST_F(ParadoxWriter, TablesReplacedTogetherStayAsTheyWereWhenANewFileIsGone)
 {
-    QList<TableMoves> tables;
-    for (const QString &name : {QStringLiteral("PRVNI"), QStringLiteral("DRUHA")}) {
-        const QString path = oneRowTable(dir.filePath(name + QStringLiteral(".DB")), QStringLiteral("stara"));
-        const QString made = oneRowTable(dir.filePath(name + QStringLiteral("/") + name + QStringLiteral(".DB")),
-                                         QStringLiteral("nova"));
-        tables.append({journalPathFor(path), {{made, path}}});
-    }
+    QList<TableMoves> tables = oldAndNewTables(dir);
     QFile::remove(tables[1].moves[0].first);
     EXPECT_THROW(replaceFiles(tables), TableError);
     for (const TableMoves &table : std::as_const(tables)) {

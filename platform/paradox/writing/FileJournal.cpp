@@ -328,6 +328,30 @@ void undoJournal(const QString &journalPath)
     removeJournal(journalPath);
 }
 
+/// The journals of the tables of one commit (those of `tables`), checked to
+/// lie in one folder: a commit of several tables is journalled there.
+template <typename Tables>
+QStringList commonJournals(const Tables &tables, const QString &what)
+{
+    QStringList journals;
+    const QDir dir = QFileInfo(tables.first().journalPath).absoluteDir();
+    for (const auto &table : tables) {
+        if (QFileInfo(table.journalPath).absoluteDir() != dir)
+            throw TableError(table.journalPath, QStringLiteral("tables of different folders cannot be %1 together").arg(what));
+        journals.append(table.journalPath);
+    }
+    return journals;
+}
+
+/// The file names of the journals after the first, which the first names.
+QStringList memberNames(const QStringList &journals)
+{
+    QStringList members;
+    for (const QString &journal : journals.sliced(1))
+        members.append(QFileInfo(journal).fileName());
+    return members;
+}
+
 } // namespace
 
 void writeWholeFile(const QString &path, const QByteArray &bytes)
@@ -379,12 +403,7 @@ void applyChanges(const QList<TableChanges> &tables)
         return;
     const QString &first = tables.first().journalPath;
     const QDir dir = QFileInfo(first).absoluteDir();
-    QStringList journals;
-    for (const TableChanges &table : tables) {
-        if (QFileInfo(table.journalPath).absoluteDir() != dir)
-            throw TableError(table.journalPath, QStringLiteral("tables of different folders cannot be committed together"));
-        journals.append(table.journalPath);
-    }
+    const QStringList journals = commonJournals(tables, QStringLiteral("committed"));
     QStringList tablePaths;
     for (const QString &journal : std::as_const(journals))
         tablePaths.append(tableOfJournal(journal));
@@ -408,9 +427,7 @@ void applyChanges(const QList<TableChanges> &tables)
             made = writeJournal(first, kMagic, [&](QDataStream &out) { out << saved; });
         } else {
             const quint64 token = QRandomGenerator::global()->generate64();
-            QStringList members;
-            for (const QString &journal : journals.sliced(1))
-                members.append(QFileInfo(journal).fileName());
+            const QStringList members = memberNames(journals);
             made = writeJournal(first, kJoint, [&](QDataStream &out) { out << token << members << saved; });
             written.append(first);
             for (const QString &journal : journals.sliced(1)) {
@@ -455,14 +472,10 @@ void replaceFiles(const QList<TableMoves> &tables)
         return;
     const QString &first = tables.first().journalPath;
     const QDir dir = QFileInfo(first).absoluteDir();
-    QStringList journals;
+    const QStringList journals = commonJournals(tables, QStringLiteral("replaced"));
     QList<std::pair<QString, QString>> moves;
-    for (const TableMoves &table : tables) {
-        if (QFileInfo(table.journalPath).absoluteDir() != dir)
-            throw TableError(table.journalPath, QStringLiteral("tables of different folders cannot be replaced together"));
-        journals.append(table.journalPath);
+    for (const TableMoves &table : tables)
         moves += table.moves;
-    }
     // The new tables are locked before they take the places of the old ones
     // (where there are), so that a reader opening one waits for the rest of
     // the moves.
@@ -484,9 +497,7 @@ void replaceFiles(const QList<TableMoves> &tables)
         made = writeJournal(first, kMoves, [&](QDataStream &out) { out << moves; });
     } else {
         const quint64 token = QRandomGenerator::global()->generate64();
-        QStringList members;
-        for (const QString &journal : journals.sliced(1))
-            members.append(QFileInfo(journal).fileName());
+        const QStringList members = memberNames(journals);
         // The links first: the moves are in force from the first journal on,
         // and a recovery from any table must find it.
         for (const QString &journal : journals.sliced(1))
