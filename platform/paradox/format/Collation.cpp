@@ -116,6 +116,43 @@ void put16(char *&out, char16_t value)
     *out++ = char(value & 0xFF);
 }
 
+void put24(char *&out, quint32 value)
+{
+    *out++ = char(value >> 16);
+    *out++ = char((value >> 8) & 0xFF);
+    *out++ = char(value & 0xFF);
+}
+
+// The key appendTextSortKey() makes of a text of ASCII characters, most key
+// texts, where each character's lower case is its base letter: made in one
+// pass a part, without looking the letters up.
+void appendAsciiSortKey(QByteArray &key, Collation collation, QStringView text)
+{
+    const auto lower = [](char16_t c) { return char16_t(c >= u'A' && c <= u'Z' ? c + 0x20 : c); };
+    const bool czech = collation == Collation::Czech;
+    const qsizetype size = text.size();
+    const qsizetype start = key.size();
+    key.resize(start + 7 * (size + 1));
+    char *out = key.data() + start;
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t letter = lower(text[i].unicode());
+        if (czech && letter == u'c' && i + 1 < size && lower(text[i + 1].unicode()) == u'h') {
+            put24(out, u'h' * 2 + 1);
+            ++i;
+        } else {
+            put24(out, letter * 2u);
+        }
+    }
+    put24(out, 0);
+    for (QChar c : text)
+        put16(out, lower(c.unicode()));
+    put16(out, 0);
+    for (QChar c : text)
+        put16(out, char16_t(0xFFFF - c.unicode()));
+    put16(out, 0xFFFF);
+    key.truncate(out - key.constData());
+}
+
 // The order of the code-page bytes of two texts the code page holds.
 int compareEncoded(int codePage, QStringView a, QStringView b)
 {
@@ -145,7 +182,12 @@ void appendTextSortKey(QByteArray &key, Collation collation, int codePage, QStri
         return;
     }
     // Letters first, then accents (the lower-case text), then case with
-    // lower case first (the text's UTF-16 units inverted). A text whose
+    // lower case first (the text's UTF-16 units inverted).
+    if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; })) {
+        appendAsciiSortKey(key, collation, text);
+        return;
+    }
+    // A text whose
     // characters do not each have a lower case of their own takes the full
     // mapping of the whole text, which may change its length.
     const bool perCharacter = lowersPerCharacter(text);
@@ -160,9 +202,7 @@ void appendTextSortKey(QByteArray &key, Collation collation, int codePage, QStri
     PrimaryWeights weights(table, collation, text);
     for (quint32 weight = 1; weight != 0;) {
         weight = weights.next();
-        *out++ = char(weight >> 16);
-        *out++ = char((weight >> 8) & 0xFF);
-        *out++ = char(weight & 0xFF);
+        put24(out, weight);
     }
     if (perCharacter) {
         for (QChar c : text)
