@@ -38,11 +38,11 @@ QString withSuffix(const QString &tableName)
     return QFileInfo(tableName).suffix().isEmpty() ? tableName + QStringLiteral(".DB") : tableName;
 }
 
-/// The files of a table: a dBase table with its memo file; a Paradox table
-/// with its primary index, memo file, validity checks and secondary indexes
-/// (.Xnn/.Ynn for one field, .XGn/.YGn for several), all found without
-/// regard to case.
-QStringList tableFiles(const QString &path)
+/// The files of a table among its folder's files: a dBase table with its
+/// memo file; a Paradox table with its primary index, memo file, validity
+/// checks and secondary indexes (.Xnn/.Ynn for one field, .XGn/.YGn for
+/// several), all found without regard to case.
+QStringList tableFiles(const QString &path, const QFileInfoList &folderFiles)
 {
     static const QRegularExpression dbaseSuffix(QStringLiteral("^(dbf|dbt)$"),
                                                 QRegularExpression::CaseInsensitiveOption);
@@ -50,13 +50,40 @@ QStringList tableFiles(const QString &path)
                                                   QRegularExpression::CaseInsensitiveOption);
     const QFileInfo info(path);
     const QRegularExpression &suffix = isDbase(path) ? dbaseSuffix : paradoxSuffix;
-    const QDir dir(info.absolutePath());
     QStringList files;
-    for (const QFileInfo &entry : dir.entryInfoList(QDir::Files))
+    for (const QFileInfo &entry : folderFiles)
         if (entry.completeBaseName().compare(info.completeBaseName(), Qt::CaseInsensitive) == 0
             && suffix.match(entry.suffix()).hasMatch())
             files.append(entry.absoluteFilePath());
     return files;
+}
+
+/// The same found in the table's folder.
+QStringList tableFiles(const QString &path)
+{
+    return tableFiles(path, QDir(QFileInfo(path).absolutePath()).entryInfoList(QDir::Files));
+}
+
+/// The moves of a table's new files over its old ones `old` (the old file
+/// keeps its name); the old companions the new table has none of are
+/// deleted.
+paradox::TableMoves filesInto(const QString &path, const QStringList &old, const QList<QFileInfo> &newFiles)
+{
+    const QFileInfo target(path);
+    QList<std::pair<QString, QString>> moves;
+    for (const QFileInfo &made : newFiles) {
+        QString to = target.dir().filePath(made.fileName());
+        for (const QString &file : old)
+            if (QFileInfo(file).fileName().compare(made.fileName(), Qt::CaseInsensitive) == 0)
+                to = file; // the old file keeps its name, so no twin in another case appears
+        moves.append({made.absoluteFilePath(), to});
+    }
+    // Companions the new table has none of would describe the old rows.
+    for (const QString &file : old)
+        if (std::none_of(moves.cbegin(), moves.cend(), [&](const auto &move) { return move.second == file; })
+            && !QFile::remove(file))
+            throw DataError(QStringLiteral("%1: the file cannot be deleted").arg(file));
+    return {paradox::journalPathFor(path), moves};
 }
 
 } // namespace
@@ -217,38 +244,48 @@ void Database::createTableFrom(const QString &tableName, const FieldDefs &fields
 
 void Database::moveTableInto(const QString &tableName, const QString &madePath)
 {
-    const QString path = tablePath(tableName);
-    if (isDbase(path) || isDbase(madePath))
-        throw DataError(QStringLiteral("%1: only Paradox tables are replaced whole").arg(path));
-    if (QFileInfo(madePath).fileName().compare(QFileInfo(path).fileName(), Qt::CaseInsensitive) != 0)
-        throw DataError(QStringLiteral("%1: a table of another name cannot take its place").arg(madePath));
-    if (!QFileInfo(madePath).isFile())
-        throw DataError(QStringLiteral("table %1 does not exist").arg(madePath));
-    checkReplaceable(path);
-    QList<QFileInfo> made;
-    for (const QString &file : tableFiles(madePath))
-        made.append(QFileInfo(file));
-    moveFilesInto(path, made);
+    moveTablesInto({{tableName, madePath}});
+}
+
+void Database::moveTablesInto(const QList<std::pair<QString, QString>> &tables)
+{
+    // Every table is checked before any file is touched.
+    QStringList paths;
+    for (const auto &[tableName, madePath] : tables) {
+        const QString path = tablePath(tableName);
+        if (isDbase(path) || isDbase(madePath))
+            throw DataError(QStringLiteral("%1: only Paradox tables are replaced whole").arg(path));
+        if (QFileInfo(madePath).fileName().compare(QFileInfo(path).fileName(), Qt::CaseInsensitive) != 0)
+            throw DataError(QStringLiteral("%1: a table of another name cannot take its place").arg(madePath));
+        if (!QFileInfo(madePath).isFile())
+            throw DataError(QStringLiteral("table %1 does not exist").arg(madePath));
+        if (paths.contains(path, Qt::CaseInsensitive))
+            throw DataError(QStringLiteral("%1: the table is given twice").arg(path));
+        checkReplaceable(path);
+        paths.append(path);
+    }
+    // The folder is listed once for all the tables' old files.
+    QHash<QString, QFileInfoList> listings;
+    const auto listing = [&](const QString &path) -> const QFileInfoList & {
+        const QString folder = QFileInfo(path).absolutePath();
+        auto found = listings.find(folder);
+        if (found == listings.end())
+            found = listings.insert(folder, QDir(folder).entryInfoList(QDir::Files));
+        return *found;
+    };
+    QList<paradox::TableMoves> moves;
+    for (qsizetype i = 0; i < tables.size(); ++i) {
+        QList<QFileInfo> made;
+        for (const QString &file : tableFiles(tables[i].second, listing(tables[i].second)))
+            made.append(QFileInfo(file));
+        moves.append(filesInto(paths[i], tableFiles(paths[i], listing(paths[i])), made));
+    }
+    paradox::replaceFiles(moves);
 }
 
 void Database::moveFilesInto(const QString &path, const QList<QFileInfo> &newFiles)
 {
-    const QFileInfo target(path);
-    const QStringList old = tableFiles(path);
-    QList<std::pair<QString, QString>> moves;
-    for (const QFileInfo &made : newFiles) {
-        QString to = target.dir().filePath(made.fileName());
-        for (const QString &file : old)
-            if (QFileInfo(file).fileName().compare(made.fileName(), Qt::CaseInsensitive) == 0)
-                to = file; // the old file keeps its name, so no twin in another case appears
-        moves.append({made.absoluteFilePath(), to});
-    }
-    // Companions the new table has none of would describe the old rows.
-    for (const QString &file : old)
-        if (std::none_of(moves.cbegin(), moves.cend(), [&](const auto &move) { return move.second == file; })
-            && !QFile::remove(file))
-            throw DataError(QStringLiteral("%1: the file cannot be deleted").arg(file));
-    paradox::replaceFiles(paradox::journalPathFor(path), moves);
+    paradox::replaceFiles({filesInto(path, tableFiles(path), newFiles)});
 }
 
 void Database::emptyTable(const QString &tableName)

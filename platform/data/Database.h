@@ -101,6 +101,12 @@ public:
     /// place of the table of that name, all files at once as replaceTable
     /// does. Refused while a cursor has the old table open.
     void moveTableInto(const QString &tableName, const QString &madePath);
+    /// Moves several such tables (each pair: the table's name, the path of
+    /// its new file) in one commit: every table is checked before any file
+    /// moves, so that a refusal leaves all of them as they were; once the
+    /// moves are journalled, all of them become the new ones (moves a
+    /// failure cut short are finished when any of them is opened next).
+    void moveTablesInto(const QList<std::pair<QString, QString>> &tables);
     /// Removes every row.
     void emptyTable(const QString &tableName);
     /// Deletes the table's files: a dBase table with its memo file, a Paradox

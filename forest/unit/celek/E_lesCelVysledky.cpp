@@ -367,13 +367,15 @@ void TVysledkyCelku::UlozVysledkyDoTabulek(const QString &slozkaDat)
             ZobrazPrubeh(QString::fromUtf8(tabulka.Po), mEditPrubehu);
     }
     if (vypocty) {
-        platform::data::Database cil(QStringLiteral("VYPOCTY"), *vypocty);
-        for (qsizetype i = 0; i < zapsane.size(); ++i) {
-            try {
-                cil.moveTableInto(zapsane[i], QDir(slozkaTabulky(i)).filePath(zapsane[i]));
-            } catch (const std::exception &chyba) {
-                throw EVysledkyNeulozeny(zapsane[i], QString::fromUtf8(chyba.what()), zapsane.mid(0, i));
-            }
+        // All in one commit: every table new, or every one from the
+        // previous computation.
+        QList<std::pair<QString, QString>> presuny;
+        for (qsizetype i = 0; i < zapsane.size(); ++i)
+            presuny.append({zapsane[i], QDir(slozkaTabulky(i)).filePath(zapsane[i])});
+        try {
+            platform::data::Database(QStringLiteral("VYPOCTY"), *vypocty).moveTablesInto(presuny);
+        } catch (const std::exception &chyba) {
+            throw EVysledkyNeulozeny(*vypocty, QString::fromUtf8(chyba.what()));
         }
     }
     ZobrazPrubeh(QStringLiteral("Výsledky uloženy "), mEditPrubehu);

@@ -294,6 +294,46 @@ TEST(ParadoxDatabase, TableWrittenElsewhereMovesInPlaceOfTheOldOne)
     EXPECT_FALSE(QFile::exists(QDir(bokem.path()).filePath(QStringLiteral("vysl.db"))));
 }
 
+TEST(ParadoxDatabase, TablesWrittenElsewhereMoveInTogetherOrNotAtAll)
+{
+    Folder folder;
+    const FieldDefs fields{{QStringLiteral("KOD"), FieldType::String, 3}};
+    const QStringList names{QStringLiteral("PRVNI.DB"), QStringLiteral("DRUHA.DB"), QStringLiteral("TRETI.DB")};
+    QTemporaryDir bokem(QDir(folder.path()).filePath(QStringLiteral(".bokem-XXXXXX")));
+    QList<std::pair<QString, QString>> tables;
+    for (const QString &name : names) {
+        folder.database().replaceTable(name, fields, 1, {{QStringLiteral("old")}});
+        const QString made = QDir(bokem.path()).filePath(name.chopped(3));
+        QDir().mkpath(made);
+        Database(QStringLiteral("BOKEM"), made).replaceTable(name, fields, 1, {{QStringLiteral("new")}});
+        tables.append({name.toLower(), QDir(made).filePath(name)});
+    }
+    const auto rows = [&](const QString &name) {
+        return walk(*folder.database().openTable(name));
+    };
+    // Any table refused (its new file missing, of another name, the old one
+    // open), every one stays as it was.
+    for (int refused = 0; refused < 3; ++refused) {
+        QList<std::pair<QString, QString>> withRefused = tables;
+        std::unique_ptr<Table> open;
+        if (refused == 0)
+            withRefused[2].second = QDir(bokem.path()).filePath(names[2]);
+        else if (refused == 1)
+            withRefused[2].second = tables[1].second;
+        else
+            open = folder.database().openTable(names[2]);
+        EXPECT_THROW(folder.database().moveTablesInto(withRefused), DataError) << refused;
+        open.reset();
+        for (const QString &name : names)
+            EXPECT_EQ(rows(name), (QList<QVariantList>{{QStringLiteral("old")}})) << name.toStdString();
+    }
+    folder.database().moveTablesInto(tables);
+    for (const QString &name : names)
+        EXPECT_EQ(rows(name), (QList<QVariantList>{{QStringLiteral("new")}})) << name.toStdString();
+    for (const QString &entry : entries(folder.path()))
+        EXPECT_FALSE(entry.endsWith(QStringLiteral(".jnl"))) << entry.toStdString();
+}
+
 TEST(ParadoxDatabase, TableWrittenInPlaceIsTheReplacedOneAndAFailureLeavesNothingOfIt)
 {
     Folder folder;

@@ -3,6 +3,7 @@
 #include "platform/text/CodePage.h"
 
 #include <QString>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <array>
@@ -12,9 +13,10 @@ namespace platform::paradox {
 
 namespace {
 
-// Characters below this bound have their base letter looked up in a table
-// made once: the texts of the code pages the engine reads lie there almost
-// entirely, and normalising each character anew dominated key comparisons.
+// Characters below this bound have their lower case and base letter looked
+// up in a table made once: the texts of the code pages the engine reads lie
+// there almost entirely, and case-folding and normalising each character
+// anew dominated the making and comparing of keys.
 constexpr char16_t kTabulated = 0x0250;
 
 int sign(qsizetype value) { return value < 0 ? -1 : (value > 0 ? 1 : 0); }
@@ -26,22 +28,87 @@ QChar computeBaseLetter(QChar c)
     return decomposed.isEmpty() ? c : decomposed.front().toLower();
 }
 
-QChar baseLetter(QChar c)
+struct Letter
 {
-    static const std::array<char16_t, kTabulated> table = [] {
-        std::array<char16_t, kTabulated> result{};
-        for (char16_t u = 0; u < kTabulated; ++u)
-            result[u] = computeBaseLetter(QChar(u)).unicode();
-        return result;
-    }();
-    return c.unicode() < kTabulated ? QChar(table[c.unicode()]) : computeBaseLetter(c);
+    char16_t lower; ///< the character's own lower case
+    char16_t base;  ///< the base letter of that lower case
+};
+
+Letter computeLetter(QChar c)
+{
+    const QChar lower = c.toLower();
+    return {lower.unicode(), computeBaseLetter(lower).unicode()};
 }
 
-bool isCzechHacekLetter(QChar lower)
+using Letters = std::array<Letter, kTabulated>;
+
+// Asked once per key or comparison: each ask checks that it is made.
+const Letters &letters()
+{
+    static const Letters table = [] {
+        Letters result{};
+        for (char16_t u = 0; u < kTabulated; ++u)
+            result[u] = computeLetter(QChar(u));
+        return result;
+    }();
+    return table;
+}
+
+Letter letterOf(const Letters &table, QChar c)
+{
+    return c.unicode() < kTabulated ? table[c.unicode()] : computeLetter(c);
+}
+
+bool isCzechHacekLetter(char16_t lower)
 {
     // č ř š ž sort as letters of their own after c r s z.
-    return lower == QChar(0x010D) || lower == QChar(0x0159) || lower == QChar(0x0161) || lower == QChar(0x017E);
+    return lower == 0x010D || lower == 0x0159 || lower == 0x0161 || lower == 0x017E;
 }
+
+// Whether the lower case of each character is that of the whole text: below
+// the tabulated bound it is, but for U+0130, whose full lower case is two
+// characters.
+bool lowersPerCharacter(QStringView text)
+{
+    return std::all_of(text.begin(), text.end(),
+                       [](QChar c) { return c.unicode() < kTabulated && c.unicode() != 0x0130; });
+}
+
+// The primary weights of a text one after another, then 0: base letters
+// twice their code, letters of their own (háček letters and "ch") one above
+// their base, so that they fall between the base letter and the next one.
+class PrimaryWeights
+{
+public:
+    PrimaryWeights(const Letters &table, Collation collation, QStringView text)
+        : mTable(table)
+        , mCzech(collation == Collation::Czech)
+        , mText(text)
+    {
+    }
+
+    quint32 next()
+    {
+        if (mAt >= mText.size())
+            return 0;
+        const Letter letter = letterOf(mTable, mText[mAt++]);
+        if (mCzech) {
+            if (letter.lower == u'c' && mAt < mText.size() && letterOf(mTable, mText[mAt]).lower == u'h') {
+                ++mAt;
+                return u'h' * 2 + 1;
+            }
+            if (isCzechHacekLetter(letter.lower))
+                return letter.base * 2u + 1;
+        }
+        return letter.base * 2u;
+    }
+
+private:
+    const Letters &mTable;
+    bool mCzech;
+    QStringView mText;
+    qsizetype mAt = 0;
+};
 
 void put16(char *&out, char16_t value)
 {
@@ -49,34 +116,54 @@ void put16(char *&out, char16_t value)
     *out++ = char(value & 0xFF);
 }
 
-// Primary weights: base letters twice their code, letters of their own
-// (háček letters and "ch") one above their base, so that they fall between
-// the base letter and the next one. Three bytes each; every weight is above
-// the zero terminator, so a shorter text orders first. Writes at most
-// 3 * (text.size() + 1) bytes.
-void putPrimary(char *&out, Collation collation, QStringView text)
+void put24(char *&out, quint32 value)
 {
-    const auto put = [&](quint32 weight) {
-        *out++ = char(weight >> 16);
-        *out++ = char((weight >> 8) & 0xFF);
-        *out++ = char(weight & 0xFF);
-    };
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar lower = text[i].toLower();
-        if (collation == Collation::Czech) {
-            if (lower == QLatin1Char('c') && i + 1 < text.size() && text[i + 1].toLower() == QLatin1Char('h')) {
-                put('h' * 2 + 1);
-                ++i;
-                continue;
-            }
-            if (isCzechHacekLetter(lower)) {
-                put(baseLetter(lower).unicode() * 2 + 1);
-                continue;
-            }
+    *out++ = char(value >> 16);
+    *out++ = char((value >> 8) & 0xFF);
+    *out++ = char(value & 0xFF);
+}
+
+// The key appendTextSortKey() makes of a text of ASCII characters, most key
+// texts, where each character's lower case is its base letter: made in one
+// pass a part, without looking the letters up.
+void appendAsciiSortKey(QByteArray &key, Collation collation, QStringView text)
+{
+    const auto lower = [](char16_t c) { return char16_t(c >= u'A' && c <= u'Z' ? c + 0x20 : c); };
+    const bool czech = collation == Collation::Czech;
+    const qsizetype size = text.size();
+    const qsizetype start = key.size();
+    key.resize(start + 7 * (size + 1));
+    char *out = key.data() + start;
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t letter = lower(text[i].unicode());
+        if (czech && letter == u'c' && i + 1 < size && lower(text[i + 1].unicode()) == u'h') {
+            put24(out, u'h' * 2 + 1);
+            ++i;
+        } else {
+            put24(out, letter * 2u);
         }
-        put(baseLetter(lower).unicode() * 2);
     }
-    put(0);
+    put24(out, 0);
+    for (QChar c : text)
+        put16(out, lower(c.unicode()));
+    put16(out, 0);
+    for (QChar c : text)
+        put16(out, char16_t(0xFFFF - c.unicode()));
+    put16(out, 0xFFFF);
+    key.truncate(out - key.constData());
+}
+
+// The order of the code-page bytes of two texts the code page holds.
+int compareEncoded(int codePage, QStringView a, QStringView b)
+{
+    QVarLengthArray<char, 256> x(a.size() + 1);
+    QVarLengthArray<char, 256> y(b.size() + 1);
+    const qsizetype xSize = platform::text::encodeInto(codePage, a, x.data(), x.size());
+    const qsizetype ySize = platform::text::encodeInto(codePage, b, y.data(), y.size());
+    if (xSize > x.size() || ySize > y.size()) // a code page of several bytes a character
+        return sign(platform::text::encode(codePage, a).compare(platform::text::encode(codePage, b)));
+    const int order = std::memcmp(x.constData(), y.constData(), size_t(std::min(xSize, ySize)));
+    return order != 0 ? sign(order) : sign(xSize - ySize);
 }
 
 } // namespace
@@ -95,22 +182,31 @@ void appendTextSortKey(QByteArray &key, Collation collation, int codePage, QStri
         return;
     }
     // Letters first, then accents (the lower-case text), then case with
-    // lower case first (the text's UTF-16 units inverted). Below the
-    // tabulated bound each character has a lower case of its own but for
-    // U+0130, whose full lower case is two characters; other texts take the
-    // full mapping of the whole text, which may change its length.
-    const bool perCharacter = std::all_of(text.begin(), text.end(), [](QChar c) {
-        return c.unicode() < kTabulated && c.unicode() != 0x0130;
-    });
+    // lower case first (the text's UTF-16 units inverted).
+    if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; })) {
+        appendAsciiSortKey(key, collation, text);
+        return;
+    }
+    // A text whose
+    // characters do not each have a lower case of their own takes the full
+    // mapping of the whole text, which may change its length.
+    const bool perCharacter = lowersPerCharacter(text);
     const QString full = perCharacter ? QString() : text.toString().toLower();
     const qsizetype lowerSize = perCharacter ? text.size() : full.size();
     const qsizetype start = key.size();
     key.resize(start + 3 * (text.size() + 1) + 2 * (lowerSize + 1) + 2 * (text.size() + 1));
     char *out = key.data() + start;
-    putPrimary(out, collation, text);
+    // Three bytes a weight; every one is above the terminator 0, so that a
+    // shorter text orders first.
+    const Letters &table = letters();
+    PrimaryWeights weights(table, collation, text);
+    for (quint32 weight = 1; weight != 0;) {
+        weight = weights.next();
+        put24(out, weight);
+    }
     if (perCharacter) {
         for (QChar c : text)
-            put16(out, c.toLower().unicode());
+            put16(out, table[c.unicode()].lower);
     } else {
         for (QChar c : full)
             put16(out, c.unicode());
@@ -132,14 +228,51 @@ QByteArray textSortKey(Collation collation, int codePage, QStringView text)
 
 int compareText(Collation collation, int codePage, QStringView a, QStringView b)
 {
-    // Texts outside the code page cannot be stored keys; they order by their
-    // characters, as they always did.
-    if (collation == Collation::Ascii && !(platform::text::canEncode(codePage, a) && platform::text::canEncode(codePage, b)))
-        return sign(a.compare(b));
-    const QByteArray x = textSortKey(collation, codePage, a);
-    const QByteArray y = textSortKey(collation, codePage, b);
-    const int order = std::memcmp(x.constData(), y.constData(), size_t(std::min(x.size(), y.size())));
-    return order != 0 ? sign(order) : sign(x.size() - y.size());
+    if (collation == Collation::Ascii) {
+        // Texts outside the code page cannot be stored keys; they order by
+        // their characters, as they always did.
+        if (!(platform::text::canEncode(codePage, a) && platform::text::canEncode(codePage, b)))
+            return sign(a.compare(b));
+        return compareEncoded(codePage, a, b);
+    }
+    // The two sort keys compared as they are made, without making them.
+    // A NUL character weighs as the terminator does, and a full lower case
+    // that is not per character may change the length of the accents' part:
+    // there the keys are made.
+    const auto plain = [](QStringView text) {
+        return std::all_of(text.begin(), text.end(), [](QChar c) {
+            return char16_t(c.unicode() - 1) < kTabulated - 1 && c.unicode() != 0x0130;
+        });
+    };
+    if (!plain(a) || !plain(b)) {
+        const QByteArray x = textSortKey(collation, codePage, a);
+        const QByteArray y = textSortKey(collation, codePage, b);
+        const int order = std::memcmp(x.constData(), y.constData(), size_t(std::min(x.size(), y.size())));
+        return order != 0 ? sign(order) : sign(x.size() - y.size());
+    }
+    const Letters &table = letters();
+    PrimaryWeights x(table, collation, a);
+    PrimaryWeights y(table, collation, b);
+    for (;;) {
+        const quint32 wx = x.next();
+        const quint32 wy = y.next();
+        if (wx != wy)
+            return wx < wy ? -1 : 1;
+        if (wx == 0)
+            break;
+    }
+    // Accents: the lower cases, none of them 0, the shorter text first on a
+    // common start; then case, the texts of one length by inverted units.
+    const qsizetype common = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < common; ++i)
+        if (const char16_t la = table[a[i].unicode()].lower, lb = table[b[i].unicode()].lower; la != lb)
+            return la < lb ? -1 : 1;
+    if (a.size() != b.size())
+        return a.size() < b.size() ? -1 : 1;
+    for (qsizetype i = 0; i < common; ++i)
+        if (a[i] != b[i])
+            return a[i].unicode() > b[i].unicode() ? -1 : 1;
+    return 0;
 }
 
 } // namespace platform::paradox

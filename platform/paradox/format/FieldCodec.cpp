@@ -202,6 +202,36 @@ QByteArray encodeField(const Field &field, const Value &value, int codePage)
     return bytes;
 }
 
+bool encodeWholeInto(const Field &field, qint64 value, char *out)
+{
+    switch (field.type) {
+    case FieldType::Short:
+        if (value < -32767 || value > 32767)
+            throw FieldCodecError("number out of range of a short field");
+        std::memset(out, 0, size_t(field.size));
+        encodeWhole(qint16(value), out);
+        return true;
+    case FieldType::Long:
+    case FieldType::AutoIncrement:
+        if (value < -2147483647 || value > 2147483647)
+            throw FieldCodecError("number out of range of a long field");
+        std::memset(out, 0, size_t(field.size));
+        encodeWhole(qint32(value), out);
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool encodeRealInto(const Field &field, double value, char *out)
+{
+    if (field.type != FieldType::Number && field.type != FieldType::Currency)
+        return false;
+    std::memset(out, 0, size_t(field.size));
+    encodeDouble(value, out);
+    return true;
+}
+
 void encodeFieldInto(const Field &field, const Value &value, int codePage, char *out)
 {
     std::memset(out, 0, size_t(field.size));
@@ -226,24 +256,14 @@ void encodeFieldInto(const Field &field, const Value &value, int codePage, char 
             throw FieldCodecError("text longer than the field");
         break;
     }
-    case FieldType::Short: {
-        const qint64 number = expect<qint64>(value, "a whole number");
-        if (number < -32767 || number > 32767)
-            throw FieldCodecError("number out of range of a short field");
-        encodeWhole(qint16(number), out);
-        return;
-    }
+    case FieldType::Short:
     case FieldType::Long:
-    case FieldType::AutoIncrement: {
-        const qint64 number = expect<qint64>(value, "a whole number");
-        if (number < -2147483647 || number > 2147483647)
-            throw FieldCodecError("number out of range of a long field");
-        encodeWhole(qint32(number), out);
+    case FieldType::AutoIncrement:
+        encodeWholeInto(field, expect<qint64>(value, "a whole number"), out);
         return;
-    }
     case FieldType::Currency:
     case FieldType::Number:
-        encodeDouble(expect<double>(value, "a number"), out);
+        encodeRealInto(field, expect<double>(value, "a number"), out);
         return;
     case FieldType::Bcd:
         bytes = encodeBcd(expect<double>(value, "a number"), field.decimals);

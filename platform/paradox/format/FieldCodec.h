@@ -47,6 +47,12 @@ public:
 /// The same written to the `field.size` bytes at `out`, without making them
 /// apart; on a throw `out` holds anything.
 void encodeFieldInto(const Field &field, const Value &value, int codePage, char *out);
+/// A whole number written to an S, I or + field at `out`, a real number to
+/// an N or $ field, as encodeFieldInto() writes them, without a Value; false,
+/// writing nothing, for a field of another type. Throws FieldCodecError for
+/// a whole number out of the field's range.
+bool encodeWholeInto(const Field &field, qint64 value, char *out);
+bool encodeRealInto(const Field &field, double value, char *out);
 /// Whether decodeField gives back `value` itself from the bytes encodeField
 /// wrote for it, so that a record just written need not be decoded again.
 /// False wherever the bytes may give another value: NULL (an auto-increment

@@ -19,6 +19,16 @@ bool allZero(const char *bytes, int size)
     return std::all_of(bytes, bytes + size, [](char c) { return c == 0; });
 }
 
+/// The mark of a value present, `size` bytes and, for a text, its end.
+void appendPresentBytes(QByteArray &key, const char *bytes, qsizetype size, bool text)
+{
+    char *out = SortKeys::grow(key, size + 1 + (text ? 1 : 0));
+    *out++ = kPresent;
+    std::memcpy(out, bytes, size_t(size));
+    if (text)
+        out[size] = '\0';
+}
+
 } // namespace
 
 int compareKeyValue(const Value &a, const Value &b, const Field &field, Collation collation, int codePage)
@@ -62,23 +72,29 @@ SortKeys::SortKeys(QList<Field> fields, Collation collation, int codePage)
 {
 }
 
+char *SortKeys::grow(QByteArray &key, qsizetype size)
+{
+    const qsizetype at = key.size();
+    key.resize(at + size);
+    return key.data() + at;
+}
+
 void SortKeys::appendStored(QByteArray &key, const Field &field, const char *bytes) const
 {
     // NULL (all zero bytes) first. The stored numbers, dates and times are
     // laid out so that their byte order is their value order.
     const bool emptyBcd = field.type == FieldType::Bcd && !(quint8(bytes[0]) & 0x80) && allZero(bytes + 1, field.size - 1);
     if (allZero(bytes, field.size) || emptyBcd) {
-        key += kNull;
+        *grow(key, 1) = kNull;
         return;
     }
-    key += kPresent;
     switch (field.type) {
     case FieldType::Alpha: {
         const char *end = std::find(bytes, bytes + field.size, '\0');
         if (mCollation == Collation::Ascii) {
-            key.append(bytes, end - bytes);
-            key += '\0';
+            appendPresentBytes(key, bytes, end - bytes, true);
         } else {
+            *grow(key, 1) = kPresent;
             appendTextSortKey(key, mCollation, mCodePage, platform::text::decode(mCodePage, QByteArrayView(bytes, end - bytes)));
         }
         return;
@@ -89,19 +105,19 @@ void SortKeys::appendStored(QByteArray &key, const Field &field, const char *byt
         // Negative zero equals zero.
         static const QByteArray negativeZero = encodeField({QString(), FieldType::Number, 8, 0}, Value(-0.0), 0);
         static const QByteArray zero = encodeField({QString(), FieldType::Number, 8, 0}, Value(0.0), 0);
-        if (QByteArrayView(bytes, 8) == negativeZero)
-            key += zero;
-        else
-            key.append(bytes, 8);
+        appendPresentBytes(key, QByteArrayView(bytes, 8) == negativeZero ? zero.constData() : bytes, 8, false);
         return;
     }
-    case FieldType::Bcd:
+    case FieldType::Bcd: {
         // The sign and the decimals; bit 6, which not every writer sets, aside.
-        key += char(quint8(bytes[0]) & 0xBF);
-        key.append(bytes + 1, field.size - 1);
+        char *out = grow(key, field.size + 1);
+        out[0] = kPresent;
+        out[1] = char(quint8(bytes[0]) & 0xBF);
+        std::memcpy(out + 2, bytes + 1, size_t(field.size - 1));
         return;
+    }
     default:
-        key.append(bytes, field.size);
+        appendPresentBytes(key, bytes, field.size, false);
         return;
     }
 }
@@ -109,15 +125,17 @@ void SortKeys::appendStored(QByteArray &key, const Field &field, const char *byt
 void SortKeys::appendAsciiText(QByteArray &key, QStringView text) const
 {
     if (text.isEmpty()) {
-        key += kNull;
+        *grow(key, 1) = kNull;
         return;
     }
-    key += kPresent;
     if (mCollation == Collation::Ascii) {
+        char *out = grow(key, text.size() + 2);
+        *out++ = kPresent;
         for (const QChar c : text)
-            key += char(c.unicode());
-        key += '\0';
+            *out++ = char(c.unicode());
+        *out = '\0';
     } else {
+        *grow(key, 1) = kPresent;
         appendTextSortKey(key, mCollation, mCodePage, text);
     }
 }

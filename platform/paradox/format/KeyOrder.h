@@ -47,6 +47,10 @@ public:
 
     [[nodiscard]] const QList<Field> &fields() const { return mFields; }
 
+    /// Makes `key` `size` bytes longer, its room growing as a list's does,
+    /// and returns where the new bytes go.
+    [[nodiscard]] static char *grow(QByteArray &key, qsizetype size);
+
     /// Appends the part of key field `field` stored at `bytes`.
     void appendStored(QByteArray &key, const Field &field, const char *bytes) const;
     /// Appends the part of a key text field holding `text`, which has only

@@ -46,6 +46,110 @@ TEST(ParadoxCollation, TextKeysTakeTheLowerCaseOfEachCharacterWhereItIsTheWholeO
     EXPECT_LT(compareText(Collation::Czech, 1250, u"\u0130", u"J"), 0);
 }
 
+namespace {
+
+// A text key made straight from Qt's case mapping and decomposition, one
+// character at a time: what the looked-up letters must give.
+QByteArray referenceKey(Collation collation, QStringView text)
+{
+    const auto base = [](QChar lower) {
+        const QString decomposed = QString(lower).normalized(QString::NormalizationForm_D);
+        return decomposed.isEmpty() ? lower.unicode() : decomposed.front().toLower().unicode();
+    };
+    const auto put = [](QByteArray &key, quint32 value, int bytes) {
+        for (int i = bytes - 1; i >= 0; --i)
+            key += char((value >> (8 * i)) & 0xFF);
+    };
+    QByteArray key;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar lower = text[i].toLower();
+        const bool czech = collation == Collation::Czech;
+        if (czech && lower == u'c' && i + 1 < text.size() && text[i + 1].toLower() == u'h') {
+            put(key, u'h' * 2 + 1, 3);
+            ++i;
+        } else {
+            const bool own = czech && QStringView(u"čřšž").contains(lower);
+            put(key, base(lower) * 2u + (own ? 1 : 0), 3);
+        }
+    }
+    put(key, 0, 3);
+    for (QChar c : text.toString().toLower())
+        put(key, c.unicode(), 2);
+    put(key, 0, 2);
+    for (QChar c : text)
+        put(key, 0xFFFFu - c.unicode(), 2);
+    put(key, 0xFFFF, 2);
+    return key;
+}
+
+int keyOrder(const QByteArray &a, const QByteArray &b)
+{
+    const int order = a.compare(b);
+    return (order > 0) - (order < 0);
+}
+
+} // namespace
+
+TEST(ParadoxCollation, TextKeysOfEveryTabulatedCharacterAndASampleAbove)
+{
+    // Each character alone, before "h" (the Czech "ch") and after an "A";
+    // upper cases whose lower case lies above the table (U+0181 ɓ), the
+    // table's edge, and characters far above it.
+    QList<char16_t> characters;
+    for (char16_t u = 1; u < 0x0260; ++u)
+        characters.append(u);
+    for (const char16_t u : {0x0386, 0x03A3, 0x0401, 0x0416, 0x1E00, 0x1E9E, 0x2126, 0x212A, 0xFB01, 0xFF21, 0xD83D})
+        characters.append(u);
+    for (const Collation collation : {Collation::Czech, Collation::International})
+        for (const char16_t u : characters) {
+            const QChar c(u);
+            for (const QString &text : {QString(c), QString(c) + u'h', QString(c) + u'H', u"A"_qs + c}) {
+                SCOPED_TRACE(QString::number(u, 16).toStdString() + " " + text.toStdString());
+                EXPECT_EQ(textSortKey(collation, 1250, text), referenceKey(collation, text));
+            }
+        }
+}
+
+TEST(ParadoxCollation, ComparingTextsOrdersAsTheirKeys)
+{
+    // Prefixes, case, accents, the Czech letters, a NUL, U+0130 (whose lower
+    // case is two characters) and letters above the table.
+    const QStringList texts{
+        u""_qs, u"a"_qs, u"A"_qs, u"á"_qs, u"Á"_qs, u"ab"_qs, u"aB"_qs, u"Ab"_qs, u"áb"_qs, u"a\u0000"_qs,
+        u"a\u0000b"_qs, u"c"_qs, u"ch"_qs, u"Ch"_qs, u"cH"_qs, u"CH"_qs, u"chx"_qs, u"č"_qs, u"Č"_qs, u"d"_qs,
+        u"h"_qs, u"hz"_qs, u"i"_qs, u"I"_qs, u"\u0130"_qs, u"\u0130x"_qs, u"ix"_qs, u"ř"_qs, u"s"_qs, u"š"_qs,
+        u"ž"_qs, u"ɓ"_qs, u"\u0181"_qs, u"Ω"_qs, u"ω"_qs, u"Ж"_qs, u"1. LHC"_qs, u"LHC"_qs, u"lhc "_qs,
+    };
+    for (const Collation collation : {Collation::Czech, Collation::International})
+        for (const QString &a : texts)
+            for (const QString &b : texts) {
+                SCOPED_TRACE((a + u" / "_qs + b).toStdString());
+                EXPECT_EQ(compareText(collation, 1250, a, b),
+                          keyOrder(textSortKey(collation, 1250, a), textSortKey(collation, 1250, b)));
+            }
+}
+
+TEST(ParadoxCollation, AsciiComparesTheCodePageBytes)
+{
+    struct Case
+    {
+        QString a;
+        QString b;
+        int order;
+    };
+    // 1250: č 0xE8, ž 0x9E, z 0x7A; Ω is not in it and orders by its unit.
+    const QList<Case> cases{
+        {u""_qs, u"a"_qs, -1},   {u"a"_qs, u"a"_qs, 0},   {u"a"_qs, u"ab"_qs, -1},    {u"a\u0000"_qs, u"a"_qs, 1},
+        {u"Z"_qs, u"a"_qs, -1},  {u"č"_qs, u"z"_qs, 1},   {u"ž"_qs, u"č"_qs, -1},     {u"ž"_qs, u"z"_qs, 1},
+        {u"Ω"_qs, u"a"_qs, 1},   {u"a"_qs, u"Ω"_qs, -1},  {u"žž"_qs, u"žžž"_qs, -1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE((c.a + u" / "_qs + c.b).toStdString());
+        EXPECT_EQ(compareText(Collation::Ascii, 1250, c.a, c.b), c.order);
+        EXPECT_EQ(compareText(Collation::Ascii, 1250, c.b, c.a), -c.order);
+    }
+}
+
 TEST(ParadoxCollation, AsciiAndInternational)
 {
     EXPECT_LT(compareText(Collation::Ascii, 1252, u"Zebra", u"apple"), 0);

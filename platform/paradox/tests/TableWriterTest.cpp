@@ -170,6 +170,56 @@ TEST_F(ParadoxWriter, ABatchOfEncodedRecordsWritesTheTableAsRecordsGivenAsValues
     EXPECT_THROW(RecordBatch{memos}, TableError);
 }
 
+TEST_F(ParadoxWriter, ABatchInKeyOrderStaysAsItIsAndLeavesOutOnlyRepeatedKeys)
+{
+    // Keys of a real number (negative zero is zero) and a whole one; the
+    // second field tells the records apart.
+    const TableDefinition definition{{{QStringLiteral("Plocha"), FieldType::Number, 8, 0},
+                                      {QStringLiteral("Cislo"), FieldType::Long, 4, 0},
+                                      {QStringLiteral("Poradi"), FieldType::Long, 4, 0}},
+                                     2};
+    struct Case
+    {
+        QList<std::pair<double, qint64>> keys;
+        QList<qsizetype> leftOut;
+        QList<qint64> kept; ///< the records' order numbers in key order
+    };
+    const QList<Case> cases{
+        {{{-1.5, 2147483647}, {0.0, -2147483647}, {0.0, 5}, {2.5, 0}}, {}, {0, 1, 2, 3}},
+        {{{0.0, 1}, {-0.0, 1}, {1.0, 1}, {1.0, 1}, {1.0, 2}}, {1, 3}, {0, 2, 4}},
+        {{{2.0, 1}, {-0.0, 1}, {1.0, 1}, {0.0, 1}}, {3}, {1, 2, 0}},
+    };
+    for (qsizetype c = 0; c < cases.size(); ++c) {
+        SCOPED_TRACE(c);
+        const QString path = dir.filePath(QStringLiteral("PORADI%1.DB").arg(c));
+        TableWriter::create(path, definition);
+        {
+            TableWriter writer(path);
+            RecordBatch batch(writer);
+            for (qsizetype i = 0; i < cases[c].keys.size(); ++i) {
+                batch.add();
+                batch.setNumber(0, cases[c].keys[i].first);
+                batch.setInteger(1, cases[c].keys[i].second);
+                batch.setInteger(2, i);
+            }
+            EXPECT_EQ(batch.sortByKey(), cases[c].leftOut);
+            writer.appendInKeyOrder(batch);
+        }
+        QList<qint64> kept;
+        for (const QList<Value> &row : readBack(path))
+            kept.append(row[2].as<qint64>());
+        EXPECT_EQ(kept, cases[c].kept);
+    }
+    // A whole number beyond the field's range is refused, at either end.
+    const QString path = dir.filePath(QStringLiteral("MEZE.DB"));
+    TableWriter::create(path, definition);
+    TableWriter writer(path);
+    RecordBatch batch(writer);
+    batch.add();
+    EXPECT_THROW(batch.setInteger(1, 2147483648), TableError);
+    EXPECT_THROW(batch.setInteger(1, -2147483648), TableError);
+}
+
 TEST_F(ParadoxWriter, RandomEditsKeepKeyOrderBlocksAndIndex)
 {
     // Small records and many of them: blocks split, empty and move, and the
@@ -517,6 +567,80 @@ TEST_F(ParadoxWriter, ReplacingAFamilyRefusesWhenOneOfItsNewFilesIsGone)
                  TableError);
     EXPECT_EQ(fileBytes(path), table);
     EXPECT_FALSE(QFile::exists(journalPathFor(path)));
+}
+
+namespace {
+
+/// A keyed table of one text field holding `text`, at `path`.
+QString oneRowTable(const QString &path, const QString &text)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    TableWriter::create(path, {{{QStringLiteral("Kod"), FieldType::Alpha, 10, 0}}, 1});
+    TableWriter(path).append({Value(text)});
+    return path;
+}
+
+QString onlyText(const QString &path)
+{
+    const Table table(path);
+    return table.recordCount() == 1 ? table.value(0, 0).as<QString>() : QString();
+}
+
+/// Tables PRVNI and DRUHA of one row "stara" in `dir`, their new ones of
+/// one row "nova" each in a folder of its own, with the move of each new
+/// table file over the old one.
+QList<TableMoves> oldAndNewTables(const QDir &dir)
+{
+    QList<TableMoves> tables;
+    for (const QString &name : {QStringLiteral("PRVNI"), QStringLiteral("DRUHA")}) {
+        const QString path = oneRowTable(dir.filePath(name + QStringLiteral(".DB")), QStringLiteral("stara"));
+        const QString made = oneRowTable(dir.filePath(name + QStringLiteral("/") + name + QStringLiteral(".DB")),
+                                         QStringLiteral("nova"));
+        tables.append({journalPathFor(path), {{made, path}}});
+    }
+    return tables;
+}
+
+} // namespace
+
+TEST_F(ParadoxWriter, TablesReplacedTogetherAreFinishedFromAnyOfThemAfterAnInterruption)
+{
+    // Two old tables, their new ones each in a folder of its own; the last
+    // move of the second meets a folder in its place and fails halfway.
+    QList<TableMoves> tables = oldAndNewTables(dir);
+    for (TableMoves &table : tables) {
+        const auto [made, path] = table.moves.first();
+        table.moves.append({companionFile(made, QStringLiteral("PX")), companionFile(path, QStringLiteral("PX"))});
+    }
+    const QString extra = dir.filePath(QStringLiteral("DRUHA/DRUHA.X02"));
+    const QString obstacle = dir.filePath(QStringLiteral("DRUHA.X02"));
+    QFile::copy(tables[1].moves[1].first, extra);
+    QDir().mkpath(obstacle + QStringLiteral("/obsah"));
+    tables[1].moves.append({extra, obstacle});
+    EXPECT_THROW(replaceFiles(tables), TableError);
+    EXPECT_TRUE(journalInForce(tables[0].journalPath));
+    EXPECT_TRUE(journalInForce(tables[1].journalPath));
+
+    // Whichever table is opened next finishes the moves of both.
+    QDir(obstacle).removeRecursively();
+    recoverJournal(tables[1].journalPath);
+    EXPECT_EQ(onlyText(dir.filePath(QStringLiteral("PRVNI.DB"))), QStringLiteral("nova"));
+    EXPECT_EQ(onlyText(dir.filePath(QStringLiteral("DRUHA.DB"))), QStringLiteral("nova"));
+    EXPECT_TRUE(QFileInfo(obstacle).isFile());
+    for (const TableMoves &table : std::as_const(tables))
+        EXPECT_FALSE(QFile::exists(table.journalPath)) << table.journalPath.toStdString();
+}
+
+TEST_F(ParadoxWriter, TablesReplacedTogetherStayAsTheyWereWhenANewFileIsGone)
+{
+    QList<TableMoves> tables = oldAndNewTables(dir);
+    QFile::remove(tables[1].moves[0].first);
+    EXPECT_THROW(replaceFiles(tables), TableError);
+    for (const TableMoves &table : std::as_const(tables)) {
+        EXPECT_EQ(onlyText(table.moves[0].second), QStringLiteral("stara"));
+        EXPECT_FALSE(journalInForce(table.journalPath));
+    }
+    EXPECT_TRUE(QFile::exists(tables[0].moves[0].first));
 }
 
 TEST_F(ParadoxWriter, RestructuringRefusesChangesOtherThanGrowth)

@@ -24,6 +24,7 @@ constexpr quint32 kMagic = 0x4A585031;  // "1PXJ"
 constexpr quint32 kMoves = 0x4A585032;    // "2PXJ"
 constexpr quint32 kJoint = 0x4A585033;    // "3PXJ"
 constexpr quint32 kLink = 0x4A585034;     // "4PXJ"
+constexpr quint32 kJointMoves = 0x4A585035; // "5PXJ"
 constexpr quint32 kComplete = 0x454E4F44; // "DONE"
 
 struct SavedRegion
@@ -95,7 +96,9 @@ void openOrFail(QFile &file, QIODevice::OpenMode mode)
 
 void writeAt(QFile &file, qint64 offset, const QByteArray &bytes)
 {
-    if (!file.seek(offset) || file.write(bytes) != bytes.size())
+    // A write that goes on where the last one ended stays in the file's
+    // buffer: a seek would send that out first, one call per block.
+    if ((file.pos() != offset && !file.seek(offset)) || file.write(bytes) != bytes.size())
         throw TableError(file.fileName(), QStringLiteral("cannot write: %1").arg(file.errorString()), offset);
 }
 
@@ -171,7 +174,8 @@ void moveAll(const QList<std::pair<QString, QString>> &moves)
 // A commit of several tables keeps the old bytes of all of them in the
 // journal of the first (kJoint, with a token and the names of the others'
 // journals); each other table's journal (kLink) names that journal and its
-// token, and is in force while that journal is.
+// token, and is in force while that journal is. The moves of several tables
+// are kept so too (kJointMoves).
 constexpr qint64 kJournalHead = 12;
 
 /// Writes a journal, not yet synced; returns whether the file was made.
@@ -212,7 +216,7 @@ quint32 completeKind(QFile &journal)
     quint32 magic = 0;
     quint64 length = 0;
     in >> magic >> length;
-    if (in.status() != QDataStream::Ok || (magic != kMagic && magic != kMoves && magic != kJoint && magic != kLink)
+    if (in.status() != QDataStream::Ok || (magic != kMagic && magic != kMoves && magic != kJoint && magic != kLink && magic != kJointMoves)
         || length > quint64(journal.size()) || !journal.seek(kJournalHead + qint64(length)))
         return 0;
     quint32 complete = 0;
@@ -220,12 +224,18 @@ quint32 completeKind(QFile &journal)
     return in.status() == QDataStream::Ok && complete == kComplete && journal.seek(kJournalHead) ? magic : 0;
 }
 
-/// The token of a complete journal of kind `kind` (kJoint or kLink), and
-/// for a kLink the journal it names; nothing for any other journal.
+bool isJoint(quint32 kind) { return kind == kJoint || kind == kJointMoves; }
+
+/// The token of a complete journal of kind `kind` (kLink, or either joint
+/// kind for kJoint), and for a kLink the journal it names; nothing for any
+/// other journal.
 std::optional<std::pair<quint64, QString>> tokenOf(const QString &journalPath, quint32 kind)
 {
     QFile journal(journalPath);
-    if (!journal.open(QIODevice::ReadOnly) || completeKind(journal) != kind)
+    if (!journal.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const quint32 found = completeKind(journal);
+    if (kind == kJoint ? !isJoint(found) : found != kind)
         return std::nullopt;
     QDataStream in(&journal);
     quint64 token = 0;
@@ -253,7 +263,7 @@ QStringList tablesOf(const QString &journalPath)
 {
     QStringList tables{tableOfJournal(journalPath)};
     QFile journal(journalPath);
-    if (journal.open(QIODevice::ReadOnly) && completeKind(journal) == kJoint) {
+    if (journal.open(QIODevice::ReadOnly) && isJoint(completeKind(journal))) {
         QDataStream in(&journal);
         quint64 token = 0;
         QStringList members;
@@ -299,6 +309,8 @@ void undoJournal(const QString &journalPath)
             in >> moves;
         else if (kind == kJoint)
             in >> token >> members >> saved;
+        else if (kind == kJointMoves)
+            in >> token >> members >> moves;
         if (in.status() != QDataStream::Ok)
             kind = 0;
         journal.close();
@@ -306,7 +318,7 @@ void undoJournal(const QString &journalPath)
     const QDir dir = QFileInfo(journalPath).absoluteDir();
     if (kind == kMagic || kind == kJoint) {
         restore(dir, saved);
-    } else if (kind == kMoves) {
+    } else if (kind == kMoves || kind == kJointMoves) {
         moveAll(moves);
         syncFolder(dir);
     }
@@ -314,6 +326,30 @@ void undoJournal(const QString &journalPath)
         if (const auto link = tokenOf(dir.filePath(member), kLink); link && link->first == token)
             removeJournal(dir.filePath(member));
     removeJournal(journalPath);
+}
+
+/// The journals of the tables of one commit (those of `tables`), checked to
+/// lie in one folder: a commit of several tables is journalled there.
+template <typename Tables>
+QStringList commonJournals(const Tables &tables, const QString &what)
+{
+    QStringList journals;
+    const QDir dir = QFileInfo(tables.first().journalPath).absoluteDir();
+    for (const auto &table : tables) {
+        if (QFileInfo(table.journalPath).absoluteDir() != dir)
+            throw TableError(table.journalPath, QStringLiteral("tables of different folders cannot be %1 together").arg(what));
+        journals.append(table.journalPath);
+    }
+    return journals;
+}
+
+/// The file names of the journals after the first, which the first names.
+QStringList memberNames(const QStringList &journals)
+{
+    QStringList members;
+    for (const QString &journal : journals.sliced(1))
+        members.append(QFileInfo(journal).fileName());
+    return members;
 }
 
 } // namespace
@@ -367,12 +403,7 @@ void applyChanges(const QList<TableChanges> &tables)
         return;
     const QString &first = tables.first().journalPath;
     const QDir dir = QFileInfo(first).absoluteDir();
-    QStringList journals;
-    for (const TableChanges &table : tables) {
-        if (QFileInfo(table.journalPath).absoluteDir() != dir)
-            throw TableError(table.journalPath, QStringLiteral("tables of different folders cannot be committed together"));
-        journals.append(table.journalPath);
-    }
+    const QStringList journals = commonJournals(tables, QStringLiteral("committed"));
     QStringList tablePaths;
     for (const QString &journal : std::as_const(journals))
         tablePaths.append(tableOfJournal(journal));
@@ -396,9 +427,7 @@ void applyChanges(const QList<TableChanges> &tables)
             made = writeJournal(first, kMagic, [&](QDataStream &out) { out << saved; });
         } else {
             const quint64 token = QRandomGenerator::global()->generate64();
-            QStringList members;
-            for (const QString &journal : journals.sliced(1))
-                members.append(QFileInfo(journal).fileName());
+            const QStringList members = memberNames(journals);
             made = writeJournal(first, kJoint, [&](QDataStream &out) { out << token << members << saved; });
             written.append(first);
             for (const QString &journal : journals.sliced(1)) {
@@ -434,25 +463,56 @@ void applyChanges(const QList<TableChanges> &tables)
 
 void replaceFiles(const QString &journalPath, const QList<std::pair<QString, QString>> &moves)
 {
-    // The new table is locked before it takes the place of the old one (if
-    // there is one), so that a reader opening it waits for the rest of the moves.
-    const QString table = tableOfJournal(journalPath);
-    std::optional<TableLock> oldTable;
-    if (QFile::exists(table))
-        oldTable.emplace(table, TableLock::Mode::Exclusive);
-    std::optional<TableLock> newTable;
-    for (const auto &[from, to] : moves)
-        if (to == table)
-            newTable.emplace(from, TableLock::Mode::Exclusive);
+    replaceFiles({{journalPath, moves}});
+}
+
+void replaceFiles(const QList<TableMoves> &tables)
+{
+    if (tables.isEmpty())
+        return;
+    const QString &first = tables.first().journalPath;
+    const QDir dir = QFileInfo(first).absoluteDir();
+    const QStringList journals = commonJournals(tables, QStringLiteral("replaced"));
+    QList<std::pair<QString, QString>> moves;
+    for (const TableMoves &table : tables)
+        moves += table.moves;
+    // The new tables are locked before they take the places of the old ones
+    // (where there are), so that a reader opening one waits for the rest of
+    // the moves.
+    QStringList locked;
+    for (const TableMoves &table : tables) {
+        const QString path = tableOfJournal(table.journalPath);
+        locked.append(path);
+        for (const auto &[from, to] : table.moves)
+            if (to == path)
+                locked.append(from);
+    }
+    const auto locks = lockTables(locked);
     // A recovery may have taken a killed restructure's files for leftovers.
-    for (const auto &[from, to] : moves)
+    for (const auto &[from, to] : std::as_const(moves))
         if (!QFile::exists(from))
             throw TableError(to, QStringLiteral("the new file %1 is gone; nothing replaced").arg(from));
-    const QDir dir = QFileInfo(journalPath).absoluteDir();
-    syncFiles({journalPath}, dir, writeJournal(journalPath, kMoves, [&](QDataStream &out) { out << moves; }));
+    bool made = false;
+    if (tables.size() == 1) {
+        made = writeJournal(first, kMoves, [&](QDataStream &out) { out << moves; });
+    } else {
+        const quint64 token = QRandomGenerator::global()->generate64();
+        const QStringList members = memberNames(journals);
+        // The links first: the moves are in force from the first journal on,
+        // and a recovery from any table must find it.
+        for (const QString &journal : journals.sliced(1))
+            made = writeJournal(journal, kLink, [&](QDataStream &out) { out << token << QFileInfo(first).fileName(); })
+                   || made;
+        made = writeJournal(first, kJointMoves, [&](QDataStream &out) { out << token << members << moves; }) || made;
+    }
+    syncFiles(journals, dir, made);
     moveAll(moves);
     syncFolder(dir);
-    removeJournal(journalPath);
+    // The first journal goes first: links left without it hold nothing.
+    for (const QString &journal : std::as_const(journals))
+        if (!QFile::remove(journal))
+            throw TableError(journal, QStringLiteral("cannot remove the journal"));
+    syncFolder(dir);
 }
 
 void recoverJournal(const QString &journalPath)

@@ -36,9 +36,22 @@ struct TableChanges
 /// made. Throws TableError (after rolling back).
 void applyChanges(const QList<TableChanges> &tables);
 
-/// Moves fully written new files over the old ones (each pair: from, to),
-/// all or none in effect: the list is journalled first, and a writer killed
-/// halfway has the rest done by recoverJournal(). Throws TableError.
+/// The moves of one table's new files over its old ones (each pair: from,
+/// to) in a replaceFiles() commit, with the table's journal.
+struct TableMoves
+{
+    QString journalPath;
+    QList<std::pair<QString, QString>> moves;
+};
+
+/// Moves fully written new files over the old ones of one or more tables of
+/// one folder, all or none in effect: the moves are journalled first (in the
+/// first table's journal; the other tables' journals name it, as in
+/// applyChanges()), and a writer killed halfway has the rest done by
+/// recoverJournal() of any of the tables. A new file gone before anything
+/// moved throws TableError and leaves every table as it was.
+void replaceFiles(const QList<TableMoves> &tables);
+/// The same for the files of one table.
 void replaceFiles(const QString &journalPath, const QList<std::pair<QString, QString>> &moves);
 
 /// Restores the old bytes from a journal a killed writer left behind and

@@ -26,6 +26,7 @@ RecordBatch::RecordBatch(const TableWriter &writer)
     }
     mRecordSize = std::max(mRecordSize, writer.recordSize());
     mTextParts.resize(size_t(mKeys.fields().size()));
+    mTextPartMade.resize(mTextParts.size());
 }
 
 RecordBatch::~RecordBatch() = default;
@@ -39,10 +40,10 @@ void RecordBatch::add()
     if (size > mRecords.capacity())
         mRecords.reserve(std::max(size, 2 * mRecords.capacity()));
     mRecords.resize(size);
-    std::memset(mRecords.data() + mCount * mRecordSize, 0, size_t(mRecordSize));
+    mRecord = mRecords.data() + mCount * mRecordSize;
+    std::memset(mRecord, 0, size_t(mRecordSize));
     ++mCount;
-    for (QByteArray &part : mTextParts)
-        part.resize(0);
+    std::fill(mTextPartMade.begin(), mTextPartMade.end(), false);
     mKeyPending = !mTextParts.empty();
 }
 
@@ -50,7 +51,7 @@ char *RecordBatch::at(int field)
 {
     if (mCount == 0 || field < 0 || size_t(field) >= mOffsets.size())
         throw TableError(mWriter.path(), QStringLiteral("field %1 of record %2 does not exist").arg(field).arg(mCount - 1));
-    return mRecords.data() + (mCount - 1) * mRecordSize + mOffsets[size_t(field)];
+    return mRecord + mOffsets[size_t(field)];
 }
 
 void RecordBatch::fail(int field, const QString &problem) const
@@ -79,6 +80,7 @@ void RecordBatch::setText(int field, QStringView text)
             QByteArray &part = mTextParts[size_t(field)];
             part.resize(0);
             mKeys.appendAsciiText(part, text);
+            mTextPartMade[size_t(field)] = true;
         }
         return;
     }
@@ -87,12 +89,22 @@ void RecordBatch::setText(int field, QStringView text)
 
 void RecordBatch::setInteger(int field, qint64 value)
 {
-    setValue(field, Value(value));
+    char *out = at(field);
+    try {
+        if (encodeWholeInto(mWriter.fields()[field], value, out))
+            return keyPartFromStored(field);
+    } catch (const FieldCodecError &error) {
+        fail(field, QString::fromUtf8(error.what()));
+    }
+    encode(field, Value(value), out);
 }
 
 void RecordBatch::setNumber(int field, double value)
 {
-    setValue(field, Value(value));
+    char *out = at(field);
+    if (encodeRealInto(mWriter.fields()[field], value, out))
+        return keyPartFromStored(field);
+    encode(field, Value(value), out);
 }
 
 void RecordBatch::setValue(int field, const Value &value)
@@ -115,9 +127,13 @@ void RecordBatch::encode(int field, const Value &value, char *out)
                         .arg(quint32(error.character()), 4, 16, QLatin1Char('0'))
                         .arg(mCodePage));
     }
-    // The key part is made from the stored bytes.
-    if (size_t(field) < mTextParts.size())
-        mTextParts[size_t(field)].resize(0);
+    keyPartFromStored(field);
+}
+
+void RecordBatch::keyPartFromStored(int field)
+{
+    if (size_t(field) < mTextPartMade.size())
+        mTextPartMade[size_t(field)] = false;
 }
 
 void RecordBatch::finishKey()
@@ -129,10 +145,10 @@ void RecordBatch::finishKey()
     const QList<Field> &fields = mKeys.fields();
     for (qsizetype i = 0; i < fields.size(); ++i) {
         const QByteArray &part = mTextParts[size_t(i)];
-        if (part.isEmpty())
+        if (!mTextPartMade[size_t(i)])
             mKeys.appendStored(mKeyBytes, fields[i], stored + mOffsets[size_t(i)]);
         else
-            mKeyBytes += part;
+            std::memcpy(SortKeys::grow(mKeyBytes, part.size()), part.constData(), size_t(part.size()));
     }
     mKeyEnds.push_back(mKeyBytes.size());
 }
@@ -154,9 +170,16 @@ QList<qsizetype> RecordBatch::sortByKey()
     std::vector<qsizetype> order(static_cast<size_t>(mCount));
     std::iota(order.begin(), order.end(), 0);
     const auto compare = [&](qsizetype a, qsizetype b) { return SortKeys::compare(key(a), key(b)); };
+    // Records added in key order, each key new, stay as they are.
     bool sorted = true;
-    for (size_t i = 1; i < order.size() && sorted; ++i)
-        sorted = compare(order[i - 1], order[i]) <= 0;
+    bool repeats = false;
+    for (size_t i = 1; i < order.size() && sorted; ++i) {
+        const int c = compare(order[i - 1], order[i]);
+        sorted = c <= 0;
+        repeats = repeats || c == 0;
+    }
+    if (sorted && !repeats)
+        return leftOut;
     if (!sorted)
         std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) { return compare(a, b) < 0; });
     QByteArray records;
@@ -178,6 +201,7 @@ QList<qsizetype> RecordBatch::sortByKey()
     mKeyBytes = std::move(keys);
     mKeyEnds = std::move(ends);
     mCount = qsizetype(mKeyEnds.size());
+    mRecord = mCount == 0 ? nullptr : mRecords.data() + (mCount - 1) * mRecordSize;
     return leftOut;
 }
 

@@ -61,6 +61,8 @@ private:
     /// from the stored bytes.
     void encode(int field, const Value &value, char *out);
     void fail(int field, const QString &problem) const;
+    /// The key part of field `field` is to be made from its stored bytes.
+    void keyPartFromStored(int field);
 
     const TableWriter &mWriter;
     const SortKeys &mKeys;
@@ -72,10 +74,14 @@ private:
     /// The keys one after another; key i ends at mKeyEnds[i].
     QByteArray mKeyBytes;
     std::vector<qsizetype> mKeyEnds;
+    /// The record added last.
+    char *mRecord = nullptr;
     /// Per key field of the record being added: the key part of a text set
-    /// in it, made from the text (see SortKeys::appendAsciiText), or empty
-    /// when the part is made from the stored bytes.
+    /// in it, made from the text (see SortKeys::appendAsciiText), where
+    /// mTextPartMade says so; the part is made from the stored bytes
+    /// otherwise.
     std::vector<QByteArray> mTextParts;
+    std::vector<bool> mTextPartMade;
     bool mKeyPending = false;
 };
 
