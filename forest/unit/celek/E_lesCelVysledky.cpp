@@ -172,14 +172,11 @@ constexpr V PoNormalnichPlochach = V::PlochyVEK_ST;
 
 } // namespace
 
-EVysledkyNeulozeny::EVysledkyNeulozeny(const QString &tabulka, const QString &duvod, const QStringList &nahrazene)
-    : std::runtime_error(
-          (QStringLiteral("Výsledky výpočtu se nepodařilo uložit do tabulky %1: %2\n").arg(tabulka, duvod)
-           + (nahrazene.isEmpty()
-                  ? QStringLiteral("Tabulky předchozího výpočtu zůstaly beze změny.")
-                  : QStringLiteral("Nové jsou už tabulky %1, ostatní zůstaly z předchozího výpočtu.")
-                        .arg(nahrazene.join(QStringLiteral(", ")))))
-              .toStdString())
+EVysledkyNeulozeny::EVysledkyNeulozeny(const QString &tabulka, const QString &duvod)
+    : std::runtime_error(QStringLiteral("Výsledky výpočtu se nepodařilo uložit do tabulky %1: %2\n"
+                                        "Tabulky předchozího výpočtu zůstaly beze změny.")
+                             .arg(tabulka, duvod)
+                             .toStdString())
     , mTabulka(tabulka)
 {
 }

@@ -4,7 +4,6 @@
 #include "framework/elements/ElementsHandles.h"
 
 #include <QString>
-#include <QStringList>
 
 #include <array>
 #include <memory>
@@ -86,13 +85,12 @@ enum class TVysledek {
 };
 
 /// The result tables were not written: names the table that failed. The
-/// tables of the previous computation stay as they were, but for those of
-/// `nahrazene`, which the message names, when moving the new tables into
-/// place failed halfway.
+/// tables of the previous computation stay as they were: the new ones move
+/// into place all in one commit.
 class EVysledkyNeulozeny : public std::runtime_error
 {
 public:
-    EVysledkyNeulozeny(const QString &tabulka, const QString &duvod, const QStringList &nahrazene = {});
+    EVysledkyNeulozeny(const QString &tabulka, const QString &duvod);
     [[nodiscard]] const QString &Tabulka() const { return mTabulka; }
 
 private:
