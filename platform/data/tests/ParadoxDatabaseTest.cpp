@@ -660,6 +660,43 @@ TEST(ParadoxDatabase, TextsReadRowAfterRowAreEachFieldsOwnAndFollowTheBytesUnder
     EXPECT_TRUE(stored->asString(1).isNull());
 }
 
+TEST(ParadoxDatabase, AnIndexOverTextsRepeatedFromRowToRowKeepsEachFieldsOwnText)
+{
+    // Stored rows whose key texts repeat the row before in one field and not
+    // in the other, with a row written and one deleted before the order is
+    // first used.
+    const FieldDefs fields{{QStringLiteral("KOD"), FieldType::String, 4},
+                           {QStringLiteral("N"), FieldType::Integer},
+                           {QStringLiteral("DR"), FieldType::String, 4}};
+    Folder folder;
+    {
+        auto table = folder.database().createTable(QStringLiteral("Opakovane"), fields, 2);
+        for (const QVariantList &row : QList<QVariantList>{{QStringLiteral("A"), 1, QStringLiteral("B")},
+                                                           {QStringLiteral("A"), 2, QStringLiteral("A")},
+                                                           {QStringLiteral("B"), 3, QStringLiteral("A")},
+                                                           {QStringLiteral("B"), 4, QStringLiteral("B")},
+                                                           {QStringLiteral("B"), 5, QStringLiteral("B")}})
+            appendRow(*table, row);
+    }
+    Database opened(QStringLiteral("OPENED"), folder.path());
+    auto table = opened.openTable(QStringLiteral("Opakovane"));
+    auto other = opened.openTable(QStringLiteral("Opakovane"));
+    appendRow(*other, {QStringLiteral("C"), 6, QStringLiteral("A")});
+    other->first();
+    other->remove();
+    table->setIndexFieldNames(QStringLiteral("DR;KOD"));
+    QList<int> order;
+    for (table->first(); !table->eof(); table->next())
+        order.append(int(table->asInteger(1)));
+    EXPECT_EQ(order, (QList<int>{2, 3, 6, 4, 5}));
+    table->setRange(QVariantList{QStringLiteral("B"), QStringLiteral("B")},
+                    QVariantList{QStringLiteral("B"), QStringLiteral("B")});
+    order.clear();
+    for (table->first(); !table->eof(); table->next())
+        order.append(int(table->asInteger(1)));
+    EXPECT_EQ(order, (QList<int>{4, 5}));
+}
+
 TEST(ParadoxDatabase, TypedReadsOfAStoredRowFollowItsChangesAndARereadOfTheFiles)
 {
     // A cursor reads a stored row from its record bytes; after another
