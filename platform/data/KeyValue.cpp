@@ -70,8 +70,15 @@ int KeyValue::compareApart(const KeyValue &other, const TableBackend &backend) c
             return order(std::get<qint64>(mValue), std::get<qint64>(other.mValue));
         case Real:
             return order(std::get<double>(mValue), std::get<double>(other.mValue));
-        case Text:
-            return backend.compareText(std::get<QString>(mValue), std::get<QString>(other.mValue));
+        case Text: {
+            // A text shared with the other (a key copied from its neighbour)
+            // equals it without a look at its letters.
+            const QString &x = std::get<QString>(mValue);
+            const QString &y = std::get<QString>(other.mValue);
+            if (x.constData() == y.constData() && x.size() == y.size())
+                return 0;
+            return backend.compareText(x, y);
+        }
         default:
             break;
         }

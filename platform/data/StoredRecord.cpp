@@ -4,6 +4,8 @@
 #include "platform/paradox/format/FieldCodec.h"
 #include "platform/text/Rounding.h"
 
+#include <cstring>
+
 namespace platform::data {
 
 bool StoredRecord::integer(int field, qint64 &value) const
@@ -56,6 +58,31 @@ bool StoredRecord::text(int field, QString &value) const
         return true;
     }
     return false;
+}
+
+bool StoredRecord::text(int field, QString &value, SeenText &seen) const
+{
+    const Field &f = fields[size_t(field)];
+    const char *at = bytes + f.offset;
+    // An empty field is told apart from NULL by its bytes alone and takes no
+    // allocation either way.
+    if (f.stored->type != paradox::FieldType::Alpha || at[0] == 0)
+        return text(field, value);
+    // A text ends at its first zero byte or with the field: the same letters
+    // so ended decode to the same text in the same code page.
+    const qsizetype length = seen.bytes.size();
+    const qsizetype size = f.stored->size;
+    if (seen.codePage != codePage || length == 0 || length > size
+        || std::memcmp(seen.bytes.constData(), at, size_t(length)) != 0 || (length < size && at[length] != 0)) {
+        const void *end = std::memchr(at, 0, size_t(size));
+        // Kept in the buffer of the last one: a miss allocates only its text.
+        seen.bytes.resize(end ? static_cast<const char *>(end) - at : size);
+        std::memcpy(seen.bytes.data(), at, size_t(seen.bytes.size()));
+        seen.codePage = codePage;
+        seen.text = *paradox::decodeTextField(*f.stored, at, codePage);
+    }
+    value = seen.text;
+    return true;
 }
 
 std::optional<KeyValue> StoredRecord::key(int field) const

@@ -2,6 +2,7 @@
 
 #include "platform/data/KeyValue.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <optional>
@@ -37,6 +38,19 @@ struct StoredRecord
     [[nodiscard]] bool integer(int field, qint64 &value) const;
     [[nodiscard]] bool real(int field, double &value) const;
     [[nodiscard]] bool text(int field, QString &value) const;
+    /// The last text a cursor read from a text field, with the bytes it came
+    /// from: a walk reads the same code or name row after row, and the text
+    /// of the same bytes is handed out again, shared, without a decoding
+    /// and an allocation.
+    struct SeenText
+    {
+        QByteArray bytes; ///< up to the first zero byte; empty before a text
+        int codePage = 0;
+        QString text;
+    };
+    /// The same as text(), taking the text from `seen` when the field's bytes
+    /// are those it was read from, and keeping it there otherwise.
+    [[nodiscard]] bool text(int field, QString &value, SeenText &seen) const;
     /// Whole, real and text fields as an index key holds them (NULL and the
     /// empty text blank); nullopt for any other.
     [[nodiscard]] std::optional<KeyValue> key(int field) const;

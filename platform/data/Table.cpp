@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 namespace platform::data {
 
@@ -117,6 +118,8 @@ struct Table::Private
     mutable int recordSlot = -1;
     mutable quint64 recordChange = 0;
     mutable quint64 recordLayout = 0;
+    // The last text read from each field (asString), by field number.
+    mutable std::vector<StoredRecord::SeenText> seenTexts;
     // The current row went away under the cursor (another cursor deleted it
     // or moved it out of this view, or the table was rebuilt): pos is where
     // it stood, and editing it is an error until the cursor moves.
@@ -779,9 +782,12 @@ bool Table::isNull(int field) const
 QString Table::asString(int field) const
 {
     if (const int slot = d->storedSlot(*this, field); slot >= 0) {
-        if (const StoredRecord *record = d->storedRecord(*this, slot))
-            if (QString text; record->text(field, text))
+        if (const StoredRecord *record = d->storedRecord(*this, slot)) {
+            if (d->seenTexts.size() <= size_t(field))
+                d->seenTexts.resize(size_t(fields().size()));
+            if (QString text; record->text(field, text, d->seenTexts[size_t(field)]))
                 return text;
+        }
         return mData->backend().textValue(slot, field);
     }
     return textOf(value(field));

@@ -1,13 +1,29 @@
 #include "platform/data/TableData.h"
 
 #include "platform/data/TableBackend.h"
+#include "platform/data/StoredRecord.h"
 #include "platform/data/Values.h"
+#include "platform/paradox/format/FieldType.h"
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <exception>
 
 namespace platform::data {
+
+namespace {
+
+/// Whether a text field holds the same bytes in two records of one layout and
+/// code page, so that it reads as the same text.
+bool sameText(const StoredRecord &a, const StoredRecord &b, int field)
+{
+    const StoredRecord::Field &f = b.fields[size_t(field)];
+    return f.stored->type == paradox::FieldType::Alpha && a.codePage == b.codePage && a.fields.data() == b.fields.data()
+           && std::memcmp(a.bytes + f.offset, b.bytes + f.offset, size_t(f.stored->size)) == 0;
+}
+
+} // namespace
 
 TableIndex::TableIndex(QList<int> fields, const TableBackend &backend)
     : mFields(std::move(fields))
@@ -24,12 +40,31 @@ void TableIndex::build() const
     mEntries.reserve(size_t(slotTotal));
     mCells.reserve(size_t(slotTotal) * size_t(mFields.size()));
     // Only the key fields are read: the rows themselves are decoded when a
-    // cursor comes to them.
+    // cursor comes to them. A record the storage keeps as bytes is bound once
+    // per row, and a key text with the letters of the row before (the code of
+    // a parent shared by its children) is taken from it without decoding.
+    const qsizetype width = mFields.size();
+    StoredRecord record;
+    StoredRecord before;
+    bool beforeBound = false;
     for (int slot = 0; slot < slotTotal; ++slot)
         if (!backend.isDeleted(slot)) {
-            mEntries.push_back({slot, quint32(mCells.size())});
-            for (int field : std::as_const(mFields))
-                mCells.push_back(backend.keyValue(slot, field));
+            const size_t cells = mCells.size();
+            mEntries.push_back({slot, quint32(cells)});
+            const bool bound = backend.storedRecord(slot, record);
+            for (qsizetype i = 0; i < width; ++i) {
+                const int field = mFields[i];
+                if (bound && beforeBound && sameText(before, record, field)) {
+                    KeyValue repeated = mCells[cells - size_t(width) + size_t(i)];
+                    mCells.push_back(std::move(repeated));
+                } else if (std::optional<KeyValue> key = bound ? record.key(field) : std::nullopt) {
+                    mCells.push_back(*std::move(key));
+                } else {
+                    mCells.push_back(backend.keyValue(slot, field));
+                }
+            }
+            before = record;
+            beforeBound = bound;
         }
     // A keyed table stores its rows in key order: those are checked in one
     // pass, not sorted again, and their keys lie in order already.

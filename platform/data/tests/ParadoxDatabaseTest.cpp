@@ -648,6 +648,95 @@ TEST(ParadoxDatabase, TypedReadsGiveTheSameFromStoredRowsAndFromRowsWrittenHere)
     }
 }
 
+TEST(ParadoxDatabase, TextsReadRowAfterRowAreEachFieldsOwnAndFollowTheBytesUnderThem)
+{
+    // Two text fields swap their values from row to row and repeat, empty or
+    // not, longer and shorter by a letter, one filling its field, in stored
+    // rows and in rows written here; a text changed by its
+    // reader, and a row changed by another cursor under the reader, are read
+    // as the bytes now give them.
+    const FieldDefs fields{{QStringLiteral("ID"), FieldType::Integer},
+                           {QStringLiteral("DR"), FieldType::String, 4},
+                           {QStringLiteral("DR2"), FieldType::String, 4}};
+    const QList<QVariantList> rows{{1, QStringLiteral("SM"), QStringLiteral("BK")},
+                                   {2, QStringLiteral("BK"), QStringLiteral("SM")},
+                                   {3, QStringLiteral("BK"), QStringLiteral("SM")},
+                                   {4, QVariant(), QStringLiteral("SM")},
+                                   {5, QStringLiteral("SMR"), QStringLiteral("SMRK")},
+                                   {6, QStringLiteral("SM"), QStringLiteral("SMR")},
+                                   {7, QStringLiteral("SM"), QVariant()}};
+    Folder folder;
+    auto written = folder.database().createTable(QStringLiteral("Texty"), fields, 1);
+    for (const QVariantList &row : rows)
+        appendRow(*written, row);
+    Database opened(QStringLiteral("OPENED"), folder.path());
+    auto stored = opened.openTable(QStringLiteral("Texty"));
+    for (Table *table : {written.get(), stored.get()}) {
+        SCOPED_TRACE(table == stored.get() ? "stored" : "written here");
+        table->first();
+        for (const QVariantList &row : rows) {
+            ASSERT_FALSE(table->eof());
+            for (int f = 1; f < 3; ++f) {
+                QString text = table->asString(f);
+                EXPECT_EQ(text, row[f].toString()) << "row " << row[0].toInt() << " field " << f;
+                EXPECT_EQ(text.isNull(), row[f].isNull());
+                text.append(u'X');
+            }
+            table->next();
+        }
+        ASSERT_TRUE(table->eof());
+    }
+    auto other = opened.openTable(QStringLiteral("Texty"));
+    other->last();
+    stored->last();
+    ASSERT_EQ(stored->asString(1), QStringLiteral("SM"));
+    other->edit();
+    other->setValue(1, QStringLiteral("JD"));
+    other->post();
+    EXPECT_EQ(stored->asString(1), QStringLiteral("JD"));
+    other->edit();
+    other->setValue(1, QVariant());
+    other->post();
+    EXPECT_TRUE(stored->asString(1).isNull());
+}
+
+TEST(ParadoxDatabase, AnIndexOverTextsRepeatedFromRowToRowKeepsEachFieldsOwnText)
+{
+    // Stored rows whose key texts repeat the row before in one field and not
+    // in the other, with a row written and one deleted before the order is
+    // first used.
+    const FieldDefs fields{{QStringLiteral("KOD"), FieldType::String, 4},
+                           {QStringLiteral("N"), FieldType::Integer},
+                           {QStringLiteral("DR"), FieldType::String, 4}};
+    Folder folder;
+    {
+        auto table = folder.database().createTable(QStringLiteral("Opakovane"), fields, 2);
+        for (const QVariantList &row : QList<QVariantList>{{QStringLiteral("A"), 1, QStringLiteral("B")},
+                                                           {QStringLiteral("A"), 2, QStringLiteral("A")},
+                                                           {QStringLiteral("B"), 3, QStringLiteral("A")},
+                                                           {QStringLiteral("B"), 4, QStringLiteral("B")},
+                                                           {QStringLiteral("B"), 5, QStringLiteral("B")}})
+            appendRow(*table, row);
+    }
+    Database opened(QStringLiteral("OPENED"), folder.path());
+    auto table = opened.openTable(QStringLiteral("Opakovane"));
+    auto other = opened.openTable(QStringLiteral("Opakovane"));
+    appendRow(*other, {QStringLiteral("C"), 6, QStringLiteral("A")});
+    other->first();
+    other->remove();
+    table->setIndexFieldNames(QStringLiteral("DR;KOD"));
+    QList<int> order;
+    for (table->first(); !table->eof(); table->next())
+        order.append(int(table->asInteger(1)));
+    EXPECT_EQ(order, (QList<int>{2, 3, 6, 4, 5}));
+    table->setRange(QVariantList{QStringLiteral("B"), QStringLiteral("B")},
+                    QVariantList{QStringLiteral("B"), QStringLiteral("B")});
+    order.clear();
+    for (table->first(); !table->eof(); table->next())
+        order.append(int(table->asInteger(1)));
+    EXPECT_EQ(order, (QList<int>{4, 5}));
+}
+
 TEST(ParadoxDatabase, TypedReadsOfAStoredRowFollowItsChangesAndARereadOfTheFiles)
 {
     // A cursor reads a stored row from its record bytes; after another
