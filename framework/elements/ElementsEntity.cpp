@@ -87,7 +87,8 @@ TElement *TEntity::GetElement(int index)
     }
     if (index < 0 || index >= mItems.size())
         throw EListError("List index out of bounds (" + std::to_string(index) + ")");
-    return mItems[index];
+    // Read through a const list: the writable operator checks for sharing.
+    return std::as_const(mItems)[index];
 }
 
 void TEntity::PutElement(int index, TElement *element)
