@@ -399,13 +399,3 @@ void WritePropValue(TElement &object, const TPropInfo &prop, const TPropValue &v
         break;
     }
 }
-
-bool ElementHasName(const TElement *element, const QString &name)
-{
-    if (!element)
-        return false;
-    // Case is folded character for character, so a name of another length
-    // differs: most names are passed without folding a letter.
-    const QString elementName = element->GetName();
-    return elementName.size() == name.size() && QString::compare(elementName, name, Qt::CaseInsensitive) == 0;
-}
