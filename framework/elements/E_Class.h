@@ -75,8 +75,17 @@ void SetPropFromString(TElement *object, const TPropInfo *prop, const QString &t
 /// Writes the property typed by its kind's family; a value of another family
 /// or an element of the wrong class is ignored.
 void WritePropValue(TElement &object, const TPropInfo &prop, const TPropValue &value);
-/// The element's name equals `name` without regard to case.
-[[nodiscard]] bool ElementHasName(const TElement *element, const QString &name);
+/// The element's name equals `name` without regard to case. Inline: every
+/// look-up of a child by name asks it of each child.
+[[nodiscard]] inline bool ElementHasName(const TElement *element, const QString &name)
+{
+    if (!element)
+        return false;
+    // Case is folded character for character, so a name of another length
+    // differs: most names are passed without folding a letter.
+    const QString elementName = element->GetName();
+    return elementName.size() == name.size() && QString::compare(elementName, name, Qt::CaseInsensitive) == 0;
+}
 
 /// Where a registered class may be created: anywhere, or only by trusted
 /// code (classes that write, rename or delete files, start programs or load

@@ -399,8 +399,3 @@ void WritePropValue(TElement &object, const TPropInfo &prop, const TPropValue &v
         break;
     }
 }
-
-bool ElementHasName(const TElement *element, const QString &name)
-{
-    return element && QString::compare(element->GetName(), name, Qt::CaseInsensitive) == 0;
-}

@@ -87,7 +87,8 @@ TElement *TEntity::GetElement(int index)
     }
     if (index < 0 || index >= mItems.size())
         throw EListError("List index out of bounds (" + std::to_string(index) + ")");
-    return mItems[index];
+    // Read through a const list: the writable operator checks for sharing.
+    return std::as_const(mItems)[index];
 }
 
 void TEntity::PutElement(int index, TElement *element)
@@ -246,12 +247,7 @@ TElement *TEntity::FindElementByClass(const TElementClass &cls)
 TElement *TEntity::FindElementByName(const QString &name)
 {
     for (TElement *child : std::as_const(mItems)) {
-        if (!child)
-            continue;
-        // Case is folded character for character, so a name of another
-        // length differs: most children are passed without folding a letter.
-        const QString childName = child->GetName();
-        if (childName.size() == name.size() && QString::compare(childName, name, Qt::CaseInsensitive) == 0)
+        if (ElementHasName(child, name))
             return child;
     }
     return nullptr;

@@ -313,6 +313,9 @@ TElement *TObecnyLesniPrvek::NajdiVlastnikaTridy(const TElementClass &cls)
     // owner's class chain walked once for the class and for being a forest
     // element.
     const TElementClass &lesni = StaticClass();
+    // A class of forest elements sits below the forest element in every
+    // chain that holds it: past that point an owner's chain is not walked on.
+    const bool hledanaJeLesni = cls.InheritsFrom(lesni);
     TObecnyLesniPrvek *prvek = this;
     while (prvek->GetOwnersCount() == 1) {
         TEntity *owner = prvek->GetOwner(0);
@@ -322,7 +325,11 @@ TElement *TObecnyLesniPrvek::NajdiVlastnikaTridy(const TElementClass &cls)
         for (const TElementClass *c = &owner->ClassType(); c; c = c->Parent()) {
             if (c == &cls)
                 return owner;
-            jeLesni = jeLesni || c == &lesni;
+            if (c == &lesni) {
+                jeLesni = true;
+                if (hledanaJeLesni)
+                    break;
+            }
         }
         if (!jeLesni)
             return nullptr;

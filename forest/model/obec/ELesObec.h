@@ -317,6 +317,8 @@ private:
 template <class E> QList<E *> PrvkyMnoziny(TEntity *set)
 {
     QList<E *> result;
+    if (set)
+        result.reserve(set->GetCount());
     for (int i = 0; set && i < set->GetCount(); ++i) {
         TElement *element = set->GetElement(i);
         if (element && element->InheritsFrom(E::StaticClass()))

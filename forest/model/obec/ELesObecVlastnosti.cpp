@@ -291,6 +291,10 @@ TVlastnostiMN *VlastnostiPrvku(TObecnyLesniPrvek *element)
     if (TVlastnostiMN *remembered = element->PametVlastnosti();
         remembered && element->IndexOfElement(remembered) >= 0)
         return remembered;
+    // Most elements hold none, read at every colour: told by the children's
+    // classes, without a name being read. Only a set can be the answer.
+    if (!element->FindElementByClass(TVlastnostiMN::StaticClass()))
+        return nullptr;
     TElement *child = element->FindElementByName(QStringLiteral("TVlastnostiMN"));
     if (!child || !child->InheritsFrom(TVlastnostiMN::StaticClass()))
         return nullptr;

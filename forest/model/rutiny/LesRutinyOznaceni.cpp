@@ -134,8 +134,29 @@ void UpravZkratkuDreviny(QString &Text)
     // Every species row a load reads holds one so already.
     if (JeUpravenaZkratka(Text))
         return;
-    Text = BezMezer(Text.toUpper());
-    Text = DoplnZprava(Text, DelkaKodu, Mezera);
+    // Other letters take the full case mapping, which may change the length.
+    if (!std::all_of(Text.cbegin(), Text.cend(), [](QChar c) { return c.unicode() < 128; })) {
+        Text = DoplnZprava(BezMezer(Text.toUpper()), DelkaKodu, Mezera);
+        return;
+    }
+    // Plain ASCII, as every code a load reads is, is raised and padded in
+    // place: one block at most, taken only when the text is shared or short.
+    const qsizetype delka = std::max<qsizetype>(Text.size(), DelkaKodu);
+    if (!Text.isDetached() || Text.capacity() < delka) {
+        QString kopie;
+        kopie.reserve(delka);
+        kopie.append(Text.constData(), Text.size());
+        Text = std::move(kopie);
+    }
+    QChar *znaky = Text.data();
+    qsizetype zapsano = 0;
+    for (qsizetype i = 0; i < Text.size(); ++i) {
+        const char16_t c = znaky[i].unicode();
+        if (c != Mezera)
+            znaky[zapsano++] = QChar(c >= u'a' && c <= u'z' ? char16_t(c - u'a' + u'A') : c);
+    }
+    Text.resize(zapsano);
+    Text.resize(std::max<qsizetype>(zapsano, DelkaKodu), Mezera);
 }
 
 bool JeKodLT(const QString &Text)

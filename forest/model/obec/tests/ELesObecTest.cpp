@@ -698,6 +698,7 @@ TEST_F(LesniPrvekTest, NearestOwnerOfAClass)
         {"the direct owner's own class", inSet, TTestMN::StaticClass(), set},
         {"a base class of the direct owner", inSet, TOwnerEntity::StaticClass(), set},
         {"an owner further up", inSet, TTestPrvek::StaticClass(), &top},
+        {"the forest element's class itself", inSet, TObecnyLesniPrvek::StaticClass(), set},
         {"no owner of the class", inSet, tciselnik::StaticClass(), nullptr},
         {"the climb stops at an owner that is no forest element", behindHolder, TTestPrvek::StaticClass(), nullptr},
         {"that owner itself", behindHolder, TOwnerEntity::StaticClass(), holder},

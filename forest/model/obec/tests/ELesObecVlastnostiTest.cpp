@@ -48,6 +48,25 @@ TEST_F(VlastnostiTest, NewDescriptor)
     EXPECT_EQ(d.Znacka(), 0);
 }
 
+TEST_F(VlastnostiTest, TheSetIsTheChildOfItsName)
+{
+    TTestPrvek element;
+    element.SetNextElement(new TOwnerEntity);
+    EXPECT_EQ(VlastnostiPrvku(&element), nullptr) << "other children only";
+
+    auto *set = new TVlastnostiMN;
+    element.SetNextElement(set);
+    EXPECT_EQ(VlastnostiPrvku(&element), set) << "a set added after a read that found none";
+
+    // A child of another class that takes the set's name first hides it.
+    TTestPrvek hidden;
+    auto *impostor = new TOwnerEntity;
+    impostor->SetName(QStringLiteral("tvlastnostimn"));
+    hidden.SetNextElement(impostor);
+    hidden.SetNextElement(new TVlastnostiMN);
+    EXPECT_EQ(VlastnostiPrvku(&hidden), nullptr);
+}
+
 TEST_F(VlastnostiTest, ColoursOfAnElementsCells)
 {
     TTestPrvek element;

@@ -105,7 +105,31 @@ INSTANTIATE_TEST_SUITE_P(
                       DesignationCase{"UpravZkratkuDreviny", upravZkratkuDreviny, "SM__", "SM_"},
                       DesignationCase{"UpravZkratkuDreviny", upravZkratkuDreviny, "_SM", "SM_"},
                       DesignationCase{"UpravZkratkuDreviny", upravZkratkuDreviny, "Sm_", "SM_"},
-                      DesignationCase{"UpravZkratkuDreviny", upravZkratkuDreviny, "žl_", "ŽL_"}));
+                      DesignationCase{"UpravZkratkuDreviny", upravZkratkuDreviny, "žl_", "ŽL_"},
+                      DesignationCase{"UpravZkratkuDreviny", upravZkratkuDreviny, "s", "S__"},
+                      DesignationCase{"UpravZkratkuDreviny", upravZkratkuDreviny, "___", "___"},
+                      DesignationCase{"UpravZkratkuDreviny", upravZkratkuDreviny, "_", "___"},
+                      DesignationCase{"UpravZkratkuDreviny", upravZkratkuDreviny, "k_l_e_c", "KLEC"},
+                      DesignationCase{"UpravZkratkuDreviny", upravZkratkuDreviny, "1z@", "1Z@"},
+                      // The full case mapping may lengthen a letter.
+                      DesignationCase{"UpravZkratkuDreviny", upravZkratkuDreviny, "ß", "SS_"},
+                      DesignationCase{"UpravZkratkuDreviny", upravZkratkuDreviny, "ďb", "ĎB_"}));
+
+TEST(DesignationChecks, SpeciesAbbreviationLeavesItsCopiesAlone)
+{
+    // Shared with another copy, and held alone with room to spare.
+    const QString original = QStringLiteral("b k");
+    QString sdilena = original;
+    UpravZkratkuDreviny(sdilena);
+    EXPECT_EQ(sdilena, QStringLiteral("BK "));
+    EXPECT_EQ(original, QStringLiteral("b k"));
+
+    QString vlastni;
+    vlastni.reserve(8);
+    vlastni.append(QStringLiteral("sm"));
+    UpravZkratkuDreviny(vlastni);
+    EXPECT_EQ(vlastni, QStringLiteral("SM "));
+}
 
 TEST(DesignationChecks, CodesAndStandGroups)
 {
