@@ -29,6 +29,25 @@ using namespace platform::data::test;
 
 namespace {
 
+/// A keyed table of `rows` written through the folder's database, and the
+/// same table opened from a second one: reads of rows written here and of
+/// stored rows alike.
+struct WrittenAndStored
+{
+    WrittenAndStored(const QString &name, const FieldDefs &fields, const QList<QVariantList> &rows)
+        : written(folder.database().createTable(name, fields, 1))
+    {
+        for (const QVariantList &row : rows)
+            appendRow(*written, row);
+        opened = std::make_unique<Database>(QStringLiteral("OPENED"), folder.path());
+        stored = opened->openTable(name);
+    }
+    Folder folder;
+    std::unique_ptr<Table> written;
+    std::unique_ptr<Database> opened;
+    std::unique_ptr<Table> stored;
+};
+
 const FieldDefs Fields{{QStringLiteral("ID"), FieldType::Integer},
                        {QStringLiteral("NAZEV"), FieldType::String, 20},
                        {QStringLiteral("VYMERA"), FieldType::Float}};
@@ -619,12 +638,9 @@ TEST(ParadoxDatabase, TypedReadsGiveTheSameFromStoredRowsAndFromRowsWrittenHere)
         // A whole number of a real field reads as its digits, not as 6e+05.
         {{4, 0, 600000, 0}, {4, 0, 600000, 0}, {"4", "0", "600000", "", ""}},
     };
-    Folder folder;
-    auto written = folder.database().createTable(QStringLiteral("Typy"), fields, 1);
-    for (const QVariantList &row : rows)
-        appendRow(*written, row);
-    Database opened(QStringLiteral("OPENED"), folder.path());
-    auto stored = opened.openTable(QStringLiteral("Typy"));
+    WrittenAndStored tables(QStringLiteral("Typy"), fields, rows);
+    std::unique_ptr<Table> &written = tables.written;
+    std::unique_ptr<Table> &stored = tables.stored;
     for (Table *table : {written.get(), stored.get()}) {
         SCOPED_TRACE(table == stored.get() ? "stored" : "written here");
         table->first();
@@ -665,12 +681,9 @@ TEST(ParadoxDatabase, TextsReadRowAfterRowAreEachFieldsOwnAndFollowTheBytesUnder
                                    {5, QStringLiteral("SMR"), QStringLiteral("SMRK")},
                                    {6, QStringLiteral("SM"), QStringLiteral("SMR")},
                                    {7, QStringLiteral("SM"), QVariant()}};
-    Folder folder;
-    auto written = folder.database().createTable(QStringLiteral("Texty"), fields, 1);
-    for (const QVariantList &row : rows)
-        appendRow(*written, row);
-    Database opened(QStringLiteral("OPENED"), folder.path());
-    auto stored = opened.openTable(QStringLiteral("Texty"));
+    WrittenAndStored tables(QStringLiteral("Texty"), fields, rows);
+    std::unique_ptr<Table> &written = tables.written;
+    std::unique_ptr<Table> &stored = tables.stored;
     for (Table *table : {written.get(), stored.get()}) {
         SCOPED_TRACE(table == stored.get() ? "stored" : "written here");
         table->first();
@@ -686,7 +699,7 @@ TEST(ParadoxDatabase, TextsReadRowAfterRowAreEachFieldsOwnAndFollowTheBytesUnder
         }
         ASSERT_TRUE(table->eof());
     }
-    auto other = opened.openTable(QStringLiteral("Texty"));
+    auto other = tables.opened->openTable(QStringLiteral("Texty"));
     other->last();
     stored->last();
     ASSERT_EQ(stored->asString(1), QStringLiteral("SM"));
@@ -928,12 +941,9 @@ TEST(ParadoxDatabase, EmptyTextsWrittenHereReadAsNullAsTheFilesGiveThem)
     const QList<QVariantList> rows{{1, QStringLiteral(""), QStringLiteral("ab")},
                                    {2, QStringLiteral("líska"), QString()},
                                    {3, QStringLiteral("JS"), QStringLiteral("x")}};
-    Folder folder;
-    auto written = folder.database().createTable(QStringLiteral("Texty"), fields, 1);
-    for (const QVariantList &row : rows)
-        appendRow(*written, row);
-    Database opened(QStringLiteral("OPENED"), folder.path());
-    auto stored = opened.openTable(QStringLiteral("Texty"));
+    WrittenAndStored tables(QStringLiteral("Texty"), fields, rows);
+    std::unique_ptr<Table> &written = tables.written;
+    std::unique_ptr<Table> &stored = tables.stored;
     for (written->first(), stored->first(); !stored->eof(); written->next(), stored->next()) {
         ASSERT_FALSE(written->eof());
         const QVariantList expected = stored->values();
