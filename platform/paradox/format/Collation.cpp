@@ -123,6 +123,14 @@ void put24(char *&out, quint32 value)
     *out++ = char(value & 0xFF);
 }
 
+// The case part of a key, lower case first: the text's UTF-16 units inverted.
+void putCase(char *&out, QStringView text)
+{
+    for (QChar c : text)
+        put16(out, char16_t(0xFFFF - c.unicode()));
+    put16(out, 0xFFFF);
+}
+
 // The key appendTextSortKey() makes of a text of ASCII characters, most key
 // texts, where each character's lower case is its base letter: made in one
 // pass a part, without looking the letters up.
@@ -147,9 +155,7 @@ void appendAsciiSortKey(QByteArray &key, Collation collation, QStringView text)
     for (QChar c : text)
         put16(out, lower(c.unicode()));
     put16(out, 0);
-    for (QChar c : text)
-        put16(out, char16_t(0xFFFF - c.unicode()));
-    put16(out, 0xFFFF);
+    putCase(out, text);
     key.truncate(out - key.constData());
 }
 
@@ -212,9 +218,7 @@ void appendTextSortKey(QByteArray &key, Collation collation, int codePage, QStri
             put16(out, c.unicode());
     }
     put16(out, 0);
-    for (QChar c : text)
-        put16(out, char16_t(0xFFFF - c.unicode()));
-    put16(out, 0xFFFF);
+    putCase(out, text);
     key.truncate(out - key.constData());
 }
 
