@@ -264,11 +264,11 @@ TVybLHPVosmarMN::TVybLHPVosmarMN() : TVysledkovaMnozina(TVybLHPVosmar::StaticCla
 
 void TVybLHPVosmarMN::Zpracuj(TPodkladyOddeleni &podklady, platform::ui::Progress *)
 {
-    static const TPropInfo &CeleOznaceniKratce =
-        lesvypoc::Vlastnost(TPorostniSkupina::StaticClass(), "CeleOznaceniKratce");
     // The values of the compartment, stand and stand group are read once and
     // copied into each of their storeys' rows; the designations come from
-    // the inputs.
+    // the inputs, and so does each row's key: the stand group's short
+    // designation (the compartment number, DIL, POR and the PSK without
+    // blanks) and ETAZ.
     THodnotyVybLHP hodnoty;
     Kopiruj(hodnoty, Z::Oddeleni, *podklady.Oddeleni(), podklady);
     for (const TPodkladyDilce &dilec : podklady.Dilce()) {
@@ -281,7 +281,7 @@ void TVybLHPVosmarMN::Zpracuj(TPodkladyOddeleni &podklady, platform::ui::Progres
                 TPodkladySkupiny &skupina = podklady.Skupiny()[size_t(s)];
                 Kopiruj(hodnoty, Z::Skupina, *skupina.Skupina, podklady);
                 Nastav(hodnoty, Z::Katastr, podklady.KU_NAZ(skupina));
-                const QString oznaceni = CeleOznaceniKratce.ReadText(*skupina.Skupina);
+                const QString psk = BezMezer(skupina.PSK);
                 for (int e = skupina.PrvniEtaz; e < skupina.PrvniEtaz + skupina.PocetEtazi; ++e) {
                     TPodkladyEtaze &podkladyEtaze = podklady.Etaze()[size_t(e)];
                     TEtaz &etaz = *podkladyEtaze.Etaz;
@@ -295,7 +295,9 @@ void TVybLHPVosmarMN::Zpracuj(TPodkladyOddeleni &podklady, platform::ui::Progres
                     else
                         Nastav(hodnoty, Z::Mzd, QString());
                     Secti(hodnoty, podklady.Dreviny(podkladyEtaze));
-                    Radek<TVybLHPVosmar>(Klic().Text(oznaceni).Text(podkladyEtaze.ETAZ)).mHodnoty = hodnoty;
+                    Radek<TVybLHPVosmar>(
+                        Klic().Cislo(podklady.ODD()).Text(po.DIL).Text(po.POR).Text(psk).Text(podkladyEtaze.ETAZ))
+                        .mHodnoty = hodnoty;
                 }
             }
         }

@@ -43,16 +43,18 @@ TEST_F(VosmarTest, OneRecordPerStoreyDesignationWithThePlanDataOfTheLastStorey)
     dvojnik->SetETAZ(QStringLiteral("1"));
     Nastav(*dvojnik, "VEK", 90);
 
-    // A stand without categories.
+    // A stand without categories, its stand group's PSK with a blank.
     mOdd.Dilec()->PorostMN()->SetNovyPrvek(QStringLiteral("2"));
     TPorost &bezKategorii = *mOdd.Dilec()->AktualniPorost();
     bezKategorii.SetPOR(QStringLiteral("2"));
-    PridejEtaz(PridejSkupinu(bezKategorii, {"1", 1.0, "5S"}), {"1", 30, 1.0});
+    PridejEtaz(PridejSkupinu(bezKategorii, {"1 b", 1.0, "5S"}), {"1", 30, 1.0});
 
     TVybLHPVosmarMN vypis;
     Zpracuj(vypis, mOdd);
     ASSERT_EQ(vypis.GetCount(), 3);
-    EXPECT_EQ(vypis.GetElement(0)->GetName(), QStringLiteral("VybLHPVos 4a11a 1 ")); // ETAZ " 1 "
+    // The stand group's short designation and ETAZ (" 1 "); a blank of the PSK left out.
+    EXPECT_EQ(vypis.GetElement(0)->GetName(), QStringLiteral("VybLHPVos 4a11a 1 "));
+    EXPECT_EQ(vypis.GetElement(2)->GetName(), QStringLiteral("VybLHPVos 4a21b 1 "));
     const TZapsanaTabulka tabulka = Uloz(vypis, QStringLiteral("VybLHPVos.db"));
     EXPECT_EQ(tabulka.Pole,
               QStringLiteral("#\tOddeleni:I:4\tDilec:A:2\tPorost:A:2\tPsk:A:15\tEtaz:A:4\tPSK_P:N:8\tEtaz_PP:N:8\t"
