@@ -140,15 +140,19 @@ struct TVazba
     const TPropInfo *Vlastnost;
 };
 
-/// The columns bound to the model's properties once.
-const std::array<TVazba, PocetSloupcu> &Vazby()
+constexpr size_t PocetZdroju = size_t(Z::Mzd) + 1;
+
+/// The columns bound to the model's properties once, each source's in
+/// column order: a copy from a source walks its own columns only.
+std::span<const TVazba> Vazby(TZdroj zdroj)
 {
-    static const std::array<TVazba, PocetSloupcu> vazby = [] {
-        std::array<TVazba, PocetSloupcu> v{};
+    static const std::array<std::vector<TVazba>, PocetZdroju> vazby = [] {
+        std::array<std::vector<TVazba>, PocetZdroju> v;
         for (int i = 0; i < PocetSloupcu; ++i) {
             const TSloupec &s = Sloupce[i];
+            std::vector<TVazba> &zdroje = v[size_t(s.Zdroj)];
             if (s.Zdroj == Z::Dreviny || s.Zdroj == Z::Podklady) {
-                v[size_t(i)] = {&s, Sloty()[size_t(i)], nullptr};
+                zdroje.push_back({&s, Sloty()[size_t(i)], nullptr});
                 continue;
             }
             const TPropInfo &vlastnost = lesvypoc::Vlastnost(TridaZdroje(s.Zdroj), s.VlastnostModelu);
@@ -158,20 +162,18 @@ const std::array<TVazba, PocetSloupcu> &Vazby()
                                                                  : TValueFamily::Text;
             if (rodina != ocekavana)
                 throw std::logic_error(std::string("výpis LHP: vlastnost ") + s.VlastnostModelu + " je jiného druhu");
-            v[size_t(i)] = {&s, Sloty()[size_t(i)], &vlastnost};
+            zdroje.push_back({&s, Sloty()[size_t(i)], &vlastnost});
         }
         return v;
     }();
-    return vazby;
+    return vazby[size_t(zdroj)];
 }
 
 /// Copies the columns of `zdroj` from `prvek` into `radek`, the texts as the
 /// pass holds them.
 void Kopiruj(THodnotyVybLHP &radek, TZdroj zdroj, TElement &prvek, TPodkladyOddeleni &podklady)
 {
-    for (const TVazba &v : Vazby()) {
-        if (v.Sloupec->Zdroj != zdroj)
-            continue;
+    for (const TVazba &v : Vazby(zdroj)) {
         switch (v.Sloupec->Druh) {
         case H::Cele:
             radek.Cela[v.Slot] = v.Vlastnost->ReadOrd(prvek);
@@ -189,18 +191,15 @@ void Kopiruj(THodnotyVybLHP &radek, TZdroj zdroj, TElement &prvek, TPodkladyOdde
 /// Sets the text columns of `zdroj`, a value the inputs keep, to `text`.
 void Nastav(THodnotyVybLHP &radek, TZdroj zdroj, const QString &text)
 {
-    for (const TVazba &v : Vazby())
-        if (v.Sloupec->Zdroj == zdroj)
-            radek.Texty[v.Slot] = text;
+    for (const TVazba &v : Vazby(zdroj))
+        radek.Texty[v.Slot] = text;
 }
 
 /// The values of the storey and the elements above it that the inputs read
 /// already.
 void Prevezmi(THodnotyVybLHP &radek, TPodkladyOddeleni &podklady, const TPodkladyEtaze &etaz)
 {
-    for (const TVazba &v : Vazby()) {
-        if (v.Sloupec->Zdroj != Z::Podklady)
-            continue;
+    for (const TVazba &v : Vazby(Z::Podklady)) {
         switch (v.Sloupec->Druh) {
         case H::Cele:
             radek.Cela[v.Slot] = etaz.*(v.Sloupec->Cele);
@@ -219,9 +218,7 @@ void Prevezmi(THodnotyVybLHP &radek, TPodkladyOddeleni &podklady, const TPodklad
 /// the model's Etaz_ totals give.
 void Secti(THodnotyVybLHP &radek, std::span<const TPodkladyDreviny> dreviny)
 {
-    for (const TVazba &v : Vazby()) {
-        if (v.Sloupec->Zdroj != Z::Dreviny)
-            continue;
+    for (const TVazba &v : Vazby(Z::Dreviny)) {
         qint32 soucet = 0;
         for (const TPodkladyDreviny &drevina : dreviny)
             soucet += drevina.*(v.Sloupec->Scitana);
