@@ -12,6 +12,7 @@
 
 #include <QStringBuilder>
 
+#include <algorithm>
 
 namespace {
 
@@ -31,7 +32,6 @@ struct TCtene
     const TPropInfo &ZAL_P = lesvypoc::Vlastnost(TEtaz::StaticClass(), "ZAL_P");
     const TPropInfo &ZAL_DRUH = lesvypoc::Vlastnost(TEtaz::StaticClass(), "ZAL_DRUH");
     // read by the lists
-    const TPropInfo &KategorieVcetnePrekryvu = lesvypoc::Vlastnost(TKategorie1MN::StaticClass(), "KategorieVcetnePrekryvu");
     const TPropInfo &StareOzn = lesvypoc::Vlastnost(TPorostniSkupina::StaticClass(), "StareOzn");
     const TPropInfo &VEK = lesvypoc::Vlastnost(TEtaz::StaticClass(), "VEK");
     const TPropInfo &ZAKM = lesvypoc::Vlastnost(TEtaz::StaticClass(), "ZAKM");
@@ -412,8 +412,20 @@ const QString &TPodkladyOddeleni::OznaceniVSeznamech(const TPodkladyEtaze &etaz)
 
 const QString &TPodkladyOddeleni::KategorieVcetnePrekryvu(TPodkladyPorostu &porost)
 {
-    return Jednou(porost.KategorieVcetnePrekryvu,
-                  [&] { return Sdileny(Ctene().KategorieVcetnePrekryvu.ReadText(*porost.Porost->Kategorie1MN())); });
+    // As the model joins them: every line's code, a code of blanks left out,
+    // read through the property found once instead of by name per line.
+    return Jednou(porost.KategorieVcetnePrekryvu, [&] {
+        QString spojene;
+        for (TKategorie1 *radek : PrvkyMnoziny<TKategorie1>(porost.Porost->Kategorie1MN())) {
+            const QString kod = Ctene().KATEGORIE.ReadText(*radek);
+            if (std::all_of(kod.cbegin(), kod.cend(), [](QChar c) { return c == u' '; }))
+                continue;
+            if (!spojene.isEmpty())
+                spojene += u'/';
+            spojene += kod;
+        }
+        return Sdileny(spojene);
+    });
 }
 
 const QString &TPodkladyOddeleni::StareOzn(TPodkladySkupiny &skupina)

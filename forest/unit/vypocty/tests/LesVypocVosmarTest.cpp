@@ -14,7 +14,8 @@ protected:
 
 TEST_F(VosmarTest, OneRecordPerStoreyDesignationWithThePlanDataOfTheLastStorey)
 {
-    for (const char *kategorie : {"21b", "32a", "41c", "55a"})
+    // A line of blanks has no part in the categories.
+    for (const char *kategorie : {"21b", "  ", "32a", "41c", "55a"})
         PridejKategorii(mPorost, QString::fromLatin1(kategorie));
     Nastav(mPorost, "ZVL_ST_Pridej", QStringLiteral("12"));
     TPorostniSkupina &skupina = PridejSkupinu(mPorost, {"1a", 2.5, "4K9"});
