@@ -94,6 +94,7 @@ void TPodkladyOddeleni::Nacti(TOddeleni &oddeleni)
         mNexor = nexor;
     }
     mODD = oddeleni.ODD();
+    mLHC = oddeleni.OwnerLHC();
     for (TDilec *dilec : PrvkyMnoziny<TDilec>(oddeleni.DilecMN())) {
         const int d = int(mDilce.size());
         mDilce.push_back({dilec, int(mPorosty.size()), 0});
@@ -479,7 +480,7 @@ qint32 TPodkladyOddeleni::Etaz_ZAS_CELK(TPodkladyEtaze &etaz)
 
 bool TPodkladyOddeleni::MusiBytMZD(TPodkladyEtaze &etaz)
 {
-    return Jednou(etaz.MusiBytMZD, [&] { return TMZDLesOdd::MusiBytMZD(*etaz.Etaz); });
+    return Jednou(etaz.MusiBytMZD, [&] { return TMZDLesOdd::MusiBytMZD(*etaz.Etaz, mLHC); });
 }
 
 bool TPodkladyOddeleni::MusiBytDTO(TPodkladyEtaze &etaz)

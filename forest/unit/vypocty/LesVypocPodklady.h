@@ -35,6 +35,7 @@ class TPorostniSkupina;
 class TEtaz;
 class TDrevina;
 class TLesniPlosnyPrvek;
+class TLHC;
 
 struct TPodkladyDilce
 {
@@ -236,6 +237,9 @@ private:
 
     TWeakElement mOddeleni;
     qint32 mODD = 0;
+    /// The unit above the compartment, whose MZD mode every storey's MZD
+    /// rule reads: found once for all the storeys.
+    const TLHC *mLHC = nullptr;
     /// ODD left-padded with "-" to 3 characters, as the lists' names begin.
     std::optional<QString> mODDVSeznamech;
     std::optional<double> mPlochaPUPFL;
