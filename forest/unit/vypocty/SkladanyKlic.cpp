@@ -1,7 +1,6 @@
 #include "forest/unit/vypocty/SkladanyKlic.h"
 
 #include <algorithm>
-#include <array>
 
 void TSkladanyKlic::Zvetsi(qsizetype delka)
 {
@@ -38,18 +37,23 @@ TSkladanyKlic &TSkladanyKlic::Zprava(QStringView text, qsizetype delka, QChar zn
 
 TSkladanyKlic &TSkladanyKlic::Cislo(qint64 cislo, qsizetype delka, QChar znak)
 {
-    // Written from the end: 19 digits and a sign hold any qint64.
-    std::array<char16_t, 20> znaky{};
-    const auto konec = znaky.end();
-    auto zacatek = konec;
+    // The characters are counted first and the digits written from the end
+    // straight into their place behind the padding: nothing is put together
+    // elsewhere and copied.
+    qsizetype znaku = cislo < 0 ? 2 : 1;
+    for (qint64 zbytek = cislo / 10; zbytek != 0; zbytek /= 10)
+        ++znaku;
+    const qsizetype vyplne = std::max<qsizetype>(delka - znaku, 0);
+    QChar *const zacatek = std::fill_n(Pridej(vyplne + znaku), vyplne, znak);
+    QChar *misto = zacatek + znaku;
     // Negated digit by digit, so that the lowest qint64 needs no positive twin.
     qint64 zbytek = cislo;
     do {
         const qint64 cislice = zbytek % 10;
-        *--zacatek = char16_t(u'0' + (cislice < 0 ? -cislice : cislice));
+        *--misto = QChar(char16_t(u'0' + (cislice < 0 ? -cislice : cislice)));
         zbytek /= 10;
     } while (zbytek != 0);
     if (cislo < 0)
-        *--zacatek = u'-';
-    return Zleva(QStringView(zacatek, konec), delka, znak);
+        *zacatek = u'-';
+    return *this;
 }
