@@ -293,10 +293,11 @@ const TPropInfo *TKontext::Vlastnost(TElement &prvek, const char *vlastnost) con
             Beh.IndexyVlastnosti = std::move(vetsi);
             slot = &SlotVlastnosti(Beh.IndexyVlastnosti, &trida, vlastnost);
         }
-        *slot = {&trida, vlastnost, IndexOfPropName(&prvek, QString::fromLatin1(vlastnost))};
+        const int index = IndexOfPropName(&prvek, QString::fromLatin1(vlastnost));
+        *slot = {&trida, vlastnost, index < 0 ? nullptr : &trida.Property(index)};
         ++Beh.PocetIndexuVlastnosti;
     }
-    return slot->Index < 0 ? nullptr : &trida.Property(slot->Index);
+    return slot->Vlastnost;
 }
 
 QString TextVlastnosti(TElement &prvek, const char *vlastnost)

@@ -73,15 +73,17 @@ struct TStavBehu
     };
     /// A few dozen at most: sought one by one, with no key text to build.
     std::vector<TKodyCiselniku> KodyCiselniku;
-    /// The index of each property a check reads, by class and name (the
+    /// The descriptor of each property a check reads, by class and name (the
     /// checks' own texts): found by name once a run, not at every element.
     /// An open table kept at most half full, sought from a mix of the two
-    /// addresses: the checks read some hundred million properties a run.
+    /// addresses: the checks read some hundred million properties a run. A
+    /// class's descriptors are built once and never move.
     struct TIndexVlastnosti
     {
         const TElementClass *Trida = nullptr;
         const char *Jmeno = nullptr;
-        int Index = -1;
+        /// Nil when the class has no property of that name.
+        const TPropInfo *Vlastnost = nullptr;
     };
     std::vector<TIndexVlastnosti> IndexyVlastnosti = std::vector<TIndexVlastnosti>(1024);
     size_t PocetIndexuVlastnosti = 0;
