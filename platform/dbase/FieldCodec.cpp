@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 namespace platform::dbase {
 
@@ -200,21 +199,17 @@ bool writeAsciiText(const Field &field, QStringView text, char *out)
     const qsizetype size = text.size();
     if (size > field.length)
         return false;
+    // Copied and tested in one pass the compiler runs over many letters at
+    // once: a letter past ASCII has one of the bits 0xFF80, and leaves the
+    // bytes copied to the code page's encoding.
     const char16_t *letters = text.utf16();
-    // A letter past ASCII has one of the bits 0xFF80 of its code unit.
-    constexpr quint64 PastAscii = 0xFF80FF80FF80FF80ULL;
-    qsizetype i = 0;
-    for (; i + 4 <= size; i += 4) {
-        quint64 four;
-        std::memcpy(&four, letters + i, sizeof four);
-        if (four & PastAscii)
-            return false;
-    }
-    for (; i < size; ++i)
-        if (letters[i] >= 0x80)
-            return false;
-    for (i = 0; i < size; ++i)
+    char16_t bits = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        bits |= letters[i];
         out[i] = static_cast<char>(letters[i]);
+    }
+    if (bits & 0xFF80)
+        return false;
     std::fill_n(out + size, field.length - size, ' ');
     return true;
 }
