@@ -70,6 +70,9 @@ struct TStavBehu
         /// The key field's name, as the checks write it.
         const char *Klic;
         QSet<QString> Kody;
+        /// The codes that are the decimal text of an integer, as integers:
+        /// an integer value is sought without its text made.
+        QSet<qint32> Cisla;
     };
     /// A few dozen at most: sought one by one, with no key text to build.
     std::vector<TKodyCiselniku> KodyCiselniku;
