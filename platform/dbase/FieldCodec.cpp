@@ -194,21 +194,24 @@ QByteArray formatOther(const Field &field, const QVariant &value)
 // false, with nothing written, for any other text. The letters are tested
 // four at a time, and the test ends at the first group past ASCII: most
 // texts of other letters have one among their first words.
-bool writeAsciiText(const Field &field, QStringView text, char *out)
+// Copies each letter's low byte and tells whether all are ASCII, in one
+// pass the compiler runs over many letters at once: a letter past ASCII has
+// one of the bits 0xFF80.
+bool copyLowBytes(QStringView text, char *out)
 {
-    const qsizetype size = text.size();
-    if (size > field.length)
-        return false;
-    // Copied and tested in one pass the compiler runs over many letters at
-    // once: a letter past ASCII has one of the bits 0xFF80, and leaves the
-    // bytes copied to the code page's encoding.
     const char16_t *letters = text.utf16();
     char16_t bits = 0;
-    for (qsizetype i = 0; i < size; ++i) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
         bits |= letters[i];
         out[i] = static_cast<char>(letters[i]);
     }
-    if (bits & 0xFF80)
+    return !(bits & 0xFF80);
+}
+
+bool writeAsciiText(const Field &field, QStringView text, char *out)
+{
+    const qsizetype size = text.size();
+    if (size > field.length || !copyLowBytes(text, out))
         return false;
     std::fill_n(out + size, field.length - size, ' ');
     return true;
@@ -280,6 +283,64 @@ void encodeTextFieldInto(const Field &field, QStringView text, int codePage, boo
     // look-up.
     if (!asciiAsIs || !writeAsciiText(field, text, out))
         encodeTextInto(field, text, codePage, out);
+}
+
+TextEncoder::TextEncoder(int codePage, bool asciiAsIs) : mCodePage(codePage), mAsciiAsIs(asciiAsIs) {}
+
+TextEncoder::~TextEncoder() = default;
+TextEncoder::TextEncoder(TextEncoder &&) noexcept = default;
+TextEncoder &TextEncoder::operator=(TextEncoder &&) noexcept = default;
+
+const TextEncoder::Bytes &TextEncoder::bytes()
+{
+    if (mBytes)
+        return *mBytes;
+    mBytes = std::make_unique<Bytes>();
+    mBytes->fill(0);
+    // Every character a byte of the upper half reads as, kept where the code
+    // page encodes it alone as that byte: a character two bytes read as
+    // goes to the byte the code page gives it.
+    QByteArray upper(0x80, Qt::Uninitialized);
+    for (int i = 0; i < 0x80; ++i)
+        upper[i] = static_cast<char>(0x80 + i);
+    const QString characters = platform::text::decode(mCodePage, upper);
+    if (characters.size() != upper.size())
+        return *mBytes;
+    for (qsizetype i = 0; i < characters.size(); ++i) {
+        const char16_t unit = characters[i].unicode();
+        if (unit < 0x80 || QChar::isSurrogate(unit))
+            continue;
+        try {
+            if (platform::text::encode(mCodePage, QStringView(characters).sliced(i, 1)) == upper.sliced(i, 1))
+                (*mBytes)[unit] = static_cast<unsigned char>(upper[i]);
+        } catch (const std::runtime_error &) {
+            // Not one of the code page's own: the general encoding tells it.
+        }
+    }
+    return *mBytes;
+}
+
+void TextEncoder::encodeInto(const Field &field, QStringView text, char *out)
+{
+    const qsizetype size = text.size();
+    if (mAsciiAsIs && size <= field.length) {
+        // Letters past ASCII, their low bytes copied, are put right from
+        // the table; one not in it leaves the text to the general encoding.
+        bool written = copyLowBytes(text, out);
+        if (!written) {
+            const Bytes &own = bytes();
+            qsizetype i = 0;
+            for (; i < size; ++i)
+                if (text[i].unicode() >= 0x80 && !(out[i] = static_cast<char>(own[text[i].unicode()])))
+                    break;
+            written = i == size;
+        }
+        if (written) {
+            std::fill_n(out + size, field.length - size, ' ');
+            return;
+        }
+    }
+    encodeTextFieldInto(field, text, mCodePage, mAsciiAsIs, out);
 }
 
 QByteArray encodeField(const Field &field, const QVariant &value, int codePage)

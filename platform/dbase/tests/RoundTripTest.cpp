@@ -307,7 +307,8 @@ TEST_F(DbaseEditing, TextRowsThatDoNotFitWriteNone)
     {
         const char *name;
         QString odd;
-    } spatne[] = {{"too long", QStringLiteral("12345")}, {"not in the code page", QStringLiteral("☃")}};
+    } spatne[] = {{"too long", QStringLiteral("12345")}, {"not in the code page", QStringLiteral("☃")},
+                  {"not in the code page after a letter that is", QStringLiteral("ž☃")}};
     for (const auto &[name, odd] : spatne) {
         const QString radky[] = {QStringLiteral("1"), QStringLiteral("a"), odd, QStringLiteral("b")};
         EXPECT_THROW(appendTexts(table, radky), DbaseError) << name;
@@ -365,6 +366,8 @@ INSTANTIATE_TEST_SUITE_P(
                     TextCase{"Empty", platform::text::Cp1250, QString(), "     "},
                     TextCase{"Czech1250", platform::text::Cp1250, QStringLiteral("žluť"), "\x9Elu\x9D "},
                     TextCase{"Czech852", platform::text::Cp852, QStringLiteral("žluť"), "\xA7lu\x9C "},
+                    TextCase{"UpperHalfOnly1250", platform::text::Cp1250, QStringLiteral("ňŽ€–"), "\xF2\x8E\x80\x96 "},
+                    TextCase{"LettersAtBothEnds852", platform::text::Cp852, QStringLiteral("Ďa bé"), "\xD2" "a b\x82"},
                     TextCase{"Ebcdic", 37, QStringLiteral("AB"), "\xC1\xC2   "}),
     [](const testing::TestParamInfo<TextCase> &info) { return info.param.name; });
 
