@@ -253,7 +253,18 @@ TKontext::TOdvozeneEtaze &TKontext::OdvozeneEtaze()
 QString TKontext::Text(TElement &prvek, const char *vlastnost) const
 {
     const TPropInfo *info = Vlastnost(prvek, vlastnost);
-    return info ? PropValueToString(&prvek, *info) : QString();
+    if (!info)
+        return {};
+    // A text property's text is what its getter gives: read straight, and
+    // through the general reading, which tells a failure, when it fails.
+    if ((info->Kind == TTypeKind::tkString || info->Kind == TTypeKind::tkLString) && info->ReadText && !info->TrustedOnly) {
+        try {
+            return info->ReadText(prvek);
+        } catch (const std::exception &) {
+            // Read again below.
+        }
+    }
+    return PropValueToString(&prvek, *info);
 }
 
 namespace {
