@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace platform::dbase {
 
@@ -320,25 +321,48 @@ const TextEncoder::Bytes &TextEncoder::bytes()
     return *mBytes;
 }
 
+bool TextEncoder::encodeOwn(QStringView text, char *out)
+{
+    const char16_t *letters = text.utf16();
+    const qsizetype size = text.size();
+    const Bytes *own = nullptr;
+    // A letter past ASCII from the table; false for one not in it.
+    const auto letter = [&](qsizetype at) {
+        const char16_t unit = letters[at];
+        if (unit < 0x80) {
+            out[at] = static_cast<char>(unit);
+            return true;
+        }
+        if (!own)
+            own = &bytes();
+        out[at] = static_cast<char>((*own)[unit]);
+        return out[at] != 0;
+    };
+    // Four letters tested at once: one past ASCII has one of the bits 0xFF80.
+    constexpr quint64 PastAscii = 0xFF80FF80FF80FF80ULL;
+    qsizetype i = 0;
+    for (; i + 4 <= size; i += 4) {
+        quint64 four;
+        std::memcpy(&four, letters + i, sizeof four);
+        if (!(four & PastAscii)) {
+            for (qsizetype k = i; k < i + 4; ++k)
+                out[k] = static_cast<char>(letters[k]);
+        } else if (!(letter(i) && letter(i + 1) && letter(i + 2) && letter(i + 3))) {
+            return false;
+        }
+    }
+    for (; i < size; ++i)
+        if (!letter(i))
+            return false;
+    return true;
+}
+
 void TextEncoder::encodeInto(const Field &field, QStringView text, char *out)
 {
     const qsizetype size = text.size();
-    if (mAsciiAsIs && size <= field.length) {
-        // Letters past ASCII, their low bytes copied, are put right from
-        // the table; one not in it leaves the text to the general encoding.
-        bool written = copyLowBytes(text, out);
-        if (!written) {
-            const Bytes &own = bytes();
-            qsizetype i = 0;
-            for (; i < size; ++i)
-                if (text[i].unicode() >= 0x80 && !(out[i] = static_cast<char>(own[text[i].unicode()])))
-                    break;
-            written = i == size;
-        }
-        if (written) {
-            std::fill_n(out + size, field.length - size, ' ');
-            return;
-        }
+    if (mAsciiAsIs && size <= field.length && encodeOwn(text, out)) {
+        std::fill_n(out + size, field.length - size, ' ');
+        return;
     }
     encodeTextFieldInto(field, text, mCodePage, mAsciiAsIs, out);
 }

@@ -58,6 +58,9 @@ private:
     /// The bytes of the characters up to U+FFFF; 0 for one not looked up.
     using Bytes = std::array<unsigned char, 0x10000>;
     [[nodiscard]] const Bytes &bytes();
+    /// Writes the text's letters, ASCII as they are, others from the table;
+    /// false at a letter not in it.
+    [[nodiscard]] bool encodeOwn(QStringView text, char *out);
 
     int mCodePage;
     bool mAsciiAsIs;
