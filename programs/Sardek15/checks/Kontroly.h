@@ -31,6 +31,7 @@ class TPoskozeni;
 class TZalesneni;
 struct TPropInfo;
 class tciselnik;
+struct TSeznamyZaloh;
 struct TTabulkyGIS;
 
 // The walk of one compartment (unit Kontroly): every element of its tree is
@@ -96,6 +97,9 @@ struct TStavBehu
     QHash<QString, std::array<std::optional<int>, 3>> ObmytiHS;
     /// The GIS area tables, found and read at the first compartment that needs them.
     std::shared_ptr<TTabulkyGIS> GIS;
+    /// The lists of the backups around derivations, handed from one backup
+    /// to the next: a run makes some hundred thousand of them.
+    std::shared_ptr<TSeznamyZaloh> SeznamyZaloh;
 };
 
 /// What a check step sees: the compartment, the current element of its own
