@@ -11,6 +11,10 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace platform::dbase {
 
 namespace {
@@ -338,9 +342,24 @@ bool TextEncoder::encodeOwn(QStringView text, char *out)
         out[at] = static_cast<char>((*own)[unit]);
         return out[at] != 0;
     };
-    // Four letters tested at once: one past ASCII has one of the bits 0xFF80.
-    constexpr quint64 PastAscii = 0xFF80FF80FF80FF80ULL;
+    // Several letters tested at once, a letter past ASCII has one of the
+    // bits 0xFF80, and only those with one looked up letter by letter.
     qsizetype i = 0;
+#if defined(__SSE2__)
+    // Eight copied in one step where the processor packs them.
+    const __m128i pastAscii8 = _mm_set1_epi16(static_cast<short>(0xFF80));
+    for (; i + 8 <= size; i += 8) {
+        const __m128i eight = _mm_loadu_si128(reinterpret_cast<const __m128i *>(letters + i));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(eight, pastAscii8), _mm_setzero_si128())) == 0xFFFF) {
+            _mm_storel_epi64(reinterpret_cast<__m128i *>(out + i), _mm_packus_epi16(eight, eight));
+            continue;
+        }
+        for (qsizetype k = i; k < i + 8; ++k)
+            if (!letter(k))
+                return false;
+    }
+#endif
+    constexpr quint64 PastAscii = 0xFF80FF80FF80FF80ULL;
     for (; i + 4 <= size; i += 4) {
         quint64 four;
         std::memcpy(&four, letters + i, sizeof four);

@@ -330,7 +330,7 @@ TEST_F(DbaseEditing, ALetterPastAsciiAnywhereInATextIsWrittenInTheCodePage)
     // Texts of every length up to the field's, all ASCII or with one letter
     // of Windows-1250 at each place: é is below 0x100, ě (0x11B) has the
     // low byte of an ASCII control character.
-    constexpr int Sirka = 13;
+    constexpr int Sirka = 21;
     const struct
     {
         QChar pismeno;
@@ -343,7 +343,7 @@ TEST_F(DbaseEditing, ALetterPastAsciiAnywhereInATextIsWrittenInTheCodePage)
         ocekavane += ' ' + bajty.leftJustified(Sirka, ' ');
     };
     for (int delka = 0; delka <= Sirka; ++delka) {
-        const QString ascii = QStringLiteral("Ab1.cD2-eF3_g").left(delka);
+        const QString ascii = QStringLiteral("Ab1.cD2-eF3_gH4+iJ5:k").left(delka);
         pridej(ascii, ascii.toLatin1());
         for (int misto = 0; misto < delka; ++misto)
             for (const auto &[pismeno, bajt] : pismena) {
