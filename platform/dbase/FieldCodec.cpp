@@ -11,6 +11,10 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace platform::dbase {
 
 namespace {
@@ -195,26 +199,25 @@ QByteArray formatOther(const Field &field, const QVariant &value)
 // false, with nothing written, for any other text. The letters are tested
 // four at a time, and the test ends at the first group past ASCII: most
 // texts of other letters have one among their first words.
+// Copies each letter's low byte and tells whether all are ASCII, in one
+// pass the compiler runs over many letters at once: a letter past ASCII has
+// one of the bits 0xFF80.
+bool copyLowBytes(QStringView text, char *out)
+{
+    const char16_t *letters = text.utf16();
+    char16_t bits = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        bits |= letters[i];
+        out[i] = static_cast<char>(letters[i]);
+    }
+    return !(bits & 0xFF80);
+}
+
 bool writeAsciiText(const Field &field, QStringView text, char *out)
 {
     const qsizetype size = text.size();
-    if (size > field.length)
+    if (size > field.length || !copyLowBytes(text, out))
         return false;
-    const char16_t *letters = text.utf16();
-    // A letter past ASCII has one of the bits 0xFF80 of its code unit.
-    constexpr quint64 PastAscii = 0xFF80FF80FF80FF80ULL;
-    qsizetype i = 0;
-    for (; i + 4 <= size; i += 4) {
-        quint64 four;
-        std::memcpy(&four, letters + i, sizeof four);
-        if (four & PastAscii)
-            return false;
-    }
-    for (; i < size; ++i)
-        if (letters[i] >= 0x80)
-            return false;
-    for (i = 0; i < size; ++i)
-        out[i] = static_cast<char>(letters[i]);
     std::fill_n(out + size, field.length - size, ' ');
     return true;
 }
@@ -285,6 +288,102 @@ void encodeTextFieldInto(const Field &field, QStringView text, int codePage, boo
     // look-up.
     if (!asciiAsIs || !writeAsciiText(field, text, out))
         encodeTextInto(field, text, codePage, out);
+}
+
+TextEncoder::TextEncoder(int codePage, bool asciiAsIs) : mCodePage(codePage), mAsciiAsIs(asciiAsIs) {}
+
+TextEncoder::~TextEncoder() = default;
+TextEncoder::TextEncoder(TextEncoder &&) noexcept = default;
+TextEncoder &TextEncoder::operator=(TextEncoder &&) noexcept = default;
+
+const TextEncoder::Bytes &TextEncoder::bytes()
+{
+    if (mBytes)
+        return *mBytes;
+    mBytes = std::make_unique<Bytes>();
+    mBytes->fill(0);
+    // Every character a byte of the upper half reads as, kept where the code
+    // page encodes it alone as that byte: a character two bytes read as
+    // goes to the byte the code page gives it.
+    QByteArray upper(0x80, Qt::Uninitialized);
+    for (int i = 0; i < 0x80; ++i)
+        upper[i] = static_cast<char>(0x80 + i);
+    const QString characters = platform::text::decode(mCodePage, upper);
+    if (characters.size() != upper.size())
+        return *mBytes;
+    for (qsizetype i = 0; i < characters.size(); ++i) {
+        const char16_t unit = characters[i].unicode();
+        if (unit < 0x80 || QChar::isSurrogate(unit))
+            continue;
+        try {
+            if (platform::text::encode(mCodePage, QStringView(characters).sliced(i, 1)) == upper.sliced(i, 1))
+                (*mBytes)[unit] = static_cast<unsigned char>(upper[i]);
+        } catch (const std::runtime_error &) {
+            // Not one of the code page's own: the general encoding tells it.
+        }
+    }
+    return *mBytes;
+}
+
+bool TextEncoder::encodeOwn(QStringView text, char *out)
+{
+    const char16_t *letters = text.utf16();
+    const qsizetype size = text.size();
+    const Bytes *own = nullptr;
+    // A letter past ASCII from the table; false for one not in it.
+    const auto letter = [&](qsizetype at) {
+        const char16_t unit = letters[at];
+        if (unit < 0x80) {
+            out[at] = static_cast<char>(unit);
+            return true;
+        }
+        if (!own)
+            own = &bytes();
+        out[at] = static_cast<char>((*own)[unit]);
+        return out[at] != 0;
+    };
+    // Several letters tested at once, a letter past ASCII has one of the
+    // bits 0xFF80, and only those with one looked up letter by letter.
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    // Eight copied in one step where the processor packs them.
+    const __m128i pastAscii8 = _mm_set1_epi16(static_cast<short>(0xFF80));
+    for (; i + 8 <= size; i += 8) {
+        const __m128i eight = _mm_loadu_si128(reinterpret_cast<const __m128i *>(letters + i));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(eight, pastAscii8), _mm_setzero_si128())) == 0xFFFF) {
+            _mm_storel_epi64(reinterpret_cast<__m128i *>(out + i), _mm_packus_epi16(eight, eight));
+            continue;
+        }
+        for (qsizetype k = i; k < i + 8; ++k)
+            if (!letter(k))
+                return false;
+    }
+#endif
+    constexpr quint64 PastAscii = 0xFF80FF80FF80FF80ULL;
+    for (; i + 4 <= size; i += 4) {
+        quint64 four;
+        std::memcpy(&four, letters + i, sizeof four);
+        if (!(four & PastAscii)) {
+            for (qsizetype k = i; k < i + 4; ++k)
+                out[k] = static_cast<char>(letters[k]);
+        } else if (!(letter(i) && letter(i + 1) && letter(i + 2) && letter(i + 3))) {
+            return false;
+        }
+    }
+    for (; i < size; ++i)
+        if (!letter(i))
+            return false;
+    return true;
+}
+
+void TextEncoder::encodeInto(const Field &field, QStringView text, char *out)
+{
+    const qsizetype size = text.size();
+    if (mAsciiAsIs && size <= field.length && encodeOwn(text, out)) {
+        std::fill_n(out + size, field.length - size, ' ');
+        return;
+    }
+    encodeTextFieldInto(field, text, mCodePage, mAsciiAsIs, out);
 }
 
 QByteArray encodeField(const Field &field, const QVariant &value, int codePage)

@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QVariant>
 
+#include <array>
+#include <memory>
 #include <optional>
 
 namespace platform::dbase {
@@ -36,6 +38,34 @@ void encodeFieldInto(const Field &field, const QVariant &value, int codePage, bo
 
 /// The same for a text field ('C') and its text, without a value around it.
 void encodeTextFieldInto(const Field &field, QStringView text, int codePage, bool asciiAsIs, char *out);
+
+/// The texts of text fields in one code page, as encodeTextFieldInto writes
+/// them, for a table that writes many: a letter past ASCII is found in a
+/// table of the code page's bytes, made at the first such letter from what
+/// the code page encodes each of its own characters as. A letter not in it
+/// takes the general encoding, which also tells one the code page lacks.
+class TextEncoder
+{
+public:
+    TextEncoder(int codePage, bool asciiAsIs);
+    ~TextEncoder();
+    TextEncoder(TextEncoder &&) noexcept;
+    TextEncoder &operator=(TextEncoder &&) noexcept;
+
+    void encodeInto(const Field &field, QStringView text, char *out);
+
+private:
+    /// The bytes of the characters up to U+FFFF; 0 for one not looked up.
+    using Bytes = std::array<unsigned char, 0x10000>;
+    [[nodiscard]] const Bytes &bytes();
+    /// Writes the text's letters, ASCII as they are, others from the table;
+    /// false at a letter not in it.
+    [[nodiscard]] bool encodeOwn(QStringView text, char *out);
+
+    int mCodePage;
+    bool mAsciiAsIs;
+    std::unique_ptr<Bytes> mBytes;
+};
 
 /// Whether the code page stores every ASCII character as its own byte.
 [[nodiscard]] bool keepsAscii(int codePage);

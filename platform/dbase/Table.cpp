@@ -182,6 +182,8 @@ struct Table::Impl
     Mode mode = Mode::ReadOnly;
     int codePage = DefaultCodePage;
     bool asciiAsIs = false; // keepsAscii(codePage)
+    // The writer of rows of texts, set with the code page when the table opens.
+    TextEncoder textEncoder{codePage, asciiAsIs};
     DbfHeader header;
     QByteArray headerBytes;
     QFile file;
@@ -375,6 +377,7 @@ Table Table::open(const QString &path, Mode mode, std::optional<int> codePage)
         impl->fail(QStringLiteral("cannot be opened: %1").arg(impl->file.errorString()));
     impl->header = readDbfHeader(impl->file, codePage, impl->codePage);
     impl->asciiAsIs = keepsAscii(impl->codePage);
+    impl->textEncoder = TextEncoder(impl->codePage, impl->asciiAsIs);
     if (!impl->file.seek(0))
         impl->fail(QStringLiteral("cannot be read: %1").arg(impl->file.errorString()));
     impl->headerBytes = impl->file.read(impl->header.headerLength);
@@ -523,7 +526,7 @@ void Table::encodeTextRecord(std::span<const QStringView> texts, int index, char
     out[0] = ActiveMark;
     d->inRecord(index, [&] {
         for (qsizetype field = 0; field < fields.size(); ++field)
-            encodeTextFieldInto(fields[field], texts[size_t(field)], d->codePage, d->asciiAsIs, out + offsets[field]);
+            d->textEncoder.encodeInto(fields[field], texts[size_t(field)], out + offsets[field]);
     });
 }
 

@@ -307,7 +307,8 @@ TEST_F(DbaseEditing, TextRowsThatDoNotFitWriteNone)
     {
         const char *name;
         QString odd;
-    } spatne[] = {{"too long", QStringLiteral("12345")}, {"not in the code page", QStringLiteral("☃")}};
+    } spatne[] = {{"too long", QStringLiteral("12345")}, {"not in the code page", QStringLiteral("☃")},
+                  {"not in the code page after a letter that is", QStringLiteral("ž☃")}};
     for (const auto &[name, odd] : spatne) {
         const QString radky[] = {QStringLiteral("1"), QStringLiteral("a"), odd, QStringLiteral("b")};
         EXPECT_THROW(appendTexts(table, radky), DbaseError) << name;
@@ -329,7 +330,7 @@ TEST_F(DbaseEditing, ALetterPastAsciiAnywhereInATextIsWrittenInTheCodePage)
     // Texts of every length up to the field's, all ASCII or with one letter
     // of Windows-1250 at each place: é is below 0x100, ě (0x11B) has the
     // low byte of an ASCII control character.
-    constexpr int Sirka = 13;
+    constexpr int Sirka = 21;
     const struct
     {
         QChar pismeno;
@@ -342,7 +343,7 @@ TEST_F(DbaseEditing, ALetterPastAsciiAnywhereInATextIsWrittenInTheCodePage)
         ocekavane += ' ' + bajty.leftJustified(Sirka, ' ');
     };
     for (int delka = 0; delka <= Sirka; ++delka) {
-        const QString ascii = QStringLiteral("Ab1.cD2-eF3_g").left(delka);
+        const QString ascii = QStringLiteral("Ab1.cD2-eF3_gH4+iJ5:k").left(delka);
         pridej(ascii, ascii.toLatin1());
         for (int misto = 0; misto < delka; ++misto)
             for (const auto &[pismeno, bajt] : pismena) {
@@ -365,6 +366,8 @@ INSTANTIATE_TEST_SUITE_P(
                     TextCase{"Empty", platform::text::Cp1250, QString(), "     "},
                     TextCase{"Czech1250", platform::text::Cp1250, QStringLiteral("žluť"), "\x9Elu\x9D "},
                     TextCase{"Czech852", platform::text::Cp852, QStringLiteral("žluť"), "\xA7lu\x9C "},
+                    TextCase{"UpperHalfOnly1250", platform::text::Cp1250, QStringLiteral("ňŽ€–"), "\xF2\x8E\x80\x96 "},
+                    TextCase{"LettersAtBothEnds852", platform::text::Cp852, QStringLiteral("Ďa bé"), "\xD2" "a b\x82"},
                     TextCase{"Ebcdic", 37, QStringLiteral("AB"), "\xC1\xC2   "}),
     [](const testing::TestParamInfo<TextCase> &info) { return info.param.name; });
 

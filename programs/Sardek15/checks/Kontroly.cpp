@@ -253,7 +253,18 @@ TKontext::TOdvozeneEtaze &TKontext::OdvozeneEtaze()
 QString TKontext::Text(TElement &prvek, const char *vlastnost) const
 {
     const TPropInfo *info = Vlastnost(prvek, vlastnost);
-    return info ? PropValueToString(&prvek, *info) : QString();
+    if (!info)
+        return {};
+    // A text property's text is what its getter gives: read straight, and
+    // through the general reading, which tells a failure, when it fails.
+    if ((info->Kind == TTypeKind::tkString || info->Kind == TTypeKind::tkLString) && info->ReadText && !info->TrustedOnly) {
+        try {
+            return info->ReadText(prvek);
+        } catch (const std::exception &) {
+            // Read again below.
+        }
+    }
+    return PropValueToString(&prvek, *info);
 }
 
 namespace {
@@ -293,10 +304,11 @@ const TPropInfo *TKontext::Vlastnost(TElement &prvek, const char *vlastnost) con
             Beh.IndexyVlastnosti = std::move(vetsi);
             slot = &SlotVlastnosti(Beh.IndexyVlastnosti, &trida, vlastnost);
         }
-        *slot = {&trida, vlastnost, IndexOfPropName(&prvek, QString::fromLatin1(vlastnost))};
+        const int index = IndexOfPropName(&prvek, QString::fromLatin1(vlastnost));
+        *slot = {&trida, vlastnost, index < 0 ? nullptr : &trida.Property(index)};
         ++Beh.PocetIndexuVlastnosti;
     }
-    return slot->Index < 0 ? nullptr : &trida.Property(slot->Index);
+    return slot->Vlastnost;
 }
 
 QString TextVlastnosti(TElement &prvek, const char *vlastnost)

@@ -31,6 +31,7 @@ class TPoskozeni;
 class TZalesneni;
 struct TPropInfo;
 class tciselnik;
+struct TSeznamyZaloh;
 struct TTabulkyGIS;
 
 // The walk of one compartment (unit Kontroly): every element of its tree is
@@ -70,18 +71,23 @@ struct TStavBehu
         /// The key field's name, as the checks write it.
         const char *Klic;
         QSet<QString> Kody;
+        /// The codes that are the decimal text of an integer, as integers:
+        /// an integer value is sought without its text made.
+        QSet<qint32> Cisla;
     };
     /// A few dozen at most: sought one by one, with no key text to build.
     std::vector<TKodyCiselniku> KodyCiselniku;
-    /// The index of each property a check reads, by class and name (the
+    /// The descriptor of each property a check reads, by class and name (the
     /// checks' own texts): found by name once a run, not at every element.
     /// An open table kept at most half full, sought from a mix of the two
-    /// addresses: the checks read some hundred million properties a run.
+    /// addresses: the checks read some hundred million properties a run. A
+    /// class's descriptors are built once and never move.
     struct TIndexVlastnosti
     {
         const TElementClass *Trida = nullptr;
         const char *Jmeno = nullptr;
-        int Index = -1;
+        /// Nil when the class has no property of that name.
+        const TPropInfo *Vlastnost = nullptr;
     };
     std::vector<TIndexVlastnosti> IndexyVlastnosti = std::vector<TIndexVlastnosti>(1024);
     size_t PocetIndexuVlastnosti = 0;
@@ -91,6 +97,9 @@ struct TStavBehu
     QHash<QString, std::array<std::optional<int>, 3>> ObmytiHS;
     /// The GIS area tables, found and read at the first compartment that needs them.
     std::shared_ptr<TTabulkyGIS> GIS;
+    /// The lists of the backups around derivations, handed from one backup
+    /// to the next: a run makes some hundred thousand of them.
+    std::shared_ptr<TSeznamyZaloh> SeznamyZaloh;
 };
 
 /// What a check step sees: the compartment, the current element of its own

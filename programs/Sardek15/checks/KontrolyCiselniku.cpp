@@ -125,7 +125,15 @@ const std::vector<THledani> &Hledani()
 
 void Hledej(const THledani &h, TKontext &k)
 {
-    const QString hodnota = k.Text(*Prvek(k, h.Uroven), h.Vlastnost);
+    TElement &prvek = *Prvek(k, h.Uroven);
+    // An integer property is sought as its number: its text is never empty.
+    if (!h.Hledana)
+        if (const std::optional<qint32> cislo = CeleHodnota(k, prvek, h.Vlastnost)) {
+            if (NeniVCiselniku(k, h.Cislo, h.Ciselnik, h.Klic, *cislo))
+                k.Zapis(h.Cislo, Radek(h.Uroven), Zprava(h.Cislo, ' ', {QString::number(*cislo), Drevina(k)}));
+            return;
+        }
+    const QString hodnota = k.Text(prvek, h.Vlastnost);
     if (hodnota.isEmpty() && h.PrazdnaProjde)
         return;
     const QString hledana = h.Hledana ? h.Hledana(hodnota) : hodnota;
@@ -253,8 +261,9 @@ void DruhOstatnihoPozemku(TKontext &k)
 }
 
 /// The texts of the key field in every row of the code list, as a look-up
-/// reads them; none without the field.
-std::optional<QSet<QString>> KodyTabulky(platform::data::Table &tabulka, const QString &klic)
+/// reads them, and those that are an integer's text as integers; none
+/// without the field.
+std::optional<std::pair<QSet<QString>, QSet<qint32>>> KodyTabulky(platform::data::Table &tabulka, const QString &klic)
 {
     if (!tabulka.isOpen())
         tabulka.open();
@@ -263,12 +272,40 @@ std::optional<QSet<QString>> KodyTabulky(platform::data::Table &tabulka, const Q
         return std::nullopt;
     const platform::data::TableBackend &radky = tabulka.data().backend();
     QSet<QString> kody;
+    QSet<qint32> cisla;
     for (int radek = 0; radek < radky.slotCount(); ++radek) {
         if (radky.isDeleted(radek))
             continue;
-        kody.insert(platform::data::textOf(radky.row(radek).value(pole)));
+        const QString kod = platform::data::textOf(radky.row(radek).value(pole));
+        bool cele = false;
+        const qint32 cislo = kod.toInt(&cele);
+        if (cele && QString::number(cislo) == kod)
+            cisla.insert(cislo);
+        kody.insert(kod);
     }
-    return kody;
+    return std::pair{std::move(kody), std::move(cisla)};
+}
+
+/// The codes of the key field of a code list, read at its first look-up of
+/// the run; nil for a list the unit cannot open, told once a run.
+const TStavBehu::TKodyCiselniku *KodyCiselniku(TKontext &k, int cislo, TCiselnikTab tab, const char *klic)
+{
+    auto &nactene = k.Beh.KodyCiselniku;
+    auto kody = std::find_if(nactene.begin(), nactene.end(),
+                             [&](const TStavBehu::TKodyCiselniku &c) { return c.Tabulka == int(tab) && std::strcmp(c.Klic, klic) == 0; });
+    if (kody != nactene.end())
+        return &*kody;
+    tciselnik *ciselnik = k.Ciselnik();
+    platform::data::Table *tabulka = ciselnik ? ciselnik->Tabulka(tab) : nullptr;
+    auto ctene = tabulka ? KodyTabulky(*tabulka, QString::fromLatin1(klic)) : std::nullopt;
+    if (!ctene) {
+        if (!k.Beh.ChybejiciCiselniky.contains(int(tab))) {
+            k.Beh.ChybejiciCiselniky.insert(int(tab));
+            platform::ui::interaction().message(Zprava(0, 'c', {QString::number(cislo)}));
+        }
+        return nullptr;
+    }
+    return &*nactene.insert(nactene.end(), {int(tab), klic, std::move(ctene->first), std::move(ctene->second)});
 }
 
 const std::vector<TKontrola> &Kontroly()
@@ -303,21 +340,12 @@ std::span<const TKontrola> KontrolyCiselniku()
 
 bool NeniVCiselniku(TKontext &k, int cislo, TCiselnikTab tab, const char *klic, const QString &hodnota)
 {
-    auto &nactene = k.Beh.KodyCiselniku;
-    auto kody = std::find_if(nactene.begin(), nactene.end(),
-                             [&](const TStavBehu::TKodyCiselniku &c) { return c.Tabulka == int(tab) && std::strcmp(c.Klic, klic) == 0; });
-    if (kody == nactene.end()) {
-        tciselnik *ciselnik = k.Ciselnik();
-        platform::data::Table *tabulka = ciselnik ? ciselnik->Tabulka(tab) : nullptr;
-        std::optional<QSet<QString>> ctene = tabulka ? KodyTabulky(*tabulka, QString::fromLatin1(klic)) : std::nullopt;
-        if (!ctene) {
-            if (!k.Beh.ChybejiciCiselniky.contains(int(tab))) {
-                k.Beh.ChybejiciCiselniky.insert(int(tab));
-                platform::ui::interaction().message(Zprava(0, 'c', {QString::number(cislo)}));
-            }
-            return false;
-        }
-        kody = nactene.insert(nactene.end(), {int(tab), klic, std::move(*ctene)});
-    }
-    return !kody->Kody.contains(hodnota);
+    const TStavBehu::TKodyCiselniku *kody = KodyCiselniku(k, cislo, tab, klic);
+    return kody && !kody->Kody.contains(hodnota);
+}
+
+bool NeniVCiselniku(TKontext &k, int cislo, TCiselnikTab tab, const char *klic, qint32 hodnota)
+{
+    const TStavBehu::TKodyCiselniku *kody = KodyCiselniku(k, cislo, tab, klic);
+    return kody && !kody->Cisla.contains(hodnota);
 }

@@ -17,3 +17,5 @@
 /// case kept) that check `cislo` seeks it in. A code list the unit cannot
 /// open is told once a run, naming the check, and its values are not missing.
 [[nodiscard]] bool NeniVCiselniku(TKontext &k, int cislo, TCiselnikTab tab, const char *klic, const QString &hodnota);
+/// The same for the decimal text of `hodnota`, without the text made.
+[[nodiscard]] bool NeniVCiselniku(TKontext &k, int cislo, TCiselnikTab tab, const char *klic, qint32 hodnota);

@@ -12,6 +12,14 @@
 
 #include <algorithm>
 
+/// The free lists of the backups of a run.
+struct TSeznamyZaloh
+{
+    std::vector<std::vector<TZalohaPrvku::THodnota>> Hodnoty;
+    std::vector<std::vector<TElement *>> Prvky;
+    std::vector<std::vector<TZalohaPrvku::TMnozina>> Mnoziny;
+};
+
 namespace {
 
 QList<TElement *> Deti(TEntity &prvek)
@@ -41,10 +49,34 @@ void PridejPrvky(std::vector<TElement *> &prvky, TEntity &prvek)
         prvky.push_back(prvek.GetElement(i));
 }
 
+/// A list kept by an earlier backup, its room still allocated; an empty one when none is free.
+template <class T> std::vector<T> Vezmi(std::vector<std::vector<T>> &volne)
+{
+    if (volne.empty())
+        return {};
+    std::vector<T> seznam = std::move(volne.back());
+    volne.pop_back();
+    return seznam;
+}
+
+template <class T> void Vrat(std::vector<std::vector<T>> &volne, std::vector<T> &seznam)
+{
+    seznam.clear();
+    volne.push_back(std::move(seznam));
+}
+
+TSeznamyZaloh &SeznamyBehu(const TKontext &k)
+{
+    if (!k.Beh.SeznamyZaloh)
+        k.Beh.SeznamyZaloh = std::make_shared<TSeznamyZaloh>();
+    return *k.Beh.SeznamyZaloh;
+}
+
 } // namespace
 
 TZalohaPrvku::TZalohaPrvku(const TKontext &k, TObecnyLesniPrvek &prvek, std::initializer_list<const char *> vlastnosti)
-    : mPrvek(prvek), mEditovan(prvek.BylEditovan())
+    : mPrvek(prvek), mSeznamy(SeznamyBehu(k)), mHodnoty(Vezmi(mSeznamy.Hodnoty)), mEditovan(prvek.BylEditovan()),
+      mPrvky(Vezmi(mSeznamy.Prvky)), mMnoziny(Vezmi(mSeznamy.Mnoziny))
 {
     // The sets and their sizes first, for one allocation of each list.
     mPocetDeti = size_t(prvek.GetCount());
@@ -104,6 +136,9 @@ TZalohaPrvku::~TZalohaPrvku()
         stary = m.StaryPrvek;
         odriznout = m.StaryPrvekOdriznout;
     }
+    Vrat(mSeznamy.Hodnoty, mHodnoty);
+    Vrat(mSeznamy.Prvky, mPrvky);
+    Vrat(mSeznamy.Mnoziny, mMnoziny);
 }
 
 void ProvedOdvozeni(TOddeleni &oddeleni, const char *akce)

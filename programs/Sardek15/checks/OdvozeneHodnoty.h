@@ -12,6 +12,7 @@ class TLesniMnozina;
 class TObecnyLesniPrvek;
 class TOddeleni;
 struct TPropInfo;
+struct TSeznamyZaloh;
 
 // The checks that compare a stored value with the one the data-entry logic
 // derives run that derivation on the loaded unit: what it may change is kept
@@ -34,6 +35,7 @@ public:
     TZalohaPrvku &operator=(const TZalohaPrvku &) = delete;
 
 private:
+    friend struct TSeznamyZaloh;
     struct THodnota
     {
         /// Nil when the class has no such property.
@@ -53,6 +55,8 @@ private:
         int StaryPrvekOdriznout;
     };
     TObecnyLesniPrvek &mPrvek;
+    /// Where the lists below come from and go back to.
+    TSeznamyZaloh &mSeznamy;
     std::vector<THodnota> mHodnoty;
     bool mEditovan;
     /// The element's children, then the elements of each set among them:

@@ -2,8 +2,6 @@
 
 #include "programs/Sardek15/checks/kontroly2/ZpravyKontrol2.h"
 
-#include <QHash>
-
 #include <algorithm>
 
 #include <stdexcept>
@@ -134,11 +132,6 @@ constexpr TZprava Zpravy[] = {
 };
 // clang-format on
 
-int KlicZpravy(int cislo, char varianta)
-{
-    return cislo * 256 + quint8(varianta);
-}
-
 /// A message split at its places "%1" to "%9": the text between them and
 /// the number of the value each takes.
 class TSablona
@@ -199,22 +192,31 @@ private:
     qsizetype mZbytek = 0;
 };
 
+/// The messages of each check number, by variant: a check has a few.
+using TSablonyCisla = std::vector<std::pair<char, TSablona>>;
+
 const TSablona &Sablona(int cislo, char varianta)
 {
-    // The texts decoded and split at their places once, found by number and
-    // variant: a run writes hundreds of thousands of findings.
-    static const QHash<int, TSablona> sablony = [] {
-        QHash<int, TSablona> texty;
+    // The texts decoded and split at their places once, found by number
+    // and variant: a run writes over a million findings.
+    static const std::vector<TSablonyCisla> sablony = [] {
+        std::vector<TSablonyCisla> texty;
         for (const std::span<const TZprava> tabulka : {std::span<const TZprava>(Zpravy), ZpravyKontrol2()})
-            for (const TZprava &z : tabulka)
-                if (!texty.contains(KlicZpravy(z.Cislo, z.Varianta)))
-                    texty.insert(KlicZpravy(z.Cislo, z.Varianta), TSablona(QString::fromUtf8(z.Text)));
+            for (const TZprava &z : tabulka) {
+                if (size_t(z.Cislo) >= texty.size())
+                    texty.resize(size_t(z.Cislo) + 1);
+                TSablonyCisla &cisla = texty[size_t(z.Cislo)];
+                // The first row of a number and variant holds.
+                if (std::none_of(cisla.begin(), cisla.end(), [&](const auto &s) { return s.first == z.Varianta; }))
+                    cisla.emplace_back(z.Varianta, TSablona(QString::fromUtf8(z.Text)));
+            }
         return texty;
     }();
-    const auto sablona = sablony.constFind(KlicZpravy(cislo, varianta));
-    if (sablona == sablony.cend())
-        throw std::logic_error("no message of check " + std::to_string(cislo) + " variant " + varianta);
-    return *sablona;
+    if (cislo >= 0 && size_t(cislo) < sablony.size())
+        for (const auto &[v, sablona] : sablony[size_t(cislo)])
+            if (v == varianta)
+                return sablona;
+    throw std::logic_error("no message of check " + std::to_string(cislo) + " variant " + varianta);
 }
 
 } // namespace

@@ -116,6 +116,16 @@ qint32 Cele(const TKontext &k, TElement &prvek, const char *vlastnost)
     }
 }
 
+std::optional<qint32> CeleHodnota(const TKontext &k, TElement &prvek, const char *vlastnost)
+{
+    const TPropInfo *info = k.Vlastnost(prvek, vlastnost);
+    if (!info || info->Kind != TTypeKind::tkInteger)
+        return std::nullopt;
+    if (const std::optional<double> cislo = BezTextu(k, prvek, vlastnost, true))
+        return qint32(*cislo);
+    return std::nullopt;
+}
+
 void NastavCislo(const TKontext &k, TElement &prvek, const char *vlastnost, double cislo)
 {
     const TPropInfo *info = k.Vlastnost(prvek, vlastnost);

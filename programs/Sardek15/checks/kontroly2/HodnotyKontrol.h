@@ -10,6 +10,8 @@
 
 #include <QSet>
 
+#include <optional>
+
 // The reads and comparisons the felling, area, storey, species and
 // afforestation checks share.
 
@@ -18,6 +20,9 @@
 [[nodiscard]] double Cislo(const TKontext &k, TElement &prvek, const char *vlastnost);
 /// The same as an integer, as TElement::GetPropertyAsInteger reads it.
 [[nodiscard]] qint32 Cele(const TKontext &k, TElement &prvek, const char *vlastnost);
+/// The number of an integer property, which its text is the decimal text
+/// of; none for another kind or a read that fails (its text tells that).
+[[nodiscard]] std::optional<qint32> CeleHodnota(const TKontext &k, TElement &prvek, const char *vlastnost);
 /// Sets a published property to the number its text to 17 digits gives
 /// (which reads back exactly; a value that is not finite, and -0, read as 0).
 void NastavCislo(const TKontext &k, TElement &prvek, const char *vlastnost, double cislo);

@@ -16,6 +16,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <limits>
+#include <optional>
 #include <random>
 #include <utility>
 #include <variant>
@@ -67,6 +68,11 @@ TEST_F(HodnotyKontrol, ANumberReadsAsTheTextOfItsPropertyReads)
             WritePropValue(etaz, *info, hodnota);
             const QString text = k.Text(etaz, jmeno.constData());
             SCOPED_TRACE(jmeno.toStdString() + " = " + text.toStdString());
+            EXPECT_EQ(text, PropValueToString(&etaz, *info));
+            if (const std::optional<qint32> cele = CeleHodnota(k, etaz, jmeno.constData()))
+                EXPECT_EQ(QString::number(*cele), text);
+            else
+                EXPECT_NE(info->Kind, TTypeKind::tkInteger);
             EXPECT_EQ(std::bit_cast<quint64>(Cislo(k, etaz, jmeno.constData())),
                       std::bit_cast<quint64>(StrToFloatOrZero(text)));
             EXPECT_EQ(Cele(k, etaz, jmeno.constData()), StrToIntOrZero(text));

@@ -238,6 +238,36 @@ TEST(KontrolyCiselniku, CodesOfANumberFieldAreSoughtAsTheirDigits)
     }
 }
 
+TEST(KontrolyCiselniku, AnIntegerValueIsFoundOnlyUnderItsOwnDecimalText)
+{
+    // The owner kind is an integer property: its value is sought as the
+    // text it reads as, so "01", " 1", "1.0" or "+1" in the list are not 1.
+    struct TPripadCisla
+    {
+        QList<QVariantList> Kody;
+        qint32 Hodnota;
+        bool Nalez;
+    } const pripady[] = {
+        {{{"01"}, {" 1"}, {"1.0"}, {"+1"}, {"1 "}}, 1, true},
+        {{{"01"}, {"1"}}, 1, false},
+        {{{"-5"}}, -5, false},
+        {{{"5"}}, -5, true},
+        {{{"0"}, {"X"}}, 0, false},
+        {{{"2147483647"}}, 2147483647, false},
+        {{}, 3, true},
+    };
+    for (const TPripadCisla &p : pripady) {
+        SCOPED_TRACE(p.Hodnota);
+        TStandSCiselniky s;
+        s.Ciselnik.Tabulka(Tab::tb_Druh_vla, PametovaTabulka(Pole({"S:Kod"}), p.Kody, 1));
+        s.Porost->SetPropertyAsInteger(QStringLiteral("MAJ_DRUH"), p.Hodnota);
+        const QString text = QString::number(p.Hodnota);
+        EXPECT_EQ(s.t.Kontroluj(Jen({18})),
+                  p.Nalez ? QList{R(2, 18, T("Označení druhu majitele\"") + text + T("\" neni v číselníku."))}
+                          : QList<TRadekChyby>());
+    }
+}
+
 TEST(KontrolyCiselniku, EachStoreyIsComparedWithTheRowOfItsOwnManagementSet)
 {
     // Storeys 1 and 3 share set 1, storey 2 has set 2 of other figures: each

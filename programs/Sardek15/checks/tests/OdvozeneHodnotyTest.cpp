@@ -73,6 +73,9 @@ TEST(ZalohaPrvku, PutsBackWhatADerivationChanged)
         {"a set made among the children",
          [](TEtaz &e) { e.SetNextElement(new TLesniMnozina(TDrevina::StaticClass(), QStringLiteral("Nova"))); }},
     };
+    // One run for all the cases: each backup takes the lists of earlier
+    // ones, of a stand's or a storey's, and must keep its own alone.
+    TStavBehu beh;
     for (const TZmena &zmena : zmeny) {
         SCOPED_TRACE(zmena.Nazev);
         TTestoveOddeleni t;
@@ -83,10 +86,10 @@ TEST(ZalohaPrvku, PutsBackWhatADerivationChanged)
         etaz.SetPropertyAsString(QStringLiteral("HS"), QStringLiteral("13"));
         etaz.DrevinaMN()->SetAktualniPrvek(etaz.DrevinaMN()->GetElement(1));
         TSeznamChyb chyby;
-        TStavBehu beh;
         const TKontext k(t.Oddeleni(), chyby, beh);
         const TStavEtaze pred = Stav(etaz);
         {
+            const TZalohaPrvku okoli(k, porost, {"POR_TEXT_Vse"});
             const TZalohaPrvku zaloha(k, etaz, {"HS"});
             zmena.Proved(etaz);
             ASSERT_NE(Stav(etaz), pred) << "the case changes nothing";

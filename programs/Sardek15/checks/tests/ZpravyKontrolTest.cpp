@@ -42,7 +42,12 @@ TEST(ZpravyKontrol, FillTheirPlacesFromTheValues)
             EXPECT_EQ(Zprava(p.Cislo, p.Varianta, vypsane[p.Hodnoty.size()]), QString::fromUtf8(p.Text));
         }
     }
-    EXPECT_THROW((void)Zprava(41, 'x', {QStringLiteral("1")}), std::logic_error);
+    // A variant the number lacks, a number without messages, numbers below
+    // and past every message's.
+    for (const auto &[cislo, varianta] : {std::pair{41, 'x'}, {42, 'z'}, {-1, ' '}, {100000, ' '}}) {
+        SCOPED_TRACE(cislo);
+        EXPECT_THROW((void)Zprava(cislo, varianta, {QStringLiteral("1")}), std::logic_error);
+    }
 }
 
 } // namespace
