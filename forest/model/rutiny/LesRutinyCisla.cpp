@@ -17,6 +17,22 @@ namespace {
 constexpr int MaxMistShody = 6;
 constexpr int MaxPresnost = 18;
 
+// 10^n for the places the rounding rules ask, as the literals give them:
+// checks compare and round areas per stand, and std::pow is costly there.
+constexpr int MaxMocninaDeseti = 22;
+constexpr std::array<double, 2 * MaxMocninaDeseti + 1> MocninyDeseti = {
+    1e-22, 1e-21, 1e-20, 1e-19, 1e-18, 1e-17, 1e-16, 1e-15, 1e-14, 1e-13, 1e-12, 1e-11, 1e-10, 1e-9, 1e-8,
+    1e-7,  1e-6,  1e-5,  1e-4,  1e-3,  1e-2,  1e-1,  1e0,   1e1,   1e2,   1e3,   1e4,   1e5,   1e6,  1e7,
+    1e8,   1e9,   1e10,  1e11,  1e12,  1e13,  1e14,  1e15,  1e16,  1e17,  1e18,  1e19,  1e20,  1e21, 1e22,
+};
+
+double MocninaDeseti(int n)
+{
+    if (n < -MaxMocninaDeseti || n > MaxMocninaDeseti)
+        return std::pow(10.0, n);
+    return MocninyDeseti[size_t(n + MaxMocninaDeseti)];
+}
+
 const std::array<QString, 12> ZkratkyMesicu = {
     QStringLiteral("LED"), QStringLiteral("ÚNO"), QStringLiteral("BŘE"), QStringLiteral("DUB"),
     QStringLiteral("KVĚ"), QStringLiteral("ČER"), QStringLiteral("ČVC"), QStringLiteral("SRP"),
@@ -125,7 +141,7 @@ QString CisloNaTextSTeckou(double Value, TFloatFormat Format, int Precision, int
 
 bool ShodaNaDesetinnaMista(double A, double B, int n)
 {
-    const double m = n <= 0 ? 1.0 : std::pow(10.0, std::min(n, MaxMistShody));
+    const double m = n <= 0 ? 1.0 : MocninaDeseti(std::min(n, MaxMistShody));
     return platform::text::roundHalfEvenToInt(A * m) == platform::text::roundHalfEvenToInt(B * m);
 }
 
@@ -136,7 +152,7 @@ double Zaokrouhli6(double X)
 
 double ZaokrouhliNaRad(int n, double X)
 {
-    const double p = std::pow(10.0, n);
+    const double p = MocninaDeseti(n);
     const double q = X / p;
     // The two margins differ on purpose: stored areas depend on them.
     return X >= 0 ? p * std::trunc(q + 0.50000001) : p * std::trunc(q - 0.500000001);

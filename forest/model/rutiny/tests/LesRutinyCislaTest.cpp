@@ -87,6 +87,21 @@ TEST(ZaokrouhliNaRad, HalvesAwayFromZero)
         EXPECT_NEAR(ZaokrouhliNaRad(c.n, c.x), c.expected, 1e-12) << c.n << ", " << c.x;
 }
 
+TEST(ZaokrouhliNaRad, GivesWhatThePowerOfTenGivesAtEveryPlace)
+{
+    // Stored areas depend on these bits: each place's power of ten must be
+    // the one std::pow gives, inside the table and past its ends.
+    const double values[] = {0.0, 1.005, -1.005, 2.5e-7, 12345.678901, -9.99e21, 3.3e25};
+    for (int n = -25; n <= 25; ++n)
+        for (const double x : values) {
+            const double p = std::pow(10.0, n);
+            const double expected = x >= 0 ? p * std::trunc(x / p + 0.50000001) : p * std::trunc(x / p - 0.500000001);
+            EXPECT_EQ(ZaokrouhliNaRad(n, x), expected) << n << ", " << x;
+        }
+    for (int n = 1; n <= 6; ++n)
+        EXPECT_TRUE(ShodaNaDesetinnaMista(1.0 + std::pow(10.0, -n) * 0.4, 1.0, n)) << n;
+}
+
 TEST(Mocnina, FollowsGrowthModelRules)
 {
     EXPECT_DOUBLE_EQ(Mocnina(-2, 3), -8);
