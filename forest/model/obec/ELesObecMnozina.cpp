@@ -47,15 +47,18 @@ struct THashJmena
 };
 
 /// In a set with children the first becomes current; then the same in every
-/// forest element below.
-void PrvniAktualniRekurz(TObecnyLesniPrvek &element)
+/// forest element below. The classes come from the caller: the walk visits
+/// every element of a compartment after each load.
+void PrvniAktualniRekurz(TObecnyLesniPrvek &element, const TElementClass &mnozina, const TElementClass &prvek)
 {
-    if (element.InheritsFrom(TLesniMnozina::StaticClass()) && element.GetCount() > 0)
+    // Making a child current changes no child list.
+    const int count = element.GetCount();
+    if (count > 0 && element.InheritsFrom(mnozina))
         static_cast<TLesniMnozina &>(element).SetAktualniPrvek(element.GetElement(0));
-    for (int i = 0; i < element.GetCount(); ++i) {
+    for (int i = 0; i < count; ++i) {
         TElement *child = element.GetElement(i);
-        if (child && child->InheritsFrom(TObecnyLesniPrvek::StaticClass()))
-            PrvniAktualniRekurz(static_cast<TObecnyLesniPrvek &>(*child));
+        if (child && child->InheritsFrom(prvek))
+            PrvniAktualniRekurz(static_cast<TObecnyLesniPrvek &>(*child), mnozina, prvek);
     }
 }
 
@@ -486,5 +489,5 @@ void TLesniMnozina::PredchoziPrvek()
 
 void TLesniMnozina::NastavPrvniAktualniRekurz()
 {
-    PrvniAktualniRekurz(*this);
+    PrvniAktualniRekurz(*this, TLesniMnozina::StaticClass(), TObecnyLesniPrvek::StaticClass());
 }
