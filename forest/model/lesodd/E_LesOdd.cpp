@@ -66,8 +66,9 @@ void Prejmenuj(TObecnyLesniPrvek &element, const QString &value, const QString &
             return;
         element.SetName(prefix + u' ' + value);
     };
-    if (auto *set = dynamic_cast<TLesniMnozina *>(element.NadrazenaMnozina()))
-        prejmenuj(set->PredponaName());
+    // The owner found is of the set's class, so it is a set.
+    if (TElement *set = element.NadrazenaMnozina())
+        prejmenuj(static_cast<TLesniMnozina *>(set)->PredponaName());
     else if (!prefixMimo.isEmpty())
         prejmenuj(prefixMimo);
 }
@@ -555,7 +556,7 @@ TPorostniSkupina::TRidkaPole &TPorostniSkupina::RidkaKZapisu()
 void TPorostniSkupina::SetPSK(const QString &value)
 {
     const QString psk = UpravOznaceniPSK(value);
-    if (auto *set = dynamic_cast<TLesniMnozina *>(NadrazenaMnozina()); set && psk != mPSK) {
+    if (auto *set = static_cast<TLesniMnozina *>(NadrazenaMnozina()); set && psk != mPSK) {
         const QString klic = psk.trimmed().toUpper();
         for (TPorostniSkupina *sibling : PrvkyMnoziny<TPorostniSkupina>(set)) {
             if (sibling != this && sibling->mPSK.trimmed().toUpper() == klic) {
