@@ -210,6 +210,53 @@ TEST_F(LesniMnozinaTest, KeepingOneElementFreesTheFormer)
     EXPECT_EQ(mSet.JmenoAktualnihoPrvku(), QStringLiteral("2"));
 }
 
+TEST_F(LesniMnozinaTest, FreeingAnElementOrTheWholeSetLeavesNoPartOfTheirSubtree)
+{
+    // Each element of the set holds a set of its own with one element; the
+    // second element is also held by a container outside, so that freeing
+    // the whole set must only detach it.
+    auto set = std::make_unique<TTestMN>();
+    TOwnerEntity outside;
+    QList<TTestPrvek *> elements;
+    QList<TTestPrvek *> inner;
+    for (const char *name : {"1", "2", "3"}) {
+        elements.append(Pridej(*set, name));
+        auto *nested = new TTestMN(QStringLiteral("VNI"));
+        elements.last()->SetNextElement(nested);
+        inner.append(Pridej(*nested, name));
+    }
+    outside.SetNextElement(elements[1]);
+    const auto watch = [](const QList<TTestPrvek *> &list) {
+        QList<TWeakElement> weak;
+        for (const TTestPrvek *element : list)
+            weak.append(TWeakElement(element));
+        return weak;
+    };
+    const QList<TWeakElement> watchElements = watch(elements);
+    const QList<TWeakElement> watchInner = watch(inner);
+
+    // One element freed while its set lives: it and its subtree go, the
+    // others stay and are still found by name.
+    set->FreeElement(elements[2]);
+    EXPECT_TRUE(watchElements[2].IsExpired());
+    EXPECT_TRUE(watchInner[2].IsExpired());
+    EXPECT_EQ(set->GetCount(), 2);
+    EXPECT_EQ(set->FindElementByName(QStringLiteral("ODD 3")), nullptr);
+    EXPECT_EQ(set->FindElementByName(QStringLiteral("ODD 1")), elements[0]);
+
+    // The whole set freed: the shared element is only detached, with its subtree.
+    set.reset();
+    EXPECT_TRUE(watchElements[0].IsExpired());
+    EXPECT_TRUE(watchInner[0].IsExpired());
+    ASSERT_EQ(watchElements[1].Get(), elements[1]);
+    EXPECT_EQ(watchInner[1].Get(), inner[1]);
+    EXPECT_EQ(elements[1]->GetOwnersCount(), 1);
+    EXPECT_EQ(elements[1]->GetOwner(0), &outside);
+    outside.FreeAll();
+    EXPECT_TRUE(watchElements[1].IsExpired());
+    EXPECT_TRUE(watchInner[1].IsExpired());
+}
+
 TEST_F(LesniMnozinaTest, CursorGettersOnEmptyAndFilledSets)
 {
     TElement *vzdy = mSet.AktualniPrvekVzdy();
