@@ -311,10 +311,12 @@ TElement *TObecnyLesniPrvek::NajdiVlastnikaTridy(const TElementClass &cls)
     // Every owner look-up (OwnerEtaz, OwnerLHC ...) climbs the tree, whose
     // elements have one owner each: such levels are climbed in a loop, each
     // owner's class asked once for the class and for being a forest element.
+    // A forest element keeps its owner list: its links are its owners, read
+    // in place rather than through two calls a level.
     const TElementClass &lesni = StaticClass();
     TObecnyLesniPrvek *prvek = this;
-    while (prvek->GetOwnersCount() == 1) {
-        TEntity *owner = prvek->GetOwner(0);
+    while (prvek->Links().size() == 1) {
+        TEntity *owner = prvek->Links().front();
         if (!owner)
             return nullptr;
         const TElementClass &trida = owner->ClassType();
