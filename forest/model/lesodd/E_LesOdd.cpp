@@ -1,6 +1,7 @@
 #include "forest/model/lesodd/E_LesOdd.h"
 
 #include "forest/model/lesodd/RozhraniLHEvidence.h"
+#include "forest/model/obec/ELesObecPomocne.h"
 #include "forest/model/rutiny/LesRutiny.h"
 #include "platform/ui/Interaction.h"
 
@@ -61,7 +62,7 @@ void Prejmenuj(TObecnyLesniPrvek &element, const QString &value, const QString &
         // A load names the element so before it writes the designation: the
         // name is compared in place, not built again only to be found equal.
         const QString name = element.GetName();
-        if (name.size() == prefix.size() + 1 + value.size() && name.startsWith(prefix)
+        if (name.size() == prefix.size() + 1 + value.size() && ZacinaNa(name, prefix)
             && name.at(prefix.size()) == u' ' && QStringView(name).sliced(prefix.size() + 1) == value)
             return;
         element.SetName(prefix + u' ' + value);

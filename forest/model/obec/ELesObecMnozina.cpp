@@ -316,7 +316,7 @@ void TLesniMnozina::PridejNovePrvky(const QList<QString> &fullNames)
         TElement *element = VytvorPrvek(name);
         if (!element)
             return;
-        if (!element->GetName().startsWith(mPredponaName))
+        if (!ZacinaNa(element->GetName(), mPredponaName))
             element->SetName(PlneJmeno(element->GetName()));
         TObecnyLesniPrvek::SetNextElement(element);
         Zaindexuj(element);
@@ -353,7 +353,7 @@ void TLesniMnozina::SetNextElement(TElement *element)
     // Current while it is attached; the name of the element current before
     // is not kept, as the call at the end replaces it by this one's anyway.
     mAktualniPrvek = element;
-    if (!element->GetName().startsWith(mPredponaName))
+    if (!ZacinaNa(element->GetName(), mPredponaName))
         element->SetName(PlneJmeno(element->GetName()));
     if (mNechavatJenJedenPrvek) {
         // The element held already (a stored file may list it twice) stays:

@@ -2,6 +2,7 @@
 #include "forest/model/tests/LesniTestPrvky.h"
 
 #include "forest/model/ciselniky/Ciselnik.h"
+#include "forest/model/obec/ELesObecPomocne.h"
 #include "forest/model/obec/ELesObecVlastnosti.h"
 #include "forest/model/obec/LesniStringList.h"
 #include "framework/elements/E_Class.h"
@@ -255,6 +256,33 @@ TEST_F(LesniMnozinaTest, FreeingAnElementOrTheWholeSetLeavesNoPartOfTheirSubtree
     outside.FreeAll();
     EXPECT_TRUE(watchElements[1].IsExpired());
     EXPECT_TRUE(watchInner[1].IsExpired());
+}
+
+TEST(LesniPomocne, BeginningOfATextIsAnsweredAsQStringAnswersIt)
+{
+    struct Case
+    {
+        const char *what;
+        QString text;
+        QString prefix;
+    };
+    const Case cases[] = {
+        {"a prefix", QStringLiteral("ODD 1"), QStringLiteral("ODD")},
+        {"the whole text", QStringLiteral("ODD"), QStringLiteral("ODD")},
+        {"longer than the text", QStringLiteral("OD"), QStringLiteral("ODD")},
+        {"another case", QStringLiteral("odd 1"), QStringLiteral("ODD")},
+        {"differing in the last letter", QStringLiteral("ODX 1"), QStringLiteral("ODD")},
+        {"beyond ASCII", QStringLiteral("Čáp 1"), QStringLiteral("Čáp")},
+        {"an empty prefix", QStringLiteral("ODD 1"), QStringLiteral("")},
+        {"a null prefix", QStringLiteral("ODD 1"), QString()},
+        {"an empty text, empty prefix", QStringLiteral(""), QStringLiteral("")},
+        {"an empty text, null prefix", QStringLiteral(""), QString()},
+        {"a null text, empty prefix", QString(), QStringLiteral("")},
+        {"a null text, null prefix", QString(), QString()},
+        {"an empty text, a prefix", QStringLiteral(""), QStringLiteral("ODD")},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(ZacinaNa(c.text, c.prefix), c.text.startsWith(c.prefix)) << c.what;
 }
 
 TEST_F(LesniMnozinaTest, CursorGettersOnEmptyAndFilledSets)
