@@ -166,23 +166,17 @@ TElementClass::TElementClass(const char *name, const TElementClass *parent, int 
                              Factory factory, Declarer declare, const char *unitName)
     : mName(QString::fromLatin1(name)),
       mParent(parent),
+      mChain(parent ? parent->mChain : std::vector<const TElementClass *>{}),
+      mDepth(qsizetype(mChain.size())),
       mInstanceSize(instanceSize),
       mFactory(factory),
       mDeclare(declare),
       mUnitName(QString::fromLatin1(unitName))
 {
+    mChain.push_back(this);
 }
 
 TElementClass::~TElementClass() = default;
-
-bool TElementClass::InheritsFrom(const TElementClass &cls) const
-{
-    for (const TElementClass *c = this; c; c = c->mParent) {
-        if (c == &cls)
-            return true;
-    }
-    return false;
-}
 
 TElement *TElementClass::Create() const
 {

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <mutex>
+#include <vector>
 
 // Class references and published-property tables of the element classes: the
 // reflection that stored files, grids, scripts and queries reach data by.
@@ -60,8 +61,13 @@ public:
     [[nodiscard]] const QString &UnitName() const { return mUnitName; }
     /// Bytes of one instance, without what its fields point to.
     [[nodiscard]] int InstanceSize() const { return mInstanceSize; }
-    /// Whether the class is this one or descends from it.
-    [[nodiscard]] bool InheritsFrom(const TElementClass &cls) const;
+    /// Whether the class is this one or descends from it. One look at the
+    /// chain's entry at the depth of `cls`: every element asks it of every
+    /// child it walks.
+    [[nodiscard]] bool InheritsFrom(const TElementClass &cls) const
+    {
+        return cls.mDepth <= mDepth && mChain[size_t(cls.mDepth)] == &cls;
+    }
     [[nodiscard]] bool CanCreate() const { return mFactory != nullptr; }
     /// A new instance through the class's virtual constructor; the caller owns it.
     [[nodiscard]] TElement *Create() const;
@@ -77,6 +83,9 @@ private:
 
     QString mName;
     const TElementClass *mParent;
+    /// The classes from the root down to this one, each at its depth.
+    std::vector<const TElementClass *> mChain;
+    qsizetype mDepth;
     int mInstanceSize;
     Factory mFactory;
     Declarer mDeclare;

@@ -58,8 +58,10 @@ TElement::TElement() = default;
 
 TElement::~TElement()
 {
-    DetachFromAllOwners();
-    ReleaseElementHandle(mHandle);
+    if (!mLinks.isEmpty())
+        DetachFromAllOwners();
+    if (mHandle != 0)
+        ReleaseElementHandle(mHandle);
 }
 
 void TElement::NotifyRenamed(const QString &oldName)

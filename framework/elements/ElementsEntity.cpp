@@ -21,8 +21,12 @@ void TEntity::DeclareProperties(TPropertyBuilder<TEntity> &p)
 
 TEntity::~TEntity()
 {
-    DetachFromAllOwners();
-    TEntity::FreeAll();
+    // A child freed by its container has left it already, and a set has
+    // freed its own children: most entities go with nothing left to do.
+    if (!Links().isEmpty())
+        DetachFromAllOwners();
+    if (!mItems.isEmpty())
+        TEntity::FreeAll();
 }
 
 qint32 TEntity::MarkAndGetSize()

@@ -4,7 +4,6 @@
 
 #include <array>
 #include <limits>
-#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -18,6 +17,7 @@ struct HandleTable
 {
     static constexpr int BlockBits = 12;
     static constexpr qint32 BlockSize = qint32(1) << BlockBits;
+    static constexpr size_t BlockCount = (size_t(std::numeric_limits<qint32>::max()) >> BlockBits) + 1;
 
     struct Block
     {
@@ -25,24 +25,21 @@ struct HandleTable
         qint32 live = 0;
     };
 
-    std::vector<std::unique_ptr<Block>> blocks;
+    // A slot for every block a handle can fall in: no growth to check, and
+    // the table, zero at load and never destroyed, is reached without a
+    // guard on every look-up. Elements freed during shutdown still
+    // unregister safely.
+    std::array<Block *, BlockCount> blocks{};
     qint32 last = 0;
 
     TElement **slot(qint32 handle)
     {
-        const auto block = size_t(handle >> BlockBits);
-        if (block >= blocks.size() || !blocks[block])
-            return nullptr;
-        return &blocks[block]->elements[size_t(handle & (BlockSize - 1))];
+        Block *block = blocks[size_t(handle >> BlockBits)];
+        return block ? &block->elements[size_t(handle & (BlockSize - 1))] : nullptr;
     }
 };
 
-HandleTable &Table()
-{
-    // Never destroyed: elements freed during shutdown still unregister safely.
-    static auto *table = new HandleTable;
-    return *table;
-}
+constinit HandleTable gTable;
 
 } // namespace
 
@@ -51,16 +48,14 @@ qint32 ElementHandle(const TElement *element)
     if (!element)
         return 0;
     if (element->mHandle == 0) {
-        HandleTable &table = Table();
+        HandleTable &table = gTable;
         // Numbers are never reused, so a stale number cannot reach a newer element.
         if (table.last == std::numeric_limits<qint32>::max())
             throw std::overflow_error("Element handles exhausted");
         const qint32 handle = table.last + 1;
         const auto block = size_t(handle >> HandleTable::BlockBits);
-        if (block >= table.blocks.size())
-            table.blocks.resize(block + 1);
         if (!table.blocks[block])
-            table.blocks[block] = std::make_unique<HandleTable::Block>();
+            table.blocks[block] = new HandleTable::Block;
         table.blocks[block]->elements[size_t(handle & (HandleTable::BlockSize - 1))] = const_cast<TElement *>(element);
         ++table.blocks[block]->live;
         table.last = handle;
@@ -71,9 +66,9 @@ qint32 ElementHandle(const TElement *element)
 
 TElement *ElementFromHandle(qint64 handle)
 {
-    if (handle <= 0 || handle > Table().last)
+    if (handle <= 0 || handle > gTable.last)
         return nullptr;
-    TElement **slot = Table().slot(static_cast<qint32>(handle));
+    TElement **slot = gTable.slot(static_cast<qint32>(handle));
     return slot ? *slot : nullptr;
 }
 
@@ -81,7 +76,7 @@ void ReleaseElementHandle(qint32 handle)
 {
     if (handle <= 0)
         return;
-    HandleTable &table = Table();
+    HandleTable &table = gTable;
     TElement **slot = table.slot(handle);
     if (!slot || !*slot)
         return;
@@ -89,6 +84,8 @@ void ReleaseElementHandle(qint32 handle)
     const auto block = size_t(handle >> HandleTable::BlockBits);
     // The block new handles go to stays, so that making and freeing one
     // element after another does not allocate a block each time.
-    if (--table.blocks[block]->live == 0 && block != size_t(table.last >> HandleTable::BlockBits))
-        table.blocks[block].reset();
+    if (--table.blocks[block]->live == 0 && block != size_t(table.last >> HandleTable::BlockBits)) {
+        delete table.blocks[block];
+        table.blocks[block] = nullptr;
+    }
 }

@@ -1,6 +1,7 @@
 #include "forest/model/lesodd/E_LesOdd.h"
 
 #include "forest/model/lesodd/RozhraniLHEvidence.h"
+#include "forest/model/obec/ELesObecPomocne.h"
 #include "forest/model/rutiny/LesRutiny.h"
 #include "platform/ui/Interaction.h"
 
@@ -61,13 +62,14 @@ void Prejmenuj(TObecnyLesniPrvek &element, const QString &value, const QString &
         // A load names the element so before it writes the designation: the
         // name is compared in place, not built again only to be found equal.
         const QString name = element.GetName();
-        if (name.size() == prefix.size() + 1 + value.size() && name.startsWith(prefix)
+        if (name.size() == prefix.size() + 1 + value.size() && ZacinaNa(name, prefix)
             && name.at(prefix.size()) == u' ' && QStringView(name).sliced(prefix.size() + 1) == value)
             return;
         element.SetName(prefix + u' ' + value);
     };
-    if (auto *set = dynamic_cast<TLesniMnozina *>(element.NadrazenaMnozina()))
-        prejmenuj(set->PredponaName());
+    // The owner found is of the set's class, so it is a set.
+    if (TElement *set = element.NadrazenaMnozina())
+        prejmenuj(static_cast<TLesniMnozina *>(set)->PredponaName());
     else if (!prefixMimo.isEmpty())
         prejmenuj(prefixMimo);
 }
@@ -555,7 +557,7 @@ TPorostniSkupina::TRidkaPole &TPorostniSkupina::RidkaKZapisu()
 void TPorostniSkupina::SetPSK(const QString &value)
 {
     const QString psk = UpravOznaceniPSK(value);
-    if (auto *set = dynamic_cast<TLesniMnozina *>(NadrazenaMnozina()); set && psk != mPSK) {
+    if (auto *set = static_cast<TLesniMnozina *>(NadrazenaMnozina()); set && psk != mPSK) {
         const QString klic = psk.trimmed().toUpper();
         for (TPorostniSkupina *sibling : PrvkyMnoziny<TPorostniSkupina>(set)) {
             if (sibling != this && sibling->mPSK.trimmed().toUpper() == klic) {

@@ -373,9 +373,11 @@ void TNazvyLesOdd::SetOrgUroven(TPorost &e, int n, const QString &value)
     if (value.trimmed().isEmpty() || n < 1)
         return;
     TOrg_UrovenMN *set = e.Org_UrovenMN();
-    while (PrvkyMnoziny<TOrg_Uroven>(set).size() < n - 1)
+    // The levels are counted in place: only the one written is looked up in a list.
+    const TElementClass &trida = TOrg_Uroven::StaticClass();
+    while (set->CountOfClass(trida) < n - 1)
         set->SetNovyPrvek(QStringLiteral("0"));
-    if (PrvkyMnoziny<TOrg_Uroven>(set).size() < n)
+    if (set->CountOfClass(trida) < n)
         set->SetNovyPrvek(value);
     PrvkyMnoziny<TOrg_Uroven>(set).at(n - 1)->mORG_UROVEN = TextNaCislo(value);
 }

@@ -309,29 +309,20 @@ TObecnyLesniPrvek *TObecnyLesniPrvek::KopieJakoNovy()
 TElement *TObecnyLesniPrvek::NajdiVlastnikaTridy(const TElementClass &cls)
 {
     // Every owner look-up (OwnerEtaz, OwnerLHC ...) climbs the tree, whose
-    // elements have one owner each: such levels are climbed in a loop, the
-    // owner's class chain walked once for the class and for being a forest
-    // element.
+    // elements have one owner each: such levels are climbed in a loop, each
+    // owner's class asked once for the class and for being a forest element.
+    // A forest element keeps its owner list: its links are its owners, read
+    // in place rather than through two calls a level.
     const TElementClass &lesni = StaticClass();
-    // A class of forest elements sits below the forest element in every
-    // chain that holds it: past that point an owner's chain is not walked on.
-    const bool hledanaJeLesni = cls.InheritsFrom(lesni);
     TObecnyLesniPrvek *prvek = this;
-    while (prvek->GetOwnersCount() == 1) {
-        TEntity *owner = prvek->GetOwner(0);
+    while (prvek->Links().size() == 1) {
+        TEntity *owner = prvek->Links().front();
         if (!owner)
             return nullptr;
-        bool jeLesni = false;
-        for (const TElementClass *c = &owner->ClassType(); c; c = c->Parent()) {
-            if (c == &cls)
-                return owner;
-            if (c == &lesni) {
-                jeLesni = true;
-                if (hledanaJeLesni)
-                    break;
-            }
-        }
-        if (!jeLesni)
+        const TElementClass &trida = owner->ClassType();
+        if (trida.InheritsFrom(cls))
+            return owner;
+        if (!trida.InheritsFrom(lesni))
             return nullptr;
         prvek = static_cast<TObecnyLesniPrvek *>(owner);
     }

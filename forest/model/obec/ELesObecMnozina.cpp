@@ -47,15 +47,18 @@ struct THashJmena
 };
 
 /// In a set with children the first becomes current; then the same in every
-/// forest element below.
-void PrvniAktualniRekurz(TObecnyLesniPrvek &element)
+/// forest element below. The classes come from the caller: the walk visits
+/// every element of a compartment after each load.
+void PrvniAktualniRekurz(TObecnyLesniPrvek &element, const TElementClass &mnozina, const TElementClass &prvek)
 {
-    if (element.InheritsFrom(TLesniMnozina::StaticClass()) && element.GetCount() > 0)
+    // Making a child current changes no child list.
+    const int count = element.GetCount();
+    if (count > 0 && element.InheritsFrom(mnozina))
         static_cast<TLesniMnozina &>(element).SetAktualniPrvek(element.GetElement(0));
-    for (int i = 0; i < element.GetCount(); ++i) {
+    for (int i = 0; i < count; ++i) {
         TElement *child = element.GetElement(i);
-        if (child && child->InheritsFrom(TObecnyLesniPrvek::StaticClass()))
-            PrvniAktualniRekurz(static_cast<TObecnyLesniPrvek &>(*child));
+        if (child && child->InheritsFrom(prvek))
+            PrvniAktualniRekurz(static_cast<TObecnyLesniPrvek &>(*child), mnozina, prvek);
     }
 }
 
@@ -313,7 +316,7 @@ void TLesniMnozina::PridejNovePrvky(const QList<QString> &fullNames)
         TElement *element = VytvorPrvek(name);
         if (!element)
             return;
-        if (!element->GetName().startsWith(mPredponaName))
+        if (!ZacinaNa(element->GetName(), mPredponaName))
             element->SetName(PlneJmeno(element->GetName()));
         TObecnyLesniPrvek::SetNextElement(element);
         Zaindexuj(element);
@@ -350,7 +353,7 @@ void TLesniMnozina::SetNextElement(TElement *element)
     // Current while it is attached; the name of the element current before
     // is not kept, as the call at the end replaces it by this one's anyway.
     mAktualniPrvek = element;
-    if (!element->GetName().startsWith(mPredponaName))
+    if (!ZacinaNa(element->GetName(), mPredponaName))
         element->SetName(PlneJmeno(element->GetName()));
     if (mNechavatJenJedenPrvek) {
         // The element held already (a stored file may list it twice) stays:
@@ -486,5 +489,5 @@ void TLesniMnozina::PredchoziPrvek()
 
 void TLesniMnozina::NastavPrvniAktualniRekurz()
 {
-    PrvniAktualniRekurz(*this);
+    PrvniAktualniRekurz(*this, TLesniMnozina::StaticClass(), TObecnyLesniPrvek::StaticClass());
 }

@@ -3,10 +3,23 @@
 #include <QByteArray>
 #include <QString>
 
+#include <algorithm>
+
 // Small comparisons and conversions shared by the forest base files.
 
 class TElement;
 
+/// Whether `text` begins with `prefix`, answered as QString::startsWith
+/// answers it, compared in place: every element a set takes and every
+/// rename after a designation asks it.
+[[nodiscard]] inline bool ZacinaNa(const QString &text, const QString &prefix)
+{
+    if (text.isNull())
+        return prefix.isNull();
+    if (text.isEmpty())
+        return prefix.isEmpty();
+    return prefix.size() <= text.size() && std::equal(prefix.cbegin(), prefix.cend(), text.cbegin());
+}
 /// Values are equal when both texts, trimmed and upper-cased, are identical.
 [[nodiscard]] bool StejneHodnoty(const QString &a, const QString &b);
 /// The property as a number for sums and maxima: an empty text counts 0, a

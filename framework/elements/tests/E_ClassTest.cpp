@@ -40,6 +40,33 @@ TEST(E_Class, BaseOrderIsExact)
     EXPECT_EQ(&test.Property(1), &TElement::StaticClass().Property(1)) << "inherited entries are shared";
 }
 
+TEST(E_Class, InheritanceHoldsForTheClassAndItsAncestorsOnly)
+{
+    // Classes deeper and shallower than the asked one, and a sibling branch
+    // at the same depth, so that a look at the wrong depth shows.
+    struct Case
+    {
+        const char *what;
+        const TElementClass &cls;
+        const TElementClass &asked;
+        bool expected;
+    };
+    const Case cases[] = {
+        {"the class itself", TTestElement::StaticClass(), TTestElement::StaticClass(), true},
+        {"its parent", TTestElement::StaticClass(), TOwnerEntity::StaticClass(), true},
+        {"an ancestor further up", TTestElement::StaticClass(), TEntity::StaticClass(), true},
+        {"the root", TTestElement::StaticClass(), TElement::StaticClass(), true},
+        {"the root asked of itself", TElement::StaticClass(), TElement::StaticClass(), true},
+        {"a descendant", TOwnerEntity::StaticClass(), TTestElement::StaticClass(), false},
+        {"a descendant asked of the root", TElement::StaticClass(), TEntity::StaticClass(), false},
+        {"a sibling branch at the same depth", TOwnerElement::StaticClass(), TNameEntity::StaticClass(), false},
+        {"a class of another branch deeper than the class", TNameElement::StaticClass(),
+         TTestElement::StaticClass(), false},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(c.cls.InheritsFrom(c.asked), c.expected) << c.what;
+}
+
 TEST(E_Class, PropertiesAreFoundByNameInAnyAsciiCaseTheFirstOfANameWinning)
 {
     // Enough names to grow the index several times over a parent's.

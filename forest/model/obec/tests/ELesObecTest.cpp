@@ -2,6 +2,7 @@
 #include "forest/model/tests/LesniTestPrvky.h"
 
 #include "forest/model/ciselniky/Ciselnik.h"
+#include "forest/model/obec/ELesObecPomocne.h"
 #include "forest/model/obec/ELesObecVlastnosti.h"
 #include "forest/model/obec/LesniStringList.h"
 #include "framework/elements/E_Class.h"
@@ -208,6 +209,80 @@ TEST_F(LesniMnozinaTest, KeepingOneElementFreesTheFormer)
     EXPECT_EQ(mSet.GetCount(), 1);
     EXPECT_EQ(mSet.AktualniPrvek(), second);
     EXPECT_EQ(mSet.JmenoAktualnihoPrvku(), QStringLiteral("2"));
+}
+
+TEST_F(LesniMnozinaTest, FreeingAnElementOrTheWholeSetLeavesNoPartOfTheirSubtree)
+{
+    // Each element of the set holds a set of its own with one element; the
+    // second element is also held by a container outside, so that freeing
+    // the whole set must only detach it.
+    auto set = std::make_unique<TTestMN>();
+    TOwnerEntity outside;
+    QList<TTestPrvek *> elements;
+    QList<TTestPrvek *> inner;
+    for (const char *name : {"1", "2", "3"}) {
+        elements.append(Pridej(*set, name));
+        auto *nested = new TTestMN(QStringLiteral("VNI"));
+        elements.last()->SetNextElement(nested);
+        inner.append(Pridej(*nested, name));
+    }
+    outside.SetNextElement(elements[1]);
+    const auto watch = [](const QList<TTestPrvek *> &list) {
+        QList<TWeakElement> weak;
+        for (const TTestPrvek *element : list)
+            weak.append(TWeakElement(element));
+        return weak;
+    };
+    const QList<TWeakElement> watchElements = watch(elements);
+    const QList<TWeakElement> watchInner = watch(inner);
+
+    // One element freed while its set lives: it and its subtree go, the
+    // others stay and are still found by name.
+    set->FreeElement(elements[2]);
+    EXPECT_TRUE(watchElements[2].IsExpired());
+    EXPECT_TRUE(watchInner[2].IsExpired());
+    EXPECT_EQ(set->GetCount(), 2);
+    EXPECT_EQ(set->FindElementByName(QStringLiteral("ODD 3")), nullptr);
+    EXPECT_EQ(set->FindElementByName(QStringLiteral("ODD 1")), elements[0]);
+
+    // The whole set freed: the shared element is only detached, with its subtree.
+    set.reset();
+    EXPECT_TRUE(watchElements[0].IsExpired());
+    EXPECT_TRUE(watchInner[0].IsExpired());
+    ASSERT_EQ(watchElements[1].Get(), elements[1]);
+    EXPECT_EQ(watchInner[1].Get(), inner[1]);
+    EXPECT_EQ(elements[1]->GetOwnersCount(), 1);
+    EXPECT_EQ(elements[1]->GetOwner(0), &outside);
+    outside.FreeAll();
+    EXPECT_TRUE(watchElements[1].IsExpired());
+    EXPECT_TRUE(watchInner[1].IsExpired());
+}
+
+TEST(LesniPomocne, BeginningOfATextIsAnsweredAsQStringAnswersIt)
+{
+    struct Case
+    {
+        const char *what;
+        QString text;
+        QString prefix;
+    };
+    const Case cases[] = {
+        {"a prefix", QStringLiteral("ODD 1"), QStringLiteral("ODD")},
+        {"the whole text", QStringLiteral("ODD"), QStringLiteral("ODD")},
+        {"longer than the text", QStringLiteral("OD"), QStringLiteral("ODD")},
+        {"another case", QStringLiteral("odd 1"), QStringLiteral("ODD")},
+        {"differing in the last letter", QStringLiteral("ODX 1"), QStringLiteral("ODD")},
+        {"beyond ASCII", QStringLiteral("Čáp 1"), QStringLiteral("Čáp")},
+        {"an empty prefix", QStringLiteral("ODD 1"), QStringLiteral("")},
+        {"a null prefix", QStringLiteral("ODD 1"), QString()},
+        {"an empty text, empty prefix", QStringLiteral(""), QStringLiteral("")},
+        {"an empty text, null prefix", QStringLiteral(""), QString()},
+        {"a null text, empty prefix", QString(), QStringLiteral("")},
+        {"a null text, null prefix", QString(), QString()},
+        {"an empty text, a prefix", QStringLiteral(""), QStringLiteral("ODD")},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(ZacinaNa(c.text, c.prefix), c.text.startsWith(c.prefix)) << c.what;
 }
 
 TEST_F(LesniMnozinaTest, CursorGettersOnEmptyAndFilledSets)
