@@ -183,7 +183,7 @@ void TLesTypDezMN::DeclareProperties(TPropertyBuilder<TLesTypDezMN> &) {}
 
 TLesTypDezMN::TLesTypDezMN() : TLesniMnozina(TLesTypDez::StaticClass(), QStringLiteral("LesTypDez")) {}
 
-std::pair<int, int> TLesTypDezMN::NajdiSloupec(const QString &code, const QString &zkraceny)
+std::pair<int, int> TLesTypDezMN::NajdiSloupec(const QString &code, QStringView zkraceny)
 {
     std::pair<int, int> found{-1, -1};
     for (int i = 0; i < GetCount(); ++i) {
@@ -206,7 +206,7 @@ int TLesTypDezMN::SloupecLesnihoTypu(const QString &Code)
     // The type and its first two characters are looked for in one pass over
     // the rows: every storey of a unit asks.
     const QString code = BezMezer(Code).toUpper();
-    const auto [found, zkraceny] = NajdiSloupec(code, code.left(2));
+    const auto [found, zkraceny] = NajdiSloupec(code, QStringView(code).left(2));
     return found >= 0 ? found : zkraceny;
 }
 

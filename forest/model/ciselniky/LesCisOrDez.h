@@ -105,7 +105,7 @@ public:
 
 private:
     /// The last columns holding `code` and `zkraceny`; -1 where none does.
-    std::pair<int, int> NajdiSloupec(const QString &code, const QString &zkraceny);
+    std::pair<int, int> NajdiSloupec(const QString &code, QStringView zkraceny);
 };
 
 /// One row of the assignment matrix: the management set of each column.
