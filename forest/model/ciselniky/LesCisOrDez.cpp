@@ -183,16 +183,19 @@ void TLesTypDezMN::DeclareProperties(TPropertyBuilder<TLesTypDezMN> &) {}
 
 TLesTypDezMN::TLesTypDezMN() : TLesniMnozina(TLesTypDez::StaticClass(), QStringLiteral("LesTypDez")) {}
 
-int TLesTypDezMN::NajdiSloupec(const QString &code)
+std::pair<int, int> TLesTypDezMN::NajdiSloupec(const QString &code, QStringView zkraceny)
 {
-    int found = -1;
+    std::pair<int, int> found{-1, -1};
     for (int i = 0; i < GetCount(); ++i) {
         auto *row = dynamic_cast<TLesTypDez *>(GetElement(i));
         if (!row)
             continue;
         for (int c = 0; c < PocetSloupcuDez; ++c) {
-            if (row->mSlLesTyp[c] == code)
-                found = c;
+            const QString &typ = row->mSlLesTyp[c];
+            if (typ == code)
+                found.first = c;
+            if (typ == zkraceny)
+                found.second = c;
         }
     }
     return found;
@@ -200,9 +203,11 @@ int TLesTypDezMN::NajdiSloupec(const QString &code)
 
 int TLesTypDezMN::SloupecLesnihoTypu(const QString &Code)
 {
+    // The type and its first two characters are looked for in one pass over
+    // the rows: every storey of a unit asks.
     const QString code = BezMezer(Code).toUpper();
-    const int found = NajdiSloupec(code);
-    return found >= 0 ? found : NajdiSloupec(code.left(2));
+    const auto [found, zkraceny] = NajdiSloupec(code, QStringView(code).left(2));
+    return found >= 0 ? found : zkraceny;
 }
 
 NEXOR_IMPLEMENT_CLASS(THospSoubDez, TObecnyLesniPrvek, Jednotka)

@@ -104,7 +104,8 @@ public:
     [[nodiscard]] int SloupecLesnihoTypu(const QString &Code);
 
 private:
-    int NajdiSloupec(const QString &code);
+    /// The last columns holding `code` and `zkraceny`; -1 where none does.
+    std::pair<int, int> NajdiSloupec(const QString &code, QStringView zkraceny);
 };
 
 /// One row of the assignment matrix: the management set of each column.

@@ -1,7 +1,6 @@
 // The management set of a storey from the management-set tables.
 #include "forest/model/lesmiry/E_LesOddHS.h"
 
-#include "forest/model/lesmiry/E_LesOddKategorie.h"
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/lesodd/E_LesOddNazvy.h"
 #include "forest/model/lesodd/E_LesOddOperacePole.h"
@@ -279,23 +278,42 @@ THSDreviny HSDrevinyProKlic(TKontextHS &k, const QString &kod, bool podpurna, co
     return HSZRadku(k, sloupec, nalezeny->mCisRadku);
 }
 
-/// The category keys of the older rule, in the order they are tried.
+/// The items of `hodnoty` that are not blank joined with `oddelovac`, as a
+/// set joins the values of its members' property.
+QString SpojNeprazdne(const QStringList &hodnoty, QChar oddelovac)
+{
+    QString spojene;
+    bool prvni = true;
+    for (const QString &h : hodnoty) {
+        if (BezMezer(h).isEmpty())
+            continue;
+        if (!prvni)
+            spojene += oddelovac;
+        spojene += h;
+        prvni = false;
+    }
+    return spojene;
+}
+
+/// The category keys of the older rule, in the order they are tried. The
+/// categories and statuses are read once, through their fields, for the
+/// joined texts and the keys alike.
 QStringList KliceStarehoZpusobu(TPorost *porost)
 {
     if (!porost)
         return {QString()};
-    TKategorie1MN &ktg = *porost->Kategorie1MN();
-    TZvlStMN &zvl = *porost->ZvlStMN();
-    const QString k = TKategorieLesOdd::KategorieVcetnePrekryvu(ktg, QStringLiteral("/"));
-    const QString vsechnyZvl = BezMezer(TKategorieLesOdd::ZvlStVcetnePrekryvu(zvl));
     QStringList statuty;
-    for (TZvlSt *st : zvl.Statuty())
+    for (TZvlSt *st : porost->ZvlStMN()->Statuty())
         statuty.append(st->ZVL_STATUT());
     QStringList kategorie;
-    for (TKategorie1 *kt : PrvkyMnoziny<TKategorie1>(ktg))
+    for (TKategorie1 *kt : PrvkyMnoziny<TKategorie1>(porost->Kategorie1MN()))
         kategorie.append(kt->KATEGORIE());
+    const QString k = SpojNeprazdne(kategorie, u'/');
+    const QString vsechnyZvl = BezMezer(SpojNeprazdne(statuty, u'/'));
     const QString dvojtecka = QStringLiteral(":");
-    QStringList klice{vsechnyZvl.isEmpty() ? k : k + dvojtecka + vsechnyZvl};
+    QStringList klice;
+    klice.reserve(3 + statuty.size() * (2 + kategorie.size()) + kategorie.size());
+    klice.append(vsechnyZvl.isEmpty() ? k : k + dvojtecka + vsechnyZvl);
     for (const QString &st : statuty)
         klice.append(k + dvojtecka + st);
     klice.append(k);

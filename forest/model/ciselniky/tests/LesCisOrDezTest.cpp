@@ -130,6 +130,15 @@ TEST_F(DezTest, MatrixColumnsAndRows)
     EXPECT_EQ(header.SloupecLesnihoTypu(" 5b1"), 7);
     EXPECT_EQ(header.SloupecLesnihoTypu("3K"), 35);
     EXPECT_EQ(header.SloupecLesnihoTypu("9Z"), -1);
+    // A later row's match wins, the whole type over its two characters
+    // wherever either stands.
+    header.SetNovyPrvekVzdy("2");
+    auto *later = static_cast<TLesTypDez *>(header.AktualniPrvek());
+    later->mSlLesTyp[1] = "5B1";
+    later->mSlLesTyp[30] = "5B";
+    EXPECT_EQ(header.SloupecLesnihoTypu("5B1"), 1);
+    EXPECT_EQ(header.SloupecLesnihoTypu("5B7"), 30);
+    EXPECT_EQ(header.SloupecLesnihoTypu("3K"), 35);
 
     THospSoubDezMN rows;
     for (int number : {4, 9, 4}) {

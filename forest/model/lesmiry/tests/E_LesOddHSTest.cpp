@@ -264,6 +264,37 @@ TEST_F(HSTest, TheOlderRuleSaysWhyItsFirstKeyFailed)
     EXPECT_TRUE(Zpravy().isEmpty());
 }
 
+TEST_F(HSTest, TheOlderRuleKeysJoinTheCategoriesAndStatusesInTheirOrder)
+{
+    // Categories "a", blank and "b", statuses "1" and "2": the keys tried are
+    // "a/b:1/2", "a/b:1", "a/b:2", "a/b", "a:1", "a:2", "a", then each
+    // category with each status, then each category alone.
+    PrepinaceModelu().HSPostaru = true;
+    Kategorie(S(" "));
+    Kategorie(S("b"));
+    for (const char *kod : {"1", "2"})
+        Pridej<TZvlSt>(mPorost->ZvlStMN())->SetPropertyAsString(S("ZVL_STATUT"), S(kod));
+    Drevina(mEtaz, S("SM"), 100);
+    struct Pripad
+    {
+        const char *Drivejsi; // the key of row 8, set 45
+        const char *Pozdejsi; // the key of row 7, set 25; a key never tried when empty
+        qint32 HS;
+    };
+    const Pripad pripady[] = {
+        {"a/b:1/2", "a/b:1", 45}, {"a/b:2", "a/b", 45}, {"a/b", "a:1", 45}, {"a:2", "a", 45},
+        {"a", " :1", 45},         {"b:2", "b", 45},     {"b", "", 45},      {"a/ /b", "", 0},
+        {"a: ", "", 0},
+    };
+    TDrKtgDez *pozdejsi = Radek(7, {}, S("SM"));
+    TDrKtgDez *drivejsi = Radek(8, {}, S("SM"));
+    for (const Pripad &c : pripady) {
+        drivejsi->mKtg_ZvlSt = S(c.Drivejsi);
+        pozdejsi->mKtg_ZvlSt = *c.Pozdejsi ? S(c.Pozdejsi) : S("x");
+        EXPECT_EQ(HS(), c.HS) << c.Drivejsi << " before " << c.Pozdejsi;
+    }
+}
+
 TEST_F(HSTest, DerivedColumnsAndTheProposedIntervention)
 {
     struct Pripad
