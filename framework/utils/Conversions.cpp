@@ -25,14 +25,24 @@ int digitValue(QChar c, int base)
     return value < base ? value : -1;
 }
 
+// The C locale refusing group separators, made once: numbers are read per
+// row of large tables, and setting the option copies the locale.
+const QLocale &floatLocale()
+{
+    static const QLocale locale = [] {
+        QLocale c = QLocale::c();
+        c.setNumberOptions(QLocale::RejectGroupSeparator);
+        return c;
+    }();
+    return locale;
+}
+
 // A whole text as a finite number with "." as the decimal separator and no
 // group separators.
 bool readFloat(const QString &text, double &value)
 {
-    QLocale c = QLocale::c();
-    c.setNumberOptions(QLocale::RejectGroupSeparator);
     bool ok = false;
-    const double v = c.toDouble(text, &ok);
+    const double v = floatLocale().toDouble(text, &ok);
     if (!ok || !std::isfinite(v))
         return false;
     value = v;
