@@ -81,7 +81,8 @@ bool StoredRecord::text(int field, QString &value, SeenText &seen) const
         seen.codePage = codePage;
         seen.text = *paradox::decodeTextField(*f.stored, at, codePage);
     }
-    value = seen.text;
+    // Copied and moved in: a copy assignment is a call into Qt.
+    value = QString(seen.text);
     return true;
 }
 

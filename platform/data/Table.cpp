@@ -118,6 +118,12 @@ struct Table::Private
     mutable int recordSlot = -1;
     mutable quint64 recordChange = 0;
     mutable quint64 recordLayout = 0;
+    // That record where a typed read took its value from it and the cursor
+    // has neither moved, nor left browsing, nor had its bounds or row
+    // dropped since: the next read of the row asks only whether the rows
+    // changed. Dropped by everything that could make a read answer
+    // otherwise (readyRecord()).
+    mutable const StoredRecord *ready = nullptr;
     // The last text read from each field (asString), by field number.
     mutable std::vector<StoredRecord::SeenText> seenTexts;
     // The current row went away under the cursor (another cursor deleted it
@@ -153,6 +159,7 @@ struct Table::Private
     const QVariantList &loadedRow(const Table &table) const
     {
         if (!rowLoaded) {
+            ready = nullptr;
             row = table.mData->backend().row(slot);
             rowLoaded = true;
         }
@@ -185,6 +192,39 @@ struct Table::Private
         return recordBound ? &record : nullptr;
     }
 
+    /// The record a typed read of `field` takes its value from without
+    /// another check: the one the last read took, while no cursor changed
+    /// the rows since; nullptr where the read goes the whole way.
+    const StoredRecord *readyRecord(const Table &table, int field) const
+    {
+        const TableData &data = *table.mData;
+        return ready && recordChange == data.changeCount() && recordLayout == data.layoutCount()
+                       && size_t(field) < ready->fields.size()
+                   ? ready
+                   : nullptr;
+    }
+
+    /// A typed read of `field`: from the stored record where there is one
+    /// (`direct`), else from the storage (`stored`), else converted from the
+    /// value the cursor holds (`converted`), each as the one before would
+    /// give it.
+    template <typename T, typename Direct, typename Stored, typename Converted>
+    T typedRead(const Table &table, int field, Direct direct, Stored stored, Converted converted) const
+    {
+        if (const StoredRecord *record = readyRecord(table, field))
+            if (T value{}; direct(*record, value))
+                return value;
+        if (const int at = storedSlot(table, field); at >= 0) {
+            if (const StoredRecord *record = storedRecord(table, at)) {
+                ready = record;
+                if (T value{}; direct(*record, value))
+                    return value;
+            }
+            return stored(table.mData->backend(), at);
+        }
+        return converted();
+    }
+
     /// Whether the cursor and its open details can put off going to their
     /// first row.
     static bool canWait(const Table &table)
@@ -198,7 +238,7 @@ struct Table::Private
     static void putOffFirst(const Table &table)
     {
         table.d->firstPending = true;
-        table.d->boundsValid = false;
+        table.invalidateBounds();
         for (const Table *detail : std::as_const(table.d->details))
             if (detail->mOpen)
                 putOffFirst(*detail);
@@ -405,6 +445,7 @@ void Table::close()
 void Table::invalidateBounds() const
 {
     d->boundsValid = false;
+    d->ready = nullptr;
 }
 
 QVariantList Table::linkKey() const
@@ -421,7 +462,7 @@ void Table::takeUpFirst() const
     if (mMaster && mMaster->d->firstPending)
         mMaster->sync();
     clearPosition();
-    d->boundsValid = false;
+    invalidateBounds();
 }
 
 // Called before nearly every read: that nothing moved, as mostly, is told
@@ -435,6 +476,7 @@ void Table::sync() const
 
 void Table::resync() const
 {
+    d->ready = nullptr;
     if (d->firstPending) {
         takeUpFirst();
         sync();
@@ -516,6 +558,7 @@ void Table::resync() const
 
 void Table::clearPosition() const
 {
+    d->ready = nullptr;
     d->pos = -1;
     d->slot = -1;
     // Rows and edit buffers are dropped, not cleared: clear() on values
@@ -560,6 +603,7 @@ void Table::moveTo(qsizetype position)
 
 void Table::place(qsizetype position) const
 {
+    d->ready = nullptr;
     d->pos = position;
     d->slot = d->index ? d->index->slotAt(position) : int(position);
     d->rowGone = false;
@@ -572,6 +616,7 @@ void Table::place(qsizetype position) const
 
 void Table::setState(State state)
 {
+    d->ready = nullptr;
     mState = state;
     ++d->edits;
 }
@@ -781,40 +826,37 @@ bool Table::isNull(int field) const
 
 QString Table::asString(int field) const
 {
-    if (const int slot = d->storedSlot(*this, field); slot >= 0) {
-        if (const StoredRecord *record = d->storedRecord(*this, slot)) {
+    return d->typedRead<QString>(
+        *this, field,
+        [&](const StoredRecord &record, QString &text) {
             if (d->seenTexts.size() <= size_t(field))
-                d->seenTexts.resize(size_t(fields().size()));
-            if (QString text; record->text(field, text, d->seenTexts[size_t(field)]))
-                return text;
-        }
-        return mData->backend().textValue(slot, field);
-    }
-    return textOf(value(field));
+                d->seenTexts.resize(record.fields.size());
+            return record.text(field, text, d->seenTexts[size_t(field)]);
+        },
+        [&](const TableBackend &backend, int slot) { return backend.textValue(slot, field); },
+        [&] { return textOf(value(field)); });
 }
 
 qint64 Table::asInteger(int field) const
 {
-    if (const int slot = d->storedSlot(*this, field); slot >= 0) {
-        if (const StoredRecord *record = d->storedRecord(*this, slot))
-            if (qint64 whole = 0; record->integer(field, whole))
-                return whole;
-        return mData->backend().integerValue(slot, field);
-    }
-    const QVariant v = value(field); // first: it refuses a field the table lacks
-    return integerOf(fields()[field], v);
+    return d->typedRead<qint64>(
+        *this, field, [&](const StoredRecord &record, qint64 &whole) { return record.integer(field, whole); },
+        [&](const TableBackend &backend, int slot) { return backend.integerValue(slot, field); },
+        [&] {
+            const QVariant v = value(field); // first: it refuses a field the table lacks
+            return integerOf(fields()[field], v);
+        });
 }
 
 double Table::asFloat(int field) const
 {
-    if (const int slot = d->storedSlot(*this, field); slot >= 0) {
-        if (const StoredRecord *record = d->storedRecord(*this, slot))
-            if (double real = 0; record->real(field, real))
-                return real;
-        return mData->backend().floatValue(slot, field);
-    }
-    const QVariant v = value(field); // first: it refuses a field the table lacks
-    return floatOf(fields()[field], v);
+    return d->typedRead<double>(
+        *this, field, [&](const StoredRecord &record, double &real) { return record.real(field, real); },
+        [&](const TableBackend &backend, int slot) { return backend.floatValue(slot, field); },
+        [&] {
+            const QVariant v = value(field); // first: it refuses a field the table lacks
+            return floatOf(fields()[field], v);
+        });
 }
 
 bool Table::asBoolean(int field) const

@@ -52,6 +52,14 @@ const FieldDefs Fields{{QStringLiteral("ID"), FieldType::Integer},
                        {QStringLiteral("NAZEV"), FieldType::String, 20},
                        {QStringLiteral("VYMERA"), FieldType::Float}};
 
+/// "Lokality" of two rows written into the folder through its database.
+void writeTwoLocalities(Folder &folder)
+{
+    auto table = folder.database().createTable(QStringLiteral("Lokality"), Fields, 1);
+    appendRow(*table, {1, QStringLiteral("Lokalita 1"), 1.5});
+    appendRow(*table, {2, QStringLiteral("Lokalita 2"), 3.0});
+}
+
 void touch(const QString &path)
 {
     QFile file(path);
@@ -789,11 +797,7 @@ TEST(ParadoxDatabase, TypedReadsOfAStoredRowFollowItsChangesAndARereadOfTheFiles
     for (const auto &c : cases) {
         SCOPED_TRACE(c.change);
         Folder folder;
-        {
-            auto table = folder.database().createTable(QStringLiteral("Lokality"), Fields, 1);
-            appendRow(*table, {1, QStringLiteral("Lokalita 1"), 1.5});
-            appendRow(*table, {2, QStringLiteral("Lokalita 2"), 3.0});
-        }
+        writeTwoLocalities(folder);
         Database opened(QStringLiteral("OPENED"), folder.path());
         auto reader = opened.openTable(QStringLiteral("Lokality"));
         auto other = opened.openTable(QStringLiteral("Lokality"));
@@ -805,6 +809,55 @@ TEST(ParadoxDatabase, TypedReadsOfAStoredRowFollowItsChangesAndARereadOfTheFiles
         EXPECT_EQ(reader->asString(u"NAZEV"), c.nazev);
         EXPECT_EQ(reader->asFloat(u"VYMERA"), c.vymera);
         EXPECT_EQ(reader->asInteger(u"VYMERA"), c.wholeVymera);
+    }
+}
+
+TEST(ParadoxDatabase, TypedReadsOfAStoredRowFollowWhatTheCursorItselfDidSinceTheLastRead)
+{
+    // A read takes its value from the record the read before took, so each
+    // of the cursor's own steps between two reads must show in the second.
+    const struct
+    {
+        const char *step;
+        std::function<void(Table &reader)> make;
+        qint64 id;
+        QString nazev;
+        double vymera;
+    } cases[] = {
+        {"a move to the next row", [](Table &reader) { reader.next(); }, 2, QStringLiteral("Lokalita 2"), 3.0},
+        {"a move there and back", [](Table &reader) { reader.last(); reader.first(); }, 1,
+         QStringLiteral("Lokalita 1"), 1.5},
+        {"an edit with a field set",
+         [](Table &reader) {
+             reader.edit();
+             reader.setValue(u"NAZEV", QStringLiteral("Upravený"));
+             reader.setValue(u"VYMERA", 4.5);
+         },
+         1, QStringLiteral("Upravený"), 4.5},
+        {"an edit posted", [](Table &reader) { reader.edit(); reader.setValue(u"VYMERA", 7.0); reader.post(); }, 1,
+         QStringLiteral("Lokalita 1"), 7.0},
+        {"the whole row read as values", [](Table &reader) { (void)reader.values(); }, 1,
+         QStringLiteral("Lokalita 1"), 1.5},
+        {"a range of the second row", [](Table &reader) { reader.setRange({2}, {2}); }, 2,
+         QStringLiteral("Lokalita 2"), 3.0},
+        {"a range ending before its start", [](Table &reader) { reader.setRange({2}, {1}); }, 0, QString(), 0.0},
+        {"the row deleted", [](Table &reader) { reader.remove(); }, 2, QStringLiteral("Lokalita 2"), 3.0},
+        {"closed", [](Table &reader) { reader.close(); reader.open(); }, 1, QStringLiteral("Lokalita 1"), 1.5},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.step);
+        Folder folder;
+        writeTwoLocalities(folder);
+        Database opened(QStringLiteral("OPENED"), folder.path());
+        auto reader = opened.openTable(QStringLiteral("Lokality"));
+        reader->first();
+        ASSERT_EQ(reader->asInteger(u"ID"), 1);
+        ASSERT_EQ(reader->asString(u"NAZEV"), QStringLiteral("Lokalita 1"));
+        ASSERT_EQ(reader->asFloat(u"VYMERA"), 1.5);
+        c.make(*reader);
+        EXPECT_EQ(reader->asInteger(u"ID"), c.id);
+        EXPECT_EQ(reader->asString(u"NAZEV"), c.nazev);
+        EXPECT_EQ(reader->asFloat(u"VYMERA"), c.vymera);
     }
 }
 
