@@ -273,35 +273,60 @@ struct Table::Private
     }
 
     /// The master's current values of the linked fields in the kinds of the
-    /// index fields they limit.
-    IndexKey linkKey(const FieldDefs &defs, const Table &master) const
+    /// index fields they limit. Where they are the leading fields of the
+    /// master's own index and fit as they are (a parent's ID linking its
+    /// children), they are the key the master keeps of its row, not copied;
+    /// otherwise they are built into `built`.
+    std::span<const KeyValue> linkKey(const FieldDefs &defs, const Table &master, IndexKey &built) const
     {
-        IndexKey key;
-        key.reserve(masterFields.size());
-        for (qsizetype i = 0; i < masterFields.size(); ++i)
-            key.append(fitted(defs[indexFields[i]], keyValue(master, masterFields[i])));
-        return key;
+        const qsizetype count = masterFields.size();
+        if (master.mState == State::Browse) {
+            master.sync();
+            const Private &m = *master.d;
+            if (m.index && m.slot >= 0 && m.key.size() >= count && m.indexFields.size() >= count
+                && std::equal(masterFields.cbegin(), masterFields.cend(), m.indexFields.cbegin())) {
+                qsizetype i = 0;
+                while (i < count && fitsAsItIs(defs[indexFields[i]], m.key[i]))
+                    ++i;
+                if (i == count)
+                    return {m.key.data(), size_t(count)};
+            }
+        }
+        built.clear();
+        built.reserve(count);
+        for (qsizetype i = 0; i < count; ++i)
+            built.append(fitted(defs[indexFields[i]], keyValue(master, masterFields[i])));
+        return {built.data(), size_t(count)};
     }
 
     /// Whether the link bounds last searched still hold: the same index, no
     /// change of the rows, and the link's `key` the same.
-    bool linkHolds(const IndexKey &key, const TableData &data) const
+    bool linkHolds(std::span<const KeyValue> key, const TableData &data) const
     {
         if (!linkValid || linkIndex != index || linkChange != data.changeCount()
             || linkLayout != data.layoutCount())
             return false;
-        for (qsizetype i = 0; i < key.size(); ++i)
-            if (!key[i].sameAs(linkValues[i]))
+        for (size_t i = 0; i < key.size(); ++i)
+            if (!key[i].sameAs(linkValues[qsizetype(i)]))
                 return false;
         return true;
     }
 
-    void searchLink(const IndexKey &key, const TableData &data) const
+    void searchLink(std::span<const KeyValue> key, const TableData &data) const
     {
-        // A walk of the master finds the next rows after the last ones.
-        linkLo = linkValid && linkIndex == index && linkLayout == data.layoutCount() ? index->lowerBound(key, linkHi)
-                                                                                      : index->lowerBound(key);
-        linkHi = index->upperBound(key, linkLo);
+        // A walk of the master finds the next rows after the last ones: a
+        // master moved on in key order has them, if any, where the last
+        // ended, which two comparisons tell, and an empty link needs no more.
+        const qsizetype count = index->size();
+        const bool onward = linkValid && linkIndex == index && linkLayout == data.layoutCount() && linkHi <= count;
+        const int atEnd = onward && linkHi < count ? index->compareAt(linkHi, key) : 1;
+        if (onward && atEnd >= 0 && (linkHi == 0 || index->compareAt(linkHi - 1, key) < 0)) {
+            linkLo = linkHi;
+            linkHi = atEnd > 0 ? linkLo : index->upperBound(key, linkLo);
+        } else {
+            linkLo = onward ? index->lowerBound(key, linkHi) : index->lowerBound(key);
+            linkHi = index->upperBound(key, linkLo);
+        }
         assign(linkValues, key);
         linkIndex = index;
         linkChange = data.changeCount();
@@ -513,7 +538,9 @@ void Table::resync() const
     } else if (d->index) {
         if (mMaster) {
             // The master's values are read once, for both.
-            if (IndexKey key = d->linkKey(fields(), *mMaster); !d->linkHolds(key, *mData))
+            IndexKey built;
+            if (const std::span<const KeyValue> key = d->linkKey(fields(), *mMaster, built);
+                !d->linkHolds(key, *mData))
                 d->searchLink(key, *mData);
             d->lo = d->linkLo;
             d->hi = d->linkHi;
@@ -521,8 +548,9 @@ void Table::resync() const
         // Searched from the link's rows on, or without a link from where the
         // view last began: a range within them, or one moved on to the next
         // storey's proposals, costs a few comparisons. An end before the
-        // start leaves an empty view either way.
-        if (d->ranged) {
+        // start leaves an empty view either way, as does an empty link
+        // without a search.
+        if (d->ranged && (!mMaster || d->lo < d->hi)) {
             d->lo = std::max(d->lo, d->index->lowerBound(d->rangeStart, mMaster ? d->lo : lastLo));
             d->hi = std::min(d->hi, d->index->upperBound(d->rangeEnd, d->lo));
         }

@@ -324,5 +324,5 @@ TEST_P(MasterDetail, LinksAndRangesGivenInOtherKindsFindTheRowsOfTheirFields)
     EXPECT_EQ(perParent, (QStringList{"a", "b c", "d"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, MasterDetail, ::testing::Values(Kind::Memory, Kind::Dbase),
+INSTANTIATE_TEST_SUITE_P(Kinds, MasterDetail, ::testing::Values(Kind::Memory, Kind::Dbase, Kind::Paradox),
                          [](const auto &info) { return std::string(kindName(info.param)); });
