@@ -675,20 +675,23 @@ TEST(ParadoxDatabase, TypedReadsGiveTheSameFromStoredRowsAndFromRowsWrittenHere)
 TEST(ParadoxDatabase, TextsReadRowAfterRowAreEachFieldsOwnAndFollowTheBytesUnderThem)
 {
     // Two text fields swap their values from row to row and repeat, empty or
-    // not, longer and shorter by a letter, one filling its field, in stored
+    // not, longer and shorter by a letter, one filling its field, and two
+    // number fields read as text repeat, change and are NULL, in stored
     // rows and in rows written here; a text changed by its
     // reader, and a row changed by another cursor under the reader, are read
     // as the bytes now give them.
     const FieldDefs fields{{QStringLiteral("ID"), FieldType::Integer},
                            {QStringLiteral("DR"), FieldType::String, 4},
-                           {QStringLiteral("DR2"), FieldType::String, 4}};
-    const QList<QVariantList> rows{{1, QStringLiteral("SM"), QStringLiteral("BK")},
-                                   {2, QStringLiteral("BK"), QStringLiteral("SM")},
-                                   {3, QStringLiteral("BK"), QStringLiteral("SM")},
-                                   {4, QVariant(), QStringLiteral("SM")},
-                                   {5, QStringLiteral("SMR"), QStringLiteral("SMRK")},
-                                   {6, QStringLiteral("SM"), QStringLiteral("SMR")},
-                                   {7, QStringLiteral("SM"), QVariant()}};
+                           {QStringLiteral("DR2"), FieldType::String, 4},
+                           {QStringLiteral("KOD"), FieldType::Integer},
+                           {QStringLiteral("ZAST"), FieldType::Float}};
+    const QList<QVariantList> rows{{1, QStringLiteral("SM"), QStringLiteral("BK"), 10, 0.5},
+                                   {2, QStringLiteral("BK"), QStringLiteral("SM"), 10, 0.5},
+                                   {3, QStringLiteral("BK"), QStringLiteral("SM"), 0, 1.0},
+                                   {4, QVariant(), QStringLiteral("SM"), QVariant(), QVariant()},
+                                   {5, QStringLiteral("SMR"), QStringLiteral("SMRK"), 10, 0.5},
+                                   {6, QStringLiteral("SM"), QStringLiteral("SMR"), 7, 2.25},
+                                   {7, QStringLiteral("SM"), QVariant(), 7, 2.25}};
     WrittenAndStored tables(QStringLiteral("Texty"), fields, rows);
     std::unique_ptr<Table> &written = tables.written;
     std::unique_ptr<Table> &stored = tables.stored;
@@ -697,7 +700,7 @@ TEST(ParadoxDatabase, TextsReadRowAfterRowAreEachFieldsOwnAndFollowTheBytesUnder
         table->first();
         for (const QVariantList &row : rows) {
             ASSERT_FALSE(table->eof());
-            for (int f = 1; f < 3; ++f) {
+            for (int f = 1; f < fields.size(); ++f) {
                 QString text = table->asString(f);
                 EXPECT_EQ(text, row[f].toString()) << "row " << row[0].toInt() << " field " << f;
                 EXPECT_EQ(text.isNull(), row[f].isNull());
