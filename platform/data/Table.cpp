@@ -148,6 +148,8 @@ struct Table::Private
     // cursor without an edit to post and without an AfterScroll hook, in
     // itself and in its details, waits: nothing it would have fired is lost.
     mutable bool firstPending = false;
+    // canWait() as last found; -1 to be found anew.
+    mutable int waits = -1;
 
     /// Keeps the key of the row at `position`, by which the row is passed
     /// should it go away.
@@ -227,12 +229,26 @@ struct Table::Private
 
     /// Whether the cursor and its open details can put off going to their
     /// first row.
+    /// Kept as found until waitingChanged(): a walk asks it of every detail
+    /// on every move of a master.
     static bool canWait(const Table &table)
     {
-        if (table.mState != State::Browse || table.d->hooks[size_t(Event::AfterScroll)])
-            return false;
-        return std::all_of(table.d->details.cbegin(), table.d->details.cend(),
-                           [](const Table *detail) { return !detail->mOpen || canWait(*detail); });
+        int &waits = table.d->waits;
+        if (waits < 0)
+            waits = table.mState == State::Browse && !table.d->hooks[size_t(Event::AfterScroll)]
+                            && std::all_of(table.d->details.cbegin(), table.d->details.cend(),
+                                           [](const Table *detail) { return !detail->mOpen || canWait(*detail); })
+                        ? 1
+                        : 0;
+        return waits != 0;
+    }
+
+    /// What canWait() tells of the cursor and its masters is to be found
+    /// anew: its state, its hooks, its details or whether one is open changed.
+    static void waitingChanged(const Table &table)
+    {
+        for (const Table *t = &table; t; t = t->mMaster)
+            t->d->waits = -1;
     }
 
     static void putOffFirst(const Table &table)
@@ -382,8 +398,10 @@ Table::Table(std::shared_ptr<TableData> data)
 Table::~Table()
 {
     // A cursor going away reads nothing more (its files may be gone by now).
-    if (mMaster)
+    if (mMaster) {
         mMaster->d->details.removeAll(this);
+        Private::waitingChanged(*mMaster);
+    }
     for (Table *detail : std::as_const(d->details)) {
         if (detail->d->firstPending) {
             // On the first row of this master's link, as it would stand; one
@@ -445,6 +463,7 @@ void Table::open()
     if (mOpen)
         return;
     mOpen = true;
+    Private::waitingChanged(*this);
     invalidateBounds();
     goToFirst(); // as a new cursor: a table opened again is read when it is used
     fire(Event::AfterOpen);
@@ -458,6 +477,7 @@ void Table::close()
     fire(Event::BeforeClose);
     checkBrowseMode(); // what the hook started is not lost either
     mOpen = false;
+    Private::waitingChanged(*this);
     clearPosition();
     d->eof = d->bof = true;
     for (Table *detail : std::as_const(d->details))
@@ -646,6 +666,7 @@ void Table::setState(State state)
 {
     d->ready = nullptr;
     mState = state;
+    Private::waitingChanged(*this);
     ++d->edits;
 }
 
@@ -685,6 +706,7 @@ void Table::fire(Event event)
 
 Table::Hook Table::setHook(Event event, Hook hook)
 {
+    Private::waitingChanged(*this);
     return std::exchange(d->hooks[size_t(event)], std::move(hook));
 }
 
@@ -1252,8 +1274,10 @@ void Table::setMasterSource(Table *master, const QString &masterFields)
     // anew, it goes to the first row of the new one and may wait for it.
     if (d->firstPending && mOpen && (!master || !Private::canWait(*this)))
         sync();
-    if (mMaster)
+    if (mMaster) {
         mMaster->d->details.removeAll(this);
+        Private::waitingChanged(*mMaster);
+    }
     mMaster = nullptr;
     d->masterFields.clear();
     d->linkValid = false;
@@ -1273,6 +1297,7 @@ void Table::setMasterSource(Table *master, const QString &masterFields)
     mMaster = master;
     d->masterFields = linked;
     master->d->details.append(this);
+    Private::waitingChanged(*master);
     if (mOpen)
         goToFirst();
 }
