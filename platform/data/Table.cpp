@@ -58,7 +58,8 @@ void assign(IndexKey &to, std::span<const KeyValue> from)
 {
     if (to.size() != qsizetype(from.size()))
         to.resize(qsizetype(from.size()));
-    std::copy(from.begin(), from.end(), to.begin());
+    for (size_t i = 0; i < from.size(); ++i)
+        to[qsizetype(i)].assign(from[i]);
 }
 
 /// Whether a key value has the kind of its index field, as fitsAsItIs()
