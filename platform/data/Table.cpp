@@ -4,6 +4,7 @@
 #include "platform/data/EditRow.h"
 #include "platform/data/MemoryBackend.h"
 #include "platform/data/Record.h"
+#include "platform/data/StoredNumbers.h"
 #include "platform/data/TableBackend.h"
 #include "platform/data/TableData.h"
 #include "platform/data/TypedReads.h"
@@ -639,6 +640,10 @@ bool Table::accepts(int slot) const
 
 qsizetype Table::seek(qsizetype from, int direction) const
 {
+    // An index holds live rows only: without a filter every row in the
+    // bounds is shown.
+    if (d->index && !d->filter)
+        return from >= d->lo && from < d->hi ? from : -1;
     for (qsizetype p = from; p >= d->lo && p < d->hi; p += direction)
         if (accepts(d->index ? d->index->slotAt(p) : int(p)))
             return p;
@@ -891,7 +896,7 @@ QString Table::asString(int field) const
 qint64 Table::asInteger(int field) const
 {
     return d->typedRead<qint64>(
-        *this, field, [&](const StoredRecord &record, qint64 &whole) { return record.integer(field, whole); },
+        *this, field, [&](const StoredRecord &record, qint64 &whole) { return storedInteger(record, field, whole); },
         [&](const TableBackend &backend, int slot) { return backend.integerValue(slot, field); },
         [&] {
             const QVariant v = value(field); // first: it refuses a field the table lacks
@@ -902,7 +907,7 @@ qint64 Table::asInteger(int field) const
 double Table::asFloat(int field) const
 {
     return d->typedRead<double>(
-        *this, field, [&](const StoredRecord &record, double &real) { return record.real(field, real); },
+        *this, field, [&](const StoredRecord &record, double &real) { return storedReal(record, field, real); },
         [&](const TableBackend &backend, int slot) { return backend.floatValue(slot, field); },
         [&] {
             const QVariant v = value(field); // first: it refuses a field the table lacks
