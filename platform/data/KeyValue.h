@@ -50,6 +50,23 @@ public:
     }
     /// The same kind and value (texts letter for letter).
     [[nodiscard]] bool sameAs(const KeyValue &other) const;
+    /// Takes `other`'s value: a number over a number of its kind, as a
+    /// cursor's key mostly is from row to row, without the general
+    /// assignment of the variant.
+    void assign(const KeyValue &other)
+    {
+        if (qint64 *x = std::get_if<qint64>(&mValue))
+            if (const qint64 *y = std::get_if<qint64>(&other.mValue)) {
+                *x = *y;
+                return;
+            }
+        if (double *x = std::get_if<double>(&mValue))
+            if (const double *y = std::get_if<double>(&other.mValue)) {
+                *x = *y;
+                return;
+            }
+        mValue = other.mValue;
+    }
 
 private:
     [[nodiscard]] int compareApart(const KeyValue &other, const TableBackend &backend) const;

@@ -10,6 +10,7 @@
 
 namespace platform::paradox {
 struct Field;
+enum class FieldType : quint8;
 }
 
 namespace platform::data {
@@ -38,13 +39,14 @@ struct StoredRecord
     [[nodiscard]] bool integer(int field, qint64 &value) const;
     [[nodiscard]] bool real(int field, double &value) const;
     [[nodiscard]] bool text(int field, QString &value) const;
-    /// The last text a cursor read from a text field, with the bytes it came
-    /// from: a walk reads the same code or name row after row, and the text
-    /// of the same bytes is handed out again, shared, without a decoding
-    /// and an allocation.
+    /// The last text a cursor read from a text or number field, with the
+    /// bytes it came from: a walk reads the same code or name row after row,
+    /// and the text of the same bytes is handed out again, shared, without a
+    /// decoding and an allocation.
     struct SeenText
     {
-        QByteArray bytes; ///< up to the first zero byte; empty before a text
+        QByteArray bytes; ///< a text's up to its first zero byte, a number's all
+        paradox::FieldType type{}; ///< none before a text
         int codePage = 0;
         QString text;
     };

@@ -4,6 +4,7 @@
 #include "platform/data/EditRow.h"
 #include "platform/data/MemoryBackend.h"
 #include "platform/data/Record.h"
+#include "platform/data/StoredNumbers.h"
 #include "platform/data/TableBackend.h"
 #include "platform/data/TableData.h"
 #include "platform/data/TypedReads.h"
@@ -58,7 +59,8 @@ void assign(IndexKey &to, std::span<const KeyValue> from)
 {
     if (to.size() != qsizetype(from.size()))
         to.resize(qsizetype(from.size()));
-    std::copy(from.begin(), from.end(), to.begin());
+    for (size_t i = 0; i < from.size(); ++i)
+        to[qsizetype(i)].assign(from[i]);
 }
 
 /// Whether a key value has the kind of its index field, as fitsAsItIs()
@@ -118,6 +120,12 @@ struct Table::Private
     mutable int recordSlot = -1;
     mutable quint64 recordChange = 0;
     mutable quint64 recordLayout = 0;
+    // That record where a typed read took its value from it and the cursor
+    // has neither moved, nor left browsing, nor had its bounds or row
+    // dropped since: the next read of the row asks only whether the rows
+    // changed. Dropped by everything that could make a read answer
+    // otherwise (readyRecord()).
+    mutable const StoredRecord *ready = nullptr;
     // The last text read from each field (asString), by field number.
     mutable std::vector<StoredRecord::SeenText> seenTexts;
     // The current row went away under the cursor (another cursor deleted it
@@ -142,6 +150,8 @@ struct Table::Private
     // cursor without an edit to post and without an AfterScroll hook, in
     // itself and in its details, waits: nothing it would have fired is lost.
     mutable bool firstPending = false;
+    // canWait() as last found; -1 to be found anew.
+    mutable int waits = -1;
 
     /// Keeps the key of the row at `position`, by which the row is passed
     /// should it go away.
@@ -153,6 +163,7 @@ struct Table::Private
     const QVariantList &loadedRow(const Table &table) const
     {
         if (!rowLoaded) {
+            ready = nullptr;
             row = table.mData->backend().row(slot);
             rowLoaded = true;
         }
@@ -185,20 +196,67 @@ struct Table::Private
         return recordBound ? &record : nullptr;
     }
 
+    /// The record a typed read of `field` takes its value from without
+    /// another check: the one the last read took, while no cursor changed
+    /// the rows since; nullptr where the read goes the whole way.
+    const StoredRecord *readyRecord(const Table &table, int field) const
+    {
+        const TableData &data = *table.mData;
+        return ready && recordChange == data.changeCount() && recordLayout == data.layoutCount()
+                       && size_t(field) < ready->fields.size()
+                   ? ready
+                   : nullptr;
+    }
+
+    /// A typed read of `field`: from the stored record where there is one
+    /// (`direct`), else from the storage (`stored`), else converted from the
+    /// value the cursor holds (`converted`), each as the one before would
+    /// give it.
+    template <typename T, typename Direct, typename Stored, typename Converted>
+    T typedRead(const Table &table, int field, Direct direct, Stored stored, Converted converted) const
+    {
+        if (const StoredRecord *record = readyRecord(table, field))
+            if (T value{}; direct(*record, value))
+                return value;
+        if (const int at = storedSlot(table, field); at >= 0) {
+            if (const StoredRecord *record = storedRecord(table, at)) {
+                ready = record;
+                if (T value{}; direct(*record, value))
+                    return value;
+            }
+            return stored(table.mData->backend(), at);
+        }
+        return converted();
+    }
+
     /// Whether the cursor and its open details can put off going to their
     /// first row.
+    /// Kept as found until waitingChanged(): a walk asks it of every detail
+    /// on every move of a master.
     static bool canWait(const Table &table)
     {
-        if (table.mState != State::Browse || table.d->hooks[size_t(Event::AfterScroll)])
-            return false;
-        return std::all_of(table.d->details.cbegin(), table.d->details.cend(),
-                           [](const Table *detail) { return !detail->mOpen || canWait(*detail); });
+        int &waits = table.d->waits;
+        if (waits < 0)
+            waits = table.mState == State::Browse && !table.d->hooks[size_t(Event::AfterScroll)]
+                            && std::all_of(table.d->details.cbegin(), table.d->details.cend(),
+                                           [](const Table *detail) { return !detail->mOpen || canWait(*detail); })
+                        ? 1
+                        : 0;
+        return waits != 0;
+    }
+
+    /// What canWait() tells of the cursor and its masters is to be found
+    /// anew: its state, its hooks, its details or whether one is open changed.
+    static void waitingChanged(const Table &table)
+    {
+        for (const Table *t = &table; t; t = t->mMaster)
+            t->d->waits = -1;
     }
 
     static void putOffFirst(const Table &table)
     {
         table.d->firstPending = true;
-        table.d->boundsValid = false;
+        table.invalidateBounds();
         for (const Table *detail : std::as_const(table.d->details))
             if (detail->mOpen)
                 putOffFirst(*detail);
@@ -233,35 +291,60 @@ struct Table::Private
     }
 
     /// The master's current values of the linked fields in the kinds of the
-    /// index fields they limit.
-    IndexKey linkKey(const FieldDefs &defs, const Table &master) const
+    /// index fields they limit. Where they are the leading fields of the
+    /// master's own index and fit as they are (a parent's ID linking its
+    /// children), they are the key the master keeps of its row, not copied;
+    /// otherwise they are built into `built`.
+    std::span<const KeyValue> linkKey(const FieldDefs &defs, const Table &master, IndexKey &built) const
     {
-        IndexKey key;
-        key.reserve(masterFields.size());
-        for (qsizetype i = 0; i < masterFields.size(); ++i)
-            key.append(fitted(defs[indexFields[i]], keyValue(master, masterFields[i])));
-        return key;
+        const qsizetype count = masterFields.size();
+        if (master.mState == State::Browse) {
+            master.sync();
+            const Private &m = *master.d;
+            if (m.index && m.slot >= 0 && m.key.size() >= count && m.indexFields.size() >= count
+                && std::equal(masterFields.cbegin(), masterFields.cend(), m.indexFields.cbegin())) {
+                qsizetype i = 0;
+                while (i < count && fitsAsItIs(defs[indexFields[i]], m.key[i]))
+                    ++i;
+                if (i == count)
+                    return {m.key.data(), size_t(count)};
+            }
+        }
+        built.clear();
+        built.reserve(count);
+        for (qsizetype i = 0; i < count; ++i)
+            built.append(fitted(defs[indexFields[i]], keyValue(master, masterFields[i])));
+        return {built.data(), size_t(count)};
     }
 
     /// Whether the link bounds last searched still hold: the same index, no
     /// change of the rows, and the link's `key` the same.
-    bool linkHolds(const IndexKey &key, const TableData &data) const
+    bool linkHolds(std::span<const KeyValue> key, const TableData &data) const
     {
         if (!linkValid || linkIndex != index || linkChange != data.changeCount()
             || linkLayout != data.layoutCount())
             return false;
-        for (qsizetype i = 0; i < key.size(); ++i)
-            if (!key[i].sameAs(linkValues[i]))
+        for (size_t i = 0; i < key.size(); ++i)
+            if (!key[i].sameAs(linkValues[qsizetype(i)]))
                 return false;
         return true;
     }
 
-    void searchLink(const IndexKey &key, const TableData &data) const
+    void searchLink(std::span<const KeyValue> key, const TableData &data) const
     {
-        // A walk of the master finds the next rows after the last ones.
-        linkLo = linkValid && linkIndex == index && linkLayout == data.layoutCount() ? index->lowerBound(key, linkHi)
-                                                                                      : index->lowerBound(key);
-        linkHi = index->upperBound(key, linkLo);
+        // A walk of the master finds the next rows after the last ones: a
+        // master moved on in key order has them, if any, where the last
+        // ended, which two comparisons tell, and an empty link needs no more.
+        const qsizetype count = index->size();
+        const bool onward = linkValid && linkIndex == index && linkLayout == data.layoutCount() && linkHi <= count;
+        const int atEnd = onward && linkHi < count ? index->compareAt(linkHi, key) : 1;
+        if (onward && atEnd >= 0 && (linkHi == 0 || index->compareAt(linkHi - 1, key) < 0)) {
+            linkLo = linkHi;
+            linkHi = atEnd > 0 ? linkLo : index->upperBound(key, linkLo);
+        } else {
+            linkLo = onward ? index->lowerBound(key, linkHi) : index->lowerBound(key);
+            linkHi = index->upperBound(key, linkLo);
+        }
         assign(linkValues, key);
         linkIndex = index;
         linkChange = data.changeCount();
@@ -317,8 +400,10 @@ Table::Table(std::shared_ptr<TableData> data)
 Table::~Table()
 {
     // A cursor going away reads nothing more (its files may be gone by now).
-    if (mMaster)
+    if (mMaster) {
         mMaster->d->details.removeAll(this);
+        Private::waitingChanged(*mMaster);
+    }
     for (Table *detail : std::as_const(d->details)) {
         if (detail->d->firstPending) {
             // On the first row of this master's link, as it would stand; one
@@ -380,6 +465,7 @@ void Table::open()
     if (mOpen)
         return;
     mOpen = true;
+    Private::waitingChanged(*this);
     invalidateBounds();
     goToFirst(); // as a new cursor: a table opened again is read when it is used
     fire(Event::AfterOpen);
@@ -393,6 +479,7 @@ void Table::close()
     fire(Event::BeforeClose);
     checkBrowseMode(); // what the hook started is not lost either
     mOpen = false;
+    Private::waitingChanged(*this);
     clearPosition();
     d->eof = d->bof = true;
     for (Table *detail : std::as_const(d->details))
@@ -405,6 +492,7 @@ void Table::close()
 void Table::invalidateBounds() const
 {
     d->boundsValid = false;
+    d->ready = nullptr;
 }
 
 QVariantList Table::linkKey() const
@@ -421,7 +509,7 @@ void Table::takeUpFirst() const
     if (mMaster && mMaster->d->firstPending)
         mMaster->sync();
     clearPosition();
-    d->boundsValid = false;
+    invalidateBounds();
 }
 
 // Called before nearly every read: that nothing moved, as mostly, is told
@@ -435,6 +523,7 @@ void Table::sync() const
 
 void Table::resync() const
 {
+    d->ready = nullptr;
     if (d->firstPending) {
         takeUpFirst();
         sync();
@@ -471,7 +560,9 @@ void Table::resync() const
     } else if (d->index) {
         if (mMaster) {
             // The master's values are read once, for both.
-            if (IndexKey key = d->linkKey(fields(), *mMaster); !d->linkHolds(key, *mData))
+            IndexKey built;
+            if (const std::span<const KeyValue> key = d->linkKey(fields(), *mMaster, built);
+                !d->linkHolds(key, *mData))
                 d->searchLink(key, *mData);
             d->lo = d->linkLo;
             d->hi = d->linkHi;
@@ -479,8 +570,9 @@ void Table::resync() const
         // Searched from the link's rows on, or without a link from where the
         // view last began: a range within them, or one moved on to the next
         // storey's proposals, costs a few comparisons. An end before the
-        // start leaves an empty view either way.
-        if (d->ranged) {
+        // start leaves an empty view either way, as does an empty link
+        // without a search.
+        if (d->ranged && (!mMaster || d->lo < d->hi)) {
             d->lo = std::max(d->lo, d->index->lowerBound(d->rangeStart, mMaster ? d->lo : lastLo));
             d->hi = std::min(d->hi, d->index->upperBound(d->rangeEnd, d->lo));
         }
@@ -516,6 +608,7 @@ void Table::resync() const
 
 void Table::clearPosition() const
 {
+    d->ready = nullptr;
     d->pos = -1;
     d->slot = -1;
     // Rows and edit buffers are dropped, not cleared: clear() on values
@@ -547,6 +640,10 @@ bool Table::accepts(int slot) const
 
 qsizetype Table::seek(qsizetype from, int direction) const
 {
+    // An index holds live rows only: without a filter every row in the
+    // bounds is shown.
+    if (d->index && !d->filter)
+        return from >= d->lo && from < d->hi ? from : -1;
     for (qsizetype p = from; p >= d->lo && p < d->hi; p += direction)
         if (accepts(d->index ? d->index->slotAt(p) : int(p)))
             return p;
@@ -560,6 +657,7 @@ void Table::moveTo(qsizetype position)
 
 void Table::place(qsizetype position) const
 {
+    d->ready = nullptr;
     d->pos = position;
     d->slot = d->index ? d->index->slotAt(position) : int(position);
     d->rowGone = false;
@@ -572,7 +670,9 @@ void Table::place(qsizetype position) const
 
 void Table::setState(State state)
 {
+    d->ready = nullptr;
     mState = state;
+    Private::waitingChanged(*this);
     ++d->edits;
 }
 
@@ -612,6 +712,7 @@ void Table::fire(Event event)
 
 Table::Hook Table::setHook(Event event, Hook hook)
 {
+    Private::waitingChanged(*this);
     return std::exchange(d->hooks[size_t(event)], std::move(hook));
 }
 
@@ -781,40 +882,37 @@ bool Table::isNull(int field) const
 
 QString Table::asString(int field) const
 {
-    if (const int slot = d->storedSlot(*this, field); slot >= 0) {
-        if (const StoredRecord *record = d->storedRecord(*this, slot)) {
+    return d->typedRead<QString>(
+        *this, field,
+        [&](const StoredRecord &record, QString &text) {
             if (d->seenTexts.size() <= size_t(field))
-                d->seenTexts.resize(size_t(fields().size()));
-            if (QString text; record->text(field, text, d->seenTexts[size_t(field)]))
-                return text;
-        }
-        return mData->backend().textValue(slot, field);
-    }
-    return textOf(value(field));
+                d->seenTexts.resize(record.fields.size());
+            return record.text(field, text, d->seenTexts[size_t(field)]);
+        },
+        [&](const TableBackend &backend, int slot) { return backend.textValue(slot, field); },
+        [&] { return textOf(value(field)); });
 }
 
 qint64 Table::asInteger(int field) const
 {
-    if (const int slot = d->storedSlot(*this, field); slot >= 0) {
-        if (const StoredRecord *record = d->storedRecord(*this, slot))
-            if (qint64 whole = 0; record->integer(field, whole))
-                return whole;
-        return mData->backend().integerValue(slot, field);
-    }
-    const QVariant v = value(field); // first: it refuses a field the table lacks
-    return integerOf(fields()[field], v);
+    return d->typedRead<qint64>(
+        *this, field, [&](const StoredRecord &record, qint64 &whole) { return storedInteger(record, field, whole); },
+        [&](const TableBackend &backend, int slot) { return backend.integerValue(slot, field); },
+        [&] {
+            const QVariant v = value(field); // first: it refuses a field the table lacks
+            return integerOf(fields()[field], v);
+        });
 }
 
 double Table::asFloat(int field) const
 {
-    if (const int slot = d->storedSlot(*this, field); slot >= 0) {
-        if (const StoredRecord *record = d->storedRecord(*this, slot))
-            if (double real = 0; record->real(field, real))
-                return real;
-        return mData->backend().floatValue(slot, field);
-    }
-    const QVariant v = value(field); // first: it refuses a field the table lacks
-    return floatOf(fields()[field], v);
+    return d->typedRead<double>(
+        *this, field, [&](const StoredRecord &record, double &real) { return storedReal(record, field, real); },
+        [&](const TableBackend &backend, int slot) { return backend.floatValue(slot, field); },
+        [&] {
+            const QVariant v = value(field); // first: it refuses a field the table lacks
+            return floatOf(fields()[field], v);
+        });
 }
 
 bool Table::asBoolean(int field) const
@@ -1182,8 +1280,10 @@ void Table::setMasterSource(Table *master, const QString &masterFields)
     // anew, it goes to the first row of the new one and may wait for it.
     if (d->firstPending && mOpen && (!master || !Private::canWait(*this)))
         sync();
-    if (mMaster)
+    if (mMaster) {
         mMaster->d->details.removeAll(this);
+        Private::waitingChanged(*mMaster);
+    }
     mMaster = nullptr;
     d->masterFields.clear();
     d->linkValid = false;
@@ -1203,6 +1303,7 @@ void Table::setMasterSource(Table *master, const QString &masterFields)
     mMaster = master;
     d->masterFields = linked;
     master->d->details.append(this);
+    Private::waitingChanged(*master);
     if (mOpen)
         goToFirst();
 }

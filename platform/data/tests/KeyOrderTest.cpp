@@ -76,7 +76,8 @@ TEST(KeyOrder, TypedKeyValuesOrderAsTheValuesThemselvesCompare)
 {
     // Every kind a key may hold, against every other: blanks first, whole
     // and real numbers by value, texts by the table's order, the rest (int,
-    // bool, dates) as compareValues takes them.
+    // bool, dates) as compareValues takes them. One taken over another, as a
+    // cursor takes the key of each row it comes to, holds what it took.
     constexpr qint64 big = qint64(1) << 53;
     const QVariantList values{QVariant(),
                               QVariant(QString()),
@@ -103,10 +104,15 @@ TEST(KeyOrder, TypedKeyValuesOrderAsTheValuesThemselvesCompare)
     const TableBackend &backend = table->data().backend();
     const auto sign = [](int order) { return (order > 0) - (order < 0); };
     for (const QVariant &a : values)
-        for (const QVariant &b : values)
+        for (const QVariant &b : values) {
             EXPECT_EQ(sign(KeyValue(a).compare(KeyValue(b), backend)), sign(compareValues(a, b, backend)))
                 << a.typeName() << " " << a.toString().toStdString() << " against " << b.typeName() << " "
                 << b.toString().toStdString();
+            KeyValue taken(a);
+            taken.assign(KeyValue(b));
+            EXPECT_TRUE(taken.sameAs(KeyValue(b)))
+                << b.typeName() << " " << b.toString().toStdString() << " taken over " << a.typeName();
+        }
 }
 
 TEST(KeyOrder, AnIndexKeepsItsOrderThroughManyRemovalsAndKeyChanges)

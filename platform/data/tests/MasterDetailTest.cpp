@@ -203,6 +203,20 @@ TEST_P(MasterDetail, DetailsFollowEveryMoveOfTheTopMasterHoweverLateTheyAreRead)
         family.parents->locate(QStringLiteral("ID"), {id});
     EXPECT_EQ(scrolled, 3);
 
+    // Without the hook the details wait again; a detail being edited does
+    // not: the master's move posts its row.
+    grandchildren->setHook(Table::Event::AfterScroll, {});
+    family.parents->locate(QStringLiteral("ID"), {4});
+    EXPECT_EQ(scrolled, 3);
+    ASSERT_TRUE(family.parents->locate(QStringLiteral("ID"), {7}));
+    family.children->edit();
+    family.children->setValue(u"NAZEV", QStringLiteral("upraveno"));
+    family.parents->locate(QStringLiteral("ID"), {3});
+    EXPECT_EQ(family.children->state(), Table::State::Browse);
+    EXPECT_EQ(family.children->asInteger(u"ID"), firstChildOf(3));
+    ASSERT_TRUE(family.parents->locate(QStringLiteral("ID"), {7}));
+    EXPECT_EQ(family.children->asString(u"NAZEV"), QStringLiteral("upraveno"));
+
     // A master that goes away leaves its detail where its last move put it.
     family.parents->locate(QStringLiteral("ID"), {9});
     family.parents.reset();
@@ -324,5 +338,5 @@ TEST_P(MasterDetail, LinksAndRangesGivenInOtherKindsFindTheRowsOfTheirFields)
     EXPECT_EQ(perParent, (QStringList{"a", "b c", "d"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, MasterDetail, ::testing::Values(Kind::Memory, Kind::Dbase),
+INSTANTIATE_TEST_SUITE_P(Kinds, MasterDetail, ::testing::Values(Kind::Memory, Kind::Dbase, Kind::Paradox),
                          [](const auto &info) { return std::string(kindName(info.param)); });

@@ -52,6 +52,14 @@ const FieldDefs Fields{{QStringLiteral("ID"), FieldType::Integer},
                        {QStringLiteral("NAZEV"), FieldType::String, 20},
                        {QStringLiteral("VYMERA"), FieldType::Float}};
 
+/// "Lokality" of two rows written into the folder through its database.
+void writeTwoLocalities(Folder &folder)
+{
+    auto table = folder.database().createTable(QStringLiteral("Lokality"), Fields, 1);
+    appendRow(*table, {1, QStringLiteral("Lokalita 1"), 1.5});
+    appendRow(*table, {2, QStringLiteral("Lokalita 2"), 3.0});
+}
+
 void touch(const QString &path)
 {
     QFile file(path);
@@ -667,20 +675,23 @@ TEST(ParadoxDatabase, TypedReadsGiveTheSameFromStoredRowsAndFromRowsWrittenHere)
 TEST(ParadoxDatabase, TextsReadRowAfterRowAreEachFieldsOwnAndFollowTheBytesUnderThem)
 {
     // Two text fields swap their values from row to row and repeat, empty or
-    // not, longer and shorter by a letter, one filling its field, in stored
+    // not, longer and shorter by a letter, one filling its field, and two
+    // number fields read as text repeat, change and are NULL, in stored
     // rows and in rows written here; a text changed by its
     // reader, and a row changed by another cursor under the reader, are read
     // as the bytes now give them.
     const FieldDefs fields{{QStringLiteral("ID"), FieldType::Integer},
                            {QStringLiteral("DR"), FieldType::String, 4},
-                           {QStringLiteral("DR2"), FieldType::String, 4}};
-    const QList<QVariantList> rows{{1, QStringLiteral("SM"), QStringLiteral("BK")},
-                                   {2, QStringLiteral("BK"), QStringLiteral("SM")},
-                                   {3, QStringLiteral("BK"), QStringLiteral("SM")},
-                                   {4, QVariant(), QStringLiteral("SM")},
-                                   {5, QStringLiteral("SMR"), QStringLiteral("SMRK")},
-                                   {6, QStringLiteral("SM"), QStringLiteral("SMR")},
-                                   {7, QStringLiteral("SM"), QVariant()}};
+                           {QStringLiteral("DR2"), FieldType::String, 4},
+                           {QStringLiteral("KOD"), FieldType::Integer},
+                           {QStringLiteral("ZAST"), FieldType::Float}};
+    const QList<QVariantList> rows{{1, QStringLiteral("SM"), QStringLiteral("BK"), 10, 0.5},
+                                   {2, QStringLiteral("BK"), QStringLiteral("SM"), 10, 0.5},
+                                   {3, QStringLiteral("BK"), QStringLiteral("SM"), 0, 1.0},
+                                   {4, QVariant(), QStringLiteral("SM"), QVariant(), QVariant()},
+                                   {5, QStringLiteral("SMR"), QStringLiteral("SMRK"), 10, 0.5},
+                                   {6, QStringLiteral("SM"), QStringLiteral("SMR"), 7, 2.25},
+                                   {7, QStringLiteral("SM"), QVariant(), 7, 2.25}};
     WrittenAndStored tables(QStringLiteral("Texty"), fields, rows);
     std::unique_ptr<Table> &written = tables.written;
     std::unique_ptr<Table> &stored = tables.stored;
@@ -689,7 +700,7 @@ TEST(ParadoxDatabase, TextsReadRowAfterRowAreEachFieldsOwnAndFollowTheBytesUnder
         table->first();
         for (const QVariantList &row : rows) {
             ASSERT_FALSE(table->eof());
-            for (int f = 1; f < 3; ++f) {
+            for (int f = 1; f < fields.size(); ++f) {
                 QString text = table->asString(f);
                 EXPECT_EQ(text, row[f].toString()) << "row " << row[0].toInt() << " field " << f;
                 EXPECT_EQ(text.isNull(), row[f].isNull());
@@ -789,11 +800,7 @@ TEST(ParadoxDatabase, TypedReadsOfAStoredRowFollowItsChangesAndARereadOfTheFiles
     for (const auto &c : cases) {
         SCOPED_TRACE(c.change);
         Folder folder;
-        {
-            auto table = folder.database().createTable(QStringLiteral("Lokality"), Fields, 1);
-            appendRow(*table, {1, QStringLiteral("Lokalita 1"), 1.5});
-            appendRow(*table, {2, QStringLiteral("Lokalita 2"), 3.0});
-        }
+        writeTwoLocalities(folder);
         Database opened(QStringLiteral("OPENED"), folder.path());
         auto reader = opened.openTable(QStringLiteral("Lokality"));
         auto other = opened.openTable(QStringLiteral("Lokality"));
@@ -805,6 +812,55 @@ TEST(ParadoxDatabase, TypedReadsOfAStoredRowFollowItsChangesAndARereadOfTheFiles
         EXPECT_EQ(reader->asString(u"NAZEV"), c.nazev);
         EXPECT_EQ(reader->asFloat(u"VYMERA"), c.vymera);
         EXPECT_EQ(reader->asInteger(u"VYMERA"), c.wholeVymera);
+    }
+}
+
+TEST(ParadoxDatabase, TypedReadsOfAStoredRowFollowWhatTheCursorItselfDidSinceTheLastRead)
+{
+    // A read takes its value from the record the read before took, so each
+    // of the cursor's own steps between two reads must show in the second.
+    const struct
+    {
+        const char *step;
+        std::function<void(Table &reader)> make;
+        qint64 id;
+        QString nazev;
+        double vymera;
+    } cases[] = {
+        {"a move to the next row", [](Table &reader) { reader.next(); }, 2, QStringLiteral("Lokalita 2"), 3.0},
+        {"a move there and back", [](Table &reader) { reader.last(); reader.first(); }, 1,
+         QStringLiteral("Lokalita 1"), 1.5},
+        {"an edit with a field set",
+         [](Table &reader) {
+             reader.edit();
+             reader.setValue(u"NAZEV", QStringLiteral("Upravený"));
+             reader.setValue(u"VYMERA", 4.5);
+         },
+         1, QStringLiteral("Upravený"), 4.5},
+        {"an edit posted", [](Table &reader) { reader.edit(); reader.setValue(u"VYMERA", 7.0); reader.post(); }, 1,
+         QStringLiteral("Lokalita 1"), 7.0},
+        {"the whole row read as values", [](Table &reader) { (void)reader.values(); }, 1,
+         QStringLiteral("Lokalita 1"), 1.5},
+        {"a range of the second row", [](Table &reader) { reader.setRange({2}, {2}); }, 2,
+         QStringLiteral("Lokalita 2"), 3.0},
+        {"a range ending before its start", [](Table &reader) { reader.setRange({2}, {1}); }, 0, QString(), 0.0},
+        {"the row deleted", [](Table &reader) { reader.remove(); }, 2, QStringLiteral("Lokalita 2"), 3.0},
+        {"closed", [](Table &reader) { reader.close(); reader.open(); }, 1, QStringLiteral("Lokalita 1"), 1.5},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.step);
+        Folder folder;
+        writeTwoLocalities(folder);
+        Database opened(QStringLiteral("OPENED"), folder.path());
+        auto reader = opened.openTable(QStringLiteral("Lokality"));
+        reader->first();
+        ASSERT_EQ(reader->asInteger(u"ID"), 1);
+        ASSERT_EQ(reader->asString(u"NAZEV"), QStringLiteral("Lokalita 1"));
+        ASSERT_EQ(reader->asFloat(u"VYMERA"), 1.5);
+        c.make(*reader);
+        EXPECT_EQ(reader->asInteger(u"ID"), c.id);
+        EXPECT_EQ(reader->asString(u"NAZEV"), c.nazev);
+        EXPECT_EQ(reader->asFloat(u"VYMERA"), c.vymera);
     }
 }
 
