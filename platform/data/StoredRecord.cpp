@@ -1,8 +1,8 @@
 #include "platform/data/StoredRecord.h"
 
-#include "platform/data/StoredNumbers.h"
 #include "platform/data/TypedReads.h"
 #include "platform/paradox/format/FieldCodec.h"
+#include "platform/text/Rounding.h"
 
 #include <cstring>
 
@@ -10,12 +10,32 @@ namespace platform::data {
 
 bool StoredRecord::integer(int field, qint64 &value) const
 {
-    return storedInteger(*this, field, value);
+    const Field &f = fields[size_t(field)];
+    const char *at = bytes + f.offset;
+    if (const std::optional<qint64> whole = paradox::decodeWholeField(*f.stored, at)) {
+        value = *whole;
+        return true;
+    }
+    if (const std::optional<double> real = paradox::decodeRealField(*f.stored, at)) {
+        value = text::roundHalfEvenToInt(*real);
+        return true;
+    }
+    return false;
 }
 
 bool StoredRecord::real(int field, double &value) const
 {
-    return storedReal(*this, field, value);
+    const Field &f = fields[size_t(field)];
+    const char *at = bytes + f.offset;
+    if (const std::optional<double> real = paradox::decodeRealField(*f.stored, at)) {
+        value = *real;
+        return true;
+    }
+    if (const std::optional<qint64> whole = paradox::decodeWholeField(*f.stored, at)) {
+        value = double(*whole);
+        return true;
+    }
+    return false;
 }
 
 bool StoredRecord::text(int field, QString &value) const

@@ -4,7 +4,6 @@
 #include "platform/data/EditRow.h"
 #include "platform/data/MemoryBackend.h"
 #include "platform/data/Record.h"
-#include "platform/data/StoredNumbers.h"
 #include "platform/data/TableBackend.h"
 #include "platform/data/TableData.h"
 #include "platform/data/TypedReads.h"
@@ -896,7 +895,7 @@ QString Table::asString(int field) const
 qint64 Table::asInteger(int field) const
 {
     return d->typedRead<qint64>(
-        *this, field, [&](const StoredRecord &record, qint64 &whole) { return storedInteger(record, field, whole); },
+        *this, field, [&](const StoredRecord &record, qint64 &whole) { return record.integer(field, whole); },
         [&](const TableBackend &backend, int slot) { return backend.integerValue(slot, field); },
         [&] {
             const QVariant v = value(field); // first: it refuses a field the table lacks
@@ -907,7 +906,7 @@ qint64 Table::asInteger(int field) const
 double Table::asFloat(int field) const
 {
     return d->typedRead<double>(
-        *this, field, [&](const StoredRecord &record, double &real) { return storedReal(record, field, real); },
+        *this, field, [&](const StoredRecord &record, double &real) { return record.real(field, real); },
         [&](const TableBackend &backend, int slot) { return backend.floatValue(slot, field); },
         [&] {
             const QVariant v = value(field); // first: it refuses a field the table lacks
