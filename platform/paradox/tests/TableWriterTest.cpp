@@ -126,11 +126,7 @@ TEST_F(ParadoxWriter, ABatchOfEncodedRecordsWritesTheTableAsRecordsGivenAsValues
         });
         writer.appendInKeyOrder(ordered);
     }
-    const QString byBatch = dir.filePath(QStringLiteral("DAVKA.DB"));
-    TableWriter::create(byBatch, definition);
-    {
-        TableWriter writer(byBatch);
-        RecordBatch batch(writer);
+    const auto fillBatch = [&](RecordBatch &batch) {
         for (const QList<Value> &row : std::as_const(rows)) {
             batch.add();
             batch.setText(0, u"zzz"_qs); // set again below: the later text is the key
@@ -145,13 +141,39 @@ TEST_F(ParadoxWriter, ABatchOfEncodedRecordsWritesTheTableAsRecordsGivenAsValues
                     batch.setValue(f, row[f]);
             }
         }
+    };
+    const QString byBatch = dir.filePath(QStringLiteral("DAVKA.DB"));
+    TableWriter::create(byBatch, definition);
+    {
+        TableWriter writer(byBatch);
+        RecordBatch batch(writer);
+        fillBatch(batch);
         EXPECT_EQ(batch.sortByKey(), QList<qsizetype>{rows.size() - 1});
         writer.appendInKeyOrder(batch);
     }
-    EXPECT_EQ(readBack(byBatch), readBack(byValues));
-    EXPECT_EQ(fileBytes(byBatch), fileBytes(byValues));
-    EXPECT_EQ(fileBytes(companionFile(byBatch, QStringLiteral("PX"))),
-              fileBytes(companionFile(byValues, QStringLiteral("PX"))));
+    // A new table written whole from a batch of its definition.
+    const QString whole = dir.filePath(QStringLiteral("CELA.DB"));
+    {
+        RecordBatch batch(whole, definition);
+        fillBatch(batch);
+        EXPECT_THROW(TableWriter::create(whole, definition, batch), TableError) << "not in key order yet";
+        EXPECT_EQ(batch.sortByKey(), QList<qsizetype>{rows.size() - 1});
+        TableDefinition other = definition;
+        other.keyFieldCount = 1;
+        EXPECT_THROW(TableWriter::create(whole, other, batch), TableError);
+        EXPECT_FALSE(QFile::exists(whole));
+        EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("CELA.PX"))));
+        TableWriter::create(whole, definition, batch);
+        EXPECT_THROW(TableWriter::create(whole, definition, batch), TableError) << "the table exists";
+        EXPECT_EQ(dir.entryList(QDir::Files).filter(QStringLiteral("CELA")), (QStringList{u"CELA.DB"_qs, u"CELA.PX"_qs}));
+    }
+    for (const QString &path : {byBatch, whole}) {
+        SCOPED_TRACE(path.toStdString());
+        EXPECT_EQ(readBack(path), readBack(byValues));
+        EXPECT_EQ(fileBytes(path), fileBytes(byValues));
+        EXPECT_EQ(fileBytes(companionFile(path, QStringLiteral("PX"))),
+                  fileBytes(companionFile(byValues, QStringLiteral("PX"))));
+    }
 
     // Values that do not fit, a batch of another table, memo fields.
     TableWriter writer(byBatch);
@@ -168,6 +190,50 @@ TEST_F(ParadoxWriter, ABatchOfEncodedRecordsWritesTheTableAsRecordsGivenAsValues
     EXPECT_THROW(other.appendInKeyOrder(batch), TableError);
     const TableWriter memos(createStandTable(QStringLiteral("MEMA.DB")));
     EXPECT_THROW(RecordBatch{memos}, TableError);
+    TableDefinition withMemo = definition;
+    withMemo.fields.append({QStringLiteral("Poznamka"), FieldType::Memo, 20, 0});
+    EXPECT_THROW(RecordBatch(dir.filePath(QStringLiteral("MEMO.DB")), withMemo), TableError);
+}
+
+TEST_F(ParadoxWriter, ANewTableWrittenWholeHasTheBytesOfOneFilledThroughAWriter)
+{
+    // No records, one, and enough for many blocks and an index of two
+    // levels; with a key and without.
+    for (const int keyFields : {1, 0}) {
+        const TableDefinition definition{{{QStringLiteral("Kod"), FieldType::Long, 4, 0},
+                                          {QStringLiteral("Nazev"), FieldType::Alpha, 200, 0}},
+                                         keyFields};
+        for (const int count : {0, 1, 6000}) {
+            SCOPED_TRACE(testing::Message() << keyFields << " key fields, " << count << " records");
+            const auto fill = [&](RecordBatch &batch) {
+                for (int i = 0; i < count; ++i) {
+                    batch.add();
+                    batch.setInteger(0, (i * 7919) % 6007);
+                    batch.setText(1, QStringLiteral("řádek %1").arg(i));
+                }
+                EXPECT_TRUE(batch.sortByKey().isEmpty());
+            };
+            const QString filled = dir.filePath(QStringLiteral("PLNENA%1_%2.DB").arg(keyFields).arg(count));
+            TableWriter::create(filled, definition);
+            {
+                TableWriter writer(filled);
+                RecordBatch batch(writer);
+                fill(batch);
+                writer.appendInKeyOrder(batch);
+            }
+            const QString whole = dir.filePath(QStringLiteral("CELA%1_%2.DB").arg(keyFields).arg(count));
+            RecordBatch batch(whole, definition);
+            fill(batch);
+            TableWriter::create(whole, definition, batch);
+            EXPECT_EQ(fileBytes(whole), fileBytes(filled));
+            EXPECT_EQ(companionFile(whole, QStringLiteral("PX")).isEmpty(), keyFields == 0);
+            if (keyFields > 0) {
+                EXPECT_EQ(fileBytes(companionFile(whole, QStringLiteral("PX"))),
+                          fileBytes(companionFile(filled, QStringLiteral("PX"))));
+            }
+            EXPECT_EQ(Table(whole).recordCount(), count);
+        }
+    }
 }
 
 TEST_F(ParadoxWriter, ABatchInKeyOrderStaysAsItIsAndLeavesOutOnlyRepeatedKeys)

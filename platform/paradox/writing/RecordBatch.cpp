@@ -2,6 +2,7 @@
 
 #include "platform/paradox/format/FieldCodec.h"
 #include "platform/paradox/format/KeyOrder.h"
+#include "platform/paradox/format/LanguageDriver.h"
 #include "platform/paradox/format/TableError.h"
 #include "platform/paradox/writing/TableWriter.h"
 #include "platform/text/CodePage.h"
@@ -13,20 +14,48 @@
 namespace platform::paradox {
 
 RecordBatch::RecordBatch(const TableWriter &writer)
-    : mWriter(writer)
-    , mKeys(writer.keyOrder())
+    : mWriter(&writer)
+    , mPath(writer.path())
+    , mFields(writer.fields())
+    , mKeys(std::make_unique<SortKeys>(writer.keyOrder()))
     , mCodePage(writer.codePage())
+    , mRecordSize(writer.recordSize())
 {
-    for (const Field &field : writer.fields()) {
+    layOut();
+}
+
+RecordBatch::RecordBatch(const QString &path, const TableDefinition &definition)
+    : mPath(path)
+    , mFields(definition.fields)
+{
+    const LanguageDriver *driver = findLanguageDriver(definition.languageDriverId);
+    if (!driver)
+        throw TableError(path, QStringLiteral("unknown language driver %1").arg(definition.languageDriverId));
+    if (definition.keyFieldCount < 0 || definition.keyFieldCount > mFields.size())
+        throw TableError(path, QStringLiteral("key of %1 fields in a table of %2").arg(definition.keyFieldCount).arg(mFields.size()));
+    mKeys = std::make_unique<SortKeys>(mFields.first(definition.keyFieldCount), driver->collation, driver->codePage);
+    mCodePage = driver->codePage;
+    layOut();
+}
+
+void RecordBatch::layOut()
+{
+    int size = 0;
+    for (const Field &field : std::as_const(mFields)) {
         if (isBlobType(field.type))
-            throw TableError(writer.path(), QStringLiteral("field %1: memo and blob fields are not written in a batch")
-                                                .arg(field.name));
-        mOffsets.push_back(mRecordSize);
-        mRecordSize += field.size;
+            throw TableError(mPath, QStringLiteral("field %1: memo and blob fields are not written in a batch")
+                                        .arg(field.name));
+        mOffsets.push_back(size);
+        size += field.size;
     }
-    mRecordSize = std::max(mRecordSize, writer.recordSize());
-    mTextParts.resize(size_t(mKeys.fields().size()));
+    mRecordSize = std::max(mRecordSize, size);
+    mTextParts.resize(size_t(mKeys->fields().size()));
     mTextPartMade.resize(mTextParts.size());
+}
+
+bool RecordBatch::isFor(const TableDefinition &definition) const
+{
+    return !mWriter && definition.fields == mFields && definition.keyFieldCount == mKeys->fields().size();
 }
 
 RecordBatch::~RecordBatch() = default;
@@ -50,21 +79,21 @@ void RecordBatch::add()
 char *RecordBatch::at(int field)
 {
     if (mCount == 0 || field < 0 || size_t(field) >= mOffsets.size())
-        throw TableError(mWriter.path(), QStringLiteral("field %1 of record %2 does not exist").arg(field).arg(mCount - 1));
+        throw TableError(mPath, QStringLiteral("field %1 of record %2 does not exist").arg(field).arg(mCount - 1));
     return mRecord + mOffsets[size_t(field)];
 }
 
 void RecordBatch::fail(int field, const QString &problem) const
 {
-    throw TableError(mWriter.path(), QStringLiteral("record %1, field %2: %3; nothing written")
+    throw TableError(mPath, QStringLiteral("record %1, field %2: %3; nothing written")
                                          .arg(mCount - 1)
-                                         .arg(mWriter.fields()[field].name, problem));
+                                         .arg(mFields[field].name, problem));
 }
 
 void RecordBatch::setText(int field, QStringView text)
 {
     char *out = at(field);
-    const Field &f = mWriter.fields()[field];
+    const Field &f = mFields[field];
     if (f.type != FieldType::Alpha)
         fail(field, QStringLiteral("text for a field of another kind"));
     // Most texts are plain ASCII: one byte per character in every code page
@@ -79,7 +108,7 @@ void RecordBatch::setText(int field, QStringView text)
         if (size_t(field) < mTextParts.size()) {
             QByteArray &part = mTextParts[size_t(field)];
             part.resize(0);
-            mKeys.appendAsciiText(part, text);
+            mKeys->appendAsciiText(part, text);
             mTextPartMade[size_t(field)] = true;
         }
         return;
@@ -91,7 +120,7 @@ void RecordBatch::setInteger(int field, qint64 value)
 {
     char *out = at(field);
     try {
-        if (encodeWholeInto(mWriter.fields()[field], value, out))
+        if (encodeWholeInto(mFields[field], value, out))
             return keyPartFromStored(field);
     } catch (const FieldCodecError &error) {
         fail(field, QString::fromUtf8(error.what()));
@@ -102,7 +131,7 @@ void RecordBatch::setInteger(int field, qint64 value)
 void RecordBatch::setNumber(int field, double value)
 {
     char *out = at(field);
-    if (encodeRealInto(mWriter.fields()[field], value, out))
+    if (encodeRealInto(mFields[field], value, out))
         return keyPartFromStored(field);
     encode(field, Value(value), out);
 }
@@ -110,7 +139,7 @@ void RecordBatch::setNumber(int field, double value)
 void RecordBatch::setValue(int field, const Value &value)
 {
     char *out = at(field);
-    if (mWriter.fields()[field].type == FieldType::Alpha && value.holds<QString>())
+    if (mFields[field].type == FieldType::Alpha && value.holds<QString>())
         setText(field, value.as<QString>());
     else
         encode(field, value, out);
@@ -119,7 +148,7 @@ void RecordBatch::setValue(int field, const Value &value)
 void RecordBatch::encode(int field, const Value &value, char *out)
 {
     try {
-        encodeFieldInto(mWriter.fields()[field], value, mCodePage, out);
+        encodeFieldInto(mFields[field], value, mCodePage, out);
     } catch (const FieldCodecError &error) {
         fail(field, QString::fromUtf8(error.what()));
     } catch (const platform::text::EncodeError &error) {
@@ -142,11 +171,11 @@ void RecordBatch::finishKey()
         return;
     mKeyPending = false;
     const char *stored = record(mCount - 1);
-    const QList<Field> &fields = mKeys.fields();
+    const QList<Field> &fields = mKeys->fields();
     for (qsizetype i = 0; i < fields.size(); ++i) {
         const QByteArray &part = mTextParts[size_t(i)];
         if (!mTextPartMade[size_t(i)])
-            mKeys.appendStored(mKeyBytes, fields[i], stored + mOffsets[size_t(i)]);
+            mKeys->appendStored(mKeyBytes, fields[i], stored + mOffsets[size_t(i)]);
         else
             std::memcpy(SortKeys::grow(mKeyBytes, part.size()), part.constData(), size_t(part.size()));
     }
