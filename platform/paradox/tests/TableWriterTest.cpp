@@ -5,6 +5,7 @@
 #include "platform/paradox/reading/IndexTree.h"
 #include "platform/paradox/format/KeyOrder.h"
 #include "platform/paradox/format/HeaderLayout.h"
+#include "platform/paradox/format/LanguageDriver.h"
 #include "platform/paradox/reading/ParadoxFile.h"
 #include "platform/paradox/reading/SecondaryIndex.h"
 #include "platform/paradox/writing/FileJournal.h"
@@ -233,6 +234,47 @@ TEST_F(ParadoxWriter, ANewTableWrittenWholeHasTheBytesOfOneFilledThroughAWriter)
             }
             EXPECT_EQ(Table(whole).recordCount(), count);
         }
+    }
+}
+
+TEST_F(ParadoxWriter, ABatchSortsTextKeysOfEveryLengthAsTheirValuesOrder)
+{
+    // Texts that begin other texts, the empty text, and keys longer and
+    // shorter than eight bytes, under each collation; a number key after the
+    // text tells apart the keys whose text is the same.
+    const QStringList texts{u"abc"_qs, u"ab"_qs, QString(), u"a"_qs, u"abc"_qs, u"ab "_qs, u"b"_qs,
+                            u"Ab"_qs, u"éa"_qs, u"ea"_qs, u"chata"_qs, u"abcdefghij"_qs, u"abcdefghi"_qs};
+    for (const char *driver : {"anczech", "ascii", "intl"}) {
+        SCOPED_TRACE(driver);
+        const TableDefinition definition{{{QStringLiteral("Kod"), FieldType::Alpha, 10, 0},
+                                          {QStringLiteral("Cislo"), FieldType::Long, 4, 0},
+                                          {QStringLiteral("Poradi"), FieldType::Long, 4, 0}},
+                                         2, QString::fromLatin1(driver)};
+        const QString path = dir.filePath(QStringLiteral("TEXTY_%1.DB").arg(QString::fromLatin1(driver)));
+        RecordBatch batch(path, definition);
+        QList<QList<Value>> rows;
+        for (qsizetype i = 0; i < texts.size(); ++i) {
+            const qint64 number = i % 3 == 0 ? 1 : 2;
+            batch.add();
+            batch.setText(0, texts[i]);
+            batch.setInteger(1, number);
+            batch.setInteger(2, i);
+            rows.append({texts[i].isEmpty() ? Value() : Value(texts[i]), Value(number), Value(qint64(i))});
+        }
+        // The order the keys of the values give, the first of a key kept.
+        const SortKeys keys(definition.fields.first(2), findLanguageDriver(QString::fromLatin1(driver))->collation,
+                            findLanguageDriver(QString::fromLatin1(driver))->codePage);
+        QList<QList<Value>> expected = rows;
+        std::stable_sort(expected.begin(), expected.end(), [&](const QList<Value> &a, const QList<Value> &b) {
+            return SortKeys::compare(keys.ofValues(a), keys.ofValues(b)) < 0;
+        });
+        QList<qsizetype> repeated;
+        for (qsizetype i = expected.size() - 1; i > 0; --i)
+            if (SortKeys::compare(keys.ofValues(expected[i - 1]), keys.ofValues(expected[i])) == 0)
+                repeated.prepend(expected.takeAt(i)[2].as<qint64>());
+        EXPECT_EQ(batch.sortByKey(), repeated);
+        TableWriter::create(path, definition, batch);
+        EXPECT_EQ(readBack(path), expected);
     }
 }
 

@@ -7,11 +7,19 @@
 #include "platform/paradox/writing/TableWriter.h"
 #include "platform/text/CodePage.h"
 
+#include <QtEndian>
+
 #include <algorithm>
 #include <cstring>
-#include <numeric>
 
 namespace platform::paradox {
+
+namespace {
+
+/// The bytes of a key a sort compares as one number first.
+constexpr qsizetype kHeadSize = 8;
+
+} // namespace
 
 RecordBatch::RecordBatch(const TableWriter &writer)
     : mWriter(&writer)
@@ -196,9 +204,32 @@ QList<qsizetype> RecordBatch::sortByKey()
     QList<qsizetype> leftOut;
     if (mKeyEnds.empty())
         return leftOut;
-    std::vector<qsizetype> order(static_cast<size_t>(mCount));
-    std::iota(order.begin(), order.end(), 0);
-    const auto compare = [&](qsizetype a, qsizetype b) { return SortKeys::compare(key(a), key(b)); };
+    // The keys padded with zeros to one width, at least that of the head
+    // each is sorted by first: a whole key ends itself, so the padding
+    // changes no order, and two keys compare as one memcmp of known size.
+    qsizetype width = kHeadSize;
+    for (qsizetype i = 0; i < mCount; ++i)
+        width = std::max(width, key(i).size());
+    QByteArray padded(mCount * width, '\0');
+    for (qsizetype i = 0; i < mCount; ++i) {
+        const QByteArrayView k = key(i);
+        std::memcpy(padded.data() + i * width, k.data(), size_t(k.size()));
+    }
+    const char *keys = padded.constData();
+    struct Entry
+    {
+        quint64 head; ///< the key's first bytes as a number in their order
+        qsizetype index;
+    };
+    std::vector<Entry> order(static_cast<size_t>(mCount));
+    for (qsizetype i = 0; i < mCount; ++i)
+        order[size_t(i)] = {qFromBigEndian<quint64>(keys + i * width), i};
+    const auto compare = [&](const Entry &a, const Entry &b) {
+        if (a.head != b.head)
+            return a.head < b.head ? -1 : 1;
+        return std::memcmp(keys + a.index * width + kHeadSize, keys + b.index * width + kHeadSize,
+                           size_t(width - kHeadSize));
+    };
     // Records added in key order, each key new, stay as they are.
     bool sorted = true;
     bool repeats = false;
@@ -210,26 +241,28 @@ QList<qsizetype> RecordBatch::sortByKey()
     if (sorted && !repeats)
         return leftOut;
     if (!sorted)
-        std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) { return compare(a, b) < 0; });
-    QByteArray records;
-    records.reserve(mRecords.size());
-    QByteArray keys;
-    keys.reserve(mKeyBytes.size());
+        std::stable_sort(order.begin(), order.end(), [&](const Entry &a, const Entry &b) { return compare(a, b) < 0; });
+    QByteArray records(mRecords.size(), Qt::Uninitialized);
+    QByteArray sortedKeys(padded.size(), Qt::Uninitialized);
     std::vector<qsizetype> ends;
     ends.reserve(order.size());
+    qsizetype kept = 0;
     for (size_t i = 0; i < order.size(); ++i) {
         if (i > 0 && compare(order[i - 1], order[i]) == 0) {
-            leftOut.append(order[i]);
+            leftOut.append(order[i].index);
             continue;
         }
-        records.append(record(order[i]), mRecordSize);
-        keys += key(order[i]);
-        ends.push_back(keys.size());
+        std::memcpy(records.data() + kept * mRecordSize, record(order[i].index), size_t(mRecordSize));
+        std::memcpy(sortedKeys.data() + kept * width, keys + order[i].index * width, size_t(width));
+        ++kept;
+        ends.push_back(kept * width);
     }
+    records.truncate(kept * mRecordSize);
+    sortedKeys.truncate(kept * width);
     mRecords = std::move(records);
-    mKeyBytes = std::move(keys);
+    mKeyBytes = std::move(sortedKeys);
     mKeyEnds = std::move(ends);
-    mCount = qsizetype(mKeyEnds.size());
+    mCount = kept;
     mRecord = mCount == 0 ? nullptr : mRecords.data() + (mCount - 1) * mRecordSize;
     return leftOut;
 }
