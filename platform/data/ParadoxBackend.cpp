@@ -313,9 +313,14 @@ public:
 private:
     const FieldDef &def(int field) const
     {
-        if (field < 0 || field >= mFields.size())
-            throw DataError(QStringLiteral("field %1 does not exist").arg(field));
+        if (field < 0 || field >= mFields.size()) [[unlikely]]
+            noField(field);
         return mFields[field];
+    }
+
+    [[noreturn]] static void noField(int field)
+    {
+        throw DataError(QStringLiteral("field %1 does not exist").arg(field));
     }
 
     const FieldDefs &mFields;

@@ -84,11 +84,9 @@ void RecordBatch::add()
     mKeyPending = !mTextParts.empty();
 }
 
-char *RecordBatch::at(int field)
+void RecordBatch::noField(int field) const
 {
-    if (mCount == 0 || field < 0 || size_t(field) >= mOffsets.size())
-        throw TableError(mPath, QStringLiteral("field %1 of record %2 does not exist").arg(field).arg(mCount - 1));
-    return mRecord + mOffsets[size_t(field)];
+    throw TableError(mPath, QStringLiteral("field %1 of record %2 does not exist").arg(field).arg(mCount - 1));
 }
 
 void RecordBatch::fail(int field, const QString &problem) const
@@ -104,15 +102,18 @@ void RecordBatch::setText(int field, QStringView text)
     const Field &f = mFields[field];
     if (f.type != FieldType::Alpha)
         fail(field, QStringLiteral("text for a field of another kind"));
-    // Most texts are plain ASCII: one byte per character in every code page
-    // we write, and a key part made from the text itself.
-    const bool ascii = std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() - 1u < 0x7Fu; });
     if (text.size() > f.size)
         fail(field, QStringLiteral("text longer than the field"));
-    if (ascii) {
-        std::memset(out, 0, size_t(f.size));
-        for (qsizetype i = 0; i < text.size(); ++i)
-            out[i] = char(text[i].unicode());
+    // Most texts are plain ASCII: one byte per character in every code page
+    // we write, copied as they are checked, and a key part made from the
+    // text itself.
+    qsizetype copied = 0;
+    while (copied < text.size() && text[copied].unicode() - 1u < 0x7Fu) {
+        out[copied] = char(text[copied].unicode());
+        ++copied;
+    }
+    if (copied == text.size()) {
+        std::memset(out + copied, 0, size_t(f.size - copied)); // a text set before may have been longer
         if (size_t(field) < mTextParts.size()) {
             QByteArray &part = mTextParts[size_t(field)];
             part.resize(0);

@@ -65,7 +65,13 @@ private:
     void layOut();
     /// Makes the sort key of the record added last.
     void finishKey();
-    [[nodiscard]] char *at(int field);
+    [[nodiscard]] char *at(int field)
+    {
+        if (mCount == 0 || field < 0 || size_t(field) >= mOffsets.size()) [[unlikely]]
+            noField(field);
+        return mRecord + mOffsets[size_t(field)];
+    }
+    [[noreturn]] void noField(int field) const;
     /// Encodes `value` into field `field` at `out`, its key part to be made
     /// from the stored bytes.
     void encode(int field, const Value &value, char *out);
@@ -75,7 +81,7 @@ private:
 
     const TableWriter *mWriter = nullptr;
     QString mPath;
-    QList<Field> mFields;
+    const QList<Field> mFields;
     std::unique_ptr<const SortKeys> mKeys;
     int mCodePage = 0;
     int mRecordSize = 0;
