@@ -661,6 +661,23 @@ TEST_F(ParadoxWriter, AddingAndWideningFieldsRewritesTheTableFamily)
     }
 }
 
+TEST_F(ParadoxWriter, OpeningATableRemovesOnlyTheNewFilesAKilledRestructureOfItsFamilyLeft)
+{
+    const QString path = createStandTable(QStringLiteral("LES.DB"));
+    const QStringList leftovers{u"LES.DB.new"_qs, u"les.px.NEW"_qs, u"LES.X02.new.new~"_qs, u"LES.a.b.new"_qs};
+    const QStringList others{u"LES.new"_qs, u"LES2.DB.new"_qs, u"LES.DB.newer"_qs, u"LES.DB.new~"_qs, u"JINA.DB.new"_qs,
+                             u"LES.DB.jnl.new.x"_qs};
+    for (const QString &name : leftovers + others) {
+        QFile file(dir.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    (void)TableWriter(path);
+    for (const QString &name : leftovers)
+        EXPECT_FALSE(QFile::exists(dir.filePath(name))) << name.toStdString();
+    for (const QString &name : others)
+        EXPECT_TRUE(QFile::exists(dir.filePath(name))) << name.toStdString();
+}
+
 TEST_F(ParadoxWriter, ReplacingAFamilyRefusesWhenOneOfItsNewFilesIsGone)
 {
     // A recovery running beside a restructure takes its new files for a
