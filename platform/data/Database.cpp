@@ -234,9 +234,7 @@ void Database::createTableFrom(const QString &tableName, const FieldDefs &fields
         ParadoxBackend::createWithRows(path, fields, keyFieldCount, fill, leftOut);
     } catch (...) {
         // Nothing half-written stays to be taken for the table.
-        QStringList written = tableFiles(path);
-        written.append(paradox::journalPathFor(path));
-        for (const QString &file : std::as_const(written))
+        for (const QString &file : tableFiles(path))
             QFile::remove(file);
         throw;
     }

@@ -243,8 +243,8 @@ ParadoxBackend::ParadoxBackend(const QString &path, QString readOnlyReason, QStr
 
 namespace {
 
-/// Writes the empty table of these fields; see ParadoxBackend::create().
-void createEmpty(const QString &path, const FieldDefs &fields, int keyFieldCount)
+/// The Paradox table of these fields; see ParadoxBackend::create().
+paradox::TableDefinition definitionOf(const QString &path, const FieldDefs &fields, int keyFieldCount)
 {
     if (fields.isEmpty())
         throw DataError(QStringLiteral("%1: a table needs at least one field").arg(path));
@@ -254,14 +254,14 @@ void createEmpty(const QString &path, const FieldDefs &fields, int keyFieldCount
     for (const FieldDef &field : fields)
         definition.fields.append(paradoxField(field));
     definition.keyFieldCount = keyFieldCount;
-    paradox::TableWriter::create(path, definition);
+    return definition;
 }
 
 } // namespace
 
 std::unique_ptr<ParadoxBackend> ParadoxBackend::create(const QString &path, const FieldDefs &fields, int keyFieldCount)
 {
-    createEmpty(path, fields, keyFieldCount);
+    paradox::TableWriter::create(path, definitionOf(path, fields, keyFieldCount));
     return std::make_unique<ParadoxBackend>(path, QString(), QStringList());
 }
 
@@ -313,9 +313,14 @@ public:
 private:
     const FieldDef &def(int field) const
     {
-        if (field < 0 || field >= mFields.size())
-            throw DataError(QStringLiteral("field %1 does not exist").arg(field));
+        if (field < 0 || field >= mFields.size()) [[unlikely]]
+            noField(field);
         return mFields[field];
+    }
+
+    [[noreturn]] static void noField(int field)
+    {
+        throw DataError(QStringLiteral("field %1 does not exist").arg(field));
     }
 
     const FieldDefs &mFields;
@@ -328,10 +333,10 @@ void ParadoxBackend::createWithRows(const QString &path, const FieldDefs &fields
                                     const std::function<void(NewRows &)> &fill,
                                     const std::function<void(qsizetype)> &leftOut)
 {
-    createEmpty(path, fields, keyFieldCount);
-    paradox::TableWriter writer(path);
-    writer.setAutoCommit(false);
-    paradox::RecordBatch batch(writer);
+    const paradox::TableDefinition definition = definitionOf(path, fields, keyFieldCount);
+    if (QFileInfo::exists(path))
+        throw paradox::TableError(path, QStringLiteral("the table exists already"));
+    paradox::RecordBatch batch(path, definition);
     BatchRows rows(fields, batch);
     fill(rows);
     // In key order the records go in without a search for their places; a
@@ -343,8 +348,7 @@ void ParadoxBackend::createWithRows(const QString &path, const FieldDefs &fields
                                             .arg(repeated.first()));
     for (const qsizetype row : repeated)
         leftOut(row);
-    writer.appendInKeyOrder(batch);
-    writer.commit();
+    paradox::TableWriter::create(path, definition, batch);
 }
 
 ParadoxBackend::~ParadoxBackend() = default;

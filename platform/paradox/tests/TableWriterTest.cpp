@@ -5,6 +5,7 @@
 #include "platform/paradox/reading/IndexTree.h"
 #include "platform/paradox/format/KeyOrder.h"
 #include "platform/paradox/format/HeaderLayout.h"
+#include "platform/paradox/format/LanguageDriver.h"
 #include "platform/paradox/reading/ParadoxFile.h"
 #include "platform/paradox/reading/SecondaryIndex.h"
 #include "platform/paradox/writing/FileJournal.h"
@@ -126,11 +127,7 @@ TEST_F(ParadoxWriter, ABatchOfEncodedRecordsWritesTheTableAsRecordsGivenAsValues
         });
         writer.appendInKeyOrder(ordered);
     }
-    const QString byBatch = dir.filePath(QStringLiteral("DAVKA.DB"));
-    TableWriter::create(byBatch, definition);
-    {
-        TableWriter writer(byBatch);
-        RecordBatch batch(writer);
+    const auto fillBatch = [&](RecordBatch &batch) {
         for (const QList<Value> &row : std::as_const(rows)) {
             batch.add();
             batch.setText(0, u"zzz"_qs); // set again below: the later text is the key
@@ -145,13 +142,39 @@ TEST_F(ParadoxWriter, ABatchOfEncodedRecordsWritesTheTableAsRecordsGivenAsValues
                     batch.setValue(f, row[f]);
             }
         }
+    };
+    const QString byBatch = dir.filePath(QStringLiteral("DAVKA.DB"));
+    TableWriter::create(byBatch, definition);
+    {
+        TableWriter writer(byBatch);
+        RecordBatch batch(writer);
+        fillBatch(batch);
         EXPECT_EQ(batch.sortByKey(), QList<qsizetype>{rows.size() - 1});
         writer.appendInKeyOrder(batch);
     }
-    EXPECT_EQ(readBack(byBatch), readBack(byValues));
-    EXPECT_EQ(fileBytes(byBatch), fileBytes(byValues));
-    EXPECT_EQ(fileBytes(companionFile(byBatch, QStringLiteral("PX"))),
-              fileBytes(companionFile(byValues, QStringLiteral("PX"))));
+    // A new table written whole from a batch of its definition.
+    const QString whole = dir.filePath(QStringLiteral("CELA.DB"));
+    {
+        RecordBatch batch(whole, definition);
+        fillBatch(batch);
+        EXPECT_THROW(TableWriter::create(whole, definition, batch), TableError) << "not in key order yet";
+        EXPECT_EQ(batch.sortByKey(), QList<qsizetype>{rows.size() - 1});
+        TableDefinition other = definition;
+        other.keyFieldCount = 1;
+        EXPECT_THROW(TableWriter::create(whole, other, batch), TableError);
+        EXPECT_FALSE(QFile::exists(whole));
+        EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("CELA.PX"))));
+        TableWriter::create(whole, definition, batch);
+        EXPECT_THROW(TableWriter::create(whole, definition, batch), TableError) << "the table exists";
+        EXPECT_EQ(dir.entryList(QDir::Files).filter(QStringLiteral("CELA")), (QStringList{u"CELA.DB"_qs, u"CELA.PX"_qs}));
+    }
+    for (const QString &path : {byBatch, whole}) {
+        SCOPED_TRACE(path.toStdString());
+        EXPECT_EQ(readBack(path), readBack(byValues));
+        EXPECT_EQ(fileBytes(path), fileBytes(byValues));
+        EXPECT_EQ(fileBytes(companionFile(path, QStringLiteral("PX"))),
+                  fileBytes(companionFile(byValues, QStringLiteral("PX"))));
+    }
 
     // Values that do not fit, a batch of another table, memo fields.
     TableWriter writer(byBatch);
@@ -168,6 +191,91 @@ TEST_F(ParadoxWriter, ABatchOfEncodedRecordsWritesTheTableAsRecordsGivenAsValues
     EXPECT_THROW(other.appendInKeyOrder(batch), TableError);
     const TableWriter memos(createStandTable(QStringLiteral("MEMA.DB")));
     EXPECT_THROW(RecordBatch{memos}, TableError);
+    TableDefinition withMemo = definition;
+    withMemo.fields.append({QStringLiteral("Poznamka"), FieldType::Memo, 20, 0});
+    EXPECT_THROW(RecordBatch(dir.filePath(QStringLiteral("MEMO.DB")), withMemo), TableError);
+}
+
+TEST_F(ParadoxWriter, ANewTableWrittenWholeHasTheBytesOfOneFilledThroughAWriter)
+{
+    // No records, one, and enough for many blocks and an index of two
+    // levels; with a key and without.
+    for (const int keyFields : {1, 0}) {
+        const TableDefinition definition{{{QStringLiteral("Kod"), FieldType::Long, 4, 0},
+                                          {QStringLiteral("Nazev"), FieldType::Alpha, 200, 0}},
+                                         keyFields};
+        for (const int count : {0, 1, 6000}) {
+            SCOPED_TRACE(testing::Message() << keyFields << " key fields, " << count << " records");
+            const auto fill = [&](RecordBatch &batch) {
+                for (int i = 0; i < count; ++i) {
+                    batch.add();
+                    batch.setInteger(0, (i * 7919) % 6007);
+                    batch.setText(1, QStringLiteral("řádek %1").arg(i));
+                }
+                EXPECT_TRUE(batch.sortByKey().isEmpty());
+            };
+            const QString filled = dir.filePath(QStringLiteral("PLNENA%1_%2.DB").arg(keyFields).arg(count));
+            TableWriter::create(filled, definition);
+            {
+                TableWriter writer(filled);
+                RecordBatch batch(writer);
+                fill(batch);
+                writer.appendInKeyOrder(batch);
+            }
+            const QString whole = dir.filePath(QStringLiteral("CELA%1_%2.DB").arg(keyFields).arg(count));
+            RecordBatch batch(whole, definition);
+            fill(batch);
+            TableWriter::create(whole, definition, batch);
+            EXPECT_EQ(fileBytes(whole), fileBytes(filled));
+            EXPECT_EQ(companionFile(whole, QStringLiteral("PX")).isEmpty(), keyFields == 0);
+            if (keyFields > 0) {
+                EXPECT_EQ(fileBytes(companionFile(whole, QStringLiteral("PX"))),
+                          fileBytes(companionFile(filled, QStringLiteral("PX"))));
+            }
+            EXPECT_EQ(Table(whole).recordCount(), count);
+        }
+    }
+}
+
+TEST_F(ParadoxWriter, ABatchSortsTextKeysOfEveryLengthAsTheirValuesOrder)
+{
+    // Texts that begin other texts, the empty text, and keys longer and
+    // shorter than eight bytes, under each collation; a number key after the
+    // text tells apart the keys whose text is the same.
+    const QStringList texts{u"abc"_qs, u"ab"_qs, QString(), u"a"_qs, u"abc"_qs, u"ab "_qs, u"b"_qs,
+                            u"Ab"_qs, u"éa"_qs, u"ea"_qs, u"chata"_qs, u"abcdefghij"_qs, u"abcdefghi"_qs};
+    for (const char *driver : {"anczech", "ascii", "intl"}) {
+        SCOPED_TRACE(driver);
+        const TableDefinition definition{{{QStringLiteral("Kod"), FieldType::Alpha, 10, 0},
+                                          {QStringLiteral("Cislo"), FieldType::Long, 4, 0},
+                                          {QStringLiteral("Poradi"), FieldType::Long, 4, 0}},
+                                         2, QString::fromLatin1(driver)};
+        const QString path = dir.filePath(QStringLiteral("TEXTY_%1.DB").arg(QString::fromLatin1(driver)));
+        RecordBatch batch(path, definition);
+        QList<QList<Value>> rows;
+        for (qsizetype i = 0; i < texts.size(); ++i) {
+            const qint64 number = i % 3 == 0 ? 1 : 2;
+            batch.add();
+            batch.setText(0, texts[i]);
+            batch.setInteger(1, number);
+            batch.setInteger(2, i);
+            rows.append({texts[i].isEmpty() ? Value() : Value(texts[i]), Value(number), Value(qint64(i))});
+        }
+        // The order the keys of the values give, the first of a key kept.
+        const SortKeys keys(definition.fields.first(2), findLanguageDriver(QString::fromLatin1(driver))->collation,
+                            findLanguageDriver(QString::fromLatin1(driver))->codePage);
+        QList<QList<Value>> expected = rows;
+        std::stable_sort(expected.begin(), expected.end(), [&](const QList<Value> &a, const QList<Value> &b) {
+            return SortKeys::compare(keys.ofValues(a), keys.ofValues(b)) < 0;
+        });
+        QList<qsizetype> repeated;
+        for (qsizetype i = expected.size() - 1; i > 0; --i)
+            if (SortKeys::compare(keys.ofValues(expected[i - 1]), keys.ofValues(expected[i])) == 0)
+                repeated.prepend(expected.takeAt(i)[2].as<qint64>());
+        EXPECT_EQ(batch.sortByKey(), repeated);
+        TableWriter::create(path, definition, batch);
+        EXPECT_EQ(readBack(path), expected);
+    }
 }
 
 TEST_F(ParadoxWriter, ABatchInKeyOrderStaysAsItIsAndLeavesOutOnlyRepeatedKeys)
@@ -551,6 +659,23 @@ TEST_F(ParadoxWriter, AddingAndWideningFieldsRewritesTheTableFamily)
         EXPECT_EQ(Table(path).record(after.keyOrder().first()), row);
         EXPECT_FALSE(QFile::exists(path + QStringLiteral(".new")));
     }
+}
+
+TEST_F(ParadoxWriter, OpeningATableRemovesOnlyTheNewFilesAKilledRestructureOfItsFamilyLeft)
+{
+    const QString path = createStandTable(QStringLiteral("LES.DB"));
+    const QStringList leftovers{u"LES.DB.new"_qs, u"les.px.NEW"_qs, u"LES.X02.new.new~"_qs, u"LES.a.b.new"_qs};
+    const QStringList others{u"LES.new"_qs, u"LES2.DB.new"_qs, u"LES.DB.newer"_qs, u"LES.DB.new~"_qs, u"JINA.DB.new"_qs,
+                             u"LES.DB.jnl.new.x"_qs};
+    for (const QString &name : leftovers + others) {
+        QFile file(dir.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    (void)TableWriter(path);
+    for (const QString &name : leftovers)
+        EXPECT_FALSE(QFile::exists(dir.filePath(name))) << name.toStdString();
+    for (const QString &name : others)
+        EXPECT_TRUE(QFile::exists(dir.filePath(name))) << name.toStdString();
 }
 
 TEST_F(ParadoxWriter, ReplacingAFamilyRefusesWhenOneOfItsNewFilesIsGone)

@@ -80,11 +80,18 @@ QStringList restructureLeftovers(const QString &table)
 {
     const QFileInfo info(table);
     const QDir dir = info.absoluteDir();
-    const QString family = info.completeBaseName();
+    const QString family = info.completeBaseName() + QLatin1Char('.');
+    // "<family>.<anything>.new" or "<family>.<anything>.new.new~", told by
+    // plain tests: name filters would be made into regular expressions for
+    // each table opened.
+    const auto endsAfterFamily = [&](const QString &name, QLatin1StringView end) {
+        return name.size() >= family.size() + end.size() && name.endsWith(end, Qt::CaseInsensitive);
+    };
     QStringList found;
-    for (const QString &name : dir.entryList({family + QStringLiteral(".*.new"), family + QStringLiteral(".*.new.new~")},
-                                             QDir::Files | QDir::Hidden))
-        found.append(dir.filePath(name));
+    for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden))
+        if (name.startsWith(family, Qt::CaseInsensitive)
+            && (endsAfterFamily(name, QLatin1StringView(".new")) || endsAfterFamily(name, QLatin1StringView(".new.new~"))))
+            found.append(dir.filePath(name));
     return found;
 }
 

@@ -45,9 +45,12 @@ FolderLock::FolderLock(const QString &folder)
         // With the folder ours, a journal left there is a change a killed
         // writer did not finish: undo it before anyone reads the table.
         try {
+            // Names told by their ending: a name filter would be made into a
+            // regular expression for each folder locked.
             const QDir dir(folder);
-            for (const QString &name : dir.entryList({QStringLiteral("*.jnl")}, QDir::Files))
-                recoverJournal(dir.filePath(name));
+            for (const QString &name : dir.entryList(QDir::Files))
+                if (name.endsWith(QLatin1String(".jnl"), Qt::CaseInsensitive))
+                    recoverJournal(dir.filePath(name));
             mWritable = true;
         } catch (const TableError &error) {
             mMessage = QStringLiteral("Nedokončený zápis ve složce %1 nelze vrátit (%2). Tabulky se otevírají jen pro čtení.")

@@ -2,31 +2,68 @@
 
 #include "platform/paradox/format/FieldCodec.h"
 #include "platform/paradox/format/KeyOrder.h"
+#include "platform/paradox/format/LanguageDriver.h"
 #include "platform/paradox/format/TableError.h"
 #include "platform/paradox/writing/TableWriter.h"
 #include "platform/text/CodePage.h"
 
+#include <QtEndian>
+
 #include <algorithm>
 #include <cstring>
-#include <numeric>
 
 namespace platform::paradox {
 
+namespace {
+
+/// The bytes of a key a sort compares as one number first.
+constexpr qsizetype kHeadSize = 8;
+
+} // namespace
+
 RecordBatch::RecordBatch(const TableWriter &writer)
-    : mWriter(writer)
-    , mKeys(writer.keyOrder())
+    : mWriter(&writer)
+    , mPath(writer.path())
+    , mFields(writer.fields())
+    , mKeys(std::make_unique<SortKeys>(writer.keyOrder()))
     , mCodePage(writer.codePage())
+    , mRecordSize(writer.recordSize())
 {
-    for (const Field &field : writer.fields()) {
+    layOut();
+}
+
+RecordBatch::RecordBatch(const QString &path, const TableDefinition &definition)
+    : mPath(path)
+    , mFields(definition.fields)
+{
+    const LanguageDriver *driver = findLanguageDriver(definition.languageDriverId);
+    if (!driver)
+        throw TableError(path, QStringLiteral("unknown language driver %1").arg(definition.languageDriverId));
+    if (definition.keyFieldCount < 0 || definition.keyFieldCount > mFields.size())
+        throw TableError(path, QStringLiteral("key of %1 fields in a table of %2").arg(definition.keyFieldCount).arg(mFields.size()));
+    mKeys = std::make_unique<SortKeys>(mFields.first(definition.keyFieldCount), driver->collation, driver->codePage);
+    mCodePage = driver->codePage;
+    layOut();
+}
+
+void RecordBatch::layOut()
+{
+    int size = 0;
+    for (const Field &field : std::as_const(mFields)) {
         if (isBlobType(field.type))
-            throw TableError(writer.path(), QStringLiteral("field %1: memo and blob fields are not written in a batch")
-                                                .arg(field.name));
-        mOffsets.push_back(mRecordSize);
-        mRecordSize += field.size;
+            throw TableError(mPath, QStringLiteral("field %1: memo and blob fields are not written in a batch")
+                                        .arg(field.name));
+        mOffsets.push_back(size);
+        size += field.size;
     }
-    mRecordSize = std::max(mRecordSize, writer.recordSize());
-    mTextParts.resize(size_t(mKeys.fields().size()));
+    mRecordSize = std::max(mRecordSize, size);
+    mTextParts.resize(size_t(mKeys->fields().size()));
     mTextPartMade.resize(mTextParts.size());
+}
+
+bool RecordBatch::isFor(const TableDefinition &definition) const
+{
+    return !mWriter && definition.fields == mFields && definition.keyFieldCount == mKeys->fields().size();
 }
 
 RecordBatch::~RecordBatch() = default;
@@ -47,39 +84,40 @@ void RecordBatch::add()
     mKeyPending = !mTextParts.empty();
 }
 
-char *RecordBatch::at(int field)
+void RecordBatch::noField(int field) const
 {
-    if (mCount == 0 || field < 0 || size_t(field) >= mOffsets.size())
-        throw TableError(mWriter.path(), QStringLiteral("field %1 of record %2 does not exist").arg(field).arg(mCount - 1));
-    return mRecord + mOffsets[size_t(field)];
+    throw TableError(mPath, QStringLiteral("field %1 of record %2 does not exist").arg(field).arg(mCount - 1));
 }
 
 void RecordBatch::fail(int field, const QString &problem) const
 {
-    throw TableError(mWriter.path(), QStringLiteral("record %1, field %2: %3; nothing written")
+    throw TableError(mPath, QStringLiteral("record %1, field %2: %3; nothing written")
                                          .arg(mCount - 1)
-                                         .arg(mWriter.fields()[field].name, problem));
+                                         .arg(mFields[field].name, problem));
 }
 
 void RecordBatch::setText(int field, QStringView text)
 {
     char *out = at(field);
-    const Field &f = mWriter.fields()[field];
+    const Field &f = mFields[field];
     if (f.type != FieldType::Alpha)
         fail(field, QStringLiteral("text for a field of another kind"));
-    // Most texts are plain ASCII: one byte per character in every code page
-    // we write, and a key part made from the text itself.
-    const bool ascii = std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() - 1u < 0x7Fu; });
     if (text.size() > f.size)
         fail(field, QStringLiteral("text longer than the field"));
-    if (ascii) {
-        std::memset(out, 0, size_t(f.size));
-        for (qsizetype i = 0; i < text.size(); ++i)
-            out[i] = char(text[i].unicode());
+    // Most texts are plain ASCII: one byte per character in every code page
+    // we write, copied as they are checked, and a key part made from the
+    // text itself.
+    qsizetype copied = 0;
+    while (copied < text.size() && text[copied].unicode() - 1u < 0x7Fu) {
+        out[copied] = char(text[copied].unicode());
+        ++copied;
+    }
+    if (copied == text.size()) {
+        std::memset(out + copied, 0, size_t(f.size - copied)); // a text set before may have been longer
         if (size_t(field) < mTextParts.size()) {
             QByteArray &part = mTextParts[size_t(field)];
             part.resize(0);
-            mKeys.appendAsciiText(part, text);
+            mKeys->appendAsciiText(part, text);
             mTextPartMade[size_t(field)] = true;
         }
         return;
@@ -91,7 +129,7 @@ void RecordBatch::setInteger(int field, qint64 value)
 {
     char *out = at(field);
     try {
-        if (encodeWholeInto(mWriter.fields()[field], value, out))
+        if (encodeWholeInto(mFields[field], value, out))
             return keyPartFromStored(field);
     } catch (const FieldCodecError &error) {
         fail(field, QString::fromUtf8(error.what()));
@@ -102,7 +140,7 @@ void RecordBatch::setInteger(int field, qint64 value)
 void RecordBatch::setNumber(int field, double value)
 {
     char *out = at(field);
-    if (encodeRealInto(mWriter.fields()[field], value, out))
+    if (encodeRealInto(mFields[field], value, out))
         return keyPartFromStored(field);
     encode(field, Value(value), out);
 }
@@ -110,7 +148,7 @@ void RecordBatch::setNumber(int field, double value)
 void RecordBatch::setValue(int field, const Value &value)
 {
     char *out = at(field);
-    if (mWriter.fields()[field].type == FieldType::Alpha && value.holds<QString>())
+    if (mFields[field].type == FieldType::Alpha && value.holds<QString>())
         setText(field, value.as<QString>());
     else
         encode(field, value, out);
@@ -119,7 +157,7 @@ void RecordBatch::setValue(int field, const Value &value)
 void RecordBatch::encode(int field, const Value &value, char *out)
 {
     try {
-        encodeFieldInto(mWriter.fields()[field], value, mCodePage, out);
+        encodeFieldInto(mFields[field], value, mCodePage, out);
     } catch (const FieldCodecError &error) {
         fail(field, QString::fromUtf8(error.what()));
     } catch (const platform::text::EncodeError &error) {
@@ -142,11 +180,11 @@ void RecordBatch::finishKey()
         return;
     mKeyPending = false;
     const char *stored = record(mCount - 1);
-    const QList<Field> &fields = mKeys.fields();
+    const QList<Field> &fields = mKeys->fields();
     for (qsizetype i = 0; i < fields.size(); ++i) {
         const QByteArray &part = mTextParts[size_t(i)];
         if (!mTextPartMade[size_t(i)])
-            mKeys.appendStored(mKeyBytes, fields[i], stored + mOffsets[size_t(i)]);
+            mKeys->appendStored(mKeyBytes, fields[i], stored + mOffsets[size_t(i)]);
         else
             std::memcpy(SortKeys::grow(mKeyBytes, part.size()), part.constData(), size_t(part.size()));
     }
@@ -167,9 +205,32 @@ QList<qsizetype> RecordBatch::sortByKey()
     QList<qsizetype> leftOut;
     if (mKeyEnds.empty())
         return leftOut;
-    std::vector<qsizetype> order(static_cast<size_t>(mCount));
-    std::iota(order.begin(), order.end(), 0);
-    const auto compare = [&](qsizetype a, qsizetype b) { return SortKeys::compare(key(a), key(b)); };
+    // The keys padded with zeros to one width, at least that of the head
+    // each is sorted by first: a whole key ends itself, so the padding
+    // changes no order, and two keys compare as one memcmp of known size.
+    qsizetype width = kHeadSize;
+    for (qsizetype i = 0; i < mCount; ++i)
+        width = std::max(width, key(i).size());
+    QByteArray padded(mCount * width, '\0');
+    for (qsizetype i = 0; i < mCount; ++i) {
+        const QByteArrayView k = key(i);
+        std::memcpy(padded.data() + i * width, k.data(), size_t(k.size()));
+    }
+    const char *keys = padded.constData();
+    struct Entry
+    {
+        quint64 head; ///< the key's first bytes as a number in their order
+        qsizetype index;
+    };
+    std::vector<Entry> order(static_cast<size_t>(mCount));
+    for (qsizetype i = 0; i < mCount; ++i)
+        order[size_t(i)] = {qFromBigEndian<quint64>(keys + i * width), i};
+    const auto compare = [&](const Entry &a, const Entry &b) {
+        if (a.head != b.head)
+            return a.head < b.head ? -1 : 1;
+        return std::memcmp(keys + a.index * width + kHeadSize, keys + b.index * width + kHeadSize,
+                           size_t(width - kHeadSize));
+    };
     // Records added in key order, each key new, stay as they are.
     bool sorted = true;
     bool repeats = false;
@@ -181,26 +242,28 @@ QList<qsizetype> RecordBatch::sortByKey()
     if (sorted && !repeats)
         return leftOut;
     if (!sorted)
-        std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) { return compare(a, b) < 0; });
-    QByteArray records;
-    records.reserve(mRecords.size());
-    QByteArray keys;
-    keys.reserve(mKeyBytes.size());
+        std::stable_sort(order.begin(), order.end(), [&](const Entry &a, const Entry &b) { return compare(a, b) < 0; });
+    QByteArray records(mRecords.size(), Qt::Uninitialized);
+    QByteArray sortedKeys(padded.size(), Qt::Uninitialized);
     std::vector<qsizetype> ends;
     ends.reserve(order.size());
+    qsizetype kept = 0;
     for (size_t i = 0; i < order.size(); ++i) {
         if (i > 0 && compare(order[i - 1], order[i]) == 0) {
-            leftOut.append(order[i]);
+            leftOut.append(order[i].index);
             continue;
         }
-        records.append(record(order[i]), mRecordSize);
-        keys += key(order[i]);
-        ends.push_back(keys.size());
+        std::memcpy(records.data() + kept * mRecordSize, record(order[i].index), size_t(mRecordSize));
+        std::memcpy(sortedKeys.data() + kept * width, keys + order[i].index * width, size_t(width));
+        ++kept;
+        ends.push_back(kept * width);
     }
+    records.truncate(kept * mRecordSize);
+    sortedKeys.truncate(kept * width);
     mRecords = std::move(records);
-    mKeyBytes = std::move(keys);
+    mKeyBytes = std::move(sortedKeys);
     mKeyEnds = std::move(ends);
-    mCount = qsizetype(mKeyEnds.size());
+    mCount = kept;
     mRecord = mCount == 0 ? nullptr : mRecords.data() + (mCount - 1) * mRecordSize;
     return leftOut;
 }

@@ -1,20 +1,23 @@
 #pragma once
 
+#include "platform/paradox/format/FieldType.h"
 #include "platform/paradox/format/Value.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QStringView>
 
+#include <memory>
 #include <vector>
 
 namespace platform::paradox {
 
 class SortKeys;
 class TableWriter;
+struct TableDefinition;
 
-/// The records of a table written whole (TableWriter::appendInKeyOrder),
-/// encoded value by value straight into their stored bytes, each with its
+/// The records of a table written whole (TableWriter::appendInKeyOrder, or
+/// TableWriter::create for a new table), encoded value by value straight into their stored bytes, each with its
 /// sort key: no record is held as values first. Memo and blob fields are
 /// not written this way.
 class RecordBatch
@@ -23,6 +26,9 @@ public:
     /// Records for the table of `writer`; throws TableError when it has
     /// memo or blob fields.
     explicit RecordBatch(const TableWriter &writer);
+    /// Records for the new table `definition` describes at `path`; throws
+    /// TableError as the other does, and for an unknown language driver.
+    RecordBatch(const QString &path, const TableDefinition &definition);
     ~RecordBatch();
     RecordBatch(const RecordBatch &) = delete;
     RecordBatch &operator=(const RecordBatch &) = delete;
@@ -51,12 +57,21 @@ public:
     /// The sort key of record `i` (empty for a table without key).
     [[nodiscard]] QByteArrayView key(qsizetype i) const;
     /// Whether the batch was made for that writer's table.
-    [[nodiscard]] bool isFor(const TableWriter &writer) const { return &writer == &mWriter; }
+    [[nodiscard]] bool isFor(const TableWriter &writer) const { return &writer == mWriter; }
+    /// Whether the batch was made for a new table of that definition.
+    [[nodiscard]] bool isFor(const TableDefinition &definition) const;
 
 private:
+    void layOut();
     /// Makes the sort key of the record added last.
     void finishKey();
-    [[nodiscard]] char *at(int field);
+    [[nodiscard]] char *at(int field)
+    {
+        if (mCount == 0 || field < 0 || size_t(field) >= mOffsets.size()) [[unlikely]]
+            noField(field);
+        return mRecord + mOffsets[size_t(field)];
+    }
+    [[noreturn]] void noField(int field) const;
     /// Encodes `value` into field `field` at `out`, its key part to be made
     /// from the stored bytes.
     void encode(int field, const Value &value, char *out);
@@ -64,8 +79,10 @@ private:
     /// The key part of field `field` is to be made from its stored bytes.
     void keyPartFromStored(int field);
 
-    const TableWriter &mWriter;
-    const SortKeys &mKeys;
+    const TableWriter *mWriter = nullptr;
+    QString mPath;
+    const QList<Field> mFields;
+    std::unique_ptr<const SortKeys> mKeys;
     int mCodePage = 0;
     int mRecordSize = 0;
     std::vector<int> mOffsets;

@@ -19,6 +19,47 @@ namespace platform::paradox {
 
 using layout::kBlockHeaderSize;
 
+namespace {
+
+/// Throws unless each record's key is above the one before.
+void checkKeyOrder(const RecordBatch &records, const QString &path)
+{
+    for (qsizetype i = 1; i < records.size(); ++i)
+        if (SortKeys::compare(records.key(i - 1), records.key(i)) >= 0)
+            throw TableError(path, QStringLiteral("record %1 is not above the one before in key order (or repeats its key); "
+                                                  "nothing written")
+                                       .arg(i));
+}
+
+/// The header of a new table at `path`, which must not exist.
+QByteArray newTableHeader(const QString &path, const TableDefinition &definition)
+{
+    const LanguageDriver *driver = findLanguageDriver(definition.languageDriverId);
+    if (!driver)
+        throw TableError(path, QStringLiteral("unknown language driver %1").arg(definition.languageDriverId));
+    int recordSize = 0;
+    for (const Field &field : definition.fields)
+        recordSize += field.size;
+    if (QFileInfo::exists(path))
+        throw TableError(path, QStringLiteral("the table exists already"));
+    return buildTableHeader(definition.fields, definition.keyFieldCount, *driver, chooseBlockSize(recordSize));
+}
+
+/// The primary index of a new table's blocks.
+QByteArray primaryIndexOf(const QByteArray &tableHeader, const QList<Field> &keyFields, const QList<DataBlock> &blocks)
+{
+    int keyBytes = 0;
+    for (const Field &field : keyFields)
+        keyBytes += field.size;
+    QList<PrimaryIndexWriter::BlockEntry> entries;
+    entries.reserve(blocks.size());
+    for (const DataBlock &block : blocks)
+        entries.append({QByteArrayView(block.bytes.constData() + kBlockHeaderSize, keyBytes), block.number, block.count});
+    return PrimaryIndexWriter::build(buildPrimaryIndexHeader(tableHeader, keyFields), entries);
+}
+
+} // namespace
+
 TableWriter::TableWriter(const QString &path, const WriteOptions &options)
     : d(std::make_unique<Private>())
 {
@@ -210,11 +251,7 @@ void TableWriter::appendInKeyOrder(const RecordBatch &records)
     if (d->records() != 0)
         d->fail(QStringLiteral("records in key order go only into an empty table"));
     if (isKeyed())
-        for (qsizetype i = 1; i < records.size(); ++i)
-            if (SortKeys::compare(records.key(i - 1), records.key(i)) >= 0)
-                d->fail(QStringLiteral("record %1 is not above the one before in key order (or repeats its key); "
-                                       "nothing written")
-                            .arg(i));
+        checkKeyOrder(records, d->path);
     for (qsizetype i = 0; i < records.size(); ++i)
         d->insertAt(d->records(), records.record(i));
     d->changed();
@@ -348,20 +385,34 @@ void TableWriter::saveAs(const QString &path) const
 
 void TableWriter::create(const QString &path, const TableDefinition &definition)
 {
-    const LanguageDriver *driver = findLanguageDriver(definition.languageDriverId);
-    if (!driver)
-        throw TableError(path, QStringLiteral("unknown language driver %1").arg(definition.languageDriverId));
-    int recordSize = 0;
-    for (const Field &field : definition.fields)
-        recordSize += field.size;
-    if (QFileInfo::exists(path))
-        throw TableError(path, QStringLiteral("the table exists already"));
-    const QByteArray header = buildTableHeader(definition.fields, definition.keyFieldCount, *driver, chooseBlockSize(recordSize));
+    const QByteArray header = newTableHeader(path, definition);
     if (definition.keyFieldCount > 0) {
         const QByteArray index = PrimaryIndexWriter::emptyFile(header, definition.fields.first(definition.keyFieldCount));
         writeWholeFile(swapExtension(path, QStringLiteral("PX")), index);
     }
     writeWholeFile(path, header);
+}
+
+void TableWriter::create(const QString &path, const TableDefinition &definition, const RecordBatch &records)
+{
+    if (!records.isFor(definition))
+        throw TableError(path, QStringLiteral("records encoded for another table; nothing written"));
+    QByteArray header = newTableHeader(path, definition);
+    if (definition.keyFieldCount > 0)
+        checkKeyOrder(records, path);
+    // The records packed block after block, as appending them in key order
+    // leaves them.
+    BlockChain chain(qFromLittleEndian<quint16>(header.constData()), blockSizeOf(header));
+    chain.fill(records.record(0), records.size());
+    if (definition.keyFieldCount > 0)
+        writeWholeFile(swapExtension(path, QStringLiteral("PX")),
+                       primaryIndexOf(header, definition.fields.first(definition.keyFieldCount), chain.blocks()));
+    writeBlockCounts(header, chain.counts());
+    QByteArray bytes = header;
+    bytes.reserve(header.size() + qsizetype(chain.blocks().size()) * blockSizeOf(header));
+    for (const DataBlock &block : chain.blocks())
+        bytes += block.bytes;
+    writeWholeFile(path, bytes);
 }
 
 void TableWriter::createFromTemplate(const QString &path, const QString &templatePath)

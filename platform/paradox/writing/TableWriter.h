@@ -61,6 +61,13 @@ public:
     /// Creates an empty table (and its .PX when keyed), replacing none:
     /// throws TableError when the file exists.
     static void create(const QString &path, const TableDefinition &definition);
+    /// Creates a table holding `records` (made for `definition`, in key
+    /// order: RecordBatch::sortByKey() first), written whole: each file under
+    /// a temporary name, then moved into place, the table last. No journal is
+    /// needed, since until the table is there, there is none to roll back.
+    /// Throws TableError as create() and appendInKeyOrder() do; nothing is
+    /// written then.
+    static void create(const QString &path, const TableDefinition &definition, const RecordBatch &records);
     /// Creates an empty table with the header of `templatePath` (fields,
     /// language driver, sort order, password and all), without its records.
     static void createFromTemplate(const QString &path, const QString &templatePath);
