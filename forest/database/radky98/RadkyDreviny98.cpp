@@ -526,7 +526,7 @@ void NactiDrevinuZRadku98(TDrevina &Drevina, TOvr98 &Modul, bool BezBarev, TPora
     } catch (const std::exception &chyba) {
         OznamChybu(QStringLiteral("Chyba při načítání dřeviny : ") + TNazvyLesOdd::CeleOznaceni(Drevina), chyba);
     }
-    const QString zkratka = dreviny.asString(u"DR_ZKR");
+    const QString zkratka = dreviny.asString(Modul.MapySloupcu().PovinnePole(dreviny, u"DR_ZKR"));
     TMistoDreviny misto{Etaz, Radek, std::nullopt};
     for (const TTezba *tezba : {&Vychovna, &Obnovni})
         if (!NactiTezbu(Drevina, Modul, *tezba, zkratka, misto, BezBarev))
