@@ -401,15 +401,20 @@ private:
 class TPoradiDrevinEtaze
 {
 public:
-    explicit TPoradiDrevinEtaze(TOvr98 &Ovr)
-        : mOvr(Ovr)
-    {
-    }
+    explicit TPoradiDrevinEtaze(TOvr98 &Ovr);
+    ~TPoradiDrevinEtaze();
+    TPoradiDrevinEtaze(const TPoradiDrevinEtaze &) = delete;
+    TPoradiDrevinEtaze &operator=(const TPoradiDrevinEtaze &) = delete;
     /// TOvr98::PoradiDreviny of the storey's species row `Radek` (from 0, in
     /// the rows' order).
     [[nodiscard]] TOvr98::TPoradiDreviny Radku(qsizetype Radek);
+    /// TOvr98::NajdiTezbuDreviny, the felling rows of each kind walked once
+    /// for all the storey's lines while its rows are read, not again for each.
+    [[nodiscard]] bool NajdiTezbu(TDruhTezby Druh, const QString &Zkratka, const TOvr98::TPoradiDreviny &Poradi);
 
 private:
+    struct TRadkyTezby;
     TOvr98 &mOvr;
     std::optional<QList<TOvr98::TPoradiDreviny>> mPoradi;
+    std::unique_ptr<TRadkyTezby> mTezby[2];
 };
