@@ -306,7 +306,7 @@ bool NactiTezbu(TDrevina &Drevina, TOvr98 &Modul, const TTezba &Tezba, const QSt
                 bool BezBarev)
 {
     Table *pohled = Modul.Tabulka(Tezba.Pohled);
-    if (JeDatasetPrazdny(pohled))
+    if (Misto.Etaz ? Misto.Etaz->BezTezeb(Tezba.Druh) : JeDatasetPrazdny(pohled))
         return false;
     const TOvr98::TPoradiDreviny &Poradi = Misto.Urci(Modul, Zkratka);
     if (!(Misto.Etaz ? Misto.Etaz->NajdiTezbu(Tezba.Druh, Zkratka, Poradi)

@@ -277,6 +277,8 @@ TEST_F(Radky, TheFellingRowOfASpeciesIsItsOwnAmongSpeciesOfOneAbbreviation)
         // finds the same row; asked for a line again, it stays found.
         T(K::TB_NAVRH).first();
         TPoradiDrevinEtaze naEtazi(*mOvr);
+        EXPECT_FALSE(naEtazi.BezTezeb(TDruhTezby::Vychovna));
+        EXPECT_TRUE(naEtazi.BezTezeb(TDruhTezby::Obnovni));
         for (int kolikrat = 0; kolikrat < 2; ++kolikrat) {
             ASSERT_TRUE(naEtazi.NajdiTezbu(TDruhTezby::Vychovna, dreviny.asString(u"DR_ZKR"), poradi));
             EXPECT_EQ(T(K::TB_NAVRH).asInteger(u"ID"), p.Tezba);
