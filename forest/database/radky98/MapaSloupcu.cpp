@@ -321,9 +321,6 @@ struct TVazanaMapa::Sloupec
     /// A real number property read rounded to six places (Zaokrouhleno6):
     /// read typed, without wrapping the value for the conversion.
     bool Zaokrouhlit6 = false;
-    /// Read as the text the column before it read, from the same column
-    /// (a designation and its Puvodni_oznaceni): taken again, not decoded twice.
-    bool TextPredchoziho = false;
 };
 
 struct TVazanaMapa::Barva
@@ -370,10 +367,6 @@ TVazanaMapa::TVazanaMapa(const TMapaSloupcu &Mapa, Table &Tabulka, const TElemen
         const platform::data::FieldDef &pole = Tabulka.fields()[s.Pole];
         s.Datum = pole.type == FieldType::Date;
         s.Zaokrouhlit6 = s.PriCteni == Zaokrouhleno6 && s.Rodina == TValueFamily::Float;
-        const auto jenText = [](const Sloupec &S) {
-            return (S.Priznaky & Cte) && S.Rodina == TValueFamily::Text && !S.PriCteni;
-        };
-        s.TextPredchoziho = i > 0 && mSloupce[i - 1].Pole == s.Pole && jenText(s) && jenText(mSloupce[i - 1]);
         if (s.PriZapisu)
             continue;
         s.PrimoCislo = (s.Rodina == TValueFamily::Ordinal || s.Rodina == TValueFamily::Float)
@@ -411,7 +404,6 @@ void TVazanaMapa::Chybi(unsigned Smer, bool Barvy) const
 void TVazanaMapa::Cti(TObecnyLesniPrvek &Prvek) const
 {
     Chybi(Cte, false);
-    QString text; // the last text read, for a column read again
     for (int i = 0; i < mPocetSloupcuMapy; ++i) {
         const Sloupec &s = mSloupce[i];
         if (s.Pole < 0 || !(s.Priznaky & Cte))
@@ -434,9 +426,8 @@ void TVazanaMapa::Cti(TObecnyLesniPrvek &Prvek) const
             s.Vlastnost->WriteFloat(Prvek, mTabulka.asFloat(s.Pole));
             break;
         default:
-            if (!s.TextPredchoziho)
-                text = s.Datum ? platform::text::formatDate(mTabulka.asDate(s.Pole)) : mTabulka.asString(s.Pole);
-            s.Vlastnost->WriteText(Prvek, text);
+            s.Vlastnost->WriteText(Prvek, s.Datum ? platform::text::formatDate(mTabulka.asDate(s.Pole))
+                                                  : mTabulka.asString(s.Pole));
             break;
         }
     }
