@@ -401,24 +401,19 @@ private:
 class TPoradiDrevinEtaze
 {
 public:
-    explicit TPoradiDrevinEtaze(TOvr98 &Ovr);
-    ~TPoradiDrevinEtaze();
-    TPoradiDrevinEtaze(const TPoradiDrevinEtaze &) = delete;
-    TPoradiDrevinEtaze &operator=(const TPoradiDrevinEtaze &) = delete;
+    explicit TPoradiDrevinEtaze(TOvr98 &Ovr)
+        : mOvr(Ovr)
+    {
+    }
     /// TOvr98::PoradiDreviny of the storey's species row `Radek` (from 0, in
     /// the rows' order).
     [[nodiscard]] TOvr98::TPoradiDreviny Radku(qsizetype Radek);
-    /// TOvr98::NajdiTezbuDreviny, the felling rows of each kind walked once
-    /// for all the storey's lines while its rows are read, not again for each.
-    [[nodiscard]] bool NajdiTezbu(TDruhTezby Druh, const QString &Zkratka, const TOvr98::TPoradiDreviny &Poradi);
     /// Whether the felling view of that kind has no row (JeDatasetPrazdny),
     /// asked of the view once for all the storey's lines.
     [[nodiscard]] bool BezTezeb(TDruhTezby Druh);
 
 private:
-    struct TRadkyTezby;
     TOvr98 &mOvr;
     std::optional<QList<TOvr98::TPoradiDreviny>> mPoradi;
-    std::unique_ptr<TRadkyTezby> mTezby[2];
     std::optional<bool> mBezTezeb[2];
 };

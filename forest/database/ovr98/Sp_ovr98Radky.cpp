@@ -272,26 +272,6 @@ QList<TOvr98::TPoradiDreviny> TOvr98::PoradiDrevinEtaze()
     return poradi;
 }
 
-/// The rows of one felling view, in its order: the species each names and
-/// whether it is of the view's kind.
-struct TPoradiDrevinEtaze::TRadkyTezby
-{
-    struct TRadek
-    {
-        QString Zkratka; ///< trimmed
-        bool DruhVykonu;
-        platform::data::Bookmark Zalozka;
-    };
-    QList<TRadek> Radky;
-};
-
-TPoradiDrevinEtaze::TPoradiDrevinEtaze(TOvr98 &Ovr)
-    : mOvr(Ovr)
-{
-}
-
-TPoradiDrevinEtaze::~TPoradiDrevinEtaze() = default;
-
 TOvr98::TPoradiDreviny TPoradiDrevinEtaze::Radku(qsizetype Radek)
 {
     if (!mPoradi)
@@ -305,39 +285,6 @@ bool TPoradiDrevinEtaze::BezTezeb(TDruhTezby Druh)
     if (!bez)
         bez = JeDatasetPrazdny(mOvr.Tabulka(PohledTezby(Druh)));
     return *bez;
-}
-
-bool TPoradiDrevinEtaze::NajdiTezbu(TDruhTezby Druh, const QString &Zkratka, const TOvr98::TPoradiDreviny &Poradi)
-{
-    Table *pohled = mOvr.Tabulka(PohledTezby(Druh));
-    Table &dreviny = *mOvr.Tabulka(K::TB_DR);
-    if (!pohled || !pohled->isOpen() || !dreviny.isOpen() || dreviny.isEmpty())
-        return false;
-    PostIfEditing(dreviny);
-    if (Poradi.Pocet >= 2 && Poradi.Poradi <= 0)
-        return false;
-    std::unique_ptr<TRadkyTezby> &radky = mTezby[Druh == TDruhTezby::Vychovna ? 0 : 1];
-    if (!radky) {
-        radky = std::make_unique<TRadkyTezby>();
-        TMapySloupcu &mapy = mOvr.MapySloupcu();
-        const int zkratka = mapy.PovinnePole(*pohled, u"N_Zkratka_dreviny");
-        const int druhVykonu = mapy.PovinnePole(*pohled, u"N_Druh_vykonu");
-        const QString druh = Druh == TDruhTezby::Vychovna ? QStringLiteral("11") : QStringLiteral("10");
-        for (pohled->first(); !pohled->eof(); pohled->next())
-            radky->Radky.append({pohled->asString(zkratka).trimmed(), pohled->asString(druhVykonu).trimmed() == druh,
-                                 pohled->bookmark()});
-    }
-    // The line's row as the walk of the view finds it: the first of the
-    // species and kind for a species of one line, else the species' row of
-    // the line's place.
-    const QString hledana = Zkratka.trimmed();
-    int zbyva = Poradi.Pocet < 2 ? 1 : Poradi.Poradi;
-    for (const TRadkyTezby::TRadek &radek : std::as_const(radky->Radky))
-        if (radek.Zkratka == hledana && (Poradi.Pocet >= 2 || radek.DruhVykonu) && --zbyva == 0)
-            if (pohled->gotoBookmark(radek.Zalozka))
-                return true;
-    // None (or the row gone): the walk itself, leaving the view as it leaves it.
-    return mOvr.NajdiTezbuDreviny(Druh, Zkratka, Poradi);
 }
 
 bool TOvr98::NajdiTezbuDreviny(TDruhTezby Druh, const QString &Zkratka, const TPoradiDreviny &Poradi)

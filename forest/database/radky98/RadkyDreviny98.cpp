@@ -309,8 +309,7 @@ bool NactiTezbu(TDrevina &Drevina, TOvr98 &Modul, const TTezba &Tezba, const QSt
     if (Misto.Etaz ? Misto.Etaz->BezTezeb(Tezba.Druh) : JeDatasetPrazdny(pohled))
         return false;
     const TOvr98::TPoradiDreviny &Poradi = Misto.Urci(Modul, Zkratka);
-    if (!(Misto.Etaz ? Misto.Etaz->NajdiTezbu(Tezba.Druh, Zkratka, Poradi)
-                     : Modul.NajdiTezbuDreviny(Tezba.Druh, Zkratka, Poradi))) {
+    if (!Modul.NajdiTezbuDreviny(Tezba.Druh, Zkratka, Poradi)) {
         if (Tezba.Druh == TDruhTezby::Obnovni)
             platform::ui::interaction().message(
                 TNazvyLesOdd::CeleOznaceni(Drevina)

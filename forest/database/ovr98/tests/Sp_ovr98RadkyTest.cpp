@@ -273,18 +273,10 @@ TEST_F(Radky, TheFellingRowOfASpeciesIsItsOwnAmongSpeciesOfOneAbbreviation)
         EXPECT_EQ(T(K::TB_NAVRH).asInteger(u"ID"), p.Tezba);
         EXPECT_EQ(dreviny.asInteger(u"ID"), p.Drevina) << "the species table stays on its row";
         EXPECT_FALSE(mOvr->NajdiTezbuDreviny(TDruhTezby::Obnovni, dreviny.asString(u"DR_ZKR")));
-        // The load's search, the view walked once for the storey's lines,
-        // finds the same row; asked for a line again, it stays found.
-        T(K::TB_NAVRH).first();
+        // The load asks each view once for the storey's lines.
         TPoradiDrevinEtaze naEtazi(*mOvr);
         EXPECT_FALSE(naEtazi.BezTezeb(TDruhTezby::Vychovna));
         EXPECT_TRUE(naEtazi.BezTezeb(TDruhTezby::Obnovni));
-        for (int kolikrat = 0; kolikrat < 2; ++kolikrat) {
-            ASSERT_TRUE(naEtazi.NajdiTezbu(TDruhTezby::Vychovna, dreviny.asString(u"DR_ZKR"), poradi));
-            EXPECT_EQ(T(K::TB_NAVRH).asInteger(u"ID"), p.Tezba);
-        }
-        EXPECT_FALSE(naEtazi.NajdiTezbu(TDruhTezby::Obnovni, dreviny.asString(u"DR_ZKR"), poradi));
-        EXPECT_FALSE(naEtazi.NajdiTezbu(TDruhTezby::Vychovna, QStringLiteral("JD"), jina));
     }
     TDrevina drevina;
     drevina.SetDR_ZKR(QStringLiteral("SM"));
