@@ -408,8 +408,12 @@ public:
     /// TOvr98::PoradiDreviny of the storey's species row `Radek` (from 0, in
     /// the rows' order).
     [[nodiscard]] TOvr98::TPoradiDreviny Radku(qsizetype Radek);
+    /// Whether the felling view of that kind has no row (JeDatasetPrazdny),
+    /// asked of the view once for all the storey's lines.
+    [[nodiscard]] bool BezTezeb(TDruhTezby Druh);
 
 private:
     TOvr98 &mOvr;
     std::optional<QList<TOvr98::TPoradiDreviny>> mPoradi;
+    std::optional<bool> mBezTezeb[2];
 };

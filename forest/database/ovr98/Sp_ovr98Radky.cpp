@@ -5,6 +5,7 @@
 #include "forest/database/ovr98/Sp_ovr98.h"
 #include "forest/database/ovr98/Sp_ovr98Data.h"
 
+#include "forest/database/ovr98/MaleRutiny.h"
 #include "forest/database/ovr98/PridelNoveID.h"
 #include "forest/database/radky98/MapaSloupcu.h"
 #include "forest/model/lesodd/E_LesOdd.h"
@@ -276,6 +277,14 @@ TOvr98::TPoradiDreviny TPoradiDrevinEtaze::Radku(qsizetype Radek)
     if (!mPoradi)
         mPoradi = mOvr.PoradiDrevinEtaze();
     return mPoradi->value(Radek);
+}
+
+bool TPoradiDrevinEtaze::BezTezeb(TDruhTezby Druh)
+{
+    std::optional<bool> &bez = mBezTezeb[Druh == TDruhTezby::Vychovna ? 0 : 1];
+    if (!bez)
+        bez = JeDatasetPrazdny(mOvr.Tabulka(PohledTezby(Druh)));
+    return *bez;
 }
 
 bool TOvr98::NajdiTezbuDreviny(TDruhTezby Druh, const QString &Zkratka, const TPoradiDreviny &Poradi)

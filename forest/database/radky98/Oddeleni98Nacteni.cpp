@@ -3,6 +3,7 @@
 
 #include "forest/database/radky98/Oddeleni98.h"
 
+#include "forest/database/radky98/MapaSloupcu.h"
 #include "forest/database/radky98/NovePrvky.h"
 #include "forest/database/radky98/Poznamky98.h"
 
@@ -173,7 +174,7 @@ void TNacteni::Poznamky(TPorost &Porost)
     poznamky.first();
     if (poznamky.isEmpty())
         return;
-    if (const int barva = poznamky.fieldIndex(u"POZNAMKA_br"); !mBezBarev && barva >= 0)
+    if (const int barva = mModul.MapySloupcu().Pole(poznamky, u"POZNAMKA_br"); !mBezBarev && barva >= 0)
         NastavBarvuProperty(&Porost, QStringLiteral("POR_TEXT_Vse"),
                             CisloNaBarvu(qint32(poznamky.asInteger(barva)), cl3DLight));
     QStringList kusy;

@@ -12,11 +12,12 @@ namespace {
 /// The note table's cursor with the indexes of its columns.
 struct TSloupcePoznamek
 {
+    // Found by name once per table: every stand and group reads its note.
     explicit TSloupcePoznamek(TOvr98 &Modul, TKomponentaOvr98 Poznamky)
         : Tabulka(Modul.OtevriTabulku(Poznamky))
-        , Id(Tabulka.field(u"ID"))
-        , Text(Tabulka.field(u"POZNAMKA"))
-        , Barva(Tabulka.fieldIndex(u"POZNAMKA_br"))
+        , Id(Modul.MapySloupcu().PovinnePole(Tabulka, u"ID"))
+        , Text(Modul.MapySloupcu().PovinnePole(Tabulka, u"POZNAMKA"))
+        , Barva(Modul.MapySloupcu().Pole(Tabulka, u"POZNAMKA_br"))
     {
     }
     Table &Tabulka;

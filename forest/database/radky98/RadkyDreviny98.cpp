@@ -306,7 +306,7 @@ bool NactiTezbu(TDrevina &Drevina, TOvr98 &Modul, const TTezba &Tezba, const QSt
                 bool BezBarev)
 {
     Table *pohled = Modul.Tabulka(Tezba.Pohled);
-    if (JeDatasetPrazdny(pohled))
+    if (Misto.Etaz ? Misto.Etaz->BezTezeb(Tezba.Druh) : JeDatasetPrazdny(pohled))
         return false;
     const TOvr98::TPoradiDreviny &Poradi = Misto.Urci(Modul, Zkratka);
     if (!Modul.NajdiTezbuDreviny(Tezba.Druh, Zkratka, Poradi)) {
@@ -526,7 +526,7 @@ void NactiDrevinuZRadku98(TDrevina &Drevina, TOvr98 &Modul, bool BezBarev, TPora
     } catch (const std::exception &chyba) {
         OznamChybu(QStringLiteral("Chyba při načítání dřeviny : ") + TNazvyLesOdd::CeleOznaceni(Drevina), chyba);
     }
-    const QString zkratka = dreviny.asString(u"DR_ZKR");
+    const QString zkratka = dreviny.asString(Modul.MapySloupcu().PovinnePole(dreviny, u"DR_ZKR"));
     TMistoDreviny misto{Etaz, Radek, std::nullopt};
     for (const TTezba *tezba : {&Vychovna, &Obnovni})
         if (!NactiTezbu(Drevina, Modul, *tezba, zkratka, misto, BezBarev))

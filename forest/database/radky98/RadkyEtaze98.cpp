@@ -191,13 +191,15 @@ void UrciFormatEtazi(TOvr98 &Modul, const Table &Etaze)
 {
     if (Modul.StaryFormatEtazi())
         return;
-    if (!Etaze.hasField(u"PODIL_ET")) {
+    // Asked for every storey: the columns are found once per table.
+    TMapySloupcu &mapy = Modul.MapySloupcu();
+    if (mapy.Pole(Etaze, u"PODIL_ET") < 0) {
         if (!Modul.PovolitStaryFormatEtazi())
             NekompatibilniData();
         Modul.SetStaryFormatEtazi(true); // for every later storey too
         return;
     }
-    if (!Etaze.hasField(u"ZAKM_ET"))
+    if (mapy.Pole(Etaze, u"ZAKM_ET") < 0)
         NekompatibilniData();
 }
 

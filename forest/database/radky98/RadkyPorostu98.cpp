@@ -88,12 +88,13 @@ constexpr TMapaSloupcu MapaPorostuKonec{SloupcePorostuKonec, BarvyPorostu};
 
 constexpr std::array<const char16_t *, 3> SloupceUrovni{u"ORG_UROVEN1", u"ORG_UROVEN2", u"ORG_UROVEN3"};
 
-/// The columns of the organisation levels, all required.
-std::array<int, 3> PoleUrovni(const Table &Tabulka)
+/// The columns of the organisation levels, all required; found by name
+/// once per table, as every stand asks for them.
+std::array<int, 3> PoleUrovni(TMapySloupcu &Mapy, const Table &Tabulka)
 {
     std::array<int, 3> pole{};
     for (size_t i = 0; i < SloupceUrovni.size(); ++i) {
-        pole[i] = Tabulka.fieldIndex(SloupceUrovni[i]);
+        pole[i] = Mapy.Pole(Tabulka, SloupceUrovni[i]);
         if (pole[i] < 0)
             throw ChybiSloupec(Tabulka, QString::fromUtf16(SloupceUrovni[i]));
     }
@@ -103,9 +104,8 @@ std::array<int, 3> PoleUrovni(const Table &Tabulka)
 /// Every level up to the last one set becomes an element, a level of 0 below
 /// a set one too: the writer takes the levels from the set's positions, so a
 /// level 3 without a level 2 must not become the second element.
-void NactiUrovne(TPorost &Porost, const Table &Tabulka)
+void NactiUrovne(TPorost &Porost, const Table &Tabulka, const std::array<int, 3> &pole)
 {
-    const std::array<int, 3> pole = PoleUrovni(Tabulka);
     int posledni = 0;
     for (int i = 0; i < 3; ++i)
         if (Tabulka.asInteger(pole[i]) > 0)
@@ -118,9 +118,9 @@ void NactiUrovne(TPorost &Porost, const Table &Tabulka)
 }
 
 /// The levels the set holds; a column without its element keeps its value.
-void ZapisUrovne(TPorost &Porost, Table &Tabulka)
+void ZapisUrovne(TPorost &Porost, TMapySloupcu &Mapy, Table &Tabulka)
 {
-    const std::array<int, 3> pole = PoleUrovni(Tabulka);
+    const std::array<int, 3> pole = PoleUrovni(Mapy, Tabulka);
     for (int i = 0; i < 3; ++i) {
         const QString uroven = TNazvyLesOdd::OrgUroven(Porost, i + 1);
         if (!uroven.isEmpty())
@@ -193,10 +193,11 @@ void NactiPorostZRadku98(TPorost &Porost, TOvr98 &Modul, bool BezBarev)
     Table &tabulka = Modul.OtevriTabulku(K::TB_Porost);
     const TVazanaMapa &zacatek = Modul.MapySloupcu().Mapa(MapaPorostu, tabulka, Porost);
     const TVazanaMapa &konec = Modul.MapySloupcu().Mapa(MapaPorostuKonec, tabulka, Porost);
-    (void)PoleUrovni(tabulka); // every column is there before anything is read
+    // Every column is there before anything is read.
+    const std::array<int, 3> urovne = PoleUrovni(Modul.MapySloupcu(), tabulka);
     zacatek.Cti(Porost);
     OznacStatutZPorostu(Porost);
-    NactiUrovne(Porost, tabulka);
+    NactiUrovne(Porost, tabulka, urovne);
     konec.Cti(Porost);
     if (!BezBarev)
         konec.CtiBarvy(Porost);
@@ -210,7 +211,7 @@ void ZapisPorostDoRadku98(TPorost &Porost, TOvr98 &Modul, bool BezBarev)
     ZapisRadek(tabulka, [&] {
         zacatek.Zapis(Porost);
         NastavSloupec(tabulka, u"KATEGORIE", qint64(TNazvyLesOdd::KATEGORIEint(*Porost.Kategorie1MN())));
-        ZapisUrovne(Porost, tabulka);
+        ZapisUrovne(Porost, Modul.MapySloupcu(), tabulka);
         konec.Zapis(Porost);
         if (!BezBarev)
             konec.ZapisBarvy(Porost);

@@ -190,11 +190,12 @@ void NactiPlosneSloupce98(TLesniPlosnyPrvek &Prvek, TOvr98 &Modul, Table &tabulk
         if (!BezBarev)
             mapa.CtiBarvy(Prvek);
     }
-    if (!tabulka.hasField(u"EVL_KOD"))
+    // Asked for every area row: the columns are found once per table.
+    if (mapy.Pole(tabulka, u"EVL_KOD") < 0)
         return;
     const TVazanaMapa &ochrana = mapy.Mapa(MapaOchrany, tabulka, Prvek);
     ochrana.Cti(Prvek);
-    if (!BezBarev && tabulka.hasField(u"EVL_KOD_br"))
+    if (!BezBarev && mapy.Pole(tabulka, u"EVL_KOD_br") >= 0)
         ochrana.CtiBarvy(Prvek);
 }
 
@@ -207,11 +208,11 @@ void ZapisPlosneSloupce98(TLesniPlosnyPrvek &Prvek, TOvr98 &Modul, Table &tabulk
         if (!BezBarev)
             mapa.ZapisBarvy(Prvek);
     }
-    if (!tabulka.hasField(u"EVL_KOD"))
+    if (mapy.Pole(tabulka, u"EVL_KOD") < 0)
         return;
     const TVazanaMapa &ochrana = mapy.Mapa(MapaOchrany, tabulka, Prvek);
     ochrana.Zapis(Prvek);
-    if (!BezBarev && tabulka.hasField(u"EVL_KOD_br"))
+    if (!BezBarev && mapy.Pole(tabulka, u"EVL_KOD_br") >= 0)
         ochrana.ZapisBarvy(Prvek);
 }
 

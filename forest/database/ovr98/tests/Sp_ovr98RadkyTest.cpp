@@ -273,6 +273,10 @@ TEST_F(Radky, TheFellingRowOfASpeciesIsItsOwnAmongSpeciesOfOneAbbreviation)
         EXPECT_EQ(T(K::TB_NAVRH).asInteger(u"ID"), p.Tezba);
         EXPECT_EQ(dreviny.asInteger(u"ID"), p.Drevina) << "the species table stays on its row";
         EXPECT_FALSE(mOvr->NajdiTezbuDreviny(TDruhTezby::Obnovni, dreviny.asString(u"DR_ZKR")));
+        // The load asks each view once for the storey's lines.
+        TPoradiDrevinEtaze naEtazi(*mOvr);
+        EXPECT_FALSE(naEtazi.BezTezeb(TDruhTezby::Vychovna));
+        EXPECT_TRUE(naEtazi.BezTezeb(TDruhTezby::Obnovni));
     }
     TDrevina drevina;
     drevina.SetDR_ZKR(QStringLiteral("SM"));

@@ -447,3 +447,44 @@ TEST(MapaSloupcu, EachColumnKindReadsIntoEachPropertyKindAsTheTableLayerConverts
         }
     }
 }
+
+TEST(MapaSloupcu, AColumnReadIntoTwoPropertiesGivesEachTheValueItsOwnReadGives)
+{
+    // A text read again straight after the same column is taken over; after
+    // a conversion or a number read of it, the column is read as it is.
+    static constexpr TSloupecMapy Prevzaty[] = {{"T", "StareOzn", Cte}, {"T", "Puvodni_oznaceni", Cte}};
+    static constexpr TSloupecMapy PoUprave[] = {{"T", "PSK", Cte, 0, Orezano}, {"T", "Puvodni_oznaceni", Cte}};
+    static constexpr TSloupecMapy PoCisle[] = {{"N", "PRIB_VZD", Cte}, {"N", "Puvodni_oznaceni", Cte}};
+    static constexpr TSloupecMapy ObeZaSebou[] = {
+        {"T", "StareOzn", Cte}, {"N", "PRIB_VZD", Cte}, {"T", "Puvodni_oznaceni", Cte}};
+    struct Pripad
+    {
+        TMapaSloupcu Mapa;
+        const char *Prvni;
+        const char *PrvniHodnota;
+        const char *Puvodni;
+    };
+    const Pripad pripady[] = {
+        {{Prevzaty, {}}, "StareOzn", " 2a ", " 2a "},
+        {{PoUprave, {}}, "PSK", " 2a", " 2a "},
+        {{PoCisle, {}}, "PRIB_VZD", "12", "12"},
+        {{ObeZaSebou, {}}, "StareOzn", " 2a ", " 2a "},
+    };
+    auto tabulka = Table::createInMemory(
+        QStringLiteral("PS.DB"), {{QStringLiteral("T"), FieldType::String, 12}, {QStringLiteral("N"), FieldType::Integer, 2}});
+    tabulka->append();
+    tabulka->setValue(u"T", QStringLiteral(" 2a "));
+    tabulka->setValue(u"N", 12);
+    tabulka->post();
+    TMapySloupcu mapy(0);
+    for (const Pripad &p : pripady) {
+        SCOPED_TRACE(p.Prvni);
+        // Twice: nothing of one element's read stays for the next.
+        for (int kolikrat = 0; kolikrat < 2; ++kolikrat) {
+            TPorostniSkupina skupina;
+            mapy.Mapa(p.Mapa, *tabulka, skupina).Cti(skupina);
+            EXPECT_EQ(Cti(skupina, p.Prvni), QString::fromLatin1(p.PrvniHodnota));
+            EXPECT_EQ(skupina.Puvodni_oznaceni(), QString::fromLatin1(p.Puvodni));
+        }
+    }
+}
