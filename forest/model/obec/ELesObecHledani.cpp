@@ -155,7 +155,7 @@ QString TLesniMnozina::SpojHodnotyProperty(const QString &prop, const QString &s
     QStringList values;
     for (TElement *child : DetiSVlastnosti(*this, prop)) {
         const QString value = child->GetPropertyAsString(prop);
-        if (!QString(value).remove(u' ').isEmpty())
+        if (!JenMezery(value))
             values.append(value);
     }
     return values.join(separator);

@@ -20,6 +20,12 @@ class TElement;
         return prefix.isEmpty();
     return prefix.size() <= text.size() && std::equal(prefix.cbegin(), prefix.cend(), text.cbegin());
 }
+/// Whether a value holds nothing but blanks (or nothing): such a value is
+/// left out where a set's values are joined into one text.
+[[nodiscard]] inline bool JenMezery(QStringView text)
+{
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c == u' '; });
+}
 /// Values are equal when both texts, trimmed and upper-cased, are identical.
 [[nodiscard]] bool StejneHodnoty(const QString &a, const QString &b);
 /// The property as a number for sums and maxima: an empty text counts 0, a

@@ -3,6 +3,7 @@
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/lesmiry/E_LesOddMZD.h"
 #include "forest/model/lesodd/E_LesOddNazvy.h"
+#include "forest/model/obec/ELesObecPomocne.h"
 #include "forest/model/lesmiry/E_LesOddOdvozene.h"
 #include "forest/model/rutiny/LesRutiny.h"
 #include "forest/model/tabulky/SkupinyDrevin.h"
@@ -11,8 +12,6 @@
 #include "platform/ui/Interaction.h"
 
 #include <QStringBuilder>
-
-#include <algorithm>
 
 namespace {
 
@@ -419,7 +418,7 @@ const QString &TPodkladyOddeleni::KategorieVcetnePrekryvu(TPodkladyPorostu &poro
         QString spojene;
         for (TKategorie1 *radek : PrvkyMnoziny<TKategorie1>(porost.Porost->Kategorie1MN())) {
             const QString kod = Ctene().KATEGORIE.ReadText(*radek);
-            if (std::all_of(kod.cbegin(), kod.cend(), [](QChar c) { return c == u' '; }))
+            if (JenMezery(kod))
                 continue;
             if (!spojene.isEmpty())
                 spojene += u'/';
