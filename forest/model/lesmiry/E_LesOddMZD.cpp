@@ -3,6 +3,7 @@
 #include "forest/model/ciselniky/Ciselnik.h"
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/lesodd/E_LesOddEtazOperace.h"
+#include "forest/model/lesodd/E_LesOddPristupy.h"
 #include "forest/model/lesmiry/E_LesOddOdvozene.h"
 #include "forest/model/lesmiry/E_LesOddPlochy.h"
 #include "forest/model/lesodd/E_LesOddPrepinace.h"
@@ -219,7 +220,8 @@ bool TMZDLesOdd::MusiBytDTO(TEtaz &e)
         return true;
     if (e.mVEK < 80 && (SoucetDrevin(e, QStringLiteral("DR_TO")) > 0 || e.mTO_P > 0.001))
         return true;
-    const int duvod = TextNaCislo(e.GetPropertyAsString(QStringLiteral("TO_DUVOD")));
+    // TO_DUVOD as its property gives it, without finding it by name per storey.
+    const int duvod = TextNaCislo(TPristupyLesOdd::TO_DUVOD(e));
     return duvod >= 1 && duvod <= 6;
 }
 

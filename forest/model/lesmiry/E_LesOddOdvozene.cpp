@@ -5,6 +5,7 @@
 #include "forest/model/lesmiry/E_LesOddPlochy.h"
 #include "forest/model/lesodd/E_LesOddPrepinace.h"
 #include "forest/model/lesmiry/E_LesOddTabulkyPloch.h"
+#include "forest/model/lesmiry/E_LesOddZasoby.h"
 #include "forest/model/ciselniky/LesCisOrDez.h"
 #include "forest/model/ciselniky/LesCiselNexor.h"
 #include "forest/model/rutiny/LesRutiny.h"
@@ -55,6 +56,11 @@ struct TOdvozeneHodnoty
     ODVOZENE_POLE(TRadekPole, ProPlocha)
     ODVOZENE_POLE(TLesniSlozenyPrvek, PocetKatastru)
 #undef ODVOZENE_POLE
+    // The stock values as their properties give them (through the bark
+    // switch), without finding the property by its name per species line.
+    static qint32 ZAS_TAB_HA(TDrevina &d) { return TZasobaPresKuru{&TDrevina::mZAS_TAB_HA}(d); }
+    static qint32 DR_ZAS_CEL(TDrevina &d) { return TZasobaPresKuru{&TDrevina::mDR_ZAS_CEL}(d); }
+    static qint32 DR_TO(TDrevina &d) { return TZasobaPresKuru{&TDrevina::mDR_TO}(d); }
 };
 using O = TOdvozeneHodnoty;
 
@@ -136,19 +142,19 @@ double StihlKoef(TDrevina &d)
 double RedukovanaPlochaDrDleZasoby(TDrevina &d)
 {
     const TZasobySKurou sKurou;
-    const qint32 tabulkova = d.GetPropertyAsInteger(QStringLiteral("ZAS_TAB_HA"));
+    const qint32 tabulkova = O::ZAS_TAB_HA(d);
     if (tabulkova <= 0.1)
         return ZEtaze(d, [](TEtaz &e) { return O::ETAZ_PP(e); }) * O::ZAST(d) / 100.0;
-    return double(d.GetPropertyAsInteger(QStringLiteral("DR_ZAS_CEL"))) / tabulkova;
+    return double(O::DR_ZAS_CEL(d)) / tabulkova;
 }
 
 double RedukovanaPlochaDrevT0(TDrevina &d)
 {
     const TZasobySKurou sKurou;
-    const qint32 tabulkova = d.GetPropertyAsInteger(QStringLiteral("ZAS_TAB_HA"));
+    const qint32 tabulkova = O::ZAS_TAB_HA(d);
     if (tabulkova <= 0.1)
         return 0.0;
-    return double(d.GetPropertyAsInteger(QStringLiteral("DR_TO"))) / tabulkova;
+    return double(O::DR_TO(d)) / tabulkova;
 }
 
 qint32 ZastoupenizRedukPl(TDrevina &d)
@@ -164,14 +170,14 @@ qint32 DR_ZAS_CELzeZASTaZAKM(TDrevina &d)
     TEtaz *etaz = d.OwnerEtaz();
     if (!etaz)
         return 0;
-    return roundHalfEvenToInt32(d.GetPropertyAsInteger(QStringLiteral("ZAS_TAB_HA")) * (O::ZAST(d) / 100.0)
+    return roundHalfEvenToInt32(O::ZAS_TAB_HA(d) * (O::ZAST(d) / 100.0)
                       * (O::ZAKM(*etaz) / 10.0) * O::ETAZ_PS(*etaz));
 }
 
 qint32 SpocteneDR_TO(TDrevina &d)
 {
     return SpocteneDR_TOzProcenta(ZEtaze(d, [](TEtaz &e) { return PROC_HS(e); }),
-                         d.GetPropertyAsInteger(QStringLiteral("DR_ZAS_CEL")));
+                         O::DR_ZAS_CEL(d));
 }
 
 qint32 SpocteneDR_TOzProcenta(qint32 procentoHS, qint32 zasoba)
@@ -181,12 +187,12 @@ qint32 SpocteneDR_TOzProcenta(qint32 procentoHS, qint32 zasoba)
 
 qint32 OBJ_SOUS(TDrevina &d)
 {
-    return roundHalfEvenToInt32(d.GetPropertyAsInteger(QStringLiteral("DR_ZAS_CEL")) * double(O::PROC_SOUS(d)) / 100.0);
+    return roundHalfEvenToInt32(O::DR_ZAS_CEL(d) * double(O::PROC_SOUS(d)) / 100.0);
 }
 
 void SetOBJ_SOUS(TDrevina &d, qint32 value)
 {
-    const qint32 celkem = d.GetPropertyAsInteger(QStringLiteral("DR_ZAS_CEL"));
+    const qint32 celkem = O::DR_ZAS_CEL(d);
     O::PROC_SOUS(d) = celkem == 0 ? 0 : roundHalfEvenToInt32(double(value) / celkem * 100.0);
 }
 
@@ -332,7 +338,7 @@ qint32 NejmensiTabulkovaZasoba(TEtaz &e)
     constexpr qint32 BezTabulky = 9999;
     qint32 nejmensi = BezTabulky;
     for (TDrevina *d : PrvkyMnoziny<TDrevina>(e.DrevinaMN()))
-        nejmensi = qMin(nejmensi, d->GetPropertyAsInteger(QStringLiteral("ZAS_TAB_HA")));
+        nejmensi = qMin(nejmensi, O::ZAS_TAB_HA(*d));
     return nejmensi == BezTabulky ? 0 : nejmensi;
 }
 
