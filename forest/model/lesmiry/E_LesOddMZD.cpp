@@ -207,8 +207,11 @@ void TMZDLesOdd::SetMZDs(TEtaz &e, const QString &value)
 
 QString TMZDLesOdd::MZD_xml(TEtaz &e)
 {
-    if (!MusiBytMZD(e))
-        return {};
+    return MusiBytMZD(e) ? MZD_xmlPovinne(e) : QString();
+}
+
+QString TMZDLesOdd::MZD_xmlPovinne(TEtaz &e)
+{
     if (e.mMZDi != NeZadano)
         return QString::number(e.mMZDi);
     return PrepinaceModelu().MzdNeexportovatMezeru ? QString() : QStringLiteral("0");

@@ -34,6 +34,8 @@ struct TMZDLesOdd
     /// MZD for the exchange files while the storey must carry it: "0" when
     /// not entered (empty with MzdNeexportovatMezeru); else empty.
     static QString MZD_xml(TEtaz &e);
+    /// The same for a storey its caller knows must carry MZD (MusiBytMZD).
+    static QString MZD_xmlPovinne(TEtaz &e);
     static bool MusiBytDTO(TEtaz &e);
     /// By the unit's MZD mode (ZpusobVyplneniPovinnehoMZD).
     static bool MusiBytMZD(TEtaz &e);

@@ -1,5 +1,6 @@
 #include "forest/unit/vypocty/LesVypocVosmar.h"
 
+#include "forest/model/lesmiry/E_LesOddMZD.h"
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/unit/vypocty/LesVypocPodklady.h"
 #include "forest/unit/vypocty/LesVypocVlastnosti.h"
@@ -285,12 +286,11 @@ void TVybLHPVosmarMN::Zpracuj(TPodkladyOddeleni &podklady, platform::ui::Progres
                     Kopiruj(hodnoty, Z::Etaz, etaz, podklady);
                     Prevezmi(hodnoty, podklady, podkladyEtaze);
                     // The model's MZD share is none for a storey that needs
-                    // none: asked only of the others, the rest share the
-                    // answer the inputs keep for the felling lists.
-                    if (podklady.MusiBytMZD(podkladyEtaze))
-                        Kopiruj(hodnoty, Z::Mzd, etaz, podklady);
-                    else
-                        Nastav(hodnoty, Z::Mzd, QString());
+                    // none: the answer the inputs keep for the felling lists
+                    // decides, and the share is not asked it again.
+                    Nastav(hodnoty, Z::Mzd,
+                           podklady.MusiBytMZD(podkladyEtaze) ? podklady.Sdileny(TMZDLesOdd::MZD_xmlPovinne(etaz))
+                                                              : QString());
                     Secti(hodnoty, podklady.Dreviny(podkladyEtaze));
                     Radek<TVybLHPVosmar>(
                         Klic().Cislo(podklady.ODD()).Text(po.DIL).Text(po.POR).Text(psk).Text(podkladyEtaze.ETAZ))
