@@ -565,35 +565,40 @@ double PSK_PzEtaz_PP(TPorostniSkupina &s)
 
 namespace {
 
-double PlochaPorostu(TLesniSlozenyPrvek &p, bool vymera)
+/// The sums below `p`, areas or acreages (`vymera`); a composite child's
+/// from `pamet` where given (areas only).
+TPlochyPodstromu SectiPlochy(TLesniSlozenyPrvek &p, bool vymera, TPametPloch *pamet)
 {
-    double soucet = 0.0;
+    TPlochyPodstromu s;
     ProDetiASady(p, [&](TElement &prvek) {
         if (prvek.InheritsFrom(TLesniSlozenyPrvek::StaticClass())) {
-            soucet = roundToHundredths(soucet);
-            soucet += PlochaPorostu(static_cast<TLesniSlozenyPrvek &>(prvek), vymera);
-        } else if (prvek.InheritsFrom(TPorostniSkupina::StaticClass())) {
-            auto &skupina = static_cast<TPorostniSkupina &>(prvek);
-            soucet = roundToHundredths(soucet);
-            soucet += vymera ? O::Vymera(skupina) : skupina.Plocha();
+            auto &slozeny = static_cast<TLesniSlozenyPrvek &>(prvek);
+            const TPlochyPodstromu d = pamet ? pamet->Plochy(slozeny) : SectiPlochy(slozeny, vymera, nullptr);
+            // The stands' area is rounded to hundredths before each addition.
+            s.Porostu = roundToHundredths(s.Porostu);
+            s.Porostu += d.Porostu;
+            s.LesniPudy += d.LesniPudy;
+            s.Bezlesi += d.Bezlesi;
+            s.Ostatni += d.Ostatni;
+            return;
         }
-    });
-    return soucet;
-}
-
-double PlochaLesniPudy(TLesniSlozenyPrvek &p, bool vymera)
-{
-    double soucet = 0.0;
-    ProDetiASady(p, [&](TElement &prvek) {
-        if (prvek.InheritsFrom(TLesniSlozenyPrvek::StaticClass())) {
-            soucet += PlochaLesniPudy(static_cast<TLesniSlozenyPrvek &>(prvek), vymera);
-        } else if (prvek.InheritsFrom(TPorostniSkupina::StaticClass()) || prvek.InheritsFrom(TBezlesi::StaticClass())
-                   || prvek.InheritsFrom(TJinyPozemek::StaticClass())) {
+        const bool skupina = prvek.InheritsFrom(TPorostniSkupina::StaticClass());
+        const bool bezlesi = prvek.InheritsFrom(TBezlesi::StaticClass());
+        if (skupina) {
+            s.Porostu = roundToHundredths(s.Porostu);
+            s.Porostu += vymera ? O::Vymera(static_cast<TPorostniSkupina &>(prvek))
+                                : static_cast<TPorostniSkupina &>(prvek).Plocha();
+        }
+        if (skupina || bezlesi || prvek.InheritsFrom(TJinyPozemek::StaticClass())) {
             auto &plosny = static_cast<TLesniPlosnyPrvek &>(prvek);
-            soucet += vymera ? O::Vymera(plosny) : plosny.Plocha();
+            s.LesniPudy += vymera ? O::Vymera(plosny) : plosny.Plocha();
         }
+        if (bezlesi)
+            s.Bezlesi += static_cast<TBezlesi &>(prvek).Plocha();
+        if (prvek.InheritsFrom(TOstatni::StaticClass()))
+            s.Ostatni += static_cast<TOstatni &>(prvek).Plocha();
     });
-    return soucet;
+    return s;
 }
 
 QString SDesetinnouTeckou(double x, int mist)
@@ -603,24 +608,18 @@ QString SDesetinnouTeckou(double x, int mist)
 
 } // namespace
 
-double POR_P(TLesniSlozenyPrvek &p) { return PlochaPorostu(p, false); }
-double POR_V(TLesniSlozenyPrvek &p) { return PlochaPorostu(p, true); }
-double PlochaPUPFL(TLesniSlozenyPrvek &p) { return PlochaLesniPudy(p, false); }
-double VymeraPUPFL(TLesniSlozenyPrvek &p) { return PlochaLesniPudy(p, true); }
+TPlochyPodstromu PlochyPodstromu(TLesniSlozenyPrvek &p, TPametPloch *pamet) { return SectiPlochy(p, false, pamet); }
+double POR_P(TLesniSlozenyPrvek &p) { return SectiPlochy(p, false, nullptr).Porostu; }
+double POR_V(TLesniSlozenyPrvek &p) { return SectiPlochy(p, true, nullptr).Porostu; }
+double PlochaPUPFL(TLesniSlozenyPrvek &p) { return SectiPlochy(p, false, nullptr).LesniPudy; }
+double VymeraPUPFL(TLesniSlozenyPrvek &p) { return SectiPlochy(p, true, nullptr).LesniPudy; }
+double PlochaBezlesi(TLesniSlozenyPrvek &p) { return SectiPlochy(p, false, nullptr).Bezlesi; }
 
-double PlochaBezlesi(TLesniSlozenyPrvek &p)
+double PlochaJinychPozemku(TLesniSlozenyPrvek &p)
 {
-    double soucet = 0.0;
-    ProDetiASady(p, [&](TElement &prvek) {
-        if (prvek.InheritsFrom(TLesniSlozenyPrvek::StaticClass()))
-            soucet += PlochaBezlesi(static_cast<TLesniSlozenyPrvek &>(prvek));
-        else if (prvek.InheritsFrom(TBezlesi::StaticClass()))
-            soucet += static_cast<TBezlesi &>(prvek).Plocha();
-    });
-    return soucet;
+    const TPlochyPodstromu s = SectiPlochy(p, false, nullptr);
+    return s.LesniPudy - (s.Porostu + s.Bezlesi);
 }
-
-double PlochaJinychPozemku(TLesniSlozenyPrvek &p) { return PlochaPUPFL(p) - (POR_P(p) + PlochaBezlesi(p)); }
 
 qint32 PocetPlosnychPrvku(TLesniSlozenyPrvek &p)
 {

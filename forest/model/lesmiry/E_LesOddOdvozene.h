@@ -16,6 +16,7 @@ class TLesniPlosnyPrvek;
 class TLesniPrvek;
 class TLesniSlozenyPrvek;
 class TOstatni;
+class TPametPloch;
 class TPorost;
 class TPorostniSkupina;
 class TPoskozeni;
@@ -115,6 +116,18 @@ void DoplnPlochyZalesneni(TEtaz &e);
 
 // ---- areas ----
 [[nodiscard]] double PSK_PzEtaz_PP(TPorostniSkupina &s);
+/// The area sums below an element, each added as its own value below adds
+/// it: POR_P, PlochaPUPFL, PlochaBezlesi and PlochaOstatnich.
+struct TPlochyPodstromu
+{
+    double Porostu = 0.0;
+    double LesniPudy = 0.0;
+    double Bezlesi = 0.0;
+    double Ostatni = 0.0;
+};
+/// The four sums by one walk; with `pamet`, each composite element below is
+/// summed once for the memory's lifetime.
+[[nodiscard]] TPlochyPodstromu PlochyPodstromu(TLesniSlozenyPrvek &p, TPametPloch *pamet = nullptr);
 [[nodiscard]] double POR_P(TLesniSlozenyPrvek &p);
 [[nodiscard]] double POR_V(TLesniSlozenyPrvek &p);
 [[nodiscard]] double PlochaPUPFL(TLesniSlozenyPrvek &p);

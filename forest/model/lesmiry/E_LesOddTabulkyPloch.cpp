@@ -1,5 +1,6 @@
 #include "forest/model/lesmiry/E_LesOddTabulkyPloch.h"
 
+#include "forest/model/lesmiry/E_LesOddOdvozene.h"
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/lesodd/E_LesOddPrepinace.h"
 #include "framework/elements/E_ClassBuilder.h"
@@ -89,6 +90,15 @@ const TTabulkaVyuziti &TPametPloch::Vyuziti(TLesniSlozenyPrvek &prvek)
     return *mVyuziti.insert(&prvek, tabulka);
 }
 
+TPlochyPodstromu TPametPloch::Plochy(TLesniSlozenyPrvek &prvek)
+{
+    if (const auto found = mPlochy.constFind(&prvek); found != mPlochy.cend())
+        return *found;
+    const TPlochyPodstromu plochy = PlochyPodstromu(prvek, this);
+    mPlochy.insert(&prvek, plochy);
+    return plochy;
+}
+
 const QList<TRadekKatastru> &TPametPloch::Katastry(TLesniSlozenyPrvek &prvek)
 {
     if (const auto found = mKatastry.constFind(&prvek); found != mKatastry.cend())
@@ -150,14 +160,7 @@ int PocetKatastru(TLesniSlozenyPrvek &prvek, TPametPloch *pamet)
 
 double PlochaOstatnich(TLesniSlozenyPrvek &prvek)
 {
-    double soucet = 0.0;
-    ProDetiASady(prvek, [&](TElement &dite) {
-        if (dite.InheritsFrom(TLesniSlozenyPrvek::StaticClass()))
-            soucet += PlochaOstatnich(static_cast<TLesniSlozenyPrvek &>(dite));
-        else if (dite.InheritsFrom(TOstatni::StaticClass()))
-            soucet += static_cast<TOstatni &>(dite).Plocha();
-    });
-    return soucet;
+    return PlochyPodstromu(prvek).Ostatni;
 }
 
 qint32 PoradiAktualnihoKatastru(TLesniSlozenyPrvek &prvek)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "forest/model/lesmiry/E_LesOddOdvozene.h"
+
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -55,9 +57,12 @@ class TPametPloch
 public:
     [[nodiscard]] const TTabulkaVyuziti &Vyuziti(TLesniSlozenyPrvek &prvek);
     [[nodiscard]] const QList<TRadekKatastru> &Katastry(TLesniSlozenyPrvek &prvek);
+    /// PlochyPodstromu of the element, its composite children's taken from here too.
+    [[nodiscard]] TPlochyPodstromu Plochy(TLesniSlozenyPrvek &prvek);
 
 private:
     QHash<const TLesniSlozenyPrvek *, TTabulkaVyuziti> mVyuziti;
+    QHash<const TLesniSlozenyPrvek *, TPlochyPodstromu> mPlochy;
     QHash<const TLesniSlozenyPrvek *, QList<TRadekKatastru>> mKatastry;
 };
 

@@ -165,7 +165,7 @@ TPlochyOchrPrirMN::TPlochyOchrPrirMN()
 void TPlochyOchrPrirMN::Zpracuj(TPodkladyOddeleni &podklady, platform::ui::Progress *)
 {
     TOddeleni &oddeleni = *podklady.Oddeleni();
-    mPlochaLHC += podklady.PlochaPUPFL() + PlochaOstatnich(oddeleni);
+    mPlochaLHC += podklady.PlochaPUPFL() + podklady.Plochy(oddeleni).Ostatni;
     for (TPodkladyPlochy &plocha : podklady.Plochy()) {
         ProOchrany(*plocha.Prvek, *podklady.Porosty()[size_t(plocha.Porost)].Porost,
                    [&](const char *druh, qint32 kod, qint32 zona, const auto &nazev) {

@@ -80,7 +80,7 @@ void TPlochyAPocetJPRLMN::Zpracuj(TPodkladyOddeleni &podklady, platform::ui::Pro
     };
     pricti(Oddeleni, 1, podklady.PlochaPUPFL());
     for (const TPodkladyDilce &dilec : podklady.Dilce()) {
-        pricti(Dilec, 1, PlochaPUPFL(*dilec.Dilec));
+        pricti(Dilec, 1, podklady.Plochy(*dilec.Dilec).LesniPudy);
         for (int p = dilec.PrvniPorost; p < dilec.PrvniPorost + dilec.PocetPorostu; ++p) {
             TPodkladyPorostu &porost = podklady.Porosty()[size_t(p)];
             pricti(Porost, 1, podklady.PlochaPUPFL(porost));

@@ -83,7 +83,7 @@ void TPodkladyOddeleni::Nacti(TOddeleni &oddeleni)
     mPlochy.clear();
     mPlochySkupin.clear();
     mPlochyNacteny = false;
-    mPlochaPUPFL.reset();
+    mSouctyPloch = TPametPloch();
     mODDVSeznamech.reset();
     TEntity *ciselnik = oddeleni.GetCiselnik();
     TEntity *nexor = oddeleni.GetciselNexorOwnEnt();
@@ -281,16 +281,12 @@ const QString &TPodkladyOddeleni::LES_OBL_nazev(TPodkladyPorostu &porost)
 
 double TPodkladyOddeleni::PlochaPUPFL()
 {
-    if (!mPlochaPUPFL)
-        mPlochaPUPFL = ::PlochaPUPFL(*Oddeleni());
-    return *mPlochaPUPFL;
+    return Plochy(*Oddeleni()).LesniPudy;
 }
 
 double TPodkladyOddeleni::PlochaPUPFL(TPodkladyPorostu &porost)
 {
-    if (!porost.PlochaPUPFL)
-        porost.PlochaPUPFL = ::PlochaPUPFL(*porost.Porost);
-    return *porost.PlochaPUPFL;
+    return Plochy(*porost.Porost).LesniPudy;
 }
 
 const QStringList &TPodkladyOddeleni::Kategorie(TPodkladyPorostu &porost)
@@ -361,12 +357,12 @@ template <class T, class F> const T &Jednou(std::optional<T> &hodnota, F cti)
 
 double TPodkladyOddeleni::POR_P(TPodkladyPorostu &porost)
 {
-    return Jednou(porost.POR_P, [&] { return ::POR_P(*porost.Porost); });
+    return Plochy(*porost.Porost).Porostu;
 }
 
 double TPodkladyOddeleni::PlochaBezlesi(TPodkladyPorostu &porost)
 {
-    return Jednou(porost.PlochaBezlesi, [&] { return ::PlochaBezlesi(*porost.Porost); });
+    return Plochy(*porost.Porost).Bezlesi;
 }
 
 const QString &TPodkladyOddeleni::ORG_UROVEN1(TPodkladyPorostu &porost)

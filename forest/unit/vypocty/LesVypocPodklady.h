@@ -1,5 +1,6 @@
 #pragma once
 
+#include "forest/model/lesmiry/E_LesOddTabulkyPloch.h"
 #include "framework/elements/ElementsHandles.h"
 
 #include <QHash>
@@ -59,7 +60,6 @@ struct TPodkladyPorostu
     QString DIL, POR;
     std::optional<QString> ORG_UROVEN1, ORG_UROVEN2, KategorieVcetnePrekryvu, UrovneVKlici;
     std::optional<qint32> CisloORG_UROVEN1, CisloORG_UROVEN2;
-    std::optional<double> PlochaPUPFL, POR_P, PlochaBezlesi;
     std::optional<QStringList> Kategorie;
 };
 
@@ -174,6 +174,10 @@ public:
     /// LES_OBL_nazev of the stand: the region's name from the code lists,
     /// looked up once for each region code of the pass.
     [[nodiscard]] const QString &LES_OBL_nazev(TPodkladyPorostu &porost);
+    /// The area sums below an element of the compartment: each element's
+    /// subtree is walked once per compartment, for all of its sums, and the
+    /// compartment's sums take its stands' and sub-compartments'.
+    [[nodiscard]] TPlochyPodstromu Plochy(TLesniSlozenyPrvek &prvek) { return mSouctyPloch.Plochy(prvek); }
     /// PlochaPUPFL of the compartment and of the stand: their forest land.
     [[nodiscard]] double PlochaPUPFL();
     [[nodiscard]] double PlochaPUPFL(TPodkladyPorostu &porost);
@@ -242,7 +246,7 @@ private:
     const TLHC *mLHC = nullptr;
     /// ODD left-padded with "-" to 3 characters, as the lists' names begin.
     std::optional<QString> mODDVSeznamech;
-    std::optional<double> mPlochaPUPFL;
+    TPametPloch mSouctyPloch;
     /// The code-list holders of the compartment; the names below were read
     /// through them.
     TEntity *mCiselnik = nullptr;
