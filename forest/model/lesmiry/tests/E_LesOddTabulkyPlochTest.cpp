@@ -127,6 +127,41 @@ TEST_F(TabulkyPlochTest, TheMemoryKeepsTheFirstReadAndAFreshReadSeesEdits)
     EXPECT_DOUBLE_EQ(PlochaVyuziti(*mDruhy, 1, &pamet), 0.0) << "the stand's table was kept from the first walk";
 }
 
+TEST_F(TabulkyPlochTest, OneWalkGivesEachAreaSumByItsOwnRuleAtEveryLevel)
+{
+    const struct
+    {
+        const char *prvek;
+        TLesniSlozenyPrvek *slozeny;
+        TPlochyPodstromu plochy;
+    } pripady[] = {
+        {"stand 1", mPrvni, {3.75, 4.40, 0.40, 0.40}},
+        {"stand 2", mDruhy, {1.0, 1.07, 0.0, 0.0}},
+        {"sub-compartment", mOddeleni->Dilec(), {4.75, 5.47, 0.40, 0.40}},
+        {"compartment", mOddeleni, {4.75, 5.47, 0.40, 0.40}},
+    };
+    TPametPloch pamet;
+    (void)pamet.Plochy(*mOddeleni); // the stands then come from the memory
+    for (const auto &p : pripady) {
+        for (const TPlochyPodstromu &plochy : {PlochyPodstromu(*p.slozeny), pamet.Plochy(*p.slozeny)}) {
+            EXPECT_NEAR(plochy.Porostu, p.plochy.Porostu, 1e-12) << p.prvek;
+            EXPECT_NEAR(plochy.LesniPudy, p.plochy.LesniPudy, 1e-12) << p.prvek;
+            EXPECT_NEAR(plochy.Bezlesi, p.plochy.Bezlesi, 1e-12) << p.prvek;
+            EXPECT_NEAR(plochy.Ostatni, p.plochy.Ostatni, 1e-12) << p.prvek;
+        }
+        EXPECT_EQ(POR_P(*p.slozeny), PlochyPodstromu(*p.slozeny).Porostu) << p.prvek;
+        EXPECT_EQ(PlochaPUPFL(*p.slozeny), PlochyPodstromu(*p.slozeny).LesniPudy) << p.prvek;
+        EXPECT_EQ(PlochaBezlesi(*p.slozeny), PlochyPodstromu(*p.slozeny).Bezlesi) << p.prvek;
+        EXPECT_EQ(PlochaOstatnich(*p.slozeny), PlochyPodstromu(*p.slozeny).Ostatni) << p.prvek;
+    }
+    EXPECT_NEAR(PlochaJinychPozemku(*mPrvni), 0.25, 1e-12);
+
+    Pozemek<TBezlesi>(*mDruhy->BezlesiMN(), "BZL", 1, "RP", 1.0);
+    EXPECT_NEAR(pamet.Plochy(*mOddeleni).Bezlesi, 0.40, 1e-12) << "kept while the memory lives";
+    EXPECT_NEAR(PlochyPodstromu(*mOddeleni).Bezlesi, 1.40, 1e-12) << "a read without memory walks afresh";
+    EXPECT_NEAR(TPametPloch().Plochy(*mOddeleni).LesniPudy, 6.47, 1e-12) << "a new memory walks afresh";
+}
+
 TEST_F(TabulkyPlochTest, RemovedChildrenAreNoLongerMeasured)
 {
     // A stand read from the tables: what the data-entry window removes is

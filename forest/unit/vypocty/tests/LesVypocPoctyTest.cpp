@@ -3,6 +3,9 @@
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/lesodd/E_LesOddNazvy.h"
 #include "forest/unit/tests/VysledkyTestu.h"
+#include "forest/unit/vypocty/LesVypocPodklady.h"
+
+#include <memory>
 
 namespace {
 
@@ -72,6 +75,25 @@ TEST_F(PoctyTest, LevelsAreCountedAndTendingAreasSummedInTheirFixedRows)
                     {QStringLiteral("PROBIRKAnad40"), 0.4, 0.4},
                     // the first storey's cleaning and thinning both: 0.3 + 0.5 + 0.4 + 0.2
                     {QStringLiteral("CELKEM"), 1.4, 0.7}});
+}
+
+TEST_F(PoctyTest, AreasKeptForACompartmentAreSummedAgainOnceThePassForgetsIt)
+{
+    PridejSkupinu(mPorost, {"1", 2.0, "4K"});
+    auto podklady = std::make_shared<TPodkladyOddeleni>();
+    TPlochyAPocetJPRLMN pocty;
+    pocty.SdilejPodklady(podklady);
+    pocty.PripravRadky();
+    Zpracuj(pocty, mOdd);
+    // The next pass over the edited compartment reads it as it is then.
+    podklady->Zapomen();
+    mPorost.BezlesiMN()->SetNovyPrvek(QStringLiteral("1"));
+    Nastav(*mPorost.AktualniBezlesi(), "Plocha", 0.3);
+    Zpracuj(pocty, mOdd);
+    const TZapsanaTabulka jprl = Uloz(pocty, QStringLiteral("PocJPRL.db"));
+    OcekavaneRadky(jprl.Radky.first(3), {{QStringLiteral("ODDELENI"), 2, 4.3}, // 2.0, then 2.0 + 0.3
+                                         {QStringLiteral("DILEC"), 2, 4.3},
+                                         {QStringLiteral("POROST"), 2, 4.3}});
 }
 
 TEST_F(PoctyTest, FixedRowsComeOnlyWithPreparationAndCarryTheirNames)
