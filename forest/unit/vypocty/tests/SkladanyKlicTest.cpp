@@ -1,5 +1,8 @@
 #include "forest/unit/vypocty/SkladanyKlic.h"
 
+#include "forest/unit/vypocty/RadkyPodleKlice.h"
+#include "framework/elements/Elements.h"
+
 #include "forest/model/rutiny/LesRutiny.h"
 
 #include <gtest/gtest.h>
@@ -48,6 +51,45 @@ TEST(SkladanyKlic, PiecesFollowEachOtherAndANewKeyStartsEmpty)
     EXPECT_EQ(QStringView(klic), u"--------12BK ---5");
     klic.Zacni().Cislo(90).Znak(u'_').Cislo(10).Text(u"x");
     EXPECT_EQ(QStringView(klic), u"90_10x");
+}
+
+TEST(RadkyPodleKlice, KeysMeetWhateverTheirLetterCaseAtAnyPlaceAndLength)
+{
+    // Every length up to 13 (hashed four characters at a step, then the
+    // rest), the characters next to the letters among them, and keys past
+    // ASCII, which are folded whole.
+    const QString ascii = QStringLiteral("aZ-9@[`{xYz_Q");
+    QStringList klice;
+    for (qsizetype delka = 0; delka <= ascii.size(); ++delka)
+        klice.append(ascii.first(delka));
+    klice.append({QStringLiteral("Čáp"), QStringLiteral("žluťoučký KŮŇ 12"), QStringLiteral("@"),
+                  QStringLiteral("`"), QStringLiteral("["), QStringLiteral("{")});
+    TOwnerEntity mnozina;
+    for (const QString &klic : klice) {
+        auto *radek = new TNameElement;
+        radek->SetName(QStringLiteral("P ") + klic);
+        mnozina.SetNextElement(radek);
+    }
+    TRadkyPodleKlice radky;
+    radky.Postav(mnozina, QStringLiteral("P"));
+    for (int i = 0; i < klice.size(); ++i) {
+        const QString &klic = klice[i];
+        TElement *radek = mnozina.GetElement(i);
+        EXPECT_EQ(radky.Najdi(klic), radek) << klic.toStdString();
+        for (qsizetype misto = 0; misto < klic.size(); ++misto) {
+            QString jinak = klic;
+            const QChar znak = klic[misto];
+            jinak[misto] = znak.isUpper() ? znak.toLower() : znak.toUpper();
+            EXPECT_EQ(radky.Najdi(jinak), radek) << jinak.toStdString();
+            jinak[misto] = u'~';
+            EXPECT_EQ(radky.Najdi(jinak), nullptr) << jinak.toStdString();
+        }
+    }
+    auto *pridany = new TNameElement;
+    pridany->SetName(QStringLiteral("P ABCDEFGHIJ"));
+    mnozina.SetNextElement(pridany);
+    radky.Pridej(pridany);
+    EXPECT_EQ(radky.Najdi(u"abcdefghij"), pridany) << "an appended row is found as the built ones";
 }
 
 } // namespace
