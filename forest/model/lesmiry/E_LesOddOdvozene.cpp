@@ -141,10 +141,15 @@ double StihlKoef(TDrevina &d)
 
 double RedukovanaPlochaDrDleZasoby(TDrevina &d)
 {
+    return RedukovanaPlochaDrDleZasoby(d, d.OwnerEtaz());
+}
+
+double RedukovanaPlochaDrDleZasoby(TDrevina &d, TEtaz *etaz)
+{
     const TZasobySKurou sKurou;
     const qint32 tabulkova = O::ZAS_TAB_HA(d);
     if (tabulkova <= 0.1)
-        return ZEtaze(d, [](TEtaz &e) { return O::ETAZ_PP(e); }) * O::ZAST(d) / 100.0;
+        return (etaz ? O::ETAZ_PP(*etaz) : 0.0) * O::ZAST(d) / 100.0;
     return double(O::DR_ZAS_CEL(d)) / tabulkova;
 }
 
@@ -198,8 +203,13 @@ void SetOBJ_SOUS(TDrevina &d, qint32 value)
 
 double HMOT(TDrevina &d)
 {
+    return HMOT(d, d.OwnerEtaz());
+}
+
+double HMOT(TDrevina &d, TEtaz *etaz)
+{
     int status = 0;
-    const int vek = ZEtaze(d, [](TEtaz &e) { return O::VEK(e); });
+    const int vek = etaz ? O::VEK(*etaz) : 0;
     const double objem = TabulkyULTBehu().ObjemStromuULT(d.DR_ZKR(), vek, status, O::VYSKA(d), O::TLOUSTKA(d));
     if (status == -1)
         return 0.0;

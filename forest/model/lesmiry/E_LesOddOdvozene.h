@@ -34,6 +34,9 @@ template <class T> class TPropertyBuilder;
 [[nodiscard]] double StihlKoef(TDrevina &d);
 /// The area the line's stock stands for, read over bark.
 [[nodiscard]] double RedukovanaPlochaDrDleZasoby(TDrevina &d);
+/// The same in the line's storey `etaz` found already (nil outside one),
+/// for a caller that walks the storeys' lines.
+[[nodiscard]] double RedukovanaPlochaDrDleZasoby(TDrevina &d, TEtaz *etaz);
 [[nodiscard]] double RedukovanaPlochaDrevT0(TDrevina &d);
 [[nodiscard]] qint32 ZastoupenizRedukPl(TDrevina &d);
 [[nodiscard]] qint32 DR_ZAS_CELzeZASTaZAKM(TDrevina &d);
@@ -46,6 +49,8 @@ template <class T> class TPropertyBuilder;
 void SetOBJ_SOUS(TDrevina &d, qint32 value);
 /// Mean-stem volume from the volume tables, m³ to hundredths (under bark with the switch on).
 [[nodiscard]] double HMOT(TDrevina &d);
+/// The same in the line's storey `etaz` found already (nil outside one).
+[[nodiscard]] double HMOT(TDrevina &d, TEtaz *etaz);
 [[nodiscard]] qint32 VypoctenaTabulkovaZasoba(TDrevina &d);
 [[nodiscard]] double HMOT_vratTab1(TDrevina &d);
 /// A conifer code: species group below 4 or 12.

@@ -135,13 +135,13 @@ void OdvozeneVlastnosti(TPropertyBuilder<TEtaz> &p)
 void OdvozeneVlastnosti(TPropertyBuilder<TDrevina> &p)
 {
     p.Float("StihlKoef", &StihlKoef).NotStored();
-    p.Float("RedukovanaPlochaDrDleZasoby", &RedukovanaPlochaDrDleZasoby).NotStored();
+    p.Float("RedukovanaPlochaDrDleZasoby", [](TDrevina &d) { return RedukovanaPlochaDrDleZasoby(d); }).NotStored();
     p.Float("RedukovanaPlochaDrevT0", &RedukovanaPlochaDrevT0).NotStored();
     p.Integer("ZastoupenizRedukPl", &ZastoupenizRedukPl).NotStored();
     p.Integer("DR_ZAS_CELzeZASTaZAKM", &DR_ZAS_CELzeZASTaZAKM).NotStored();
     p.Integer("SpocteneDR_TO", &SpocteneDR_TO).NotStored();
     p.Integer("OBJ_SOUS", &OBJ_SOUS, &SetOBJ_SOUS).NotStored();
-    p.Float("HMOT", &HMOT).NotStored();
+    p.Float("HMOT", [](TDrevina &d) { return HMOT(d); }).NotStored();
     p.Integer("VypoctenaTabulkovaZasoba", &VypoctenaTabulkovaZasoba).NotStored();
     p.Float("HMOT_vratTab1", &HMOT_vratTab1).NotStored();
     p.Boolean("Jehlicnaty", [](TDrevina &x) { return JeJehlicnatyKod(x.DR_ZKR()); }).NotStored();

@@ -96,12 +96,6 @@ TRustoveHodnoty HodnotyZTabulky(TDrevina &d)
     return HodnotyZTabulky(d, d.OwnerEtaz(), d.GetCiselnik());
 }
 
-/// The line's area reduced by stocking and share, in its storey `etaz`.
-double RedukovanaPlocha(TDrevina &d, TEtaz *etaz)
-{
-    return etaz ? Z::ZAKM(*etaz) / 10.0 * Z::ETAZ_PP(*etaz) * Z::ZAST(d) / 100.0 : 0.0;
-}
-
 constexpr qint32 NejvyssiCBP = 999;
 
 } // namespace
@@ -126,6 +120,11 @@ double RedukovanaPlocha(TDrevina &d)
     return RedukovanaPlocha(d, d.OwnerEtaz());
 }
 
+double RedukovanaPlocha(TDrevina &d, TEtaz *etaz)
+{
+    return etaz ? Z::ZAKM(*etaz) / 10.0 * Z::ETAZ_PP(*etaz) * Z::ZAST(d) / 100.0 : 0.0;
+}
+
 TPrirustySkut PrirustySkut(TDrevina &d)
 {
     return PrirustySkut(d, d.GetCiselnik());
@@ -134,7 +133,11 @@ TPrirustySkut PrirustySkut(TDrevina &d)
 TPrirustySkut PrirustySkut(TDrevina &d, TEntity *ciselnik)
 {
     // Asked for every line of a unit: the storey is climbed to once.
-    TEtaz *etaz = d.OwnerEtaz();
+    return PrirustySkut(d, d.OwnerEtaz(), ciselnik);
+}
+
+TPrirustySkut PrirustySkut(TDrevina &d, TEtaz *etaz, TEntity *ciselnik)
+{
     const TRustoveHodnoty naHektar = HodnotyZTabulky(d, etaz, ciselnik);
     const double plocha = RedukovanaPlocha(d, etaz);
     return {Z::DR_ZAS_CEL(d) <= 0 ? 0 : roundHalfEvenToInt32(naHektar.BeznyPrirust * plocha),

@@ -237,12 +237,17 @@ double VYCETNI_ZAKLADNATabul(TDrevina &d)
 
 qint32 SpocteneN_ProcentoTV(TDrevina &d)
 {
+    return SpocteneN_ProcentoTV(d, d.OwnerEtaz());
+}
+
+qint32 SpocteneN_ProcentoTV(TDrevina &d, TEtaz *etaz)
+{
     TVstupProcentaTV vstup;
     vstup.Zkratka = d.DR_ZKR();
     vstup.Zastoupeni = Z::ZAST(d);
     vstup.AbsBonita = Z::BON_A(d);
     vstup.SetritHodnotnePrimesi = PrepinaceModelu().ZasetrovatHodnotnePrimesy;
-    if (TEtaz *etaz = d.OwnerEtaz()) {
+    if (etaz) {
         vstup.Zakmeneni = Z::ZAKM(*etaz);
         vstup.Vek = Z::VEK(*etaz);
         if (TPorostniSkupina *skupina = Skupina(*etaz)) {

@@ -61,6 +61,9 @@ void VypoctiZasoby(TDrevina &d);
 [[nodiscard]] qint32 POCET_KMENUVypocteny(TDrevina &d);
 [[nodiscard]] double VYCETNI_ZAKLADNATabul(TDrevina &d);
 [[nodiscard]] qint32 SpocteneN_ProcentoTV(TDrevina &d);
+/// The same in the line's storey `etaz` found already (nil outside one),
+/// for a caller that walks the storeys' lines.
+[[nodiscard]] qint32 SpocteneN_ProcentoTV(TDrevina &d, TEtaz *etaz);
 [[nodiscard]] qint32 SpocteneN_ObjemHaTV(TDrevina &d);
 [[nodiscard]] qint32 SpocteneDR_TV(TDrevina &d);
 /// The same for the line's SpocteneN_ProcentoTV `procentoTV`, found already.
@@ -71,6 +74,8 @@ void VypoctiZasoby(TDrevina &d);
 [[nodiscard]] qint32 PMPTab(TDrevina &d);
 [[nodiscard]] qint32 CPPTab(TDrevina &d);
 [[nodiscard]] double RedukovanaPlocha(TDrevina &d);
+/// The same in the line's storey `etaz` found already (nil outside one).
+[[nodiscard]] double RedukovanaPlocha(TDrevina &d, TEtaz *etaz);
 /// The line's increments: the growth table's values per hectare times its
 /// reduced area, whole numbers; the current increment is 0 without stock.
 struct TPrirustySkut
@@ -82,6 +87,8 @@ struct TPrirustySkut
 /// The same with the code-list holder the line finds (GetCiselnik) given,
 /// for a caller that asks for many lines under one holder.
 [[nodiscard]] TPrirustySkut PrirustySkut(TDrevina &d, TEntity *ciselnik);
+/// The same with the line's storey found already too (nil outside one).
+[[nodiscard]] TPrirustySkut PrirustySkut(TDrevina &d, TEtaz *etaz, TEntity *ciselnik);
 [[nodiscard]] qint32 BeznyPrirSkut(TDrevina &d);
 [[nodiscard]] qint32 CPPSkut(TDrevina &d);
 [[nodiscard]] qint32 PMPSkut(TDrevina &d);

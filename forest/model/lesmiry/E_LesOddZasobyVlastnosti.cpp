@@ -72,14 +72,14 @@ void ZasobyVlastnosti(TPropertyBuilder<TDrevina> &p)
     p.Integer("KontrolniDR_ZAS_CEL", &KontrolniDR_ZAS_CEL).NotStored();
     p.Integer("POCET_KMENUVypocteny", &POCET_KMENUVypocteny).NotStored();
     p.Float("VYCETNI_ZAKLADNATabul", &VYCETNI_ZAKLADNATabul).NotStored();
-    p.Integer("SpocteneN_ProcentoTV", &SpocteneN_ProcentoTV).NotStored();
+    p.Integer("SpocteneN_ProcentoTV", [](TDrevina &d) { return SpocteneN_ProcentoTV(d); }).NotStored();
     p.Integer("SpocteneN_ObjemHaTV", &SpocteneN_ObjemHaTV).NotStored();
     p.Integer("SpocteneDR_TV", &SpocteneDR_TV).NotStored();
     p.Integer("KontrolniN_ObjemHaTV", &KontrolniN_ObjemHaTV).NotStored();
     p.Integer("BeznyPrirTab", &BeznyPrirTab).NotStored();
     p.Integer("PMPTab", &PMPTab).NotStored();
     p.Integer("CPPTab", &CPPTab).NotStored();
-    p.Float("RedukovanaPlocha", &RedukovanaPlocha).NotStored();
+    p.Float("RedukovanaPlocha", [](TDrevina &d) { return RedukovanaPlocha(d); }).NotStored();
     p.Integer("BeznyPrirSkut", &BeznyPrirSkut).NotStored();
     p.Integer("CPPSkut", &CPPSkut).NotStored();
     p.Integer("DR_CPP", &CPPSkut).NotStored();

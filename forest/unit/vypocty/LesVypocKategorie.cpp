@@ -320,11 +320,12 @@ void TPrirustyPoHS_ZvlSt_KtgMN::Zpracuj(TPodkladyOddeleni &podklady, platform::u
                 radek.mKtg = kategorie;
                 for (TPodkladyDreviny &drevina : dreviny) {
                     TDrevina &d = *drevina.Drevina;
-                    const TPrirustySkut prirusty = PrirustySkut(d, podklady.Ciselnik());
+                    // The line's storey as the inputs know it, not climbed to again.
+                    const TPrirustySkut prirusty = PrirustySkut(d, etaz.Etaz, podklady.Ciselnik());
                     radek.mCBP += prirusty.BeznyPrir;
                     radek.mPMP += prirusty.PMP;
                     radek.mCPP += prirusty.CPP;
-                    const double redukovana = RedukovanaPlocha(d);
+                    const double redukovana = RedukovanaPlocha(d, etaz.Etaz);
                     radek.mPrPlo += redukovana;
                     radek.mSumVek += redukovana * etaz.VEK;
                 }

@@ -59,7 +59,7 @@ void TKubikyTezbyDleDrevinMN::Zpracuj(TPodkladyOddeleni &podklady, platform::ui:
         const TPodkladyEtaze &etaz = podklady.Etaze()[size_t(d.Etaz)];
         // The thinning percentage once for the line's two values, the felling
         // percentage of its storey as read with the storey.
-        const qint32 procentoTV = SpocteneN_ProcentoTV(drevina);
+        const qint32 procentoTV = SpocteneN_ProcentoTV(drevina, etaz.Etaz);
         const qint32 spocteneTV = SpocteneDR_TVzProcenta(drevina, procentoTV);
         const qint32 spocteneTO = SpocteneDR_TOzProcenta(etaz.PROC_HS, d.DR_ZAS_CEL);
         const bool zadana = d.DR_TO > 0 || d.DR_TV > 0;

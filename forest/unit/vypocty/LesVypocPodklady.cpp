@@ -310,7 +310,8 @@ const QStringList &TPodkladyOddeleni::Kategorie(TPodkladyPorostu &porost)
 double TPodkladyOddeleni::RedukovanaPlochaDrDleZasoby(TPodkladyDreviny &drevina)
 {
     if (!drevina.RedukovanaPlochaDrDleZasoby)
-        drevina.RedukovanaPlochaDrDleZasoby = ::RedukovanaPlochaDrDleZasoby(*drevina.Drevina);
+        drevina.RedukovanaPlochaDrDleZasoby =
+            ::RedukovanaPlochaDrDleZasoby(*drevina.Drevina, mEtaze[size_t(drevina.Etaz)].Etaz);
     return *drevina.RedukovanaPlochaDrDleZasoby;
 }
 

@@ -286,10 +286,10 @@ TSeznDrevinHmotnMN::TSeznDrevinHmotnMN()
 void TSeznDrevinHmotnMN::Zpracuj(TPodkladyOddeleni &podklady, platform::ui::Progress *)
 {
     for (TPodkladyDreviny &drevina : podklady.Dreviny()) {
-        const double hmotnatost = HMOT(*drevina.Drevina);
+        const TPodkladyEtaze &etaz = podklady.Etaze()[size_t(drevina.Etaz)];
+        const double hmotnatost = HMOT(*drevina.Drevina, etaz.Etaz);
         if (hmotnatost <= NejmensiHmotnatost)
             continue;
-        const TPodkladyEtaze &etaz = podklady.Etaze()[size_t(drevina.Etaz)];
         auto &radek = NovyRadek<TSeznDrevinHmotn>(Klic().Text(podklady.OznaceniVSeznamech(etaz)).Text(drevina.DR_ZKR));
         VyplnOznaceni(radek, podklady, etaz);
         radek.mDR_ZKR = drevina.DR_ZKR;
