@@ -83,9 +83,18 @@ QString general(double value, int precision, int digits)
 
 int TextNaCislo(const QString &Text)
 {
-    bool ok = false;
-    const int value = CisliceNeboNula(Text).toInt(&ok);
-    return ok ? value : 0;
+    // The digits are read as they come, with no text of them made (the sets
+    // and checks read every storey's codes this way); past the largest int
+    // the number does not fit, and more digits only make it larger.
+    qint64 cislo = 0;
+    for (const QChar c : Text) {
+        if (c < u'0' || c > u'9')
+            continue;
+        cislo = cislo * 10 + (c.unicode() - u'0');
+        if (cislo > std::numeric_limits<int>::max())
+            return 0;
+    }
+    return int(cislo);
 }
 
 double TextNaReal(const QString &Text)

@@ -14,6 +14,18 @@ TEST(TextNaCislo, DigitsOnlyAndZeroOnOverflow)
     EXPECT_EQ(TextNaCislo(QStringLiteral("a12b3")), 123);
     EXPECT_EQ(TextNaCislo(QStringLiteral("")), 0);
     EXPECT_EQ(TextNaCislo(QStringLiteral("99999999999")), 0);
+    const struct
+    {
+        const char16_t *text;
+        int cislo;
+    } pripady[] = {
+        {u"2147483647", 2147483647},  {u"2147483648", 0},  {u"0000000000002147483647", 2147483647},
+        {u"21474836470", 0},          {u"-5", 5},          {u" 1,5 ", 15},
+        {u"xyz", 0},                  {u"\u0663\u0664", 0}, {u"0x1F", 1},
+        {u"00", 0},
+    };
+    for (const auto &p : pripady)
+        EXPECT_EQ(TextNaCislo(QString::fromUtf16(p.text)), p.cislo) << QString::fromUtf16(p.text).toStdString();
 }
 
 TEST(TextNaReal, EitherSeparatorAnyLocale)
