@@ -1,6 +1,7 @@
 #include "forest/unit/vypocty/SkladanyKlic.h"
 
 #include <algorithm>
+#include <iterator>
 
 void TSkladanyKlic::Zvetsi(qsizetype delka)
 {
@@ -37,23 +38,29 @@ TSkladanyKlic &TSkladanyKlic::Zprava(QStringView text, qsizetype delka, QChar zn
 
 TSkladanyKlic &TSkladanyKlic::Cislo(qint64 cislo, qsizetype delka, QChar znak)
 {
-    // The characters are counted first and the digits written from the end
-    // straight into their place behind the padding: nothing is put together
-    // elsewhere and copied.
-    qsizetype znaku = cislo < 0 ? 2 : 1;
-    for (qint64 zbytek = cislo / 10; zbytek != 0; zbytek /= 10)
-        ++znaku;
+    // The digits are written once, from the end, into a buffer on the stack
+    // (the lowest qint64 has 19 digits and its sign), then copied behind the
+    // padding. Negated digit by digit, so that the lowest qint64 needs no
+    // positive twin; a number of 0 or more takes the cheaper unsigned steps.
+    char16_t cislice[20];
+    char16_t *const konec = std::end(cislice);
+    char16_t *misto = konec;
+    if (cislo >= 0) {
+        auto zbytek = quint64(cislo);
+        do {
+            *--misto = char16_t(u'0' + zbytek % 10);
+            zbytek /= 10;
+        } while (zbytek != 0);
+    } else {
+        qint64 zbytek = cislo;
+        do {
+            *--misto = char16_t(u'0' - zbytek % 10);
+            zbytek /= 10;
+        } while (zbytek != 0);
+        *--misto = u'-';
+    }
+    const qsizetype znaku = konec - misto;
     const qsizetype vyplne = std::max<qsizetype>(delka - znaku, 0);
-    QChar *const zacatek = std::fill_n(Pridej(vyplne + znaku), vyplne, znak);
-    QChar *misto = zacatek + znaku;
-    // Negated digit by digit, so that the lowest qint64 needs no positive twin.
-    qint64 zbytek = cislo;
-    do {
-        const qint64 cislice = zbytek % 10;
-        *--misto = QChar(char16_t(u'0' + (cislice < 0 ? -cislice : cislice)));
-        zbytek /= 10;
-    } while (zbytek != 0);
-    if (cislo < 0)
-        *zacatek = u'-';
+    std::copy(misto, konec, std::fill_n(Pridej(vyplne + znaku), vyplne, znak));
     return *this;
 }
