@@ -80,17 +80,32 @@ TRustovaTabulka::TMistoKodu TRustovaTabulka::NajdiKod(const QString &Kod)
     return *mPosledniMisto;
 }
 
+TRustoveHodnoty TRustovaTabulka::Hodnoty(const QString &Kod, int Vek, int AbsBonita, int Obmyti, bool BezKury)
+{
+    const TDotaz dotaz{Kod, Vek, AbsBonita, Obmyti, BezKury};
+    if (const auto it = mHodnoty.constFind(dotaz); it != mHodnoty.cend())
+        return *it;
+    const TRustoveHodnoty hodnoty = SpoctiHodnoty(Kod, Vek, AbsBonita, Obmyti, BezKury);
+    mHodnoty.insert(dotaz, hodnoty);
+    return hodnoty;
+}
+
 TRustoveHodnoty HodnotyZRustovychTabulek(TRustovaTabulka &Tabulka, const QString &Kod, int Vek, int AbsBonita,
                                          int Obmyti, bool BezKury)
+{
+    return Tabulka.Hodnoty(Kod, Vek, AbsBonita, Obmyti, BezKury);
+}
+
+TRustoveHodnoty TRustovaTabulka::SpoctiHodnoty(const QString &Kod, int Vek, int AbsBonita, int Obmyti, bool BezKury)
 {
     const QString &kod = KodVRustoveTabulce(SkupinaZRustovehoModelu(SkupinaRustovehoModelu(Kod)));
     const int a = std::min(10 * (Vek / 10), 120);
     const int r = std::min(5 * (Obmyti / 5), 130);
 
     TRustoveHodnoty result;
-    if (const TRadekRustoveTabulky *radek = Tabulka.NajdiNejblizsi(kod, AbsBonita, a, a + 5))
+    if (const TRadekRustoveTabulky *radek = NajdiNejblizsi(kod, AbsBonita, a, a + 5))
         result.BeznyPrirust = roundHalfEvenToInt32(radek->BEZNPRIR);
-    const TRadekRustoveTabulky *radek = Tabulka.NajdiNejblizsi(kod, AbsBonita, std::max(a, 40), r);
+    const TRadekRustoveTabulky *radek = NajdiNejblizsi(kod, AbsBonita, std::max(a, 40), r);
     if (radek && r > 0) {
         result.PrumernyPrirust = roundHalfEvenToInt32(radek->Z_HR_H / r);
         result.CelkovaProdukce = roundHalfEvenToInt32(radek->CELKPROD / r);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -33,6 +34,14 @@ public:
     [[nodiscard]] virtual QList<TRadekRustoveTabulky> ZaznamyRustTab() = 0;
 };
 
+/// Increments per hectare from the growth table.
+struct TRustoveHodnoty
+{
+    int BeznyPrirust = 0;   // current annual increment
+    int PrumernyPrirust = 0; // mean increment
+    int CelkovaProdukce = 0; // total mean production
+};
+
 /// The growth table, read from its source on first use.
 class TRustovaTabulka
 {
@@ -42,8 +51,28 @@ public:
     /// The first record at or after the key in index order; the last record
     /// when the key lies after every record; nullptr for an empty table.
     [[nodiscard]] const TRadekRustoveTabulky *NajdiNejblizsi(const QString &Kod, int BON_A, int Vek, int Ctvrte);
+    /// HodnotyZRustovychTabulek of this table, each set of arguments found
+    /// once for the table's lifetime: the lines of a unit ask for the same
+    /// few species, ages and site indexes over and over.
+    [[nodiscard]] TRustoveHodnoty Hodnoty(const QString &Kod, int Vek, int AbsBonita, int Obmyti, bool BezKury);
 
 private:
+    /// The arguments of a Hodnoty() found already.
+    struct TDotaz
+    {
+        QString Kod;
+        int Vek = 0;
+        int AbsBonita = 0;
+        int Obmyti = 0;
+        bool BezKury = false;
+        bool operator==(const TDotaz &) const = default;
+        friend std::size_t qHash(const TDotaz &d, std::size_t seed = 0)
+        {
+            return qHashMulti(seed, d.Kod, d.Vek, d.AbsBonita, d.Obmyti, d.BezKury);
+        }
+    };
+    [[nodiscard]] TRustoveHodnoty SpoctiHodnoty(const QString &Kod, int Vek, int AbsBonita, int Obmyti, bool BezKury);
+
     /// The records of one code: [Od, Do) of mRadky.
     struct TUsekKodu
     {
@@ -71,14 +100,7 @@ private:
     /// twice in a row, and a walk asks for the same few codes all along.
     QString mPosledniKod;
     std::optional<TMistoKodu> mPosledniMisto;
-};
-
-/// Increments per hectare from the growth table.
-struct TRustoveHodnoty
-{
-    int BeznyPrirust = 0;   // current annual increment
-    int PrumernyPrirust = 0; // mean increment
-    int CelkovaProdukce = 0; // total mean production
+    QHash<TDotaz, TRustoveHodnoty> mHodnoty;
 };
 
 /// The current increment, the mean increment and the total mean production

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -68,6 +70,40 @@ TEST_F(RustoveTabulky, IncrementsAndMeanProduction)
         EXPECT_EQ(h.CelkovaProdukce, c.ocekavane.CelkovaProdukce) << c.kod << " " << c.vek;
     }
     EXPECT_EQ(mZdroj.mCteni, 1);
+}
+
+TEST_F(RustoveTabulky, ValuesAskedAgainAreThoseOfTheirOwnArguments)
+{
+    // Each variant differs from the first in one argument and has other
+    // values: asked again in either order, each gives what a fresh table
+    // gives it.
+    const struct
+    {
+        const char *kod;
+        int vek, bonita, obmyti;
+        bool bezKury;
+    } dotazy[] = {{"SM", 64, 28, 100, false}, {"BK", 64, 28, 100, false}, {"SM", 135, 28, 100, false},
+                  {"SM", 64, 27, 100, false}, {"SM", 64, 28, 3, false},   {"SM", 64, 28, 100, true}};
+    const auto hodnoty = [](TRustovaTabulka &tabulka, const auto &d) {
+        const TRustoveHodnoty h =
+            HodnotyZRustovychTabulek(tabulka, QString::fromLatin1(d.kod), d.vek, d.bonita, d.obmyti, d.bezKury);
+        return std::tuple(h.BeznyPrirust, h.PrumernyPrirust, h.CelkovaProdukce);
+    };
+    TRustovaTabulka tabulka(mZdroj);
+    std::vector<std::tuple<int, int, int>> cerstve;
+    for (const auto &d : dotazy) {
+        TRustovaTabulka cerstva(mZdroj);
+        cerstve.push_back(hodnoty(cerstva, d));
+        if (cerstve.size() > 1) {
+            ASSERT_NE(cerstve.back(), cerstve.front()) << d.kod << " " << d.vek << ": the variant must tell";
+        }
+    }
+    for (int kolo = 0; kolo < 2; ++kolo) {
+        for (size_t i = 0; i < std::size(dotazy); ++i) {
+            const size_t j = kolo == 0 ? i : std::size(dotazy) - 1 - i;
+            EXPECT_EQ(hodnoty(tabulka, dotazy[j]), cerstve[j]) << "query " << j << ", round " << kolo;
+        }
+    }
 }
 
 TEST_F(RustoveTabulky, NearestKey)
