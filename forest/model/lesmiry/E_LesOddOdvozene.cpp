@@ -402,20 +402,35 @@ qint32 TO_jehlicnata(TDrevinaMN &mn) { return SoucetDleDruhu(mn, QStringLiteral(
 qint32 TV_listnata(TDrevinaMN &mn) { return SoucetDleDruhu(mn, QStringLiteral("DR_TV"), false); }
 qint32 TO_listnata(TDrevinaMN &mn) { return SoucetDleDruhu(mn, QStringLiteral("DR_TO"), false); }
 
-void RozpocitejPlochyDrevin(TDrevinaMN &mn)
+namespace {
+
+/// Spreads each line's storey area (`plochaEtaze` of the line) by share.
+template <class F> void Rozpocitej(TDrevinaMN &mn, F plochaEtaze)
 {
     const QList<TDrevina *> dreviny = PrvkyMnoziny<TDrevina>(mn);
     if (dreviny.isEmpty())
         return;
     double soucet = 0.0;
     for (TDrevina *d : dreviny) {
-        const double plochaEtaze = ZEtaze(*d, [](TEtaz &e) { return O::ETAZ_PP(e); });
-        O::PLOCHA_DREVINY(*d) = roundHalfEven(plochaEtaze * O::ZAST(*d)) / 100.0;
+        O::PLOCHA_DREVINY(*d) = roundHalfEven(plochaEtaze(*d) * O::ZAST(*d)) / 100.0;
         soucet += O::PLOCHA_DREVINY(*d);
     }
     TDrevina *nejvetsi = SMaximem(dreviny, [](TDrevina &d) { return O::PLOCHA_DREVINY(d); });
-    const double plochaEtaze = ZEtaze(*nejvetsi, [](TEtaz &e) { return O::ETAZ_PP(e); });
-    O::PLOCHA_DREVINY(*nejvetsi) += plochaEtaze - soucet;
+    O::PLOCHA_DREVINY(*nejvetsi) += plochaEtaze(*nejvetsi) - soucet;
+}
+
+} // namespace
+
+void RozpocitejPlochyDrevin(TDrevinaMN &mn)
+{
+    // A set may gather lines of several storeys: each line's own is read.
+    Rozpocitej(mn, [](TDrevina &d) { return ZEtaze(d, [](TEtaz &e) { return O::ETAZ_PP(e); }); });
+}
+
+void RozpocitejPlochyDrevin(TDrevinaMN &mn, TEtaz *etaz)
+{
+    const double plochaEtaze = etaz ? O::ETAZ_PP(*etaz) : 0.0;
+    Rozpocitej(mn, [plochaEtaze](TDrevina &) { return plochaEtaze; });
 }
 
 void DoplnNuloveZastoupeni(TDrevinaMN &mn)

@@ -95,6 +95,9 @@ void SetBON_A(TDrevina &d, qint32 value);
 [[nodiscard]] qint32 TO_listnata(TDrevinaMN &mn);
 /// Spreads the storey's reduced area over the lines by share; the largest takes the rest.
 void RozpocitejPlochyDrevin(TDrevinaMN &mn);
+/// The same for a storey's own set of lines, its storey `etaz` found
+/// already (nil outside one).
+void RozpocitejPlochyDrevin(TDrevinaMN &mn, TEtaz *etaz);
 /// Every line with share 0 gets one point from the line with the largest share.
 void DoplnNuloveZastoupeni(TDrevinaMN &mn);
 

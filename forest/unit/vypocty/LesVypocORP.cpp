@@ -86,7 +86,7 @@ void TPlochyORP_FenKlasMN::Zpracuj(TPodkladyOddeleni &podklady, platform::ui::Pr
 {
     static const TPropInfo &PLOCHA_DREVINY = lesvypoc::Vlastnost(TDrevina::StaticClass(), "PLOCHA_DREVINY");
     for (TPodkladyEtaze &etaz : podklady.Etaze()) {
-        RozpocitejPlochyDrevin(*etaz.Etaz->DrevinaMN());
+        RozpocitejPlochyDrevin(*etaz.Etaz->DrevinaMN(), etaz.Etaz);
         TPodkladySkupiny &skupina = podklady.Skupiny()[size_t(etaz.Skupina)];
         for (TPodkladyDreviny &drevina : podklady.Dreviny(etaz)) {
             // The class exactly as written: "a" is no class A.
