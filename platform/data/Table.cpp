@@ -197,14 +197,12 @@ struct Table::Private
 
     /// The record a typed read of `field` takes its value from without
     /// another check: the one the last read took, while no cursor changed
-    /// the rows since; nullptr where the read goes the whole way.
+    /// the rows since (a rewrite of the rows is a change too); nullptr where
+    /// the read goes the whole way.
     const StoredRecord *readyRecord(const Table &table, int field) const
     {
-        const TableData &data = *table.mData;
-        return ready && recordChange == data.changeCount() && recordLayout == data.layoutCount()
-                       && size_t(field) < ready->fields.size()
-                   ? ready
-                   : nullptr;
+        return ready && recordChange == table.mData->changeCount() && size_t(field) < ready->fields.size() ? ready
+                                                                                                           : nullptr;
     }
 
     /// A typed read of `field`: from the stored record where there is one
