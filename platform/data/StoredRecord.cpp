@@ -142,8 +142,10 @@ std::optional<KeyValue> StoredRecord::key(int field) const
 {
     const Field &f = fields[size_t(field)];
     const char *at = bytes + f.offset;
-    if (std::optional<QString> text = paradox::decodeTextField(*f.stored, at, codePage))
-        return KeyValue(*std::move(text));
+    // Told by the kind first: most keys are numbers, which no text decoding
+    // is asked of.
+    if (f.stored->type == paradox::FieldType::Alpha)
+        return KeyValue(*paradox::decodeTextField(*f.stored, at, codePage));
     const bool null = paradox::isNullField(*f.stored, at);
     if (const std::optional<qint64> whole = paradox::decodeWholeField(*f.stored, at))
         return null ? KeyValue() : KeyValue(*whole);
