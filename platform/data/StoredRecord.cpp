@@ -66,8 +66,10 @@ namespace {
 
 /// Makes the letters `at`, up to a text field's first zero byte, the last
 /// text `seen`: an entry that has them, else the oldest, decoding them. A
-/// text decodes the same in any text field of its code page.
-void takeText(StoredRecord::SeenText &seen, const char *at, qsizetype length, int codePage)
+/// text decodes the same in any text field of its code page. Kept out of
+/// line: the read of the same text again, most reads, then saves and restores
+/// fewer registers.
+Q_NEVER_INLINE void takeText(StoredRecord::SeenText &seen, const char *at, qsizetype length, int codePage)
 {
     for (quint8 i = 0; i < seen.count; ++i) {
         const StoredRecord::SeenText::Entry &entry = seen.entries[i];
