@@ -339,7 +339,7 @@ struct Table::Private
         const int atEnd = onward && linkHi < count ? index->compareAt(linkHi, key) : 1;
         if (onward && atEnd >= 0 && (linkHi == 0 || index->compareAt(linkHi - 1, key) < 0)) {
             linkLo = linkHi;
-            linkHi = atEnd > 0 ? linkLo : index->upperBound(key, linkLo);
+            linkHi = atEnd > 0 ? linkLo : index->upperBound(key, linkLo + 1);
         } else {
             linkLo = onward ? index->lowerBound(key, linkHi) : index->lowerBound(key);
             linkHi = index->upperBound(key, linkLo);

@@ -186,14 +186,19 @@ qsizetype TableIndex::upperBound(std::span<const KeyValue> prefix, qsizetype fro
 {
     const auto notAbove = [&](const Entry &candidate) { return compare(candidate, prefix) <= 0; };
     const std::vector<Entry> &all = entries();
-    // Gallop: double the step until a key above the prefix is passed.
+    // A key above the prefix at `from` ends the search there (a range or a
+    // link without rows, the next master's rows); otherwise gallop: double
+    // the step until a key above the prefix is passed, each key passed known
+    // not to be above it.
     qsizetype low = from;
+    if (low >= size() || !notAbove(all[size_t(low)]))
+        return low;
     qsizetype step = 1;
     while (low + step < size() && notAbove(all[size_t(low + step)])) {
         low += step;
         step *= 2;
     }
-    const auto first = all.begin() + low;
+    const auto first = all.begin() + low + 1;
     const auto last = all.begin() + std::min(low + step, size());
     return std::partition_point(first, last, notAbove) - all.begin();
 }

@@ -201,3 +201,28 @@ TEST(KeyOrder, KeyTextsRepeatingAmongRowsKeepTheValuesOfTheirOwnRows)
         EXPECT_FALSE(table->findKey({QStringLiteral("x"), 1}));
     }
 }
+
+TEST(KeyOrder, TheEndOfAKeysRunIsFoundFromAnyPlaceNotPastIt)
+{
+    // Runs of every length up to nine, a key missing between two runs, and
+    // keys below and above all; searched from every place before the end of
+    // the key's run, as a link or a range search starts where the last ended.
+    const FieldDefs fields{{QStringLiteral("VAZBA"), FieldType::Integer, 0}, {QStringLiteral("ID"), FieldType::Integer, 0}};
+    auto table = Table::createInMemory(QStringLiteral("RUNY"), fields, 2);
+    const QList<int> runs{1, 0, 2, 3, 1, 4, 5, 0, 8, 9, 1};
+    QList<qint64> keys; // in index order
+    for (qsizetype vazba = 0; vazba < runs.size(); ++vazba)
+        for (int i = 0; i < runs[vazba]; ++i) {
+            appendRow(*table, {qint64(vazba) * 10, qint64(i)});
+            keys.append(qint64(vazba) * 10);
+        }
+    const TableIndex &index = table->data().index({0});
+    ASSERT_EQ(index.size(), keys.size());
+    for (qint64 key = -10; key <= qint64(runs.size()) * 10 + 5; key += 5) {
+        SCOPED_TRACE(key);
+        const qsizetype end = std::upper_bound(keys.cbegin(), keys.cend(), key) - keys.cbegin();
+        const KeyValue prefix(key);
+        for (qsizetype from = 0; from <= end; ++from)
+            EXPECT_EQ(index.upperBound({&prefix, 1}, from), end) << "from " << from;
+    }
+}
