@@ -92,7 +92,7 @@ int KeyValue::compareApart(const KeyValue &other, const TableBackend &backend) c
     return compareValues(toVariant(), other.toVariant(), backend);
 }
 
-bool KeyValue::sameAs(const KeyValue &other) const
+bool KeyValue::sameApart(const KeyValue &other) const
 {
     if (mValue.index() != other.mValue.index())
         return false;

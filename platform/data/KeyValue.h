@@ -48,8 +48,18 @@ public:
                 return (*x > *y) - (*x < *y);
         return compareApart(other, backend);
     }
-    /// The same kind and value (texts letter for letter).
-    [[nodiscard]] bool sameAs(const KeyValue &other) const;
+    /// The same kind and value (texts letter for letter). Numbers, most link
+    /// keys, are told here at once.
+    [[nodiscard]] bool sameAs(const KeyValue &other) const
+    {
+        if (const double *x = std::get_if<double>(&mValue))
+            if (const double *y = std::get_if<double>(&other.mValue))
+                return *x == *y;
+        if (const qint64 *x = std::get_if<qint64>(&mValue))
+            if (const qint64 *y = std::get_if<qint64>(&other.mValue))
+                return *x == *y;
+        return sameApart(other);
+    }
     /// Takes `other`'s value: a number over a number of its kind, as a
     /// cursor's key mostly is from row to row, without the general
     /// assignment of the variant.
@@ -70,6 +80,7 @@ public:
 
 private:
     [[nodiscard]] int compareApart(const KeyValue &other, const TableBackend &backend) const;
+    [[nodiscard]] bool sameApart(const KeyValue &other) const;
 
     enum Kind { Blank, Whole, Real, Text, Other };
     std::variant<std::monostate, qint64, double, QString, QVariant> mValue;

@@ -2,8 +2,10 @@
 
 #include "platform/data/TypedReads.h"
 #include "platform/paradox/format/FieldCodec.h"
+#include "platform/text/CodePage.h"
 #include "platform/text/Rounding.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace platform::data {
@@ -60,6 +62,38 @@ bool StoredRecord::text(int field, QString &value) const
     return false;
 }
 
+namespace {
+
+/// Makes the letters `at`, up to a text field's first zero byte, the last
+/// text `seen`: an entry that has them, else the oldest, decoding them. A
+/// text decodes the same in any text field of its code page. Kept out of
+/// line: the read of the same text again, most reads, then saves and restores
+/// fewer registers.
+Q_NEVER_INLINE void takeText(StoredRecord::SeenText &seen, const char *at, qsizetype length, int codePage)
+{
+    for (quint8 i = 0; i < seen.count; ++i) {
+        const StoredRecord::SeenText::Entry &entry = seen.entries[i];
+        if (entry.bytes.size() == length && entry.bytes[0] == at[0] && entry.codePage == codePage
+            && entry.type == paradox::FieldType::Alpha && std::memcmp(entry.bytes.constData(), at, size_t(length)) == 0) {
+            seen.last = i;
+            return;
+        }
+    }
+    seen.last = seen.next;
+    seen.next = quint8((seen.next + 1) % seen.entries.size());
+    seen.count = quint8(std::max(seen.count, seen.next == 0 ? quint8(seen.entries.size()) : seen.next));
+    // Kept in the buffer of an earlier one: a miss mostly allocates only its
+    // text.
+    StoredRecord::SeenText::Entry &entry = seen.entries[seen.last];
+    entry.bytes.resize(length);
+    std::memcpy(entry.bytes.data(), at, size_t(length));
+    entry.type = paradox::FieldType::Alpha;
+    entry.codePage = codePage;
+    entry.text = text::decode(codePage, QByteArrayView(at, length));
+}
+
+} // namespace
+
 bool StoredRecord::text(int field, QString &value, SeenText &seen) const
 {
     const Field &f = fields[size_t(field)];
@@ -73,13 +107,15 @@ bool StoredRecord::text(int field, QString &value, SeenText &seen) const
             && type != paradox::FieldType::AutoIncrement && type != paradox::FieldType::Number
             && type != paradox::FieldType::Currency)
             return text(field, value);
-        if (seen.type != type || seen.bytes.size() != size || std::memcmp(seen.bytes.constData(), at, size_t(size)) != 0) {
-            seen.bytes.resize(size);
-            std::memcpy(seen.bytes.data(), at, size_t(size));
-            seen.type = type;
-            (void)text(field, seen.text);
+        SeenText::Entry &number = seen.entries[0];
+        if (number.type != type || number.bytes.size() != size
+            || std::memcmp(number.bytes.constData(), at, size_t(size)) != 0) {
+            number.bytes.resize(size);
+            std::memcpy(number.bytes.data(), at, size_t(size));
+            number.type = type;
+            (void)text(field, number.text);
         }
-        value = QString(seen.text);
+        value = QString(number.text);
         return true;
     }
     // An empty field is told apart from NULL by its bytes alone and takes no
@@ -92,19 +128,15 @@ bool StoredRecord::text(int field, QString &value, SeenText &seen) const
     }
     // A text ends at its first zero byte or with the field: the same letters
     // so ended decode to the same text in the same code page.
-    const qsizetype length = seen.bytes.size();
-    if (seen.type != type || seen.codePage != codePage || length == 0 || length > size
-        || std::memcmp(seen.bytes.constData(), at, size_t(length)) != 0 || (length < size && at[length] != 0)) {
+    const SeenText::Entry &last = seen.entries[seen.last];
+    const qsizetype length = last.bytes.size();
+    if (last.type != type || last.codePage != codePage || length == 0 || length > size
+        || std::memcmp(last.bytes.constData(), at, size_t(length)) != 0 || (length < size && at[length] != 0)) {
         const void *end = std::memchr(at, 0, size_t(size));
-        // Kept in the buffer of the last one: a miss allocates only its text.
-        seen.bytes.resize(end ? static_cast<const char *>(end) - at : size);
-        std::memcpy(seen.bytes.data(), at, size_t(seen.bytes.size()));
-        seen.type = type;
-        seen.codePage = codePage;
-        seen.text = *paradox::decodeTextField(*f.stored, at, codePage);
+        takeText(seen, at, end ? static_cast<const char *>(end) - at : size, codePage);
     }
     // Copied and moved in: a copy assignment is a call into Qt.
-    value = QString(seen.text);
+    value = QString(seen.entries[seen.last].text);
     return true;
 }
 
@@ -112,8 +144,10 @@ std::optional<KeyValue> StoredRecord::key(int field) const
 {
     const Field &f = fields[size_t(field)];
     const char *at = bytes + f.offset;
-    if (std::optional<QString> text = paradox::decodeTextField(*f.stored, at, codePage))
-        return KeyValue(*std::move(text));
+    // Told by the kind first: most keys are numbers, which no text decoding
+    // is asked of.
+    if (f.stored->type == paradox::FieldType::Alpha)
+        return KeyValue(*paradox::decodeTextField(*f.stored, at, codePage));
     const bool null = paradox::isNullField(*f.stored, at);
     if (const std::optional<qint64> whole = paradox::decodeWholeField(*f.stored, at))
         return null ? KeyValue() : KeyValue(*whole);

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <array>
 #include <optional>
 #include <span>
 
@@ -39,16 +40,26 @@ struct StoredRecord
     [[nodiscard]] bool integer(int field, qint64 &value) const;
     [[nodiscard]] bool real(int field, double &value) const;
     [[nodiscard]] bool text(int field, QString &value) const;
-    /// The last text a cursor read from a text or number field, with the
-    /// bytes it came from: a walk reads the same code or name row after row,
-    /// and the text of the same bytes is handed out again, shared, without a
+    /// The last texts a cursor read from a text or number field, with the
+    /// bytes they came from: a walk reads the same code or name row after
+    /// row, or one of a few (a species' code along the rows of a storey), and
+    /// the text of the same bytes is handed out again, shared, without a
     /// decoding and an allocation.
     struct SeenText
     {
-        QByteArray bytes; ///< a text's up to its first zero byte, a number's all
-        paradox::FieldType type{}; ///< none before a text
-        int codePage = 0;
-        QString text;
+        struct Entry
+        {
+            QByteArray bytes; ///< a text's up to its first zero byte, a number's all
+            paradox::FieldType type{}; ///< none before a text
+            int codePage = 0;
+            QString text;
+        };
+        /// A number field keeps its last text in the first entry; a text
+        /// field its last eight, the oldest given up first.
+        std::array<Entry, 8> entries;
+        quint8 last = 0;  ///< the entry read last
+        quint8 count = 0; ///< entries of a text field in use
+        quint8 next = 0;  ///< the entry a text field's next new text takes
     };
     /// The same as text(), taking the text from `seen` when the field's bytes
     /// are those it was read from, and keeping it there otherwise.

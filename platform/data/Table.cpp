@@ -197,14 +197,12 @@ struct Table::Private
 
     /// The record a typed read of `field` takes its value from without
     /// another check: the one the last read took, while no cursor changed
-    /// the rows since; nullptr where the read goes the whole way.
+    /// the rows since (a rewrite of the rows is a change too); nullptr where
+    /// the read goes the whole way.
     const StoredRecord *readyRecord(const Table &table, int field) const
     {
-        const TableData &data = *table.mData;
-        return ready && recordChange == data.changeCount() && recordLayout == data.layoutCount()
-                       && size_t(field) < ready->fields.size()
-                   ? ready
-                   : nullptr;
+        return ready && recordChange == table.mData->changeCount() && size_t(field) < ready->fields.size() ? ready
+                                                                                                           : nullptr;
     }
 
     /// A typed read of `field`: from the stored record where there is one
@@ -290,23 +288,25 @@ struct Table::Private
     }
 
     /// The master's current values of the linked fields in the kinds of the
-    /// index fields they limit. Where they are the leading fields of the
-    /// master's own index and fit as they are (a parent's ID linking its
-    /// children), they are the key the master keeps of its row, not copied;
-    /// otherwise they are built into `built`.
+    /// index fields they limit. Where they are fields of the master's own
+    /// index, one after another, and fit as they are (a parent's ID, the last
+    /// of its key, linking its children), they are the key the master keeps
+    /// of its row, not copied; otherwise they are built into `built`.
     std::span<const KeyValue> linkKey(const FieldDefs &defs, const Table &master, IndexKey &built) const
     {
         const qsizetype count = masterFields.size();
         if (master.mState == State::Browse) {
             master.sync();
             const Private &m = *master.d;
-            if (m.index && m.slot >= 0 && m.key.size() >= count && m.indexFields.size() >= count
-                && std::equal(masterFields.cbegin(), masterFields.cend(), m.indexFields.cbegin())) {
+            const qsizetype start = m.index && m.slot >= 0 ? m.indexFields.indexOf(masterFields.first()) : -1;
+            if (start >= 0 && start + count <= m.key.size() && start + count <= m.indexFields.size()
+                && std::equal(masterFields.cbegin(), masterFields.cend(), m.indexFields.cbegin() + start)) {
+                const KeyValue *linked = m.key.data() + start;
                 qsizetype i = 0;
-                while (i < count && fitsAsItIs(defs[indexFields[i]], m.key[i]))
+                while (i < count && fitsAsItIs(defs[indexFields[i]], linked[i]))
                     ++i;
                 if (i == count)
-                    return {m.key.data(), size_t(count)};
+                    return {linked, size_t(count)};
             }
         }
         built.clear();
@@ -339,7 +339,7 @@ struct Table::Private
         const int atEnd = onward && linkHi < count ? index->compareAt(linkHi, key) : 1;
         if (onward && atEnd >= 0 && (linkHi == 0 || index->compareAt(linkHi - 1, key) < 0)) {
             linkLo = linkHi;
-            linkHi = atEnd > 0 ? linkLo : index->upperBound(key, linkLo);
+            linkHi = atEnd > 0 ? linkLo : index->upperBound(key, linkLo + 1);
         } else {
             linkLo = onward ? index->lowerBound(key, linkHi) : index->lowerBound(key);
             linkHi = index->upperBound(key, linkLo);

@@ -23,6 +23,41 @@ bool sameText(const StoredRecord &a, const StoredRecord &b, int field)
            && std::memcmp(a.bytes + f.offset, b.bytes + f.offset, size_t(f.stored->size)) == 0;
 }
 
+/// The key texts of one field read lately, by the records they came from: a
+/// code such as a storey's or a kind of work comes back row after row among
+/// few others, and is then taken, shared, from the cell that holds it
+/// without decoding and allocating it again.
+class SeenKeyTexts
+{
+public:
+    /// The cell holding the text of `field` in `record`, when one of the
+    /// records seen has the same bytes there; nullopt otherwise.
+    [[nodiscard]] std::optional<size_t> find(const StoredRecord &record, int field) const
+    {
+        for (size_t i = 0; i < mCount; ++i)
+            if (sameText(mSeen[i].record, record, field))
+                return mSeen[i].cell;
+        return std::nullopt;
+    }
+    /// Keeps the text of `record` read into `cell`, in place of the oldest.
+    void keep(const StoredRecord &record, size_t cell)
+    {
+        mSeen[mNext] = {record, cell};
+        mNext = (mNext + 1) % mSeen.size();
+        mCount = std::min(mCount + 1, mSeen.size());
+    }
+
+private:
+    struct Seen
+    {
+        StoredRecord record;
+        size_t cell = 0;
+    };
+    std::array<Seen, 8> mSeen;
+    size_t mCount = 0;
+    size_t mNext = 0;
+};
+
 } // namespace
 
 TableIndex::TableIndex(QList<int> fields, const TableBackend &backend)
@@ -41,12 +76,12 @@ void TableIndex::build() const
     mCells.reserve(size_t(slotTotal) * size_t(mFields.size()));
     // Only the key fields are read: the rows themselves are decoded when a
     // cursor comes to them. A record the storage keeps as bytes is bound once
-    // per row, and a key text with the letters of the row before (the code of
-    // a parent shared by its children) is taken from it without decoding.
+    // per row, and a key text with the letters of a row read lately (the code
+    // of a parent shared by its children, a storey's code) is taken from it
+    // without decoding.
     const qsizetype width = mFields.size();
+    std::vector<SeenKeyTexts> seen(static_cast<size_t>(width));
     StoredRecord record;
-    StoredRecord before;
-    bool beforeBound = false;
     for (int slot = 0; slot < slotTotal; ++slot)
         if (!backend.isDeleted(slot)) {
             const size_t cells = mCells.size();
@@ -54,17 +89,18 @@ void TableIndex::build() const
             const bool bound = backend.storedRecord(slot, record);
             for (qsizetype i = 0; i < width; ++i) {
                 const int field = mFields[i];
-                if (bound && beforeBound && sameText(before, record, field)) {
-                    KeyValue repeated = mCells[cells - size_t(width) + size_t(i)];
-                    mCells.push_back(std::move(repeated));
+                const std::optional<size_t> repeated = bound ? seen[size_t(i)].find(record, field) : std::nullopt;
+                if (repeated) {
+                    KeyValue shared = mCells[*repeated];
+                    mCells.push_back(std::move(shared));
                 } else if (std::optional<KeyValue> key = bound ? record.key(field) : std::nullopt) {
                     mCells.push_back(*std::move(key));
                 } else {
                     mCells.push_back(backend.keyValue(slot, field));
                 }
+                if (bound && !repeated && record.fields[size_t(field)].stored->type == paradox::FieldType::Alpha)
+                    seen[size_t(i)].keep(record, mCells.size() - 1);
             }
-            before = record;
-            beforeBound = bound;
         }
     // A keyed table stores its rows in key order: those are checked in one
     // pass, not sorted again, and their keys lie in order already.
@@ -150,14 +186,19 @@ qsizetype TableIndex::upperBound(std::span<const KeyValue> prefix, qsizetype fro
 {
     const auto notAbove = [&](const Entry &candidate) { return compare(candidate, prefix) <= 0; };
     const std::vector<Entry> &all = entries();
-    // Gallop: double the step until a key above the prefix is passed.
+    // A key above the prefix at `from` ends the search there (a range or a
+    // link without rows, the next master's rows); otherwise gallop: double
+    // the step until a key above the prefix is passed, each key passed known
+    // not to be above it.
     qsizetype low = from;
+    if (low >= size() || !notAbove(all[size_t(low)]))
+        return low;
     qsizetype step = 1;
     while (low + step < size() && notAbove(all[size_t(low + step)])) {
         low += step;
         step *= 2;
     }
-    const auto first = all.begin() + low;
+    const auto first = all.begin() + low + 1;
     const auto last = all.begin() + std::min(low + step, size());
     return std::partition_point(first, last, notAbove) - all.begin();
 }

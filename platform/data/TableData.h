@@ -131,7 +131,8 @@ public:
 
     /// Grows with every change of the rows.
     [[nodiscard]] quint64 changeCount() const { return mChanges; }
-    /// Grows when the rows were rewritten and slots lost their meaning.
+    /// Grows when the rows were rewritten and slots lost their meaning;
+    /// changeCount() grows with it.
     [[nodiscard]] quint64 layoutCount() const { return mLayouts; }
 
     /// See TableBackend::append.

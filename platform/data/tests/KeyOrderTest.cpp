@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace platform::data;
 using namespace platform::data::test;
 
@@ -165,4 +167,62 @@ TEST(KeyOrder, AnIndexKeepsItsOrderThroughManyRemovalsAndKeyChanges)
     ASSERT_TRUE(byCode->gotoBookmark(lowest));
     EXPECT_EQ(byCode->asInteger(u"ID"), 0);
     EXPECT_EQ(byCode->recordNumber(), byCode->recordCount());
+}
+
+TEST(KeyOrder, KeyTextsRepeatingAmongRowsKeepTheValuesOfTheirOwnRows)
+{
+    // More codes than a build keeps at hand, coming back in runs and apart,
+    // prefixes of one another and blank; the rows stored in key order (a
+    // keyed table) and in none.
+    const FieldDefs fields{{QStringLiteral("KOD"), FieldType::String, 3}, {QStringLiteral("N"), FieldType::Integer, 10}};
+    const QStringList codes{"", "a", "ab", "abc", "b", "ba", "bab", "x", "xa", "y", "z"};
+    const auto codeOf = [&](qint64 n) { return codes[n % 7 == 0 ? 2 : (n * 5 / 2) % codes.size()]; };
+    QList<QVariantList> rows;
+    for (qint64 n = 0; n < 90; ++n)
+        rows.append({codeOf(n), n});
+    QList<QVariantList> sorted = rows;
+    std::sort(sorted.begin(), sorted.end(), [](const QVariantList &a, const QVariantList &b) {
+        const int order = a[0].toString().compare(b[0].toString());
+        return order != 0 ? order < 0 : a[1].toLongLong() < b[1].toLongLong();
+    });
+    for (const int keyFields : {2, 0}) {
+        SCOPED_TRACE(keyFields);
+        Folder folder;
+        auto table = makeTable(Kind::Paradox, folder, QStringLiteral("KODY"), fields, rows, keyFields);
+        table->setIndexFieldNames(QStringLiteral("KOD;N"));
+        QList<QVariantList> shown;
+        for (const QVariantList &row : walk(*table))
+            shown.append({row[0].toString(), row[1].toLongLong()});
+        EXPECT_EQ(shown, sorted);
+        for (const qint64 n : {0, 1, 2, 7, 9, 44, 89}) {
+            ASSERT_TRUE(table->findKey({codeOf(n), n})) << n;
+            EXPECT_EQ(table->asInteger(u"N"), n);
+        }
+        EXPECT_FALSE(table->findKey({QStringLiteral("x"), 1}));
+    }
+}
+
+TEST(KeyOrder, TheEndOfAKeysRunIsFoundFromAnyPlaceNotPastIt)
+{
+    // Runs of every length up to nine, a key missing between two runs, and
+    // keys below and above all; searched from every place before the end of
+    // the key's run, as a link or a range search starts where the last ended.
+    const FieldDefs fields{{QStringLiteral("VAZBA"), FieldType::Integer, 0}, {QStringLiteral("ID"), FieldType::Integer, 0}};
+    auto table = Table::createInMemory(QStringLiteral("RUNY"), fields, 2);
+    const QList<int> runs{1, 0, 2, 3, 1, 4, 5, 0, 8, 9, 1};
+    QList<qint64> keys; // in index order
+    for (qsizetype vazba = 0; vazba < runs.size(); ++vazba)
+        for (int i = 0; i < runs[vazba]; ++i) {
+            appendRow(*table, {qint64(vazba) * 10, qint64(i)});
+            keys.append(qint64(vazba) * 10);
+        }
+    const TableIndex &index = table->data().index({0});
+    ASSERT_EQ(index.size(), keys.size());
+    for (qint64 key = -10; key <= qint64(runs.size()) * 10 + 5; key += 5) {
+        SCOPED_TRACE(key);
+        const qsizetype end = std::upper_bound(keys.cbegin(), keys.cend(), key) - keys.cbegin();
+        const KeyValue prefix(key);
+        for (qsizetype from = 0; from <= end; ++from)
+            EXPECT_EQ(index.upperBound({&prefix, 1}, from), end) << "from " << from;
+    }
 }

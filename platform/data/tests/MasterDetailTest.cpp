@@ -340,3 +340,75 @@ TEST_P(MasterDetail, LinksAndRangesGivenInOtherKindsFindTheRowsOfTheirFields)
 
 INSTANTIATE_TEST_SUITE_P(Kinds, MasterDetail, ::testing::Values(Kind::Memory, Kind::Dbase, Kind::Paradox),
                          [](const auto &info) { return std::string(kindName(info.param)); });
+
+TEST_P(MasterDetail, LinksByAnyRunOfTheMastersKeyFieldsShowTheRowsOfTheirValues)
+{
+    // The master is walked in its own key order, forwards and back; the
+    // link's fields stand anywhere in that key, in its order or not, and in
+    // the detail's kinds or not.
+    const FieldDefs masterFields{{QStringLiteral("VAZBA"), FieldType::Integer, 10},
+                                 {QStringLiteral("POR"), FieldType::String, 1},
+                                 {QStringLiteral("ID"), FieldType::Integer, 10}};
+    const QList<QVariantList> masterRows{{2, "b", 13}, {1, "a", 10}, {3, "a", 14}, {1, "b", 11}, {2, "a", 12}};
+    const FieldDefs detailFields{{QStringLiteral("ID_M"), FieldType::Integer, 10},
+                                 {QStringLiteral("ID_F"), FieldType::Float},
+                                 {QStringLiteral("POR_M"), FieldType::String, 1},
+                                 {QStringLiteral("VAZBA_M"), FieldType::Integer, 10},
+                                 {QStringLiteral("NAZEV"), FieldType::String, 5}};
+    QList<QVariantList> detailRows;
+    for (const QVariantList &m : masterRows)
+        for (int k = 0; k <= m[2].toInt() % 3; ++k)
+            detailRows.append({m[2], m[2].toDouble(), m[1], m[0], QStringLiteral("n%1").arg(detailRows.size(), 2, 10, QLatin1Char('0'))});
+    auto master = makeTable(GetParam(), mFolder, QStringLiteral("POROST"), masterFields, masterRows);
+    master->setIndexFieldNames(QStringLiteral("VAZBA;POR;ID"));
+    auto detail = makeTable(GetParam(), mFolder, QStringLiteral("ETAZ"), detailFields, detailRows);
+
+    const struct
+    {
+        const char *link;
+        const char *detailIndex;
+        QList<int> masterColumns; ///< of the link fields, in the master's rows
+        QList<int> detailColumns; ///< of the detail's index fields they meet
+    } cases[] = {
+        {"ID", "ID_M;NAZEV", {2}, {0}},                      // the last field of the master's key
+        {"POR;ID", "POR_M;ID_M;NAZEV", {1, 2}, {2, 0}},      // the last two
+        {"VAZBA;POR", "VAZBA_M;POR_M;NAZEV", {0, 1}, {3, 2}}, // the leading two
+        {"VAZBA;ID", "VAZBA_M;ID_M;NAZEV", {0, 2}, {3, 0}},  // not one after another
+        {"ID;POR", "ID_M;POR_M;NAZEV", {2, 1}, {0, 2}},      // another order
+        {"ID", "ID_F;NAZEV", {2}, {1}},                      // a whole number meeting a real one
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.link);
+        detail->setMasterSource(nullptr, QString());
+        detail->setIndexFieldNames(QString::fromLatin1(c.detailIndex));
+        detail->setMasterSource(master.get(), QString::fromLatin1(c.link));
+        const auto expectedFor = [&](const QVariantList &m) {
+            QStringList names;
+            for (const QVariantList &row : std::as_const(detailRows)) {
+                bool linked = true;
+                for (qsizetype i = 0; i < c.masterColumns.size(); ++i)
+                    linked = linked && row[c.detailColumns[i]].toString() == m[c.masterColumns[i]].toString();
+                if (linked)
+                    names.append(row[4].toString());
+            }
+            names.sort();
+            return names;
+        };
+        const auto shown = [&] {
+            QStringList names;
+            for (const QVariantList &row : walk(*detail))
+                names.append(row[4].toString());
+            return names;
+        };
+        for (const bool forwards : {true, false}) {
+            int visited = 0;
+            for (forwards ? master->first() : master->last(); !(forwards ? master->eof() : master->bof());
+                 forwards ? master->next() : master->prior()) {
+                SCOPED_TRACE(master->asInteger(u"ID"));
+                EXPECT_EQ(shown(), expectedFor(master->values()));
+                ++visited;
+            }
+            EXPECT_EQ(visited, masterRows.size());
+        }
+    }
+}

@@ -724,6 +724,40 @@ TEST(ParadoxDatabase, TextsReadRowAfterRowAreEachFieldsOwnAndFollowTheBytesUnder
     EXPECT_TRUE(stored->asString(1).isNull());
 }
 
+TEST(ParadoxDatabase, TextsComingBackAmongManyOthersReadAsTheirOwnRowsGiveThem)
+{
+    // Two text fields go through more codes than a cursor keeps at hand, in
+    // runs and apart, each code a prefix of another or letters past ASCII,
+    // and NULL; the other field holds the same codes in another order. Read
+    // forwards, then backwards, in stored rows and in rows written here.
+    const FieldDefs fields{{QStringLiteral("ID"), FieldType::Integer},
+                           {QStringLiteral("DR"), FieldType::String, 4},
+                           {QStringLiteral("DR2"), FieldType::String, 4}};
+    const QList<QVariant> codes{QStringLiteral("S"),  QStringLiteral("SM"), QStringLiteral("SMR"), QStringLiteral("SMRK"),
+                                QStringLiteral("č"),  QStringLiteral("ča"), QStringLiteral("BK"),  QStringLiteral("BO"),
+                                QVariant(),           QStringLiteral("JD"), QStringLiteral("DB"),  QStringLiteral("Ž")};
+    QList<QVariantList> rows;
+    for (int id = 1; id <= 80; ++id)
+        rows.append({id, codes[(id / 3 + id % 2) % codes.size()], codes[(id * 7) % codes.size()]});
+    WrittenAndStored tables(QStringLiteral("Kody"), fields, rows);
+    for (Table *table : {tables.written.get(), tables.stored.get()}) {
+        SCOPED_TRACE(table == tables.stored.get() ? "stored" : "written here");
+        for (const bool forwards : {true, false}) {
+            forwards ? table->first() : table->last();
+            for (qsizetype i = 0; i < rows.size(); ++i) {
+                const QVariantList &row = rows[forwards ? i : rows.size() - 1 - i];
+                ASSERT_EQ(table->asInteger(0), row[0].toInt());
+                for (int f = 1; f < fields.size(); ++f) {
+                    const QString text = table->asString(f);
+                    EXPECT_EQ(text, row[f].toString()) << "row " << row[0].toInt() << " field " << f;
+                    EXPECT_EQ(text.isNull(), row[f].isNull());
+                }
+                forwards ? table->next() : table->prior();
+            }
+        }
+    }
+}
+
 TEST(ParadoxDatabase, AnIndexOverTextsRepeatedFromRowToRowKeepsEachFieldsOwnText)
 {
     // Stored rows whose key texts repeat the row before in one field and not

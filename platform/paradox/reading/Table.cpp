@@ -135,7 +135,9 @@ Table::Table(TableSnapshot snapshot, int fallbackCodePage)
         offset += f.size;
     }
     d->records.reserve(h.recordCount);
-    for (int number : d->file->chain()) {
+    const QList<int> chain = d->file->chain();
+    d->blocks.reserve(chain.size());
+    for (int number : chain) {
         const ParadoxFile::Block block = d->file->block(number);
         d->blocks.insert(number, {d->records.size(), block.recordCount});
         for (int i = 0; i < block.recordCount; ++i)
