@@ -19,6 +19,7 @@
 namespace {
 
 using U = TUrovenKontroly;
+using S = TSloupecGIS;
 using platform::text::roundHalfEven;
 
 TTabulkyGIS &Tabulky(TKontext &k)
@@ -83,10 +84,10 @@ QList<E *> PozemkyCisla(const TKontext &k, TLesniMnozina *mnozina, const char *v
 int Skore(const TKontext &k, TLesniPlosnyPrvek &pozemek, const TSloupceGIS &t, int radek)
 {
     int skore = 0;
-    if (t.Ma("SK_PARC") && t.Text(radek, "SK_PARC") != k.Text(pozemek, "SKUPPARC"))
+    if (t.Ma(S::SK_PARC) && t.Text(radek, S::SK_PARC) != k.Text(pozemek, "SKUPPARC"))
         ++skore;
-    if (t.Ma("KU_KOD")) {
-        const QString kod = BezMezerNeboNula(t.Text(radek, "KU_KOD"));
+    if (t.Ma(S::KU_KOD)) {
+        const QString kod = BezMezerNeboNula(t.Text(radek, S::KU_KOD));
         bool cele = false;
         const qint64 hodnota = kod.toLongLong(&cele);
         if (!cele || hodnota != pozemek.KU_KOD())
@@ -120,8 +121,8 @@ void Oznac(const TKontext &k, TElement &prvek)
 /// PLOCHA and VYMERA of the row added to the element's sums.
 void PrictiPlochy(const TKontext &k, TLesniPlosnyPrvek &prvek, const TSloupceGIS &t, int radek)
 {
-    static const std::pair<const char *, const char *> soucty[] = {{"PLOCHA", "PlochaDleP0110"},
-                                                                   {"VYMERA", "VymeraDleP0110"}};
+    static const std::pair<TSloupecGIS, const char *> soucty[] = {{S::PLOCHA, "PlochaDleP0110"},
+                                                                   {S::VYMERA, "VymeraDleP0110"}};
     for (const auto &[sloupec, vlastnost] : soucty)
         NastavCislo(k, prvek, vlastnost, Cislo(k, prvek, vlastnost) + t.Cislo(radek, sloupec));
 }
@@ -130,7 +131,7 @@ void PrictiPlochy(const TKontext &k, TLesniPlosnyPrvek &prvek, const TSloupceGIS
 /// among other lands, other areas, non-stocked lands and stand groups.
 bool NajdiPlochu(TKontext &k, TPorost &porost, const TSloupceGIS &t, int radek)
 {
-    const QString skupina = t.Text(radek, "SKUPINA");
+    const QString skupina = t.Text(radek, S::SKUPINA);
     const auto pozemek = [&](TLesniPlosnyPrvek &prvek, char druh) {
         PorovnejPozemek(k, prvek, druh, t, radek);
         PrictiPlochy(k, prvek, t, radek);
@@ -138,7 +139,7 @@ bool NajdiPlochu(TKontext &k, TPorost &porost, const TSloupceGIS &t, int radek)
     if (auto jine = PozemkyCisla<TJinyPozemek>(k, porost.JinyPozemekMN(), "JP", skupina); !jine.isEmpty()) {
         Oznac(k, *jine.first());
         TJinyPozemek *jiny = NejlepeOdpovidajici(k, jine, t, radek);
-        if (t.Ma("PLOCHA"))
+        if (t.Ma(S::PLOCHA))
             Oznac(k, *jiny);
         pozemek(*jiny, 'J');
         return true;
@@ -150,7 +151,7 @@ bool NajdiPlochu(TKontext &k, TPorost &porost, const TSloupceGIS &t, int radek)
     }
     if (auto bezlesi = PozemkyCisla<TBezlesi>(k, porost.BezlesiMN(), "BZL", skupina); !bezlesi.isEmpty()) {
         TBezlesi *zvolene = NejlepeOdpovidajici(k, bezlesi, t, radek);
-        if (t.Ma("PLOCHA"))
+        if (t.Ma(S::PLOCHA))
             Oznac(k, *zvolene);
         pozemek(*zvolene, 'B');
         return true;
@@ -196,24 +197,24 @@ void PruchodP0110(TKontext &k)
     const TSloupceGIS t(radky);
     TDilecMN *dilce = k.Oddeleni.DilecMN();
     for (int r = 0; r < radky.PocetRadku(); ++r) {
-        const QString cislo = t.Text(r, "CISLO");
-        TDilec *dilec = PodleOznaceni<TDilec>(dilce, t.Text(r, "DILEC"), &TDilec::DIL);
+        const QString cislo = t.Text(r, S::CISLO);
+        TDilec *dilec = PodleOznaceni<TDilec>(dilce, t.Text(r, S::DILEC), &TDilec::DIL);
         if (!dilec) {
-            k.Zapis(72, 0, Zprava(72, 'D', {t.Text(r, "DILEC"), cislo}));
+            k.Zapis(72, 0, Zprava(72, 'D', {t.Text(r, S::DILEC), cislo}));
             continue;
         }
         dilce->SetAktualniPrvek(dilec);
         Oznac(k, *dilec);
-        TPorost *porost = PodleOznaceni<TPorost>(dilec->PorostMN(), t.Text(r, "POROST"), &TPorost::POR);
+        TPorost *porost = PodleOznaceni<TPorost>(dilec->PorostMN(), t.Text(r, S::POROST), &TPorost::POR);
         if (!porost) {
-            k.Zapis(72, 1, Zprava(72, 'P', {t.Text(r, "POROST"), cislo}));
+            k.Zapis(72, 1, Zprava(72, 'P', {t.Text(r, S::POROST), cislo}));
             continue;
         }
         dilec->PorostMN()->SetAktualniPrvek(porost);
         Oznac(k, *porost);
         PorovnejPorost(k, *porost, t, r);
         if (!NajdiPlochu(k, *porost, t, r))
-            k.Zapis(72, 2, Zprava(72, 'Q', {t.Text(r, "SKUPINA"), cislo}));
+            k.Zapis(72, 2, Zprava(72, 'Q', {t.Text(r, S::SKUPINA), cislo}));
     }
 }
 
@@ -257,7 +258,7 @@ void NactiTezbyP0135(TKontext &k, const TRadkyPloch &radky)
     VynulujZasahyP0135(k.Oddeleni);
     const TSloupceGIS t(radky);
     for (int r = 0; r < radky.PocetRadku(); ++r) {
-        const QString dil = t.Text(r, "DILEC"), por = t.Text(r, "POROST"), psk = t.Text(r, "SKUPINA");
+        const QString dil = t.Text(r, S::DILEC), por = t.Text(r, S::POROST), psk = t.Text(r, S::SKUPINA);
         TDilec *dilec = PodleOznaceni<TDilec>(k.Oddeleni.DilecMN(), dil, &TDilec::DIL);
         TPorost *porost = dilec ? PodleOznaceni<TPorost>(dilec->PorostMN(), por, &TPorost::POR) : nullptr;
         TPorostniSkupina *s =
@@ -269,12 +270,12 @@ void NactiTezbyP0135(TKontext &k, const TRadkyPloch &radky)
             if (porost)
                 dilec->PorostMN()->SetAktualniPrvek(porost);
             k.Zapis(103, !dilec ? 0 : !porost ? 1 : 2,
-                    Zprava(103, 'n', {QString::number(k.Oddeleni.ODD()) + dil + por + psk, t.Text(r, "CISLO")}));
+                    Zprava(103, 'n', {QString::number(k.Oddeleni.ODD()) + dil + por + psk, t.Text(r, S::CISLO)}));
             continue;
         }
-        k.Nastav(*s, "SRAFA", QString::number(int(t.Cislo(r, "KOD_SRF"))));
-        k.Nastav(*s, "ProcTO_P0135", t.Ma("PROCENTO") ? t.Text(r, "PROCENTO") : QStringLiteral("100"));
-        SetPl_Zasahu_P0135(*s, Pl_Zasahu_P0135(*s) + t.Cislo(r, "PLOCHA"));
+        k.Nastav(*s, "SRAFA", QString::number(int(t.Cislo(r, S::KOD_SRF))));
+        k.Nastav(*s, "ProcTO_P0135", t.Ma(S::PROCENTO) ? t.Text(r, S::PROCENTO) : QStringLiteral("100"));
+        SetPl_Zasahu_P0135(*s, Pl_Zasahu_P0135(*s) + t.Cislo(r, S::PLOCHA));
     }
 }
 
