@@ -8,6 +8,7 @@
 #include "forest/database/zdroje/Sp_vyhso.h"
 #include "forest/model/lesmiry/E_LesOddPlochy.h"
 #include "forest/model/lesodd/E_LesOdd.h"
+#include "framework/elements/E_ClassProperty.h"
 #include "platform/text/IniFile.h"
 #include "platform/text/Rounding.h"
 #include "platform/ui/Interaction.h"
@@ -15,6 +16,7 @@
 #include <QFileInfo>
 
 #include <cmath>
+#include <exception>
 
 namespace {
 
@@ -112,10 +114,25 @@ template <class E> E *NejlepeOdpovidajici(const TKontext &k, const QList<E *> &p
     return nejlepsi;
 }
 
+/// An integer property set to the number, as its decimal text sets it: the
+/// passes mark every element they visit, and the text is parsed again else.
+void NastavCele(const TKontext &k, TElement &prvek, const char *vlastnost, qint32 cislo)
+{
+    const TPropInfo *info = k.Vlastnost(prvek, vlastnost);
+    if (info && info->Kind == TTypeKind::tkInteger && info->HasWrite() && !info->TrustedOnly) {
+        try {
+            info->WriteOrd(prvek, cislo);
+            return;
+        } catch (const std::exception &) {
+            // Written again through the text, which tells the failure.
+        }
+    }
+    k.Nastav(prvek, vlastnost, QString::number(cislo));
+}
+
 void Oznac(const TKontext &k, TElement &prvek)
 {
-    static const QString Ano = QStringLiteral("1");
-    k.Nastav(prvek, "KontrolaP0110", Ano);
+    NastavCele(k, prvek, "KontrolaP0110", 1);
 }
 
 /// PLOCHA and VYMERA of the row added to the element's sums.
@@ -171,15 +188,14 @@ bool NajdiPlochu(TKontext &k, TPorost &porost, const TSloupceGIS &t, int radek)
 /// over a compartment walked before gives what the first one gave.
 void NulujP0110(const TKontext &k)
 {
-    static const QString Nula = QStringLiteral("0");
     for (TDilec *dilec : PrvkyMnoziny<TDilec>(k.Oddeleni.DilecMN())) {
-        k.Nastav(*dilec, "KontrolaP0110", Nula);
+        NastavCele(k, *dilec, "KontrolaP0110", 0);
         for (TPorost *porost : PrvkyMnoziny<TPorost>(dilec->PorostMN())) {
-            k.Nastav(*porost, "KontrolaP0110", Nula);
+            NastavCele(k, *porost, "KontrolaP0110", 0);
             for (const TPlochaPorostu &p : PlochyPorostu(k, *porost, true)) {
-                k.Nastav(*p.Prvek, "KontrolaP0110", Nula);
-                k.Nastav(*p.Prvek, "PlochaDleP0110", Nula);
-                k.Nastav(*p.Prvek, "VymeraDleP0110", Nula);
+                NastavCele(k, *p.Prvek, "KontrolaP0110", 0);
+                NastavCislo(k, *p.Prvek, "PlochaDleP0110", 0);
+                NastavCislo(k, *p.Prvek, "VymeraDleP0110", 0);
             }
         }
     }
@@ -273,8 +289,11 @@ void NactiTezbyP0135(TKontext &k, const TRadkyPloch &radky)
                     Zprava(103, 'n', {QString::number(k.Oddeleni.ODD()) + dil + por + psk, t.Text(r, S::CISLO)}));
             continue;
         }
-        k.Nastav(*s, "SRAFA", QString::number(int(t.Cislo(r, S::KOD_SRF))));
-        k.Nastav(*s, "ProcTO_P0135", t.Ma(S::PROCENTO) ? t.Text(r, S::PROCENTO) : QStringLiteral("100"));
+        NastavCele(k, *s, "SRAFA", int(t.Cislo(r, S::KOD_SRF)));
+        if (t.Ma(S::PROCENTO))
+            k.Nastav(*s, "ProcTO_P0135", t.Text(r, S::PROCENTO));
+        else
+            NastavCislo(k, *s, "ProcTO_P0135", 100);
         SetPl_Zasahu_P0135(*s, Pl_Zasahu_P0135(*s) + t.Cislo(r, S::PLOCHA));
     }
 }
@@ -283,7 +302,7 @@ void NactiTezbyP0135(TKontext &k, const TRadkyPloch &radky)
 void PorovnejTezbu(TKontext &k, TPorostniSkupina &s)
 {
     if (Cislo(k, s, "Proc_P0135") < 0.001)
-        k.Nastav(s, "Proc_P0135", QStringLiteral("100"));
+        NastavCislo(k, s, "Proc_P0135", 100);
     const double g = roundHalfEven(Cislo(k, s, "TO_P_P0135") * Cislo(k, s, "Proc_P0135")) / 100;
     const double z = Skup_TO_P(s);
     if (ShodaNaDesetinnaMista(g, z, 3))
