@@ -62,11 +62,32 @@ TRadkyPloch RadkyP0135(TKontext &k)
     return gis.Hledac->Q_P0135();
 }
 
+/// Whether the texts are equal with their blanks left out, as BezMezer
+/// leaves them, without the texts made: every row of a table seeks its
+/// elements by designation.
+bool StejneBezMezer(QStringView a, QStringView b)
+{
+    qsizetype i = 0, j = 0;
+    for (;; ++i, ++j) {
+        while (i < a.size() && a[i] == u' ')
+            ++i;
+        while (j < b.size() && b[j] == u' ')
+            ++j;
+        if (i == a.size() || j == b.size())
+            return i == a.size() && j == b.size();
+        if (a[i] != b[j])
+            return false;
+    }
+}
+
+/// The first element of the set whose designation is `oznaceni`, blanks aside.
 template <class E> E *PodleOznaceni(TLesniMnozina *mnozina, const QString &oznaceni, const QString &(E::*jmeno)() const)
 {
-    for (E *prvek : PrvkyMnoziny<E>(mnozina))
-        if (BezMezer((prvek->*jmeno)()) == BezMezer(oznaceni))
-            return prvek;
+    for (int i = 0; mnozina && i < mnozina->GetCount(); ++i) {
+        TElement *prvek = mnozina->GetElement(i);
+        if (prvek && prvek->InheritsFrom(E::StaticClass()) && StejneBezMezer((static_cast<E *>(prvek)->*jmeno)(), oznaceni))
+            return static_cast<E *>(prvek);
+    }
     return nullptr;
 }
 
@@ -74,9 +95,10 @@ template <class E> E *PodleOznaceni(TLesniMnozina *mnozina, const QString &oznac
 template <class E>
 QList<E *> PozemkyCisla(const TKontext &k, TLesniMnozina *mnozina, const char *vlastnost, const QString &cislo)
 {
+    const QString hledane = BezMezer(cislo);
     QList<E *> pozemky;
     for (E *prvek : PrvkyMnoziny<E>(mnozina))
-        if (k.Text(*prvek, vlastnost) == BezMezer(cislo))
+        if (k.Text(*prvek, vlastnost) == hledane)
             pozemky.append(prvek);
     return pozemky;
 }
@@ -192,11 +214,20 @@ void NulujP0110(const TKontext &k)
         NastavCele(k, *dilec, "KontrolaP0110", 0);
         for (TPorost *porost : PrvkyMnoziny<TPorost>(dilec->PorostMN())) {
             NastavCele(k, *porost, "KontrolaP0110", 0);
-            for (const TPlochaPorostu &p : PlochyPorostu(k, *porost, true)) {
-                NastavCele(k, *p.Prvek, "KontrolaP0110", 0);
-                NastavCislo(k, *p.Prvek, "PlochaDleP0110", 0);
-                NastavCislo(k, *p.Prvek, "VymeraDleP0110", 0);
-            }
+            // The areas of PlochyPorostu, without the numbers it reads of them.
+            const auto nuluj = [&](TLesniPlosnyPrvek &plocha) {
+                NastavCele(k, plocha, "KontrolaP0110", 0);
+                NastavCislo(k, plocha, "PlochaDleP0110", 0);
+                NastavCislo(k, plocha, "VymeraDleP0110", 0);
+            };
+            for (TPorostniSkupina *skupina : PrvkyMnoziny<TPorostniSkupina>(porost->PorostniSkupinaMN()))
+                nuluj(*skupina);
+            for (TBezlesi *bezlesi : PrvkyMnoziny<TBezlesi>(porost->BezlesiMN()))
+                nuluj(*bezlesi);
+            for (TJinyPozemek *jiny : PrvkyMnoziny<TJinyPozemek>(porost->JinyPozemekMN()))
+                nuluj(*jiny);
+            for (TOstatni *ostatni : PrvkyMnoziny<TOstatni>(porost->OstatniMN()))
+                nuluj(*ostatni);
         }
     }
 }
@@ -213,24 +244,25 @@ void PruchodP0110(TKontext &k)
     const TSloupceGIS t(radky);
     TDilecMN *dilce = k.Oddeleni.DilecMN();
     for (int r = 0; r < radky.PocetRadku(); ++r) {
-        const QString cislo = t.Text(r, S::CISLO);
+        // CISLO only names a row in its findings.
+        const auto cislo = [&] { return t.Text(r, S::CISLO); };
         TDilec *dilec = PodleOznaceni<TDilec>(dilce, t.Text(r, S::DILEC), &TDilec::DIL);
         if (!dilec) {
-            k.Zapis(72, 0, Zprava(72, 'D', {t.Text(r, S::DILEC), cislo}));
+            k.Zapis(72, 0, Zprava(72, 'D', {t.Text(r, S::DILEC), cislo()}));
             continue;
         }
         dilce->SetAktualniPrvek(dilec);
         Oznac(k, *dilec);
         TPorost *porost = PodleOznaceni<TPorost>(dilec->PorostMN(), t.Text(r, S::POROST), &TPorost::POR);
         if (!porost) {
-            k.Zapis(72, 1, Zprava(72, 'P', {t.Text(r, S::POROST), cislo}));
+            k.Zapis(72, 1, Zprava(72, 'P', {t.Text(r, S::POROST), cislo()}));
             continue;
         }
         dilec->PorostMN()->SetAktualniPrvek(porost);
         Oznac(k, *porost);
         PorovnejPorost(k, *porost, t, r);
         if (!NajdiPlochu(k, *porost, t, r))
-            k.Zapis(72, 2, Zprava(72, 'Q', {t.Text(r, S::SKUPINA), cislo}));
+            k.Zapis(72, 2, Zprava(72, 'Q', {t.Text(r, S::SKUPINA), cislo()}));
     }
 }
 
