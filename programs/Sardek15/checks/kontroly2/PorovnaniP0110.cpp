@@ -19,13 +19,16 @@ struct TRadek
     const TSloupceGIS &T;
     int Radek;
     int Uroven;
-    /// The number of a land, for its messages.
-    QString Cislo = {};
+    /// A land and its number's property, for its messages: read only for a
+    /// finding, as most rows have none.
+    TElement *Pozemek = nullptr;
+    const char *VlastnostCisla = nullptr;
 
     [[nodiscard]] bool Testuje(int cislo) const { return K.Mnozina->Obsahuje(cislo); }
     void Zapis(int cislo, char varianta, const QString &tabulka, const QString &data) const
     {
-        K.Zapis(cislo, Uroven, Zprava(cislo, varianta, {tabulka, data, T.Text(Radek, S::CISLO), Cislo}));
+        const QString pozemek = Pozemek ? K.Text(*Pozemek, VlastnostCisla) : QString();
+        K.Zapis(cislo, Uroven, Zprava(cislo, varianta, {tabulka, data, T.Text(Radek, S::CISLO), pozemek}));
     }
 };
 
@@ -136,7 +139,7 @@ void PorovnejPozemek(TKontext &k, TLesniPlosnyPrvek &pozemek, char druh, const T
                                                 {"JP", "JP_VYUZ", "JP_DRUH"},
                                                 {"OST", "OP_VYUZ", "OP_DRUH"}};
     const auto &vlastnosti = Vlastnosti[druh == 'B' ? 0 : druh == 'J' ? 1 : 2];
-    const TRadek r{k, t, radek, 2, k.Text(pozemek, vlastnosti[0])};
+    const TRadek r{k, t, radek, 2, &pozemek, vlastnosti[0]};
     Textem(r, pozemek, S::LVS, "LVS", 132, druh);
     if (t.Ma(S::LV) && r.Testuje(134) && t.Text(radek, S::LV) != pozemek.CISLO_TEL_XML())
         r.Zapis(134, druh, t.Text(radek, S::LV), pozemek.CISLO_TEL_XML());
