@@ -39,6 +39,7 @@ private:
         "CISLO",  "DILEC",   "POROST",     "SKUPINA", "PLOCHA",    "VYMERA", "KOD_SRF",  "PROCENTO",
         "MAJ_DRUH", "MAJ_KOD", "DR_MAJ",   "VLASTNIK", "KU_KOD",   "KATUZE_KOD", "LVS",   "LV",
         "SK_PARC", "POT_VLAST", "KatPar_KOD", "KVALITA", "KVAL_P", "POZNAMKA", "DRUH_BZL"};
+    static_assert(Jmena.back() != nullptr, "a name for every column");
 
     /// A pass asks for a few columns at every row: each is found by name
     /// at its first question.

@@ -118,6 +118,34 @@ TEST_F(KontrolyGIS, WhatOnlyOneSideHasIsNumber72)
                            T("72: Jiný pozemek 4 není v P0110."), T("72: Skupina není v P0110.")}));
 }
 
+TEST_F(KontrolyGIS, ARowFindsItsStandAndGroupByDesignationBlanksAside)
+{
+    // A stand of its own for each case: the row's POROST and SKUPINA, the
+    // stand's POR and the group's PSK, whether the row is the group's.
+    const struct
+    {
+        const char *RadekPor, *RadekPsk, *Por, *Psk;
+        bool Najde;
+    } pripady[] = {
+        {"b", "1b", "b", "1b", true},     {"c", "1 b", "c", "1b", true},   {"d", " 1b", "d", "1 b", true},
+        {"e", "1b", " e", "  1 b ", true}, {"f", "1", "f", "1b", false},   {"g", "1b", "g", "1", false},
+        {"h", "1b", "h", "1c", false},    {"i", "1bb", "i", "1b", false},  {"j", "1b", "jj", "1b", false},
+        {" k", "2", "k", "2", true},
+    };
+    TDilec &dilec = *PrvkyMnoziny<TDilec>(mT.Oddeleni().DilecMN()).first();
+    QList<QVariantList> radky;
+    QList<TPorostniSkupina *> skupiny;
+    for (const auto &p : pripady) {
+        skupiny.append(&mT.Skupina(mT.Porost(dilec, T(p.Por)), T(p.Psk)));
+        radky.append({7, "A", p.RadekPor, p.RadekPsk, int(radky.size() + 1), 1.0});
+    }
+    (void)platform::dbase::Table::create(Cesta("P0110.dbf"), KlicP0110 + Plocha, radky);
+    (void)Kontroluj(Jen({72}));
+    for (qsizetype i = 0; i < skupiny.size(); ++i)
+        EXPECT_EQ(skupiny[i]->GetPropertyAsInteger(QStringLiteral("KontrolaP0110")), pripady[i].Najde ? 1 : 0)
+            << pripady[i].RadekPor << "/" << pripady[i].RadekPsk;
+}
+
 TEST_F(KontrolyGIS, ACompartmentMissingFromP0110IsOneRowAndEachOfItsAreasAnother)
 {
     Skupina("1", "1");
