@@ -241,7 +241,7 @@ void PruchodP0110(TKontext &k)
         k.Zapis(72, 0, Zprava(72, 'O', {QString::number(k.Oddeleni.ODD())}));
         return;
     }
-    const TSloupceGIS t(radky);
+    const TSloupceGIS t(radky, *Tabulky(k).SloupceP0110);
     TDilecMN *dilce = k.Oddeleni.DilecMN();
     for (int r = 0; r < radky.PocetRadku(); ++r) {
         // CISLO only names a row in its findings.
@@ -304,7 +304,7 @@ void VymeraAP0110(TKontext &k, U uroven)
 void NactiTezbyP0135(TKontext &k, const TRadkyPloch &radky)
 {
     VynulujZasahyP0135(k.Oddeleni);
-    const TSloupceGIS t(radky);
+    const TSloupceGIS t(radky, *Tabulky(k).SloupceP0135);
     for (int r = 0; r < radky.PocetRadku(); ++r) {
         const QString dil = t.Text(r, S::DILEC), por = t.Text(r, S::POROST), psk = t.Text(r, S::SKUPINA);
         TDilec *dilec = PodleOznaceni<TDilec>(k.Oddeleni.DilecMN(), dil, &TDilec::DIL);
@@ -376,7 +376,12 @@ const TKontrola Kontroly[] = {
 
 } // namespace
 
-TTabulkyGIS::TTabulkyGIS() : Hledac(std::make_unique<tMarvikNacti>()) {}
+TTabulkyGIS::TTabulkyGIS()
+    : Hledac(std::make_unique<tMarvikNacti>())
+    , SloupceP0110(std::make_unique<TIndexySloupcuGIS>())
+    , SloupceP0135(std::make_unique<TIndexySloupcuGIS>())
+{
+}
 
 TTabulkyGIS::~TTabulkyGIS() = default;
 

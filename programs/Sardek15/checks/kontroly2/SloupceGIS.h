@@ -3,6 +3,7 @@
 #include "forest/database/gis/TabulkaPloch.h"
 
 #include <array>
+#include <optional>
 
 // The columns of a GIS table's rows by name, as the passes over P0110 and
 // P0135 read them: a column the table has not gives "".
@@ -15,9 +16,25 @@ enum class TSloupecGIS {
     Pocet
 };
 
+/// The indexes of the columns in rows of these columns, each found by name
+/// at its first question: the selections of one table share them.
+struct TIndexySloupcuGIS
+{
+    std::optional<QStringList> Sloupce;
+    std::array<int, size_t(TSloupecGIS::Pocet)> Indexy{};
+};
+
 struct TSloupceGIS
 {
-    explicit TSloupceGIS(const TRadkyPloch &radky) : Radky(radky) { mIndexy.fill(Nehledany); }
+    /// `indexy` are kept for the next rows of the same columns; they serve
+    /// one TSloupceGIS at a time.
+    TSloupceGIS(const TRadkyPloch &radky, TIndexySloupcuGIS &indexy) : Radky(radky), mIndexy(indexy.Indexy)
+    {
+        if (indexy.Sloupce != radky.Sloupce()) {
+            indexy.Sloupce = radky.Sloupce();
+            mIndexy.fill(Nehledany);
+        }
+    }
 
     [[nodiscard]] QString Text(int radek, TSloupecGIS sloupec) const
     {
@@ -41,8 +58,7 @@ private:
         "SK_PARC", "POT_VLAST", "KatPar_KOD", "KVALITA", "KVAL_P", "POZNAMKA", "DRUH_BZL"};
     static_assert(Jmena.back() != nullptr, "a name for every column");
 
-    /// A pass asks for a few columns at every row: each is found by name
-    /// at its first question.
+    /// A pass asks for a few columns at every row.
     [[nodiscard]] int Index(TSloupecGIS sloupec) const
     {
         int &index = mIndexy[size_t(sloupec)];
@@ -51,5 +67,5 @@ private:
         return index;
     }
 
-    mutable std::array<int, size_t(TSloupecGIS::Pocet)> mIndexy;
+    std::array<int, size_t(TSloupecGIS::Pocet)> &mIndexy;
 };

@@ -7,6 +7,7 @@
 
 #include "programs/Sardek15/checks/BehKontrol.h"
 #include "programs/Sardek15/checks/TabulkaChyb.h"
+#include "programs/Sardek15/checks/kontroly2/SloupceGIS.h"
 
 #include "forest/database/ovr98/Sp_ovr98.h"
 #include "forest/database/zdroje/Sp_vyhso.h"
@@ -144,6 +145,27 @@ TEST_F(KontrolyGIS, ARowFindsItsStandAndGroupByDesignationBlanksAside)
     for (qsizetype i = 0; i < skupiny.size(); ++i)
         EXPECT_EQ(skupiny[i]->GetPropertyAsInteger(QStringLiteral("KontrolaP0110")), pripady[i].Najde ? 1 : 0)
             << pripady[i].RadekPor << "/" << pripady[i].RadekPsk;
+}
+
+TEST(SloupceGIS, ColumnsAreFoundInTheRowsOfEachLayoutTheIndexesServe)
+{
+    using S = TSloupecGIS;
+    TIndexySloupcuGIS indexy;
+    const TRadkyPloch a({QStringLiteral("DILEC"), QStringLiteral("CISLO")}, {{"A", 1}});
+    const TRadkyPloch b({QStringLiteral("cislo"), QStringLiteral("POROST"), QStringLiteral("DILEC")}, {{2, "b", "B"}});
+    for (int kolo = 0; kolo < 2; ++kolo) {
+        {
+            const TSloupceGIS t(a, indexy);
+            EXPECT_EQ(t.Text(0, S::DILEC), QStringLiteral("A"));
+            EXPECT_EQ(t.Text(0, S::CISLO), QStringLiteral("1"));
+            EXPECT_FALSE(t.Ma(S::POROST));
+            EXPECT_EQ(t.Text(0, S::POROST), QString());
+        }
+        const TSloupceGIS t(b, indexy);
+        EXPECT_EQ(t.Text(0, S::DILEC), QStringLiteral("B"));
+        EXPECT_EQ(t.Cislo(0, S::CISLO), 2.0);
+        EXPECT_EQ(t.Text(0, S::POROST), QStringLiteral("b"));
+    }
 }
 
 TEST_F(KontrolyGIS, ACompartmentMissingFromP0110IsOneRowAndEachOfItsAreasAnother)
