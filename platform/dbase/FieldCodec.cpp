@@ -8,6 +8,7 @@
 #include <QMetaType>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 
@@ -82,11 +83,61 @@ void encodeTextInto(const Field &field, QStringView text, int codePage, char *ou
     std::fill_n(out + size, field.length - size, ' ');
 }
 
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// A number as writers of dBase files store it, digits with a leading '-' and
+// a decimal point or none, read without the general parsing, which reads
+// every other text: it gives the same value, a whole number when the field
+// has no decimals and the text is one that fits, else the correctly rounded
+// double. False for any other text.
+bool readPlainNumber(QByteArrayView digits, bool whole, QVariant &value)
+{
+    const char *const begin = digits.data();
+    const char *const end = begin + digits.size();
+    const bool negative = *begin == '-';
+    const char *const first = begin + (negative ? 1 : 0);
+    const char *p = first;
+    while (p != end && isDigit(*p))
+        ++p;
+    const qsizetype wholeDigits = p - first;
+    if (p == end) {
+        // 18 digits cannot overflow; longer texts take the general reading.
+        if (wholeDigits == 0 || (whole && wholeDigits > 18))
+            return false;
+        if (whole) {
+            qint64 number = 0;
+            for (const char *d = first; d != end; ++d)
+                number = number * 10 + (*d - '0');
+            value = negative ? -number : number;
+            return true;
+        }
+    } else {
+        if (*p != '.')
+            return false;
+        const char *fraction = ++p;
+        while (p != end && isDigit(*p))
+            ++p;
+        if (p != end || (wholeDigits == 0 && p == fraction))
+            return false;
+    }
+    double number = 0;
+    const std::from_chars_result read = std::from_chars(begin, end, number);
+    if (read.ec != std::errc() || read.ptr != end)
+        return false;
+    value = number;
+    return true;
+}
+
 QVariant decodeNumber(const Field &field, QByteArrayView raw)
 {
     const QByteArrayView digits = trimmed(raw);
     if (digits.isEmpty())
         return {};
+    if (QVariant value; readPlainNumber(digits, field.decimals == 0, value))
+        return value;
     // Programs that write dBase files fill a number too wide for its field
     // with asterisks.
     if (std::all_of(digits.cbegin(), digits.cend(), [](char c) { return c == '*'; }))

@@ -191,6 +191,10 @@ struct Table::Impl
     std::unique_ptr<MemoFile> memo;
     QString readOnlyReason;
     QStringList warnings;
+    // The records read last (recordBytes), from the file's byte recordBlockStart.
+    static constexpr qint64 BlockBytes = 64 * 1024;
+    QByteArray recordBlock;
+    qint64 recordBlockStart = 0;
 
     [[noreturn]] void fail(const QString &what) const
     {
@@ -237,12 +241,25 @@ struct Table::Impl
         return qint64(header.headerLength) + qint64(index) * header.recordLength;
     }
 
-    QByteArray readRecord(int index)
+    // The bytes of a record, valid until the next record is read or anything
+    // is written. Records are read a block at a time: readers walk them in
+    // order, and a seek and a read for each would be system calls.
+    QByteArrayView recordBytes(int index)
     {
         checkIndex(index);
-        QByteArray bytes(header.recordLength, Qt::Uninitialized);
-        if (!file.seek(recordPosition(index)) || file.read(bytes.data(), bytes.size()) != bytes.size())
-            fail(QStringLiteral("record %1 cannot be read").arg(index + 1));
+        const qint64 position = recordPosition(index);
+        const qint64 length = header.recordLength;
+        if (position < recordBlockStart || position + length > recordBlockStart + recordBlock.size()) {
+            const qint64 records = std::min<qint64>(std::max<qint64>(BlockBytes / length, 1),
+                                                    qint64(header.recordCount) - index);
+            recordBlock.resize(records * length);
+            const qint64 read = file.seek(position) ? file.read(recordBlock.data(), recordBlock.size()) : -1;
+            recordBlock.resize(std::max<qint64>(read, 0));
+            recordBlockStart = position;
+            if (read < length)
+                fail(QStringLiteral("record %1 cannot be read").arg(index + 1));
+        }
+        const QByteArrayView bytes = QByteArrayView(recordBlock).sliced(position - recordBlockStart, length);
         if (bytes[0] != DeletedMark && bytes[0] != ActiveMark)
             fail(QStringLiteral("record %1 is damaged (deleted mark 0x%2)")
                      .arg(index + 1)
@@ -250,8 +267,14 @@ struct Table::Impl
         return bytes;
     }
 
+    QByteArray readRecord(int index)
+    {
+        return recordBytes(index).toByteArray();
+    }
+
     void writeAt(qint64 position, QByteArrayView bytes)
     {
+        recordBlock.clear();
         if (!file.seek(position) || file.write(bytes.data(), bytes.size()) != bytes.size())
             fail(QStringLiteral("cannot be written: %1").arg(file.errorString()));
     }
@@ -467,7 +490,7 @@ int Table::fieldIndex(const QString &name) const
 
 Record Table::record(int index) const
 {
-    const QByteArray bytes = d->readRecord(index);
+    const QByteArrayView bytes = d->recordBytes(index);
     Record record;
     record.deleted = bytes[0] == DeletedMark;
     record.values.reserve(d->header.fields.size());
@@ -480,14 +503,14 @@ Record Table::record(int index) const
 
 bool Table::isDeleted(int index) const
 {
-    return d->readRecord(index)[0] == DeletedMark;
+    return d->recordBytes(index)[0] == DeletedMark;
 }
 
 QVariant Table::value(int index, int field) const
 {
     if (field < 0 || field >= d->header.fields.size())
         d->fail(QStringLiteral("has no field %1").arg(field + 1));
-    const QByteArray bytes = d->readRecord(index);
+    const QByteArrayView bytes = d->recordBytes(index);
     return d->inRecord(index, [&] { return d->decode(index, field, bytes); });
 }
 

@@ -1,6 +1,7 @@
 // Tables written by other programs: numbers that did not fit (asterisks),
 // values that are none of their kind and columns without width read as NULL
-// with one warning per table; what our writes cannot keep opens read-only.
+// with one warning per table; numbers of every form read by their kind;
+// what our writes cannot keep opens read-only.
 
 #include "platform/dbase/DbaseError.h"
 #include "platform/dbase/Table.h"
@@ -10,6 +11,8 @@
 
 #include <QTemporaryDir>
 #include <QtEndian>
+
+#include <bit>
 
 using namespace platform::dbase;
 using platform::dbase::test::writeBytes;
@@ -119,3 +122,66 @@ TEST(DbaseForeignFiles, ProductionIndexKeepsTheTableReadOnly)
     EXPECT_TRUE(table.readOnlyReason().contains(QStringLiteral(".mdx")));
     EXPECT_EQ(table.record(0).values, QVariantList{QStringLiteral("12")});
 }
+
+namespace {
+
+/// A stored number and what it reads as: a whole number (a field without
+/// decimals and a text that is one), a double, or NULL for a text that is
+/// no number.
+struct NumberText
+{
+    const char *stored;
+    int decimals;
+    QVariant value;
+};
+
+class NumberTexts : public testing::TestWithParam<NumberText>
+{
+};
+
+NumberText whole(const char *stored, qint64 value)
+{
+    return {stored, 0, QVariant(value)};
+}
+
+NumberText fraction(const char *stored, int decimals, double value)
+{
+    return {stored, decimals, QVariant(value)};
+}
+
+NumberText none(const char *stored, int decimals)
+{
+    return {stored, decimals, QVariant()};
+}
+
+} // namespace
+
+TEST_P(NumberTexts, ReadAsTheirKind)
+{
+    const NumberText &c = GetParam();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("CISLA.DBF"));
+    ASSERT_TRUE(writeBytes(path, dbfBytes({{"CISLO", 'N', 20, c.decimals}}, {' ' + QByteArray(c.stored).rightJustified(20)})));
+    const Table table = Table::open(path);
+    const QVariant value = table.value(0, 0);
+    ASSERT_EQ(value.typeId(), c.value.typeId()) << value.typeName();
+    EXPECT_EQ(table.warnings().size(), c.value.isValid() ? 0 : 1);
+    if (c.value.typeId() == QMetaType::LongLong) {
+        EXPECT_EQ(value.toLongLong(), c.value.toLongLong());
+    } else if (c.value.isValid()) {
+        // The same bits: -0 keeps its sign, a decimal text its rounding.
+        EXPECT_EQ(std::bit_cast<quint64>(value.toDouble()), std::bit_cast<quint64>(c.value.toDouble())) << value.toDouble();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DbaseForeignFiles, NumberTexts,
+    testing::Values(whole("42", 42), whole("-17", -17), whole("-0", 0), whole("007", 7), whole("+5", 5),
+                    whole("123456789012345678", 123456789012345678), whole("-999999999999999999", -999999999999999999),
+                    // Past 18 digits: still whole while it fits, else a double.
+                    whole("4611686018427387905", 4611686018427387905), fraction("9999999999999999999", 0, 1e19),
+                    fraction("99999999999999999999", 0, 1e20),
+                    fraction("12.5", 0, 12.5), fraction("5.", 0, 5), fraction("-.5", 0, -0.5), fraction("1e5", 0, 1e5),
+                    fraction("3", 4, 3), fraction("0.2500", 4, 0.25), fraction("-0.0000", 4, -0.0), fraction(".5", 4, 0.5),
+                    fraction("0.1", 4, 0.1), fraction("1234567.8901", 4, 1234567.8901), none("12.3.4", 0), none("-", 0),
+                    none(".", 4), none("1-2", 0), none("-.", 4)));

@@ -219,6 +219,58 @@ TEST_F(DbaseEditing, AppendUpdateDeleteAndPackKeepEveryOtherRecord)
     EXPECT_EQ(QDir(mDir.path()).entryList(QDir::Files).size(), 2); // no temporary files left
 }
 
+TEST_F(DbaseEditing, DeletedMarksAndValuesOfATableOfManyBlocksReadInAnyOrder)
+{
+    // Records of 261 bytes, some 160 KB: reads go through several blocks.
+    const QList<Field> fields{{QStringLiteral("TEXT"), 'C', 254, 0}, {QStringLiteral("CISLO"), 'N', 6, 0}};
+    constexpr int Records = 600;
+    QList<QVariantList> rows;
+    for (int i = 0; i < Records; ++i)
+        rows.append({QString(i % 200 + 1, QLatin1Char('a' + i % 26)), qint64(i)});
+    const auto deleted = [](int i) { return i % 3 == 0 || i % 7 == 1; };
+    {
+        Table table = Table::create(mPath, fields, rows);
+        for (int i = 0; i < Records; ++i) {
+            ASSERT_FALSE(table.isDeleted(i)) << i;
+            if (deleted(i))
+                table.setDeleted(i, true);
+            // A write is read back at once, not from the records read before it.
+            ASSERT_EQ(table.isDeleted(i), deleted(i)) << i;
+        }
+    }
+    const Table table = Table::open(mPath);
+    std::vector<int> orders[3];
+    for (int i = 0; i < Records; ++i) {
+        orders[0].push_back(i);
+        orders[1].push_back(Records - 1 - i);
+        orders[2].push_back(i * 257 % Records);
+    }
+    for (const std::vector<int> &order : orders) {
+        for (const int i : order) {
+            ASSERT_EQ(table.isDeleted(i), deleted(i)) << i;
+            const Record record = table.record(i);
+            ASSERT_EQ(record.deleted, deleted(i)) << i;
+            ASSERT_EQ(record.values, rows[i]) << i;
+            ASSERT_EQ(table.value(i, 1), QVariant(qint64(i))) << i;
+        }
+    }
+
+    // A damaged mark far into the table is an error of that record alone.
+    QByteArray bytes = fileBytes(mPath);
+    bytes[table.headerLength() + 400 * table.recordLength()] = '#';
+    ASSERT_TRUE(platform::dbase::test::writeBytes(mPath, bytes));
+    const Table damaged = Table::open(mPath);
+    EXPECT_EQ(damaged.value(399, 1), QVariant(qint64(399)));
+    EXPECT_EQ(damaged.value(401, 1), QVariant(qint64(401)));
+    try {
+        (void)damaged.isDeleted(400);
+        ADD_FAILURE() << "read";
+    } catch (const DbaseError &error) {
+        EXPECT_TRUE(error.message().contains(QStringLiteral("record 401 is damaged"))) << error.message().toStdString();
+    }
+    EXPECT_EQ(damaged.value(0, 1), QVariant(qint64(0)));
+}
+
 TEST_F(DbaseEditing, CreateReplacesAnOldTableAndItsMemoFile)
 {
     { (void)Table::create(mPath, allTypes(), sampleRows()); }

@@ -8,6 +8,7 @@
 #include "forest/database/zdroje/Sp_vyhso.h"
 #include "forest/model/lesmiry/E_LesOddPlochy.h"
 #include "forest/model/lesodd/E_LesOdd.h"
+#include "framework/elements/E_ClassProperty.h"
 #include "platform/text/IniFile.h"
 #include "platform/text/Rounding.h"
 #include "platform/ui/Interaction.h"
@@ -15,10 +16,12 @@
 #include <QFileInfo>
 
 #include <cmath>
+#include <exception>
 
 namespace {
 
 using U = TUrovenKontroly;
+using S = TSloupecGIS;
 using platform::text::roundHalfEven;
 
 TTabulkyGIS &Tabulky(TKontext &k)
@@ -59,11 +62,32 @@ TRadkyPloch RadkyP0135(TKontext &k)
     return gis.Hledac->Q_P0135();
 }
 
+/// Whether the texts are equal with their blanks left out, as BezMezer
+/// leaves them, without the texts made: every row of a table seeks its
+/// elements by designation.
+bool StejneBezMezer(QStringView a, QStringView b)
+{
+    qsizetype i = 0, j = 0;
+    for (;; ++i, ++j) {
+        while (i < a.size() && a[i] == u' ')
+            ++i;
+        while (j < b.size() && b[j] == u' ')
+            ++j;
+        if (i == a.size() || j == b.size())
+            return i == a.size() && j == b.size();
+        if (a[i] != b[j])
+            return false;
+    }
+}
+
+/// The first element of the set whose designation is `oznaceni`, blanks aside.
 template <class E> E *PodleOznaceni(TLesniMnozina *mnozina, const QString &oznaceni, const QString &(E::*jmeno)() const)
 {
-    for (E *prvek : PrvkyMnoziny<E>(mnozina))
-        if (BezMezer((prvek->*jmeno)()) == BezMezer(oznaceni))
-            return prvek;
+    for (int i = 0; mnozina && i < mnozina->GetCount(); ++i) {
+        TElement *prvek = mnozina->GetElement(i);
+        if (prvek && prvek->InheritsFrom(E::StaticClass()) && StejneBezMezer((static_cast<E *>(prvek)->*jmeno)(), oznaceni))
+            return static_cast<E *>(prvek);
+    }
     return nullptr;
 }
 
@@ -71,9 +95,10 @@ template <class E> E *PodleOznaceni(TLesniMnozina *mnozina, const QString &oznac
 template <class E>
 QList<E *> PozemkyCisla(const TKontext &k, TLesniMnozina *mnozina, const char *vlastnost, const QString &cislo)
 {
+    const QString hledane = BezMezer(cislo);
     QList<E *> pozemky;
     for (E *prvek : PrvkyMnoziny<E>(mnozina))
-        if (k.Text(*prvek, vlastnost) == BezMezer(cislo))
+        if (k.Text(*prvek, vlastnost) == hledane)
             pozemky.append(prvek);
     return pozemky;
 }
@@ -83,10 +108,10 @@ QList<E *> PozemkyCisla(const TKontext &k, TLesniMnozina *mnozina, const char *v
 int Skore(const TKontext &k, TLesniPlosnyPrvek &pozemek, const TSloupceGIS &t, int radek)
 {
     int skore = 0;
-    if (t.Ma("SK_PARC") && t.Text(radek, "SK_PARC") != k.Text(pozemek, "SKUPPARC"))
+    if (t.Ma(S::SK_PARC) && t.Text(radek, S::SK_PARC) != k.Text(pozemek, "SKUPPARC"))
         ++skore;
-    if (t.Ma("KU_KOD")) {
-        const QString kod = BezMezerNeboNula(t.Text(radek, "KU_KOD"));
+    if (t.Ma(S::KU_KOD)) {
+        const QString kod = BezMezerNeboNula(t.Text(radek, S::KU_KOD));
         bool cele = false;
         const qint64 hodnota = kod.toLongLong(&cele);
         if (!cele || hodnota != pozemek.KU_KOD())
@@ -111,17 +136,32 @@ template <class E> E *NejlepeOdpovidajici(const TKontext &k, const QList<E *> &p
     return nejlepsi;
 }
 
+/// An integer property set to the number, as its decimal text sets it: the
+/// passes mark every element they visit, and the text is parsed again else.
+void NastavCele(const TKontext &k, TElement &prvek, const char *vlastnost, qint32 cislo)
+{
+    const TPropInfo *info = k.Vlastnost(prvek, vlastnost);
+    if (info && info->Kind == TTypeKind::tkInteger && info->HasWrite() && !info->TrustedOnly) {
+        try {
+            info->WriteOrd(prvek, cislo);
+            return;
+        } catch (const std::exception &) {
+            // Written again through the text, which tells the failure.
+        }
+    }
+    k.Nastav(prvek, vlastnost, QString::number(cislo));
+}
+
 void Oznac(const TKontext &k, TElement &prvek)
 {
-    static const QString Ano = QStringLiteral("1");
-    k.Nastav(prvek, "KontrolaP0110", Ano);
+    NastavCele(k, prvek, "KontrolaP0110", 1);
 }
 
 /// PLOCHA and VYMERA of the row added to the element's sums.
 void PrictiPlochy(const TKontext &k, TLesniPlosnyPrvek &prvek, const TSloupceGIS &t, int radek)
 {
-    static const std::pair<const char *, const char *> soucty[] = {{"PLOCHA", "PlochaDleP0110"},
-                                                                   {"VYMERA", "VymeraDleP0110"}};
+    static const std::pair<TSloupecGIS, const char *> soucty[] = {{S::PLOCHA, "PlochaDleP0110"},
+                                                                   {S::VYMERA, "VymeraDleP0110"}};
     for (const auto &[sloupec, vlastnost] : soucty)
         NastavCislo(k, prvek, vlastnost, Cislo(k, prvek, vlastnost) + t.Cislo(radek, sloupec));
 }
@@ -130,7 +170,7 @@ void PrictiPlochy(const TKontext &k, TLesniPlosnyPrvek &prvek, const TSloupceGIS
 /// among other lands, other areas, non-stocked lands and stand groups.
 bool NajdiPlochu(TKontext &k, TPorost &porost, const TSloupceGIS &t, int radek)
 {
-    const QString skupina = t.Text(radek, "SKUPINA");
+    const QString skupina = t.Text(radek, S::SKUPINA);
     const auto pozemek = [&](TLesniPlosnyPrvek &prvek, char druh) {
         PorovnejPozemek(k, prvek, druh, t, radek);
         PrictiPlochy(k, prvek, t, radek);
@@ -138,7 +178,7 @@ bool NajdiPlochu(TKontext &k, TPorost &porost, const TSloupceGIS &t, int radek)
     if (auto jine = PozemkyCisla<TJinyPozemek>(k, porost.JinyPozemekMN(), "JP", skupina); !jine.isEmpty()) {
         Oznac(k, *jine.first());
         TJinyPozemek *jiny = NejlepeOdpovidajici(k, jine, t, radek);
-        if (t.Ma("PLOCHA"))
+        if (t.Ma(S::PLOCHA))
             Oznac(k, *jiny);
         pozemek(*jiny, 'J');
         return true;
@@ -150,7 +190,7 @@ bool NajdiPlochu(TKontext &k, TPorost &porost, const TSloupceGIS &t, int radek)
     }
     if (auto bezlesi = PozemkyCisla<TBezlesi>(k, porost.BezlesiMN(), "BZL", skupina); !bezlesi.isEmpty()) {
         TBezlesi *zvolene = NejlepeOdpovidajici(k, bezlesi, t, radek);
-        if (t.Ma("PLOCHA"))
+        if (t.Ma(S::PLOCHA))
             Oznac(k, *zvolene);
         pozemek(*zvolene, 'B');
         return true;
@@ -170,16 +210,24 @@ bool NajdiPlochu(TKontext &k, TPorost &porost, const TSloupceGIS &t, int radek)
 /// over a compartment walked before gives what the first one gave.
 void NulujP0110(const TKontext &k)
 {
-    static const QString Nula = QStringLiteral("0");
     for (TDilec *dilec : PrvkyMnoziny<TDilec>(k.Oddeleni.DilecMN())) {
-        k.Nastav(*dilec, "KontrolaP0110", Nula);
+        NastavCele(k, *dilec, "KontrolaP0110", 0);
         for (TPorost *porost : PrvkyMnoziny<TPorost>(dilec->PorostMN())) {
-            k.Nastav(*porost, "KontrolaP0110", Nula);
-            for (const TPlochaPorostu &p : PlochyPorostu(k, *porost, true)) {
-                k.Nastav(*p.Prvek, "KontrolaP0110", Nula);
-                k.Nastav(*p.Prvek, "PlochaDleP0110", Nula);
-                k.Nastav(*p.Prvek, "VymeraDleP0110", Nula);
-            }
+            NastavCele(k, *porost, "KontrolaP0110", 0);
+            // The areas of PlochyPorostu, without the numbers it reads of them.
+            const auto nuluj = [&](TLesniPlosnyPrvek &plocha) {
+                NastavCele(k, plocha, "KontrolaP0110", 0);
+                NastavCislo(k, plocha, "PlochaDleP0110", 0);
+                NastavCislo(k, plocha, "VymeraDleP0110", 0);
+            };
+            for (TPorostniSkupina *skupina : PrvkyMnoziny<TPorostniSkupina>(porost->PorostniSkupinaMN()))
+                nuluj(*skupina);
+            for (TBezlesi *bezlesi : PrvkyMnoziny<TBezlesi>(porost->BezlesiMN()))
+                nuluj(*bezlesi);
+            for (TJinyPozemek *jiny : PrvkyMnoziny<TJinyPozemek>(porost->JinyPozemekMN()))
+                nuluj(*jiny);
+            for (TOstatni *ostatni : PrvkyMnoziny<TOstatni>(porost->OstatniMN()))
+                nuluj(*ostatni);
         }
     }
 }
@@ -193,27 +241,28 @@ void PruchodP0110(TKontext &k)
         k.Zapis(72, 0, Zprava(72, 'O', {QString::number(k.Oddeleni.ODD())}));
         return;
     }
-    const TSloupceGIS t(radky);
+    const TSloupceGIS t(radky, *Tabulky(k).SloupceP0110);
     TDilecMN *dilce = k.Oddeleni.DilecMN();
     for (int r = 0; r < radky.PocetRadku(); ++r) {
-        const QString cislo = t.Text(r, "CISLO");
-        TDilec *dilec = PodleOznaceni<TDilec>(dilce, t.Text(r, "DILEC"), &TDilec::DIL);
+        // CISLO only names a row in its findings.
+        const auto cislo = [&] { return t.Text(r, S::CISLO); };
+        TDilec *dilec = PodleOznaceni<TDilec>(dilce, t.Text(r, S::DILEC), &TDilec::DIL);
         if (!dilec) {
-            k.Zapis(72, 0, Zprava(72, 'D', {t.Text(r, "DILEC"), cislo}));
+            k.Zapis(72, 0, Zprava(72, 'D', {t.Text(r, S::DILEC), cislo()}));
             continue;
         }
         dilce->SetAktualniPrvek(dilec);
         Oznac(k, *dilec);
-        TPorost *porost = PodleOznaceni<TPorost>(dilec->PorostMN(), t.Text(r, "POROST"), &TPorost::POR);
+        TPorost *porost = PodleOznaceni<TPorost>(dilec->PorostMN(), t.Text(r, S::POROST), &TPorost::POR);
         if (!porost) {
-            k.Zapis(72, 1, Zprava(72, 'P', {t.Text(r, "POROST"), cislo}));
+            k.Zapis(72, 1, Zprava(72, 'P', {t.Text(r, S::POROST), cislo()}));
             continue;
         }
         dilec->PorostMN()->SetAktualniPrvek(porost);
         Oznac(k, *porost);
         PorovnejPorost(k, *porost, t, r);
         if (!NajdiPlochu(k, *porost, t, r))
-            k.Zapis(72, 2, Zprava(72, 'Q', {t.Text(r, "SKUPINA"), cislo}));
+            k.Zapis(72, 2, Zprava(72, 'Q', {t.Text(r, S::SKUPINA), cislo()}));
     }
 }
 
@@ -255,9 +304,9 @@ void VymeraAP0110(TKontext &k, U uroven)
 void NactiTezbyP0135(TKontext &k, const TRadkyPloch &radky)
 {
     VynulujZasahyP0135(k.Oddeleni);
-    const TSloupceGIS t(radky);
+    const TSloupceGIS t(radky, *Tabulky(k).SloupceP0135);
     for (int r = 0; r < radky.PocetRadku(); ++r) {
-        const QString dil = t.Text(r, "DILEC"), por = t.Text(r, "POROST"), psk = t.Text(r, "SKUPINA");
+        const QString dil = t.Text(r, S::DILEC), por = t.Text(r, S::POROST), psk = t.Text(r, S::SKUPINA);
         TDilec *dilec = PodleOznaceni<TDilec>(k.Oddeleni.DilecMN(), dil, &TDilec::DIL);
         TPorost *porost = dilec ? PodleOznaceni<TPorost>(dilec->PorostMN(), por, &TPorost::POR) : nullptr;
         TPorostniSkupina *s =
@@ -269,12 +318,15 @@ void NactiTezbyP0135(TKontext &k, const TRadkyPloch &radky)
             if (porost)
                 dilec->PorostMN()->SetAktualniPrvek(porost);
             k.Zapis(103, !dilec ? 0 : !porost ? 1 : 2,
-                    Zprava(103, 'n', {QString::number(k.Oddeleni.ODD()) + dil + por + psk, t.Text(r, "CISLO")}));
+                    Zprava(103, 'n', {QString::number(k.Oddeleni.ODD()) + dil + por + psk, t.Text(r, S::CISLO)}));
             continue;
         }
-        k.Nastav(*s, "SRAFA", QString::number(int(t.Cislo(r, "KOD_SRF"))));
-        k.Nastav(*s, "ProcTO_P0135", t.Ma("PROCENTO") ? t.Text(r, "PROCENTO") : QStringLiteral("100"));
-        SetPl_Zasahu_P0135(*s, Pl_Zasahu_P0135(*s) + t.Cislo(r, "PLOCHA"));
+        NastavCele(k, *s, "SRAFA", int(t.Cislo(r, S::KOD_SRF)));
+        if (t.Ma(S::PROCENTO))
+            k.Nastav(*s, "ProcTO_P0135", t.Text(r, S::PROCENTO));
+        else
+            NastavCislo(k, *s, "ProcTO_P0135", 100);
+        SetPl_Zasahu_P0135(*s, Pl_Zasahu_P0135(*s) + t.Cislo(r, S::PLOCHA));
     }
 }
 
@@ -282,7 +334,7 @@ void NactiTezbyP0135(TKontext &k, const TRadkyPloch &radky)
 void PorovnejTezbu(TKontext &k, TPorostniSkupina &s)
 {
     if (Cislo(k, s, "Proc_P0135") < 0.001)
-        k.Nastav(s, "Proc_P0135", QStringLiteral("100"));
+        NastavCislo(k, s, "Proc_P0135", 100);
     const double g = roundHalfEven(Cislo(k, s, "TO_P_P0135") * Cislo(k, s, "Proc_P0135")) / 100;
     const double z = Skup_TO_P(s);
     if (ShodaNaDesetinnaMista(g, z, 3))
@@ -324,7 +376,12 @@ const TKontrola Kontroly[] = {
 
 } // namespace
 
-TTabulkyGIS::TTabulkyGIS() : Hledac(std::make_unique<tMarvikNacti>()) {}
+TTabulkyGIS::TTabulkyGIS()
+    : Hledac(std::make_unique<tMarvikNacti>())
+    , SloupceP0110(std::make_unique<TIndexySloupcuGIS>())
+    , SloupceP0135(std::make_unique<TIndexySloupcuGIS>())
+{
+}
 
 TTabulkyGIS::~TTabulkyGIS() = default;
 

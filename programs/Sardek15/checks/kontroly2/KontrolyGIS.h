@@ -9,6 +9,7 @@
 
 class TTabulkaPloch;
 class tMarvikNacti;
+struct TIndexySloupcuGIS;
 
 // The comparisons with the GIS area tables P0110 and P0135: the P0110 pass
 // of a compartment (72) that marks what the table maps and sums its areas,
@@ -26,6 +27,8 @@ struct TTabulkyGIS
     std::shared_ptr<const TTabulkaPloch> P0110, P0135;
     /// P0135 is sought for the first compartment of a run only.
     bool P0135Hledana = false;
+    /// The columns the passes read in the rows of each.
+    std::unique_ptr<TIndexySloupcuGIS> SloupceP0110, SloupceP0135;
 };
 
 [[nodiscard]] std::span<const TKontrola> KontrolyGIS();

@@ -10,6 +10,8 @@
 
 namespace {
 
+using S = TSloupecGIS;
+
 /// What a finding of a row names: the table's value, the data's, the row's CISLO.
 struct TRadek
 {
@@ -17,19 +19,22 @@ struct TRadek
     const TSloupceGIS &T;
     int Radek;
     int Uroven;
-    /// The number of a land, for its messages.
-    QString Cislo = {};
+    /// A land and its number's property, for its messages: read only for a
+    /// finding, as most rows have none.
+    TElement *Pozemek = nullptr;
+    const char *VlastnostCisla = nullptr;
 
     [[nodiscard]] bool Testuje(int cislo) const { return K.Mnozina->Obsahuje(cislo); }
     void Zapis(int cislo, char varianta, const QString &tabulka, const QString &data) const
     {
-        K.Zapis(cislo, Uroven, Zprava(cislo, varianta, {tabulka, data, T.Text(Radek, "CISLO"), Cislo}));
+        const QString pozemek = Pozemek ? K.Text(*Pozemek, VlastnostCisla) : QString();
+        K.Zapis(cislo, Uroven, Zprava(cislo, varianta, {tabulka, data, T.Text(Radek, S::CISLO), pozemek}));
     }
 };
 
 /// A cadastral column against KU_KOD and, by its first 4 of 9 digits, the
 /// office: a text that is no whole number is told and tested no further.
-void Katastr(const TRadek &r, TLesniPlosnyPrvek &prvek, const char *sloupec, int cislo, char kratsi)
+void Katastr(const TRadek &r, TLesniPlosnyPrvek &prvek, TSloupecGIS sloupec, int cislo, char kratsi)
 {
     if (!r.T.Ma(sloupec) || !r.Testuje(cislo))
         return;
@@ -48,7 +53,7 @@ void Katastr(const TRadek &r, TLesniPlosnyPrvek &prvek, const char *sloupec, int
 }
 
 /// A text column against a text property, blanks at the end aside.
-void Textem(const TRadek &r, TElement &prvek, const char *sloupec, const char *vlastnost, int cislo, char varianta)
+void Textem(const TRadek &r, TElement &prvek, TSloupecGIS sloupec, const char *vlastnost, int cislo, char varianta)
 {
     if (!r.T.Ma(sloupec) || !r.Testuje(cislo))
         return;
@@ -59,7 +64,7 @@ void Textem(const TRadek &r, TElement &prvek, const char *sloupec, const char *v
 }
 
 /// A column read as a number (its digits) against a whole-number property.
-void Cislem(const TRadek &r, TElement &prvek, const char *sloupec, const char *vlastnost, int cislo, char varianta)
+void Cislem(const TRadek &r, TElement &prvek, TSloupecGIS sloupec, const char *vlastnost, int cislo, char varianta)
 {
     if (!r.T.Ma(sloupec) || !r.Testuje(cislo))
         return;
@@ -76,24 +81,24 @@ void PorovnejPorost(TKontext &k, TPorost &porost, const TSloupceGIS &t, int rade
     const TRadek r{k, t, radek, 2};
     const QString majKod = k.Text(porost, "MAJ_KOD");
     const qint32 majDruh = Cele(k, porost, "MAJ_DRUH");
-    Cislem(r, porost, "MAJ_DRUH", "MAJ_DRUH", 73, 'a');
-    if (t.Ma("MAJ_KOD")) {
-        const QString v = t.Text(radek, "MAJ_KOD");
+    Cislem(r, porost, S::MAJ_DRUH, "MAJ_DRUH", 73, 'a');
+    if (t.Ma(S::MAJ_KOD)) {
+        const QString v = t.Text(radek, S::MAJ_KOD);
         if (r.Testuje(74) && majKod != BezMezer(v))
             r.Zapis(74, 'c', v, majKod);
         return;
     }
-    if (t.Ma("DR_MAJ")) {
-        Cislem(r, porost, "DR_MAJ", "MAJ_DRUH", 73, 'b');
-        const QString v = t.Text(radek, "VLASTNIK");
-        if (t.Ma("VLASTNIK") && r.Testuje(74) && TextNaCislo(v) != TextNaCislo(majKod))
+    if (t.Ma(S::DR_MAJ)) {
+        Cislem(r, porost, S::DR_MAJ, "MAJ_DRUH", 73, 'b');
+        const QString v = t.Text(radek, S::VLASTNIK);
+        if (t.Ma(S::VLASTNIK) && r.Testuje(74) && TextNaCislo(v) != TextNaCislo(majKod))
             r.Zapis(74, 'a', v, majKod);
         return;
     }
-    if (!t.Ma("VLASTNIK"))
+    if (!t.Ma(S::VLASTNIK))
         return;
     // Six digits: the owner kind, then the owner code.
-    const QString v = t.Text(radek, "VLASTNIK");
+    const QString v = t.Text(radek, S::VLASTNIK);
     if (r.Testuje(75) && TextNaCislo(v) < 100000)
         k.Zapis(75, 2, Zprava(75, ' ', {v}));
     if (v.size() > 1 && r.Testuje(74) && TextNaCislo(v.mid(1)) != TextNaCislo(majKod))
@@ -105,27 +110,27 @@ void PorovnejPorost(TKontext &k, TPorost &porost, const TSloupceGIS &t, int rade
 void PorovnejSkupinu(TKontext &k, TPorostniSkupina &skupina, const TSloupceGIS &t, int radek)
 {
     const TRadek r{k, t, radek, 3};
-    Katastr(r, skupina, "KU_KOD", 76, 'b');
-    if (t.Ma("LVS") && r.Testuje(132)) {
-        const QString v = t.Text(radek, "LVS"), lvs = r.K.Text(skupina, "LVS");
+    Katastr(r, skupina, S::KU_KOD, 76, 'b');
+    if (t.Ma(S::LVS) && r.Testuje(132)) {
+        const QString v = t.Text(radek, S::LVS), lvs = r.K.Text(skupina, "LVS");
         if (v != lvs)
             r.Zapis(132, ' ', v, lvs);
     }
-    if (t.Ma("LV") && r.Testuje(134)) {
-        const QString v = t.Text(radek, "LV"), lv = skupina.CISLO_TEL_XML();
+    if (t.Ma(S::LV) && r.Testuje(134)) {
+        const QString v = t.Text(radek, S::LV), lv = skupina.CISLO_TEL_XML();
         if (v != lv)
             r.Zapis(134, ' ', v, lv);
     }
-    Katastr(r, skupina, "KATUZE_KOD", 115, 'c');
-    if (t.Ma("SK_PARC") && r.Testuje(78)) {
-        const QString v = t.Text(radek, "SK_PARC"), parcely = r.K.Text(skupina, "SKUPPARC");
+    Katastr(r, skupina, S::KATUZE_KOD, 115, 'c');
+    if (t.Ma(S::SK_PARC) && r.Testuje(78)) {
+        const QString v = t.Text(radek, S::SK_PARC), parcely = r.K.Text(skupina, "SKUPPARC");
         if (v != parcely)
             r.Zapis(78, ' ', v, parcely);
     }
-    Cislem(r, skupina, "POT_VLAST", "POT_VLAST", 79, 'a');
-    Cislem(r, skupina, "KatPar_KOD", "POT_VLAST", 79, 'b');
-    Cislem(r, skupina, "KVALITA", "KVAL_P", 80, ' ');
-    Cislem(r, skupina, "KVAL_P", "KVAL_P", 80, ' ');
+    Cislem(r, skupina, S::POT_VLAST, "POT_VLAST", 79, 'a');
+    Cislem(r, skupina, S::KatPar_KOD, "POT_VLAST", 79, 'b');
+    Cislem(r, skupina, S::KVALITA, "KVAL_P", 80, ' ');
+    Cislem(r, skupina, S::KVAL_P, "KVAL_P", 80, ' ');
 }
 
 void PorovnejPozemek(TKontext &k, TLesniPlosnyPrvek &pozemek, char druh, const TSloupceGIS &t, int radek)
@@ -134,12 +139,12 @@ void PorovnejPozemek(TKontext &k, TLesniPlosnyPrvek &pozemek, char druh, const T
                                                 {"JP", "JP_VYUZ", "JP_DRUH"},
                                                 {"OST", "OP_VYUZ", "OP_DRUH"}};
     const auto &vlastnosti = Vlastnosti[druh == 'B' ? 0 : druh == 'J' ? 1 : 2];
-    const TRadek r{k, t, radek, 2, k.Text(pozemek, vlastnosti[0])};
-    Textem(r, pozemek, "LVS", "LVS", 132, druh);
-    if (t.Ma("LV") && r.Testuje(134) && t.Text(radek, "LV") != pozemek.CISLO_TEL_XML())
-        r.Zapis(134, druh, t.Text(radek, "LV"), pozemek.CISLO_TEL_XML());
+    const TRadek r{k, t, radek, 2, &pozemek, vlastnosti[0]};
+    Textem(r, pozemek, S::LVS, "LVS", 132, druh);
+    if (t.Ma(S::LV) && r.Testuje(134) && t.Text(radek, S::LV) != pozemek.CISLO_TEL_XML())
+        r.Zapis(134, druh, t.Text(radek, S::LV), pozemek.CISLO_TEL_XML());
     // Each cadastral test under its own number: 77 needs no 76 here.
-    for (const auto &[sloupec, cislo] : {std::pair{"KATUZE_KOD", 115}, std::pair{"KU_KOD", 76}}) {
+    for (const auto &[sloupec, cislo] : {std::pair{S::KATUZE_KOD, 115}, std::pair{S::KU_KOD, 76}}) {
         if (!t.Ma(sloupec))
             continue;
         const QString v = t.Text(radek, sloupec);
@@ -157,11 +162,11 @@ void PorovnejPozemek(TKontext &k, TLesniPlosnyPrvek &pozemek, char druh, const T
             r.Zapis(77, kod.size() == 9 ? 'N' : druh, v, QString::number(pozemek.LES_URAD()));
         }
     }
-    Textem(r, pozemek, "SK_PARC", "SKUPPARC", 78, druh);
-    Cislem(r, pozemek, "POT_VLAST", "POT_VLAST", 79, druh);
-    Cislem(r, pozemek, "KatPar_KOD", "POT_VLAST", 79, druh);
-    Cislem(r, pozemek, "KVALITA", "KVAL_P", 80, druh);
-    Cislem(r, pozemek, "KVAL_P", "KVAL_P", 80, druh);
-    Textem(r, pozemek, "POZNAMKA", vlastnosti[1], 81, druh);
-    Textem(r, pozemek, "DRUH_BZL", vlastnosti[2], 119, druh);
+    Textem(r, pozemek, S::SK_PARC, "SKUPPARC", 78, druh);
+    Cislem(r, pozemek, S::POT_VLAST, "POT_VLAST", 79, druh);
+    Cislem(r, pozemek, S::KatPar_KOD, "POT_VLAST", 79, druh);
+    Cislem(r, pozemek, S::KVALITA, "KVAL_P", 80, druh);
+    Cislem(r, pozemek, S::KVAL_P, "KVAL_P", 80, druh);
+    Textem(r, pozemek, S::POZNAMKA, vlastnosti[1], 81, druh);
+    Textem(r, pozemek, S::DRUH_BZL, vlastnosti[2], 119, druh);
 }

@@ -7,6 +7,7 @@
 
 #include "programs/Sardek15/checks/BehKontrol.h"
 #include "programs/Sardek15/checks/TabulkaChyb.h"
+#include "programs/Sardek15/checks/kontroly2/SloupceGIS.h"
 
 #include "forest/database/ovr98/Sp_ovr98.h"
 #include "forest/database/zdroje/Sp_vyhso.h"
@@ -116,6 +117,55 @@ TEST_F(KontrolyGIS, WhatOnlyOneSideHasIsNumber72)
     EXPECT_EQ(Kontroluj(Jen({72})),
               (QStringList{T("72: Skupina \"9\" je v P0110 ale není v zápisníku. Číslo plochy v P0110 je 2"),
                            T("72: Jiný pozemek 4 není v P0110."), T("72: Skupina není v P0110.")}));
+}
+
+TEST_F(KontrolyGIS, ARowFindsItsStandAndGroupByDesignationBlanksAside)
+{
+    // A stand of its own for each case: the row's POROST and SKUPINA, the
+    // stand's POR and the group's PSK, whether the row is the group's.
+    const struct
+    {
+        const char *RadekPor, *RadekPsk, *Por, *Psk;
+        bool Najde;
+    } pripady[] = {
+        {"b", "1b", "b", "1b", true},     {"c", "1 b", "c", "1b", true},   {"d", " 1b", "d", "1 b", true},
+        {"e", "1b", " e", "  1 b ", true}, {"f", "1", "f", "1b", false},   {"g", "1b", "g", "1", false},
+        {"h", "1b", "h", "1c", false},    {"i", "1bb", "i", "1b", false},  {"j", "1b", "jj", "1b", false},
+        {" k", "2", "k", "2", true},
+    };
+    TDilec &dilec = *PrvkyMnoziny<TDilec>(mT.Oddeleni().DilecMN()).first();
+    QList<QVariantList> radky;
+    QList<TPorostniSkupina *> skupiny;
+    for (const auto &p : pripady) {
+        skupiny.append(&mT.Skupina(mT.Porost(dilec, T(p.Por)), T(p.Psk)));
+        radky.append({7, "A", p.RadekPor, p.RadekPsk, int(radky.size() + 1), 1.0});
+    }
+    (void)platform::dbase::Table::create(Cesta("P0110.dbf"), KlicP0110 + Plocha, radky);
+    (void)Kontroluj(Jen({72}));
+    for (qsizetype i = 0; i < skupiny.size(); ++i)
+        EXPECT_EQ(skupiny[i]->GetPropertyAsInteger(QStringLiteral("KontrolaP0110")), pripady[i].Najde ? 1 : 0)
+            << pripady[i].RadekPor << "/" << pripady[i].RadekPsk;
+}
+
+TEST(SloupceGIS, ColumnsAreFoundInTheRowsOfEachLayoutTheIndexesServe)
+{
+    using S = TSloupecGIS;
+    TIndexySloupcuGIS indexy;
+    const TRadkyPloch a({QStringLiteral("DILEC"), QStringLiteral("CISLO")}, {{"A", 1}});
+    const TRadkyPloch b({QStringLiteral("cislo"), QStringLiteral("POROST"), QStringLiteral("DILEC")}, {{2, "b", "B"}});
+    for (int kolo = 0; kolo < 2; ++kolo) {
+        {
+            const TSloupceGIS t(a, indexy);
+            EXPECT_EQ(t.Text(0, S::DILEC), QStringLiteral("A"));
+            EXPECT_EQ(t.Text(0, S::CISLO), QStringLiteral("1"));
+            EXPECT_FALSE(t.Ma(S::POROST));
+            EXPECT_EQ(t.Text(0, S::POROST), QString());
+        }
+        const TSloupceGIS t(b, indexy);
+        EXPECT_EQ(t.Text(0, S::DILEC), QStringLiteral("B"));
+        EXPECT_EQ(t.Cislo(0, S::CISLO), 2.0);
+        EXPECT_EQ(t.Text(0, S::POROST), QStringLiteral("b"));
+    }
 }
 
 TEST_F(KontrolyGIS, ACompartmentMissingFromP0110IsOneRowAndEachOfItsAreasAnother)
