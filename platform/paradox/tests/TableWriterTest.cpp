@@ -278,6 +278,59 @@ TEST_F(ParadoxWriter, ABatchSortsTextKeysOfEveryLengthAsTheirValuesOrder)
     }
 }
 
+TEST_F(ParadoxWriter, ABatchKeysEachRecordAsItsStoredBytesAreKeyed)
+{
+    // The key parts a batch makes from the texts as they are set, and those
+    // it makes from the stored bytes, against the key of the stored record:
+    // texts set again (ASCII over letters past ASCII and back), fields left
+    // NULL, the empty text, "ch", whole numbers at their limits, long texts
+    // past ASCII, and enough records for the keys to move.
+    struct Step
+    {
+        int field;
+        QString text; ///< null: the number
+        qint64 number;
+    };
+    const QList<QList<Step>> records{
+        {{0, u"chata"_qs, 0}, {1, {}, 7}, {2, u"Ab"_qs, 0}},
+        {{0, u"Ärger über öde Wege"_qs, 0}, {1, {}, -3}, {2, u"été"_qs, 0}},
+        {{0, u"échec"_qs, 0}, {0, u"echec"_qs, 0}, {2, u"x"_qs, 0}, {2, u"für"_qs, 0}},
+        {{0, QStringLiteral(""), 0}, {1, {}, 2147483647}},
+        {{2, u"Ch"_qs, 0}},
+        {{1, {}, 0}, {0, u"Öl"_qs, 0}, {2, u"É"_qs.repeated(40), 0}},
+        {{0, u"Z"_qs.repeated(40), 0}, {2, u"CHCH"_qs, 0}, {1, {}, -2147483647}},
+    };
+    const TableDefinition base{{{QStringLiteral("Kod"), FieldType::Alpha, 40, 0},
+                                {QStringLiteral("Cislo"), FieldType::Long, 4, 0},
+                                {QStringLiteral("Nazev"), FieldType::Alpha, 40, 0},
+                                {QStringLiteral("Poradi"), FieldType::Long, 4, 0}},
+                               3};
+    for (const char *driver : {"anczech", "ascii", "intl"}) {
+        SCOPED_TRACE(driver);
+        TableDefinition definition = base;
+        definition.languageDriverId = QString::fromLatin1(driver);
+        const LanguageDriver &language = *findLanguageDriver(definition.languageDriverId);
+        const SortKeys keys(definition.fields.first(3), language.collation, language.codePage);
+        RecordBatch batch(dir.filePath(QStringLiteral("KLICE.DB")), definition);
+        for (int round = 0; round < 300; ++round)
+            for (const QList<Step> &record : records) {
+                batch.add();
+                for (const Step &step : record) {
+                    if (step.text.isNull())
+                        batch.setInteger(step.field, step.number);
+                    else
+                        batch.setText(step.field, step.text);
+                }
+                batch.setInteger(3, round);
+            }
+        batch.add(); // the key of the record before is made now
+        for (qsizetype i = 0; i + 1 < batch.size(); ++i) {
+            SCOPED_TRACE(i);
+            ASSERT_EQ(batch.key(i), QByteArrayView(keys.ofStored(batch.record(i))));
+        }
+    }
+}
+
 TEST_F(ParadoxWriter, ABatchInKeyOrderStaysAsItIsAndLeavesOutOnlyRepeatedKeys)
 {
     // Keys of a real number (negative zero is zero) and a whole one; the

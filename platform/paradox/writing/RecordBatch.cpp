@@ -57,8 +57,15 @@ void RecordBatch::layOut()
         size += field.size;
     }
     mRecordSize = std::max(mRecordSize, size);
-    mTextParts.resize(size_t(mKeys->fields().size()));
-    mTextPartMade.resize(mTextParts.size());
+    qsizetype parts = 0;
+    for (const Field &field : mKeys->fields()) {
+        mPartAt.push_back(parts);
+        const qsizetype room = field.type == FieldType::Alpha ? SortKeys::asciiTextRoom(field.size) : 0;
+        parts += room;
+        mKeyRoom += field.type == FieldType::Alpha ? room : SortKeys::storedRoom(field);
+    }
+    mTextParts.resize(size_t(parts));
+    mPartSize.resize(mPartAt.size());
 }
 
 bool RecordBatch::isFor(const TableDefinition &definition) const
@@ -80,8 +87,8 @@ void RecordBatch::add()
     mRecord = mRecords.data() + mCount * mRecordSize;
     std::memset(mRecord, 0, size_t(mRecordSize));
     ++mCount;
-    std::fill(mTextPartMade.begin(), mTextPartMade.end(), false);
-    mKeyPending = !mTextParts.empty();
+    std::fill(mPartSize.begin(), mPartSize.end(), 0);
+    mKeyPending = !mPartSize.empty();
 }
 
 void RecordBatch::noField(int field) const
@@ -114,11 +121,9 @@ void RecordBatch::setText(int field, QStringView text)
     }
     if (copied == text.size()) {
         std::memset(out + copied, 0, size_t(f.size - copied)); // a text set before may have been longer
-        if (size_t(field) < mTextParts.size()) {
-            QByteArray &part = mTextParts[size_t(field)];
-            part.resize(0);
-            mKeys->appendAsciiText(part, text);
-            mTextPartMade[size_t(field)] = true;
+        if (size_t(field) < mPartSize.size()) {
+            char *part = mTextParts.data() + mPartAt[size_t(field)];
+            mPartSize[size_t(field)] = mKeys->putAsciiText(part, text) - part;
         }
         return;
     }
@@ -170,8 +175,16 @@ void RecordBatch::encode(int field, const Value &value, char *out)
 
 void RecordBatch::keyPartFromStored(int field)
 {
-    if (size_t(field) < mTextPartMade.size())
-        mTextPartMade[size_t(field)] = false;
+    if (size_t(field) < mPartSize.size())
+        mPartSize[size_t(field)] = 0;
+}
+
+char *RecordBatch::keyRoom(qsizetype size)
+{
+    // Room for twice as many keys: each grows the bytes without a call.
+    if (mKeyUsed + size > mKeyBytes.size())
+        mKeyBytes.resize(std::max(mKeyUsed + size, 2 * mKeyBytes.size()));
+    return mKeyBytes.data() + mKeyUsed;
 }
 
 void RecordBatch::finishKey()
@@ -181,14 +194,28 @@ void RecordBatch::finishKey()
     mKeyPending = false;
     const char *stored = record(mCount - 1);
     const QList<Field> &fields = mKeys->fields();
+    char *out = keyRoom(mKeyRoom);
     for (qsizetype i = 0; i < fields.size(); ++i) {
-        const QByteArray &part = mTextParts[size_t(i)];
-        if (!mTextPartMade[size_t(i)])
-            mKeys->appendStored(mKeyBytes, fields[i], stored + mOffsets[size_t(i)]);
-        else
-            std::memcpy(SortKeys::grow(mKeyBytes, part.size()), part.constData(), size_t(part.size()));
+        const Field &field = fields[i];
+        const char *bytes = stored + mOffsets[size_t(i)];
+        if (const qsizetype made = mPartSize[size_t(i)]) {
+            std::memcpy(out, mTextParts.data() + mPartAt[size_t(i)], size_t(made));
+            out += made;
+        } else if (field.type != FieldType::Alpha) {
+            out = SortKeys::putStored(out, field, bytes);
+        } else {
+            // A text with letters past ASCII, decoded as any stored key is:
+            // its part may be longer than the room.
+            mStoredPart.resize(0);
+            mKeys->appendStored(mStoredPart, field, bytes);
+            mKeyUsed = out - mKeyBytes.constData();
+            out = keyRoom(mStoredPart.size() + mKeyRoom);
+            std::memcpy(out, mStoredPart.constData(), size_t(mStoredPart.size()));
+            out += mStoredPart.size();
+        }
     }
-    mKeyEnds.push_back(mKeyBytes.size());
+    mKeyUsed = out - mKeyBytes.constData();
+    mKeyEnds.push_back(mKeyUsed);
 }
 
 QByteArrayView RecordBatch::key(qsizetype i) const
@@ -262,6 +289,7 @@ QList<qsizetype> RecordBatch::sortByKey()
     sortedKeys.truncate(kept * width);
     mRecords = std::move(records);
     mKeyBytes = std::move(sortedKeys);
+    mKeyUsed = mKeyBytes.size();
     mKeyEnds = std::move(ends);
     mCount = kept;
     mRecord = mCount == 0 ? nullptr : mRecords.data() + (mCount - 1) * mRecordSize;

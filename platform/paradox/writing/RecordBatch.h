@@ -65,6 +65,8 @@ private:
     void layOut();
     /// Makes the sort key of the record added last.
     void finishKey();
+    /// Where the next key goes, with room for `size` bytes.
+    [[nodiscard]] char *keyRoom(qsizetype size);
     [[nodiscard]] char *at(int field)
     {
         if (mCount == 0 || field < 0 || size_t(field) >= mOffsets.size()) [[unlikely]]
@@ -88,17 +90,25 @@ private:
     std::vector<int> mOffsets;
     QByteArray mRecords;
     qsizetype mCount = 0;
-    /// The keys one after another; key i ends at mKeyEnds[i].
+    /// The keys one after another, then room for more; key i ends at
+    /// mKeyEnds[i], the last at mKeyUsed.
     QByteArray mKeyBytes;
+    qsizetype mKeyUsed = 0;
     std::vector<qsizetype> mKeyEnds;
+    /// The most bytes the key of a record takes when no key text has letters
+    /// past ASCII.
+    qsizetype mKeyRoom = 0;
     /// The record added last.
     char *mRecord = nullptr;
     /// Per key field of the record being added: the key part of a text set
-    /// in it, made from the text (see SortKeys::appendAsciiText), where
-    /// mTextPartMade says so; the part is made from the stored bytes
-    /// otherwise.
-    std::vector<QByteArray> mTextParts;
-    std::vector<bool> mTextPartMade;
+    /// in it, made from the text (see SortKeys::putAsciiText) into its room
+    /// in mTextParts from mPartAt, mPartSize bytes long; 0 where the part is
+    /// to be made from the stored bytes.
+    std::vector<char> mTextParts;
+    std::vector<qsizetype> mPartAt;
+    std::vector<qsizetype> mPartSize;
+    /// The key part of a text with letters past ASCII, made here first.
+    QByteArray mStoredPart;
     bool mKeyPending = false;
 };
 
