@@ -219,6 +219,58 @@ TEST(ParadoxDatabase, ReadOnlyDatabaseReadsBesideAnotherProgramWithoutLockOrWarn
     EXPECT_TRUE(interaction->records().isEmpty()); // nobody is told the folder is in use
 }
 
+TEST(ParadoxDatabase, PrivateDatabaseWritesWithoutALockOnlyWhereNobodyElseWrites)
+{
+    // A folder that tells of another writer opens its tables read-only, and
+    // new tables are refused there; an empty one is written without a lock
+    // file, and with the journal of its own finished changes gone.
+    struct Case
+    {
+        const char *what;
+        QString file; ///< in the folder before it is written; empty: none
+        bool writable;
+    };
+    const QList<Case> cases{
+        {"empty", QString(), true},
+        {"our lock file", QString::fromLatin1(platform::paradox::FolderLock::kLockFileName), false},
+        {"the lock in another case", QStringLiteral("vqv.lck"), false},
+        {"the original engine's lock", QStringLiteral("PARADOX.LCK"), false},
+        {"an unfinished change", QStringLiteral("KODY.DB.jnl"), false},
+        {"another table", QStringLiteral("JINA.DB"), true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        platform::ui::ScopedInteraction interaction;
+        QTemporaryDir dir;
+        if (!c.file.isEmpty())
+            touch(QDir(dir.path()).filePath(c.file));
+        Database own(QStringLiteral("VLASTNI"), dir.path(), nullptr, Database::Access::Private);
+        const auto fill = [](NewRows &rows) {
+            rows.add();
+            rows.setInteger(0, 1);
+            rows.setText(1, u"Kód č. 1");
+        };
+        if (!c.writable) {
+            EXPECT_THROW(own.createTableFrom(QStringLiteral("KODY"), Fields, 1, fill), DataError);
+            EXPECT_FALSE(QFileInfo::exists(QDir(dir.path()).filePath(QStringLiteral("KODY.DB"))));
+            continue;
+        }
+        own.createTableFrom(QStringLiteral("KODY"), Fields, 1, fill);
+        own.replaceTableFrom(QStringLiteral("KODY"), Fields, 1, fill);
+        auto table = own.openTable(QStringLiteral("KODY"));
+        EXPECT_EQ(table->asString(u"NAZEV"), QStringLiteral("Kód č. 1"));
+        EXPECT_TRUE(table->isWritable());
+        table->edit();
+        table->setValue(u"VYMERA", 2.5);
+        table->post();
+        table.reset();
+        QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+        left.removeAll(c.file);
+        EXPECT_EQ(left, (QStringList{u"KODY.DB"_qs, u"KODY.PX"_qs}));
+        EXPECT_TRUE(interaction->records().isEmpty());
+    }
+}
+
 TEST(ParadoxDatabase, ProtectedTableIsWrittenOnlyWithARegisteredPassword)
 {
     Folder folder;
