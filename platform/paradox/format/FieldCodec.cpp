@@ -30,6 +30,14 @@ void encodeWhole(T value, char *out)
     qToBigEndian<U>(raw, out);
 }
 
+// The bytes of a field past the number written at its start, which a field
+// of the number's own size has none of.
+void zeroPast(int written, const Field &field, char *out)
+{
+    if (field.size > written)
+        std::memset(out + written, 0, size_t(field.size - written));
+}
+
 // Doubles: positive values get the sign bit set, negative ones every bit
 // inverted, again so that byte order is value order.
 void encodeDouble(double value, char *out)
@@ -208,15 +216,15 @@ bool encodeWholeInto(const Field &field, qint64 value, char *out)
     case FieldType::Short:
         if (value < -32767 || value > 32767)
             throw FieldCodecError("number out of range of a short field");
-        std::memset(out, 0, size_t(field.size));
         encodeWhole(qint16(value), out);
+        zeroPast(2, field, out);
         return true;
     case FieldType::Long:
     case FieldType::AutoIncrement:
         if (value < -2147483647 || value > 2147483647)
             throw FieldCodecError("number out of range of a long field");
-        std::memset(out, 0, size_t(field.size));
         encodeWhole(qint32(value), out);
+        zeroPast(4, field, out);
         return true;
     default:
         return false;
@@ -227,8 +235,8 @@ bool encodeRealInto(const Field &field, double value, char *out)
 {
     if (field.type != FieldType::Number && field.type != FieldType::Currency)
         return false;
-    std::memset(out, 0, size_t(field.size));
     encodeDouble(value, out);
+    zeroPast(8, field, out);
     return true;
 }
 

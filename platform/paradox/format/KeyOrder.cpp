@@ -100,10 +100,11 @@ qsizetype valuePartSize(const Field &field)
     }
 }
 
-// Writes that part at `out`. The stored numbers, dates and times are laid
-// out so that their byte order is their value order.
-void putValuePart(char *out, const Field &field, const char *bytes)
+// Writes that part at `out` and returns its end. The stored numbers, dates
+// and times are laid out so that their byte order is their value order.
+char *putValuePart(char *out, const Field &field, const char *bytes)
 {
+    out[0] = kPresent;
     switch (field.type) {
     case FieldType::Number:
     case FieldType::Currency:
@@ -111,20 +112,17 @@ void putValuePart(char *out, const Field &field, const char *bytes)
         // Negative zero equals zero.
         static const QByteArray negativeZero = encodeField({QString(), FieldType::Number, 8, 0}, Value(-0.0), 0);
         static const QByteArray zero = encodeField({QString(), FieldType::Number, 8, 0}, Value(0.0), 0);
-        out[0] = kPresent;
         std::memcpy(out + 1, QByteArrayView(bytes, 8) == negativeZero ? zero.constData() : bytes, 8);
-        return;
+        return out + 9;
     }
     case FieldType::Bcd:
         // The sign and the decimals; bit 6, which not every writer sets, aside.
-        out[0] = kPresent;
         out[1] = char(quint8(bytes[0]) & 0xBF);
         std::memcpy(out + 2, bytes + 1, size_t(field.size - 1));
-        return;
+        return out + 1 + field.size;
     default:
-        out[0] = kPresent;
         std::memcpy(out + 1, bytes, size_t(field.size));
-        return;
+        return out + 1 + field.size;
     }
 }
 
@@ -160,8 +158,7 @@ char *SortKeys::putStored(char *out, const Field &field, const char *bytes)
         *out = kNull;
         return out + 1;
     }
-    putValuePart(out, field, bytes);
-    return out + valuePartSize(field);
+    return putValuePart(out, field, bytes);
 }
 
 char *SortKeys::putAsciiText(char *out, QStringView text) const

@@ -238,10 +238,12 @@ QList<qsizetype> RecordBatch::sortByKey()
     qsizetype width = kHeadSize;
     for (qsizetype i = 0; i < mCount; ++i)
         width = std::max(width, key(i).size());
-    QByteArray padded(mCount * width, '\0');
+    QByteArray padded(mCount * width, Qt::Uninitialized);
     for (qsizetype i = 0; i < mCount; ++i) {
         const QByteArrayView k = key(i);
-        std::memcpy(padded.data() + i * width, k.data(), size_t(k.size()));
+        char *out = padded.data() + i * width;
+        std::memcpy(out, k.data(), size_t(k.size()));
+        std::memset(out + k.size(), 0, size_t(width - k.size()));
     }
     const char *keys = padded.constData();
     struct Entry
