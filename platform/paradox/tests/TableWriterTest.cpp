@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 
 using namespace platform::paradox;
 using ParadoxWriter = platform::paradox::tests::WriterFixture;
@@ -328,6 +329,58 @@ TEST_F(ParadoxWriter, ABatchKeysEachRecordAsItsStoredBytesAreKeyed)
             SCOPED_TRACE(i);
             ASSERT_EQ(batch.key(i), QByteArrayView(keys.ofStored(batch.record(i))));
         }
+    }
+}
+
+TEST_F(ParadoxWriter, ABatchIsWrittenWholeOnlyInTheKeyOrderItsLastSortLeft)
+{
+    // Keys 3, 1, 2, sorted or not, and one more record after the sort,
+    // above or below the others: the sort's order holds only until then;
+    // no records, sorted, are in key order too.
+    const TableDefinition definition{{{QStringLiteral("Cislo"), FieldType::Long, 4, 0}}, 1};
+    struct Case
+    {
+        const char *what;
+        bool sort;
+        QList<qint64> keys;
+        std::optional<qint64> after; ///< a record added after the sort
+        bool written;
+    };
+    const QList<Case> cases{
+        {"not sorted", false, {3, 1, 2}, std::nullopt, false},
+        {"in key order, not sorted", false, {1, 2, 3}, std::nullopt, false},
+        {"sorted", true, {3, 1, 2}, std::nullopt, true},
+        {"one above added after the sort", true, {3, 1, 2}, 9, false},
+        {"one below added after the sort", true, {3, 1, 2}, 0, false},
+        {"none, sorted", true, {}, std::nullopt, true},
+    };
+    for (qsizetype c = 0; c < cases.size(); ++c) {
+        SCOPED_TRACE(cases[c].what);
+        const QString path = dir.filePath(QStringLiteral("PORADI%1.DB").arg(c));
+        RecordBatch batch(path, definition);
+        for (const qint64 key : cases[c].keys) {
+            batch.add();
+            batch.setInteger(0, key);
+        }
+        if (cases[c].sort) {
+            EXPECT_TRUE(batch.sortByKey().isEmpty());
+        }
+        if (cases[c].after) {
+            batch.add();
+            batch.setInteger(0, *cases[c].after);
+        }
+        if (!cases[c].written) {
+            EXPECT_THROW(TableWriter::create(path, definition, batch), TableError);
+            EXPECT_FALSE(QFile::exists(path));
+            continue;
+        }
+        TableWriter::create(path, definition, batch);
+        QList<qint64> keys = cases[c].keys;
+        std::sort(keys.begin(), keys.end());
+        QList<QList<Value>> expected;
+        for (const qint64 key : keys)
+            expected.append({Value(key)});
+        EXPECT_EQ(readBack(path), expected);
     }
 }
 

@@ -87,6 +87,7 @@ void RecordBatch::add()
     mRecord = mRecords.data() + mCount * mRecordSize;
     std::memset(mRecord, 0, size_t(mRecordSize));
     ++mCount;
+    mInKeyOrder = false;
     std::fill(mPartSize.begin(), mPartSize.end(), 0);
     mKeyPending = !mPartSize.empty();
 }
@@ -229,6 +230,7 @@ QByteArrayView RecordBatch::key(qsizetype i) const
 QList<qsizetype> RecordBatch::sortByKey()
 {
     finishKey();
+    mInKeyOrder = true; // as the records are left below
     QList<qsizetype> leftOut;
     if (mKeyEnds.empty())
         return leftOut;

@@ -52,6 +52,11 @@ public:
     /// A batch of a table without key stays as it is.
     QList<qsizetype> sortByKey();
 
+    /// Whether the records are in key order, each key above the one
+    /// before, as sortByKey() leaves them until a record is added or
+    /// changed: the order a table written from them needs.
+    [[nodiscard]] bool inKeyOrder() const { return mInKeyOrder; }
+
     /// The stored bytes of record `i`.
     [[nodiscard]] const char *record(qsizetype i) const { return mRecords.constData() + i * mRecordSize; }
     /// The sort key of record `i` (empty for a table without key).
@@ -71,6 +76,7 @@ private:
     {
         if (mCount == 0 || field < 0 || size_t(field) >= mOffsets.size()) [[unlikely]]
             noField(field);
+        mInKeyOrder = false;
         return mRecord + mOffsets[size_t(field)];
     }
     [[noreturn]] void noField(int field) const;
@@ -110,6 +116,7 @@ private:
     /// The key part of a text with letters past ASCII, made here first.
     QByteArray mStoredPart;
     bool mKeyPending = false;
+    bool mInKeyOrder = false;
 };
 
 } // namespace platform::paradox
