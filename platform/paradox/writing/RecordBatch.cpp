@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace platform::paradox {
 
@@ -66,6 +67,7 @@ void RecordBatch::layOut()
     }
     mTextParts.resize(size_t(parts));
     mPartSize.resize(mPartAt.size());
+    mTextSet.resize(mOffsets.size());
 }
 
 bool RecordBatch::isFor(const TableDefinition &definition) const
@@ -89,6 +91,7 @@ void RecordBatch::add()
     ++mCount;
     mInKeyOrder = false;
     std::fill(mPartSize.begin(), mPartSize.end(), 0);
+    std::fill(mTextSet.begin(), mTextSet.end(), char(false));
     mKeyPending = !mPartSize.empty();
 }
 
@@ -120,8 +123,12 @@ void RecordBatch::setText(int field, QStringView text)
         out[copied] = char(text[copied].unicode());
         ++copied;
     }
+    // The record was added with zero bytes: only a text set before may have
+    // left some past this one.
+    const bool setBefore = std::exchange(mTextSet[size_t(field)], char(true));
     if (copied == text.size()) {
-        std::memset(out + copied, 0, size_t(f.size - copied)); // a text set before may have been longer
+        if (setBefore)
+            std::memset(out + copied, 0, size_t(f.size - copied));
         if (size_t(field) < mPartSize.size()) {
             char *part = mTextParts.data() + mPartAt[size_t(field)];
             mPartSize[size_t(field)] = mKeys->putAsciiText(part, text) - part;
@@ -172,12 +179,6 @@ void RecordBatch::encode(int field, const Value &value, char *out)
                         .arg(mCodePage));
     }
     keyPartFromStored(field);
-}
-
-void RecordBatch::keyPartFromStored(int field)
-{
-    if (size_t(field) < mPartSize.size())
-        mPartSize[size_t(field)] = 0;
 }
 
 char *RecordBatch::keyRoom(qsizetype size)

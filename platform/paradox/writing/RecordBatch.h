@@ -85,7 +85,11 @@ private:
     void encode(int field, const Value &value, char *out);
     void fail(int field, const QString &problem) const;
     /// The key part of field `field` is to be made from its stored bytes.
-    void keyPartFromStored(int field);
+    void keyPartFromStored(int field)
+    {
+        if (size_t(field) < mPartSize.size())
+            mPartSize[size_t(field)] = 0;
+    }
 
     const TableWriter *mWriter = nullptr;
     QString mPath;
@@ -113,6 +117,8 @@ private:
     std::vector<char> mTextParts;
     std::vector<qsizetype> mPartAt;
     std::vector<qsizetype> mPartSize;
+    /// Per field: whether a text was set in it since the record was added.
+    std::vector<char> mTextSet;
     /// The key part of a text with letters past ASCII, made here first.
     QByteArray mStoredPart;
     bool mKeyPending = false;
