@@ -183,6 +183,8 @@ TEST_F(ParadoxWriter, ABatchOfEncodedRecordsWritesTheTableAsRecordsGivenAsValues
     batch.add();
     EXPECT_THROW(batch.setText(0, QString(21, QLatin1Char('x'))), TableError);
     EXPECT_THROW(batch.setText(0, u"€ž"_qs.repeated(10) + u"ž"_qs), TableError);
+    EXPECT_NO_THROW(batch.setText(0, u"€ž"_qs.repeated(10)));
+    EXPECT_THROW(batch.setText(0, u"úhel Ω"_qs), TableError) << "a letter code page 1250 lacks";
     EXPECT_THROW(batch.setText(1, u"1"_qs), TableError);
     EXPECT_THROW(batch.setInteger(4, 40000), TableError);
     EXPECT_THROW(batch.setNumber(0, 1.0), TableError);

@@ -135,7 +135,17 @@ void RecordBatch::setText(int field, QStringView text)
         }
         return;
     }
-    encode(field, Value(text.toString()), out);
+    // Letters past ASCII: encoded straight into the field, as a value would be.
+    qsizetype size = 0;
+    try {
+        size = platform::text::encodeInto(mCodePage, text, out, f.size);
+    } catch (const platform::text::EncodeError &error) {
+        failToEncode(field, error);
+    }
+    if (size > f.size) // a code page of several bytes a character
+        fail(field, QStringLiteral("text longer than the field"));
+    std::memset(out + size, 0, size_t(f.size - size));
+    keyPartFromStored(field);
 }
 
 void RecordBatch::setInteger(int field, qint64 value)
@@ -174,11 +184,16 @@ void RecordBatch::encode(int field, const Value &value, char *out)
     } catch (const FieldCodecError &error) {
         fail(field, QString::fromUtf8(error.what()));
     } catch (const platform::text::EncodeError &error) {
-        fail(field, QStringLiteral("the character U+%1 does not exist in code page %2")
-                        .arg(quint32(error.character()), 4, 16, QLatin1Char('0'))
-                        .arg(mCodePage));
+        failToEncode(field, error);
     }
     keyPartFromStored(field);
+}
+
+void RecordBatch::failToEncode(int field, const platform::text::EncodeError &error) const
+{
+    fail(field, QStringLiteral("the character U+%1 does not exist in code page %2")
+                    .arg(quint32(error.character()), 4, 16, QLatin1Char('0'))
+                    .arg(mCodePage));
 }
 
 char *RecordBatch::keyRoom(qsizetype size)

@@ -10,6 +10,10 @@
 #include <memory>
 #include <vector>
 
+namespace platform::text {
+class EncodeError;
+}
+
 namespace platform::paradox {
 
 class SortKeys;
@@ -83,7 +87,8 @@ private:
     /// Encodes `value` into field `field` at `out`, its key part to be made
     /// from the stored bytes.
     void encode(int field, const Value &value, char *out);
-    void fail(int field, const QString &problem) const;
+    [[noreturn]] void fail(int field, const QString &problem) const;
+    [[noreturn]] void failToEncode(int field, const platform::text::EncodeError &error) const;
     /// The key part of field `field` is to be made from its stored bytes.
     void keyPartFromStored(int field)
     {
