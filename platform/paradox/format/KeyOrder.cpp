@@ -14,10 +14,7 @@ namespace {
 constexpr char kNull = 0;
 constexpr char kPresent = 1;
 
-bool allZero(const char *bytes, int size)
-{
-    return std::all_of(bytes, bytes + size, [](char c) { return c == 0; });
-}
+using detail::allZero;
 
 /// The mark of a text present, its `size` bytes and its end.
 void appendPresentText(QByteArray &key, const char *bytes, qsizetype size)
