@@ -199,18 +199,18 @@ char *putAsciiSortKey(char *out, Collation collation, QStringView text)
     }
     store(out, weightInMemory(0));
     out += 3;
+    // The lower cases and the inverted units in one pass: each part is as
+    // long as the text.
+    char *inverted = out + 2 * size + 2;
     for (const QChar c : text) {
         store(out, table.lower[c.unicode()]);
+        store(inverted, table.inverted[c.unicode()]);
         out += 2;
+        inverted += 2;
     }
     store(out, pairInMemory(0, 0));
-    out += 2;
-    for (const QChar c : text) {
-        store(out, table.inverted[c.unicode()]);
-        out += 2;
-    }
-    store(out, pairInMemory(0xFF, 0xFF));
-    return out + 2;
+    store(inverted, pairInMemory(0xFF, 0xFF));
+    return inverted + 2;
 }
 
 namespace {
