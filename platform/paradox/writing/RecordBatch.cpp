@@ -80,12 +80,12 @@ RecordBatch::~RecordBatch() = default;
 void RecordBatch::add()
 {
     finishKey();
-    // Room for twice as many: resizing alone would copy every record made so
-    // far with each new one.
+    // Room for twice as many, the records ending at mCount: growing by one
+    // record would copy every record made so far with each new one, and a
+    // resize for each is a call.
     const qsizetype size = (mCount + 1) * mRecordSize;
-    if (size > mRecords.capacity())
-        mRecords.reserve(std::max(size, 2 * mRecords.capacity()));
-    mRecords.resize(size);
+    if (size > mRecords.size())
+        mRecords.resize(std::max(size, 2 * mRecords.size()));
     mRecord = mRecords.data() + mCount * mRecordSize;
     std::memset(mRecord, 0, size_t(mRecordSize));
     ++mCount;
@@ -290,7 +290,7 @@ QList<qsizetype> RecordBatch::sortByKey()
         return leftOut;
     if (!sorted)
         std::stable_sort(order.begin(), order.end(), [&](const Entry &a, const Entry &b) { return compare(a, b) < 0; });
-    QByteArray records(mRecords.size(), Qt::Uninitialized);
+    QByteArray records(mCount * mRecordSize, Qt::Uninitialized);
     QByteArray sortedKeys(padded.size(), Qt::Uninitialized);
     std::vector<qsizetype> ends;
     ends.reserve(order.size());

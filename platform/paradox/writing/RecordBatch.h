@@ -103,6 +103,7 @@ private:
     int mCodePage = 0;
     int mRecordSize = 0;
     std::vector<int> mOffsets;
+    /// The records one after another, then room for more.
     QByteArray mRecords;
     qsizetype mCount = 0;
     /// The keys one after another, then room for more; key i ends at
