@@ -120,17 +120,30 @@ QString Database::writeRefusal(const QString &path)
     // warning: nothing can change there.
     if (!QFileInfo(folder).isWritable())
         return QStringLiteral("the folder %1 is read-only").arg(QDir::toNativeSeparators(folder));
+    if (mAccess == Access::Private) {
+        // The lock's sync and the recovery of journals are for folders
+        // others may write; this one is asked whether it is really ours.
+        const QStringList writers = paradox::FolderLock::writersFiles(folder);
+        if (!writers.isEmpty())
+            return QStringLiteral("the folder %1 is not a private one: it holds %2")
+                .arg(QDir::toNativeSeparators(folder), writers.join(QStringLiteral(", ")));
+    } else if (const QString refusal = lockRefusal(folder); !refusal.isEmpty()) {
+        return refusal;
+    }
+    if (QFileInfo::exists(path) && !QFileInfo(path).isWritable())
+        return QStringLiteral("the file %1 is read-only").arg(QDir::toNativeSeparators(path));
+    return {};
+}
+
+QString Database::lockRefusal(const QString &folder)
+{
     std::shared_ptr<paradox::FolderLock> &lock = mLocks[folder];
     if (!lock) {
         lock = sharedFolderLock(folder);
         if (!lock->isWritable())
             ui::interaction().warning(lock->message());
     }
-    if (!lock->isWritable())
-        return lock->message();
-    if (QFileInfo::exists(path) && !QFileInfo(path).isWritable())
-        return QStringLiteral("the file %1 is read-only").arg(QDir::toNativeSeparators(path));
-    return {};
+    return lock->isWritable() ? QString() : lock->message();
 }
 
 void Database::checkReplaceable(const QString &path)

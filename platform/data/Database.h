@@ -43,6 +43,12 @@ public:
         /// For reading only, without our folder lock: a folder that several
         /// programs read at once (the code lists of the suite's folder).
         ReadOnly,
+        /// Writable where files and folder are, without our folder lock: a
+        /// folder of the caller's own that nobody else opens while it is
+        /// written (a temporary folder it made). A folder holding our lock
+        /// file, the original engine's files or a journal of an unfinished
+        /// change is not one: its tables open read-only.
+        Private,
     };
 
     /// Protected Paradox tables are written with the passwords `session`
@@ -134,8 +140,11 @@ private:
     [[nodiscard]] std::shared_ptr<TableData> tableData(const QString &tableName);
     [[nodiscard]] std::shared_ptr<TableData> openData(const QString &path);
     /// Why the table at `path` cannot be written; empty when it can. Takes
-    /// our lock on its folder first.
+    /// our lock on its folder first, but for a private database.
     [[nodiscard]] QString writeRefusal(const QString &path);
+    /// Why our lock on `folder` leaves it read-only (taking the lock on the
+    /// first call, and telling the user once); empty when it does not.
+    [[nodiscard]] QString lockRefusal(const QString &folder);
     /// Throws DataError unless the table at `path` may be replaced or deleted.
     void checkReplaceable(const QString &path);
     /// Moves fully written files over the table at `path` and its companions,

@@ -279,29 +279,29 @@ public:
 
     void add() override { mBatch.add(); }
 
+    // A value of the field's own kind goes straight into the batch; the
+    // conversion of any other is kept apart, so that the straight way needs
+    // no frame of its own.
     void setText(int field, QStringView text) override
     {
         const FieldDef &f = def(field);
         if (f.type == data::FieldType::String && (f.size <= 0 || text.size() <= f.size))
-            mBatch.setText(field, text);
-        else
-            setValue(field, text.toString());
+            return mBatch.setText(field, text);
+        setConverted(field, text);
     }
 
     void setInteger(int field, qint64 value) override
     {
         if (def(field).type == data::FieldType::Integer)
-            mBatch.setInteger(field, value);
-        else
-            setValue(field, value);
+            return mBatch.setInteger(field, value);
+        setConverted(field, value);
     }
 
     void setFloat(int field, double value) override
     {
         if (def(field).type == data::FieldType::Float)
-            mBatch.setNumber(field, value);
-        else
-            setValue(field, value);
+            return mBatch.setNumber(field, value);
+        setConverted(field, value);
     }
 
     void setValue(int field, const QVariant &value) override
@@ -311,6 +311,15 @@ public:
     }
 
 private:
+    template <class T> Q_NEVER_INLINE Q_DECL_COLD_FUNCTION void setConverted(int field, const T &value)
+    {
+        setValue(field, value);
+    }
+    Q_NEVER_INLINE Q_DECL_COLD_FUNCTION void setConverted(int field, QStringView text)
+    {
+        setValue(field, text.toString());
+    }
+
     const FieldDef &def(int field) const
     {
         if (field < 0 || field >= mFields.size()) [[unlikely]]

@@ -353,7 +353,9 @@ void TVysledkyCelku::UlozVysledkyDoTabulek(const QString &slozkaDat)
             if (!QDir().mkdir(slozka))
                 throw EVysledkyNeulozeny(soubor, QStringLiteral("složku %1 nelze vytvořit").arg(slozka));
             try {
-                platform::data::Database rozepsana(QStringLiteral("VYPOCTY"), slozka);
+                // Nobody else knows the folder: it needs no lock.
+                platform::data::Database rozepsana(QStringLiteral("VYPOCTY"), slozka, nullptr,
+                                                   platform::data::Database::Access::Private);
                 sada.UlozDoTabulky(rozepsana, soubor, mEditPrubehu);
             } catch (const std::exception &chyba) {
                 throw EVysledkyNeulozeny(soubor, QString::fromUtf8(chyba.what()));

@@ -219,6 +219,58 @@ TEST(ParadoxDatabase, ReadOnlyDatabaseReadsBesideAnotherProgramWithoutLockOrWarn
     EXPECT_TRUE(interaction->records().isEmpty()); // nobody is told the folder is in use
 }
 
+TEST(ParadoxDatabase, PrivateDatabaseWritesWithoutALockOnlyWhereNobodyElseWrites)
+{
+    // A folder that tells of another writer opens its tables read-only, and
+    // new tables are refused there; an empty one is written without a lock
+    // file, and with the journal of its own finished changes gone.
+    struct Case
+    {
+        const char *what;
+        QString file; ///< in the folder before it is written; empty: none
+        bool writable;
+    };
+    const QList<Case> cases{
+        {"empty", QString(), true},
+        {"our lock file", QString::fromLatin1(platform::paradox::FolderLock::kLockFileName), false},
+        {"the lock in another case", QStringLiteral("vqv.lck"), false},
+        {"the original engine's lock", QStringLiteral("PARADOX.LCK"), false},
+        {"an unfinished change", QStringLiteral("KODY.DB.jnl"), false},
+        {"another table", QStringLiteral("JINA.DB"), true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        platform::ui::ScopedInteraction interaction;
+        QTemporaryDir dir;
+        if (!c.file.isEmpty())
+            touch(QDir(dir.path()).filePath(c.file));
+        Database own(QStringLiteral("VLASTNI"), dir.path(), nullptr, Database::Access::Private);
+        const auto fill = [](NewRows &rows) {
+            rows.add();
+            rows.setInteger(0, 1);
+            rows.setText(1, u"Kód č. 1");
+        };
+        if (!c.writable) {
+            EXPECT_THROW(own.createTableFrom(QStringLiteral("KODY"), Fields, 1, fill), DataError);
+            EXPECT_FALSE(QFileInfo::exists(QDir(dir.path()).filePath(QStringLiteral("KODY.DB"))));
+            continue;
+        }
+        own.createTableFrom(QStringLiteral("KODY"), Fields, 1, fill);
+        own.replaceTableFrom(QStringLiteral("KODY"), Fields, 1, fill);
+        auto table = own.openTable(QStringLiteral("KODY"));
+        EXPECT_EQ(table->asString(u"NAZEV"), QStringLiteral("Kód č. 1"));
+        EXPECT_TRUE(table->isWritable());
+        table->edit();
+        table->setValue(u"VYMERA", 2.5);
+        table->post();
+        table.reset();
+        QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+        left.removeAll(c.file);
+        EXPECT_EQ(left, (QStringList{u"KODY.DB"_qs, u"KODY.PX"_qs}));
+        EXPECT_TRUE(interaction->records().isEmpty());
+    }
+}
+
 TEST(ParadoxDatabase, ProtectedTableIsWrittenOnlyWithARegisteredPassword)
 {
     Folder folder;
@@ -359,6 +411,56 @@ TEST(ParadoxDatabase, TablesWrittenElsewhereMoveInTogetherOrNotAtAll)
         EXPECT_EQ(rows(name), (QList<QVariantList>{{QStringLiteral("new")}})) << name.toStdString();
     for (const QString &entry : entries(folder.path()))
         EXPECT_FALSE(entry.endsWith(QStringLiteral(".jnl"))) << entry.toStdString();
+}
+
+TEST(ParadoxDatabase, TypedSettersOfNewRowsConvertAValueOfAnotherKindAsSetValueDoes)
+{
+    // Each typed setter into a field of its own kind and of the others, and
+    // a text too long for its field: the table they write is the one the
+    // same values give through setValue.
+    const FieldDefs fields{{QStringLiteral("ID"), FieldType::Integer},
+                           {QStringLiteral("NAZEV"), FieldType::String, 4},
+                           {QStringLiteral("VYMERA"), FieldType::Float}};
+    using Set = std::function<void(NewRows &)>;
+    struct Case
+    {
+        const char *what;
+        Set typed;
+        Set byValue;
+    };
+    const auto both = [](int field, auto value, auto typed) -> std::pair<Set, Set> {
+        return {[=](NewRows &rows) { typed(rows, field, value); },
+                [=](NewRows &rows) { rows.setValue(field, QVariant::fromValue(value)); }};
+    };
+    const auto text = [](NewRows &rows, int field, QString value) { rows.setText(field, value); };
+    const auto whole = [](NewRows &rows, int field, qint64 value) { rows.setInteger(field, value); };
+    const auto real = [](NewRows &rows, int field, double value) { rows.setFloat(field, value); };
+    QList<Case> cases;
+    const auto add = [&](const char *what, std::pair<Set, Set> sets) { cases.append({what, sets.first, sets.second}); };
+    add("text into a whole number", both(0, QStringLiteral("42"), text));
+    add("text into a number", both(2, QStringLiteral("2,5"), text));
+    add("text too long", both(1, QStringLiteral("dlouhý"), text));
+    add("whole number into a text", both(1, qint64(-17), whole));
+    add("whole number into a number", both(2, qint64(7), whole));
+    add("number into a whole number", both(0, 2.5, real));
+    add("number into a text", both(1, 0.25, real));
+    add("text of its own kind", both(1, QStringLiteral("kód"), text));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Folder folder;
+        const auto write = [&](const QString &name, const Set &set) {
+            try {
+                folder.database().createTableFrom(name, fields, 0, [&](NewRows &rows) {
+                    rows.add();
+                    set(rows);
+                });
+                return folder.database().openTable(name)->values();
+            } catch (const DataError &error) {
+                return QVariantList{QString::fromUtf8(error.what()).section(u':', 1)};
+            }
+        };
+        EXPECT_EQ(write(QStringLiteral("TYPED"), c.typed), write(QStringLiteral("VALUE"), c.byValue));
+    }
 }
 
 TEST(ParadoxDatabase, TableWrittenInPlaceIsTheReplacedOneAndAFailureLeavesNothingOfIt)

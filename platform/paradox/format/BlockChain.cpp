@@ -46,7 +46,7 @@ void BlockChain::fill(const char *records, qint64 count)
         const qint64 first = qint64(b) * mCapacity;
         const int n = int(std::min<qint64>(mCapacity, count - first));
         std::memcpy(block.bytes.data() + kBlockHeaderSize, records + first * mRecordSize, qsizetype(n) * mRecordSize);
-        mBlocks.append(block);
+        mBlocks.append(std::move(block)); // a copy would be detached again by setCount
         setCount(b, n);
     }
     mRecords = count;

@@ -3,6 +3,7 @@
 #include "platform/text/CodePage.h"
 
 #include <QString>
+#include <QtEndian>
 #include <QVarLengthArray>
 
 #include <algorithm>
@@ -131,33 +132,88 @@ void putCase(char *&out, QStringView text)
     put16(out, 0xFFFF);
 }
 
-// The key appendTextSortKey() makes of a text of ASCII characters, most key
-// texts, where each character's lower case is its base letter: made in one
-// pass a part, without looking the letters up.
-void appendAsciiSortKey(QByteArray &key, Collation collation, QStringView text)
+// What an ASCII character adds to a key, looked up instead of worked out:
+// its primary weight as the three bytes it is stored as (with one byte to
+// spare, so that a weight is one store), its lower case and its inverted
+// unit as the two bytes each of the other parts.
+struct AsciiKeyBytes
 {
-    const auto lower = [](char16_t c) { return char16_t(c >= u'A' && c <= u'Z' ? c + 0x20 : c); };
+    std::array<quint32, 0x80> weight; ///< the weight's bytes in memory order, then 0
+    std::array<quint16, 0x80> lower;
+    std::array<quint16, 0x80> inverted;
+    std::array<char16_t, 0x80> lowerCase;
+};
+
+// Two bytes `hi` `lo` laid out in memory as put16() writes them.
+constexpr quint16 pairInMemory(quint8 hi, quint8 lo)
+{
+    return qToBigEndian(quint16(hi << 8 | lo));
+}
+
+// Three bytes 0 0 `w`, then one to be written over.
+constexpr quint32 weightInMemory(quint8 w)
+{
+    return qToBigEndian(quint32(w) << 8);
+}
+
+constexpr AsciiKeyBytes makeAsciiKeyBytes()
+{
+    AsciiKeyBytes bytes{};
+    for (char16_t c = 0; c < 0x80; ++c) {
+        const char16_t lower = c >= u'A' && c <= u'Z' ? char16_t(c + 0x20) : c;
+        // An ASCII letter is its own base letter: the weight twice its code
+        // fits the last of the three bytes.
+        bytes.weight[c] = weightInMemory(quint8(lower * 2));
+        bytes.lower[c] = pairInMemory(0, quint8(lower));
+        bytes.inverted[c] = pairInMemory(0xFF, quint8(0xFF - c));
+        bytes.lowerCase[c] = lower;
+    }
+    return bytes;
+}
+
+constexpr AsciiKeyBytes kAsciiKeyBytes = makeAsciiKeyBytes();
+
+template <class T> void store(char *&out, T value)
+{
+    std::memcpy(out, &value, sizeof value);
+}
+
+} // namespace
+
+char *putAsciiSortKey(char *out, Collation collation, QStringView text)
+{
+    const AsciiKeyBytes &table = kAsciiKeyBytes;
     const bool czech = collation == Collation::Czech;
     const qsizetype size = text.size();
-    const qsizetype start = key.size();
-    key.resize(start + 7 * (size + 1));
-    char *out = key.data() + start;
+    // Each weight is stored as four bytes and the next one starts on the
+    // fourth: the parts after the weights are longer than that byte.
     for (qsizetype i = 0; i < size; ++i) {
-        const char16_t letter = lower(text[i].unicode());
-        if (czech && letter == u'c' && i + 1 < size && lower(text[i + 1].unicode()) == u'h') {
-            put24(out, u'h' * 2 + 1);
+        const char16_t letter = table.lowerCase[text[i].unicode()];
+        if (czech && letter == u'c' && i + 1 < size && table.lowerCase[text[i + 1].unicode()] == u'h') {
+            store(out, weightInMemory(u'h' * 2 + 1));
             ++i;
         } else {
-            put24(out, letter * 2u);
+            store(out, table.weight[text[i].unicode()]);
         }
+        out += 3;
     }
-    put24(out, 0);
-    for (QChar c : text)
-        put16(out, lower(c.unicode()));
-    put16(out, 0);
-    putCase(out, text);
-    key.truncate(out - key.constData());
+    store(out, weightInMemory(0));
+    out += 3;
+    // The lower cases and the inverted units in one pass: each part is as
+    // long as the text.
+    char *inverted = out + 2 * size + 2;
+    for (const QChar c : text) {
+        store(out, table.lower[c.unicode()]);
+        store(inverted, table.inverted[c.unicode()]);
+        out += 2;
+        inverted += 2;
+    }
+    store(out, pairInMemory(0, 0));
+    store(inverted, pairInMemory(0xFF, 0xFF));
+    return inverted + 2;
 }
+
+namespace {
 
 // The order of the code-page bytes of two texts the code page holds.
 int compareEncoded(int codePage, QStringView a, QStringView b)
@@ -190,7 +246,9 @@ void appendTextSortKey(QByteArray &key, Collation collation, int codePage, QStri
     // Letters first, then accents (the lower-case text), then case with
     // lower case first (the text's UTF-16 units inverted).
     if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; })) {
-        appendAsciiSortKey(key, collation, text);
+        const qsizetype start = key.size();
+        key.resize(start + asciiSortKeyRoom(text.size()));
+        key.truncate(putAsciiSortKey(key.data() + start, collation, text) - key.constData());
         return;
     }
     // A text whose

@@ -24,4 +24,16 @@ enum class Collation {
 [[nodiscard]] QByteArray textSortKey(Collation collation, int codePage, QStringView text);
 void appendTextSortKey(QByteArray &key, Collation collation, int codePage, QStringView text);
 
+/// The most bytes the key of a text of `length` characters below U+0080
+/// has under the International and Czech collations.
+[[nodiscard]] constexpr qsizetype asciiSortKeyRoom(qsizetype length)
+{
+    return 7 * (length + 1);
+}
+/// Writes at `out` the key appendTextSortKey() appends for `text`, whose
+/// characters are all below U+0080, under the International or Czech
+/// collation, into asciiSortKeyRoom(text.size()) bytes of room; returns the
+/// key's end.
+[[nodiscard]] char *putAsciiSortKey(char *out, Collation collation, QStringView text);
+
 } // namespace platform::paradox

@@ -17,30 +17,10 @@ namespace {
 using detail::allZero;
 using detail::decodeDouble;
 using detail::decodeWhole;
+using detail::encodeDouble;
+using detail::encodeWhole;
 
 constexpr qint64 kMsPerDay = 86'400'000;
-
-// Whole numbers: big-endian two's complement with the top bit flipped, so
-// that byte order is value order.
-template<typename T>
-void encodeWhole(T value, char *out)
-{
-    using U = std::make_unsigned_t<T>;
-    const U raw = static_cast<U>(value) ^ (U(1) << (sizeof(U) * 8 - 1));
-    qToBigEndian<U>(raw, out);
-}
-
-// Doubles: positive values get the sign bit set, negative ones every bit
-// inverted, again so that byte order is value order.
-void encodeDouble(double value, char *out)
-{
-    quint64 raw = std::bit_cast<quint64>(value);
-    if (raw & (quint64(1) << 63))
-        raw = ~raw;
-    else
-        raw |= quint64(1) << 63;
-    qToBigEndian<quint64>(raw, out);
-}
 
 int nibble(const char *bytes, int index)
 {
@@ -200,36 +180,6 @@ QByteArray encodeField(const Field &field, const Value &value, int codePage)
     QByteArray bytes(field.size, '\0');
     encodeFieldInto(field, value, codePage, bytes.data());
     return bytes;
-}
-
-bool encodeWholeInto(const Field &field, qint64 value, char *out)
-{
-    switch (field.type) {
-    case FieldType::Short:
-        if (value < -32767 || value > 32767)
-            throw FieldCodecError("number out of range of a short field");
-        std::memset(out, 0, size_t(field.size));
-        encodeWhole(qint16(value), out);
-        return true;
-    case FieldType::Long:
-    case FieldType::AutoIncrement:
-        if (value < -2147483647 || value > 2147483647)
-            throw FieldCodecError("number out of range of a long field");
-        std::memset(out, 0, size_t(field.size));
-        encodeWhole(qint32(value), out);
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool encodeRealInto(const Field &field, double value, char *out)
-{
-    if (field.type != FieldType::Number && field.type != FieldType::Currency)
-        return false;
-    std::memset(out, 0, size_t(field.size));
-    encodeDouble(value, out);
-    return true;
 }
 
 void encodeFieldInto(const Field &field, const Value &value, int codePage, char *out)

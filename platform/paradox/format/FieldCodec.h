@@ -51,8 +51,9 @@ void encodeFieldInto(const Field &field, const Value &value, int codePage, char 
 /// an N or $ field, as encodeFieldInto() writes them, without a Value; false,
 /// writing nothing, for a field of another type. Throws FieldCodecError for
 /// a whole number out of the field's range.
-bool encodeWholeInto(const Field &field, qint64 value, char *out);
-bool encodeRealInto(const Field &field, double value, char *out);
+/// Inline: a batch of new records writes them value by value.
+inline bool encodeWholeInto(const Field &field, qint64 value, char *out);
+inline bool encodeRealInto(const Field &field, double value, char *out);
 /// Whether decodeField gives back `value` itself from the bytes encodeField
 /// wrote for it, so that a record just written need not be decoded again.
 /// False wherever the bytes may give another value: NULL (an auto-increment
@@ -63,8 +64,8 @@ bool encodeRealInto(const Field &field, double value, char *out);
 /// Day numbers of D fields and timestamps count from 1 January of year 1.
 inline constexpr qint64 kJulianDayOfDayZero = 1721425;
 
-// The reads of numbers from their bytes, inline: a walk reads them value by
-// value.
+// The reads and writes of numbers from and to their bytes, inline: a walk
+// reads them value by value, a batch writes them so.
 namespace detail {
 
 template <typename T>
@@ -122,7 +123,64 @@ inline double decodeDouble(const char *bytes)
     return std::bit_cast<double>(raw);
 }
 
+// The same layouts written.
+template <typename T>
+void encodeWhole(T value, char *out)
+{
+    using U = std::make_unsigned_t<T>;
+    const U raw = static_cast<U>(value) ^ (U(1) << (sizeof(U) * 8 - 1));
+    qToBigEndian<U>(raw, out);
+}
+
+inline void encodeDouble(double value, char *out)
+{
+    quint64 raw = std::bit_cast<quint64>(value);
+    if (raw & (quint64(1) << 63))
+        raw = ~raw;
+    else
+        raw |= quint64(1) << 63;
+    qToBigEndian<quint64>(raw, out);
+}
+
+// The bytes of a field past the number written at its start, which a field
+// of the number's own size has none of.
+inline void zeroPast(int written, const Field &field, char *out)
+{
+    if (field.size > written)
+        std::memset(out + written, 0, size_t(field.size - written));
+}
+
 } // namespace detail
+
+inline bool encodeWholeInto(const Field &field, qint64 value, char *out)
+{
+    switch (field.type) {
+    case FieldType::Short:
+        if (value < -32767 || value > 32767)
+            throw FieldCodecError("number out of range of a short field");
+        detail::encodeWhole(qint16(value), out);
+        detail::zeroPast(2, field, out);
+        return true;
+    case FieldType::Long:
+    case FieldType::AutoIncrement:
+        if (value < -2147483647 || value > 2147483647)
+            throw FieldCodecError("number out of range of a long field");
+        detail::encodeWhole(qint32(value), out);
+        detail::zeroPast(4, field, out);
+        return true;
+    default:
+        return false;
+    }
+}
+
+inline bool encodeRealInto(const Field &field, double value, char *out)
+{
+    if (field.type != FieldType::Number && field.type != FieldType::Currency)
+        return false;
+    detail::encodeDouble(value, out);
+    detail::zeroPast(8, field, out);
+    return true;
+}
 
 inline std::optional<qint64> decodeWholeField(const Field &field, const char *bytes)
 {

@@ -14,19 +14,15 @@ namespace {
 constexpr char kNull = 0;
 constexpr char kPresent = 1;
 
-bool allZero(const char *bytes, int size)
-{
-    return std::all_of(bytes, bytes + size, [](char c) { return c == 0; });
-}
+using detail::allZero;
 
-/// The mark of a value present, `size` bytes and, for a text, its end.
-void appendPresentBytes(QByteArray &key, const char *bytes, qsizetype size, bool text)
+/// The mark of a text present, its `size` bytes and its end.
+void appendPresentText(QByteArray &key, const char *bytes, qsizetype size)
 {
-    char *out = SortKeys::grow(key, size + 1 + (text ? 1 : 0));
+    char *out = SortKeys::grow(key, size + 2);
     *out++ = kPresent;
     std::memcpy(out, bytes, size_t(size));
-    if (text)
-        out[size] = '\0';
+    out[size] = '\0';
 }
 
 } // namespace
@@ -79,65 +75,102 @@ char *SortKeys::grow(QByteArray &key, qsizetype size)
     return key.data() + at;
 }
 
-void SortKeys::appendStored(QByteArray &key, const Field &field, const char *bytes) const
+namespace {
+
+// NULL is all zero bytes, and a BCD number without digits.
+bool isNullStored(const Field &field, const char *bytes)
 {
-    // NULL (all zero bytes) first. The stored numbers, dates and times are
-    // laid out so that their byte order is their value order.
-    const bool emptyBcd = field.type == FieldType::Bcd && !(quint8(bytes[0]) & 0x80) && allZero(bytes + 1, field.size - 1);
-    if (allZero(bytes, field.size) || emptyBcd) {
-        *grow(key, 1) = kNull;
-        return;
-    }
+    return allZero(bytes, field.size)
+           || (field.type == FieldType::Bcd && !(quint8(bytes[0]) & 0x80) && allZero(bytes + 1, field.size - 1));
+}
+
+// The size of the part of a value present in a field that is not a text.
+qsizetype valuePartSize(const Field &field)
+{
     switch (field.type) {
-    case FieldType::Alpha: {
-        const char *end = std::find(bytes, bytes + field.size, '\0');
-        if (mCollation == Collation::Ascii) {
-            appendPresentBytes(key, bytes, end - bytes, true);
-        } else {
-            *grow(key, 1) = kPresent;
-            appendTextSortKey(key, mCollation, mCodePage, platform::text::decode(mCodePage, QByteArrayView(bytes, end - bytes)));
-        }
-        return;
+    case FieldType::Number:
+    case FieldType::Currency:
+    case FieldType::Timestamp:
+        return 9;
+    default:
+        return field.size + 1;
     }
+}
+
+// Writes that part at `out` and returns its end. The stored numbers, dates
+// and times are laid out so that their byte order is their value order.
+char *putValuePart(char *out, const Field &field, const char *bytes)
+{
+    out[0] = kPresent;
+    switch (field.type) {
     case FieldType::Number:
     case FieldType::Currency:
     case FieldType::Timestamp: {
         // Negative zero equals zero.
         static const QByteArray negativeZero = encodeField({QString(), FieldType::Number, 8, 0}, Value(-0.0), 0);
         static const QByteArray zero = encodeField({QString(), FieldType::Number, 8, 0}, Value(0.0), 0);
-        appendPresentBytes(key, QByteArrayView(bytes, 8) == negativeZero ? zero.constData() : bytes, 8, false);
-        return;
+        std::memcpy(out + 1, QByteArrayView(bytes, 8) == negativeZero ? zero.constData() : bytes, 8);
+        return out + 9;
     }
-    case FieldType::Bcd: {
+    case FieldType::Bcd:
         // The sign and the decimals; bit 6, which not every writer sets, aside.
-        char *out = grow(key, field.size + 1);
-        out[0] = kPresent;
         out[1] = char(quint8(bytes[0]) & 0xBF);
         std::memcpy(out + 2, bytes + 1, size_t(field.size - 1));
-        return;
-    }
+        return out + 1 + field.size;
     default:
-        appendPresentBytes(key, bytes, field.size, false);
-        return;
+        std::memcpy(out + 1, bytes, size_t(field.size));
+        return out + 1 + field.size;
     }
 }
 
-void SortKeys::appendAsciiText(QByteArray &key, QStringView text) const
+} // namespace
+
+void SortKeys::appendStored(QByteArray &key, const Field &field, const char *bytes) const
 {
-    if (text.isEmpty()) {
+    if (isNullStored(field, bytes)) {
         *grow(key, 1) = kNull;
         return;
     }
+    if (field.type != FieldType::Alpha) {
+        putValuePart(grow(key, valuePartSize(field)), field, bytes);
+        return;
+    }
+    const char *end = std::find(bytes, bytes + field.size, '\0');
     if (mCollation == Collation::Ascii) {
-        char *out = grow(key, text.size() + 2);
-        *out++ = kPresent;
-        for (const QChar c : text)
-            *out++ = char(c.unicode());
-        *out = '\0';
+        appendPresentText(key, bytes, end - bytes);
     } else {
         *grow(key, 1) = kPresent;
-        appendTextSortKey(key, mCollation, mCodePage, text);
+        appendTextSortKey(key, mCollation, mCodePage, platform::text::decode(mCodePage, QByteArrayView(bytes, end - bytes)));
     }
+}
+
+qsizetype SortKeys::storedRoom(const Field &field)
+{
+    return valuePartSize(field);
+}
+
+char *SortKeys::putStored(char *out, const Field &field, const char *bytes)
+{
+    if (isNullStored(field, bytes)) {
+        *out = kNull;
+        return out + 1;
+    }
+    return putValuePart(out, field, bytes);
+}
+
+char *SortKeys::putAsciiText(char *out, QStringView text) const
+{
+    if (text.isEmpty()) {
+        *out = kNull;
+        return out + 1;
+    }
+    *out++ = kPresent;
+    if (mCollation != Collation::Ascii)
+        return putAsciiSortKey(out, mCollation, text);
+    for (const QChar c : text)
+        *out++ = char(c.unicode());
+    *out = '\0';
+    return out + 1;
 }
 
 QByteArray SortKeys::ofStored(const char *bytes) const

@@ -53,11 +53,20 @@ public:
 
     /// Appends the part of key field `field` stored at `bytes`.
     void appendStored(QByteArray &key, const Field &field, const char *bytes) const;
-    /// Appends the part of a key text field holding `text`, which has only
-    /// ASCII characters 1 to 127 and is stored as it is in every code page:
-    /// the part appendStored() makes of its stored bytes, without decoding
-    /// them again.
-    void appendAsciiText(QByteArray &key, QStringView text) const;
+    /// The most bytes putStored() writes for `field`.
+    [[nodiscard]] static qsizetype storedRoom(const Field &field);
+    /// Writes at `out` the part appendStored() makes of a field that is not
+    /// a text; returns the part's end.
+    [[nodiscard]] static char *putStored(char *out, const Field &field, const char *bytes);
+
+    /// The most bytes putAsciiText() writes for a text of `length`
+    /// characters.
+    [[nodiscard]] static constexpr qsizetype asciiTextRoom(qsizetype length) { return 1 + asciiSortKeyRoom(length); }
+    /// Writes at `out` the part of a key text field holding `text`, which has
+    /// only ASCII characters 1 to 127 and is stored as it is in every code
+    /// page: the part appendStored() makes of its stored bytes, without
+    /// decoding them again. Returns the part's end.
+    [[nodiscard]] char *putAsciiText(char *out, QStringView text) const;
 
 private:
 

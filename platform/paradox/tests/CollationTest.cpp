@@ -110,6 +110,23 @@ TEST(ParadoxCollation, TextKeysOfEveryTabulatedCharacterAndASampleAbove)
         }
 }
 
+TEST(ParadoxCollation, TextKeysOfAsciiTextsFollowTheGeneralRule)
+{
+    // Runs of "c" and "h" in every case, at either end; every ASCII
+    // character in one text, the NUL among them; a long text.
+    QString everyCharacter;
+    for (char16_t u = 0; u < 0x80; ++u)
+        everyCharacter += QChar(u);
+    const QStringList texts{u""_qs,     u"c"_qs,    u"h"_qs,        u"ch"_qs,       u"cch"_qs,      u"chch"_qs,
+                            u"chc"_qs,  u"Chh"_qs,  u"hch"_qs,      u"CHcH"_qs,     u"xc"_qs,       u"cH"_qs,
+                            u"1. LHC ch-Ch"_qs, everyCharacter, u"Chata "_qs.repeated(40)};
+    for (const Collation collation : {Collation::Czech, Collation::International})
+        for (const QString &text : texts) {
+            SCOPED_TRACE(text.toStdString());
+            EXPECT_EQ(textSortKey(collation, 1250, text), referenceKey(collation, text));
+        }
+}
+
 TEST(ParadoxCollation, ComparingTextsOrdersAsTheirKeys)
 {
     // Prefixes, case, accents, the Czech letters, a NUL, U+0130 (whose lower

@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 
 using namespace platform::paradox;
 using ParadoxWriter = platform::paradox::tests::WriterFixture;
@@ -182,6 +183,8 @@ TEST_F(ParadoxWriter, ABatchOfEncodedRecordsWritesTheTableAsRecordsGivenAsValues
     batch.add();
     EXPECT_THROW(batch.setText(0, QString(21, QLatin1Char('x'))), TableError);
     EXPECT_THROW(batch.setText(0, u"€ž"_qs.repeated(10) + u"ž"_qs), TableError);
+    EXPECT_NO_THROW(batch.setText(0, u"€ž"_qs.repeated(10)));
+    EXPECT_THROW(batch.setText(0, u"úhel Ω"_qs), TableError) << "a letter code page 1250 lacks";
     EXPECT_THROW(batch.setText(1, u"1"_qs), TableError);
     EXPECT_THROW(batch.setInteger(4, 40000), TableError);
     EXPECT_THROW(batch.setNumber(0, 1.0), TableError);
@@ -274,6 +277,111 @@ TEST_F(ParadoxWriter, ABatchSortsTextKeysOfEveryLengthAsTheirValuesOrder)
                 repeated.prepend(expected.takeAt(i)[2].as<qint64>());
         EXPECT_EQ(batch.sortByKey(), repeated);
         TableWriter::create(path, definition, batch);
+        EXPECT_EQ(readBack(path), expected);
+    }
+}
+
+TEST_F(ParadoxWriter, ABatchKeysEachRecordAsItsStoredBytesAreKeyed)
+{
+    // The key parts a batch makes from the texts as they are set, and those
+    // it makes from the stored bytes, against the key of the stored record:
+    // texts set again (ASCII over letters past ASCII and back), fields left
+    // NULL, the empty text, "ch", whole numbers at their limits, long texts
+    // past ASCII, and enough records for the keys to move.
+    struct Step
+    {
+        int field;
+        QString text; ///< null: the number
+        qint64 number;
+    };
+    const QList<QList<Step>> records{
+        {{0, u"chata"_qs, 0}, {1, {}, 7}, {2, u"Ab"_qs, 0}},
+        {{0, u"Ärger über öde Wege"_qs, 0}, {1, {}, -3}, {2, u"été"_qs, 0}},
+        {{0, u"échec"_qs, 0}, {0, u"echec"_qs, 0}, {2, u"x"_qs, 0}, {2, u"für"_qs, 0}},
+        {{0, QStringLiteral(""), 0}, {1, {}, 2147483647}},
+        {{2, u"Ch"_qs, 0}},
+        {{1, {}, 0}, {0, u"Öl"_qs, 0}, {2, u"É"_qs.repeated(40), 0}},
+        {{0, u"Z"_qs.repeated(40), 0}, {2, u"CHCH"_qs, 0}, {1, {}, -2147483647}},
+    };
+    const TableDefinition base{{{QStringLiteral("Kod"), FieldType::Alpha, 40, 0},
+                                {QStringLiteral("Cislo"), FieldType::Long, 4, 0},
+                                {QStringLiteral("Nazev"), FieldType::Alpha, 40, 0},
+                                {QStringLiteral("Poradi"), FieldType::Long, 4, 0}},
+                               3};
+    for (const char *driver : {"anczech", "ascii", "intl"}) {
+        SCOPED_TRACE(driver);
+        TableDefinition definition = base;
+        definition.languageDriverId = QString::fromLatin1(driver);
+        const LanguageDriver &language = *findLanguageDriver(definition.languageDriverId);
+        const SortKeys keys(definition.fields.first(3), language.collation, language.codePage);
+        RecordBatch batch(dir.filePath(QStringLiteral("KLICE.DB")), definition);
+        for (int round = 0; round < 300; ++round)
+            for (const QList<Step> &record : records) {
+                batch.add();
+                for (const Step &step : record) {
+                    if (step.text.isNull())
+                        batch.setInteger(step.field, step.number);
+                    else
+                        batch.setText(step.field, step.text);
+                }
+                batch.setInteger(3, round);
+            }
+        batch.add(); // the key of the record before is made now
+        for (qsizetype i = 0; i + 1 < batch.size(); ++i) {
+            SCOPED_TRACE(i);
+            ASSERT_EQ(batch.key(i), QByteArrayView(keys.ofStored(batch.record(i))));
+        }
+    }
+}
+
+TEST_F(ParadoxWriter, ABatchIsWrittenWholeOnlyInTheKeyOrderItsLastSortLeft)
+{
+    // Keys 3, 1, 2, sorted or not, and one more record after the sort,
+    // above or below the others: the sort's order holds only until then;
+    // no records, sorted, are in key order too.
+    const TableDefinition definition{{{QStringLiteral("Cislo"), FieldType::Long, 4, 0}}, 1};
+    struct Case
+    {
+        const char *what;
+        bool sort;
+        QList<qint64> keys;
+        std::optional<qint64> after; ///< a record added after the sort
+        bool written;
+    };
+    const QList<Case> cases{
+        {"not sorted", false, {3, 1, 2}, std::nullopt, false},
+        {"in key order, not sorted", false, {1, 2, 3}, std::nullopt, false},
+        {"sorted", true, {3, 1, 2}, std::nullopt, true},
+        {"one above added after the sort", true, {3, 1, 2}, 9, false},
+        {"one below added after the sort", true, {3, 1, 2}, 0, false},
+        {"none, sorted", true, {}, std::nullopt, true},
+    };
+    for (qsizetype c = 0; c < cases.size(); ++c) {
+        SCOPED_TRACE(cases[c].what);
+        const QString path = dir.filePath(QStringLiteral("PORADI%1.DB").arg(c));
+        RecordBatch batch(path, definition);
+        for (const qint64 key : cases[c].keys) {
+            batch.add();
+            batch.setInteger(0, key);
+        }
+        if (cases[c].sort) {
+            EXPECT_TRUE(batch.sortByKey().isEmpty());
+        }
+        if (cases[c].after) {
+            batch.add();
+            batch.setInteger(0, *cases[c].after);
+        }
+        if (!cases[c].written) {
+            EXPECT_THROW(TableWriter::create(path, definition, batch), TableError);
+            EXPECT_FALSE(QFile::exists(path));
+            continue;
+        }
+        TableWriter::create(path, definition, batch);
+        QList<qint64> keys = cases[c].keys;
+        std::sort(keys.begin(), keys.end());
+        QList<QList<Value>> expected;
+        for (const qint64 key : keys)
+            expected.append({Value(key)});
         EXPECT_EQ(readBack(path), expected);
     }
 }

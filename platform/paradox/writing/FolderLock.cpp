@@ -19,6 +19,17 @@ const QStringList kOriginalEngineFiles{QStringLiteral("PARADOX.LCK"), QStringLit
 
 } // namespace
 
+QStringList FolderLock::writersFiles(const QString &folder)
+{
+    QStringList found;
+    for (const QString &name : QDir(folder).entryList(QDir::Files | QDir::Hidden))
+        if (name.compare(QLatin1String(kLockFileName), Qt::CaseInsensitive) == 0
+            || kOriginalEngineFiles.contains(name, Qt::CaseInsensitive)
+            || name.endsWith(QLatin1String(".jnl"), Qt::CaseInsensitive))
+            found.append(name);
+    return found;
+}
+
 QStringList FolderLock::originalEngineFiles(const QString &folder)
 {
     QStringList found;

@@ -32,6 +32,10 @@ public:
 
     /// Lock and net files of the original engine present in the folder.
     [[nodiscard]] static QStringList originalEngineFiles(const QString &folder);
+    /// The files in the folder that tell it is or was written by a program:
+    /// our lock file, the original engine's lock and net files, journals of
+    /// changes not finished. None in a folder nobody but its maker writes.
+    [[nodiscard]] static QStringList writersFiles(const QString &folder);
 
     /// The name of our own lock file in a data folder.
     static constexpr const char *kLockFileName = "VQV.LCK";

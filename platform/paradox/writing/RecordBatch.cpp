@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace platform::paradox {
 
@@ -57,8 +58,16 @@ void RecordBatch::layOut()
         size += field.size;
     }
     mRecordSize = std::max(mRecordSize, size);
-    mTextParts.resize(size_t(mKeys->fields().size()));
-    mTextPartMade.resize(mTextParts.size());
+    qsizetype parts = 0;
+    for (const Field &field : mKeys->fields()) {
+        mPartAt.push_back(parts);
+        const qsizetype room = field.type == FieldType::Alpha ? SortKeys::asciiTextRoom(field.size) : 0;
+        parts += room;
+        mKeyRoom += field.type == FieldType::Alpha ? room : SortKeys::storedRoom(field);
+    }
+    mTextParts.resize(size_t(parts));
+    mPartSize.resize(mPartAt.size());
+    mTextSet.resize(mOffsets.size());
 }
 
 bool RecordBatch::isFor(const TableDefinition &definition) const
@@ -71,17 +80,19 @@ RecordBatch::~RecordBatch() = default;
 void RecordBatch::add()
 {
     finishKey();
-    // Room for twice as many: resizing alone would copy every record made so
-    // far with each new one.
+    // Room for twice as many, the records ending at mCount: growing by one
+    // record would copy every record made so far with each new one, and a
+    // resize for each is a call.
     const qsizetype size = (mCount + 1) * mRecordSize;
-    if (size > mRecords.capacity())
-        mRecords.reserve(std::max(size, 2 * mRecords.capacity()));
-    mRecords.resize(size);
+    if (size > mRecords.size())
+        mRecords.resize(std::max(size, 2 * mRecords.size()));
     mRecord = mRecords.data() + mCount * mRecordSize;
     std::memset(mRecord, 0, size_t(mRecordSize));
     ++mCount;
-    std::fill(mTextPartMade.begin(), mTextPartMade.end(), false);
-    mKeyPending = !mTextParts.empty();
+    mInKeyOrder = false;
+    std::fill(mPartSize.begin(), mPartSize.end(), 0);
+    std::fill(mTextSet.begin(), mTextSet.end(), char(false));
+    mKeyPending = !mPartSize.empty();
 }
 
 void RecordBatch::noField(int field) const
@@ -112,17 +123,29 @@ void RecordBatch::setText(int field, QStringView text)
         out[copied] = char(text[copied].unicode());
         ++copied;
     }
+    // The record was added with zero bytes: only a text set before may have
+    // left some past this one.
+    const bool setBefore = std::exchange(mTextSet[size_t(field)], char(true));
     if (copied == text.size()) {
-        std::memset(out + copied, 0, size_t(f.size - copied)); // a text set before may have been longer
-        if (size_t(field) < mTextParts.size()) {
-            QByteArray &part = mTextParts[size_t(field)];
-            part.resize(0);
-            mKeys->appendAsciiText(part, text);
-            mTextPartMade[size_t(field)] = true;
+        if (setBefore)
+            std::memset(out + copied, 0, size_t(f.size - copied));
+        if (size_t(field) < mPartSize.size()) {
+            char *part = mTextParts.data() + mPartAt[size_t(field)];
+            mPartSize[size_t(field)] = mKeys->putAsciiText(part, text) - part;
         }
         return;
     }
-    encode(field, Value(text.toString()), out);
+    // Letters past ASCII: encoded straight into the field, as a value would be.
+    qsizetype size = 0;
+    try {
+        size = platform::text::encodeInto(mCodePage, text, out, f.size);
+    } catch (const platform::text::EncodeError &error) {
+        failToEncode(field, error);
+    }
+    if (size > f.size) // a code page of several bytes a character
+        fail(field, QStringLiteral("text longer than the field"));
+    std::memset(out + size, 0, size_t(f.size - size));
+    keyPartFromStored(field);
 }
 
 void RecordBatch::setInteger(int field, qint64 value)
@@ -161,17 +184,24 @@ void RecordBatch::encode(int field, const Value &value, char *out)
     } catch (const FieldCodecError &error) {
         fail(field, QString::fromUtf8(error.what()));
     } catch (const platform::text::EncodeError &error) {
-        fail(field, QStringLiteral("the character U+%1 does not exist in code page %2")
-                        .arg(quint32(error.character()), 4, 16, QLatin1Char('0'))
-                        .arg(mCodePage));
+        failToEncode(field, error);
     }
     keyPartFromStored(field);
 }
 
-void RecordBatch::keyPartFromStored(int field)
+void RecordBatch::failToEncode(int field, const platform::text::EncodeError &error) const
 {
-    if (size_t(field) < mTextPartMade.size())
-        mTextPartMade[size_t(field)] = false;
+    fail(field, QStringLiteral("the character U+%1 does not exist in code page %2")
+                    .arg(quint32(error.character()), 4, 16, QLatin1Char('0'))
+                    .arg(mCodePage));
+}
+
+char *RecordBatch::keyRoom(qsizetype size)
+{
+    // Room for twice as many keys: each grows the bytes without a call.
+    if (mKeyUsed + size > mKeyBytes.size())
+        mKeyBytes.resize(std::max(mKeyUsed + size, 2 * mKeyBytes.size()));
+    return mKeyBytes.data() + mKeyUsed;
 }
 
 void RecordBatch::finishKey()
@@ -181,14 +211,28 @@ void RecordBatch::finishKey()
     mKeyPending = false;
     const char *stored = record(mCount - 1);
     const QList<Field> &fields = mKeys->fields();
+    char *out = keyRoom(mKeyRoom);
     for (qsizetype i = 0; i < fields.size(); ++i) {
-        const QByteArray &part = mTextParts[size_t(i)];
-        if (!mTextPartMade[size_t(i)])
-            mKeys->appendStored(mKeyBytes, fields[i], stored + mOffsets[size_t(i)]);
-        else
-            std::memcpy(SortKeys::grow(mKeyBytes, part.size()), part.constData(), size_t(part.size()));
+        const Field &field = fields[i];
+        const char *bytes = stored + mOffsets[size_t(i)];
+        if (const qsizetype made = mPartSize[size_t(i)]) {
+            std::memcpy(out, mTextParts.data() + mPartAt[size_t(i)], size_t(made));
+            out += made;
+        } else if (field.type != FieldType::Alpha) {
+            out = SortKeys::putStored(out, field, bytes);
+        } else {
+            // A text with letters past ASCII, decoded as any stored key is:
+            // its part may be longer than the room.
+            mStoredPart.resize(0);
+            mKeys->appendStored(mStoredPart, field, bytes);
+            mKeyUsed = out - mKeyBytes.constData();
+            out = keyRoom(mStoredPart.size() + mKeyRoom);
+            std::memcpy(out, mStoredPart.constData(), size_t(mStoredPart.size()));
+            out += mStoredPart.size();
+        }
     }
-    mKeyEnds.push_back(mKeyBytes.size());
+    mKeyUsed = out - mKeyBytes.constData();
+    mKeyEnds.push_back(mKeyUsed);
 }
 
 QByteArrayView RecordBatch::key(qsizetype i) const
@@ -202,6 +246,7 @@ QByteArrayView RecordBatch::key(qsizetype i) const
 QList<qsizetype> RecordBatch::sortByKey()
 {
     finishKey();
+    mInKeyOrder = true; // as the records are left below
     QList<qsizetype> leftOut;
     if (mKeyEnds.empty())
         return leftOut;
@@ -211,10 +256,12 @@ QList<qsizetype> RecordBatch::sortByKey()
     qsizetype width = kHeadSize;
     for (qsizetype i = 0; i < mCount; ++i)
         width = std::max(width, key(i).size());
-    QByteArray padded(mCount * width, '\0');
+    QByteArray padded(mCount * width, Qt::Uninitialized);
     for (qsizetype i = 0; i < mCount; ++i) {
         const QByteArrayView k = key(i);
-        std::memcpy(padded.data() + i * width, k.data(), size_t(k.size()));
+        char *out = padded.data() + i * width;
+        std::memcpy(out, k.data(), size_t(k.size()));
+        std::memset(out + k.size(), 0, size_t(width - k.size()));
     }
     const char *keys = padded.constData();
     struct Entry
@@ -243,7 +290,7 @@ QList<qsizetype> RecordBatch::sortByKey()
         return leftOut;
     if (!sorted)
         std::stable_sort(order.begin(), order.end(), [&](const Entry &a, const Entry &b) { return compare(a, b) < 0; });
-    QByteArray records(mRecords.size(), Qt::Uninitialized);
+    QByteArray records(mCount * mRecordSize, Qt::Uninitialized);
     QByteArray sortedKeys(padded.size(), Qt::Uninitialized);
     std::vector<qsizetype> ends;
     ends.reserve(order.size());
@@ -262,6 +309,7 @@ QList<qsizetype> RecordBatch::sortByKey()
     sortedKeys.truncate(kept * width);
     mRecords = std::move(records);
     mKeyBytes = std::move(sortedKeys);
+    mKeyUsed = mKeyBytes.size();
     mKeyEnds = std::move(ends);
     mCount = kept;
     mRecord = mCount == 0 ? nullptr : mRecords.data() + (mCount - 1) * mRecordSize;

@@ -10,6 +10,10 @@
 #include <memory>
 #include <vector>
 
+namespace platform::text {
+class EncodeError;
+}
+
 namespace platform::paradox {
 
 class SortKeys;
@@ -52,6 +56,11 @@ public:
     /// A batch of a table without key stays as it is.
     QList<qsizetype> sortByKey();
 
+    /// Whether the records are in key order, each key above the one
+    /// before, as sortByKey() leaves them until a record is added or
+    /// changed: the order a table written from them needs.
+    [[nodiscard]] bool inKeyOrder() const { return mInKeyOrder; }
+
     /// The stored bytes of record `i`.
     [[nodiscard]] const char *record(qsizetype i) const { return mRecords.constData() + i * mRecordSize; }
     /// The sort key of record `i` (empty for a table without key).
@@ -65,19 +74,27 @@ private:
     void layOut();
     /// Makes the sort key of the record added last.
     void finishKey();
+    /// Where the next key goes, with room for `size` bytes.
+    [[nodiscard]] char *keyRoom(qsizetype size);
     [[nodiscard]] char *at(int field)
     {
         if (mCount == 0 || field < 0 || size_t(field) >= mOffsets.size()) [[unlikely]]
             noField(field);
+        mInKeyOrder = false;
         return mRecord + mOffsets[size_t(field)];
     }
     [[noreturn]] void noField(int field) const;
     /// Encodes `value` into field `field` at `out`, its key part to be made
     /// from the stored bytes.
     void encode(int field, const Value &value, char *out);
-    void fail(int field, const QString &problem) const;
+    [[noreturn]] void fail(int field, const QString &problem) const;
+    [[noreturn]] void failToEncode(int field, const platform::text::EncodeError &error) const;
     /// The key part of field `field` is to be made from its stored bytes.
-    void keyPartFromStored(int field);
+    void keyPartFromStored(int field)
+    {
+        if (size_t(field) < mPartSize.size())
+            mPartSize[size_t(field)] = 0;
+    }
 
     const TableWriter *mWriter = nullptr;
     QString mPath;
@@ -86,20 +103,32 @@ private:
     int mCodePage = 0;
     int mRecordSize = 0;
     std::vector<int> mOffsets;
+    /// The records one after another, then room for more.
     QByteArray mRecords;
     qsizetype mCount = 0;
-    /// The keys one after another; key i ends at mKeyEnds[i].
+    /// The keys one after another, then room for more; key i ends at
+    /// mKeyEnds[i], the last at mKeyUsed.
     QByteArray mKeyBytes;
+    qsizetype mKeyUsed = 0;
     std::vector<qsizetype> mKeyEnds;
+    /// The most bytes the key of a record takes when no key text has letters
+    /// past ASCII.
+    qsizetype mKeyRoom = 0;
     /// The record added last.
     char *mRecord = nullptr;
     /// Per key field of the record being added: the key part of a text set
-    /// in it, made from the text (see SortKeys::appendAsciiText), where
-    /// mTextPartMade says so; the part is made from the stored bytes
-    /// otherwise.
-    std::vector<QByteArray> mTextParts;
-    std::vector<bool> mTextPartMade;
+    /// in it, made from the text (see SortKeys::putAsciiText) into its room
+    /// in mTextParts from mPartAt, mPartSize bytes long; 0 where the part is
+    /// to be made from the stored bytes.
+    std::vector<char> mTextParts;
+    std::vector<qsizetype> mPartAt;
+    std::vector<qsizetype> mPartSize;
+    /// Per field: whether a text was set in it since the record was added.
+    std::vector<char> mTextSet;
+    /// The key part of a text with letters past ASCII, made here first.
+    QByteArray mStoredPart;
     bool mKeyPending = false;
+    bool mInKeyOrder = false;
 };
 
 } // namespace platform::paradox

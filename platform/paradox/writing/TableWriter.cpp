@@ -21,14 +21,12 @@ using layout::kBlockHeaderSize;
 
 namespace {
 
-/// Throws unless each record's key is above the one before.
+/// Throws unless the records are in key order as their last sort left
+/// them: it compared every record with the one before already.
 void checkKeyOrder(const RecordBatch &records, const QString &path)
 {
-    for (qsizetype i = 1; i < records.size(); ++i)
-        if (SortKeys::compare(records.key(i - 1), records.key(i)) >= 0)
-            throw TableError(path, QStringLiteral("record %1 is not above the one before in key order (or repeats its key); "
-                                                  "nothing written")
-                                       .arg(i));
+    if (!records.inKeyOrder())
+        throw TableError(path, QStringLiteral("records not put in key order since they last changed; nothing written"));
 }
 
 /// The header of a new table at `path`, which must not exist.
