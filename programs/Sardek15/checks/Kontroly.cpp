@@ -289,26 +289,40 @@ TStavBehu::TIndexVlastnosti &SlotVlastnosti(std::vector<TStavBehu::TIndexVlastno
     }
 }
 
+/// Finds the pair's descriptor by name and keeps it, the table grown first
+/// when it would be more than half full. Kept apart from the look-up, which
+/// nearly always finds the pair kept.
+[[gnu::noinline]] const TPropInfo *NovaVlastnost(TStavBehu &beh, TElement &prvek, const TElementClass &trida,
+                                                 const char *vlastnost)
+{
+    if (2 * (beh.PocetIndexuVlastnosti + 1) > beh.IndexyVlastnosti.size()) {
+        std::vector<TStavBehu::TIndexVlastnosti> vetsi(2 * beh.IndexyVlastnosti.size());
+        for (const TStavBehu::TIndexVlastnosti &v : beh.IndexyVlastnosti)
+            if (v.Trida)
+                SlotVlastnosti(vetsi, v.Trida, v.Jmeno) = v;
+        beh.IndexyVlastnosti = std::move(vetsi);
+    }
+    const int index = IndexOfPropName(&prvek, QString::fromLatin1(vlastnost));
+    TStavBehu::TIndexVlastnosti &slot = SlotVlastnosti(beh.IndexyVlastnosti, &trida, vlastnost);
+    slot = {&trida, vlastnost, index < 0 ? nullptr : &trida.Property(index)};
+    ++beh.PocetIndexuVlastnosti;
+    return slot.Vlastnost;
+}
+
 } // namespace
 
 const TPropInfo *TKontext::Vlastnost(TElement &prvek, const char *vlastnost) const
 {
     const TElementClass &trida = prvek.ClassType();
-    TStavBehu::TIndexVlastnosti *slot = &SlotVlastnosti(Beh.IndexyVlastnosti, &trida, vlastnost);
-    if (!slot->Trida) {
-        if (2 * (Beh.PocetIndexuVlastnosti + 1) > Beh.IndexyVlastnosti.size()) {
-            std::vector<TStavBehu::TIndexVlastnosti> vetsi(2 * Beh.IndexyVlastnosti.size());
-            for (const TStavBehu::TIndexVlastnosti &v : Beh.IndexyVlastnosti)
-                if (v.Trida)
-                    SlotVlastnosti(vetsi, v.Trida, v.Jmeno) = v;
-            Beh.IndexyVlastnosti = std::move(vetsi);
-            slot = &SlotVlastnosti(Beh.IndexyVlastnosti, &trida, vlastnost);
-        }
-        const int index = IndexOfPropName(&prvek, QString::fromLatin1(vlastnost));
-        *slot = {&trida, vlastnost, index < 0 ? nullptr : &trida.Property(index)};
-        ++Beh.PocetIndexuVlastnosti;
+    const std::vector<TStavBehu::TIndexVlastnosti> &tabulka = Beh.IndexyVlastnosti;
+    const size_t maska = tabulka.size() - 1;
+    for (size_t i = PoziceVlastnosti(&trida, vlastnost, tabulka.size());; i = (i + 1) & maska) {
+        const TStavBehu::TIndexVlastnosti &slot = tabulka[i];
+        if (slot.Trida == &trida && slot.Jmeno == vlastnost)
+            return slot.Vlastnost;
+        if (!slot.Trida)
+            return NovaVlastnost(Beh, prvek, trida, vlastnost);
     }
-    return slot->Vlastnost;
 }
 
 QString TextVlastnosti(TElement &prvek, const char *vlastnost)

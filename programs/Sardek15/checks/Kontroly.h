@@ -22,6 +22,7 @@ class TElement;
 class TElementClass;
 class TEtaz;
 class TKategorie1;
+class TLHCPrezCele;
 class TLesniPlosnyNeporostniPrvek;
 class TLesniPlosnyPrvek;
 class TOddeleni;
@@ -100,6 +101,8 @@ struct TStavBehu
     /// The lists of the backups around derivations, handed from one backup
     /// to the next: a run makes some hundred thousand of them.
     std::shared_ptr<TSeznamyZaloh> SeznamyZaloh;
+    /// The flat stand row the derivations run through, made at the first.
+    std::shared_ptr<TLHCPrezCele> RadekOdvozeni;
 };
 
 /// What a check step sees: the compartment, the current element of its own
