@@ -245,8 +245,10 @@ void TKontext::Nastav(TElement &prvek, const char *vlastnost, const QString &tex
 
 TKontext::TOdvozeneEtaze &TKontext::OdvozeneEtaze()
 {
-    if (mOdvozeneEtaze.Etaz != Etaz)
-        mOdvozeneEtaze = {.Etaz = Etaz, .Zakmeneni = {}, .MusiBytMZD = {}};
+    if (mOdvozeneEtaze.Etaz != Etaz) {
+        mOdvozeneEtaze = TOdvozeneEtaze();
+        mOdvozeneEtaze.Etaz = Etaz;
+    }
     return mOdvozeneEtaze;
 }
 

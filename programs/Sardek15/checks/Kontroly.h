@@ -139,6 +139,10 @@ struct TKontext
         std::optional<int> Zakmeneni;
         /// Numbers 92, 112 and 118.
         std::optional<bool> MusiBytMZD;
+        /// The sums over its species lines read so far, by the property's
+        /// name as the checks spell it (CeleEtaze).
+        std::array<std::pair<const char *, qint32>, 4> Soucty{};
+        size_t PocetSouctu = 0;
     };
 
     /// A finding: ZapisChybu with the compartment.

@@ -115,6 +115,22 @@ qint32 Cele(const TKontext &k, TElement &prvek, const char *vlastnost)
     }
 }
 
+qint32 CeleEtaze(TKontext &k, const char *vlastnost)
+{
+    TKontext::TOdvozeneEtaze &odvozene = k.OdvozeneEtaze();
+    const auto konec = odvozene.Soucty.begin() + std::ptrdiff_t(odvozene.PocetSouctu);
+    const auto nalezeny = std::find_if(odvozene.Soucty.begin(), konec, [vlastnost](const auto &s) { return s.first == vlastnost; });
+    if (nalezeny != konec)
+        return nalezeny->second;
+    TEtaz &etaz = *k.Etaz;
+    const std::optional<double> cislo = BezTextu(k.Vlastnost(etaz, vlastnost), etaz, true);
+    if (!cislo)
+        return Cele(k, etaz, vlastnost);
+    if (odvozene.PocetSouctu < odvozene.Soucty.size())
+        odvozene.Soucty[odvozene.PocetSouctu++] = {vlastnost, qint32(*cislo)};
+    return qint32(*cislo);
+}
+
 std::optional<qint32> CeleHodnota(const TKontext &k, TElement &prvek, const char *vlastnost)
 {
     const TPropInfo *info = k.Vlastnost(prvek, vlastnost);

@@ -61,7 +61,7 @@ void Zakmeneni(TKontext &k, int cislo)
     if (!odvozene)
         odvozene = PocitaneZakmeneniInt(e);
     const int vypoctene = *odvozene;
-    if (std::abs(zakm - vypoctene) > 1 && NejmensiTabulkovaZasoba(e) > 0 && Cele(k, e, "Etaz_ZAS_CELK") > 5)
+    if (std::abs(zakm - vypoctene) > 1 && NejmensiTabulkovaZasoba(e) > 0 && CeleEtaze(k, "Etaz_ZAS_CELK") > 5)
         k.Zapis(cislo, 4, Zprava(55, 'a', {QString::number(vypoctene), QString::number(zakm)}));
     if (zakm == 0 && vek > 0)
         k.Zapis(cislo, 4, Zprava(55, 'b', {QString::number(vek), QString::number(zakm)}));
