@@ -334,32 +334,53 @@ QString TextVlastnosti(TElement &prvek, const char *vlastnost)
 
 namespace {
 
-template <class F> QList<TPlochaPorostu> PlochyPorostuS(TPorost &porost, bool vsechny, F text)
+/// Appends the stand's stand groups and non-stocked lands to `plochy`.
+template <class F> void PridejPorostni(QList<TPlochaPorostu> &plochy, TPorost &porost, F text)
 {
-    QList<TPlochaPorostu> plochy;
     for (TPorostniSkupina *skupina : PrvkyMnoziny<TPorostniSkupina>(porost.PorostniSkupinaMN()))
         plochy.append({skupina, 's', skupina->PSK()});
     for (TBezlesi *bezlesi : PrvkyMnoziny<TBezlesi>(porost.BezlesiMN()))
         plochy.append({bezlesi, 'b', text(*bezlesi, "BZL")});
-    if (!vsechny)
-        return plochy;
+}
+
+/// Appends the stand's other lands and other areas to `plochy`.
+template <class F> void PridejOstatni(QList<TPlochaPorostu> &plochy, TPorost &porost, F text)
+{
     for (TJinyPozemek *jiny : PrvkyMnoziny<TJinyPozemek>(porost.JinyPozemekMN()))
         plochy.append({jiny, 'j', text(*jiny, "JP")});
     for (TOstatni *ostatni : PrvkyMnoziny<TOstatni>(porost.OstatniMN()))
         plochy.append({ostatni, 'o', text(*ostatni, "OST")});
-    return plochy;
 }
 
 } // namespace
 
 QList<TPlochaPorostu> PlochyPorostu(const TKontext &k, TPorost &porost, bool vsechny)
 {
-    return PlochyPorostuS(porost, vsechny, [&k](TElement &prvek, const char *vlastnost) { return k.Text(prvek, vlastnost); });
+    // Each part is listed at its first need for the stand, as it was asked
+    // for before: listing a kind makes its set when the stand has none.
+    const auto text = [&k](TElement &prvek, const char *vlastnost) { return k.Text(prvek, vlastnost); };
+    if (k.PorostPloch != &porost) {
+        k.PlochyPorostni.clear();
+        PridejPorostni(k.PlochyPorostni, porost, text);
+        k.PlochyVsechny.clear();
+        k.PorostPloch = &porost;
+    }
+    if (!vsechny)
+        return k.PlochyPorostni;
+    if (k.PlochyVsechny.isEmpty()) {
+        k.PlochyVsechny = k.PlochyPorostni;
+        PridejOstatni(k.PlochyVsechny, porost, text);
+    }
+    return k.PlochyVsechny;
 }
 
 QList<TPlochaPorostu> PlochyPorostu(TPorost &porost, bool vsechny)
 {
-    return PlochyPorostuS(porost, vsechny, &TextVlastnosti);
+    QList<TPlochaPorostu> plochy;
+    PridejPorostni(plochy, porost, &TextVlastnosti);
+    if (vsechny)
+        PridejOstatni(plochy, porost, &TextVlastnosti);
+    return plochy;
 }
 
 const TKatalogKontrol &TKatalogKontrol::Vestaveny()

@@ -105,6 +105,15 @@ struct TStavBehu
     std::shared_ptr<TLHCPrezCele> RadekOdvozeni;
 };
 
+/// An area element of a stand, the variant of the messages that names its
+/// kind, and its designation or number.
+struct TPlochaPorostu
+{
+    TLesniPlosnyPrvek *Prvek;
+    char Varianta;
+    QString Cislo;
+};
+
 /// What a check step sees: the compartment, the current element of its own
 /// level and of every level above it, and where its findings go.
 struct TKontext
@@ -130,6 +139,11 @@ struct TKontext
     /// designation: the designation checks of every storey ask for them.
     const TPorost *PorostTrid = nullptr;
     std::vector<std::pair<TEtaz *, int>> TridyEtazi;
+    /// The stand whose area elements PlochyPorostu gave last, and them: its
+    /// stand groups and non-stocked lands, and all (empty until asked for).
+    /// The checks of a stand and the GIS pass ask for them several times.
+    mutable const TPorost *PorostPloch = nullptr;
+    mutable QList<TPlochaPorostu> PlochyVsechny, PlochyPorostni;
     /// Values the data-entry logic derives for a storey that several checks
     /// compare with, each derived at its first use for that storey.
     struct TOdvozeneEtaze
@@ -170,15 +184,6 @@ private:
 /// The text of a published property of an element, read by name (a run
 /// reads through `TKontext::Text`, which finds each name once).
 [[nodiscard]] QString TextVlastnosti(TElement &prvek, const char *vlastnost);
-
-/// An area element of a stand, the variant of the messages that names its
-/// kind, and its designation or number.
-struct TPlochaPorostu
-{
-    TLesniPlosnyPrvek *Prvek;
-    char Varianta;
-    QString Cislo;
-};
 
 /// The stand's stand groups ('s', PSK) and non-stocked lands ('b', BZL),
 /// then, when `vsechny`, its other lands ('j', JP) and other areas ('o', OST).
