@@ -149,8 +149,8 @@ struct TKontext
     struct TOdvozeneEtaze
     {
         const TEtaz *Etaz = nullptr;
-        /// Numbers 55 and 129.
-        std::optional<int> Zakmeneni;
+        /// Numbers 55 and 129: the computed stocking and the least stock of the tables.
+        std::optional<int> Zakmeneni, NejmensiZasoba;
         /// Numbers 92, 112 and 118.
         std::optional<bool> MusiBytMZD;
         /// The sums over its species lines read so far, by the property's
