@@ -245,8 +245,10 @@ void TKontext::Nastav(TElement &prvek, const char *vlastnost, const QString &tex
 
 TKontext::TOdvozeneEtaze &TKontext::OdvozeneEtaze()
 {
-    if (mOdvozeneEtaze.Etaz != Etaz)
-        mOdvozeneEtaze = {.Etaz = Etaz, .Zakmeneni = {}, .MusiBytMZD = {}};
+    if (mOdvozeneEtaze.Etaz != Etaz) {
+        mOdvozeneEtaze = TOdvozeneEtaze();
+        mOdvozeneEtaze.Etaz = Etaz;
+    }
     return mOdvozeneEtaze;
 }
 
@@ -289,26 +291,40 @@ TStavBehu::TIndexVlastnosti &SlotVlastnosti(std::vector<TStavBehu::TIndexVlastno
     }
 }
 
+/// Finds the pair's descriptor by name and keeps it, the table grown first
+/// when it would be more than half full. Kept apart from the look-up, which
+/// nearly always finds the pair kept.
+[[gnu::noinline]] const TPropInfo *NovaVlastnost(TStavBehu &beh, TElement &prvek, const TElementClass &trida,
+                                                 const char *vlastnost)
+{
+    if (2 * (beh.PocetIndexuVlastnosti + 1) > beh.IndexyVlastnosti.size()) {
+        std::vector<TStavBehu::TIndexVlastnosti> vetsi(2 * beh.IndexyVlastnosti.size());
+        for (const TStavBehu::TIndexVlastnosti &v : beh.IndexyVlastnosti)
+            if (v.Trida)
+                SlotVlastnosti(vetsi, v.Trida, v.Jmeno) = v;
+        beh.IndexyVlastnosti = std::move(vetsi);
+    }
+    const int index = IndexOfPropName(&prvek, QString::fromLatin1(vlastnost));
+    TStavBehu::TIndexVlastnosti &slot = SlotVlastnosti(beh.IndexyVlastnosti, &trida, vlastnost);
+    slot = {&trida, vlastnost, index < 0 ? nullptr : &trida.Property(index)};
+    ++beh.PocetIndexuVlastnosti;
+    return slot.Vlastnost;
+}
+
 } // namespace
 
 const TPropInfo *TKontext::Vlastnost(TElement &prvek, const char *vlastnost) const
 {
     const TElementClass &trida = prvek.ClassType();
-    TStavBehu::TIndexVlastnosti *slot = &SlotVlastnosti(Beh.IndexyVlastnosti, &trida, vlastnost);
-    if (!slot->Trida) {
-        if (2 * (Beh.PocetIndexuVlastnosti + 1) > Beh.IndexyVlastnosti.size()) {
-            std::vector<TStavBehu::TIndexVlastnosti> vetsi(2 * Beh.IndexyVlastnosti.size());
-            for (const TStavBehu::TIndexVlastnosti &v : Beh.IndexyVlastnosti)
-                if (v.Trida)
-                    SlotVlastnosti(vetsi, v.Trida, v.Jmeno) = v;
-            Beh.IndexyVlastnosti = std::move(vetsi);
-            slot = &SlotVlastnosti(Beh.IndexyVlastnosti, &trida, vlastnost);
-        }
-        const int index = IndexOfPropName(&prvek, QString::fromLatin1(vlastnost));
-        *slot = {&trida, vlastnost, index < 0 ? nullptr : &trida.Property(index)};
-        ++Beh.PocetIndexuVlastnosti;
+    const std::vector<TStavBehu::TIndexVlastnosti> &tabulka = Beh.IndexyVlastnosti;
+    const size_t maska = tabulka.size() - 1;
+    for (size_t i = PoziceVlastnosti(&trida, vlastnost, tabulka.size());; i = (i + 1) & maska) {
+        const TStavBehu::TIndexVlastnosti &slot = tabulka[i];
+        if (slot.Trida == &trida && slot.Jmeno == vlastnost)
+            return slot.Vlastnost;
+        if (!slot.Trida)
+            return NovaVlastnost(Beh, prvek, trida, vlastnost);
     }
-    return slot->Vlastnost;
 }
 
 QString TextVlastnosti(TElement &prvek, const char *vlastnost)
@@ -318,32 +334,53 @@ QString TextVlastnosti(TElement &prvek, const char *vlastnost)
 
 namespace {
 
-template <class F> QList<TPlochaPorostu> PlochyPorostuS(TPorost &porost, bool vsechny, F text)
+/// Appends the stand's stand groups and non-stocked lands to `plochy`.
+template <class F> void PridejPorostni(QList<TPlochaPorostu> &plochy, TPorost &porost, F text)
 {
-    QList<TPlochaPorostu> plochy;
     for (TPorostniSkupina *skupina : PrvkyMnoziny<TPorostniSkupina>(porost.PorostniSkupinaMN()))
         plochy.append({skupina, 's', skupina->PSK()});
     for (TBezlesi *bezlesi : PrvkyMnoziny<TBezlesi>(porost.BezlesiMN()))
         plochy.append({bezlesi, 'b', text(*bezlesi, "BZL")});
-    if (!vsechny)
-        return plochy;
+}
+
+/// Appends the stand's other lands and other areas to `plochy`.
+template <class F> void PridejOstatni(QList<TPlochaPorostu> &plochy, TPorost &porost, F text)
+{
     for (TJinyPozemek *jiny : PrvkyMnoziny<TJinyPozemek>(porost.JinyPozemekMN()))
         plochy.append({jiny, 'j', text(*jiny, "JP")});
     for (TOstatni *ostatni : PrvkyMnoziny<TOstatni>(porost.OstatniMN()))
         plochy.append({ostatni, 'o', text(*ostatni, "OST")});
-    return plochy;
 }
 
 } // namespace
 
 QList<TPlochaPorostu> PlochyPorostu(const TKontext &k, TPorost &porost, bool vsechny)
 {
-    return PlochyPorostuS(porost, vsechny, [&k](TElement &prvek, const char *vlastnost) { return k.Text(prvek, vlastnost); });
+    // Each part is listed at its first need for the stand, as it was asked
+    // for before: listing a kind makes its set when the stand has none.
+    const auto text = [&k](TElement &prvek, const char *vlastnost) { return k.Text(prvek, vlastnost); };
+    if (k.PorostPloch != &porost) {
+        k.PlochyPorostni.clear();
+        PridejPorostni(k.PlochyPorostni, porost, text);
+        k.PlochyVsechny.clear();
+        k.PorostPloch = &porost;
+    }
+    if (!vsechny)
+        return k.PlochyPorostni;
+    if (k.PlochyVsechny.isEmpty()) {
+        k.PlochyVsechny = k.PlochyPorostni;
+        PridejOstatni(k.PlochyVsechny, porost, text);
+    }
+    return k.PlochyVsechny;
 }
 
 QList<TPlochaPorostu> PlochyPorostu(TPorost &porost, bool vsechny)
 {
-    return PlochyPorostuS(porost, vsechny, &TextVlastnosti);
+    QList<TPlochaPorostu> plochy;
+    PridejPorostni(plochy, porost, &TextVlastnosti);
+    if (vsechny)
+        PridejOstatni(plochy, porost, &TextVlastnosti);
+    return plochy;
 }
 
 const TKatalogKontrol &TKatalogKontrol::Vestaveny()

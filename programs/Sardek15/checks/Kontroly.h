@@ -22,6 +22,7 @@ class TElement;
 class TElementClass;
 class TEtaz;
 class TKategorie1;
+class TLHCPrezCele;
 class TLesniPlosnyNeporostniPrvek;
 class TLesniPlosnyPrvek;
 class TOddeleni;
@@ -100,6 +101,17 @@ struct TStavBehu
     /// The lists of the backups around derivations, handed from one backup
     /// to the next: a run makes some hundred thousand of them.
     std::shared_ptr<TSeznamyZaloh> SeznamyZaloh;
+    /// The flat stand row the derivations run through, made at the first.
+    std::shared_ptr<TLHCPrezCele> RadekOdvozeni;
+};
+
+/// An area element of a stand, the variant of the messages that names its
+/// kind, and its designation or number.
+struct TPlochaPorostu
+{
+    TLesniPlosnyPrvek *Prvek;
+    char Varianta;
+    QString Cislo;
 };
 
 /// What a check step sees: the compartment, the current element of its own
@@ -127,15 +139,24 @@ struct TKontext
     /// designation: the designation checks of every storey ask for them.
     const TPorost *PorostTrid = nullptr;
     std::vector<std::pair<TEtaz *, int>> TridyEtazi;
+    /// The stand whose area elements PlochyPorostu gave last, and them: its
+    /// stand groups and non-stocked lands, and all (empty until asked for).
+    /// The checks of a stand and the GIS pass ask for them several times.
+    mutable const TPorost *PorostPloch = nullptr;
+    mutable QList<TPlochaPorostu> PlochyVsechny, PlochyPorostni;
     /// Values the data-entry logic derives for a storey that several checks
     /// compare with, each derived at its first use for that storey.
     struct TOdvozeneEtaze
     {
         const TEtaz *Etaz = nullptr;
-        /// Numbers 55 and 129.
-        std::optional<int> Zakmeneni;
+        /// Numbers 55 and 129: the computed stocking and the least stock of the tables.
+        std::optional<int> Zakmeneni, NejmensiZasoba;
         /// Numbers 92, 112 and 118.
         std::optional<bool> MusiBytMZD;
+        /// The sums over its species lines read so far, by the property's
+        /// name as the checks spell it (CeleEtaze).
+        std::array<std::pair<const char *, qint32>, 4> Soucty{};
+        size_t PocetSouctu = 0;
     };
 
     /// A finding: ZapisChybu with the compartment.
@@ -163,15 +184,6 @@ private:
 /// The text of a published property of an element, read by name (a run
 /// reads through `TKontext::Text`, which finds each name once).
 [[nodiscard]] QString TextVlastnosti(TElement &prvek, const char *vlastnost);
-
-/// An area element of a stand, the variant of the messages that names its
-/// kind, and its designation or number.
-struct TPlochaPorostu
-{
-    TLesniPlosnyPrvek *Prvek;
-    char Varianta;
-    QString Cislo;
-};
 
 /// The stand's stand groups ('s', PSK) and non-stocked lands ('b', BZL),
 /// then, when `vsechny`, its other lands ('j', JP) and other areas ('o', OST).

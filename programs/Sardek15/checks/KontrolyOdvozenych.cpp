@@ -30,7 +30,7 @@ void HSDleDez(TKontext &k)
         for (TDrevina *drevina : PrvkyMnoziny<TDrevina>(etaz.DrevinaMN()))
             dreviny.push_back(std::make_unique<TZalohaPrvku>(k, *drevina));
         k.Nastav(etaz, "ChybaHSDleDez", ZapisChybu);
-        ProvedOdvozeni(k.Oddeleni, "VypoctiHospSoub");
+        ProvedOdvozeni(k, "VypoctiHospSoub");
         vypocteny = k.Text(etaz, "HS");
     }
     if (vypocteny == ulozeny)
@@ -48,7 +48,7 @@ void TerenniSkupinaDleTypu(TKontext &k)
     QString vypoctena;
     {
         const TZalohaPrvku zaloha(k, *k.Skupina, {"Terenni_skupina"});
-        ProvedOdvozeni(k.Oddeleni, "DoplnTerenniSkupinu");
+        ProvedOdvozeni(k, "DoplnTerenniSkupinu");
         vypoctena = k.Text(*k.Skupina, "Terenni_skupina");
     }
     if (vypoctena != ulozena)

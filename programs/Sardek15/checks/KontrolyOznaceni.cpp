@@ -303,7 +303,17 @@ std::span<const TKontrola> KontrolyOznaceni()
 
 int CisloVekoveTridy(const QString &etaz)
 {
-    bool cislo = false;
-    const int trida = BezMezerNeboNula(etaz.left(2)).toInt(&cislo);
-    return cislo ? trida : -2;
+    // Digits and blanks, as nearly every designation begins, are read in
+    // place: the designation checks ask some times for every storey.
+    int trida = 0;
+    for (const QChar znak : QStringView(etaz).left(2)) {
+        if (znak >= u'0' && znak <= u'9') {
+            trida = trida * 10 + (znak.unicode() - u'0');
+        } else if (znak != u' ') {
+            bool cislo = false;
+            trida = BezMezerNeboNula(etaz.left(2)).toInt(&cislo);
+            return cislo ? trida : -2;
+        }
+    }
+    return trida;
 }

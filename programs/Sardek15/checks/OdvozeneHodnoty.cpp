@@ -9,6 +9,7 @@
 #include "framework/elements/E_Class.h"
 #include "framework/elements/E_ClassMeta.h"
 #include "framework/elements/E_ClassProperty.h"
+#include "framework/utils/Conversions.h"
 
 #include <algorithm>
 
@@ -141,9 +142,12 @@ TZalohaPrvku::~TZalohaPrvku()
     Vrat(mSeznamy.Mnoziny, mMnoziny);
 }
 
-void ProvedOdvozeni(TOddeleni &oddeleni, const char *akce)
+void ProvedOdvozeni(const TKontext &k, const char *akce)
 {
-    TLHCPrezCele radek;
-    radek.SetLHC(oddeleni.OwnerLHC());
-    radek.SetPropertyAsBoolean(QString::fromLatin1(akce), true);
+    // The row holds nothing of its own an action reads: only its unit.
+    if (!k.Beh.RadekOdvozeni)
+        k.Beh.RadekOdvozeni = std::make_shared<TLHCPrezCele>();
+    TLHCPrezCele &radek = *k.Beh.RadekOdvozeni;
+    radek.SetLHC(k.Oddeleni.OwnerLHC());
+    k.Nastav(radek, akce, BoolToText(true));
 }

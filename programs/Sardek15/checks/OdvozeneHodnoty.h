@@ -10,7 +10,6 @@ class TElement;
 struct TKontext;
 class TLesniMnozina;
 class TObecnyLesniPrvek;
-class TOddeleni;
 struct TPropInfo;
 struct TSeznamyZaloh;
 
@@ -67,5 +66,6 @@ private:
 };
 
 /// Writes the action property `akce` of the flat stand row over the unit of
-/// `oddeleni`: the data-entry logic's command on its current elements.
-void ProvedOdvozeni(TOddeleni &oddeleni, const char *akce);
+/// the compartment of `k`: the data-entry logic's command on its current
+/// elements. The run keeps one row and finds the action through its index.
+void ProvedOdvozeni(const TKontext &k, const char *akce);

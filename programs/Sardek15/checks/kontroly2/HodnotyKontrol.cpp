@@ -16,9 +16,8 @@ namespace {
 /// not finite, and -0, read as 0); `cele` takes integers only. Nullopt for another
 /// kind, a property read only by trusted code and a failing getter: the
 /// text tells those as it does.
-std::optional<double> BezTextu(const TKontext &k, TElement &prvek, const char *vlastnost, bool cele)
+std::optional<double> BezTextu(const TPropInfo *info, TElement &prvek, bool cele)
 {
-    const TPropInfo *info = k.Vlastnost(prvek, vlastnost);
     if (!info || !info->HasRead() || info->TrustedOnly)
         return std::nullopt;
     try {
@@ -98,14 +97,14 @@ QString PevneSTeckou(double cislo, int presnost, int mist)
 
 double Cislo(const TKontext &k, TElement &prvek, const char *vlastnost)
 {
-    if (const std::optional<double> cislo = BezTextu(k, prvek, vlastnost, false))
+    if (const std::optional<double> cislo = BezTextu(k.Vlastnost(prvek, vlastnost), prvek, false))
         return *cislo;
     return StrToFloatOrZero(k.Text(prvek, vlastnost));
 }
 
 qint32 Cele(const TKontext &k, TElement &prvek, const char *vlastnost)
 {
-    if (const std::optional<double> cislo = BezTextu(k, prvek, vlastnost, true))
+    if (const std::optional<double> cislo = BezTextu(k.Vlastnost(prvek, vlastnost), prvek, true))
         return qint32(*cislo);
     // As TElement::GetPropertyAsInteger: a failing getter is told and reads 0.
     try {
@@ -116,12 +115,28 @@ qint32 Cele(const TKontext &k, TElement &prvek, const char *vlastnost)
     }
 }
 
+qint32 CeleEtaze(TKontext &k, const char *vlastnost)
+{
+    TKontext::TOdvozeneEtaze &odvozene = k.OdvozeneEtaze();
+    const auto konec = odvozene.Soucty.begin() + std::ptrdiff_t(odvozene.PocetSouctu);
+    const auto nalezeny = std::find_if(odvozene.Soucty.begin(), konec, [vlastnost](const auto &s) { return s.first == vlastnost; });
+    if (nalezeny != konec)
+        return nalezeny->second;
+    TEtaz &etaz = *k.Etaz;
+    const std::optional<double> cislo = BezTextu(k.Vlastnost(etaz, vlastnost), etaz, true);
+    if (!cislo)
+        return Cele(k, etaz, vlastnost);
+    if (odvozene.PocetSouctu < odvozene.Soucty.size())
+        odvozene.Soucty[odvozene.PocetSouctu++] = {vlastnost, qint32(*cislo)};
+    return qint32(*cislo);
+}
+
 std::optional<qint32> CeleHodnota(const TKontext &k, TElement &prvek, const char *vlastnost)
 {
     const TPropInfo *info = k.Vlastnost(prvek, vlastnost);
     if (!info || info->Kind != TTypeKind::tkInteger)
         return std::nullopt;
-    if (const std::optional<double> cislo = BezTextu(k, prvek, vlastnost, true))
+    if (const std::optional<double> cislo = BezTextu(info, prvek, true))
         return qint32(*cislo);
     return std::nullopt;
 }

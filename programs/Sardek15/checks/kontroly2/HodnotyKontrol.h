@@ -20,6 +20,11 @@
 [[nodiscard]] double Cislo(const TKontext &k, TElement &prvek, const char *vlastnost);
 /// The same as an integer, as TElement::GetPropertyAsInteger reads it.
 [[nodiscard]] qint32 Cele(const TKontext &k, TElement &prvek, const char *vlastnost);
+/// Cele of a property of the storey in hand (Etaz) that sums its species
+/// lines: read once for the storey, as several checks ask for it and no
+/// check step changes a species line. A read that fails is not kept, so it
+/// is told at every read as before.
+[[nodiscard]] qint32 CeleEtaze(TKontext &k, const char *vlastnost);
 /// The number of an integer property, which its text is the decimal text
 /// of; none for another kind or a read that fails (its text tells that).
 [[nodiscard]] std::optional<qint32> CeleHodnota(const TKontext &k, TElement &prvek, const char *vlastnost);

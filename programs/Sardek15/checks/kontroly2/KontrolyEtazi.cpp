@@ -57,11 +57,16 @@ void Zakmeneni(TKontext &k, int cislo)
 {
     TEtaz &e = *k.Etaz;
     const int zakm = Cele(k, e, "ZAKM"), vek = Cele(k, e, "VEK");
-    std::optional<int> &odvozene = k.OdvozeneEtaze().Zakmeneni;
-    if (!odvozene)
-        odvozene = PocitaneZakmeneniInt(e);
-    const int vypoctene = *odvozene;
-    if (std::abs(zakm - vypoctene) > 1 && NejmensiTabulkovaZasoba(e) > 0 && Cele(k, e, "Etaz_ZAS_CELK") > 5)
+    TKontext::TOdvozeneEtaze &odvozene = k.OdvozeneEtaze();
+    if (!odvozene.Zakmeneni)
+        odvozene.Zakmeneni = PocitaneZakmeneniInt(e);
+    const int vypoctene = *odvozene.Zakmeneni;
+    const auto nejmensiZasoba = [&] {
+        if (!odvozene.NejmensiZasoba)
+            odvozene.NejmensiZasoba = NejmensiTabulkovaZasoba(e);
+        return *odvozene.NejmensiZasoba;
+    };
+    if (std::abs(zakm - vypoctene) > 1 && nejmensiZasoba() > 0 && CeleEtaze(k, "Etaz_ZAS_CELK") > 5)
         k.Zapis(cislo, 4, Zprava(55, 'a', {QString::number(vypoctene), QString::number(zakm)}));
     if (zakm == 0 && vek > 0)
         k.Zapis(cislo, 4, Zprava(55, 'b', {QString::number(vek), QString::number(zakm)}));

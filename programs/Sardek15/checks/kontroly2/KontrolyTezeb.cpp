@@ -117,7 +117,7 @@ void NasobneZasahy(TKontext &k)
 
 void HmotaProbirky(TKontext &k)
 {
-    if (Cele(k, *k.Etaz, "Etaz_TV") > 0)
+    if (CeleEtaze(k, "Etaz_TV") > 0)
         k.Zapis(90, 4, Zprava(90, ' '));
 }
 
@@ -149,7 +149,7 @@ void NalehaveZasahyDo40(TKontext &k)
 void ProbirkaAProcentoTezby(TKontext &k)
 {
     TEtaz &e = *k.Etaz;
-    const bool probirka = !Nula2(Cislo(k, e, "TV_P")) || Cele(k, e, "Etaz_TV") >= 1;
+    const bool probirka = !Nula2(Cislo(k, e, "TV_P")) || CeleEtaze(k, "Etaz_TV") >= 1;
     if (probirka && PROC_HS(e) > 0)
         k.Zapis(136, 3, Zprava(136, ' ', {e.ETAZ()}));
 }
@@ -159,7 +159,7 @@ void ZakmeneniBezZasahu(TKontext &k)
     TEtaz &e = *k.Etaz;
     const int vek = Cele(k, e, "VEK"), zakm = Cele(k, e, "ZAKM");
     if (vek > 3 && vek < 90 && zakm > 8 && Nula2(Cislo(k, e, "TV_P")) && Nula2(Cislo(k, e, "PRO_P"))
-        && (Nula2(Cislo(k, e, "TO_P")) || Cele(k, e, "Etaz_TO") == 0))
+        && (Nula2(Cislo(k, e, "TO_P")) || CeleEtaze(k, "Etaz_TO") == 0))
         k.Zapis(138, 3, Zprava(138, ' ', {e.ETAZ(), QString::number(vek), QString::number(zakm)}));
 }
 
@@ -169,7 +169,7 @@ void MytniTezbaBezPlochy(TKontext &k)
     if (k.Text(e, "TO_ZPUSOB") == u"6")
         return;
     const bool bezTezby = Cislo(k, e, "TO_P") < 0.001;
-    const bool bezHmoty = Cele(k, e, "Etaz_TO") == 0;
+    const bool bezHmoty = CeleEtaze(k, "Etaz_TO") == 0;
     const std::pair<char, const char *> udaje[] = {{'a', "TO_NAL"}, {'b', "TO_DUVOD"}, {'c', "TO_ZPUSOB"}};
     for (const auto &[varianta, vlastnost] : udaje) {
         const QString hodnota = k.Text(e, vlastnost);
@@ -185,7 +185,7 @@ void ZpusobTezbyBezHmoty(TKontext &k)
     TEtaz &e = *k.Etaz;
     const QString zpusob = k.Text(e, "TO_ZPUSOB"), duvod = k.Text(e, "TO_DUVOD"),
                   nal = k.Text(e, "TO_NAL");
-    if ((!BezMezer(zpusob).isEmpty() || !nal.isEmpty() || !BezMezer(duvod).isEmpty()) && Cele(k, e, "Etaz_TO") == 0)
+    if ((!BezMezer(zpusob).isEmpty() || !nal.isEmpty() || !BezMezer(duvod).isEmpty()) && CeleEtaze(k, "Etaz_TO") == 0)
         k.Zapis(140, 3, Zprava(140, ' ', {e.ETAZ(), zpusob, duvod, nal}));
 }
 

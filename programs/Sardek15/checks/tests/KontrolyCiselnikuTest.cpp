@@ -362,4 +362,31 @@ TEST(KontrolyCiselniku, AMissingCodeListIsToldOnceARunAndFindsNothing)
               QStringList{T("Číselník kontroly 36 nelze otevřít, hodnoty podle něj se nekontrolují.")});
 }
 
+TEST(KontrolyCiselniku, EachKeyFieldOfAListAnswersWithItsOwnCodes)
+{
+    // One list sought through two of its key fields in turn, and another
+    // list between: each look-up is answered from the field it names.
+    TStandSCiselniky s;
+    s.Ciselnik.Tabulka(Tab::tb_Druh_vla, PametovaTabulka(Pole({"S:Kod", "S:CKOD"}), {{"A", "X"}, {"B", "Y"}}, 1));
+    TSeznamChyb zapisovac;
+    TStavBehu stav;
+    TKontext k(s.t.Oddeleni(), zapisovac, stav);
+    const struct
+    {
+        Tab Ciselnik;
+        const char *Klic, *Hodnota;
+        bool Chybi;
+    } pripady[] = {
+        {Tab::tb_Druh_vla, "Kod", "A", false},  {Tab::tb_Druh_vla, "CKOD", "A", true},
+        {Tab::tb_Druh_vla, "CKOD", "X", false}, {Tab::tb_Druh_vla, "Kod", "X", true},
+        {Tab::tb_Dan, "Kod", "1", false},       {Tab::tb_Druh_vla, "Kod", "B", false},
+        {Tab::tb_Druh_vla, "CKOD", "Y", false}, {Tab::tb_Dan, "Kod", "B", true},
+    };
+    for (const auto &p : pripady) {
+        SCOPED_TRACE(std::string(p.Klic) + " " + p.Hodnota);
+        EXPECT_EQ(NeniVCiselniku(k, 18, p.Ciselnik, p.Klic, T(p.Hodnota)), p.Chybi);
+    }
+    EXPECT_EQ(s.t.mUi->texts({Kind::Message}), QStringList());
+}
+
 } // namespace

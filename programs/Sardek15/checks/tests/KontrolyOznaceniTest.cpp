@@ -271,7 +271,11 @@ TEST(KontrolyOznaceni, TheCasesAreFaultsOnlyOfTheNumbersTheyName)
 
 TEST(KontrolyOznaceni, TheAgeClassNumberOfADesignation)
 {
-    const std::pair<const char *, int> pripady[] = {{" 3a", 3}, {"12 ", 12}, {" 0 ", 0}, {"   ", 0}, {"x1a", -2}};
+    // Signs, other blanks and letters in the first two characters go the
+    // general way of reading a number.
+    const std::pair<const char *, int> pripady[] = {
+        {" 3a", 3}, {"12 ", 12}, {" 0 ", 0}, {"   ", 0}, {"x1a", -2}, {"", 0},     {"7", 7},    {"09", 9},
+        {"1 2", 1}, {"-1", -1},  {"+4", 4},  {"1-", -2}, {"1x", -2},  {"\t1", 1}, {"\xc2\xa0" "1", -2}};
     for (const auto &[etaz, trida] : pripady)
         EXPECT_EQ(CisloVekoveTridy(T(etaz)), trida) << etaz;
 }

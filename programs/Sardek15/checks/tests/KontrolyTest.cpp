@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <tuple>
 
 using Kind = platform::ui::ScriptedInteraction::Kind;
 using U = TUrovenKontroly;
@@ -167,6 +168,43 @@ TEST(Kontroly, APropertyReadOnceForAClassIsReadByItsOwnIndexOnTheOthers)
         EXPECT_EQ(k.Text(*bezlesi, "LT"), bezlesi->GetPropertyAsString(QStringLiteral("LT"))) << kolo;
         EXPECT_NE(k.Text(*skupina, "LT"), k.Text(*bezlesi, "LT")) << kolo;
         EXPECT_EQ(k.Text(*s.etaz, "VEK"), QStringLiteral("8")) << kolo;
+    }
+}
+
+TEST(Kontroly, AStandsAreasAreListedAsByNameWhicheverStandAndKindWasAskedBefore)
+{
+    // Stand a has every kind of area; stand b a stand group only.
+    TCelyStrom s;
+    TPorost &a = *s.etaz->OwnerPorost();
+    TDilec &dilec = *s.t.Oddeleni().Dilec();
+    TPorost &b = s.t.Porost(dilec, QStringLiteral("b"));
+    s.t.Skupina(b, QStringLiteral("2"));
+    TSeznamChyb zapisovac;
+    TStavBehu beh;
+    TKontext k(s.t.Oddeleni(), zapisovac, beh);
+    const auto texty = [](const QList<TPlochaPorostu> &plochy) {
+        QStringList t;
+        for (const TPlochaPorostu &p : plochy)
+            t.append(QString(QChar::fromLatin1(p.Varianta)) + p.Cislo);
+        return t;
+    };
+    const std::tuple<TPorost *, bool, qsizetype> dotazy[] = {
+        {&a, false, 2}, {&a, true, 4}, {&a, false, 2}, {&b, false, 1}, {&a, true, 4}, {&b, true, 1}, {&a, false, 2},
+    };
+    for (const auto &[porost, vsechny, pocet] : dotazy) {
+        SCOPED_TRACE(porost->POR().toStdString() + (vsechny ? " all" : " stocked"));
+        const QStringList nalezene = texty(PlochyPorostu(k, *porost, vsechny));
+        EXPECT_EQ(nalezene.size(), pocet);
+        EXPECT_EQ(nalezene, texty(PlochyPorostu(*porost, vsechny)));
+    }
+    // Listing a kind makes its set when the stand has none, only when that
+    // kind is asked for: e, listed by name alone, shows what d must hold.
+    TPorost &d = s.t.Porost(dilec, QStringLiteral("d"));
+    TPorost &e = s.t.Porost(dilec, QStringLiteral("e"));
+    for (const bool vsechny : {false, true}) {
+        (void)PlochyPorostu(k, d, vsechny);
+        (void)PlochyPorostu(e, vsechny);
+        EXPECT_EQ(d.GetCount(), e.GetCount()) << vsechny;
     }
 }
 

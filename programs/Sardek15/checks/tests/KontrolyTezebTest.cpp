@@ -181,6 +181,22 @@ TEST(KontrolyTezeb, ThePartialAreasAreRecomputedOnTheGroupAndPutBack)
     EXPECT_EQ(etaz.GetPropertyAsString(QStringLiteral("ETAZ_PP")), QStringLiteral("1,5"));
 }
 
+TEST(KontrolyTezeb, EachStoreysSumsOverItsSpeciesRowsAreItsOwn)
+{
+    // Storey 1 has a species row with volumes, storey 2 none: the sums one
+    // storey read are not the other's.
+    const auto objemy = [](const char *tv, const char *to) {
+        return TStavba{.Dreviny = {{{"DR_TV", tv}, {"DR_TO", to}}}, .DruhaEtaz = {{"ZAKM", "5"}}};
+    };
+    const TPripad pripady[] = {
+        {"thinning volume in storey 1 only", objemy("5", "0"), {90}, {T("90: V probírce jsou zadány kubíky.")}},
+        {"felling volume without area in storey 1 only", objemy("0", "5"), {104, 138, 140},
+         {T("104:  V etáži \" 1 \" je DR_TO a není TO_P.")}},
+        {"no volumes anywhere", objemy("0", "0"), {90, 104, 136}, {}},
+    };
+    Over(pripady);
+}
+
 TEST(KontrolyEtazi, StockingOfOneAndOfAllStoreys)
 {
     const TVlastnosti smrk{{"DR_ZKR", "SM"}, {"ZAST", "100"}};
