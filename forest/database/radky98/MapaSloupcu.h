@@ -199,6 +199,7 @@ public:
 
 private:
     struct Sloupec;
+    struct Cteni;
     struct Barva;
     /// Throws for the first column the table lacks that a read (`Smer` Cte)
     /// or a write (Pise) of the data or the colour columns needs.
@@ -215,7 +216,9 @@ private:
     qsizetype mPocetSloupcu;
     std::unique_ptr<Sloupec[]> mSloupce;
     std::unique_ptr<Barva[]> mBarvy;
+    std::unique_ptr<Cteni[]> mCteni;
     int mPocetSloupcuMapy = 0;
+    int mPocetCteni = 0;
     int mPocetBarev = 0;
     /// The first column missing for each use ([Barvy][Pise]), found once:
     /// the table's columns are those the map was bound to. nullptr: none.
