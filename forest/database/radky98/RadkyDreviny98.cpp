@@ -204,7 +204,9 @@ void ZapisObjemy(TMapySloupcu &Mapy, Table &Tabulka, TDrevina &Drevina, const TB
 void ObnovObjemy(TMapySloupcu &Mapy, TDrevina &Drevina, const char *Zbytek, const char *Celkem,
                  const char *Dalsi = nullptr)
 {
-    const int n = TextNaCislo(CtiVlastnost(Mapy, Drevina, Zbytek).toString());
+    // Most rows are stored over bark and have no remainder to convert.
+    const QString zbytek = CtiVlastnost(Mapy, Drevina, Zbytek).toString();
+    const int n = zbytek.isEmpty() ? 0 : TextNaCislo(zbytek);
     if (n == 0)
         return;
     const QString &kod = Drevina.DR_ZKR();
