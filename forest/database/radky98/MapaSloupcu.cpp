@@ -623,16 +623,33 @@ int TMapySloupcu::PovinnePole(const Table &Tabulka, const char16_t *Sloupec)
     return pole >= 0 ? pole : Tabulka.field(QStringView(Sloupec));
 }
 
-std::span<const TPropInfo *const> TMapySloupcu::Vlastnosti(const TElementClass &Trida,
-                                                           std::span<const char *const> Jmena)
+template <class F>
+std::span<const TPropInfo *const> TMapySloupcu::Seznam(const TElementClass &Trida, const void *Adresa, F &&Sestav)
 {
-    const auto klic = std::pair<const TElementClass *, const void *>(&Trida, Jmena.data());
+    const auto klic = std::pair<const TElementClass *, const void *>(&Trida, Adresa);
     if (const auto nalezeny = mSeznamy.find(klic); nalezeny != mSeznamy.end())
         return nalezeny->second;
     // Whole or not at all: a name the class lacks throws before anything is kept.
     std::vector<const TPropInfo *> seznam;
-    seznam.reserve(Jmena.size());
-    for (const char *jmeno : Jmena)
-        seznam.push_back(&Vlastnost(Trida, jmeno));
+    Sestav(seznam);
     return mSeznamy.emplace(klic, std::move(seznam)).first->second;
+}
+
+std::span<const TPropInfo *const> TMapySloupcu::Vlastnosti(const TElementClass &Trida,
+                                                           std::span<const char *const> Jmena)
+{
+    return Seznam(Trida, Jmena.data(), [&](std::vector<const TPropInfo *> &Vysledek) {
+        Vysledek.reserve(Jmena.size());
+        for (const char *jmeno : Jmena)
+            Vysledek.push_back(&Vlastnost(Trida, jmeno));
+    });
+}
+
+std::span<const TPropInfo *const> TMapySloupcu::VlastnostiCteni(const TMapaSloupcu &Mapa, const TElementClass &Trida)
+{
+    return Seznam(Trida, Mapa.Sloupce.data(), [&](std::vector<const TPropInfo *> &Vysledek) {
+        for (const TSloupecMapy &sloupec : Mapa.Sloupce)
+            if (sloupec.Priznaky & Cte)
+                Vysledek.push_back(&Vlastnost(Trida, sloupec.Vlastnost));
+    });
 }

@@ -253,6 +253,10 @@ public:
     /// class and list for a reader that sets them all on every row.
     [[nodiscard]] std::span<const TPropInfo *const> Vlastnosti(const TElementClass &Trida,
                                                                std::span<const char *const> Jmena);
+    /// The properties of the map's columns marked Cte, in map order, every
+    /// edition's: what a reader empties where its row is missing.
+    [[nodiscard]] std::span<const TPropInfo *const> VlastnostiCteni(const TMapaSloupcu &Mapa,
+                                                                    const TElementClass &Trida);
     /// The index of column `Sloupec` (a literal) of the table, -1 when it
     /// has none: found by name once per table and literal while the table
     /// keeps its columns, as the readers ask for it on every row.
@@ -262,6 +266,10 @@ public:
     [[nodiscard]] int PovinnePole(const platform::data::Table &Tabulka, const char16_t *Sloupec);
 
 private:
+    /// A list of properties kept by class and the address of its source,
+    /// made by `Sestav` on first use.
+    template <class F>
+    std::span<const TPropInfo *const> Seznam(const TElementClass &Trida, const void *Adresa, F &&Sestav);
     using TKlic = std::tuple<const void *, const platform::data::Table *, const TElementClass *>;
     /// Keys of addresses in order, address by address: asked on every row,
     /// they are compared inline, not through the library's three-way
@@ -303,6 +311,8 @@ private:
     unsigned mVydani;
     std::map<TKlic, std::unique_ptr<TVazanaMapa>, TPodleAdres> mMapy;
     std::map<std::pair<const TElementClass *, const char *>, const TPropInfo *, TPodleAdres> mVlastnosti;
+    /// The lists of Vlastnosti and VlastnostiCteni, by class and the address
+    /// of the static list of names or of the map's columns.
     std::map<std::pair<const TElementClass *, const void *>, std::vector<const TPropInfo *>, TPodleAdres> mSeznamy;
     /// A column's index with the columns it was found among.
     struct TPole
