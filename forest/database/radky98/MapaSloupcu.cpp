@@ -380,6 +380,7 @@ TVazanaMapa::TVazanaMapa(const TMapaSloupcu &Mapa, Table &Tabulka, const TElemen
     , mSloupce(std::make_unique<Sloupec[]>(Mapa.Sloupce.size()))
     , mBarvy(std::make_unique<Barva[]>(Mapa.Barvy.size()))
     , mCteni(std::make_unique<Cteni[]>(Mapa.Sloupce.size()))
+    , mCteneBarvy(std::make_unique<int[]>(Mapa.Barvy.size()))
     , mPozice(std::make_unique<int[]>(Mapa.Barvy.size()))
 {
     for (const TSloupecMapy &s : Mapa.Sloupce) {
@@ -397,6 +398,8 @@ TVazanaMapa::TVazanaMapa(const TMapaSloupcu &Mapa, Table &Tabulka, const TElemen
         if (!PlatiVeVydani(b.Vydani, Vydani))
             continue;
         const int pole = Tabulka.fieldIndex(QString::fromLatin1(b.Sloupec));
+        if (pole >= 0 && (b.Priznaky & Cte))
+            mCteneBarvy[mPocetCtenychBarev++] = mPocetBarev;
         mBarvy[mPocetBarev++] = {b.Sloupec, pole, b.Priznaky, QString::fromLatin1(b.Vlastnost),
                                  pole >= 0 && Tabulka.fields()[pole].type == FieldType::Float};
     }
@@ -491,9 +494,9 @@ void TVazanaMapa::CtiBarvy(TObecnyLesniPrvek &Prvek) const
         return;
     // A set whose descriptors are elements already is served by name.
     const int *pozice = PoziceBarev(deskriptory);
-    for (int i = 0; i < mPocetBarev; ++i) {
+    for (const int i : std::span(mCteneBarvy.get(), mPocetCtenychBarev)) {
         const Barva &b = mBarvy[i];
-        if (b.Pole < 0 || !(b.Priznaky & Cte) || (pozice && pozice[i] < 0))
+        if (pozice && pozice[i] < 0)
             continue;
         const TBarva barva = CisloNaBarvu(qint32(mTabulka.asInteger(b.Pole)), cl3DLight);
         if (pozice)

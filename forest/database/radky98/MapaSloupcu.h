@@ -217,9 +217,12 @@ private:
     std::unique_ptr<Sloupec[]> mSloupce;
     std::unique_ptr<Barva[]> mBarvy;
     std::unique_ptr<Cteni[]> mCteni;
+    /// The colour columns the table has that are read, as indexes into mBarvy.
+    std::unique_ptr<int[]> mCteneBarvy;
     int mPocetSloupcuMapy = 0;
     int mPocetCteni = 0;
     int mPocetBarev = 0;
+    int mPocetCtenychBarev = 0;
     /// The first column missing for each use ([Barvy][Pise]), found once:
     /// the table's columns are those the map was bound to. nullptr: none.
     const char *mChybi[2][2] = {};
