@@ -269,15 +269,17 @@ QList<TOvr98::TPoradiDreviny> TOvr98::PoradiDrevinEtaze()
     const platform::data::Bookmark radek = dreviny.bookmark();
     const int poleZkratky = dreviny.field(u"DR_ZKR");
     // A storey has a few species: their abbreviations, as the rows hold
-    // them, are compared trimmed in a list.
-    QVarLengthArray<QString, 16> zkratky;
+    // them, are compared in a list, each trimmed once in place.
+    QVarLengthArray<QString, 16> texty;
+    QVarLengthArray<QStringView, 16> zkratky;
     QList<TPoradiDreviny> poradi;
-    const auto pocet = [&](qsizetype Do, const QString &Zkratka) {
-        return int(std::count_if(zkratky.cbegin(), zkratky.cbegin() + Do,
-                                 [&](const QString &Jina) { return StejneOrezane(Jina, Zkratka); }));
+    const auto pocet = [&](qsizetype Do, QStringView Zkratka) {
+        return int(std::count(zkratky.cbegin(), zkratky.cbegin() + Do, Zkratka));
     };
-    for (dreviny.first(); !dreviny.eof(); dreviny.next()) {
-        zkratky.append(dreviny.asString(poleZkratky));
+    for (dreviny.first(); !dreviny.eof(); dreviny.next())
+        texty.append(dreviny.asString(poleZkratky));
+    for (const QString &text : texty) {
+        zkratky.append(QStringView(text).trimmed());
         poradi.append({0, pocet(zkratky.size(), zkratky.last())});
     }
     for (qsizetype i = 0; i < poradi.size(); ++i)
