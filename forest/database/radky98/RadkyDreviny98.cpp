@@ -519,20 +519,21 @@ void NactiDrevinuZRadku98(TDrevina &Drevina, TOvr98 &Modul, bool BezBarev, TPora
 {
     const TZasobySKurou sKurou; // the values as stored, over bark
     Table &dreviny = *Modul.Tabulka(K::TB_DR);
+    TMapySloupcu &mapy = Modul.MapySloupcu();
     try {
-        const TVazanaMapa &mapa = Modul.MapySloupcu().Mapa(MapaDreviny, dreviny, Drevina);
+        const TVazanaMapa &mapa = mapy.Mapa(MapaDreviny, dreviny, Drevina);
         mapa.Cti(Drevina);
-        ObnovObjemy(Modul.MapySloupcu(), Drevina, "DR_STAV_ZPRAC", "DR_ZAS_CEL", "DR_ZAS_HA");
+        ObnovObjemy(mapy, Drevina, "DR_STAV_ZPRAC", "DR_ZAS_CEL", "DR_ZAS_HA");
         if (!BezBarev)
             mapa.CtiBarvy(Drevina);
     } catch (const std::exception &chyba) {
         OznamChybu(QStringLiteral("Chyba při načítání dřeviny : ") + TNazvyLesOdd::CeleOznaceni(Drevina), chyba);
     }
-    const QString zkratka = dreviny.asString(Modul.MapySloupcu().PovinnePole(dreviny, u"DR_ZKR"));
+    const QString zkratka = dreviny.asString(mapy.PovinnePole(dreviny, u"DR_ZKR"));
     TMistoDreviny misto{Etaz, Radek, std::nullopt};
     for (const TTezba *tezba : {&Vychovna, &Obnovni})
         if (!NactiTezbu(Drevina, Modul, *tezba, zkratka, misto, BezBarev))
-            BezTezby(Modul.MapySloupcu(), Drevina, *tezba);
+            BezTezby(mapy, Drevina, *tezba);
 }
 
 namespace {
