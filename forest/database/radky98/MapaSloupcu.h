@@ -185,6 +185,10 @@ public:
 
     /// The data columns marked Cte, in map order, from the current row.
     void Cti(TObecnyLesniPrvek &Prvek) const;
+    /// Throws ERadek98 for the first column Cti needs that the table lacks,
+    /// as Cti does before it reads anything: for a reader that sets a
+    /// property by hand before the map's columns.
+    void OverCteni() const { Chybi(Cte, false); }
     /// The colour columns marked Cte (ZajistiVlastnosti first).
     void CtiBarvy(TObecnyLesniPrvek &Prvek) const;
     /// The data columns marked Pise into the row being edited. Every value is

@@ -324,7 +324,7 @@ void TNacteni::Drevina(TEtaz &Etaz)
                    + QStringLiteral(" vyskytuje se duplicitní drevina.") + VazbaAId(dreviny));
             continue;
         }
-        NactiDrevinuZRadku98(*drevina, mModul, mBezBarev, &poradi, radek);
+        NactiDrevinuZRadku98(*drevina, mModul, mBezBarev, &poradi, radek, &zkratka);
         if (jmeno != zkratka)
             ObnovJmeno(*drevina, mnozina, jmeno);
         for (poskozeni.first(); !poskozeni.eof(); poskozeni.next()) {

@@ -17,6 +17,7 @@
 #include "forest/model/obec/ELesObecVlastnosti.h"
 #include "forest/model/rutiny/LesRutiny.h"
 #include "forest/model/tabulky/SkupinyDrevin.h"
+#include "framework/elements/E_ClassProperty.h"
 #include "platform/data/Table.h"
 #include "platform/ui/Interaction.h"
 
@@ -37,7 +38,8 @@ constexpr unsigned SLP = VydaniSLPZelvory;
 constexpr TSloupecMapy SloupceDreviny[] = {
     {"ID", "RId", Cte},
     {"VAZBA", "Vazba", Cte},
-    {"DR_ZKR", "DR_ZKR"},
+    // Read by hand: the load gives it as it normalised it for the line's name.
+    {"DR_ZKR", "DR_ZKR", Pise},
     {"DR_ZKR", "Puvodni_oznaceni", Cte},
     {"ZAST", "ZAST"},
     {"TLOUSTKA", "TLOUSTKA"},
@@ -515,13 +517,19 @@ void PrejmenujTezby(TOvr98 &Modul, const QString &Stara, const QString &Nova)
 
 } // namespace
 
-void NactiDrevinuZRadku98(TDrevina &Drevina, TOvr98 &Modul, bool BezBarev, TPoradiDrevinEtaze *Etaz, qsizetype Radek)
+void NactiDrevinuZRadku98(TDrevina &Drevina, TOvr98 &Modul, bool BezBarev, TPoradiDrevinEtaze *Etaz, qsizetype Radek,
+                          const QString *Zkratka)
 {
     const TZasobySKurou sKurou; // the values as stored, over bark
     Table &dreviny = *Modul.Tabulka(K::TB_DR);
     TMapySloupcu &mapy = Modul.MapySloupcu();
     try {
         const TVazanaMapa &mapa = mapy.Mapa(MapaDreviny, dreviny, Drevina);
+        mapa.OverCteni();
+        // The abbreviation in the form its setter gives it is taken as it is:
+        // a two-letter code from the row would be copied to be padded again.
+        mapy.Vlastnost(Drevina.ClassType(), "DR_ZKR")
+            .WriteText(Drevina, Zkratka ? *Zkratka : dreviny.asString(mapy.PovinnePole(dreviny, u"DR_ZKR")));
         mapa.Cti(Drevina);
         ObnovObjemy(mapy, Drevina, "DR_STAV_ZPRAC", "DR_ZAS_CEL", "DR_ZAS_HA");
         if (!BezBarev)

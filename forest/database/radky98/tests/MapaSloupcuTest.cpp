@@ -252,14 +252,22 @@ TEST(MapaSloupcu, AMissingColumnFailsBeforeAnythingIsRead)
     tabulka->post();
     TMapySloupcu mapy(0);
     TPorostniSkupina skupina;
-    try {
-        mapy.Mapa(Mapa, *tabulka, skupina).Cti(skupina);
-        FAIL() << "no error";
-    } catch (const ERadek98 &chyba) {
-        EXPECT_EQ(chyba.Sloupec(), QStringLiteral("PSK"));
-        EXPECT_EQ(chyba.Zprava(), QStringLiteral("V tabulce PS.DB chybí sloupec PSK."));
+    // Asked before the read, as a reader setting a property by hand asks.
+    for (const bool predem : {true, false}) {
+        try {
+            const TVazanaMapa &mapa = mapy.Mapa(Mapa, *tabulka, skupina);
+            if (predem)
+                mapa.OverCteni();
+            else
+                mapa.Cti(skupina);
+            FAIL() << "no error";
+        } catch (const ERadek98 &chyba) {
+            EXPECT_EQ(chyba.Sloupec(), QStringLiteral("PSK"));
+            EXPECT_EQ(chyba.Zprava(), QStringLiteral("V tabulce PS.DB chybí sloupec PSK."));
+        }
+        EXPECT_EQ(skupina.RId(), -1);
     }
-    EXPECT_EQ(skupina.RId(), -1);
+    EXPECT_NO_THROW(mapy.Mapa(Mapa, *Tabulka(), skupina).OverCteni());
 }
 
 TEST(MapaSloupcu, WritesTheElementAndItsColoursIntoTheEditedRow)
