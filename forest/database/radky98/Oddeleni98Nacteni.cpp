@@ -65,6 +65,18 @@ private:
     int mPole = -1;
 };
 
+/// The first element of class E the set holds directly, as PrvkyMnoziny lists
+/// them; nil without one. Asked for every storey: no list is made.
+template <class E> E *PrvniPrvek(TEntity *Mnozina)
+{
+    for (int i = 0; Mnozina && i < Mnozina->GetCount(); ++i) {
+        TElement *prvek = Mnozina->GetElement(i);
+        if (prvek && prvek->InheritsFrom(E::StaticClass()))
+            return static_cast<E *>(prvek);
+    }
+    return nullptr;
+}
+
 bool MaZvlSt(const TOvr98 &Modul)
 {
     const Table *statuty = Modul.Tabulka(K::Tb_ZvlSt);
@@ -299,7 +311,7 @@ void TNacteni::Etaz(TPorostniSkupina &Skupina)
                        + QStringLiteral(" vyskytuje se duplicitní drevina k zalesnění.") + VazbaAId(zalesneni));
         }
         Drevina(*etaz);
-        if (TDrevina *prvni = PrvkyMnoziny<TDrevina>(etaz->DrevinaMN()).value(0))
+        if (TDrevina *prvni = PrvniPrvek<TDrevina>(etaz->DrevinaMN()))
             etaz->DrevinaMN()->SetAktualniPrvek(prvni);
     }
 }
