@@ -438,10 +438,9 @@ bool TVazanaMapa::Plati(const Table &Tabulka) const
     return &Tabulka.data() == mData && Tabulka.fields().size() == mPocetSloupcu;
 }
 
-void TVazanaMapa::Chybi(unsigned Smer, bool Barvy) const
+void TVazanaMapa::Chybejici(const char *Sloupec) const
 {
-    if (const char *sloupec = mChybi[Barvy][Smer == Pise])
-        throw ChybiSloupec(mTabulka, QString::fromLatin1(sloupec));
+    throw ChybiSloupec(mTabulka, QString::fromLatin1(Sloupec));
 }
 
 void TVazanaMapa::Cti(TObecnyLesniPrvek &Prvek) const

@@ -207,7 +207,13 @@ private:
     struct Barva;
     /// Throws for the first column the table lacks that a read (`Smer` Cte)
     /// or a write (Pise) of the data or the colour columns needs.
-    void Chybi(unsigned Smer, bool Barvy) const;
+    /// Asked on every row: the answer, found at binding, is looked at inline.
+    void Chybi(unsigned Smer, bool Barvy) const
+    {
+        if (const char *sloupec = mChybi[Barvy][Smer == Pise])
+            Chybejici(sloupec);
+    }
+    [[noreturn]] void Chybejici(const char *Sloupec) const;
     /// The property's value as the column takes it (HodnotaProSloupec); a
     /// whole or real number for a column of its kind goes without a detour.
     [[nodiscard]] QVariant HodnotaDoSloupce(const Sloupec &S, TObecnyLesniPrvek &Prvek) const;
