@@ -20,6 +20,8 @@
 #include "platform/data/Table.h"
 #include "platform/ui/Interaction.h"
 
+#include <array>
+
 using platform::data::Table;
 using K = TKomponentaOvr98;
 
@@ -101,7 +103,18 @@ public:
     std::unique_ptr<TOddeleni> Oddeleni();
 
 private:
-    Table &T(K Komponenta) { return mModul.OtevriTabulku(Komponenta); }
+    /// The component's cursor, opened as OtevriTabulku opens it: found in
+    /// the catalogue at its first use in the load, then only reopened when
+    /// closed (the load releases no cursor).
+    Table &T(K Komponenta)
+    {
+        Table *&tabulka = mTabulky[size_t(Komponenta)];
+        if (!tabulka)
+            tabulka = &mModul.OtevriTabulku(Komponenta);
+        else
+            tabulka->open();
+        return *tabulka;
+    }
 
     void Porost(TPorost &Porost);
     void Poznamky(TPorost &Porost);
@@ -115,6 +128,7 @@ private:
     TOvr98 &mModul;
     bool mBezBarev;
     bool mZvlSt;
+    std::array<Table *, size_t(K::Pocet)> mTabulky{};
     TPoleRadku mDIL{u"DIL"};
     TPoleRadku mPOR{u"POR"};
     TPoleRadku mJP{u"JP"};
