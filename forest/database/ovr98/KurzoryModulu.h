@@ -9,6 +9,7 @@
 #include "platform/data/KeyValue.h"
 #include "platform/data/Table.h"
 
+#include <array>
 #include <memory>
 #include <span>
 
@@ -54,7 +55,14 @@ template <class K, class Modul> void OmezPohledyNavrhu(const Modul &Ovr)
     const platform::data::Table *etaz = Ovr.Tabulka(K::TB_ETAZ);
     if (!etaz || !etaz->isOpen() || etaz->isEmpty())
         return;
-    const platform::data::KeyValue id(etaz->value(u"ID"));
+    using platform::data::KeyValue;
+    // Typed, in the kinds the index fields hold (Vazba N, N_Druh_vykonu S,
+    // ID N): the table layer then takes the keys as they are, this being run
+    // for every storey read or written. The keys are made once; each view
+    // changes only its kinds.
+    const KeyValue id(etaz->value(u"ID"));
+    std::array<KeyValue, 3> od{id, KeyValue(qint64(0)), KeyValue(0.0)};
+    std::array<KeyValue, 3> po{id, KeyValue(qint64(0)), KeyValue(double(NejvyssiIDNavrhu))};
     struct TPohled
     {
         K Komponenta;
@@ -64,13 +72,10 @@ template <class K, class Modul> void OmezPohledyNavrhu(const Modul &Ovr)
     for (const TPohled &pohled : {TPohled{K::TB_Pror, 12, 12}, TPohled{K::TB_TEZOB, 10, 10},
                                   TPohled{K::TB_NAVRH, 11, 11}, TPohled{K::TB_ZAL, 0, 7}}) {
         platform::data::Table *navrhy = Ovr.Tabulka(pohled.Komponenta);
-        // Typed, in the kinds the index fields hold (Vazba N, N_Druh_vykonu
-        // S, ID N): the table layer then takes the keys as they are, this
-        // being run for every storey read or written.
-        if (navrhy && navrhy->isOpen())
-            navrhy->setRange(
-                platform::data::IndexKey{id, platform::data::KeyValue(qint64(pohled.Od)), platform::data::KeyValue(0.0)},
-                platform::data::IndexKey{id, platform::data::KeyValue(qint64(pohled.Do)),
-                                         platform::data::KeyValue(double(NejvyssiIDNavrhu))});
+        if (!navrhy || !navrhy->isOpen())
+            continue;
+        od[1] = KeyValue(qint64(pohled.Od));
+        po[1] = KeyValue(qint64(pohled.Do));
+        navrhy->setRange(od, po);
     }
 }

@@ -13,6 +13,9 @@
 #include "platform/data/DataError.h"
 #include "platform/data/Table.h"
 
+#include <QVarLengthArray>
+
+#include <algorithm>
 #include <functional>
 
 using platform::data::Table;
@@ -82,10 +85,17 @@ K PohledTezby(TDruhTezby Druh)
     return Druh == TDruhTezby::Vychovna ? K::TB_NAVRH : K::TB_TEZOB;
 }
 
+/// Whether two texts are the same without blanks at either end: compared in
+/// place, as the felling look-ups ask of every row they pass.
+bool StejneOrezane(QStringView A, QStringView B)
+{
+    return A.trimmed() == B.trimmed();
+}
+
 /// Whether the felling row names the species (both trimmed).
 bool JeTezbaDreviny(const Table &Pohled, int Pole, const QString &Zkratka)
 {
-    return Pohled.asString(Pole).trimmed() == Zkratka.trimmed();
+    return StejneOrezane(Pohled.asString(Pole), Zkratka);
 }
 
 /// Goes through the view from its first row to the `Poradi`-th row that
@@ -103,12 +113,12 @@ bool NajdiPrvniTezbu(TMapySloupcu &Mapy, Table *Pohled, TDruhTezby Druh, const Q
 {
     if (!Pohled || !Pohled->isOpen())
         return false;
-    const QString druh = Druh == TDruhTezby::Vychovna ? QStringLiteral("11") : QStringLiteral("10");
+    const QStringView druh = Druh == TDruhTezby::Vychovna ? u"11" : u"10";
     // Columns found once per view, not on every row or search.
     const int zkratka = Mapy.PovinnePole(*Pohled, u"N_Zkratka_dreviny");
     const int druhVykonu = Mapy.PovinnePole(*Pohled, u"N_Druh_vykonu");
     return NajdiVPohledu(*Pohled, 1, [&](const Table &t) {
-        return JeTezbaDreviny(t, zkratka, Zkratka) && t.asString(druhVykonu).trimmed() == druh;
+        return JeTezbaDreviny(t, zkratka, Zkratka) && StejneOrezane(t.asString(druhVykonu), druh);
     });
 }
 
@@ -231,16 +241,15 @@ TOvr98::TPoradiDreviny TOvr98::PoradiDreviny(const QString &Zkratka)
     const platform::data::Bookmark radek = dreviny.bookmark();
     const int poleId = dreviny.field(u"ID");
     const int poleZkratky = dreviny.field(u"DR_ZKR");
-    const QString zkratka = Zkratka.trimmed();
     TPoradiDreviny poradi;
     if (dreviny.state() == Table::State::Browse && dreviny.recordCount() == 1) { // the current row alone: nothing to walk
-        if (dreviny.asString(poleZkratky).trimmed() == zkratka)
+        if (StejneOrezane(dreviny.asString(poleZkratky), Zkratka))
             poradi = {1, 1};
         return poradi;
     }
     const qint64 id = dreviny.asInteger(poleId);
     for (dreviny.first(); !dreviny.eof(); dreviny.next())
-        if (dreviny.asString(poleZkratky).trimmed() == zkratka) {
+        if (StejneOrezane(dreviny.asString(poleZkratky), Zkratka)) {
             ++poradi.Pocet;
             if (poradi.Poradi == 0 && dreviny.asInteger(poleId) == id)
                 poradi.Poradi = poradi.Pocet;
@@ -259,15 +268,22 @@ QList<TOvr98::TPoradiDreviny> TOvr98::PoradiDrevinEtaze()
         return {{1, 1}};
     const platform::data::Bookmark radek = dreviny.bookmark();
     const int poleZkratky = dreviny.field(u"DR_ZKR");
-    // A storey has a few species: their abbreviations are compared in a list.
-    QList<QString> zkratky;
+    // A storey has a few species: their abbreviations, as the rows hold
+    // them, are compared in a list, each trimmed once in place.
+    QVarLengthArray<QString, 16> texty;
+    QVarLengthArray<QStringView, 16> zkratky;
     QList<TPoradiDreviny> poradi;
-    for (dreviny.first(); !dreviny.eof(); dreviny.next()) {
-        zkratky.append(dreviny.asString(poleZkratky).trimmed());
-        poradi.append({0, int(zkratky.count(zkratky.last()))});
+    const auto pocet = [&](qsizetype Do, QStringView Zkratka) {
+        return int(std::count(zkratky.cbegin(), zkratky.cbegin() + Do, Zkratka));
+    };
+    for (dreviny.first(); !dreviny.eof(); dreviny.next())
+        texty.append(dreviny.asString(poleZkratky));
+    for (const QString &text : texty) {
+        zkratky.append(QStringView(text).trimmed());
+        poradi.append({0, pocet(zkratky.size(), zkratky.last())});
     }
     for (qsizetype i = 0; i < poradi.size(); ++i)
-        poradi[i].Pocet = int(zkratky.count(zkratky[i]));
+        poradi[i].Pocet = pocet(zkratky.size(), zkratky[i]);
     (void)dreviny.gotoBookmark(radek);
     return poradi;
 }

@@ -316,11 +316,50 @@ struct TVazanaMapa::Sloupec
     /// fits goes in without a detour; the column's length (0: unlimited).
     bool PrimoText = false;
     qsizetype Delka = 0;
-    /// A date column, read as its text: decided at binding, not per value.
-    bool Datum = false;
-    /// A real number property read rounded to six places (Zaokrouhleno6):
-    /// read typed, without wrapping the value for the conversion.
-    bool Zaokrouhlit6 = false;
+};
+
+namespace {
+
+/// How a column goes into its property on reading, decided at binding.
+enum class TJakCist : quint8 {
+    Cele,
+    Realne,
+    /// Rounded to six places (Zaokrouhleno6), typed, without wrapping the
+    /// value for the conversion.
+    Realne6,
+    Text,
+    /// A date column into a text property, as "d.M.yyyy".
+    Datum,
+    /// Through the map's conversion (PriCteni).
+    Uprava,
+};
+
+TJakCist JakCist(TUpravaHodnoty PriCteni, TValueFamily Rodina, FieldType Typ)
+{
+    if (PriCteni == Zaokrouhleno6 && Rodina == TValueFamily::Float)
+        return TJakCist::Realne6;
+    if (PriCteni)
+        return TJakCist::Uprava;
+    switch (Rodina) {
+    case TValueFamily::Ordinal:
+        return TJakCist::Cele;
+    case TValueFamily::Float:
+        return TJakCist::Realne;
+    default:
+        return Typ == FieldType::Date ? TJakCist::Datum : TJakCist::Text;
+    }
+}
+
+} // namespace
+
+/// A column the table has that the reader copies: only these are walked
+/// for every row.
+struct TVazanaMapa::Cteni
+{
+    const TPropInfo *Vlastnost = nullptr;
+    int Pole = -1;
+    TJakCist Jak = TJakCist::Text;
+    TUpravaHodnoty PriCteni = nullptr;
 };
 
 struct TVazanaMapa::Barva
@@ -340,6 +379,8 @@ TVazanaMapa::TVazanaMapa(const TMapaSloupcu &Mapa, Table &Tabulka, const TElemen
     , mPocetSloupcu(Tabulka.fields().size())
     , mSloupce(std::make_unique<Sloupec[]>(Mapa.Sloupce.size()))
     , mBarvy(std::make_unique<Barva[]>(Mapa.Barvy.size()))
+    , mCteni(std::make_unique<Cteni[]>(Mapa.Sloupce.size()))
+    , mCteneBarvy(std::make_unique<int[]>(Mapa.Barvy.size()))
     , mPozice(std::make_unique<int[]>(Mapa.Barvy.size()))
 {
     for (const TSloupecMapy &s : Mapa.Sloupce) {
@@ -357,6 +398,8 @@ TVazanaMapa::TVazanaMapa(const TMapaSloupcu &Mapa, Table &Tabulka, const TElemen
         if (!PlatiVeVydani(b.Vydani, Vydani))
             continue;
         const int pole = Tabulka.fieldIndex(QString::fromLatin1(b.Sloupec));
+        if (pole >= 0 && (b.Priznaky & Cte))
+            mCteneBarvy[mPocetCtenychBarev++] = mPocetBarev;
         mBarvy[mPocetBarev++] = {b.Sloupec, pole, b.Priznaky, QString::fromLatin1(b.Vlastnost),
                                  pole >= 0 && Tabulka.fields()[pole].type == FieldType::Float};
     }
@@ -365,8 +408,8 @@ TVazanaMapa::TVazanaMapa(const TMapaSloupcu &Mapa, Table &Tabulka, const TElemen
         if (s.Pole < 0)
             continue;
         const platform::data::FieldDef &pole = Tabulka.fields()[s.Pole];
-        s.Datum = pole.type == FieldType::Date;
-        s.Zaokrouhlit6 = s.PriCteni == Zaokrouhleno6 && s.Rodina == TValueFamily::Float;
+        if (s.Priznaky & Cte)
+            mCteni[mPocetCteni++] = {s.Vlastnost, s.Pole, JakCist(s.PriCteni, s.Rodina, pole.type), s.PriCteni};
         if (s.PriZapisu)
             continue;
         s.PrimoCislo = (s.Rodina == TValueFamily::Ordinal || s.Rodina == TValueFamily::Float)
@@ -395,39 +438,35 @@ bool TVazanaMapa::Plati(const Table &Tabulka) const
     return &Tabulka.data() == mData && Tabulka.fields().size() == mPocetSloupcu;
 }
 
-void TVazanaMapa::Chybi(unsigned Smer, bool Barvy) const
+void TVazanaMapa::Chybejici(const char *Sloupec) const
 {
-    if (const char *sloupec = mChybi[Barvy][Smer == Pise])
-        throw ChybiSloupec(mTabulka, QString::fromLatin1(sloupec));
+    throw ChybiSloupec(mTabulka, QString::fromLatin1(Sloupec));
 }
 
 void TVazanaMapa::Cti(TObecnyLesniPrvek &Prvek) const
 {
     Chybi(Cte, false);
-    for (int i = 0; i < mPocetSloupcuMapy; ++i) {
-        const Sloupec &s = mSloupce[i];
-        if (s.Pole < 0 || !(s.Priznaky & Cte))
-            continue;
-        if (s.Zaokrouhlit6) {
-            s.Vlastnost->WriteFloat(Prvek, Zaokrouhli6(mTabulka.asFloat(s.Pole)));
-            continue;
-        }
-        if (s.PriCteni) {
-            NastavVlastnost(Prvek, *s.Vlastnost, s.PriCteni(CtiSloupecProVlastnost(mTabulka, s.Pole, *s.Vlastnost)));
-            continue;
-        }
-        // Typed straight into the setter: no value wrapped on the way, the
-        // most frequent read of a whole-unit walk.
-        switch (s.Rodina) {
-        case TValueFamily::Ordinal:
-            s.Vlastnost->WriteOrd(Prvek, qint32(mTabulka.asInteger(s.Pole)));
+    // Typed straight into the setter: no value wrapped on the way, the most
+    // frequent read of a whole-unit walk.
+    for (const Cteni &c : std::span(mCteni.get(), mPocetCteni)) {
+        switch (c.Jak) {
+        case TJakCist::Cele:
+            c.Vlastnost->WriteOrd(Prvek, qint32(mTabulka.asInteger(c.Pole)));
             break;
-        case TValueFamily::Float:
-            s.Vlastnost->WriteFloat(Prvek, mTabulka.asFloat(s.Pole));
+        case TJakCist::Realne:
+            c.Vlastnost->WriteFloat(Prvek, mTabulka.asFloat(c.Pole));
             break;
-        default:
-            s.Vlastnost->WriteText(Prvek, s.Datum ? platform::text::formatDate(mTabulka.asDate(s.Pole))
-                                                  : mTabulka.asString(s.Pole));
+        case TJakCist::Realne6:
+            c.Vlastnost->WriteFloat(Prvek, Zaokrouhli6(mTabulka.asFloat(c.Pole)));
+            break;
+        case TJakCist::Text:
+            c.Vlastnost->WriteText(Prvek, mTabulka.asString(c.Pole));
+            break;
+        case TJakCist::Datum:
+            c.Vlastnost->WriteText(Prvek, platform::text::formatDate(mTabulka.asDate(c.Pole)));
+            break;
+        case TJakCist::Uprava:
+            NastavVlastnost(Prvek, *c.Vlastnost, c.PriCteni(CtiSloupecProVlastnost(mTabulka, c.Pole, *c.Vlastnost)));
             break;
         }
     }
@@ -454,9 +493,9 @@ void TVazanaMapa::CtiBarvy(TObecnyLesniPrvek &Prvek) const
         return;
     // A set whose descriptors are elements already is served by name.
     const int *pozice = PoziceBarev(deskriptory);
-    for (int i = 0; i < mPocetBarev; ++i) {
+    for (const int i : std::span(mCteneBarvy.get(), mPocetCtenychBarev)) {
         const Barva &b = mBarvy[i];
-        if (b.Pole < 0 || !(b.Priznaky & Cte) || (pozice && pozice[i] < 0))
+        if (pozice && pozice[i] < 0)
             continue;
         const TBarva barva = CisloNaBarvu(qint32(mTabulka.asInteger(b.Pole)), cl3DLight);
         if (pozice)
@@ -586,16 +625,33 @@ int TMapySloupcu::PovinnePole(const Table &Tabulka, const char16_t *Sloupec)
     return pole >= 0 ? pole : Tabulka.field(QStringView(Sloupec));
 }
 
-std::span<const TPropInfo *const> TMapySloupcu::Vlastnosti(const TElementClass &Trida,
-                                                           std::span<const char *const> Jmena)
+template <class F>
+std::span<const TPropInfo *const> TMapySloupcu::Seznam(const TElementClass &Trida, const void *Adresa, F &&Sestav)
 {
-    const auto klic = std::pair<const TElementClass *, const void *>(&Trida, Jmena.data());
+    const auto klic = std::pair<const TElementClass *, const void *>(&Trida, Adresa);
     if (const auto nalezeny = mSeznamy.find(klic); nalezeny != mSeznamy.end())
         return nalezeny->second;
     // Whole or not at all: a name the class lacks throws before anything is kept.
     std::vector<const TPropInfo *> seznam;
-    seznam.reserve(Jmena.size());
-    for (const char *jmeno : Jmena)
-        seznam.push_back(&Vlastnost(Trida, jmeno));
+    Sestav(seznam);
     return mSeznamy.emplace(klic, std::move(seznam)).first->second;
+}
+
+std::span<const TPropInfo *const> TMapySloupcu::Vlastnosti(const TElementClass &Trida,
+                                                           std::span<const char *const> Jmena)
+{
+    return Seznam(Trida, Jmena.data(), [&](std::vector<const TPropInfo *> &Vysledek) {
+        Vysledek.reserve(Jmena.size());
+        for (const char *jmeno : Jmena)
+            Vysledek.push_back(&Vlastnost(Trida, jmeno));
+    });
+}
+
+std::span<const TPropInfo *const> TMapySloupcu::VlastnostiCteni(const TMapaSloupcu &Mapa, const TElementClass &Trida)
+{
+    return Seznam(Trida, Mapa.Sloupce.data(), [&](std::vector<const TPropInfo *> &Vysledek) {
+        for (const TSloupecMapy &sloupec : Mapa.Sloupce)
+            if (sloupec.Priznaky & Cte)
+                Vysledek.push_back(&Vlastnost(Trida, sloupec.Vlastnost));
+    });
 }

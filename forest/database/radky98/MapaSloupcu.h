@@ -185,6 +185,10 @@ public:
 
     /// The data columns marked Cte, in map order, from the current row.
     void Cti(TObecnyLesniPrvek &Prvek) const;
+    /// Throws ERadek98 for the first column Cti needs that the table lacks,
+    /// as Cti does before it reads anything: for a reader that sets a
+    /// property by hand before the map's columns.
+    void OverCteni() const { Chybi(Cte, false); }
     /// The colour columns marked Cte (ZajistiVlastnosti first).
     void CtiBarvy(TObecnyLesniPrvek &Prvek) const;
     /// The data columns marked Pise into the row being edited. Every value is
@@ -199,10 +203,17 @@ public:
 
 private:
     struct Sloupec;
+    struct Cteni;
     struct Barva;
     /// Throws for the first column the table lacks that a read (`Smer` Cte)
     /// or a write (Pise) of the data or the colour columns needs.
-    void Chybi(unsigned Smer, bool Barvy) const;
+    /// Asked on every row: the answer, found at binding, is looked at inline.
+    void Chybi(unsigned Smer, bool Barvy) const
+    {
+        if (const char *sloupec = mChybi[Barvy][Smer == Pise])
+            Chybejici(sloupec);
+    }
+    [[noreturn]] void Chybejici(const char *Sloupec) const;
     /// The property's value as the column takes it (HodnotaProSloupec); a
     /// whole or real number for a column of its kind goes without a detour.
     [[nodiscard]] QVariant HodnotaDoSloupce(const Sloupec &S, TObecnyLesniPrvek &Prvek) const;
@@ -215,8 +226,13 @@ private:
     qsizetype mPocetSloupcu;
     std::unique_ptr<Sloupec[]> mSloupce;
     std::unique_ptr<Barva[]> mBarvy;
+    std::unique_ptr<Cteni[]> mCteni;
+    /// The colour columns the table has that are read, as indexes into mBarvy.
+    std::unique_ptr<int[]> mCteneBarvy;
     int mPocetSloupcuMapy = 0;
+    int mPocetCteni = 0;
     int mPocetBarev = 0;
+    int mPocetCtenychBarev = 0;
     /// The first column missing for each use ([Barvy][Pise]), found once:
     /// the table's columns are those the map was bound to. nullptr: none.
     const char *mChybi[2][2] = {};
@@ -250,6 +266,10 @@ public:
     /// class and list for a reader that sets them all on every row.
     [[nodiscard]] std::span<const TPropInfo *const> Vlastnosti(const TElementClass &Trida,
                                                                std::span<const char *const> Jmena);
+    /// The properties of the map's columns marked Cte, in map order, every
+    /// edition's: what a reader empties where its row is missing.
+    [[nodiscard]] std::span<const TPropInfo *const> VlastnostiCteni(const TMapaSloupcu &Mapa,
+                                                                    const TElementClass &Trida);
     /// The index of column `Sloupec` (a literal) of the table, -1 when it
     /// has none: found by name once per table and literal while the table
     /// keeps its columns, as the readers ask for it on every row.
@@ -259,6 +279,10 @@ public:
     [[nodiscard]] int PovinnePole(const platform::data::Table &Tabulka, const char16_t *Sloupec);
 
 private:
+    /// A list of properties kept by class and the address of its source,
+    /// made by `Sestav` on first use.
+    template <class F>
+    std::span<const TPropInfo *const> Seznam(const TElementClass &Trida, const void *Adresa, F &&Sestav);
     using TKlic = std::tuple<const void *, const platform::data::Table *, const TElementClass *>;
     /// Keys of addresses in order, address by address: asked on every row,
     /// they are compared inline, not through the library's three-way
@@ -300,6 +324,8 @@ private:
     unsigned mVydani;
     std::map<TKlic, std::unique_ptr<TVazanaMapa>, TPodleAdres> mMapy;
     std::map<std::pair<const TElementClass *, const char *>, const TPropInfo *, TPodleAdres> mVlastnosti;
+    /// The lists of Vlastnosti and VlastnostiCteni, by class and the address
+    /// of the static list of names or of the map's columns.
     std::map<std::pair<const TElementClass *, const void *>, std::vector<const TPropInfo *>, TPodleAdres> mSeznamy;
     /// A column's index with the columns it was found among.
     struct TPole

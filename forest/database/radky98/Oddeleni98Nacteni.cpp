@@ -20,6 +20,8 @@
 #include "platform/data/Table.h"
 #include "platform/ui/Interaction.h"
 
+#include <array>
+
 using platform::data::Table;
 using K = TKomponentaOvr98;
 
@@ -65,6 +67,18 @@ private:
     int mPole = -1;
 };
 
+/// The first element of class E the set holds directly, as PrvkyMnoziny lists
+/// them; nil without one. Asked for every storey: no list is made.
+template <class E> E *PrvniPrvek(TEntity *Mnozina)
+{
+    for (int i = 0; Mnozina && i < Mnozina->GetCount(); ++i) {
+        TElement *prvek = Mnozina->GetElement(i);
+        if (prvek && prvek->InheritsFrom(E::StaticClass()))
+            return static_cast<E *>(prvek);
+    }
+    return nullptr;
+}
+
 bool MaZvlSt(const TOvr98 &Modul)
 {
     const Table *statuty = Modul.Tabulka(K::Tb_ZvlSt);
@@ -89,7 +103,18 @@ public:
     std::unique_ptr<TOddeleni> Oddeleni();
 
 private:
-    Table &T(K Komponenta) { return mModul.OtevriTabulku(Komponenta); }
+    /// The component's cursor, opened as OtevriTabulku opens it: found in
+    /// the catalogue at its first use in the load, then only reopened when
+    /// closed (the load releases no cursor).
+    Table &T(K Komponenta)
+    {
+        Table *&tabulka = mTabulky[size_t(Komponenta)];
+        if (!tabulka)
+            tabulka = &mModul.OtevriTabulku(Komponenta);
+        else
+            tabulka->open();
+        return *tabulka;
+    }
 
     void Porost(TPorost &Porost);
     void Poznamky(TPorost &Porost);
@@ -103,6 +128,7 @@ private:
     TOvr98 &mModul;
     bool mBezBarev;
     bool mZvlSt;
+    std::array<Table *, size_t(K::Pocet)> mTabulky{};
     TPoleRadku mDIL{u"DIL"};
     TPoleRadku mPOR{u"POR"};
     TPoleRadku mJP{u"JP"};
@@ -299,7 +325,7 @@ void TNacteni::Etaz(TPorostniSkupina &Skupina)
                        + QStringLiteral(" vyskytuje se duplicitní drevina k zalesnění.") + VazbaAId(zalesneni));
         }
         Drevina(*etaz);
-        if (TDrevina *prvni = PrvkyMnoziny<TDrevina>(etaz->DrevinaMN()).value(0))
+        if (TDrevina *prvni = PrvniPrvek<TDrevina>(etaz->DrevinaMN()))
             etaz->DrevinaMN()->SetAktualniPrvek(prvni);
     }
 }
@@ -324,7 +350,7 @@ void TNacteni::Drevina(TEtaz &Etaz)
                    + QStringLiteral(" vyskytuje se duplicitní drevina.") + VazbaAId(dreviny));
             continue;
         }
-        NactiDrevinuZRadku98(*drevina, mModul, mBezBarev, &poradi, radek);
+        NactiDrevinuZRadku98(*drevina, mModul, mBezBarev, &poradi, radek, &zkratka);
         if (jmeno != zkratka)
             ObnovJmeno(*drevina, mnozina, jmeno);
         for (poskozeni.first(); !poskozeni.eof(); poskozeni.next()) {

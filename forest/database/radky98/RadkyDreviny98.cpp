@@ -17,6 +17,7 @@
 #include "forest/model/obec/ELesObecVlastnosti.h"
 #include "forest/model/rutiny/LesRutiny.h"
 #include "forest/model/tabulky/SkupinyDrevin.h"
+#include "framework/elements/E_ClassProperty.h"
 #include "platform/data/Table.h"
 #include "platform/ui/Interaction.h"
 
@@ -37,7 +38,8 @@ constexpr unsigned SLP = VydaniSLPZelvory;
 constexpr TSloupecMapy SloupceDreviny[] = {
     {"ID", "RId", Cte},
     {"VAZBA", "Vazba", Cte},
-    {"DR_ZKR", "DR_ZKR"},
+    // Read by hand: the load gives it as it normalised it for the line's name.
+    {"DR_ZKR", "DR_ZKR", Pise},
     {"DR_ZKR", "Puvodni_oznaceni", Cte},
     {"ZAST", "ZAST"},
     {"TLOUSTKA", "TLOUSTKA"},
@@ -204,7 +206,9 @@ void ZapisObjemy(TMapySloupcu &Mapy, Table &Tabulka, TDrevina &Drevina, const TB
 void ObnovObjemy(TMapySloupcu &Mapy, TDrevina &Drevina, const char *Zbytek, const char *Celkem,
                  const char *Dalsi = nullptr)
 {
-    const int n = TextNaCislo(CtiVlastnost(Mapy, Drevina, Zbytek).toString());
+    // Most rows are stored over bark and have no remainder to convert.
+    const QString zbytek = CtiVlastnost(Mapy, Drevina, Zbytek).toString();
+    const int n = zbytek.isEmpty() ? 0 : TextNaCislo(zbytek);
     if (n == 0)
         return;
     const QString &kod = Drevina.DR_ZKR();
@@ -513,24 +517,31 @@ void PrejmenujTezby(TOvr98 &Modul, const QString &Stara, const QString &Nova)
 
 } // namespace
 
-void NactiDrevinuZRadku98(TDrevina &Drevina, TOvr98 &Modul, bool BezBarev, TPoradiDrevinEtaze *Etaz, qsizetype Radek)
+void NactiDrevinuZRadku98(TDrevina &Drevina, TOvr98 &Modul, bool BezBarev, TPoradiDrevinEtaze *Etaz, qsizetype Radek,
+                          const QString *Zkratka)
 {
     const TZasobySKurou sKurou; // the values as stored, over bark
     Table &dreviny = *Modul.Tabulka(K::TB_DR);
+    TMapySloupcu &mapy = Modul.MapySloupcu();
     try {
-        const TVazanaMapa &mapa = Modul.MapySloupcu().Mapa(MapaDreviny, dreviny, Drevina);
+        const TVazanaMapa &mapa = mapy.Mapa(MapaDreviny, dreviny, Drevina);
+        mapa.OverCteni();
+        // The abbreviation in the form its setter gives it is taken as it is:
+        // a two-letter code from the row would be copied to be padded again.
+        mapy.Vlastnost(Drevina.ClassType(), "DR_ZKR")
+            .WriteText(Drevina, Zkratka ? *Zkratka : dreviny.asString(mapy.PovinnePole(dreviny, u"DR_ZKR")));
         mapa.Cti(Drevina);
-        ObnovObjemy(Modul.MapySloupcu(), Drevina, "DR_STAV_ZPRAC", "DR_ZAS_CEL", "DR_ZAS_HA");
+        ObnovObjemy(mapy, Drevina, "DR_STAV_ZPRAC", "DR_ZAS_CEL", "DR_ZAS_HA");
         if (!BezBarev)
             mapa.CtiBarvy(Drevina);
     } catch (const std::exception &chyba) {
         OznamChybu(QStringLiteral("Chyba při načítání dřeviny : ") + TNazvyLesOdd::CeleOznaceni(Drevina), chyba);
     }
-    const QString zkratka = dreviny.asString(Modul.MapySloupcu().PovinnePole(dreviny, u"DR_ZKR"));
+    const QString zkratka = dreviny.asString(mapy.PovinnePole(dreviny, u"DR_ZKR"));
     TMistoDreviny misto{Etaz, Radek, std::nullopt};
     for (const TTezba *tezba : {&Vychovna, &Obnovni})
         if (!NactiTezbu(Drevina, Modul, *tezba, zkratka, misto, BezBarev))
-            BezTezby(Modul.MapySloupcu(), Drevina, *tezba);
+            BezTezby(mapy, Drevina, *tezba);
 }
 
 namespace {

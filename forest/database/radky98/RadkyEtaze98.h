@@ -1,5 +1,6 @@
 #pragma once
 
+class QString;
 class TDrevina;
 class TEtaz;
 class TOvr98;
@@ -61,9 +62,10 @@ bool ZapisZalesneniDoRadku98(TZalesneni &Zalesneni, TOvr98 &Modul, bool BezBarev
 /// regeneration rows (TOvr98::NajdiTezbuDreviny: the k-th line of a species
 /// in the storey owns the k-th felling row of it). A load of the storey's
 /// rows passes their numbering (`Etaz`, the row being `Radek`) so that it is
-/// done once for all of them.
+/// done once for all of them, and the row's abbreviation as it normalised it
+/// (UpravZkratkuDreviny), which DR_ZKR takes.
 void NactiDrevinuZRadku98(TDrevina &Drevina, TOvr98 &Modul, bool BezBarev, TPoradiDrevinEtaze *Etaz = nullptr,
-                          qsizetype Radek = 0);
+                          qsizetype Radek = 0, const QString *Zkratka = nullptr);
 /// Writes the species line into the current TB_DR row (in edit or insert
 /// state), then its own tending and regeneration rows: found, appended or,
 /// when its storey has no such proposal, deleted. The storey's tending and

@@ -124,11 +124,8 @@ bool EtazNavrhujeTezbu(TMapySloupcu &Mapy, TEtaz &Etaz, TDruhTezby Druh)
 
 void VyprazdniVlastnosti(TMapySloupcu &Mapy, const TMapaSloupcu &Mapa, TObecnyLesniPrvek &Prvek)
 {
-    for (const TSloupecMapy &sloupec : Mapa.Sloupce) {
-        if (!(sloupec.Priznaky & Cte))
-            continue;
-        VyprazdniVlastnost(Prvek, Mapy.Vlastnost(Prvek.ClassType(), sloupec.Vlastnost));
-    }
+    for (const TPropInfo *vlastnost : Mapy.VlastnostiCteni(Mapa, Prvek.ClassType()))
+        VyprazdniVlastnost(Prvek, *vlastnost);
 }
 
 void CtiMapu(TOvr98 &Modul, const TMapaSloupcu &Mapa, Table &Tabulka, TObecnyLesniPrvek &Prvek, bool BezBarev)

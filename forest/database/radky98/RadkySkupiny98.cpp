@@ -160,9 +160,9 @@ const QString PSK_TEXT = QStringLiteral("PSK_TEXT");
 
 } // namespace
 
-void PrevedUradNaORP(TLesniPlosnyPrvek &Prvek)
+void PrevedUradNaORP(TLesniPlosnyPrvek &Prvek, TMapySloupcu &Mapy)
 {
-    const TPropInfo &urad = VlastnostTridy(Prvek.ClassType(), "LLES_URAD");
+    const TPropInfo &urad = Mapy.Vlastnost(Prvek.ClassType(), "LLES_URAD");
     const qint32 kod = urad.ReadOrd(Prvek);
     const qint32 katastr = Prvek.KU_KOD();
     if (kod < 100000 || kod >= 200000 || katastr < 100000 || katastr > 999999)
@@ -219,11 +219,12 @@ void ZapisPlosneSloupce98(TLesniPlosnyPrvek &Prvek, TOvr98 &Modul, Table &tabulk
 void NactiSkupinuZRadku98(TPorostniSkupina &Skupina, TOvr98 &Modul, bool BezBarev)
 {
     Table &tabulka = Modul.OtevriTabulku(K::TB_SK);
-    const TVazanaMapa &mapa = Modul.MapySloupcu().Mapa(MapaSkupiny, tabulka, Skupina);
+    TMapySloupcu &mapy = Modul.MapySloupcu();
+    const TVazanaMapa &mapa = mapy.Mapa(MapaSkupiny, tabulka, Skupina);
     mapa.Cti(Skupina);
-    PrevedUradNaORP(Skupina);
+    PrevedUradNaORP(Skupina, mapy);
     const TPoznamka98 poznamka = CtiPoznamku98(Modul, K::TB_PS_POZN);
-    NastavVlastnost(Skupina, VlastnostTridy(Skupina.ClassType(), "PSK_TEXT"), poznamka.Text);
+    NastavVlastnost(Skupina, mapy.Vlastnost(Skupina.ClassType(), "PSK_TEXT"), poznamka.Text);
     NactiPlosneSloupce98(Skupina, Modul, tabulka, BezBarev);
     if (!BezBarev) {
         mapa.CtiBarvy(Skupina);

@@ -4,6 +4,7 @@ class TOvr98;
 class TOddeleni;
 class TPorostniSkupina;
 class TLesniPlosnyPrvek;
+class TMapySloupcu;
 
 namespace platform::data {
 class Table;
@@ -35,5 +36,6 @@ void ZapisPlosneSloupce98(TLesniPlosnyPrvek &Prvek, TOvr98 &Modul, platform::dat
 /// The office code read from LES_URAD: a code from 100000 to 199999 of an
 /// element whose six-digit KU_KOD the code lists know becomes the code of the
 /// municipality with extended powers of that cadastral area; otherwise, and
-/// when the look-up fails, the code stays as read.
-void PrevedUradNaORP(TLesniPlosnyPrvek &Prvek);
+/// when the look-up fails, the code stays as read. The property is found
+/// through the module's maps.
+void PrevedUradNaORP(TLesniPlosnyPrvek &Prvek, TMapySloupcu &Mapy);

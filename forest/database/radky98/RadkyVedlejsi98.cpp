@@ -187,7 +187,7 @@ void NactiPlochu(TLesniPlosnyPrvek &Prvek, TOvr98 &Modul, bool BezBarev, const T
         Table &tabulka = Modul.OtevriTabulku(Druh.Tabulka);
         const TVazanaMapa &mapa = Modul.MapySloupcu().Mapa(Druh.Mapa, tabulka, Prvek);
         mapa.Cti(Prvek);
-        PrevedUradNaORP(Prvek);
+        PrevedUradNaORP(Prvek, Modul.MapySloupcu());
         NactiPlosneSloupce98(Prvek, Modul, tabulka, BezBarev);
         if (!BezBarev)
             mapa.CtiBarvy(Prvek);

@@ -81,7 +81,7 @@ void NactiZalesneniZRadku98(TZalesneni &Zalesneni, TOvr98 &Modul, bool BezBarev)
         mapa.Cti(Zalesneni);
         krok = QStringLiteral("a6");
         TMapySloupcu &mapy = Modul.MapySloupcu();
-        PisVlastnost(Zalesneni, "ZpZadZal", TextNaCislo(radek.asString(mapy.PovinnePole(radek, u"ZpZadTV"))));
+        PisVlastnost(mapy, Zalesneni, "ZpZadZal", TextNaCislo(radek.asString(mapy.PovinnePole(radek, u"ZpZadTV"))));
         if (!BezBarev) {
             krok = QStringLiteral("a7");
             mapa.CtiBarvy(Zalesneni);

@@ -12,6 +12,8 @@
 
 #include <functional>
 #include <optional>
+#include <tuple>
+#include <utility>
 
 using platform::data::Table;
 using K = TKomponentaOvr98;
@@ -282,6 +284,60 @@ TEST_F(Radky, TheFellingRowOfASpeciesIsItsOwnAmongSpeciesOfOneAbbreviation)
     drevina.SetDR_ZKR(QStringLiteral("SM"));
     EXPECT_TRUE(mOvr->NajdiVychovnouTezbu(drevina));
     EXPECT_EQ(T(K::TB_NAVRH).asInteger(u"ID"), 24);
+}
+
+TEST_F(Radky, AnAbbreviationIsTheSameWithBlanksAtEitherEndButNotWithinIt)
+{
+    // Species SM (11), " SM" (12), "BK " (13), "S M" (14); tending rows
+    // "SM " (21), " SM" (22), " BK" (23), "S M" (24) and a regeneration row
+    // "SM " (25).
+    Otevri([](TRadkyOvr98 &r) {
+        DilecAPorost(r, 5, 6);
+        r.Pridej(QStringLiteral("PS.DB"), {{u"VAZBA", 6}, {u"PSK", QStringLiteral(" 1")}, {u"ID", 7}});
+        r.Pridej(QStringLiteral("ETAZ.DB"), {{u"VAZBA", 7}, {u"ETAZ", QStringLiteral("1")}, {u"ID", 8}});
+        const std::pair<int, const char *> dreviny[] = {{11, "SM"}, {12, " SM"}, {13, "BK "}, {14, "S M"}};
+        for (const auto &[id, zkratka] : dreviny)
+            r.Pridej(QStringLiteral("DREVINA.DB"), {{u"VAZBA", 8}, {u"ID", id}, {u"DR_ZKR", QString::fromLatin1(zkratka)}});
+        const std::tuple<int, const char *, int> tezby[] = {
+            {21, "SM ", 11}, {22, " SM", 11}, {23, " BK", 11}, {24, "S M", 11}, {25, "SM ", 10}};
+        for (const auto &[id, zkratka, druh] : tezby)
+            r.Pridej(QStringLiteral("NAVRH.DB"), {{u"Vazba", 8},
+                                                  {u"ID", id},
+                                                  {u"N_Zkratka_dreviny", QString::fromLatin1(zkratka)},
+                                                  {u"N_Druh_vykonu", druh}});
+    });
+    ASSERT_TRUE(mOvr->NajdiOddeleniPodleCisla(QStringLiteral("12")));
+    ASSERT_TRUE(T(K::TB_ETAZ).locate(QStringLiteral("ID"), {8}));
+    mOvr->HakEtaze();
+    Table &dreviny = T(K::TB_DR);
+    struct Pripad
+    {
+        int Drevina;
+        int Pocet;
+        int Poradi;
+        qint64 Vychovna;
+        qint64 Obnovni; // 0: none
+    };
+    for (const Pripad &p : {Pripad{11, 2, 1, 21, 25}, Pripad{12, 2, 2, 22, 0}, Pripad{13, 1, 1, 23, 0},
+                            Pripad{14, 1, 1, 24, 0}}) {
+        SCOPED_TRACE(p.Drevina);
+        ASSERT_TRUE(dreviny.locate(QStringLiteral("ID"), {p.Drevina}));
+        const QString zkratka = dreviny.asString(u"DR_ZKR");
+        for (const QString &hledana : {zkratka, QStringLiteral("  ") + zkratka.trimmed() + u' '}) {
+            const TOvr98::TPoradiDreviny poradi = mOvr->PoradiDreviny(hledana);
+            EXPECT_EQ(poradi.Pocet, p.Pocet) << hledana.toStdString();
+            EXPECT_EQ(poradi.Poradi, p.Poradi) << hledana.toStdString();
+        }
+        const TOvr98::TPoradiDreviny vEtazi = TPoradiDrevinEtaze(*mOvr).Radku(dreviny.recordNumber() - 1);
+        EXPECT_EQ(vEtazi.Pocet, p.Pocet);
+        EXPECT_EQ(vEtazi.Poradi, p.Poradi);
+        ASSERT_TRUE(mOvr->NajdiTezbuDreviny(TDruhTezby::Vychovna, zkratka));
+        EXPECT_EQ(T(K::TB_NAVRH).asInteger(u"ID"), p.Vychovna);
+        EXPECT_EQ(mOvr->NajdiTezbuDreviny(TDruhTezby::Obnovni, zkratka), p.Obnovni != 0);
+        if (p.Obnovni != 0) {
+            EXPECT_EQ(T(K::TB_TEZOB).asInteger(u"ID"), p.Obnovni);
+        }
+    }
 }
 
 TEST_F(Radky, TheLinksOfTheCompartmentsAreRepaired)

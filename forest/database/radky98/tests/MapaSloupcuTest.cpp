@@ -190,6 +190,50 @@ TEST(MapaSloupcu, AListOfPropertiesIsFoundWholeInItsOrderAndEmptiedByTheirKinds)
     EXPECT_EQ(Cti(skupina, "PSK_V"), QStringLiteral("0"));
 }
 
+TEST(MapaSloupcu, AConversionOnReadingGoesByThePropertysKindAndAWrittenColumnIsNotRead)
+{
+    // The six-place rounding is typed only into a real number; into a whole
+    // number or a text it takes the way of every other conversion.
+    static constexpr TSloupecMapy Sloupce[] = {
+        {"H", "PSK_V", Cte, 0, Zaokrouhleno6},    {"H", "PRIB_VZD", Cte, 0, Zaokrouhleno6},
+        {"H", "RSO", Cte, 0, Zaokrouhleno6},      {"T", "PSK", Cte, 0, BezMezerUprava},
+        {"T", "StareOzn", Pise},                  {"H", "TER_TYP", Pise, 0, nullptr, CisliceNeboNulou},
+    };
+    static constexpr TMapaSloupcu Mapa{Sloupce, {}};
+    auto tabulka = Table::createInMemory(
+        QStringLiteral("PS.DB"), {{QStringLiteral("H"), FieldType::Float}, {QStringLiteral("T"), FieldType::String, 12}});
+    tabulka->append();
+    tabulka->setValue(u"H", 2.71828183);
+    tabulka->setValue(u"T", QStringLiteral(" 2 a "));
+    tabulka->post();
+    TMapySloupcu mapy(0);
+    TPorostniSkupina skupina;
+    Zapis(skupina, "StareOzn", QStringLiteral("zůstane"));
+    Zapis(skupina, "TER_TYP", QStringLiteral("4"));
+    mapy.Mapa(Mapa, *tabulka, skupina).Cti(skupina);
+    EXPECT_EQ(Cti(skupina, "PSK_V"), QStringLiteral("2,718282"));
+    EXPECT_EQ(Cti(skupina, "PRIB_VZD"), QStringLiteral("3"));
+    EXPECT_EQ(Cti(skupina, "RSO"), QStringLiteral("2.718282"));
+    EXPECT_EQ(Cti(skupina, "PSK"), QStringLiteral(" 2a"));
+    EXPECT_EQ(Cti(skupina, "StareOzn"), QStringLiteral("zůstane"));
+    EXPECT_EQ(Cti(skupina, "TER_TYP"), QStringLiteral("4"));
+}
+
+TEST(MapaSloupcu, ThePropertiesAMapReadsAreListedOnceInItsOrderWhateverTheEdition)
+{
+    TMapySloupcu mapy(0);
+    const std::span<const TPropInfo *const> seznam = mapy.VlastnostiCteni(Mapa, TPorostniSkupina::StaticClass());
+    std::vector<const TPropInfo *> ocekavane;
+    for (const char *jmeno : {"RId", "PSK", "Puvodni_oznaceni", "PRIB_VZD", "PSK_V", "TER_TYP", "StareOzn", "RSO"})
+        ocekavane.push_back(&VlastnostTridy(TPorostniSkupina::StaticClass(), jmeno));
+    EXPECT_EQ(std::vector<const TPropInfo *>(seznam.begin(), seznam.end()), ocekavane);
+    EXPECT_EQ(mapy.VlastnostiCteni(Mapa, TPorostniSkupina::StaticClass()).data(), seznam.data());
+    // Another class has its own list; one that lacks a property fails every time.
+    EXPECT_NE(mapy.VlastnostiCteni(Mapa, TPorostniSkupinaMoje::StaticClass()).data(), seznam.data());
+    EXPECT_THROW((void)mapy.VlastnostiCteni(Mapa, TEtaz::StaticClass()), std::logic_error);
+    EXPECT_THROW((void)mapy.VlastnostiCteni(Mapa, TEtaz::StaticClass()), std::logic_error);
+}
+
 TEST(MapaSloupcu, AnOptionalColumnAndAnEditionColumnAreHandledWhereTheyExist)
 {
     const auto tabulka = Tabulka(true);
@@ -208,14 +252,22 @@ TEST(MapaSloupcu, AMissingColumnFailsBeforeAnythingIsRead)
     tabulka->post();
     TMapySloupcu mapy(0);
     TPorostniSkupina skupina;
-    try {
-        mapy.Mapa(Mapa, *tabulka, skupina).Cti(skupina);
-        FAIL() << "no error";
-    } catch (const ERadek98 &chyba) {
-        EXPECT_EQ(chyba.Sloupec(), QStringLiteral("PSK"));
-        EXPECT_EQ(chyba.Zprava(), QStringLiteral("V tabulce PS.DB chybí sloupec PSK."));
+    // Asked before the read, as a reader setting a property by hand asks.
+    for (const bool predem : {true, false}) {
+        try {
+            const TVazanaMapa &mapa = mapy.Mapa(Mapa, *tabulka, skupina);
+            if (predem)
+                mapa.OverCteni();
+            else
+                mapa.Cti(skupina);
+            FAIL() << "no error";
+        } catch (const ERadek98 &chyba) {
+            EXPECT_EQ(chyba.Sloupec(), QStringLiteral("PSK"));
+            EXPECT_EQ(chyba.Zprava(), QStringLiteral("V tabulce PS.DB chybí sloupec PSK."));
+        }
+        EXPECT_EQ(skupina.RId(), -1);
     }
-    EXPECT_EQ(skupina.RId(), -1);
+    EXPECT_NO_THROW(mapy.Mapa(Mapa, *Tabulka(), skupina).OverCteni());
 }
 
 TEST(MapaSloupcu, WritesTheElementAndItsColoursIntoTheEditedRow)

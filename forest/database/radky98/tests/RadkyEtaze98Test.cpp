@@ -14,6 +14,7 @@
 #include "forest/model/lesodd/E_LesOddNazvy.h"
 #include "forest/model/lesodd/E_LesOddPrepinace.h"
 #include "forest/model/obec/ELesObecVlastnosti.h"
+#include "forest/model/rutiny/LesRutiny.h"
 #include "forest/model/tabulky/SkupinyDrevin.h"
 #include "platform/data/Database.h"
 #include "platform/data/Table.h"
@@ -364,6 +365,37 @@ TEST_F(RadkyEtaze, AStoreyWithoutProposalsChangesNothingInTheProposalTable)
     TEtaz &etaz = Nacti();
     Uloz(etaz);
     EXPECT_EQ(otisk(), pred);
+}
+
+TEST_F(RadkyEtaze, ASpeciesLineTakesItsAbbreviationNormalisedAsGivenOrFromItsRow)
+{
+    // The row's text stays the original designation; DR_ZKR is normalised
+    // whether the load gives the normalised text or the reader reads it.
+    Otevri([](TRadkyOvr98 &r) {
+        Etaz(r);
+        Drevina(r, 11, QStringLiteral("bk"));
+        Drevina(r, 12, QStringLiteral(" sm"));
+        Drevina(r, 13, QStringLiteral("DBZ"));
+    });
+    const char *ocekavane[][2] = {{"BK ", "bk"}, {"SM ", " sm"}, {"DBZ", "DBZ"}};
+    for (const bool dana : {false, true}) {
+        SCOPED_TRACE(dana);
+        auto *etaz = Pridej<TEtaz>(Skupina().EtazMN());
+        NactiEtazZRadku98(*etaz, *mOvr, true);
+        Table &dreviny = T(K::TB_DR);
+        int i = 0;
+        for (dreviny.first(); !dreviny.eof(); dreviny.next(), ++i) {
+            QString zkratka = dreviny.asString(u"DR_ZKR");
+            UpravZkratkuDreviny(zkratka);
+            auto *drevina = Pridej<TDrevina>(etaz->DrevinaMN());
+            NactiDrevinuZRadku98(*drevina, *mOvr, true, nullptr, 0, dana ? &zkratka : nullptr);
+            EXPECT_EQ(drevina->DR_ZKR(), QString::fromLatin1(ocekavane[i][0]));
+            EXPECT_EQ(drevina->Puvodni_oznaceni(), QString::fromLatin1(ocekavane[i][1]));
+            EXPECT_EQ(drevina->RId(), 11 + i);
+            EXPECT_EQ(drevina->Vazba(), kEtaz);
+        }
+        EXPECT_EQ(i, 3);
+    }
 }
 
 TEST_F(RadkyEtaze, TheKthLineOfASpeciesOwnsItsKthFellingRow)

@@ -166,6 +166,7 @@ TEST_F(RadkySkupiny98, TheOfficeBecomesTheMunicipalityOfTheCadastre)
         {123456, 111111, 123456}, // a cadastre the code lists do not know
         {99999, 654321, 99999},
     };
+    TMapySloupcu mapy(0);
     for (const Pripad &p : pripady) {
         TPorostniSkupina skupina;
         TTestovaciCiselnik ciselnik(skupina);
@@ -173,7 +174,7 @@ TEST_F(RadkySkupiny98, TheOfficeBecomesTheMunicipalityOfTheCadastre)
                          PametovaTabulka(Pole({"I:KU_KOD", "S:ORP"}), {{654321, "1234"}}, 1));
         Zapis(skupina, "LLES_URAD", QString::number(p.Urad));
         skupina.SetKU_KOD(p.Katastr);
-        PrevedUradNaORP(skupina);
+        PrevedUradNaORP(skupina, mapy);
         EXPECT_EQ(Cti(skupina, "LLES_URAD"), QString::number(p.Vysledek)) << p.Urad << " " << p.Katastr;
     }
 
