@@ -304,7 +304,10 @@ private:
     /// Frees `element` when it may be freed and no other container holds it, else unlinks it.
     void Release(TElement *element);
 
-    QList<TElement *> mItems;
+    // Most entities hold a few children (a set, the sets of a stand): held
+    // in place, a list costs no allocation to fill and none to free.
+    using TItems = QVarLengthArray<TElement *, 4>;
+    TItems mItems;
     bool mHasList = false;
     bool mLinksItems = true;
 };
