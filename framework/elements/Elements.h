@@ -149,6 +149,9 @@ protected:
     /// Tells every container that holds the element that its name changed
     /// (name setters call it, so that name indexes of sets stay in step).
     void NotifyRenamed(const QString &oldName);
+    /// A name setter's work: stores `value` into the stored name `name` and
+    /// tells the containers when it changed.
+    void Rename(QString &name, const QString &value);
 
 private:
     friend class TEntity;

@@ -37,7 +37,7 @@ struct TKlicJmena
     std::size_t Hash;
     friend bool operator==(const TKlicJmena &a, const TKlicJmena &b)
     {
-        return a.Hash == b.Hash && QString::compare(a.Text, b.Text, Qt::CaseInsensitive) == 0;
+        return a.Hash == b.Hash && SameTextIgnoringCase(a.Text, b.Text);
     }
 };
 
@@ -422,10 +422,7 @@ TElement *TLesniMnozina::FindElementByName(const QString &name)
         if (pocet <= kBezIndexu) {
             for (int i = 0; i < pocet; ++i) {
                 TElement *child = GetElement(i);
-                // Case folds character for character: a name of another
-                // length is passed without folding.
-                if (child && child->GetName().size() == name.size() && ElementHasName(child, name)
-                    && ObsahujePrvek(child))
+                if (ElementHasName(child, name) && ObsahujePrvek(child))
                     return child;
             }
             return nullptr;

@@ -107,6 +107,28 @@ TEST(Elements, FindElementByNameIgnoresCaseAndFindsUnnamedByClass)
     EXPECT_EQ(parameters->FindOwnerByName(QStringLiteral("holder")), nullptr);
 }
 
+TEST(Elements, NamesCompareWithoutCaseAsQtComparesThem)
+{
+    // ASCII pairs one bit 0x20 apart that are no letters, letters past
+    // ASCII, a fold that changes the length in Qt's eyes, surrogate pairs,
+    // and a difference after a letter of each kind.
+    const std::pair<const char16_t *, const char16_t *> pairs[] = {
+        {u"", u""},          {u"a", u""},          {u"Abc", u"aBC"},     {u"Abc", u"aBd"},
+        {u"@", u"`"},        {u"[", u"{"},         {u"]", u"}"},         {u"^", u"~"},
+        {u"_", u"\x7f"},     {u"1", u"\x11"},      {u"Z", u"z"},         {u"ř", u"Ř"},
+        {u"řa", u"Řb"},      {u"k", u"\u212A"},    {u"K1", u"\u212A1"},  {u"ß", u"SS"},
+        {u"é", u"e"},        {u"a\u00e9", u"A\u00c9"}, {u"x\U00010400", u"X\U00010428"},
+        {u"x\U00010400a", u"X\U00010428b"}, {u"VLAS PSK", u"vlas psk"}, {u"VLAS PSK", u"VLAS PSL"},
+    };
+    for (const auto &[a, b] : pairs) {
+        const QString x = QString::fromUtf16(a);
+        const QString y = QString::fromUtf16(b);
+        const bool qt = QString::compare(x, y, Qt::CaseInsensitive) == 0;
+        EXPECT_EQ(SameTextIgnoringCase(x, y), qt) << x.toStdString() << " / " << y.toStdString();
+        EXPECT_EQ(SameTextIgnoringCase(y, x), qt) << y.toStdString() << " / " << x.toStdString();
+    }
+}
+
 TEST(Elements, ListEdges)
 {
     TOwnerEntity entity;
