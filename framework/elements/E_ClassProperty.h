@@ -22,7 +22,28 @@ enum class TStoredSpec : quint8 { Always, Never, Predicate };
 /// The value family a kind is read and written in.
 enum class TValueFamily : quint8 { None, Ordinal, Float, Text, Element };
 
-[[nodiscard]] TValueFamily ValueFamilyOfKind(TTypeKind kind);
+/// Inline: the row readers ask it for every column they read or empty.
+[[nodiscard]] constexpr TValueFamily ValueFamilyOfKind(TTypeKind kind)
+{
+    switch (kind) {
+    case TTypeKind::tkInteger:
+    case TTypeKind::tkChar:
+    case TTypeKind::tkEnumeration:
+    case TTypeKind::tkSet:
+    case TTypeKind::tkWChar:
+        return TValueFamily::Ordinal;
+    case TTypeKind::tkFloat:
+        return TValueFamily::Float;
+    case TTypeKind::tkString:
+    case TTypeKind::tkLString:
+    case TTypeKind::tkWString:
+        return TValueFamily::Text;
+    case TTypeKind::tkClass:
+        return TValueFamily::Element;
+    default:
+        return TValueFamily::None;
+    }
+}
 
 template <class Signature> class TAccessor;
 
