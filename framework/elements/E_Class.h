@@ -75,16 +75,34 @@ void SetPropFromString(TElement *object, const TPropInfo *prop, const QString &t
 /// Writes the property typed by its kind's family; a value of another family
 /// or an element of the wrong class is ignored.
 void WritePropValue(TElement &object, const TPropInfo &prop, const TPropValue &value);
+/// Whether the texts are equal without regard to case, as
+/// QString::compare(a, b, Qt::CaseInsensitive) == 0 answers. Case is folded
+/// character for character, so texts of other lengths differ; names in
+/// plain ASCII (nearly all) are compared here, letter by letter, and only a
+/// difference past ASCII is left to Qt's folding.
+[[nodiscard]] inline bool SameTextIgnoringCase(QStringView a, QStringView b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        const char16_t x = a[i].unicode();
+        const char16_t y = b[i].unicode();
+        if (x == y)
+            continue;
+        if ((x | y) >= 0x80)
+            return a.compare(b, Qt::CaseInsensitive) == 0;
+        const char16_t folded = x | 0x20;
+        if (folded != (y | 0x20) || folded < u'a' || folded > u'z')
+            return false;
+    }
+    return true;
+}
+
 /// The element's name equals `name` without regard to case. Inline: every
 /// look-up of a child by name asks it of each child.
 [[nodiscard]] inline bool ElementHasName(const TElement *element, const QString &name)
 {
-    if (!element)
-        return false;
-    // Case is folded character for character, so a name of another length
-    // differs: most names are passed without folding a letter.
-    const QString elementName = element->GetName();
-    return elementName.size() == name.size() && QString::compare(elementName, name, Qt::CaseInsensitive) == 0;
+    return element && SameTextIgnoringCase(element->GetName(), name);
 }
 
 /// Where a registered class may be created: anywhere, or only by trusted

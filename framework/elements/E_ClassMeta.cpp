@@ -36,28 +36,6 @@ std::size_t Misto(const Sloty &sloty, const TPropertyTable &table, std::uint32_t
 
 } // namespace
 
-TValueFamily ValueFamilyOfKind(TTypeKind kind)
-{
-    switch (kind) {
-    case TTypeKind::tkInteger:
-    case TTypeKind::tkChar:
-    case TTypeKind::tkEnumeration:
-    case TTypeKind::tkSet:
-    case TTypeKind::tkWChar:
-        return TValueFamily::Ordinal;
-    case TTypeKind::tkFloat:
-        return TValueFamily::Float;
-    case TTypeKind::tkString:
-    case TTypeKind::tkLString:
-    case TTypeKind::tkWString:
-        return TValueFamily::Text;
-    case TTypeKind::tkClass:
-        return TValueFamily::Element;
-    default:
-        return TValueFamily::None;
-    }
-}
-
 bool TPropInfo::HasRead() const
 {
     return ReadOrd || ReadFloat || ReadText || ReadElement;

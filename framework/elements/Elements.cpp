@@ -64,6 +64,20 @@ TElement::~TElement()
         ReleaseElementHandle(mHandle);
 }
 
+void TElement::Rename(QString &name, const QString &value)
+{
+    if (name == value)
+        return;
+    // A new element is named before any container holds it: nobody to tell.
+    if (mLinks.isEmpty()) {
+        name = value;
+        return;
+    }
+    const QString oldName = GetName();
+    name = value;
+    NotifyRenamed(oldName);
+}
+
 void TElement::NotifyRenamed(const QString &oldName)
 {
     // A copy: a container's reaction must not disturb this walk.
@@ -389,11 +403,7 @@ QString TNameElement::GetName() const
 
 void TNameElement::SetName(const QString &value)
 {
-    if (mName == value)
-        return;
-    const QString oldName = GetName();
-    mName = value;
-    NotifyRenamed(oldName);
+    Rename(mName, value);
 }
 
 bool TNameElement::IsNameStored() const
@@ -447,11 +457,7 @@ QString TNameEntity::GetName() const
 
 void TNameEntity::SetName(const QString &value)
 {
-    if (mName == value)
-        return;
-    const QString oldName = GetName();
-    mName = value;
-    NotifyRenamed(oldName);
+    Rename(mName, value);
 }
 
 bool TNameEntity::IsNameStored() const

@@ -149,6 +149,9 @@ protected:
     /// Tells every container that holds the element that its name changed
     /// (name setters call it, so that name indexes of sets stay in step).
     void NotifyRenamed(const QString &oldName);
+    /// A name setter's work: stores `value` into the stored name `name` and
+    /// tells the containers when it changed.
+    void Rename(QString &name, const QString &value);
 
 private:
     friend class TEntity;
@@ -304,7 +307,10 @@ private:
     /// Frees `element` when it may be freed and no other container holds it, else unlinks it.
     void Release(TElement *element);
 
-    QList<TElement *> mItems;
+    // Most entities hold a few children (a set, the sets of a stand): held
+    // in place, a list costs no allocation to fill and none to free.
+    using TItems = QVarLengthArray<TElement *, 4>;
+    TItems mItems;
     bool mHasList = false;
     bool mLinksItems = true;
 };

@@ -115,12 +115,12 @@ int TEntity::IndexOfElement(const TElement *element) const
 void TEntity::Attach(qsizetype index, TElement *element)
 {
     mHasList = true;
-    // Most entities hold a few children: room for them comes with the
-    // first, not in a new block at the third and again at the seventh.
-    constexpr qsizetype PrvniMisto = 4;
-    if (mItems.capacity() == 0)
-        mItems.reserve(PrvniMisto);
-    mItems.insert(index, element);
+    // Appending is most of it, and the list's insert goes through its
+    // reallocation check every time.
+    if (index == mItems.size())
+        mItems.append(element);
+    else
+        mItems.insert(index, element);
     if (!mLinksItems)
         return;
     element->AddOwner(this);
@@ -164,7 +164,8 @@ void TEntity::FreeAll()
         if (child)
             Release(child);
     }
-    mItems.clear();
+    // Not clear(): it goes through the list's reallocation check.
+    mItems.remove(0, mItems.size());
 }
 
 TElement *TEntity::AddNewElement(const QString &className, const QString &name)
@@ -206,14 +207,15 @@ void TEntity::SetElementToRemove(TElement *element)
     if (index < 0)
         return;
     Unlink(element);
-    mItems.removeAt(index);
+    mItems.remove(index);
 }
 
 void TEntity::RemoveElementAt(int index)
 {
     if (index < 0 || index >= mItems.size())
         return;
-    TElement *element = mItems.takeAt(index);
+    TElement *element = mItems[index];
+    mItems.remove(index);
     if (element)
         Unlink(element);
 }
@@ -226,7 +228,7 @@ void TEntity::FreeElement(TElement *element)
     // Only a child is freed: a foreign element is not this entity's to free.
     if (index < 0)
         return;
-    mItems.removeAt(index);
+    mItems.remove(index);
     Release(element);
 }
 
@@ -234,7 +236,8 @@ void TEntity::FreeElementAt(int index)
 {
     if (index < 0 || index >= mItems.size())
         return;
-    TElement *element = mItems.takeAt(index);
+    TElement *element = mItems[index];
+    mItems.remove(index);
     if (element)
         Release(element);
 }
@@ -268,7 +271,7 @@ void TEntity::AddAllFrom(TElement *source)
 {
     if (!source || !source->InheritsFrom(TEntity::StaticClass()))
         return;
-    const QList<TElement *> items = static_cast<TEntity *>(source)->mItems;
+    const TItems items = static_cast<TEntity *>(source)->mItems;
     for (TElement *child : items)
         SetNextElement(child);
 }
@@ -277,7 +280,7 @@ void TEntity::AddAllFromRev(TElement *source)
 {
     if (!source || !source->InheritsFrom(TEntity::StaticClass()))
         return;
-    const QList<TElement *> items = static_cast<TEntity *>(source)->mItems;
+    const TItems items = static_cast<TEntity *>(source)->mItems;
     for (auto it = items.crbegin(); it != items.crend(); ++it)
         SetNextElement(*it);
 }
@@ -339,7 +342,7 @@ void TEntity::ClearList()
 {
     // The references go without freeing; their owner links go too, so no
     // element is left pointing at a container that no longer holds it.
-    const QList<TElement *> items = std::exchange(mItems, {});
+    const TItems items = std::exchange(mItems, {});
     for (TElement *child : items) {
         if (child)
             Unlink(child);

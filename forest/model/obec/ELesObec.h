@@ -287,8 +287,11 @@ private:
     TElement *NajdiPodleKratkehoJmena(const QString &name);
     /// The full name of a child of that short name: the prefix, a space, the name.
     [[nodiscard]] QString PlneJmeno(QStringView name) const;
-    /// The full name of the current element; none when the set does not hold it.
-    [[nodiscard]] std::optional<QString> PlneJmenoAktualnihoPrvku();
+    /// The full name of `aktualni`; none when the set does not hold it.
+    [[nodiscard]] std::optional<QString> PlneJmenoPrvku(TElement *aktualni);
+    /// The name of the element current before a cursor change, `aktualni`,
+    /// kept for JmenoStarehoPrvku.
+    void ZapamatujStaryPrvek(TElement *aktualni);
     TElement *VytvorPrvek(const QString &name);
     /// Enters a new or renamed child into the name index, once there is one.
     void Zaindexuj(TElement *element);

@@ -37,7 +37,7 @@ struct TKlicJmena
     std::size_t Hash;
     friend bool operator==(const TKlicJmena &a, const TKlicJmena &b)
     {
-        return a.Hash == b.Hash && QString::compare(a.Text, b.Text, Qt::CaseInsensitive) == 0;
+        return a.Hash == b.Hash && SameTextIgnoringCase(a.Text, b.Text);
     }
 };
 
@@ -168,13 +168,18 @@ TLesniMnozina::~TLesniMnozina()
 
 void TLesniMnozina::SetAktualniPrvek(TElement *element)
 {
-    if (std::optional<QString> plne = PlneJmenoAktualnihoPrvku()) {
+    ZapamatujStaryPrvek(AktualniPrvek());
+    mAktualniPrvek = element;
+}
+
+void TLesniMnozina::ZapamatujStaryPrvek(TElement *aktualni)
+{
+    if (std::optional<QString> plne = PlneJmenoPrvku(aktualni)) {
         mJmenoStarehoPrvku = std::move(*plne);
         mOdriznoutZeStarehoPrvku = int(mPredponaName.size()) + 1;
     } else {
         SetJmenoStarehoPrvku(PrvekNeni);
     }
-    mAktualniPrvek = element;
 }
 
 const QString &TLesniMnozina::JmenoStarehoPrvku() const
@@ -200,13 +205,12 @@ int TLesniMnozina::PoradiAktualnihoPrvku()
 
 QString TLesniMnozina::JmenoAktualnihoPrvku()
 {
-    const std::optional<QString> plne = PlneJmenoAktualnihoPrvku();
+    const std::optional<QString> plne = PlneJmenoPrvku(AktualniPrvek());
     return plne ? plne->mid(mPredponaName.size() + 1) : PrvekNeni;
 }
 
-std::optional<QString> TLesniMnozina::PlneJmenoAktualnihoPrvku()
+std::optional<QString> TLesniMnozina::PlneJmenoPrvku(TElement *aktualni)
 {
-    TElement *aktualni = AktualniPrvek();
     if (!ObsahujePrvek(aktualni))
         return std::nullopt;
     try {
@@ -366,7 +370,9 @@ void TLesniMnozina::SetNextElement(TElement *element)
     }
     TObecnyLesniPrvek::SetNextElement(element);
     Zaindexuj(element);
-    SetAktualniPrvek(element);
+    // SetAktualniPrvek(element) with the cursor on it already: its name is
+    // the one kept, and the cursor need not be looked up and set again.
+    ZapamatujStaryPrvek(element);
 }
 
 void TLesniMnozina::PridejPomocneDite(TElement *child)
@@ -422,10 +428,7 @@ TElement *TLesniMnozina::FindElementByName(const QString &name)
         if (pocet <= kBezIndexu) {
             for (int i = 0; i < pocet; ++i) {
                 TElement *child = GetElement(i);
-                // Case folds character for character: a name of another
-                // length is passed without folding.
-                if (child && child->GetName().size() == name.size() && ElementHasName(child, name)
-                    && ObsahujePrvek(child))
+                if (ElementHasName(child, name) && ObsahujePrvek(child))
                     return child;
             }
             return nullptr;

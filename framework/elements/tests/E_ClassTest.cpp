@@ -12,6 +12,7 @@
 
 #include <QRandomGenerator>
 
+#include <cmath>
 #include <functional>
 #include <stdexcept>
 #include <memory>
@@ -263,6 +264,63 @@ TEST(E_Class, ReadingEachKindThroughItsReader)
         EXPECT_EQ(PropValueToString(&element, prop), QString::fromUtf16(c.expected))
             << TypeKindName(c.kind).toStdString() << " " << QString::fromUtf16(c.expected).toStdString();
     }
+}
+
+TEST(E_Class, AccessorsCallWhatTheyWereMadeWithAlsoInCopiesOfTheirDescriptor)
+{
+    // A field written in place, a member setter whose refusal must reach the
+    // caller, and callables too big to be kept in place (they own a text),
+    // whose copies must outlive the table that made them.
+    int textWrites = 0;
+    const QString prefix = QStringLiteral("owned text ");
+    std::vector<TPropInfo> copies;
+    {
+        TPropertyTable table(&TTestElement::StaticClass());
+        TPropertyBuilder<TTestElement> p(table);
+        p.Integer("Code", FieldOf(&TTestElement::mCode));
+        p.Integer("Checked", &TTestElement::Checked, &TTestElement::SetChecked);
+        p.String(
+            "Note", [prefix](TTestElement &e) { return prefix + e.mNote; },
+            [prefix, &textWrites](TTestElement &e, const QString &v) {
+                ++textWrites;
+                e.mNote = v.mid(prefix.size());
+            });
+        p.Float("Amount", &TTestElement::Amount, &TTestElement::SetAmount);
+        for (int i = table.Count() - 4; i < table.Count(); ++i)
+            copies.push_back(table.At(i));
+    }
+    TTestElement e;
+    const TPropInfo &code = copies[0];
+    const TPropInfo &checked = copies[1];
+    const TPropInfo &note = copies[2];
+    const TPropInfo &amount = copies[3];
+
+    code.WriteOrd(e, -7);
+    EXPECT_EQ(e.mCode, -7);
+    EXPECT_EQ(code.ReadOrd(e), -7);
+
+    checked.WriteOrd(e, 3);
+    EXPECT_EQ(checked.ReadOrd(e), 3);
+    EXPECT_THROW(checked.WriteOrd(e, -1), std::exception) << "the setter's refusal reaches the caller";
+    EXPECT_EQ(e.Checked(), 3);
+
+    note.WriteText(e, prefix + QStringLiteral("abc"));
+    note.WriteText(e, prefix + QStringLiteral("xyz"));
+    EXPECT_EQ(textWrites, 2) << "every write goes through the setter";
+    EXPECT_EQ(e.mNote, QStringLiteral("xyz"));
+    EXPECT_EQ(note.ReadText(e), prefix + QStringLiteral("xyz"));
+
+    amount.WriteFloat(e, -0.0);
+    EXPECT_TRUE(std::signbit(e.Amount())) << "the value is passed as it is";
+    EXPECT_TRUE(std::signbit(amount.ReadFloat(e)));
+
+    // Only the accessors of the kind's family are set; an unset one says so
+    // and refuses a call instead of jumping nowhere.
+    EXPECT_TRUE(code.HasRead() && code.HasWrite());
+    EXPECT_FALSE(code.ReadText || code.WriteFloat || code.ReadElement);
+    EXPECT_FALSE(TPropInfo().HasRead() || TPropInfo().HasWrite());
+    EXPECT_THROW(code.WriteText(e, QString()), std::bad_function_call);
+    EXPECT_THROW((void)note.ReadOrd(e), std::bad_function_call);
 }
 
 TEST(E_Class, WritingFromText)

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -104,6 +105,28 @@ TEST(Elements, FindElementByNameIgnoresCaseAndFindsUnnamedByClass)
 
     EXPECT_EQ(parameters->FindOwnerByName(QStringLiteral("Holder")), &holder);
     EXPECT_EQ(parameters->FindOwnerByName(QStringLiteral("holder")), nullptr);
+}
+
+TEST(Elements, NamesCompareWithoutCaseAsQtComparesThem)
+{
+    // ASCII pairs one bit 0x20 apart that are no letters, letters past
+    // ASCII, a fold that changes the length in Qt's eyes, surrogate pairs,
+    // and a difference after a letter of each kind.
+    const std::pair<const char16_t *, const char16_t *> pairs[] = {
+        {u"", u""},          {u"a", u""},          {u"Abc", u"aBC"},     {u"Abc", u"aBd"},
+        {u"@", u"`"},        {u"[", u"{"},         {u"]", u"}"},         {u"^", u"~"},
+        {u"_", u"\x7f"},     {u"1", u"\x11"},      {u"Z", u"z"},         {u"ř", u"Ř"},
+        {u"řa", u"Řb"},      {u"k", u"\u212A"},    {u"K1", u"\u212A1"},  {u"ß", u"SS"},
+        {u"é", u"e"},        {u"a\u00e9", u"A\u00c9"}, {u"x\U00010400", u"X\U00010428"},
+        {u"x\U00010400a", u"X\U00010428b"}, {u"VLAS PSK", u"vlas psk"}, {u"VLAS PSK", u"VLAS PSL"},
+    };
+    for (const auto &[a, b] : pairs) {
+        const QString x = QString::fromUtf16(a);
+        const QString y = QString::fromUtf16(b);
+        const bool qt = QString::compare(x, y, Qt::CaseInsensitive) == 0;
+        EXPECT_EQ(SameTextIgnoringCase(x, y), qt) << x.toStdString() << " / " << y.toStdString();
+        EXPECT_EQ(SameTextIgnoringCase(y, x), qt) << y.toStdString() << " / " << x.toStdString();
+    }
 }
 
 TEST(Elements, ListEdges)
@@ -305,6 +328,85 @@ TEST(Elements, AnElementFreedDirectlyGoesThroughItsOwnersRemoval)
     delete child;
     EXPECT_EQ(set.removals, 2);
     EXPECT_EQ(set.GetCount(), 0);
+}
+
+TEST(Elements, ChildListsKeepTheirOrderAcrossTheirFirstFewChildren)
+{
+    // A list holds its first children in place and moves to a block when it
+    // grows: every edit at the front, in the middle and at the end, on both
+    // sides of that move, must leave the order a plain list would have.
+    enum Op { Append, Insert, Remove, Free, FreeByElement, RemoveByElement };
+    struct Step
+    {
+        Op op;
+        int index;
+    };
+    const std::vector<Step> steps = {
+        {Append, 0}, {Insert, 0}, {Append, 0}, {Insert, 1}, {Insert, 4}, {Insert, 0}, {Append, 0},
+        {Remove, 0}, {Free, 5}, {Insert, 2}, {FreeByElement, 3}, {RemoveByElement, 0}, {Free, 0},
+        {Remove, 2}, {Insert, 2}, {Append, 0}, {Append, 0}, {Free, 2}, {Remove, 0}, {Insert, 0},
+    };
+    TOwnerEntity entity;
+    std::vector<TElement *> expected;
+    std::vector<std::unique_ptr<TElement>> detached;
+    for (size_t i = 0; i < steps.size(); ++i) {
+        const Step &step = steps[i];
+        switch (step.op) {
+        case Append:
+        case Insert: {
+            auto *child = new TOwnerEntity;
+            const int at = step.op == Append ? int(expected.size()) : step.index;
+            if (step.op == Append)
+                entity.SetNextElement(child);
+            else
+                entity.InsertElement(at, child);
+            expected.insert(expected.begin() + at, child);
+            break;
+        }
+        case Remove:
+            detached.emplace_back(expected[size_t(step.index)]);
+            entity.RemoveElementAt(step.index);
+            expected.erase(expected.begin() + step.index);
+            break;
+        case RemoveByElement:
+            detached.emplace_back(expected[size_t(step.index)]);
+            entity.SetElementToRemove(expected[size_t(step.index)]);
+            expected.erase(expected.begin() + step.index);
+            break;
+        case Free:
+            entity.FreeElementAt(step.index);
+            expected.erase(expected.begin() + step.index);
+            break;
+        case FreeByElement:
+            entity.FreeElement(expected[size_t(step.index)]);
+            expected.erase(expected.begin() + step.index);
+            break;
+        }
+        ASSERT_EQ(entity.GetCount(), int(expected.size())) << "step " << i;
+        for (size_t j = 0; j < expected.size(); ++j) {
+            EXPECT_EQ(entity.GetElement(int(j)), expected[j]) << "step " << i << ", child " << j;
+            EXPECT_EQ(entity.IndexOfElement(expected[j]), int(j)) << "step " << i << ", child " << j;
+        }
+    }
+    for (const auto &child : detached)
+        EXPECT_EQ(child->GetOwnersCount(), 0) << "a removed child keeps no link to the entity";
+
+    // Another entity takes them all in order and in reverse, past the place
+    // for the first few children.
+    TOwnerEntity forward;
+    TOwnerEntity backward;
+    forward.AddAllFrom(&entity);
+    backward.AddAllFromRev(&entity);
+    ASSERT_EQ(forward.GetCount(), int(expected.size()));
+    ASSERT_EQ(backward.GetCount(), int(expected.size()));
+    for (size_t j = 0; j < expected.size(); ++j) {
+        EXPECT_EQ(forward.GetElement(int(j)), expected[j]);
+        EXPECT_EQ(backward.GetElement(int(expected.size() - 1 - j)), expected[j]);
+    }
+    forward.ClearList();
+    backward.ClearList();
+    for (TElement *child : expected)
+        EXPECT_EQ(child->GetOwnersCount(), 1) << "only the first entity still holds it";
 }
 
 TEST(Elements, ClearListLeavesNoDanglingOwner)

@@ -71,6 +71,40 @@ TEST_F(LesniMnozinaTest, ShortNameLookupIgnoresCaseAndFollowsRenames)
     EXPECT_EQ(set.FindElementByName("DIL CD"), nullptr);
 }
 
+TEST_F(LesniMnozinaTest, IndexedSetsFollowRenamesOfTheirElementsWhereverTheyAreHeld)
+{
+    // Sets large enough to look names up through their index: an element
+    // renamed before any set holds it, while one set holds it, and while two
+    // do; each set finds it by its new name only.
+    TTestMN first("DIL");
+    TTestMN second("DIL");
+    for (int i = 0; i < 20; ++i) {
+        Pridej(first, QString::number(i));
+        Pridej(second, QString::number(i));
+    }
+    ASSERT_EQ(first.FindElementByName("dil 3"), first.GetElement(3)) << "the index is built";
+    ASSERT_EQ(second.FindElementByName("dil 3"), second.GetElement(3));
+
+    auto *loose = new TTestPrvek;
+    loose->SetName("DIL volny");
+    loose->SetName("DIL prejmenovany");
+    first.SetNextElement(loose);
+    EXPECT_EQ(first.FindElementByName("DIL volny"), nullptr);
+    EXPECT_EQ(first.FindElementByName("dil PREJMENOVANY"), loose);
+
+    TElement *once = first.GetElement(5);
+    once->SetName("DIL pet");
+    EXPECT_EQ(first.FindElementByName("DIL 5"), nullptr);
+    EXPECT_EQ(first.FindElementByName("dil pet"), once);
+
+    second.SetNextElement(loose);
+    loose->SetName("DIL sdileny");
+    for (TTestMN *set : {&first, &second}) {
+        EXPECT_EQ(set->FindElementByName("DIL prejmenovany"), nullptr);
+        EXPECT_EQ(set->FindElementByName("DIL SDILENY"), loose);
+    }
+}
+
 TEST_F(LesniMnozinaTest, LookupIgnoresCaseOfLettersBeyondAscii)
 {
     TTestMN set("DIL");
