@@ -35,6 +35,12 @@ double PodilZakmeneni(TDrevina &d)
     return ZEtaze(d, [](TEtaz &e) { return Z::ZAKM(e); }) / 10.0 * Z::ZAST(d) / 100.0;
 }
 
+/// The unrounded stock per hectare of the tables at the line's stocking share.
+double ZasobaHaDleZakmeneni(TDrevina &d)
+{
+    return PodilZakmeneni(d) * ZasobaHaZTabulek(d);
+}
+
 /// round(a / b); nothing when the division fails (a zero or a result out of range).
 std::optional<qint32> ZaokrouhlenyPodil(double a, double b)
 {
@@ -183,21 +189,32 @@ qint32 KodOdpovedi(platform::ui::Answer odpoved)
 
 // ---- values from the tables ----
 
+double TabulkovaZasobaHaDleZakmeneni(TDrevina &d)
+{
+    const TZasobySKurou sKurou;
+    return ZasobaHaDleZakmeneni(d);
+}
+
 qint32 VypoctenaDR_ZAS_HAzTabulek(TDrevina &d)
 {
-    return roundHalfEvenToInt32(PodilZakmeneni(d) * ZasobaHaZTabulek(d));
+    return roundHalfEvenToInt32(ZasobaHaDleZakmeneni(d));
 }
 
 qint32 VypoctenaDR_ZAS_CELzTabulekDleETAZ_PS(TDrevina &d)
 {
-    return roundHalfEvenToInt32(PodilZakmeneni(d) * ZasobaHaZTabulek(d) * PlochaEtaze(d));
+    return roundHalfEvenToInt32(ZasobaHaDleZakmeneni(d) * PlochaEtaze(d));
 }
 
 qint32 KontrolniDR_ZAS_HADleETAZ_PS(TDrevina &d)
 {
+    return KontrolniDR_ZAS_HAzTabulkove(d, TabulkovaZasobaHaDleZakmeneni(d));
+}
+
+qint32 KontrolniDR_ZAS_HAzTabulkove(TDrevina &d, double tabulkovaHa)
+{
     const TZasobySKurou sKurou;
     const QString zpusob = BezMezer(Z::ZPZADZAS(d));
-    const qint32 zTabulek = VypoctenaDR_ZAS_HAzTabulek(d);
+    const qint32 zTabulek = roundHalfEvenToInt32(tabulkovaHa);
     std::optional<qint32> hodnota;
     if (zpusob.isEmpty() || zpusob == u"0")
         hodnota = zTabulek;
@@ -210,9 +227,14 @@ qint32 KontrolniDR_ZAS_HADleETAZ_PS(TDrevina &d)
 
 qint32 KontrolniDR_ZAS_CEL(TDrevina &d)
 {
+    return KontrolniDR_ZAS_CELzTabulkove(d, TabulkovaZasobaHaDleZakmeneni(d));
+}
+
+qint32 KontrolniDR_ZAS_CELzTabulkove(TDrevina &d, double tabulkovaHa)
+{
     const TZasobySKurou sKurou;
     const QString zpusob = BezMezer(Z::ZPZADZAS(d));
-    const qint32 zTabulek = VypoctenaDR_ZAS_CELzTabulekDleETAZ_PS(d);
+    const qint32 zTabulek = roundHalfEvenToInt32(tabulkovaHa * PlochaEtaze(d));
     std::optional<qint32> hodnota;
     if (zpusob.isEmpty() || zpusob == u"0")
         hodnota = zTabulek;

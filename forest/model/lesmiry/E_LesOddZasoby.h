@@ -58,6 +58,13 @@ void VypoctiZasoby(TDrevina &d);
 /// a failed computation shows a message and gives the table value.
 [[nodiscard]] qint32 KontrolniDR_ZAS_HADleETAZ_PS(TDrevina &d);
 [[nodiscard]] qint32 KontrolniDR_ZAS_CEL(TDrevina &d);
+/// The unrounded stock per hectare of the tables at the line's stocking
+/// share, which both table values above start from.
+[[nodiscard]] double TabulkovaZasobaHaDleZakmeneni(TDrevina &d);
+/// The two check values with that stock worked out before: a caller that
+/// asks for both searches the tables once.
+[[nodiscard]] qint32 KontrolniDR_ZAS_HAzTabulkove(TDrevina &d, double tabulkovaHa);
+[[nodiscard]] qint32 KontrolniDR_ZAS_CELzTabulkove(TDrevina &d, double tabulkovaHa);
 [[nodiscard]] qint32 POCET_KMENUVypocteny(TDrevina &d);
 [[nodiscard]] double VYCETNI_ZAKLADNATabul(TDrevina &d);
 [[nodiscard]] qint32 SpocteneN_ProcentoTV(TDrevina &d);

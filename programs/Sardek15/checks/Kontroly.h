@@ -153,6 +153,10 @@ struct TKontext
         std::optional<int> Zakmeneni, NejmensiZasoba;
         /// Numbers 92, 112 and 118.
         std::optional<bool> MusiBytMZD;
+        /// Numbers 94 and 95: the unrounded table stock per hectare of the
+        /// species line Drevina, which both check values start from.
+        const TDrevina *Drevina = nullptr;
+        double TabulkovaZasobaHa = 0;
         /// The sums over its species lines read so far, by the property's
         /// name as the checks spell it (CeleEtaze).
         std::array<std::pair<const char *, qint32>, 4> Soucty{};

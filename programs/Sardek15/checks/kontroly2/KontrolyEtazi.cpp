@@ -142,10 +142,21 @@ void TezbaNadZasobou(TKontext &k)
         k.Zapis(66, 4, Zprava(66, ' ', {d.DR_ZKR(), QString::number(to), QString::number(zasoba)}));
 }
 
+/// The table stock of the species line in hand, searched once for numbers 94 and 95.
+double TabulkovaZasobaHa(TKontext &k)
+{
+    TKontext::TOdvozeneEtaze &odvozene = k.OdvozeneEtaze();
+    if (odvozene.Drevina != k.Drevina) {
+        odvozene.TabulkovaZasobaHa = TabulkovaZasobaHaDleZakmeneni(*k.Drevina);
+        odvozene.Drevina = k.Drevina;
+    }
+    return odvozene.TabulkovaZasobaHa;
+}
+
 void HektarovaZasoba(TKontext &k)
 {
     TDrevina &d = *k.Drevina;
-    const int zasoba = Cele(k, d, "DR_ZAS_HA"), kontrolni = KontrolniDR_ZAS_HADleETAZ_PS(d);
+    const int zasoba = Cele(k, d, "DR_ZAS_HA"), kontrolni = KontrolniDR_ZAS_HAzTabulkove(d, TabulkovaZasobaHa(k));
     if (std::abs(zasoba - kontrolni) > 1)
         k.Zapis(94, 4, Zprava(94, 'a', {d.DR_ZKR(), QString::number(zasoba), QString::number(kontrolni)}));
     const int probirka = Cele(k, d, "N_ObjemHaTV"), kontrolniTV = KontrolniN_ObjemHaTV(d);
@@ -156,7 +167,7 @@ void HektarovaZasoba(TKontext &k)
 void CelkovaZasoba(TKontext &k)
 {
     TDrevina &d = *k.Drevina;
-    const int zasoba = Cele(k, d, "DR_ZAS_CEL"), kontrolni = KontrolniDR_ZAS_CEL(d);
+    const int zasoba = Cele(k, d, "DR_ZAS_CEL"), kontrolni = KontrolniDR_ZAS_CELzTabulkove(d, TabulkovaZasobaHa(k));
     // The rule and its message divide by both totals.
     if (std::abs(zasoba - kontrolni) <= 1 || zasoba == 0 || kontrolni == 0)
         return;

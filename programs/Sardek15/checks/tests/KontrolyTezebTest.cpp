@@ -4,6 +4,7 @@
 
 #include "TestoveOddeleni.h"
 
+#include "forest/model/lesmiry/E_LesOddZasoby.h"
 #include "forest/model/lesodd/E_LesOdd.h"
 
 #include <gtest/gtest.h>
@@ -219,6 +220,59 @@ TEST(KontrolyEtazi, StockingOfOneAndOfAllStoreys)
          {.Etaz = {{"VEK", "0"}, {"ETAZ", " 0"}, {"ZAKM", "0"}}}, {42, 43, 44, 45, 55, 129}, {}},
     };
     Over(pripady);
+}
+
+/// The computed value each finding of a number names, in the order written.
+QStringList VypocteneHodnoty(const QList<TRadekChyby> &radky, int cislo)
+{
+    static const QString Uvod = QStringLiteral("vypočtená je ");
+    QStringList hodnoty;
+    for (const TRadekChyby &r : radky) {
+        if (r.CisKont.trimmed() != QString::number(cislo))
+            continue;
+        const qsizetype od = r.Poznamka.indexOf(Uvod) + Uvod.size();
+        qsizetype po = od;
+        while (po < r.Poznamka.size() && r.Poznamka[po].isDigit())
+            ++po;
+        hodnoty.append(r.Poznamka.mid(od, po - od));
+    }
+    return hodnoty;
+}
+
+TEST(KontrolyEtazi, EachSpeciesRowsTableStockIsItsOwn)
+{
+    // Two rows of one storey with their own mean trees and shares, the stock
+    // entered by share (way 0) but stored as nothing: 94 and 95 name each
+    // row's table values, also after a row's mean tree changes.
+    TTestoveOddeleni t;
+    TPorostniSkupina &skupina = t.Skupina(t.Porost(t.Dilec(QStringLiteral("A")), QStringLiteral("a")), QStringLiteral("1"));
+    skupina.SetPropertyAsString(QStringLiteral("Plocha"), QStringLiteral("2"));
+    TEtaz &etaz = t.Etaz(skupina, QStringLiteral(" 1"), 60);
+    Nastav(etaz, {{"ZAKM", "8"}, {"ETAZ_PS", "2"}});
+    const TVlastnosti radky[] = {
+        {{"ZAST", "70"}, {"VYSKA", "28"}, {"TLOUSTKA", "34"}, {"DR_ZAS_CEL", "1"}},
+        {{"ZAST", "30"}, {"VYSKA", "18"}, {"TLOUSTKA", "20"}, {"DR_ZAS_CEL", "1"}},
+    };
+    QList<TDrevina *> dreviny;
+    for (const auto &[zkratka, radek] : {std::pair{"SM", radky[0]}, std::pair{"BK", radky[1]}}) {
+        dreviny.append(&t.Drevina(etaz, QString::fromLatin1(zkratka)));
+        Nastav(*dreviny.back(), radek);
+    }
+    const auto over = [&](const char *pripad) {
+        SCOPED_TRACE(pripad);
+        QStringList naHa, celkem;
+        for (TDrevina *d : dreviny) {
+            naHa.append(QString::number(KontrolniDR_ZAS_HADleETAZ_PS(*d)));
+            celkem.append(QString::number(KontrolniDR_ZAS_CEL(*d)));
+        }
+        ASSERT_NE(naHa[0], naHa[1]);
+        const QList<TRadekChyby> nalezy = t.Kontroluj(Jen({94, 95}));
+        EXPECT_EQ(VypocteneHodnoty(nalezy, 94), naHa);
+        EXPECT_EQ(VypocteneHodnoty(nalezy, 95), celkem);
+    };
+    over("as built");
+    dreviny[1]->SetPropertyAsString(QStringLiteral("TLOUSTKA"), QStringLiteral("26"));
+    over("the second row's diameter changed");
 }
 
 TEST(KontrolyEtazi, SlendernessAndFellingVolumesOfASpeciesRow)
