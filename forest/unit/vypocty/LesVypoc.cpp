@@ -330,6 +330,9 @@ void TVysledkovaMnozina::UlozDoTabulky(platform::data::Database &vypocty, const 
     std::vector<TElement *> zapsane;
     zapsane.reserve(size_t(GetCount()));
     const auto vypln = [&](platform::data::NewRows &radky) {
+        // Most sets write a record per row: room for that many spares the
+        // batch its copies as it grows.
+        radky.reserve(GetCount());
         qint64 poradi = -1;
         for (int i = 0; i < GetCount(); ++i) {
             TElement *radek = GetElement(i);
