@@ -278,6 +278,7 @@ public:
     }
 
     void add() override { mBatch.add(); }
+    void reserve(qsizetype rows) override { mBatch.reserve(rows); }
 
     // A value of the field's own kind goes straight into the batch; the
     // conversion of any other is kept apart, so that the straight way needs

@@ -47,49 +47,62 @@ namespace {
 using platform::data::FieldDef;
 using platform::data::FieldType;
 
-/// One field of the table with the row property it reads; nil for the
-/// row's position.
-struct TCtenePole
+/// One field of the table as the rows fill it: how its value is read and
+/// set is chosen once per table, so that a row's fields go without a switch
+/// on their kinds.
+struct TSloupec
 {
-    const TPoleVysledku &Pole;
-    const TPropInfo *Vlastnost;
-    TValueFamily Rodina;
+    using TZapis = void (*)(const TSloupec &, platform::data::NewRows &, TElement &, qint64 poradi);
 
-    /// Sets field `cislo` of the row last added to `radky` to the value of
-    /// the row `radek` at position `poradi`.
-    void Zapis(platform::data::NewRows &radky, int cislo, TElement &radek, qint64 poradi) const
-    {
-        if (!Vlastnost) {
-            if (Pole.Druh == TDruhPole::I)
-                radky.setInteger(cislo, poradi);
-            else
-                radky.setFloat(cislo, double(poradi));
-            return;
-        }
-        switch (Pole.Druh) {
-        case TDruhPole::A:
-            if (Rodina == TValueFamily::Text) {
-                const QString text = Vlastnost->ReadText(radek);
-                radky.setText(cislo, QStringView(text).first(std::min(text.size(), qsizetype(Pole.Delka))));
-            } else {
-                const QString text = QString::number(Vlastnost->ReadOrd(radek));
-                radky.setText(cislo, QStringView(text).first(std::min(text.size(), qsizetype(Pole.Delka))));
-            }
-            return;
-        case TDruhPole::I:
-            radky.setInteger(cislo, Vlastnost->ReadOrd(radek));
-            return;
-        case TDruhPole::F:
-            radky.setFloat(cislo, Rodina == TValueFamily::Float ? Vlastnost->ReadFloat(radek)
-                                                                : double(Vlastnost->ReadOrd(radek)));
-            return;
-        case TDruhPole::FCele:
-            radky.setFloat(cislo, Rodina == TValueFamily::Float ? platform::text::roundHalfEven(Vlastnost->ReadFloat(radek))
-                                                                : double(Vlastnost->ReadOrd(radek)));
-            return;
-        }
-    }
+    TZapis Zapis;
+    /// The row property; nil for the row's position.
+    const TPropInfo *Vlastnost;
+    bool (*Vyplnit)(TElement &radek);
+    int Cislo;
+    qsizetype Delka;
 };
+
+void ZapisText(const TSloupec &s, platform::data::NewRows &radky, TElement &radek, qint64)
+{
+    const QString text = s.Vlastnost->ReadText(radek);
+    radky.setText(s.Cislo, QStringView(text).first(std::min(text.size(), s.Delka)));
+}
+
+void ZapisCisloJakoText(const TSloupec &s, platform::data::NewRows &radky, TElement &radek, qint64)
+{
+    const QString text = QString::number(s.Vlastnost->ReadOrd(radek));
+    radky.setText(s.Cislo, QStringView(text).first(std::min(text.size(), s.Delka)));
+}
+
+void ZapisCele(const TSloupec &s, platform::data::NewRows &radky, TElement &radek, qint64)
+{
+    radky.setInteger(s.Cislo, s.Vlastnost->ReadOrd(radek));
+}
+
+void ZapisCeleJakoRealne(const TSloupec &s, platform::data::NewRows &radky, TElement &radek, qint64)
+{
+    radky.setFloat(s.Cislo, double(s.Vlastnost->ReadOrd(radek)));
+}
+
+void ZapisRealne(const TSloupec &s, platform::data::NewRows &radky, TElement &radek, qint64)
+{
+    radky.setFloat(s.Cislo, s.Vlastnost->ReadFloat(radek));
+}
+
+void ZapisZaokrouhlene(const TSloupec &s, platform::data::NewRows &radky, TElement &radek, qint64)
+{
+    radky.setFloat(s.Cislo, platform::text::roundHalfEven(s.Vlastnost->ReadFloat(radek)));
+}
+
+void ZapisPoradi(const TSloupec &s, platform::data::NewRows &radky, TElement &, qint64 poradi)
+{
+    radky.setInteger(s.Cislo, poradi);
+}
+
+void ZapisPoradiJakoRealne(const TSloupec &s, platform::data::NewRows &radky, TElement &, qint64 poradi)
+{
+    radky.setFloat(s.Cislo, double(poradi));
+}
 
 /// A text cut to its field's length; other values as they are.
 QVariant Oriznuta(const TPoleVysledku &pole, const QVariant &hodnota)
@@ -97,21 +110,35 @@ QVariant Oriznuta(const TPoleVysledku &pole, const QVariant &hodnota)
     return pole.Druh == TDruhPole::A && !hodnota.isNull() ? QVariant(hodnota.toString().left(pole.Delka)) : hodnota;
 }
 
-TCtenePole Precti(const TElementClass &trida, const TPoleVysledku &pole)
+TSloupec Sloupec(const TElementClass &trida, const TPoleVysledku &pole, int cislo)
 {
+    TSloupec sloupec{nullptr, nullptr, pole.Vyplnit, cislo, qsizetype(pole.Delka)};
     if (pole.Vlastnost == PoradiRadku) {
         if (pole.Druh == TDruhPole::A)
             throw std::logic_error(std::string("pole ") + pole.Jmeno + " nelze plnit pořadím řádku");
-        return {pole, nullptr, TValueFamily::Ordinal};
+        sloupec.Zapis = pole.Druh == TDruhPole::I ? ZapisPoradi : ZapisPoradiJakoRealne;
+        return sloupec;
     }
-    const TPropInfo &vlastnost = lesvypoc::Vlastnost(trida, pole.Vlastnost);
-    const TValueFamily rodina = ValueFamilyOfKind(vlastnost.Kind);
-    const bool lze = pole.Druh == TDruhPole::A ? rodina == TValueFamily::Text || rodina == TValueFamily::Ordinal
-                     : pole.Druh == TDruhPole::I ? rodina == TValueFamily::Ordinal
-                                                 : rodina == TValueFamily::Float || rodina == TValueFamily::Ordinal;
-    if (!lze)
+    sloupec.Vlastnost = &lesvypoc::Vlastnost(trida, pole.Vlastnost);
+    const TValueFamily rodina = ValueFamilyOfKind(sloupec.Vlastnost->Kind);
+    const bool cele = rodina == TValueFamily::Ordinal;
+    switch (pole.Druh) {
+    case TDruhPole::A:
+        sloupec.Zapis = rodina == TValueFamily::Text ? ZapisText : cele ? ZapisCisloJakoText : nullptr;
+        break;
+    case TDruhPole::I:
+        sloupec.Zapis = cele ? ZapisCele : nullptr;
+        break;
+    case TDruhPole::F:
+        sloupec.Zapis = rodina == TValueFamily::Float ? ZapisRealne : cele ? ZapisCeleJakoRealne : nullptr;
+        break;
+    case TDruhPole::FCele:
+        sloupec.Zapis = rodina == TValueFamily::Float ? ZapisZaokrouhlene : cele ? ZapisCeleJakoRealne : nullptr;
+        break;
+    }
+    if (!sloupec.Zapis)
         throw std::logic_error(std::string("pole ") + pole.Jmeno + " nelze plnit z vlastnosti " + pole.Vlastnost);
-    return {pole, &vlastnost, rodina};
+    return sloupec;
 }
 
 FieldDef Definice(const TPoleVysledku &pole)
@@ -288,11 +315,11 @@ void TVysledkovaMnozina::UlozDoTabulky(platform::data::Database &vypocty, const 
     const TTabulkaVysledku &popis = Tabulka();
     ZobrazPrubeh(QStringLiteral("Tvořím ") + soubor + u' ', prubeh);
     platform::data::FieldDefs definice;
-    std::vector<TCtenePole> pole;
+    std::vector<TSloupec> sloupce;
     for (const TPoleVysledku &p : popis.Pole) {
-        definice.append(Definice(p));
         if (!popis.Zaznamy)
-            pole.push_back(Precti(*TridaPrvku(), p));
+            sloupce.push_back(Sloupec(*TridaPrvku(), p, int(definice.size())));
+        definice.append(Definice(p));
     }
     if (popis.KlicovaPole > 0 && popis.HlasitIndexovani)
         ZobrazPrubeh(QStringLiteral("Indexuju ") + soubor + u' ', prubeh);
@@ -303,6 +330,9 @@ void TVysledkovaMnozina::UlozDoTabulky(platform::data::Database &vypocty, const 
     std::vector<TElement *> zapsane;
     zapsane.reserve(size_t(GetCount()));
     const auto vypln = [&](platform::data::NewRows &radky) {
+        // Most sets write a record per row: room for that many spares the
+        // batch its copies as it grows.
+        radky.reserve(GetCount());
         qint64 poradi = -1;
         for (int i = 0; i < GetCount(); ++i) {
             TElement *radek = GetElement(i);
@@ -324,9 +354,9 @@ void TVysledkovaMnozina::UlozDoTabulky(platform::data::Database &vypocty, const 
                 continue;
             }
             radky.add();
-            for (size_t p = 0; p < pole.size(); ++p)
-                if (!pole[p].Pole.Vyplnit || pole[p].Pole.Vyplnit(*radek))
-                    pole[p].Zapis(radky, int(p), *radek, poradi);
+            for (const TSloupec &s : sloupce)
+                if (!s.Vyplnit || s.Vyplnit(*radek))
+                    s.Zapis(s, radky, *radek, poradi);
             zapsane.push_back(radek);
         }
         ZobrazPrubeh(QStringLiteral("Pred close ") + soubor + u' ', prubeh);

@@ -334,6 +334,49 @@ TEST_F(ParadoxWriter, ABatchKeysEachRecordAsItsStoredBytesAreKeyed)
     }
 }
 
+TEST_F(ParadoxWriter, ABatchGivenRoomHoldsWhatTheSameBatchWithoutItHolds)
+{
+    // Room asked for before the first record, in the middle of a record
+    // (its fields set after), for fewer records than come, for none, and
+    // for far more; keys past ASCII take more than the room kept for a key.
+    struct Room
+    {
+        qsizetype at;   ///< the record added last before the room is asked for
+        qsizetype records;
+    };
+    const Room rooms[] = {{-1, 60}, {1, 60}, {7, 3}, {-1, 0}, {59, 1000}};
+    const QStringList texts{u"chata"_qs, u"Ärger über"_qs, QString(), u"b"_qs, u"éé"_qs, u"ŽŽŽŽŽŽŽŽŽŽ"_qs};
+    const TableDefinition definition{{{QStringLiteral("Kod"), FieldType::Alpha, 10, 0},
+                                      {QStringLiteral("Cislo"), FieldType::Long, 4, 0}},
+                                     2};
+    const qsizetype recordSize = 10 + 4;
+    const QString path = dir.filePath(QStringLiteral("ROOM.DB"));
+    const auto fill = [&](RecordBatch &batch, const Room *room) {
+        if (room && room->at < 0)
+            batch.reserve(room->records);
+        for (qsizetype i = 0; i < 60; ++i) {
+            batch.add();
+            if (room && room->at == i)
+                batch.reserve(room->records);
+            batch.setText(0, texts[i % texts.size()]);
+            batch.setInteger(1, 60 - i);
+        }
+        return batch.sortByKey();
+    };
+    RecordBatch plain(path, definition);
+    const QList<qsizetype> repeated = fill(plain, nullptr);
+    for (const Room &room : rooms) {
+        SCOPED_TRACE(room.at);
+        RecordBatch batch(path, definition);
+        EXPECT_EQ(fill(batch, &room), repeated);
+        ASSERT_EQ(batch.size(), plain.size());
+        for (qsizetype i = 0; i < batch.size(); ++i) {
+            EXPECT_EQ(QByteArrayView(batch.record(i), recordSize), QByteArrayView(plain.record(i), recordSize)) << i;
+            EXPECT_EQ(batch.key(i), plain.key(i)) << i;
+        }
+    }
+}
+
 TEST_F(ParadoxWriter, ABatchIsWrittenWholeOnlyInTheKeyOrderItsLastSortLeft)
 {
     // Keys 3, 1, 2, sorted or not, and one more record after the sort,

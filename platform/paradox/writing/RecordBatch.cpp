@@ -95,6 +95,20 @@ void RecordBatch::add()
     mKeyPending = !mPartSize.empty();
 }
 
+void RecordBatch::reserve(qsizetype records)
+{
+    if (records * mRecordSize > mRecords.size()) {
+        mRecords.resize(records * mRecordSize);
+        if (mCount > 0)
+            mRecord = mRecords.data() + (mCount - 1) * mRecordSize;
+    }
+    if (mKeyRoom == 0)
+        return;
+    if (records * mKeyRoom > mKeyBytes.size())
+        mKeyBytes.resize(records * mKeyRoom);
+    mKeyEnds.reserve(size_t(records));
+}
+
 void RecordBatch::noField(int field) const
 {
     throw TableError(mPath, QStringLiteral("field %1 of record %2 does not exist").arg(field).arg(mCount - 1));

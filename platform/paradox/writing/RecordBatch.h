@@ -39,6 +39,9 @@ public:
 
     /// Starts a new record whose fields are all NULL.
     void add();
+    /// Keeps room for `records` records in all with their keys, so that
+    /// adding up to that many copies none of those added before.
+    void reserve(qsizetype records);
     // Set a field of the record added last. A value of another kind than the
     // field's, or one that does not fit (a text longer than the field, a
     // character the code page lacks, a number out of range) throws

@@ -357,6 +357,79 @@ TEST_F(SpolecneTest, RowsAreFoundByKeyWhateverMadeThem)
     EXPECT_EQ(radky.GetCount(), 7);
 }
 
+/// A set of forest-type rows written through the table it is given.
+class TRadkyPodlePopisu : public TVysledkovaMnozina
+{
+public:
+    explicit TRadkyPodlePopisu(std::vector<TPoleVysledku> pole)
+        : TVysledkovaMnozina(TPlochyLesnichTypu::StaticClass(), QStringLiteral("LT"))
+        , mTabulka(std::move(pole))
+    {
+        SetProvadetVypocet(true);
+    }
+    void Pridej(const QString &lt, qint32 chs, double plocha)
+    {
+        auto &radek = static_cast<TPlochyLesnichTypu &>(NovyRadek(lt));
+        radek.mLT = lt;
+        radek.mCHS = chs;
+        radek.mPlocha = plocha;
+    }
+
+protected:
+    void Zpracuj(TPodkladyOddeleni &, platform::ui::Progress *) override {}
+    [[nodiscard]] const TTabulkaVysledku &Tabulka() const override { return mTabulka; }
+
+private:
+    TTabulkaVysledku mTabulka;
+};
+
+bool LicheCHS(TElement &radek)
+{
+    return static_cast<TPlochyLesnichTypu &>(radek).mCHS % 2 != 0;
+}
+
+TEST_F(SpolecneTest, EachFieldKindIsFilledFromEachKindOfPropertyItTakes)
+{
+    // Texts and numbers cut to a text field, whole and real numbers in real
+    // fields, those rounded half to even, the row's position, and a field
+    // only some rows fill.
+    TRadkyPodlePopisu radky({{"POR", TDruhPole::I, 0, PoradiRadku},
+                             {"PORF", TDruhPole::F, 0, PoradiRadku},
+                             {"LT", TDruhPole::A, 3, "nLT"},
+                             {"CHSA", TDruhPole::A, 2, "nCHS"},
+                             {"CHS", TDruhPole::I, 0, "nCHS"},
+                             {"CHSF", TDruhPole::F, 0, "nCHS"},
+                             {"CHSC", TDruhPole::FCele, 0, "nCHS"},
+                             {"PL", TDruhPole::F, 0, "nPlocha"},
+                             {"PLC", TDruhPole::FCele, 0, "nPlocha"},
+                             {"JEN", TDruhPole::F, 0, "nPlocha", LicheCHS}});
+    radky.Pridej(QStringLiteral("ABCDE"), 123, 2.5);
+    radky.Pridej(QStringLiteral("x"), -7, 3.5);
+    radky.Pridej(QStringLiteral("ab"), 4, 1.25);
+    const TZapsanaTabulka tabulka = Uloz(radky, QStringLiteral("druhy.db"));
+    OcekavaneRadky(tabulka.Radky, {{0, 0.0, "ABC", "12", 123, 123.0, 123.0, 2.5, 2.0, 2.5},
+                                   {1, 1.0, "x", "-7", -7, -7.0, -7.0, 3.5, 4.0, 3.5},
+                                   {2, 2.0, "ab", "4", 4, 4.0, 4.0, 1.25, 1.0, QVariant()}});
+    ASSERT_EQ(tabulka.Radky.size(), 3);
+    EXPECT_FALSE(tabulka.Radky[2][9].isValid()) << "a field the row does not fill is blank";
+
+    // A field that cannot hold its property's values stops the writing
+    // before anything is written.
+    const TPoleVysledku nelze[] = {{"N", TDruhPole::I, 0, "nLT"},
+                                   {"N", TDruhPole::I, 0, "nPlocha"},
+                                   {"N", TDruhPole::A, 5, "nPlocha"},
+                                   {"N", TDruhPole::F, 0, "nLT"},
+                                   {"N", TDruhPole::FCele, 0, "nLT"},
+                                   {"N", TDruhPole::A, 5, PoradiRadku}};
+    for (const TPoleVysledku &pole : nelze) {
+        SCOPED_TRACE(int(pole.Druh));
+        TRadkyPodlePopisu spatne({pole});
+        spatne.Pridej(QStringLiteral("A"), 1, 1.0);
+        EXPECT_THROW(spatne.UlozDoTabulky(mVypocty, QStringLiteral("spatne.db")), std::logic_error);
+        EXPECT_FALSE(QFileInfo::exists(Cesta(QStringLiteral("spatne.db"))));
+    }
+}
+
 /// One result table: the set that writes it, the file, tabledump's field
 /// line and the number of key fields.
 struct TSchema
