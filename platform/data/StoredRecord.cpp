@@ -19,7 +19,14 @@ bool StoredRecord::integer(int field, qint64 &value) const
         return true;
     }
     if (const std::optional<double> real = paradox::decodeRealField(*f.stored, at)) {
-        value = text::roundHalfEvenToInt(*real);
+        // Most numbers of a number field are whole: they need no rounding,
+        // whose floor is a call into the maths library.
+        // (The bounds first: a cast of a number beyond them is undefined.)
+        constexpr double bound = 0x1p62;
+        if (*real > -bound && *real < bound && double(qint64(*real)) == *real)
+            value = qint64(*real);
+        else
+            value = text::roundHalfEvenToInt(*real);
         return true;
     }
     return false;

@@ -20,7 +20,9 @@
 #include "platform/data/Table.h"
 #include "platform/ui/Interaction.h"
 
+#include <algorithm>
 #include <array>
+#include <utility>
 
 using platform::data::Table;
 using K = TKomponentaOvr98;
@@ -65,6 +67,33 @@ public:
 private:
     QStringView mJmeno;
     int mPole = -1;
+};
+
+/// Species abbreviations as the set names its lines (UpravZkratkuDreviny):
+/// a compartment's lines repeat a few, each made capitals and padded once,
+/// not copied and padded again on every line. The last eight are kept, the
+/// oldest given up first.
+class TUpraveneZkratky
+{
+public:
+    QString operator()(const QString &Prectena)
+    {
+        for (quint8 i = 0; i < mPocet; ++i)
+            if (mZkratky[i].first == Prectena)
+                return mZkratky[i].second;
+        auto &[prectena, upravena] = mZkratky[mDalsi];
+        mDalsi = quint8((mDalsi + 1) % mZkratky.size());
+        mPocet = quint8(std::min<size_t>(mPocet + 1u, mZkratky.size()));
+        prectena = Prectena;
+        upravena = Prectena;
+        UpravZkratkuDreviny(upravena);
+        return upravena;
+    }
+
+private:
+    std::array<std::pair<QString, QString>, 8> mZkratky;
+    quint8 mPocet = 0;
+    quint8 mDalsi = 0;
 };
 
 /// The first element of class E the set holds directly, as PrvkyMnoziny lists
@@ -144,6 +173,7 @@ private:
     TPoleRadku mPROC_SOUS{u"PROC_SOUS"};
     TPoleRadku mDruh_poskozeni{u"Druh_poskozeni"};
     TPoleRadku mStupen_poskozeni{u"Stupen_poskozeni"};
+    TUpraveneZkratky mZkratky;
 };
 
 std::unique_ptr<TOddeleni> TNacteni::Oddeleni()
@@ -341,8 +371,7 @@ void TNacteni::Drevina(TEtaz &Etaz)
     qsizetype radek = 0;
     for (dreviny.first(); !dreviny.eof(); dreviny.next(), ++radek) {
         // Normalised once: the set's rule finds it in its form already.
-        QString zkratka = dreviny.asString(mDR_ZKR(dreviny));
-        UpravZkratkuDreviny(zkratka);
+        const QString zkratka = mZkratky(dreviny.asString(mDR_ZKR(dreviny)));
         QString jmeno;
         TDrevina *drevina = NovaDrevina(mnozina, zkratka, dreviny.asInteger(mPROC_SOUS(dreviny)) == 100, false, jmeno);
         if (!drevina) {

@@ -5,6 +5,7 @@
 #include "forest/model/rutiny/LesRutiny.h"
 #include "platform/ui/Interaction.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -100,6 +101,21 @@ template <class S> bool MaNeprazdnou(TObecnyLesniPrvek &owner, TWeakElement &fie
 {
     S *set = Mnozina<S>(owner, field, false, name);
     return set && set->PocetPrvku() > 0;
+}
+
+/// Whether `text`, trimmed and in capitals, is `klic`. A load asks it of
+/// every group before it: ASCII letters are compared in place, without the
+/// two texts a trim and a case mapping make; other letters take the full
+/// mapping, which may change the length.
+bool MaKlic(const QString &text, const QString &klic)
+{
+    const QStringView orezany = QStringView(text).trimmed();
+    if (!std::all_of(orezany.begin(), orezany.end(), [](QChar c) { return c.unicode() < 128; }))
+        return text.trimmed().toUpper() == klic;
+    return std::equal(orezany.begin(), orezany.end(), klic.begin(), klic.end(), [](QChar c, QChar k) {
+        const char16_t u = c.unicode();
+        return (u >= u'a' && u <= u'z' ? char16_t(u - u'a' + u'A') : u) == k.unicode();
+    });
 }
 
 } // namespace
@@ -559,8 +575,10 @@ void TPorostniSkupina::SetPSK(const QString &value)
     const QString psk = UpravOznaceniPSK(value);
     if (auto *set = static_cast<TLesniMnozina *>(NadrazenaMnozina()); set && psk != mPSK) {
         const QString klic = psk.trimmed().toUpper();
-        for (TPorostniSkupina *sibling : PrvkyMnoziny<TPorostniSkupina>(set)) {
-            if (sibling != this && sibling->mPSK.trimmed().toUpper() == klic) {
+        for (int i = 0; i < set->GetCount(); ++i) {
+            TElement *prvek = set->GetElement(i);
+            if (prvek != this && prvek && prvek->InheritsFrom(TPorostniSkupina::StaticClass())
+                && MaKlic(static_cast<TPorostniSkupina *>(prvek)->mPSK, klic)) {
                 VarovnaZprava(QStringLiteral("Porostní skupina \"%1\" už existuje. Stávající skupina nebude "
                                              "přejmenována.")
                                   .arg(psk));

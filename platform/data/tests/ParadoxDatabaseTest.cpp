@@ -735,7 +735,10 @@ TEST(ParadoxDatabase, TypedReadsGiveTheSameFromStoredRowsAndFromRowsWrittenHere)
     const QList<QVariantList> rows{{1, 7, 2.5, QStringLiteral("12"), datum},
                                    {2, QVariant(), QVariant(), QVariant(), QVariant()},
                                    {3, -3, -3.5, QStringLiteral("ab"), QVariant()},
-                                   {4, 0, 600000.0, QVariant(), QVariant()}};
+                                   {4, 0, 600000.0, QVariant(), QVariant()},
+                                   {5, 1, -7.0, QVariant(), QVariant()},
+                                   {6, 1, 2.7, QVariant(), QVariant()},
+                                   {7, 1, -1.5, QVariant(), QVariant()}};
     const struct
     {
         QList<qint64> integers; ///< -1 of TEXT: the read is refused
@@ -747,6 +750,10 @@ TEST(ParadoxDatabase, TypedReadsGiveTheSameFromStoredRowsAndFromRowsWrittenHere)
         {{3, -3, -4, -1}, {3, -3, -3.5, -1}, {"3", "-3", "-3.5", "ab", ""}},
         // A whole number of a real field reads as its digits, not as 6e+05.
         {{4, 0, 600000, 0}, {4, 0, 600000, 0}, {"4", "0", "600000", "", ""}},
+        // Whole and not whole, on either side of zero: only a fraction rounds.
+        {{5, 1, -7, 0}, {5, 1, -7, 0}, {"5", "1", "-7", "", ""}},
+        {{6, 1, 3, 0}, {6, 1, 2.7, 0}, {"6", "1", "2.7", "", ""}},
+        {{7, 1, -2, 0}, {7, 1, -1.5, 0}, {"7", "1", "-1.5", "", ""}},
     };
     WrittenAndStored tables(QStringLiteral("Typy"), fields, rows);
     std::unique_ptr<Table> &written = tables.written;

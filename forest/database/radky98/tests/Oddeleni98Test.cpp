@@ -355,6 +355,41 @@ TEST_F(Oddeleni98, TheLoadReportsDuplicatesAndNamesRepeatedDesignations)
     EXPECT_EQ(S(dreviny), S({"SMs DREV=50/0", "DREV SM =51/1", "DREV BK =52/0", "DREV BKs=53/0"}));
 }
 
+TEST_F(Oddeleni98, EachSpeciesLineOfAStoreyOfManyTakesItsOwnAbbreviationAndARepeatIsADuplicate)
+{
+    // More abbreviations than a load keeps normalised, in several spellings;
+    // the repeats come after the first of them was given up, while the
+    // second is still kept, and as the very text read before.
+    const char *const zkratky[] = {"sm", "bk", " db", "JD", "bo ", "md", "lp", "js", "jv", "SM", " bk", "jv"};
+    Otevri([&](TRadkyOvr98 &r) {
+        r.Pridej(QStringLiteral("ODDELENI.DB"), {{u"VAZBA", 1}, {u"ODD", 3}, {u"ID", 10}});
+        r.Pridej(QStringLiteral("DILEC.DB"), {{u"VAZBA", 10}, {u"DIL", QStringLiteral("A")}, {u"ID", 11}});
+        r.Pridej(QStringLiteral("POROST.DB"), {{u"VAZBA", 11}, {u"POR", QStringLiteral("1")}, {u"ID", 12}});
+        r.Pridej(QStringLiteral("PS.DB"), {{u"VAZBA", 12}, {u"PSK", QStringLiteral("1")}, {u"ID", 40}});
+        r.Pridej(QStringLiteral("ETAZ.DB"), {{u"VAZBA", 40}, {u"ETAZ", QStringLiteral("1")}, {u"ID", 41}});
+        qint64 id = 50;
+        for (const char *zkratka : zkratky)
+            r.Pridej(QStringLiteral("DREVINA.DB"),
+                     {{u"VAZBA", 41}, {u"ID", id++}, {u"DR_ZKR", QString::fromLatin1(zkratka)}});
+    });
+    TOddeleni *odd = Nacti(QStringLiteral("3"));
+    ASSERT_NE(odd, nullptr);
+    TEtaz &etaz = *odd->Dilec()->AktualniPorost()->AktualniPorostniSkupina()->AktualniEtaz();
+    QStringList dreviny;
+    for (TDrevina *d : PrvkyMnoziny<TDrevina>(etaz.DrevinaMN()))
+        dreviny.append(d->DR_ZKR() + u'=' + QString::number(d->RId()));
+    EXPECT_EQ(S(dreviny), S({"SM =50", "BK =51", "DB =52", "JD =53", "BO =54", "MD =55", "LP =56", "JS =57",
+                             "JV =58"}));
+    const QStringList zpravy = Zpravy();
+    ASSERT_EQ(zpravy.size(), 3) << S(zpravy);
+    const char *const duplicitni[][2] = {{"SM", "id=59"}, {"BK", "id=60"}, {"JV", "id=61"}};
+    for (int i = 0; i < 3; ++i) {
+        const QString duplicita = QString::fromLatin1(duplicitni[i][0]) + QStringLiteral(" vyskytuje se duplicitní drevina.");
+        EXPECT_TRUE(zpravy[i].contains(duplicita)) << S(zpravy);
+        EXPECT_TRUE(zpravy[i].endsWith(QString::fromLatin1(duplicitni[i][1]))) << S(zpravy);
+    }
+}
+
 TEST_F(Oddeleni98, AStatusOfTheStandRowFoundInItsOwnRowMarksNothingEdited)
 {
     Otevri([](TRadkyOvr98 &r) {

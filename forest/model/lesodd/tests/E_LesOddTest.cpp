@@ -97,7 +97,8 @@ TEST_F(LesOddTest, DuplicatePskIsRefusedWithWarning)
 
 TEST_F(LesOddTest, PskIsNormalisedPartByPartAndRefusedWhenASiblingHasIt)
 {
-    // Siblings " 1a" and "12 / 3 " exist; the group being renamed is " 2 ".
+    // Siblings " 1a", "12 / 3 " and " 1ž" exist; the group being renamed
+    // is " 2 ". Letters beyond ASCII compare through the full case mapping.
     struct Case
     {
         const char *zadano;
@@ -108,20 +109,21 @@ TEST_F(LesOddTest, PskIsNormalisedPartByPartAndRefusedWhenASiblingHasIt)
         {"1a/2", " 1a/ 2 "},    {"4\\5a", " 4 / 5a"}, {"6/", " 6 /"},
         {"2", " 2 "},           // its own designation
         {"1A", " 2 "},          {" 1a ", " 2 "},       {"12/3", " 2 "},
-        {"12\\3", " 2 "},
+        {"12\\3", " 2 "},      {"1ž", " 2 "},         {"1Ž", " 2 "},
+        {"1š", " 1š"},
     };
     for (const Case &c : cases) {
         TLHC lhc;
         TPorostniSkupinaMN *skupiny = lhc.AktualniPorostVzdy()->PorostniSkupinaMN();
-        for (const char *psk : {"1a", "12/3", "2"}) {
-            skupiny->SetNovyPrvek(psk);
-            skupiny->PorostniSkupina()->SetPSK(psk);
+        for (const char *psk : {"1a", "12/3", "1ž", "2"}) {
+            skupiny->SetNovyPrvek(QString::fromUtf8(psk));
+            skupiny->PorostniSkupina()->SetPSK(QString::fromUtf8(psk));
         }
         TPorostniSkupina &skupina = *skupiny->PorostniSkupina();
         const int zprav = Zpravy().size();
-        skupina.SetPSK(QString::fromLatin1(c.zadano));
-        EXPECT_EQ(skupina.PSK(), QString::fromLatin1(c.psk)) << c.zadano;
-        EXPECT_EQ(skupina.GetName(), QStringLiteral("SKUP ") + QString::fromLatin1(c.psk)) << c.zadano;
+        skupina.SetPSK(QString::fromUtf8(c.zadano));
+        EXPECT_EQ(skupina.PSK(), QString::fromUtf8(c.psk)) << c.zadano;
+        EXPECT_EQ(skupina.GetName(), QStringLiteral("SKUP ") + QString::fromUtf8(c.psk)) << c.zadano;
         const bool odmitnuto = qstrcmp(c.psk, " 2 ") == 0 && qstrcmp(c.zadano, "2") != 0;
         EXPECT_EQ(Zpravy().size() - zprav, odmitnuto ? 1 : 0) << c.zadano;
     }
