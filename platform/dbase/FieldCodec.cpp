@@ -8,6 +8,7 @@
 #include <QMetaType>
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -401,13 +402,17 @@ bool TextEncoder::encodeOwn(QStringView text, char *out)
     const __m128i pastAscii8 = _mm_set1_epi16(static_cast<short>(0xFF80));
     for (; i + 8 <= size; i += 8) {
         const __m128i eight = _mm_loadu_si128(reinterpret_cast<const __m128i *>(letters + i));
-        if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(eight, pastAscii8), _mm_setzero_si128())) == 0xFFFF) {
-            _mm_storel_epi64(reinterpret_cast<__m128i *>(out + i), _mm_packus_epi16(eight, eight));
-            continue;
-        }
-        for (qsizetype k = i; k < i + 8; ++k)
+        // Two bits a letter, set for ASCII; the others are written over
+        // from the table after the packed step.
+        const unsigned ascii =
+            unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(eight, pastAscii8), _mm_setzero_si128())));
+        _mm_storel_epi64(reinterpret_cast<__m128i *>(out + i), _mm_packus_epi16(eight, eight));
+        for (unsigned past = ~ascii & 0xFFFFu; past != 0; past &= past - 1) {
+            const qsizetype k = i + std::countr_zero(past) / 2;
+            past &= past - 1; // the letter's second bit
             if (!letter(k))
                 return false;
+        }
     }
 #endif
     constexpr quint64 PastAscii = 0xFF80FF80FF80FF80ULL;

@@ -47,22 +47,23 @@ std::unique_ptr<platform::data::TableBackend> Backend(const QString &Cesta)
 /// row once: numbers as numbers, else as texts without trailing blanks.
 struct TKlic
 {
-    QVariant Hodnota;
+    /// The value in its row, which outlives the ordering.
+    const QVariant *Hodnota = nullptr;
     bool Cislo = false;
     double X = 0;
     /// Made only for a value that is no number.
     QString Text;
 };
 
-TKlic Klic(QVariant Hodnota)
+TKlic Klic(const QVariant &Hodnota)
 {
     TKlic klic;
+    klic.Hodnota = &Hodnota;
     klic.Cislo = JeCislo(Hodnota);
     if (klic.Cislo)
         klic.X = Hodnota.toDouble();
     else
         klic.Text = BezKoncovychMezer(Hodnota.toString());
-    klic.Hodnota = std::move(Hodnota);
     return klic;
 }
 
@@ -72,7 +73,7 @@ int Porovnej(const TKlic &a, const TKlic &b)
 {
     if (a.Cislo && b.Cislo)
         return a.X < b.X ? -1 : (b.X < a.X ? 1 : 0);
-    const auto text = [](const TKlic &k) { return k.Cislo ? BezKoncovychMezer(k.Hodnota.toString()) : k.Text; };
+    const auto text = [](const TKlic &k) { return k.Cislo ? BezKoncovychMezer(k.Hodnota->toString()) : k.Text; };
     return text(a).compare(text(b));
 }
 
@@ -141,6 +142,9 @@ TTabulkaPloch::TTabulkaPloch(QString Cesta, QStringList Sloupce, QList<QVariantL
     : TRadkyPloch(std::move(Sloupce), std::move(Radky))
     , mCesta(std::move(Cesta))
 {
+    for (const char *jmeno : {"DILEC", "POROST", "SKUPINA"})
+        if (const int s = Sloupec(QString::fromLatin1(jmeno)); s >= 0)
+            mSloupcePoradi.append(s);
     const int oddeleni = Sloupec(QStringLiteral("ODDELENI"));
     if (oddeleni < 0)
         return;
@@ -180,17 +184,16 @@ TRadkyPloch TTabulkaPloch::Vyber(const TPodminka &Podminka, const qint64 *Odd) c
         for (int i = 0; i < PocetRadku(); ++i)
             zvaz(i);
     }
-    QList<int> poradi;
-    for (const char *jmeno : {"DILEC", "POROST", "SKUPINA"})
-        if (const int s = Sloupec(QString::fromLatin1(jmeno)); s >= 0)
-            poradi.append(s);
     // The keys of each row are read once, not at every comparison.
-    const size_t sloupcu = size_t(poradi.size());
+    const size_t sloupcu = size_t(mSloupcePoradi.size());
     std::vector<TKlic> klice;
     klice.reserve(size_t(vybrane.size()) * sloupcu);
-    for (int i : vybrane)
-        for (int s : poradi)
-            klice.push_back(Klic(Radky().at(i).value(s)));
+    const QVariant nic;
+    for (int i : vybrane) {
+        const QVariantList &radek = Radky().at(i);
+        for (int s : mSloupcePoradi)
+            klice.push_back(Klic(s < radek.size() ? radek.at(s) : nic));
+    }
     std::vector<size_t> pozice(size_t(vybrane.size()));
     std::iota(pozice.begin(), pozice.end(), size_t(0));
     std::stable_sort(pozice.begin(), pozice.end(), [&](size_t a, size_t b) {

@@ -63,6 +63,8 @@ private:
 
     QString mCesta;
     QHash<qint64, QList<int>> mOddeleni;
+    /// The columns Vyber orders by, those of them the table has.
+    QList<int> mSloupcePoradi;
 };
 
 /// Whether the text of a value equals `Hodnota` when both are compared as

@@ -411,6 +411,29 @@ TEST_F(DbaseEditing, ALetterPastAsciiAnywhereInATextIsWrittenInTheCodePage)
         EXPECT_EQ(table.value(radek, 0), texty[radek]) << radek;
 }
 
+TEST_F(DbaseEditing, LettersPastAsciiSideBySideAreEachWrittenInTheCodePage)
+{
+    // Several such letters within one group of eight and across groups, as
+    // the general encoding of the code page writes them.
+    constexpr int Sirka = 40;
+    const QString texty[] = {Czech, QStringLiteral("ěščřžýáí"), QStringLiteral("ab  ĎŤŇéúůóx"),
+                             QStringLiteral("1234567ž89ěščřžýáíéxyz")};
+    Table table = Table::create(mPath, {{QStringLiteral("Text"), 'C', Sirka, 0}});
+    EXPECT_EQ(appendTexts(table, texty), 0);
+    QByteArray ocekavane;
+    for (const QString &text : texty)
+        ocekavane += ' ' + platform::text::encode(platform::text::Cp1250, text).leftJustified(Sirka, ' ');
+    EXPECT_EQ(fileBytes(mPath).mid(table.headerLength(), ocekavane.size()).toHex(), ocekavane.toHex());
+
+    // A letter the code page lacks after others past ASCII in its group of
+    // eight, first of a group or last of one, writes no row.
+    for (const QString &spatny : {QStringLiteral("žluťouč☃"), QStringLiteral("žluťouče☃abcdefg"), QStringLiteral("ab☃déěfž")}) {
+        const QString radek[] = {spatny};
+        EXPECT_THROW(appendTexts(table, radek), DbaseError) << spatny.toStdString();
+    }
+    EXPECT_EQ(table.recordCount(), int(std::size(texty)));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Dbase, Texts,
     testing::Values(TextCase{"Ascii", platform::text::Cp1250, QStringLiteral("Ab 1"), "Ab 1 "},
