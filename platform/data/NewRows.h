@@ -18,8 +18,9 @@ public:
     /// Starts a new row.
     virtual void add() = 0;
     /// Keeps room for `rows` rows in all, for a writer that knows about how
-    /// many it adds: a hint, more may still be added.
-    virtual void reserve(qsizetype rows) = 0;
+    /// many it adds: a hint, more may still be added, and rows that keep no
+    /// room of their own may pass it by.
+    virtual void reserve(qsizetype /*rows*/) {}
     virtual void setText(int field, QStringView text) = 0;
     virtual void setInteger(int field, qint64 value) = 0;
     virtual void setFloat(int field, double value) = 0;
