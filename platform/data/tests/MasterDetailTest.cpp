@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace platform::data;
 using namespace platform::data::test;
 
@@ -410,5 +412,105 @@ TEST_P(MasterDetail, LinksByAnyRunOfTheMastersKeyFieldsShowTheRowsOfTheirValues)
             }
             EXPECT_EQ(visited, masterRows.size());
         }
+    }
+}
+
+TEST_P(MasterDetail, ViewsLinkedAlikeAnswerAsEachAloneWhateverTheOrderTheyAreUsedIn)
+{
+    // Four views of the children linked to one parent, two over each index,
+    // one of them limited to a range: they are asked in a changing order
+    // while one of them adds, changes, moves to another parent and deletes
+    // rows, and each answers as if it were the only one.
+    Family family(GetParam(), mFolder);
+    std::vector<std::unique_ptr<Table>> more;
+    std::vector<Table *> views{family.children.get()};
+    for (const QString &index : {QStringLiteral("VAZBA"), QStringLiteral("VAZBA;ID"), QStringLiteral("VAZBA;ID")}) {
+        more.push_back(family.children->newCursor());
+        more.back()->open();
+        more.back()->setIndexFieldNames(index);
+        more.back()->setMasterSource(family.parents.get(), QStringLiteral("ID"));
+        views.push_back(more.back().get());
+    }
+    Table &ranged = *views.back();
+    constexpr int RangeFrom = 120, RangeTo = 250;
+
+    enum class Change { None, Rename, Move, Remove, Add };
+    struct Step
+    {
+        int parent;
+        size_t via; // the view that changes its first row
+        Change change;
+    };
+    const std::initializer_list<Step> steps{
+        {1, 0, Change::None},   {2, 1, Change::Rename}, {2, 2, Change::Move},   {3, 3, Change::Remove},
+        {5, 1, Change::Add},    {5, 0, Change::None},   {12, 2, Change::Remove}, {4, 0, Change::Move},
+        {5, 3, Change::Add},    {7, 1, Change::Remove}, {7, 2, Change::Rename}, {1, 0, Change::Add},
+        {11, 3, Change::None},  {8, 0, Change::Remove},
+    };
+    QList<QVariantList> rows = family.expected;
+    const auto byId = [](const QVariantList &a, const QVariantList &b) { return a[1].toInt() < b[1].toInt(); };
+    const auto rowWithId = [&](qint64 id) {
+        return std::find_if(rows.begin(), rows.end(), [&](const QVariantList &row) { return row[1] == id; });
+    };
+    int step = 0;
+    for (const Step &s : steps) {
+        SCOPED_TRACE(step);
+        ASSERT_TRUE(family.parents->locate(QStringLiteral("ID"), {s.parent}));
+        ranged.setRange({s.parent, RangeFrom}, {s.parent, RangeTo});
+        Table &via = *views[s.via];
+        via.first();
+        const qint64 id = via.isEmpty() ? -1 : via.asInteger(u"ID");
+        ASSERT_TRUE(id >= 0 || s.change == Change::None || s.change == Change::Add);
+        switch (s.change) {
+        case Change::None:
+            break;
+        case Change::Rename:
+            via.edit();
+            via.setValue(u"NAZEV", QStringLiteral("r%1").arg(step));
+            via.post();
+            (*rowWithId(id))[2] = QStringLiteral("r%1").arg(step);
+            break;
+        case Change::Move:
+            via.edit();
+            via.setValue(u"VAZBA", s.parent + 1);
+            via.post();
+            (*rowWithId(id))[0] = s.parent + 1;
+            break;
+        case Change::Remove:
+            via.remove();
+            rows.erase(rowWithId(id));
+            break;
+        case Change::Add:
+            via.append();
+            via.setValue(u"VAZBA", s.parent);
+            via.setValue(u"ID", 200 + step);
+            via.setValue(u"NAZEV", QStringLiteral("a%1").arg(step));
+            via.post();
+            rows.append({s.parent, 200 + step, QStringLiteral("a%1").arg(step)});
+            break;
+        }
+        QList<QVariantList> all, inRange;
+        for (const QVariantList &row : std::as_const(rows))
+            if (row[0].toInt() == s.parent) {
+                all.append(row);
+                if (row[1].toInt() >= RangeFrom && row[1].toInt() <= RangeTo)
+                    inRange.append(row);
+            }
+        std::sort(all.begin(), all.end(), byId);
+        std::sort(inRange.begin(), inRange.end(), byId);
+        // Counted in one order, walked in the other, each from another view.
+        for (size_t k = 0; k < views.size(); ++k) {
+            Table &view = *views[(k + size_t(step)) % views.size()];
+            const QList<QVariantList> &expected = &view == &ranged ? inRange : all;
+            EXPECT_EQ(view.recordCount(), expected.size()) << k;
+            EXPECT_EQ(view.isEmpty(), expected.isEmpty()) << k;
+        }
+        for (size_t k = views.size(); k-- > 0;) {
+            Table &view = *views[(k + size_t(step)) % views.size()];
+            QList<QVariantList> seen = walk(view);
+            std::sort(seen.begin(), seen.end(), byId);
+            EXPECT_EQ(seen, &view == &ranged ? inRange : all) << k;
+        }
+        ++step;
     }
 }
