@@ -135,7 +135,9 @@ TZalohaPrvku::~TZalohaPrvku()
         if (m.Mnozina->AktualniPrvek() != m.Aktualni)
             m.Mnozina->SetAktualniPrvek(m.Aktualni);
         const auto [stary, odriznout] = m.Mnozina->StaryPrvekJakJeDrzen();
-        stary = m.StaryPrvek;
+        // Mostly the very text kept: no copy then.
+        if (!stary.isSharedWith(m.StaryPrvek))
+            stary = m.StaryPrvek;
         odriznout = m.StaryPrvekOdriznout;
     }
     Vrat(mSeznamy.Hodnoty, mHodnoty);
