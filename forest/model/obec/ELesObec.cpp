@@ -22,11 +22,7 @@ TWeakElement gVychoziCiselnik;
 /// unless it is named as the container.
 quint64 gZmenyVlastniku = 1;
 
-const QString &JmenoCiselNexoru()
-{
-    static const QString jmeno = QStringLiteral("CiselNexor");
-    return jmeno;
-}
+constexpr QLatin1StringView JmenoCiselNexoru("CiselNexor");
 
 TObecnyLesniPrvek *JakoLesniPrvek(TElement *element)
 {
@@ -203,7 +199,7 @@ void TObecnyLesniPrvek::ZapomenPredVlastnikem()
     // Nothing below a lone element without children asked through it: its
     // first owner changes its own answers only, and the sets made on first
     // access would otherwise send every other element to ask afresh.
-    if (GetOwnersCount() == 0 && IsEmpty() && GetName() != JmenoCiselNexoru()) {
+    if (GetOwnersCount() == 0 && IsEmpty() && GetName() != JmenoCiselNexoru) {
         mCiselnikPriZmene = 0;
         mCiselNexorPriZmene = 0;
         mBezDruhuPriZmene = 0;
@@ -233,7 +229,7 @@ void TObecnyLesniPrvek::RemoveOwner(TEntity *owner)
 void TObecnyLesniPrvek::ChildRenamed(TElement &child, const QString &oldName)
 {
     TOwnerEntity::ChildRenamed(child, oldName);
-    if (oldName == JmenoCiselNexoru() || child.GetName() == JmenoCiselNexoru())
+    if (oldName == JmenoCiselNexoru || child.GetName() == JmenoCiselNexoru)
         ZapomenCiselnikyPrvku();
 }
 
@@ -247,7 +243,7 @@ TOwnerEntity *TObecnyLesniPrvek::GetciselNexorOwnEnt()
         if (TElement *known = mCiselNexor.Get())
             return static_cast<TOwnerEntity *>(known);
     TOwnerEntity *answer = nullptr;
-    if (TElement *child = PosledniDite(*this, [](TElement *e) { return e->GetName() == JmenoCiselNexoru(); }))
+    if (TElement *child = PosledniDite(*this, [](TElement *e) { return e->GetName() == JmenoCiselNexoru; }))
         answer = static_cast<TOwnerEntity *>(child);
     // The owners one by one, without a list of them.
     for (int i = 0; !answer && i < GetOwnersCount(); ++i) {
