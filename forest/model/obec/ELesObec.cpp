@@ -14,11 +14,15 @@ namespace {
 /// The program-wide default code-list holder (set by the print program).
 TWeakElement gVychoziCiselnik;
 
-/// Counts the changes of owners of forest elements and code-list holders
-/// and the source kinds set: a code-list holder an element found, and a
-/// source kind it did not find, stand while the count does. A lone element
-/// without children taking its first owner forgets its own answers instead.
+/// Counts the changes of owners of forest elements and code-list holders,
+/// the source kinds set and the renames to or from the code-list
+/// container's name: a code-list holder or container an element found, and
+/// a source kind it did not find, stand while the count does. A lone element
+/// without children taking its first owner forgets its own answers instead,
+/// unless it is named as the container.
 quint64 gZmenyVlastniku = 1;
+
+constexpr QLatin1StringView JmenoCiselNexoru("CiselNexor");
 
 TObecnyLesniPrvek *JakoLesniPrvek(TElement *element)
 {
@@ -195,8 +199,9 @@ void TObecnyLesniPrvek::ZapomenPredVlastnikem()
     // Nothing below a lone element without children asked through it: its
     // first owner changes its own answers only, and the sets made on first
     // access would otherwise send every other element to ask afresh.
-    if (GetOwnersCount() == 0 && IsEmpty()) {
+    if (GetOwnersCount() == 0 && IsEmpty() && GetName() != JmenoCiselNexoru) {
         mCiselnikPriZmene = 0;
+        mCiselNexorPriZmene = 0;
         mBezDruhuPriZmene = 0;
     } else {
         ZapomenCiselnikyPrvku();
@@ -221,19 +226,35 @@ void TObecnyLesniPrvek::RemoveOwner(TEntity *owner)
     TOwnerEntity::RemoveOwner(owner);
 }
 
+void TObecnyLesniPrvek::ChildRenamed(TElement &child, const QString &oldName)
+{
+    TOwnerEntity::ChildRenamed(child, oldName);
+    if (oldName == JmenoCiselNexoru || child.GetName() == JmenoCiselNexoru)
+        ZapomenCiselnikyPrvku();
+}
+
 TOwnerEntity *TObecnyLesniPrvek::GetciselNexorOwnEnt()
 {
-    const QString name = QStringLiteral("CiselNexor");
-    if (TElement *child = PosledniDite(*this, [&](TElement *e) { return e->GetName() == name; }))
-        return static_cast<TOwnerEntity *>(child);
-    // The owners one by one, without a list of them: the summary sets ask
-    // this for every storey.
-    for (int i = 0; i < GetOwnersCount(); ++i) {
+    // The derivations ask this for every storey, up through all the owners.
+    // An answer that is a forest element is kept: the owners of forest
+    // elements changing (a container's coming and going among them) and a
+    // child renamed to or from the name change the count.
+    if (mCiselNexorPriZmene == gZmenyVlastniku)
+        if (TElement *known = mCiselNexor.Get())
+            return static_cast<TOwnerEntity *>(known);
+    TOwnerEntity *answer = nullptr;
+    if (TElement *child = PosledniDite(*this, [](TElement *e) { return e->GetName() == JmenoCiselNexoru; }))
+        answer = static_cast<TOwnerEntity *>(child);
+    // The owners one by one, without a list of them.
+    for (int i = 0; !answer && i < GetOwnersCount(); ++i) {
         if (TObecnyLesniPrvek *owner = JakoLesniPrvek(GetOwner(i)))
-            if (TOwnerEntity *answer = owner->GetciselNexorOwnEnt())
-                return answer;
+            answer = owner->GetciselNexorOwnEnt();
     }
-    return nullptr;
+    if (JakoLesniPrvek(answer)) {
+        mCiselNexor = answer;
+        mCiselNexorPriZmene = gZmenyVlastniku;
+    }
+    return answer;
 }
 
 TOwnerEntity *TObecnyLesniPrvek::GetLHCOwnEnt()

@@ -92,6 +92,8 @@ public:
     void AddOwner(TEntity *owner) override;
     void InsertOwner(int index, TEntity *owner) override;
     void RemoveOwner(TEntity *owner) override;
+    /// A child named "CiselNexor" before or after forgets the containers found.
+    void ChildRenamed(TElement &child, const QString &oldName) override;
     /// The code-list container: the last direct child named "CiselNexor",
     /// else the first owner's non-nil answer.
     [[nodiscard]] virtual TOwnerEntity *GetciselNexorOwnEnt();
@@ -152,6 +154,9 @@ private:
     /// mBezCiselniku when no holder was found then.
     TWeakElement mCiselnik;
     quint64 mCiselnikPriZmene = 0;
+    /// GetciselNexorOwnEnt's answer, a forest element, and the count it was found at.
+    TWeakElement mCiselNexor;
+    quint64 mCiselNexorPriZmene = 0;
     /// The count of owner changes at which no owner had a source kind.
     quint64 mBezDruhuPriZmene = 0;
     quint8 mDruhZdroje = DruhZdrojeNenastaven;

@@ -6,8 +6,7 @@
 #include "forest/model/lesmiry/E_LesOddKategorie.h"
 #include "forest/model/lesodd/E_LesOdd.h"
 
-#include <memory>
-#include <vector>
+#include <deque>
 
 namespace {
 
@@ -26,9 +25,10 @@ void HSDleDez(TKontext &k)
         // through them, the species and their damage rows, and may make
         // sets of codes in the stand group.
         const TZalohaPrvku porost(k, *k.Porost), skupina(k, *k.Skupina), zaloha(k, etaz, {"HS"});
-        std::vector<std::unique_ptr<TZalohaPrvku>> dreviny;
+        // In place, a few to a block: one allocation per species cost more than its backup.
+        std::deque<TZalohaPrvku> dreviny;
         for (TDrevina *drevina : PrvkyMnoziny<TDrevina>(etaz.DrevinaMN()))
-            dreviny.push_back(std::make_unique<TZalohaPrvku>(k, *drevina));
+            dreviny.emplace_back(k, *drevina);
         k.Nastav(etaz, "ChybaHSDleDez", ZapisChybu);
         ProvedOdvozeni(k, "VypoctiHospSoub");
         vypocteny = k.Text(etaz, "HS");

@@ -83,11 +83,12 @@ TZalohaPrvku::TZalohaPrvku(const TKontext &k, TObecnyLesniPrvek &prvek, std::ini
     mPocetDeti = size_t(prvek.GetCount());
     mMnoziny.reserve(mPocetDeti);
     size_t prvku = mPocetDeti;
-    for (int i = 0; i < prvek.GetCount(); ++i) {
-        // The class chain is a few pointers; a dynamic cast per child costs
-        // more than the rest of the backup.
+    // The class chain is a few pointers; a dynamic cast per child costs
+    // more than the rest of the backup.
+    const TElementClass &mnoziny = TLesniMnozina::StaticClass();
+    for (int i = 0; i < int(mPocetDeti); ++i) {
         TElement *dite = prvek.GetElement(i);
-        if (dite->InheritsFrom(TLesniMnozina::StaticClass())) {
+        if (dite->InheritsFrom(mnoziny)) {
             auto *mnozina = static_cast<TLesniMnozina *>(dite);
             const size_t pocet = size_t(mnozina->GetCount());
             // The name as held: reading it would cut it, and few are ever read.
@@ -134,7 +135,9 @@ TZalohaPrvku::~TZalohaPrvku()
         if (m.Mnozina->AktualniPrvek() != m.Aktualni)
             m.Mnozina->SetAktualniPrvek(m.Aktualni);
         const auto [stary, odriznout] = m.Mnozina->StaryPrvekJakJeDrzen();
-        stary = m.StaryPrvek;
+        // Mostly the very text kept: no copy then.
+        if (!stary.isSharedWith(m.StaryPrvek))
+            stary = m.StaryPrvek;
         odriznout = m.StaryPrvekOdriznout;
     }
     Vrat(mSeznamy.Hodnoty, mHodnoty);

@@ -8,6 +8,7 @@
 #include "framework/elements/E_Class.h"
 #include "framework/elements/E_type.h"
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -687,6 +688,65 @@ TEST_F(LesniPrvekTest, ALoneElementTakesTheAnswersOfItsFirstOwner)
     unitA.SetElementToRemove(set);
     unitB.SetNextElement(set);
     EXPECT_EQ(known->GetCiselnik(), holderB);
+}
+
+/// A forest element named as the code-list container.
+TObecnyLesniPrvek *NovyKontejner()
+{
+    auto *kontejner = new TObecnyLesniPrvek;
+    kontejner->SetName(QStringLiteral("CiselNexor"));
+    return kontejner;
+}
+
+TEST_F(LesniPrvekTest, CodeListContainerFollowsRenamesMovesAndNewContainers)
+{
+    // The container an element found once is kept: every change below must
+    // still give the answer a fresh search gives.
+    TObecnyLesniPrvek unitA;
+    TObecnyLesniPrvek unitB;
+    TObecnyLesniPrvek *containerA = NovyKontejner();
+    TObecnyLesniPrvek *containerB = NovyKontejner();
+    unitA.SetNextElement(containerA);
+    unitB.SetNextElement(containerB);
+    auto *set = new TTestMN;
+    unitA.SetNextElement(set);
+    TTestPrvek *element = Pridej(*set, "1");
+    TObecnyLesniPrvek *nearer = nullptr;
+    auto *other = new TTestPrvek;
+
+    struct TZmena
+    {
+        const char *Nazev;
+        std::function<void()> Proved;
+        std::function<TOwnerEntity *()> Ocekavany;
+    };
+    const TZmena zmeny[] = {
+        {"first asked", [] {}, [&] { return containerA; }},
+        {"the container renamed away", [&] { containerA->SetName(QStringLiteral("Jiny")); }, [] { return nullptr; }},
+        {"and back", [&] { containerA->SetName(QStringLiteral("CiselNexor")); }, [&] { return containerA; }},
+        {"a lone container put into the set", [&] { set->PridejPomocneDite(nearer = NovyKontejner()); },
+         [&] { return nearer; }},
+        {"freed", [&] { set->FreeElement(nearer); }, [&] { return containerA; }},
+        {"a child of the set renamed to the name",
+         [&] {
+             set->PridejPomocneDite(other);
+             other->SetName(QStringLiteral("CiselNexor"));
+         },
+         [&] { return other; }},
+        {"taken away, still alive", [&] { set->SetElementToRemove(other); }, [&] { return containerA; }},
+        {"the container taken away, still alive", [&] { unitA.SetElementToRemove(containerA); },
+         [] { return nullptr; }},
+        {"the set also under another unit", [&] { unitB.SetNextElement(set); }, [&] { return containerB; }},
+        {"the container put back, the first owner answers", [&] { unitA.SetNextElement(containerA); },
+         [&] { return containerA; }},
+        {"the set left under the other unit", [&] { unitA.SetElementToRemove(set); }, [&] { return containerB; }},
+    };
+    for (const TZmena &zmena : zmeny) {
+        zmena.Proved();
+        EXPECT_EQ(element->GetciselNexorOwnEnt(), zmena.Ocekavany()) << zmena.Nazev;
+        EXPECT_EQ(element->GetciselNexorOwnEnt(), zmena.Ocekavany()) << zmena.Nazev << ", asked again";
+    }
+    delete other;
 }
 
 TEST_F(LesniPrvekTest, SourceKindIsInheritedFromTheOwners)
