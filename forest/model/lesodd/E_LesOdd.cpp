@@ -40,8 +40,10 @@ template <class E> E *Vzdy(TLesniMnozina *set, bool jenPrazdna = false)
     const int pocet = set->GetCount();
     TElement *element = jenPrazdna ? set->AktualniPrvekVzdyN() : set->AktualniPrvekVzdy();
     // Evidence rows are no forest elements of the tree and carry no such mark.
-    if (auto *prvek = dynamic_cast<TLesniPrvek *>(element); prvek && set->GetCount() > pocet)
-        prvek->SetVytvorenCtenim(true);
+    // Mostly the cursor was there already: the cast only for a new element.
+    if (set->GetCount() > pocet)
+        if (auto *prvek = dynamic_cast<TLesniPrvek *>(element))
+            prvek->SetVytvorenCtenim(true);
     return static_cast<E *>(element);
 }
 
