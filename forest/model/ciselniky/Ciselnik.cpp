@@ -270,6 +270,7 @@ void tciselnik::NastavTabulku(TCiselnikTab tab, Table *table)
     mHashe.clear();
     mIndexy.clear();
     mIndexyPorostu.clear();
+    mPosledniIndexyPorostu.clear();
     mShodyPLT.reset();
     mOdvozene.clear();
 }

@@ -180,6 +180,15 @@ private:
     };
     /// By the table's rows and whether PSKBzlJp was asked for.
     QHash<std::pair<quintptr, bool>, TIndexPorostu> mIndexyPorostu;
+    /// The few asked for lately, looked through before the hash: every area
+    /// element asks the same tables one after another.
+    struct TPosledniIndexPorostu
+    {
+        std::pair<quintptr, bool> klic;
+        TIndexPorostu zaznam;
+    };
+    std::vector<TPosledniIndexPorostu> mPosledniIndexyPorostu;
+    size_t mDalsiPosledniIndex = 0;
     std::shared_ptr<TShodyPLT> mShodyPLT;
     struct TOdvozena;
     QHash<std::pair<quintptr, QString>, std::shared_ptr<TOdvozena>> mOdvozene;

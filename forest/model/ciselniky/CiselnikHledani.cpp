@@ -115,12 +115,31 @@ std::shared_ptr<TIndexRozsahu> tciselnik::IndexPorostu(Table &table, bool sPrvke
 {
     static const QStringList Sloupce{QStringLiteral("ODDELENI"), QStringLiteral("DILEC"), QStringLiteral("POROST")};
     static const QStringList SloupceSPrvkem = Sloupce + QStringList{QStringLiteral("PSKBzlJp")};
-    TIndexPorostu &zapamatovany = mIndexyPorostu[{quintptr(&table.data()), sPrvkem}];
+    // More tables than the per-stand ones are never asked in a row.
+    constexpr size_t PoslednichNejvys = 16;
+    const std::pair<quintptr, bool> klic{quintptr(&table.data()), sPrvkem};
+    TPosledniIndexPorostu *posledni = nullptr;
+    for (TPosledniIndexPorostu &p : mPosledniIndexyPorostu) {
+        if (p.klic != klic)
+            continue;
+        if (p.zaznam.index->Aktualni(table)) {
+            sPrvkemPouzit = p.zaznam.sPrvkem;
+            return p.zaznam.index;
+        }
+        posledni = &p;
+        break;
+    }
+    TIndexPorostu &zapamatovany = mIndexyPorostu[klic];
     if (!zapamatovany.index || !zapamatovany.index->Aktualni(table)) {
         // The column can come or go only with a new layout, which the index tells.
         const bool sloupec = sPrvkem && table.hasField(u"PSKBzlJp");
         zapamatovany = {IndexRozsahu(table, sloupec ? SloupceSPrvkem : Sloupce), sloupec};
     }
+    if (!posledni && mPosledniIndexyPorostu.size() < PoslednichNejvys)
+        posledni = &mPosledniIndexyPorostu.emplace_back();
+    else if (!posledni)
+        posledni = &mPosledniIndexyPorostu[mDalsiPosledniIndex++ % PoslednichNejvys];
+    *posledni = {klic, zapamatovany};
     sPrvkemPouzit = zapamatovany.sPrvkem;
     return zapamatovany.index;
 }

@@ -248,3 +248,42 @@ TEST(IndexRozsahu, APerStandIndexKeysTheElementOnlyWhereAskedAndTheTableHasTheCo
 }
 
 } // namespace
+
+namespace {
+
+/// More per-stand tables than the code lists keep at hand, asked in turn
+/// with and without the element column, as the elements of a unit ask them:
+/// each finds its own table's rows, also once one table's rows changed.
+TEST(IndexRozsahu, PerStandIndexesAskedInTurnFindTheirOwnTablesRowsAlsoAfterAChange)
+{
+    RegisterCiselnikClasses();
+    constexpr int Tabulek = 20, Zmenena = 7;
+    std::vector<std::unique_ptr<Table>> tabulky;
+    for (int i = 0; i < Tabulek; ++i)
+        tabulky.push_back(PametovaTabulka(Pole({"I:ODDELENI", "S:DILEC", "S:POROST", "S:PSKBzlJp", "I:ID", "S:V"}),
+                                          {{12, "A", "1", "", 1, QStringLiteral("t%1").arg(i)}}, 5));
+    tciselnik ciselnik;
+    for (int kolo = 0; kolo < 3; ++kolo) {
+        if (kolo == 2) {
+            Table &t = *tabulky[Zmenena];
+            t.first();
+            t.edit();
+            t.setValue(u"V", QStringLiteral("zmena"));
+            t.post();
+        }
+        for (int i = 0; i < Tabulek; ++i) {
+            const QString ocekavana = kolo == 2 && i == Zmenena ? QStringLiteral("zmena") : QStringLiteral("t%1").arg(i);
+            for (const bool sPrvkem : {true, false}) {
+                bool pouzit = !sPrvkem;
+                const std::shared_ptr<TIndexRozsahu> index = ciselnik.IndexPorostu(*tabulky[i], sPrvkem, pouzit);
+                EXPECT_EQ(pouzit, sPrvkem) << kolo << ' ' << i;
+                const QStringList klic = sPrvkem ? QStringList{"12", "A", "1", ""} : QStringList{"12", "A", "1"};
+                const std::span<const QVariantList> radky = index->RozsahRetezce(klic, [] {});
+                ASSERT_EQ(radky.size(), 1u) << kolo << ' ' << i << ' ' << sPrvkem;
+                EXPECT_EQ(radky.front().value(5).toString(), ocekavana) << kolo << ' ' << i << ' ' << sPrvkem;
+            }
+        }
+    }
+}
+
+} // namespace
