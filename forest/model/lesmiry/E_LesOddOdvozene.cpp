@@ -4,6 +4,7 @@
 #include "forest/model/lesodd/E_LesOdd.h"
 #include "forest/model/lesmiry/E_LesOddPlochy.h"
 #include "forest/model/lesodd/E_LesOddPrepinace.h"
+#include "forest/model/obec/ELesObecPomocne.h"
 #include "forest/model/lesmiry/E_LesOddTabulkyPloch.h"
 #include "forest/model/lesmiry/E_LesOddZasoby.h"
 #include "forest/model/ciselniky/LesCisOrDez.h"
@@ -14,6 +15,8 @@
 #include "forest/model/tabulky/VynosoveTabulky.h"
 #include "platform/text/Rounding.h"
 #include "platform/ui/SessionState.h"
+
+#include <QVarLengthArray>
 
 #include <array>
 #include <stdexcept>
@@ -294,7 +297,28 @@ bool JeBON_AvPoradku(TDrevina &d)
 
 qint32 SoucetDrevin(TEtaz &e, const QString &prop)
 {
-    return roundHalfEvenToInt32(e.DrevinaMN()->SumaProperty(prop));
+    // The sum of the set's rule, SumaProperty, without asking every line
+    // by name whether it has the property: a class answers for all its lines,
+    // and the lines of a storey are mostly of one.
+    TDrevinaMN &mn = *e.DrevinaMN();
+    QVarLengthArray<TElement *, 16> radky;
+    const TElementClass *trida = nullptr;
+    bool ma = false;
+    for (int i = 0; i < mn.GetCount(); ++i) {
+        TElement *radek = mn.GetElement(i);
+        if (!radek)
+            continue;
+        if (&radek->ClassType() != trida) {
+            trida = &radek->ClassType();
+            ma = radek->HasProperty(prop);
+        }
+        if (ma)
+            radky.append(radek);
+    }
+    double soucet = 0.0;
+    for (TElement *radek : radky)
+        soucet += CisloVlastnosti(radek, prop);
+    return roundHalfEvenToInt32(soucet);
 }
 
 qint32 ZastoupeniDrevinZal(TEtaz &e)

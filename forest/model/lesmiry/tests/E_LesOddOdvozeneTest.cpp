@@ -137,6 +137,55 @@ TEST_F(OdvozeneTest, SiteIndexWritesAndAdmissibleRange)
     EXPECT_EQ(BON_RVyhl(*mimo), 0);
 }
 
+/// A storey's totals sum the lines that have the property, whatever else
+/// the set holds before, between or after them, whole and real properties
+/// alike, as the set's own sum does.
+TEST_F(OdvozeneTest, StoreyTotalsSumOnlyTheLinesThatHaveTheProperty)
+{
+    struct SoucetCase
+    {
+        const char *soucet;
+        const char *vlastnost;
+        const char *hodnoty[2];
+        qint32 ocekavany;
+    };
+    const SoucetCase souctySCizim[] = {
+        {"ZastoupeniDrevin", "ZAST", {"30", "45"}, 75},
+        {"Etaz_ZAS_CELK", "DR_ZAS_CEL", {"300", "51"}, 351},
+        {"Etaz_VYCETNI_ZAKLADNA", "VYCETNI_ZAKLADNA", {"2.3", "2.4"}, 5},
+    };
+    TPorostniSkupina &skupina = *mEtaz->OwnerPorostniSkupina();
+    for (const char *poradi : {"DCD", "CDD", "DDC", "CDCDC"}) {
+        auto *etaz = new TEtaz;
+        skupina.EtazMN()->SetNextElement(etaz);
+        int drevin = 0;
+        std::vector<TDrevina *> dreviny;
+        for (const char *c = poradi; *c; ++c) {
+            if (*c == 'C') {
+                // A planting line, of a class without the species' properties,
+                // put in place as only an insertion can.
+                etaz->DrevinaMN()->InsertElement(etaz->DrevinaMN()->GetCount(), new TZalesneni);
+                continue;
+            }
+            auto *d = new TDrevina;
+            etaz->DrevinaMN()->SetNextElement(d);
+            d->SetDR_ZKR(drevin++ ? QStringLiteral("BK") : QStringLiteral("SM"));
+            dreviny.push_back(d);
+        }
+        for (const SoucetCase &c : souctySCizim) {
+            ASSERT_FALSE(TZalesneni().HasProperty(QString::fromLatin1(c.vlastnost))) << c.vlastnost;
+            for (size_t i = 0; i < dreviny.size(); ++i)
+                dreviny[i]->SetPropertyAsString(QString::fromLatin1(c.vlastnost), QString::fromLatin1(c.hodnoty[i]));
+            const QString soucet = QString::fromLatin1(c.soucet);
+            EXPECT_EQ(etaz->GetPropertyAsInteger(soucet), c.ocekavany) << poradi << ' ' << c.soucet;
+            EXPECT_EQ(etaz->GetPropertyAsInteger(soucet),
+                      platform::text::roundHalfEvenToInt32(
+                          etaz->DrevinaMN()->SumaProperty(QString::fromLatin1(c.vlastnost))))
+                << poradi << ' ' << c.soucet;
+        }
+    }
+}
+
 TEST_F(OdvozeneTest, StoreyTotalsReducedAreaAndStocking)
 {
     mEtaz->SetPropertyAsString(QStringLiteral("ETAZ_PS"), QStringLiteral("2"));
