@@ -66,7 +66,7 @@ QVariantList TIndexRozsahu::Klic(const QStringList &texty)
         const QString text = texty.value(qsizetype(i));
         auto nalezeny = mPrevedene[i].constFind(text);
         if (nalezeny == mPrevedene[i].cend())
-            nalezeny = mPrevedene[i].insert(text, platform::data::coerceValue(mPole[mKlicovaPole[qsizetype(i)]], text));
+            nalezeny = mPrevedene[i].insert(text, platform::data::coerceValue(PoleKlice(i), text));
         klic.append(*nalezeny);
     }
     return klic;
@@ -121,7 +121,7 @@ bool TIndexRozsahu::Preved(size_t i, const QString &text, QVariant &hodnota, boo
         return true;
     }
     try {
-        hodnota = platform::data::coerceValue(mPole[mKlicovaPole[qsizetype(i)]], text);
+        hodnota = platform::data::coerceValue(PoleKlice(i), text);
     } catch (const std::exception &) {
         return false;
     }
@@ -133,7 +133,7 @@ bool TIndexRozsahu::Preved(size_t i, const QString &text, QVariant &hodnota, boo
 bool TIndexRozsahu::Drzi(size_t i, const QString &text)
 {
     // A text column holds every text up to its size: no conversion to keep.
-    const platform::data::FieldDef &pole = mPole[mKlicovaPole[qsizetype(i)]];
+    const platform::data::FieldDef &pole = PoleKlice(i);
     if (pole.type == platform::data::FieldType::Memo)
         return true;
     if (pole.type == platform::data::FieldType::String)

@@ -61,6 +61,12 @@ private:
         quint32 pocet = 0;
     };
 
+    /// The field of key column i, read without a copy check of the lists:
+    /// every element's key asks it for each column.
+    [[nodiscard]] const platform::data::FieldDef &PoleKlice(size_t i) const
+    {
+        return mPole[mKlicovaPole[qsizetype(i)]];
+    }
     /// The key of texts in the kinds of the key columns.
     [[nodiscard]] QVariantList Klic(const QStringList &texty);
     /// The text in the kind of key column i; false when the column cannot
