@@ -10,6 +10,7 @@
 #include "forest/model/ciselniky/LesCiselNexor.h"
 #include "forest/model/rutiny/LesRutiny.h"
 #include "forest/model/tabulky/SkupinyDrevin.h"
+#include "framework/elements/E_Class.h"
 #include "framework/elements/E_ClassBuilder.h"
 #include "framework/expressions/E_ConditionCache.h"
 #include "platform/ui/Interaction.h"
@@ -27,6 +28,7 @@ const QString ZapisChybu = QStringLiteral("ZAPIS CHYBU");
 const QString ChybiLesTyp = QStringLiteral("Chybí údaje v LUMBRA(LesTypDezMN).");
 const QString ChybiDrKtg = QStringLiteral("Chybí údaje v LUMBRA(DrKtgDezMN).");
 const QString ChybiHospSoub = QStringLiteral("Chybí údaje v LUMBRA(HospSoubDezMN).");
+const QString JmenoLT = QStringLiteral("LT");
 
 QString S(const char *text)
 {
@@ -61,7 +63,7 @@ public:
     [[nodiscard]] const QString &LT()
     {
         if (!mLT)
-            mLT = mSkupina ? mSkupina->GetPropertyAsString(S("LT")) : QString();
+            mLT = mSkupina ? mSkupina->GetPropertyAsString(JmenoLT) : QString();
         return *mLT;
     }
     /// That the forest type is not in the code lists: every species line of
@@ -382,8 +384,11 @@ const QString ChybaHSDleDez = QStringLiteral("ChybaHSDleDez");
 /// Shows the failure, or keeps it in ChybaHSDleDez when asked to by "ZAPIS CHYBU".
 void OznamChybu(TEtaz &e, TOznaceniEtaze &oznaceni, const QString &text)
 {
-    if (e.GetPropertyAsString(ChybaHSDleDez) == ZapisChybu)
-        e.SetPropertyAsString(ChybaHSDleDez, text);
+    // Found by its name once for the read and the write: a check run fails most storeys.
+    const int index = IndexOfPropName(&e, ChybaHSDleDez);
+    const TPropInfo *chyba = index < 0 ? nullptr : &e.ClassType().Property(index);
+    if (chyba && PropValueToString(&e, *chyba) == ZapisChybu)
+        SetPropFromString(&e, chyba, text);
     else
         platform::ui::interaction().message(oznaceni.Text() + QStringLiteral(" : ") + text);
 }
@@ -453,7 +458,9 @@ qint32 HSHlasovanim(const QList<THlasHS> &radky, const TPravidloHS &pravidlo, QS
 QList<THlasHS> HlasyEtaze(TEtaz &e)
 {
     QList<THlasHS> hlasy;
-    for (TDrevina *d : PrvkyMnoziny<TDrevina>(e.DrevinaMN()))
+    const QList<TDrevina *> dreviny = PrvkyMnoziny<TDrevina>(e.DrevinaMN());
+    hlasy.reserve(dreviny.size());
+    for (TDrevina *d : dreviny)
         hlasy.append({d->DR_ZKR(), double(operace::O::ZAST(*d))});
     if (hlasy.isEmpty())
         for (TZalesneni *z : PrvkyMnoziny<TZalesneni>(e.ZalesneniMN()))
