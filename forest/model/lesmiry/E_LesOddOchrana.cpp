@@ -130,9 +130,13 @@ TNasobny_LongIntMN *TLesniPlosnyPrvek::ExistujiciKody(TDruhKodu druh)
     TWeakElement &field = druh == TDruhKodu::EVL ? mEVL_KODmn : druh == TDruhKodu::NPP ? mNPP_KODmn : mNPR_KODmn;
     if (TElement *set = field.Get())
         return static_cast<TNasobny_LongIntMN *>(set);
+    // Most elements hold no code set at all: told by the children's classes
+    // before any child's name is compared.
+    const TElementClass &mnoziny = TNasobny_LongIntMN::StaticClass();
+    if (!FindElementByClass(mnoziny))
+        return nullptr;
     TElement *found = FindElementByName(JmenoMnoziny(druh));
-    return found && found->InheritsFrom(TNasobny_LongIntMN::StaticClass()) ? static_cast<TNasobny_LongIntMN *>(found)
-                                                                           : nullptr;
+    return found && found->InheritsFrom(mnoziny) ? static_cast<TNasobny_LongIntMN *>(found) : nullptr;
 }
 
 TNasobny_LongIntMN *TLesniPlosnyPrvek::Kody(TDruhKodu druh)

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 // Nature-protection codes: the text forms of the multiple codes, the tagged
 // combined text, the print counts and the selection tests.
 
@@ -61,6 +63,49 @@ TEST_F(OchranaTest, InterchangeFormTreatsZeroAsEmptyAndReadingCreatesNoSet)
     Zapis("NPP_KOD_XML", "0");
     EXPECT_EQ(Cti("NPP_KOD"), "");
     EXPECT_EQ(Cti("NPP_KOD_XML"), "0");
+}
+
+/// A code set made outside its accessor is found by its name, and only a
+/// code set under that name: another child so named is none, whatever the
+/// element holds beside it.
+TEST_F(OchranaTest, ACodeSetHeldOnlyByItsNameIsFoundAndNothingElseSoNamed)
+{
+    using D = TLesniPlosnyPrvek::TDruhKodu;
+    struct Dite
+    {
+        const char *jmeno;
+        bool mnozina;
+    };
+    struct DetiCase
+    {
+        std::vector<Dite> deti;
+        bool evl, npp, npr;
+    };
+    const DetiCase cases[] = {
+        {{}, false, false, false},
+        {{{"NPR_KODmn", true}}, false, false, true},
+        {{{"EVL_KODmn", false}, {"NPP_KODmn", true}}, false, true, false},
+        {{{"x", true}, {"EVL_KODmn", true}}, true, false, false},
+    };
+    int n = 0;
+    for (const DetiCase &c : cases) {
+        TPorostniSkupina skupina;
+        for (const Dite &d : c.deti) {
+            TElement *dite = d.mnozina ? static_cast<TElement *>(new TNasobny_LongIntMN) : new TZvlSt;
+            dite->SetName(QString::fromLatin1(d.jmeno));
+            skupina.SetNextElement(dite);
+        }
+        // Found means found under its own name; nothing at all otherwise.
+        const auto nalezena = [&](D druh, const char *jmeno) {
+            TElement *m = skupina.ExistujiciKody(druh);
+            EXPECT_TRUE(!m || m->GetName() == QLatin1String(jmeno)) << n << ' ' << jmeno;
+            return m != nullptr;
+        };
+        EXPECT_EQ(nalezena(D::EVL, "EVL_KODmn"), c.evl) << n;
+        EXPECT_EQ(nalezena(D::NPP, "NPP_KODmn"), c.npp) << n;
+        EXPECT_EQ(nalezena(D::NPR, "NPR_KODmn"), c.npr) << n;
+        ++n;
+    }
 }
 
 struct OchrPrirCase
