@@ -56,6 +56,35 @@ typename QHash<Klic, Hodnota>::const_iterator Zapamatuj(QHash<Klic, Hodnota> &pa
     return pamet.insert(std::move(klic), std::move(hodnota));
 }
 
+/// A whole number written as QString::number writes an int: an optional
+/// minus, then digits without a leading zero ("-0" is none).
+std::optional<int> CeleCislo(QStringView text)
+{
+    const bool zaporne = text.startsWith(u'-');
+    const QStringView cislice = text.mid(zaporne ? 1 : 0);
+    if (cislice.isEmpty() || cislice.size() > 9 || (cislice.front() == u'0' && (cislice.size() > 1 || zaporne)))
+        return std::nullopt;
+    int hodnota = 0;
+    for (const QChar znak : cislice) {
+        if (znak < u'0' || znak > u'9')
+            return std::nullopt;
+        hodnota = hodnota * 10 + (znak.unicode() - u'0');
+    }
+    return zaporne ? -hodnota : hodnota;
+}
+
+/// The text in the kind of the field. A whole number's text goes in a number
+/// column as its number, the very value its text is read as: every
+/// compartment's number is converted for every table, and reading a text
+/// as a real number costs ten times more.
+QVariant Prevedeny(const platform::data::FieldDef &pole, const QString &text)
+{
+    if (pole.type == platform::data::FieldType::Integer || pole.type == platform::data::FieldType::Float)
+        if (const std::optional<int> cislo = CeleCislo(text))
+            return platform::data::coerceValue(pole, QVariant(qint64(*cislo)));
+    return platform::data::coerceValue(pole, text);
+}
+
 } // namespace
 
 QVariantList TIndexRozsahu::Klic(const QStringList &texty)
@@ -66,7 +95,7 @@ QVariantList TIndexRozsahu::Klic(const QStringList &texty)
         const QString text = texty.value(qsizetype(i));
         auto nalezeny = mPrevedene[i].constFind(text);
         if (nalezeny == mPrevedene[i].cend())
-            nalezeny = mPrevedene[i].insert(text, platform::data::coerceValue(PoleKlice(i), text));
+            nalezeny = mPrevedene[i].insert(text, Prevedeny(PoleKlice(i), text));
         klic.append(*nalezeny);
     }
     return klic;
@@ -121,7 +150,7 @@ bool TIndexRozsahu::Preved(size_t i, const QString &text, QVariant &hodnota, boo
         return true;
     }
     try {
-        hodnota = platform::data::coerceValue(PoleKlice(i), text);
+        hodnota = Prevedeny(PoleKlice(i), text);
     } catch (const std::exception &) {
         return false;
     }

@@ -287,3 +287,48 @@ TEST(IndexRozsahu, PerStandIndexesAskedInTurnFindTheirOwnTablesRowsAlsoAfterACha
 }
 
 } // namespace
+
+namespace {
+
+/// What a one-key range finds: the rows' V, or "error" for a text the column cannot hold.
+template <class F> QStringList NeboChyba(F najdi)
+{
+    try {
+        return najdi();
+    } catch (const platform::data::DataError &) {
+        return {QStringLiteral("error")};
+    }
+}
+
+/// Texts of whole numbers in every spelling, and texts that are none, as
+/// keys of whole and real number columns: each finds what a cursor finds
+/// over the key converted the general way, or fails alike.
+TEST(IndexRozsahu, NumberKeyTextsFindWhatTheGeneralConversionFinds)
+{
+    using platform::data::FieldDef;
+    using platform::data::FieldType;
+    const QList<QVariantList> radky = {{12, "A", "1", 1, "12"},  {-5, "A", "1", 1, "-5"},  {0, "A", "1", 1, "0"},
+                                       {7, "A", "1", 1, "7"},    {999999999, "", "", 1, "velke"}};
+    std::vector<std::unique_ptr<Table>> tabulky;
+    tabulky.push_back(TabulkaPorostu(radky));
+    tabulky.push_back(PametovaTabulka({FieldDef{"ODD", FieldType::Float, 0, 0}, FieldDef{"DIL", FieldType::String, 20, 0},
+                                       FieldDef{"POR", FieldType::String, 20, 0}, FieldDef{"ID", FieldType::Integer, 0, 0},
+                                       FieldDef{"V", FieldType::String, 20, 0}},
+                                      radky, 4));
+    const char *const texty[] = {"12",  "012", "+12", " 12", "12 ",  "12.0",      "1e1",        "-0",          "0",
+                                 "-5",  "-05", "- 5", "7",   "07",   "999999999", "1000000000", "99999999999", "1,5",
+                                 "1.5", "x",   "",    "--5", "12a"};
+    for (const std::unique_ptr<Table> &t : tabulky) {
+        TIndexRozsahu index(*t, {"ODD", "DIL", "POR"});
+        for (const char *text : texty) {
+            const QStringList klic{QString::fromLatin1(text), "A", "1"};
+            const QStringList ocekavane = NeboChyba([&] { return DleKurzoru(*t, klic, klic); });
+            EXPECT_EQ(NeboChyba([&] { return DleIndexu(index, klic, klic); }), ocekavane)
+                << int(t->fields()[0].type) << " '" << text << "'";
+            EXPECT_EQ(NeboChyba([&] { return DleIndexu(index, klic); }), ocekavane)
+                << int(t->fields()[0].type) << " '" << text << "', one key";
+        }
+    }
+}
+
+} // namespace
