@@ -5,6 +5,7 @@
 #include "forest/model/lesmiry/E_LesOddPlochy.h"
 #include "forest/model/lesodd/E_LesOddPrepinace.h"
 #include "forest/model/obec/ELesObecPomocne.h"
+#include "framework/elements/E_ClassProperty.h"
 #include "forest/model/lesmiry/E_LesOddTabulkyPloch.h"
 #include "forest/model/lesmiry/E_LesOddZasoby.h"
 #include "forest/model/ciselniky/LesCisOrDez.h"
@@ -301,23 +302,35 @@ qint32 SoucetDrevin(TEtaz &e, const QString &prop)
     // by name whether it has the property: a class answers for all its lines,
     // and the lines of a storey are mostly of one.
     TDrevinaMN &mn = *e.DrevinaMN();
-    QVarLengthArray<TElement *, 16> radky;
+    QVarLengthArray<std::pair<TElement *, const TPropInfo *>, 16> radky;
     const TElementClass *trida = nullptr;
-    bool ma = false;
+    const TPropInfo *vlastnost = nullptr;
     for (int i = 0; i < mn.GetCount(); ++i) {
         TElement *radek = mn.GetElement(i);
         if (!radek)
             continue;
         if (&radek->ClassType() != trida) {
             trida = &radek->ClassType();
-            ma = radek->HasProperty(prop);
+            const int index = trida->IndexOfProperty(prop);
+            vlastnost = index < 0 ? nullptr : &trida->Property(index);
         }
-        if (ma)
-            radky.append(radek);
+        if (vlastnost)
+            radky.append({radek, vlastnost});
     }
     double soucet = 0.0;
-    for (TElement *radek : radky)
+    for (const auto &[radek, info] : radky) {
+        // A whole number read as its number, as CisloVlastnosti reads it,
+        // without finding the property by name again; any other, or a
+        // failed read, through CisloVlastnosti itself.
+        if (info->Kind == TTypeKind::tkInteger && info->HasRead()) {
+            try {
+                soucet += info->ReadOrd(*radek);
+                continue;
+            } catch (const std::exception &) {
+            }
+        }
         soucet += CisloVlastnosti(radek, prop);
+    }
     return roundHalfEvenToInt32(soucet);
 }
 
