@@ -200,9 +200,10 @@ std::optional<TIndexRozsahu::TRetezec> TIndexRozsahu::RetezecBezOddeleni(const Q
     while (drzenych < sloupcu && Drzi(size_t(drzenych), klic[drzenych]))
         ++drzenych;
     // Key j of the chain keeps the texts before klic.size() - j; a blank
-    // text every column holds.
-    for (qsizetype j = 0; j < klic.size(); ++j)
-        retezec.chyb += qMin(klic.size() - j, sloupcu) > drzenych;
+    // text every column holds. Mostly every column holds its text: no key fails.
+    if (drzenych < sloupcu)
+        for (qsizetype j = 0; j < klic.size(); ++j)
+            retezec.chyb += qMin(klic.size() - j, sloupcu) > drzenych;
     if (!mNula) {
         mNula.emplace();
         try {
@@ -219,7 +220,10 @@ std::optional<TIndexRozsahu::TRetezec> TIndexRozsahu::RetezecBezOddeleni(const Q
 
 std::span<const QVariantList> TIndexRozsahu::RozsahRetezce(const QStringList &klic, const std::function<void()> &chyba)
 {
-    if (!mPosledniRetezec || mPosledniKlic != klic) {
+    // The elements of a stand ask one after another: their keys differ in the
+    // last text, compared first.
+    if (!mPosledniRetezec || mPosledniKlic.size() != klic.size() ||
+        !std::equal(klic.crbegin(), klic.crend(), mPosledniKlic.crbegin())) {
         // Most elements have no rows in their own compartment: then no key of
         // their chain but the last finds any, which is quicker told than kept.
         const std::optional<TRetezec> bezOddeleni = RetezecBezOddeleni(klic);
