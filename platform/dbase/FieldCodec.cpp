@@ -377,7 +377,9 @@ const TextEncoder::Bytes &TextEncoder::bytes()
     return *mBytes;
 }
 
-bool TextEncoder::encodeOwn(QStringView text, char *out)
+// Inlined in the loop over a record's fields: a call costs as much as the
+// letters of a short field.
+Q_ALWAYS_INLINE bool TextEncoder::encodeOwn(QStringView text, char *out)
 {
     const char16_t *letters = text.utf16();
     const qsizetype size = text.size();
@@ -440,6 +442,17 @@ void TextEncoder::encodeInto(const Field &field, QStringView text, char *out)
         return;
     }
     encodeTextFieldInto(field, text, mCodePage, mAsciiAsIs, out);
+}
+
+void TextEncoder::encodeOverBlanks(std::span<const Field> fields, std::span<const int> offsets,
+                                   std::span<const QStringView> texts, char *record)
+{
+    for (size_t i = 0; i < texts.size(); ++i) {
+        const Field &field = fields[i];
+        char *out = record + offsets[i];
+        if (!(mAsciiAsIs && texts[i].size() <= field.length && encodeOwn(texts[i], out)))
+            encodeTextFieldInto(field, texts[i], mCodePage, mAsciiAsIs, out);
+    }
 }
 
 QByteArray encodeField(const Field &field, const QVariant &value, int codePage)

@@ -184,6 +184,7 @@ struct Table::Impl
     bool asciiAsIs = false; // keepsAscii(codePage)
     // The writer of rows of texts, set with the code page when the table opens.
     TextEncoder textEncoder{codePage, asciiAsIs};
+    bool textFieldsOnly = false; // every field a text field ('C')
     DbfHeader header;
     QByteArray headerBytes;
     QFile file;
@@ -401,6 +402,8 @@ Table Table::open(const QString &path, Mode mode, std::optional<int> codePage)
     impl->header = readDbfHeader(impl->file, codePage, impl->codePage);
     impl->asciiAsIs = keepsAscii(impl->codePage);
     impl->textEncoder = TextEncoder(impl->codePage, impl->asciiAsIs);
+    impl->textFieldsOnly = std::all_of(impl->header.fields.cbegin(), impl->header.fields.cend(),
+                                       [](const Field &field) { return field.type == 'C'; });
     if (!impl->file.seek(0))
         impl->fail(QStringLiteral("cannot be read: %1").arg(impl->file.errorString()));
     impl->headerBytes = impl->file.read(impl->header.headerLength);
@@ -543,14 +546,14 @@ void Table::encodeTextRecord(std::span<const QStringView> texts, int index, char
     const QList<Field> &fields = d->header.fields;
     if (fields.isEmpty() || texts.size() != size_t(fields.size()))
         d->fail(QStringLiteral("%1 texts given for rows of %2 fields").arg(texts.size()).arg(fields.size()));
-    d->checkTextFields();
-    // Read through a const list: a writable one is tested for sharing at every field.
-    const QList<int> &offsets = d->header.offsets;
+    if (!d->textFieldsOnly)
+        d->checkTextFields();
+    // The blanks of every field in one step, then only the letters.
     out[0] = ActiveMark;
-    d->inRecord(index, [&] {
-        for (qsizetype field = 0; field < fields.size(); ++field)
-            d->textEncoder.encodeInto(fields[field], texts[size_t(field)], out + offsets[field]);
-    });
+    std::fill_n(out + 1, d->header.recordLength - 1, ' ');
+    d->inRecord(index, [&] { d->textEncoder.encodeOverBlanks({fields.constData(), size_t(fields.size())},
+                                                                {d->header.offsets.constData(), size_t(fields.size())},
+                                                                texts, out); });
 }
 
 int Table::appendRecords(QByteArray &records)
