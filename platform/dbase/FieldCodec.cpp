@@ -377,7 +377,9 @@ const TextEncoder::Bytes &TextEncoder::bytes()
     return *mBytes;
 }
 
-bool TextEncoder::encodeOwn(QStringView text, char *out)
+// Inlined in the loop over a record's fields: a call costs as much as the
+// letters of a short field.
+Q_ALWAYS_INLINE bool TextEncoder::encodeOwn(QStringView text, char *out)
 {
     const char16_t *letters = text.utf16();
     const qsizetype size = text.size();
@@ -396,25 +398,48 @@ bool TextEncoder::encodeOwn(QStringView text, char *out)
     };
     // Several letters tested at once, a letter past ASCII has one of the
     // bits 0xFF80, and only those with one looked up letter by letter.
-    qsizetype i = 0;
 #if defined(__SSE2__)
-    // Eight copied in one step where the processor packs them.
+    // Eight (or four) copied in one step where the processor packs them, the
+    // last step ending with the text's last letter: it writes again letters
+    // the step before wrote, which come out the same, instead of a letter at
+    // a time.
     const __m128i pastAscii8 = _mm_set1_epi16(static_cast<short>(0xFF80));
-    for (; i + 8 <= size; i += 8) {
-        const __m128i eight = _mm_loadu_si128(reinterpret_cast<const __m128i *>(letters + i));
-        // Two bits a letter, set for ASCII; the others are written over
-        // from the table after the packed step.
-        const unsigned ascii =
-            unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(eight, pastAscii8), _mm_setzero_si128())));
-        _mm_storel_epi64(reinterpret_cast<__m128i *>(out + i), _mm_packus_epi16(eight, eight));
-        for (unsigned past = ~ascii & 0xFFFFu; past != 0; past &= past - 1) {
-            const qsizetype k = i + std::countr_zero(past) / 2;
+    // Two bits a letter of the step, set for a letter past ASCII: those are
+    // written over from the table after the packed step.
+    const auto pastAscii = [&](__m128i step, unsigned letterBits) {
+        return ~unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(step, pastAscii8), _mm_setzero_si128())))
+               & letterBits;
+    };
+    const auto fromTable = [&](qsizetype at, unsigned past) {
+        for (; past != 0; past &= past - 1) {
+            const qsizetype k = at + std::countr_zero(past) / 2;
             past &= past - 1; // the letter's second bit
             if (!letter(k))
                 return false;
         }
+        return true;
+    };
+    const auto eightAt = [&](qsizetype at) {
+        const __m128i step = _mm_loadu_si128(reinterpret_cast<const __m128i *>(letters + at));
+        _mm_storel_epi64(reinterpret_cast<__m128i *>(out + at), _mm_packus_epi16(step, step));
+        return fromTable(at, pastAscii(step, 0xFFFFu));
+    };
+    const auto fourAt = [&](qsizetype at) {
+        const __m128i step = _mm_loadl_epi64(reinterpret_cast<const __m128i *>(letters + at));
+        const int packed = _mm_cvtsi128_si32(_mm_packus_epi16(step, step));
+        std::memcpy(out + at, &packed, sizeof packed);
+        return fromTable(at, pastAscii(step, 0xFFu));
+    };
+    if (size >= 8) {
+        for (qsizetype at = 0; at + 8 < size; at += 8)
+            if (!eightAt(at))
+                return false;
+        return eightAt(size - 8);
     }
+    if (size >= 4)
+        return fourAt(0) && fourAt(size - 4);
 #endif
+    qsizetype i = 0;
     constexpr quint64 PastAscii = 0xFF80FF80FF80FF80ULL;
     for (; i + 4 <= size; i += 4) {
         quint64 four;
@@ -440,6 +465,17 @@ void TextEncoder::encodeInto(const Field &field, QStringView text, char *out)
         return;
     }
     encodeTextFieldInto(field, text, mCodePage, mAsciiAsIs, out);
+}
+
+void TextEncoder::encodeOverBlanks(std::span<const Field> fields, std::span<const int> offsets,
+                                   std::span<const QStringView> texts, char *record)
+{
+    for (size_t i = 0; i < texts.size(); ++i) {
+        const Field &field = fields[i];
+        char *out = record + offsets[i];
+        if (!(mAsciiAsIs && texts[i].size() <= field.length && encodeOwn(texts[i], out)))
+            encodeTextFieldInto(field, texts[i], mCodePage, mAsciiAsIs, out);
+    }
 }
 
 QByteArray encodeField(const Field &field, const QVariant &value, int codePage)

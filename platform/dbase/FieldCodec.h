@@ -8,6 +8,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <span>
 
 namespace platform::dbase {
 
@@ -53,6 +54,11 @@ public:
     TextEncoder &operator=(TextEncoder &&) noexcept;
 
     void encodeInto(const Field &field, QStringView text, char *out);
+    /// Writes the texts into the text fields of a record, each at its offset,
+    /// as encodeInto does, but over a record whose fields hold blanks already:
+    /// only the letters are written, one call for the record's fields.
+    void encodeOverBlanks(std::span<const Field> fields, std::span<const int> offsets,
+                          std::span<const QStringView> texts, char *record);
 
 private:
     /// The bytes of the characters up to U+FFFF; 0 for one not looked up.

@@ -184,6 +184,7 @@ struct Table::Impl
     bool asciiAsIs = false; // keepsAscii(codePage)
     // The writer of rows of texts, set with the code page when the table opens.
     TextEncoder textEncoder{codePage, asciiAsIs};
+    bool textFieldsOnly = false; // every field a text field ('C')
     DbfHeader header;
     QByteArray headerBytes;
     QFile file;
@@ -195,6 +196,23 @@ struct Table::Impl
     static constexpr qint64 BlockBytes = 64 * 1024;
     QByteArray recordBlock;
     qint64 recordBlockStart = 0;
+    // The end of an old table's records this one was made over
+    // (recreateInPlace): what is left of them past the end mark goes when
+    // the table closes.
+    qint64 staleEnd = 0;
+
+    Impl() = default;
+    Impl(const Impl &) = delete;
+    Impl &operator=(const Impl &) = delete;
+    ~Impl()
+    {
+        // A file left longer reads as the same table: nothing to tell when this fails.
+        if (staleEnd > fileEnd() && file.isOpen() && file.flush())
+            file.resize(fileEnd());
+    }
+
+    /// The new table's header for these fields, each checked. Throws naming the file.
+    static std::unique_ptr<Impl> draft(const QString &path, const QList<Field> &fields, const CreateOptions &options);
 
     [[noreturn]] void fail(const QString &what) const
     {
@@ -240,6 +258,8 @@ struct Table::Impl
     {
         return qint64(header.headerLength) + qint64(index) * header.recordLength;
     }
+
+    qint64 fileEnd() const { return recordPosition(int(header.recordCount)) + 1; }
 
     // The bytes of a record, valid until the next record is read or anything
     // is written. Records are read a block at a time: readers walk them in
@@ -401,6 +421,8 @@ Table Table::open(const QString &path, Mode mode, std::optional<int> codePage)
     impl->header = readDbfHeader(impl->file, codePage, impl->codePage);
     impl->asciiAsIs = keepsAscii(impl->codePage);
     impl->textEncoder = TextEncoder(impl->codePage, impl->asciiAsIs);
+    impl->textFieldsOnly = std::all_of(impl->header.fields.cbegin(), impl->header.fields.cend(),
+                                       [](const Field &field) { return field.type == 'C'; });
     if (!impl->file.seek(0))
         impl->fail(QStringLiteral("cannot be read: %1").arg(impl->file.errorString()));
     impl->headerBytes = impl->file.read(impl->header.headerLength);
@@ -420,8 +442,8 @@ Table Table::open(const QString &path, Mode mode, std::optional<int> codePage)
     return Table(std::move(impl));
 }
 
-Table Table::create(const QString &path, const QList<Field> &fields, const QList<QVariantList> &rows,
-                    const CreateOptions &options)
+std::unique_ptr<Table::Impl> Table::Impl::draft(const QString &path, const QList<Field> &fields,
+                                                const CreateOptions &options)
 {
     const int codePage = resolveCodePage(options.languageDriver, std::nullopt);
     const auto fail = [&](const QString &what) {
@@ -434,10 +456,10 @@ Table Table::create(const QString &path, const QList<Field> &fields, const QList
     if (fields.isEmpty())
         fail(QStringLiteral("a table needs at least one field"));
 
-    Impl draft;
-    draft.path = path;
-    draft.codePage = codePage;
-    draft.asciiAsIs = keepsAscii(codePage);
+    auto draft = std::make_unique<Impl>();
+    draft->path = path;
+    draft->codePage = codePage;
+    draft->asciiAsIs = keepsAscii(codePage);
     for (int i = 0; i < fields.size(); ++i) {
         try {
             checkNewField(fields[i], codePage);
@@ -449,19 +471,55 @@ Table Table::create(const QString &path, const QList<Field> &fields, const QList
                 fail(QStringLiteral("field %1 is there twice").arg(fields[i].name));
         }
     }
-    draft.header = newDbfHeader(fields, options.languageDriver, options.dBase4Memo);
-    if (draft.header.recordLength > 0xFFFF - 1 || fields.size() > 255)
+    draft->header = newDbfHeader(fields, options.languageDriver, options.dBase4Memo);
+    if (draft->header.recordLength > 0xFFFF - 1 || fields.size() > 255)
         fail(QStringLiteral("the fields are too many or too long for one record"));
-    draft.memoKind = memoKindOf(draft.header.version);
+    draft->memoKind = memoKindOf(draft->header.version);
+    return draft;
+}
 
+Table Table::create(const QString &path, const QList<Field> &fields, const QList<QVariantList> &rows,
+                    const CreateOptions &options)
+{
+    const std::unique_ptr<Impl> draft = Impl::draft(path, fields, options);
     // Every value is checked before anything is written.
     QList<PendingRecord> records;
     records.reserve(rows.size());
     for (int i = 0; i < rows.size(); ++i)
-        records.append(draft.inRecord(i, [&] { return draft.encode(rows[i]); }));
+        records.append(draft->inRecord(i, [&] { return draft->encode(rows[i]); }));
 
-    writeWholeTable(path, dbfHeaderBytes(draft.header, codePage), draft.header, std::move(records));
-    return open(path, Mode::ReadWrite, codePage);
+    writeWholeTable(path, dbfHeaderBytes(draft->header, draft->codePage), draft->header, std::move(records));
+    return open(path, Mode::ReadWrite, draft->codePage);
+}
+
+Table Table::recreateInPlace(const QString &path, const QList<Field> &fields, const CreateOptions &options)
+{
+    const std::unique_ptr<Impl> draft = Impl::draft(path, fields, options);
+    if (!draft->memoKind && QFileInfo(path).isFile()) {
+        std::optional<Table> old;
+        try {
+            old = open(path, Mode::ReadWrite, draft->codePage);
+        } catch (const DbaseError &) {
+            // No table to write over: it is replaced as create() replaces it.
+        }
+        const QByteArray header = dbfHeaderBytes(draft->header, draft->codePage);
+        const auto sameLayout = [&](const QByteArray &stored) {
+            const qsizetype stampEnd = HeaderStampOffset + 7;
+            return stored.size() == header.size() && stored.first(HeaderStampOffset) == header.first(HeaderStampOffset)
+                   && stored.sliced(stampEnd) == header.sliced(stampEnd);
+        };
+        if (old && old->isWritable() && sameLayout(old->d->headerBytes)) {
+            Impl &table = *old->d;
+            const qint64 oldEnd = table.file.size();
+            // One write of its count makes the old table the empty one.
+            table.header.recordCount = 0;
+            table.stampHeader();
+            table.writeAt(table.recordPosition(0), QByteArrayView(&EndOfFile, 1));
+            table.staleEnd = oldEnd;
+            return std::move(*old);
+        }
+    }
+    return create(path, fields, {}, options);
 }
 
 QString Table::path() const { return d->path; }
@@ -543,14 +601,14 @@ void Table::encodeTextRecord(std::span<const QStringView> texts, int index, char
     const QList<Field> &fields = d->header.fields;
     if (fields.isEmpty() || texts.size() != size_t(fields.size()))
         d->fail(QStringLiteral("%1 texts given for rows of %2 fields").arg(texts.size()).arg(fields.size()));
-    d->checkTextFields();
-    // Read through a const list: a writable one is tested for sharing at every field.
-    const QList<int> &offsets = d->header.offsets;
+    if (!d->textFieldsOnly)
+        d->checkTextFields();
+    // The blanks of every field in one step, then only the letters.
     out[0] = ActiveMark;
-    d->inRecord(index, [&] {
-        for (qsizetype field = 0; field < fields.size(); ++field)
-            d->textEncoder.encodeInto(fields[field], texts[size_t(field)], out + offsets[field]);
-    });
+    std::fill_n(out + 1, d->header.recordLength - 1, ' ');
+    d->inRecord(index, [&] { d->textEncoder.encodeOverBlanks({fields.constData(), size_t(fields.size())},
+                                                                {d->header.offsets.constData(), size_t(fields.size())},
+                                                                texts, out); });
 }
 
 int Table::appendRecords(QByteArray &records)

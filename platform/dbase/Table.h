@@ -69,6 +69,17 @@ public:
                                       const QList<QVariantList> &rows = {},
                                       const CreateOptions &options = {});
 
+    /// An empty table as create() writes it, made over an old table of the
+    /// same layout (its header the same but for the date and the count) in
+    /// the old file instead of a new one: the pages of a large table are
+    /// written again, not freed and then taken anew. The one write of the
+    /// count makes the old table the empty one, so a failure leaves either;
+    /// the old records' bytes past the end mark are written over by new
+    /// records or cut off when the table closes. Any other file there, and
+    /// a layout with memo fields, is replaced as create() replaces it.
+    [[nodiscard]] static Table recreateInPlace(const QString &path, const QList<Field> &fields,
+                                               const CreateOptions &options = {});
+
     Table(Table &&other) noexcept;
     Table &operator=(Table &&other) noexcept;
     ~Table();

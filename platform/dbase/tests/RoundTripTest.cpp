@@ -21,13 +21,14 @@ using platform::dbase::test::fileBytes;
 namespace {
 
 /// Rows of texts added as the checks' error table adds them: each record
-/// encoded on its own, then all of them in one write. A last row may be cut short.
+/// encoded on its own into room holding what earlier rows left there, then
+/// all of them in one write. A last row may be cut short.
 int appendTexts(Table &table, std::span<const QString> texts)
 {
     const qsizetype fields = table.fields().size();
     const qsizetype length = table.recordLength();
     const qsizetype rows = (qsizetype(texts.size()) + fields - 1) / fields;
-    QByteArray bytes(rows * length + 1, Qt::Uninitialized);
+    QByteArray bytes(rows * length + 1, '#');
     std::vector<QStringView> row;
     for (qsizetype i = 0; i < rows; ++i) {
         row.assign(texts.begin() + i * fields, texts.begin() + std::min(qsizetype(texts.size()), (i + 1) * fields));
@@ -432,6 +433,33 @@ TEST_F(DbaseEditing, LettersPastAsciiSideBySideAreEachWrittenInTheCodePage)
         EXPECT_THROW(appendTexts(table, radek), DbaseError) << spatny.toStdString();
     }
     EXPECT_EQ(table.recordCount(), int(std::size(texty)));
+}
+
+TEST_F(DbaseEditing, RowsOfTextsOfSeveralFieldsGiveTheBytesOfRowsOfValues)
+{
+    // Fields as narrow and as wide as the error table's, each text of every
+    // length up to its field's, letters past ASCII at either end and inside:
+    // every field padded with blanks and none written past its end.
+    const QList<Field> pole{{QStringLiteral("Odd"), 'C', 4, 0},  {QStringLiteral("Dil"), 'C', 1, 0},
+                            {QStringLiteral("Skup"), 'C', 12, 0}, {QStringLiteral("Etaz"), 'C', 3, 0},
+                            {QStringLiteral("Text"), 'C', 30, 0}, {QStringLiteral("Kont"), 'C', 9, 0}};
+    const QString zdroj = QStringLiteral("žAb1.cD2-eF3ěgH4+iJ5:kLmNoPqřsTuVwXyZ012345ť");
+    QList<QVariantList> hodnoty;
+    QList<QString> texty;
+    for (int radek = 0; radek < 62; ++radek) {
+        QVariantList hodnotyRadku;
+        for (qsizetype k = 0; k < pole.size(); ++k) {
+            const QString text = zdroj.mid((radek * 7 + k) % 5, (radek + k * 3) % (pole[k].length + 1));
+            hodnotyRadku.append(text);
+            texty.append(text);
+        }
+        hodnoty.append(hodnotyRadku);
+    }
+    const QString zHodnot = mDir.filePath(QStringLiteral("hodnoty.dbf"));
+    Table::create(zHodnot, pole).appendRows(hodnoty);
+    Table table = Table::create(mPath, pole);
+    EXPECT_EQ(appendTexts(table, texty), 0);
+    EXPECT_EQ(fileBytes(mPath).mid(table.headerLength()).toHex(), fileBytes(zHodnot).mid(table.headerLength()).toHex());
 }
 
 INSTANTIATE_TEST_SUITE_P(

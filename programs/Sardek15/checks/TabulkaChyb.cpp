@@ -74,8 +74,9 @@ TTabulkaChyb::TTabulkaChyb(const QString &slozka)
     QList<platform::dbase::Field> pole;
     for (const TPoleChyby &p : PoleChyb)
         pole.append({QString::fromLatin1(p.Jmeno), 'C', p.Delka, 0});
+    // The last run's table is written over in its file: a run writes hundreds of megabytes.
     mTabulka = std::make_unique<platform::dbase::Table>(
-        platform::dbase::Table::create(CestaTabulkyChyb(slozka), pole));
+        platform::dbase::Table::recreateInPlace(CestaTabulkyChyb(slozka), pole));
 }
 
 TTabulkaChyb::~TTabulkaChyb() = default;

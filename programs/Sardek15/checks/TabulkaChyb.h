@@ -48,7 +48,8 @@ public:
 };
 
 /// The error table of a data folder: created afresh and empty (an existing
-/// table of that name in any letter case is replaced), its seven character
+/// table of that name in any letter case is replaced, an error table written
+/// over in its file), its seven character
 /// fields Odd C4, Dil C1, Por C1, Skup C12, Etaz C3, CisKont C4, Poznamka
 /// C250, language driver Windows-1250. Values longer than their field are
 /// cut to its width. Rows are kept until Uloz writes them together (a
