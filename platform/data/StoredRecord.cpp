@@ -1,7 +1,6 @@
 #include "platform/data/StoredRecord.h"
 
 #include "platform/data/TypedReads.h"
-#include "platform/paradox/format/FieldCodec.h"
 #include "platform/text/CodePage.h"
 #include "platform/text/Rounding.h"
 
@@ -10,7 +9,28 @@
 
 namespace platform::data {
 
-bool StoredRecord::integer(int field, qint64 &value) const
+StoredRecord::Field StoredRecord::layout(const paradox::Field &stored, int offset)
+{
+    Reading reading = Reading::General;
+    switch (stored.type) {
+    case paradox::FieldType::Short:
+        reading = stored.size == 2 ? Reading::Whole16 : Reading::General;
+        break;
+    case paradox::FieldType::Long:
+    case paradox::FieldType::AutoIncrement:
+        reading = stored.size == 4 ? Reading::Whole32 : Reading::General;
+        break;
+    case paradox::FieldType::Number:
+    case paradox::FieldType::Currency:
+        reading = stored.size == 8 ? Reading::Real : Reading::General;
+        break;
+    default:
+        break;
+    }
+    return {&stored, offset, reading};
+}
+
+bool StoredRecord::integerApart(int field, qint64 &value) const
 {
     const Field &f = fields[size_t(field)];
     const char *at = bytes + f.offset;
@@ -32,7 +52,7 @@ bool StoredRecord::integer(int field, qint64 &value) const
     return false;
 }
 
-bool StoredRecord::real(int field, double &value) const
+bool StoredRecord::realApart(int field, double &value) const
 {
     const Field &f = fields[size_t(field)];
     const char *at = bytes + f.offset;

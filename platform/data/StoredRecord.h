@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/data/KeyValue.h"
+#include "platform/paradox/format/FieldCodec.h"
 
 #include <QByteArray>
 #include <QString>
@@ -9,11 +10,6 @@
 #include <optional>
 #include <span>
 
-namespace platform::paradox {
-struct Field;
-enum class FieldType : quint8;
-}
-
 namespace platform::data {
 
 /// A live row's record bytes as the storage keeps them, with the layout to
@@ -21,12 +17,19 @@ namespace platform::data {
 /// from here, without a call into the storage per value.
 struct StoredRecord
 {
+    /// How a typed read takes a field's bytes: the numbers of the commonest
+    /// kinds at their own sizes are decoded in place, any other field the
+    /// general way.
+    enum class Reading : quint8 { Whole16, Whole32, Real, General };
     /// A field's kind as stored, and where its bytes begin in a record.
     struct Field
     {
         const paradox::Field *stored = nullptr;
         int offset = 0;
+        Reading reading = Reading::General;
     };
+    /// The entry of a stored field whose bytes begin at `offset`.
+    [[nodiscard]] static Field layout(const paradox::Field &stored, int offset);
 
     const char *bytes = nullptr;
     std::span<const Field> fields;
@@ -67,6 +70,63 @@ struct StoredRecord
     /// Whole, real and text fields as an index key holds them (NULL and the
     /// empty text blank); nullopt for any other.
     [[nodiscard]] std::optional<KeyValue> key(int field) const;
+
+private:
+    /// integer() and real() for any field.
+    [[nodiscard]] bool integerApart(int field, qint64 &value) const;
+    [[nodiscard]] bool realApart(int field, double &value) const;
 };
+
+// Inline: a walk reads millions of numbers, mostly of the kinds told here,
+// and a call would cost as much as their decoding.
+Q_ALWAYS_INLINE bool StoredRecord::integer(int field, qint64 &value) const
+{
+    const Field &f = fields[size_t(field)];
+    const char *at = bytes + f.offset;
+    namespace bytesOf = paradox::detail;
+    switch (f.reading) {
+    case Reading::Whole16:
+        value = bytesOf::load<quint16>(at) == 0 ? 0 : bytesOf::decodeWhole<qint16>(at);
+        return true;
+    case Reading::Whole32:
+        value = bytesOf::load<quint32>(at) == 0 ? 0 : bytesOf::decodeWhole<qint32>(at);
+        return true;
+    case Reading::Real: {
+        // A whole number needs no rounding; the bounds first, as a cast of a
+        // number beyond them is undefined.
+        const double real = bytesOf::load<quint64>(at) == 0 ? 0.0 : bytesOf::decodeDouble(at);
+        constexpr double bound = 0x1p62;
+        if (real > -bound && real < bound && double(qint64(real)) == real) {
+            value = qint64(real);
+            return true;
+        }
+        break;
+    }
+    case Reading::General:
+        break;
+    }
+    return integerApart(field, value);
+}
+
+Q_ALWAYS_INLINE bool StoredRecord::real(int field, double &value) const
+{
+    const Field &f = fields[size_t(field)];
+    const char *at = bytes + f.offset;
+    namespace bytesOf = paradox::detail;
+    switch (f.reading) {
+    case Reading::Whole16:
+        value = bytesOf::load<quint16>(at) == 0 ? 0.0 : double(bytesOf::decodeWhole<qint16>(at));
+        return true;
+    case Reading::Whole32:
+        value = bytesOf::load<quint32>(at) == 0 ? 0.0 : double(bytesOf::decodeWhole<qint32>(at));
+        return true;
+    case Reading::Real:
+        value = bytesOf::load<quint64>(at) == 0 ? 0.0 : bytesOf::decodeDouble(at);
+        return true;
+    case Reading::General:
+        break;
+    }
+    return realApart(field, value);
+}
 
 } // namespace platform::data

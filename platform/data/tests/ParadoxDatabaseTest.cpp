@@ -10,7 +10,9 @@
 #include "platform/data/Record.h"
 #include "platform/data/Session.h"
 #include "platform/data/TableData.h"
+#include "platform/data/TypedReads.h"
 #include "platform/paradox/writing/FolderLock.h"
+#include "platform/paradox/reading/ParadoxFile.h"
 #include "platform/paradox/reading/Table.h"
 #include "platform/text/PathResolver.h"
 #include "platform/ui/ScopedInteraction.h"
@@ -18,10 +20,12 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <functional>
+#include <optional>
 #include <tuple>
 
 using namespace platform::data;
@@ -779,6 +783,61 @@ TEST(ParadoxDatabase, TypedReadsGiveTheSameFromStoredRowsAndFromRowsWrittenHere)
             table->next();
         }
     }
+}
+
+TEST(ParadoxDatabase, TypedReadsOfEveryCorpusTableAgreeWithItsValues)
+{
+    // Numbers are read from the record bytes by their kinds at their own
+    // sizes, the rest the general way: every value of every table of the
+    // corpus reads through the typed reads as its value converts, each field
+    // read first and again from the same record.
+    using platform::paradox::FieldType;
+    QSet<FieldType> kindsRead;
+    int tablesRead = 0;
+    QDirIterator files(QStringLiteral(SUITE_CORPUS_DIR "/paradox"), {QStringLiteral("*.db"), QStringLiteral("*.DB")},
+                       QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QFileInfo file(files.next());
+        SCOPED_TRACE(file.filePath().toStdString());
+        Folder folder;
+        for (const QFileInfo &companion : file.dir().entryInfoList({file.completeBaseName() + QStringLiteral(".*")}))
+            QFile::copy(companion.filePath(), QDir(folder.path()).filePath(companion.fileName()));
+        const auto layout = platform::paradox::ParadoxFile::readHeader(file.filePath()).fields();
+        std::unique_ptr<Table> table = folder.database().openTable(file.fileName());
+        const FieldDefs &defs = table->fields();
+        // What a typed read of a value gives: the value, or the refusal.
+        const auto agree = [](auto read, auto convert) {
+            std::optional<decltype(convert())> expected;
+            try {
+                expected = convert();
+            } catch (const DataError &) {
+                EXPECT_THROW((void)read(), DataError);
+                return;
+            }
+            EXPECT_EQ(read(), *expected);
+        };
+        // The first rows of each: the largest tables add no kinds.
+        int row = 0;
+        for (table->first(); !table->eof() && row < 200; table->next(), ++row)
+            for (int f = 0; f < defs.size(); ++f) {
+                if (defs[f].type != platform::data::FieldType::Integer && defs[f].type != platform::data::FieldType::Float
+                    && defs[f].type != platform::data::FieldType::String)
+                    continue;
+                SCOPED_TRACE(defs[f].name.toStdString());
+                kindsRead.insert(layout[f].type);
+                const QVariant value = table->value(f);
+                for (int again = 0; again < 2; ++again) {
+                    agree([&] { return table->asInteger(f); }, [&] { return integerOf(defs[f], value); });
+                    agree([&] { return table->asFloat(f); }, [&] { return floatOf(defs[f], value); });
+                    EXPECT_EQ(table->asString(f), textOf(value));
+                }
+            }
+        ++tablesRead;
+    }
+    EXPECT_GE(tablesRead, 60);
+    for (const FieldType kind : {FieldType::Alpha, FieldType::Short, FieldType::Long, FieldType::AutoIncrement,
+                                 FieldType::Number, FieldType::Currency})
+        EXPECT_TRUE(kindsRead.contains(kind)) << "no field of kind " << int(kind) << " in the corpus";
 }
 
 TEST(ParadoxDatabase, TextsReadRowAfterRowAreEachFieldsOwnAndFollowTheBytesUnderThem)
