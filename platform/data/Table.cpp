@@ -125,7 +125,8 @@ struct Table::Private
     // changed. Dropped by everything that could make a read answer
     // otherwise (readyRecord()).
     mutable const StoredRecord *ready = nullptr;
-    // The last text read from each field (asString), by field number.
+    // The last texts read from each field (asString), by field number, for
+    // every field of the record bound.
     mutable std::vector<StoredRecord::SeenText> seenTexts;
     // The current row went away under the cursor (another cursor deleted it
     // or moved it out of this view, or the table was rebuilt): pos is where
@@ -191,6 +192,9 @@ struct Table::Private
             recordChange = data.changeCount();
             recordLayout = data.layoutCount();
             recordBound = data.backend().storedRecord(slot, record);
+            // Room for the last texts of each field, made before any read.
+            if (recordBound && seenTexts.size() < record.fields.size())
+                seenTexts.resize(record.fields.size());
         }
         return recordBound ? &record : nullptr;
     }
@@ -895,8 +899,6 @@ QString Table::asString(int field) const
     return d->typedRead<QString>(
         *this, field,
         [](const Private &p, const StoredRecord &record, int at, QString &text) __attribute__((always_inline)) {
-            if (p.seenTexts.size() <= size_t(at))
-                p.seenTexts.resize(record.fields.size());
             return record.text(at, text, p.seenTexts[size_t(at)]);
         },
         [](const TableBackend &backend, int slot, int at) { return backend.textValue(slot, at); },

@@ -926,6 +926,35 @@ TEST(ParadoxDatabase, TextsComingBackAmongManyOthersReadAsTheirOwnRowsGiveThem)
     }
 }
 
+TEST(ParadoxDatabase, TextsOneLetterApartFromTheTextReadLastReadAsTheirOwn)
+{
+    // A text of every length up to 20 letters, then the same with one letter
+    // changed, first, in the middle or last, then the first again: each row
+    // is told from the one read before it by its letters alone, at every
+    // length the comparison takes its letters in.
+    const FieldDefs fields{{QStringLiteral("ID"), FieldType::Integer}, {QStringLiteral("NAZEV"), FieldType::String, 24}};
+    const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRST");
+    QList<QVariantList> rows;
+    for (qsizetype length = 1; length <= letters.size(); ++length)
+        for (const qsizetype changed : {qsizetype(0), length / 2, length - 1}) {
+            const QString text = letters.left(length);
+            QString other = text;
+            other[changed] = u'z';
+            for (const QString &each : {text, other, text})
+                rows.append({int(rows.size()), each});
+        }
+    WrittenAndStored tables(QStringLiteral("Nazvy"), fields, rows);
+    for (Table *table : {tables.written.get(), tables.stored.get()}) {
+        SCOPED_TRACE(table == tables.stored.get() ? "stored" : "written here");
+        table->first();
+        for (const QVariantList &row : rows) {
+            ASSERT_FALSE(table->eof());
+            EXPECT_EQ(table->asString(1), row[1].toString()) << "row " << row[0].toInt();
+            table->next();
+        }
+    }
+}
+
 TEST(ParadoxDatabase, AnIndexOverTextsRepeatedFromRowToRowKeepsEachFieldsOwnText)
 {
     // Stored rows whose key texts repeat the row before in one field and not
