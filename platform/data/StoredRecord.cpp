@@ -164,12 +164,11 @@ bool StoredRecord::textApart(int field, QString &value, SeenText &seen) const
     return true;
 }
 
-std::optional<KeyValue> StoredRecord::key(int field) const
+std::optional<KeyValue> StoredRecord::keyApart(int field) const
 {
     const Field &f = fields[size_t(field)];
     const char *at = bytes + f.offset;
-    // Told by the kind first: most keys are numbers, which no text decoding
-    // is asked of.
+    // A text, or a number of a size of its own (key() reads the others).
     if (f.stored->type == paradox::FieldType::Alpha)
         return KeyValue(*paradox::decodeTextField(*f.stored, at, codePage));
     const bool null = paradox::isNullField(*f.stored, at);

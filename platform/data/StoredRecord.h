@@ -81,6 +81,7 @@ private:
     [[nodiscard]] bool integerApart(int field, qint64 &value) const;
     [[nodiscard]] bool realApart(int field, double &value) const;
     [[nodiscard]] bool textApart(int field, QString &value, SeenText &seen) const;
+    [[nodiscard]] std::optional<KeyValue> keyApart(int field) const;
 };
 
 // Inline: a walk reads millions of numbers, mostly of the kinds told here,
@@ -176,6 +177,26 @@ Q_ALWAYS_INLINE bool StoredRecord::text(int field, QString &value, SeenText &see
         }
     }
     return textApart(field, value, seen);
+}
+
+Q_ALWAYS_INLINE std::optional<KeyValue> StoredRecord::key(int field) const
+{
+    // The numbers an index is mostly built of, NULL blank.
+    const Field &f = fields[size_t(field)];
+    const char *at = bytes + f.offset;
+    namespace bytesOf = paradox::detail;
+    switch (f.reading) {
+    case Reading::Whole16:
+        return bytesOf::load<quint16>(at) == 0 ? KeyValue() : KeyValue(qint64(bytesOf::decodeWhole<qint16>(at)));
+    case Reading::Whole32:
+        return bytesOf::load<quint32>(at) == 0 ? KeyValue() : KeyValue(qint64(bytesOf::decodeWhole<qint32>(at)));
+    case Reading::Real:
+        return bytesOf::load<quint64>(at) == 0 ? KeyValue() : KeyValue(bytesOf::decodeDouble(at));
+    case Reading::Text:
+    case Reading::General:
+        break;
+    }
+    return keyApart(field);
 }
 
 } // namespace platform::data
