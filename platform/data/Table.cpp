@@ -64,7 +64,7 @@ void assign(IndexKey &to, std::span<const KeyValue> from)
 
 /// Whether a key value has the kind of its index field, as fitsAsItIs()
 /// tells of a value.
-bool fitsAsItIs(const FieldDef &def, const KeyValue &value)
+Q_ALWAYS_INLINE bool fitsAsItIs(const FieldDef &def, const KeyValue &value)
 {
     return value.isBlank() || (value.whole() && def.type == FieldType::Integer)
            || (value.real() && def.type == FieldType::Float)
