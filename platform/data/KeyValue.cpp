@@ -92,6 +92,11 @@ int KeyValue::compareApart(const KeyValue &other, const TableBackend &backend) c
     return compareValues(toVariant(), other.toVariant(), backend);
 }
 
+void KeyValue::assignApart(const KeyValue &other)
+{
+    mValue = other.mValue;
+}
+
 bool KeyValue::sameApart(const KeyValue &other) const
 {
     if (mValue.index() != other.mValue.index())

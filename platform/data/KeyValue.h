@@ -62,7 +62,8 @@ public:
     }
     /// Takes `other`'s value: a number over a number of its kind, as a
     /// cursor's key mostly is from row to row, without the general
-    /// assignment of the variant.
+    /// assignment of the variant, which is made apart so that a copy of keys
+    /// of numbers keeps nothing on the stack.
     void assign(const KeyValue &other)
     {
         if (qint64 *x = std::get_if<qint64>(&mValue))
@@ -75,10 +76,11 @@ public:
                 *x = *y;
                 return;
             }
-        mValue = other.mValue;
+        assignApart(other);
     }
 
 private:
+    void assignApart(const KeyValue &other);
     [[nodiscard]] int compareApart(const KeyValue &other, const TableBackend &backend) const;
     [[nodiscard]] bool sameApart(const KeyValue &other) const;
 

@@ -378,7 +378,7 @@ paradox::Header ParadoxBackend::load()
         if (paradox::isBlobType(field.type))
             mBlobFields.append(int(mFields.size()));
         mFields.append(fieldDef(field));
-        mStoredFields.push_back({&field, offset});
+        mStoredFields.push_back(StoredRecord::layout(field, offset));
         offset += field.size;
     }
     mKeyFieldCount = header.kind == paradox::FileKind::KeyedTable ? header.keyFieldCount : 0;

@@ -1,7 +1,6 @@
 #include "platform/data/StoredRecord.h"
 
 #include "platform/data/TypedReads.h"
-#include "platform/paradox/format/FieldCodec.h"
 #include "platform/text/CodePage.h"
 #include "platform/text/Rounding.h"
 
@@ -10,7 +9,31 @@
 
 namespace platform::data {
 
-bool StoredRecord::integer(int field, qint64 &value) const
+StoredRecord::Field StoredRecord::layout(const paradox::Field &stored, int offset)
+{
+    Reading reading = Reading::General;
+    switch (stored.type) {
+    case paradox::FieldType::Short:
+        reading = stored.size == 2 ? Reading::Whole16 : Reading::General;
+        break;
+    case paradox::FieldType::Long:
+    case paradox::FieldType::AutoIncrement:
+        reading = stored.size == 4 ? Reading::Whole32 : Reading::General;
+        break;
+    case paradox::FieldType::Number:
+    case paradox::FieldType::Currency:
+        reading = stored.size == 8 ? Reading::Real : Reading::General;
+        break;
+    case paradox::FieldType::Alpha:
+        reading = Reading::Text;
+        break;
+    default:
+        break;
+    }
+    return {&stored, offset, stored.size, reading};
+}
+
+bool StoredRecord::integerApart(int field, qint64 &value) const
 {
     const Field &f = fields[size_t(field)];
     const char *at = bytes + f.offset;
@@ -32,7 +55,7 @@ bool StoredRecord::integer(int field, qint64 &value) const
     return false;
 }
 
-bool StoredRecord::real(int field, double &value) const
+bool StoredRecord::realApart(int field, double &value) const
 {
     const Field &f = fields[size_t(field)];
     const char *at = bytes + f.offset;
@@ -81,7 +104,7 @@ Q_NEVER_INLINE void takeText(StoredRecord::SeenText &seen, const char *at, qsize
     for (quint8 i = 0; i < seen.count; ++i) {
         const StoredRecord::SeenText::Entry &entry = seen.entries[i];
         if (entry.bytes.size() == length && entry.bytes[0] == at[0] && entry.codePage == codePage
-            && entry.type == paradox::FieldType::Alpha && std::memcmp(entry.bytes.constData(), at, size_t(length)) == 0) {
+            && entry.type == paradox::FieldType::Alpha && StoredRecord::sameBytes(entry.bytes.constData(), at, length)) {
             seen.last = i;
             return;
         }
@@ -101,12 +124,12 @@ Q_NEVER_INLINE void takeText(StoredRecord::SeenText &seen, const char *at, qsize
 
 } // namespace
 
-bool StoredRecord::text(int field, QString &value, SeenText &seen) const
+bool StoredRecord::textApart(int field, QString &value, SeenText &seen) const
 {
     const Field &f = fields[size_t(field)];
     const char *at = bytes + f.offset;
     const paradox::FieldType type = f.stored->type;
-    const qsizetype size = f.stored->size;
+    const qsizetype size = f.size;
     if (type != paradox::FieldType::Alpha) {
         // A number read as text (a code kept as a number): the same bytes of
         // the same kind give the same digits.
@@ -116,7 +139,7 @@ bool StoredRecord::text(int field, QString &value, SeenText &seen) const
             return text(field, value);
         SeenText::Entry &number = seen.entries[0];
         if (number.type != type || number.bytes.size() != size
-            || std::memcmp(number.bytes.constData(), at, size_t(size)) != 0) {
+            || (size > 0 && !sameBytes(number.bytes.constData(), at, size))) {
             number.bytes.resize(size);
             std::memcpy(number.bytes.data(), at, size_t(size));
             number.type = type;
@@ -126,33 +149,26 @@ bool StoredRecord::text(int field, QString &value, SeenText &seen) const
         return true;
     }
     // An empty field is told apart from NULL by its bytes alone and takes no
-    // allocation either way; a NULL, most of those a walk reads, is told here.
+    // allocation either way (text() tells a NULL of a text field itself).
     if (at[0] == 0) {
         if (!paradox::isNullField(*f.stored, at))
             return text(field, value);
         value = QString();
         return true;
     }
-    // A text ends at its first zero byte or with the field: the same letters
-    // so ended decode to the same text in the same code page.
-    const SeenText::Entry &last = seen.entries[seen.last];
-    const qsizetype length = last.bytes.size();
-    if (last.type != type || last.codePage != codePage || length == 0 || length > size
-        || std::memcmp(last.bytes.constData(), at, size_t(length)) != 0 || (length < size && at[length] != 0)) {
-        const void *end = std::memchr(at, 0, size_t(size));
-        takeText(seen, at, end ? static_cast<const char *>(end) - at : size, codePage);
-    }
-    // Copied and moved in: a copy assignment is a call into Qt.
+    // Not the text read last (text() tells that one either): another of
+    // those seen, or a new one.
+    const void *end = std::memchr(at, 0, size_t(size));
+    takeText(seen, at, end ? static_cast<const char *>(end) - at : size, codePage);
     value = QString(seen.entries[seen.last].text);
     return true;
 }
 
-std::optional<KeyValue> StoredRecord::key(int field) const
+std::optional<KeyValue> StoredRecord::keyApart(int field) const
 {
     const Field &f = fields[size_t(field)];
     const char *at = bytes + f.offset;
-    // Told by the kind first: most keys are numbers, which no text decoding
-    // is asked of.
+    // A text, or a number of a size of its own (key() reads the others).
     if (f.stored->type == paradox::FieldType::Alpha)
         return KeyValue(*paradox::decodeTextField(*f.stored, at, codePage));
     const bool null = paradox::isNullField(*f.stored, at);

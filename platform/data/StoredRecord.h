@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/data/KeyValue.h"
+#include "platform/paradox/format/FieldCodec.h"
 
 #include <QByteArray>
 #include <QString>
@@ -9,11 +10,6 @@
 #include <optional>
 #include <span>
 
-namespace platform::paradox {
-struct Field;
-enum class FieldType : quint8;
-}
-
 namespace platform::data {
 
 /// A live row's record bytes as the storage keeps them, with the layout to
@@ -21,12 +17,20 @@ namespace platform::data {
 /// from here, without a call into the storage per value.
 struct StoredRecord
 {
+    /// How a typed read takes a field's bytes: the numbers of the commonest
+    /// kinds at their own sizes are decoded in place, as is a text read last,
+    /// any other field the general way.
+    enum class Reading : quint8 { Whole16, Whole32, Real, Text, General };
     /// A field's kind as stored, and where its bytes begin in a record.
     struct Field
     {
         const paradox::Field *stored = nullptr;
         int offset = 0;
+        int size = 0; ///< the stored field's, at hand
+        Reading reading = Reading::General;
     };
+    /// The entry of a stored field whose bytes begin at `offset`.
+    [[nodiscard]] static Field layout(const paradox::Field &stored, int offset);
 
     const char *bytes = nullptr;
     std::span<const Field> fields;
@@ -67,6 +71,132 @@ struct StoredRecord
     /// Whole, real and text fields as an index key holds them (NULL and the
     /// empty text blank); nullopt for any other.
     [[nodiscard]] std::optional<KeyValue> key(int field) const;
+
+    /// Whether the `size` (at least 1) bytes at `a` and `b` are the same, in
+    /// a few loads: the texts a walk compares are mostly short codes.
+    [[nodiscard]] static bool sameBytes(const char *a, const char *b, qsizetype size);
+
+private:
+    /// integer(), real() and text() for any field.
+    [[nodiscard]] bool integerApart(int field, qint64 &value) const;
+    [[nodiscard]] bool realApart(int field, double &value) const;
+    [[nodiscard]] bool textApart(int field, QString &value, SeenText &seen) const;
+    [[nodiscard]] std::optional<KeyValue> keyApart(int field) const;
 };
+
+// Inline: a walk reads millions of numbers, mostly of the kinds told here,
+// and a call would cost as much as their decoding.
+Q_ALWAYS_INLINE bool StoredRecord::integer(int field, qint64 &value) const
+{
+    const Field &f = fields[size_t(field)];
+    const char *at = bytes + f.offset;
+    namespace bytesOf = paradox::detail;
+    switch (f.reading) {
+    case Reading::Whole16:
+        value = bytesOf::load<quint16>(at) == 0 ? 0 : bytesOf::decodeWhole<qint16>(at);
+        return true;
+    case Reading::Whole32:
+        value = bytesOf::load<quint32>(at) == 0 ? 0 : bytesOf::decodeWhole<qint32>(at);
+        return true;
+    case Reading::Real: {
+        // A whole number needs no rounding; the bounds first, as a cast of a
+        // number beyond them is undefined.
+        const double real = bytesOf::load<quint64>(at) == 0 ? 0.0 : bytesOf::decodeDouble(at);
+        constexpr double bound = 0x1p62;
+        if (real > -bound && real < bound && double(qint64(real)) == real) {
+            value = qint64(real);
+            return true;
+        }
+        break;
+    }
+    case Reading::Text:
+    case Reading::General:
+        break;
+    }
+    return integerApart(field, value);
+}
+
+Q_ALWAYS_INLINE bool StoredRecord::real(int field, double &value) const
+{
+    const Field &f = fields[size_t(field)];
+    const char *at = bytes + f.offset;
+    namespace bytesOf = paradox::detail;
+    switch (f.reading) {
+    case Reading::Whole16:
+        value = bytesOf::load<quint16>(at) == 0 ? 0.0 : double(bytesOf::decodeWhole<qint16>(at));
+        return true;
+    case Reading::Whole32:
+        value = bytesOf::load<quint32>(at) == 0 ? 0.0 : double(bytesOf::decodeWhole<qint32>(at));
+        return true;
+    case Reading::Real:
+        value = bytesOf::load<quint64>(at) == 0 ? 0.0 : bytesOf::decodeDouble(at);
+        return true;
+    case Reading::Text:
+    case Reading::General:
+        break;
+    }
+    return realApart(field, value);
+}
+
+Q_ALWAYS_INLINE bool StoredRecord::sameBytes(const char *a, const char *b, qsizetype size)
+{
+    using paradox::detail::load;
+    if (size >= 8) {
+        for (qsizetype i = 0; i + 8 < size; i += 8)
+            if (load<quint64>(a + i) != load<quint64>(b + i))
+                return false;
+        return load<quint64>(a + size - 8) == load<quint64>(b + size - 8);
+    }
+    // Two loads that may overlap cover the bytes.
+    if (size >= 4)
+        return ((load<quint32>(a) ^ load<quint32>(b)) | (load<quint32>(a + size - 4) ^ load<quint32>(b + size - 4))) == 0;
+    if (size >= 2)
+        return ((load<quint16>(a) ^ load<quint16>(b)) | (load<quint16>(a + size - 2) ^ load<quint16>(b + size - 2))) == 0;
+    return a[0] == b[0];
+}
+
+Q_ALWAYS_INLINE bool StoredRecord::text(int field, QString &value, SeenText &seen) const
+{
+    // NULL, or the text read last from the field, most reads: the same
+    // letters up to the first zero byte or the field's end decode to the same
+    // text in the same code page. (An entry never begins with a zero byte.)
+    const Field &f = fields[size_t(field)];
+    if (f.reading == Reading::Text) {
+        const char *at = bytes + f.offset;
+        if (at[0] == 0 && paradox::detail::allZero(at, f.size)) {
+            value = QString();
+            return true;
+        }
+        const SeenText::Entry &last = seen.entries[seen.last];
+        const qsizetype length = last.bytes.size();
+        if (length > 0 && length <= f.size && last.type == paradox::FieldType::Alpha && last.codePage == codePage
+            && (length == f.size || at[length] == 0) && sameBytes(last.bytes.constData(), at, length)) {
+            // Copied and moved in: a copy assignment is a call into Qt.
+            value = QString(last.text);
+            return true;
+        }
+    }
+    return textApart(field, value, seen);
+}
+
+Q_ALWAYS_INLINE std::optional<KeyValue> StoredRecord::key(int field) const
+{
+    // The numbers an index is mostly built of, NULL blank.
+    const Field &f = fields[size_t(field)];
+    const char *at = bytes + f.offset;
+    namespace bytesOf = paradox::detail;
+    switch (f.reading) {
+    case Reading::Whole16:
+        return bytesOf::load<quint16>(at) == 0 ? KeyValue() : KeyValue(qint64(bytesOf::decodeWhole<qint16>(at)));
+    case Reading::Whole32:
+        return bytesOf::load<quint32>(at) == 0 ? KeyValue() : KeyValue(qint64(bytesOf::decodeWhole<qint32>(at)));
+    case Reading::Real:
+        return bytesOf::load<quint64>(at) == 0 ? KeyValue() : KeyValue(bytesOf::decodeDouble(at));
+    case Reading::Text:
+    case Reading::General:
+        break;
+    }
+    return keyApart(field);
+}
 
 } // namespace platform::data

@@ -64,7 +64,7 @@ void assign(IndexKey &to, std::span<const KeyValue> from)
 
 /// Whether a key value has the kind of its index field, as fitsAsItIs()
 /// tells of a value.
-bool fitsAsItIs(const FieldDef &def, const KeyValue &value)
+Q_ALWAYS_INLINE bool fitsAsItIs(const FieldDef &def, const KeyValue &value)
 {
     return value.isBlank() || (value.whole() && def.type == FieldType::Integer)
            || (value.real() && def.type == FieldType::Float)
@@ -125,7 +125,8 @@ struct Table::Private
     // changed. Dropped by everything that could make a read answer
     // otherwise (readyRecord()).
     mutable const StoredRecord *ready = nullptr;
-    // The last text read from each field (asString), by field number.
+    // The last texts read from each field (asString), by field number, for
+    // every field of the record bound.
     mutable std::vector<StoredRecord::SeenText> seenTexts;
     // The current row went away under the cursor (another cursor deleted it
     // or moved it out of this view, or the table was rebuilt): pos is where
@@ -191,6 +192,9 @@ struct Table::Private
             recordChange = data.changeCount();
             recordLayout = data.layoutCount();
             recordBound = data.backend().storedRecord(slot, record);
+            // Room for the last texts of each field, made before any read.
+            if (recordBound && seenTexts.size() < record.fields.size())
+                seenTexts.resize(record.fields.size());
         }
         return recordBound ? &record : nullptr;
     }
@@ -208,22 +212,33 @@ struct Table::Private
     /// A typed read of `field`: from the stored record where there is one
     /// (`direct`), else from the storage (`stored`), else converted from the
     /// value the cursor holds (`converted`), each as the one before would
-    /// give it.
+    /// give it. Each is handed the field rather than holding it, and `direct`
+    /// is inlined: the read of the record read last, most reads, then keeps
+    /// nothing on the stack and makes no call.
     template <typename T, typename Direct, typename Stored, typename Converted>
     T typedRead(const Table &table, int field, Direct direct, Stored stored, Converted converted) const
     {
         if (const StoredRecord *record = readyRecord(table, field))
-            if (T value{}; direct(*record, value))
+            if (T value{}; direct(*this, *record, field, value))
                 return value;
+        return typedReadAfresh<T>(table, field, direct, stored, converted);
+    }
+
+    /// The rest of typedRead(), out of line: the read of the record read
+    /// last then saves no registers for it.
+    template <typename T, typename Direct, typename Stored, typename Converted>
+    Q_NEVER_INLINE T typedReadAfresh(const Table &table, int field, Direct direct, Stored stored,
+                                     Converted converted) const
+    {
         if (const int at = storedSlot(table, field); at >= 0) {
             if (const StoredRecord *record = storedRecord(table, at)) {
                 ready = record;
-                if (T value{}; direct(*record, value))
+                if (T value{}; direct(*this, *record, field, value))
                     return value;
             }
-            return stored(table.mData->backend(), at);
+            return stored(table.mData->backend(), at, field);
         }
-        return converted();
+        return converted(table, field);
     }
 
     /// Whether the cursor and its open details can put off going to their
@@ -883,34 +898,36 @@ QString Table::asString(int field) const
 {
     return d->typedRead<QString>(
         *this, field,
-        [&](const StoredRecord &record, QString &text) {
-            if (d->seenTexts.size() <= size_t(field))
-                d->seenTexts.resize(record.fields.size());
-            return record.text(field, text, d->seenTexts[size_t(field)]);
+        [](const Private &p, const StoredRecord &record, int at, QString &text) __attribute__((always_inline)) {
+            return record.text(at, text, p.seenTexts[size_t(at)]);
         },
-        [&](const TableBackend &backend, int slot) { return backend.textValue(slot, field); },
-        [&] { return textOf(value(field)); });
+        [](const TableBackend &backend, int slot, int at) { return backend.textValue(slot, at); },
+        [](const Table &table, int at) { return textOf(table.value(at)); });
 }
 
 qint64 Table::asInteger(int field) const
 {
     return d->typedRead<qint64>(
-        *this, field, [&](const StoredRecord &record, qint64 &whole) { return record.integer(field, whole); },
-        [&](const TableBackend &backend, int slot) { return backend.integerValue(slot, field); },
-        [&] {
-            const QVariant v = value(field); // first: it refuses a field the table lacks
-            return integerOf(fields()[field], v);
+        *this, field,
+        [](const Private &, const StoredRecord &record, int at, qint64 &whole)
+            __attribute__((always_inline)) { return record.integer(at, whole); },
+        [](const TableBackend &backend, int slot, int at) { return backend.integerValue(slot, at); },
+        [](const Table &table, int at) {
+            const QVariant v = table.value(at); // first: it refuses a field the table lacks
+            return integerOf(table.fields()[at], v);
         });
 }
 
 double Table::asFloat(int field) const
 {
     return d->typedRead<double>(
-        *this, field, [&](const StoredRecord &record, double &real) { return record.real(field, real); },
-        [&](const TableBackend &backend, int slot) { return backend.floatValue(slot, field); },
-        [&] {
-            const QVariant v = value(field); // first: it refuses a field the table lacks
-            return floatOf(fields()[field], v);
+        *this, field,
+        [](const Private &, const StoredRecord &record, int at, double &real)
+            __attribute__((always_inline)) { return record.real(at, real); },
+        [](const TableBackend &backend, int slot, int at) { return backend.floatValue(slot, at); },
+        [](const Table &table, int at) {
+            const QVariant v = table.value(at); // first: it refuses a field the table lacks
+            return floatOf(table.fields()[at], v);
         });
 }
 

@@ -130,16 +130,6 @@ TableIndex::Entry TableIndex::added(int slot, const IndexKey &key) const
     return entry;
 }
 
-int TableIndex::compare(const Entry &entry, std::span<const KeyValue> prefix) const
-{
-    const KeyValue *key = mCells.data() + entry.cells;
-    const size_t n = std::min(prefix.size(), size_t(mFields.size()));
-    for (size_t i = 0; i < n; ++i)
-        if (const int order = key[i].compare(prefix[i], mBackend))
-            return order;
-    return 0;
-}
-
 bool TableIndex::less(const Entry &a, const Entry &b) const
 {
     const int order = compare(a, {mCells.data() + b.cells, size_t(mFields.size())});

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QVariantList>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <optional>
@@ -92,7 +93,17 @@ private:
     [[nodiscard]] IndexKey storedKey(int slot) const;
     /// Puts a new entry in its place.
     void insertEntry(const Entry &entry);
-    [[nodiscard]] int compare(const Entry &entry, std::span<const KeyValue> prefix) const;
+    /// Inline: every search and walk of a link compares keys, mostly of
+    /// numbers, which KeyValue orders at once.
+    [[nodiscard]] int compare(const Entry &entry, std::span<const KeyValue> prefix) const
+    {
+        const KeyValue *key = mCells.data() + entry.cells;
+        const size_t n = std::min(prefix.size(), size_t(mFields.size()));
+        for (size_t i = 0; i < n; ++i)
+            if (const int order = key[i].compare(prefix[i], mBackend))
+                return order;
+        return 0;
+    }
     [[nodiscard]] bool less(const Entry &a, const Entry &b) const;
     /// The entry of `slot` with this key; end() when absent.
     [[nodiscard]] std::vector<Entry>::const_iterator find(int slot, const IndexKey &key) const;

@@ -10,7 +10,9 @@
 #include "platform/data/Record.h"
 #include "platform/data/Session.h"
 #include "platform/data/TableData.h"
+#include "platform/data/TypedReads.h"
 #include "platform/paradox/writing/FolderLock.h"
+#include "platform/paradox/reading/ParadoxFile.h"
 #include "platform/paradox/reading/Table.h"
 #include "platform/text/PathResolver.h"
 #include "platform/ui/ScopedInteraction.h"
@@ -18,10 +20,12 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <functional>
+#include <optional>
 #include <tuple>
 
 using namespace platform::data;
@@ -781,6 +785,61 @@ TEST(ParadoxDatabase, TypedReadsGiveTheSameFromStoredRowsAndFromRowsWrittenHere)
     }
 }
 
+TEST(ParadoxDatabase, TypedReadsOfEveryCorpusTableAgreeWithItsValues)
+{
+    // Numbers are read from the record bytes by their kinds at their own
+    // sizes, the rest the general way: every value of every table of the
+    // corpus reads through the typed reads as its value converts, each field
+    // read first and again from the same record.
+    using platform::paradox::FieldType;
+    QSet<FieldType> kindsRead;
+    int tablesRead = 0;
+    QDirIterator files(QStringLiteral(SUITE_CORPUS_DIR "/paradox"), {QStringLiteral("*.db"), QStringLiteral("*.DB")},
+                       QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QFileInfo file(files.next());
+        SCOPED_TRACE(file.filePath().toStdString());
+        Folder folder;
+        for (const QFileInfo &companion : file.dir().entryInfoList({file.completeBaseName() + QStringLiteral(".*")}))
+            QFile::copy(companion.filePath(), QDir(folder.path()).filePath(companion.fileName()));
+        const auto layout = platform::paradox::ParadoxFile::readHeader(file.filePath()).fields();
+        std::unique_ptr<Table> table = folder.database().openTable(file.fileName());
+        const FieldDefs &defs = table->fields();
+        // What a typed read of a value gives: the value, or the refusal.
+        const auto agree = [](auto read, auto convert) {
+            std::optional<decltype(convert())> expected;
+            try {
+                expected = convert();
+            } catch (const DataError &) {
+                EXPECT_THROW((void)read(), DataError);
+                return;
+            }
+            EXPECT_EQ(read(), *expected);
+        };
+        // The first rows of each: the largest tables add no kinds.
+        int row = 0;
+        for (table->first(); !table->eof() && row < 200; table->next(), ++row)
+            for (int f = 0; f < defs.size(); ++f) {
+                if (defs[f].type != platform::data::FieldType::Integer && defs[f].type != platform::data::FieldType::Float
+                    && defs[f].type != platform::data::FieldType::String)
+                    continue;
+                SCOPED_TRACE(defs[f].name.toStdString());
+                kindsRead.insert(layout[f].type);
+                const QVariant value = table->value(f);
+                for (int again = 0; again < 2; ++again) {
+                    agree([&] { return table->asInteger(f); }, [&] { return integerOf(defs[f], value); });
+                    agree([&] { return table->asFloat(f); }, [&] { return floatOf(defs[f], value); });
+                    EXPECT_EQ(table->asString(f), textOf(value));
+                }
+            }
+        ++tablesRead;
+    }
+    EXPECT_GE(tablesRead, 60);
+    for (const FieldType kind : {FieldType::Alpha, FieldType::Short, FieldType::Long, FieldType::AutoIncrement,
+                                 FieldType::Number, FieldType::Currency})
+        EXPECT_TRUE(kindsRead.contains(kind)) << "no field of kind " << int(kind) << " in the corpus";
+}
+
 TEST(ParadoxDatabase, TextsReadRowAfterRowAreEachFieldsOwnAndFollowTheBytesUnderThem)
 {
     // Two text fields swap their values from row to row and repeat, empty or
@@ -863,6 +922,35 @@ TEST(ParadoxDatabase, TextsComingBackAmongManyOthersReadAsTheirOwnRowsGiveThem)
                 }
                 forwards ? table->next() : table->prior();
             }
+        }
+    }
+}
+
+TEST(ParadoxDatabase, TextsOneLetterApartFromTheTextReadLastReadAsTheirOwn)
+{
+    // A text of every length up to 20 letters, then the same with one letter
+    // changed, first, in the middle or last, then the first again: each row
+    // is told from the one read before it by its letters alone, at every
+    // length the comparison takes its letters in.
+    const FieldDefs fields{{QStringLiteral("ID"), FieldType::Integer}, {QStringLiteral("NAZEV"), FieldType::String, 24}};
+    const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRST");
+    QList<QVariantList> rows;
+    for (qsizetype length = 1; length <= letters.size(); ++length)
+        for (const qsizetype changed : {qsizetype(0), length / 2, length - 1}) {
+            const QString text = letters.left(length);
+            QString other = text;
+            other[changed] = u'z';
+            for (const QString &each : {text, other, text})
+                rows.append({int(rows.size()), each});
+        }
+    WrittenAndStored tables(QStringLiteral("Nazvy"), fields, rows);
+    for (Table *table : {tables.written.get(), tables.stored.get()}) {
+        SCOPED_TRACE(table == tables.stored.get() ? "stored" : "written here");
+        table->first();
+        for (const QVariantList &row : rows) {
+            ASSERT_FALSE(table->eof());
+            EXPECT_EQ(table->asString(1), row[1].toString()) << "row " << row[0].toInt();
+            table->next();
         }
     }
 }
