@@ -15,6 +15,14 @@
 #include <array>
 #include <vector>
 
+// A lambda's own inline attribute: the reads below are the hottest calls of a
+// walk, and MSVC has no such attribute for a lambda.
+#if defined(__GNUC__) || defined(__clang__)
+#define SUITE_LAMBDA_INLINE __attribute__((always_inline))
+#else
+#define SUITE_LAMBDA_INLINE
+#endif
+
 namespace platform::data {
 
 namespace {
@@ -898,7 +906,7 @@ QString Table::asString(int field) const
 {
     return d->typedRead<QString>(
         *this, field,
-        [](const Private &p, const StoredRecord &record, int at, QString &text) __attribute__((always_inline)) {
+        [](const Private &p, const StoredRecord &record, int at, QString &text) SUITE_LAMBDA_INLINE {
             return record.text(at, text, p.seenTexts[size_t(at)]);
         },
         [](const TableBackend &backend, int slot, int at) { return backend.textValue(slot, at); },
@@ -910,7 +918,7 @@ qint64 Table::asInteger(int field) const
     return d->typedRead<qint64>(
         *this, field,
         [](const Private &, const StoredRecord &record, int at, qint64 &whole)
-            __attribute__((always_inline)) { return record.integer(at, whole); },
+            SUITE_LAMBDA_INLINE { return record.integer(at, whole); },
         [](const TableBackend &backend, int slot, int at) { return backend.integerValue(slot, at); },
         [](const Table &table, int at) {
             const QVariant v = table.value(at); // first: it refuses a field the table lacks
@@ -923,7 +931,7 @@ double Table::asFloat(int field) const
     return d->typedRead<double>(
         *this, field,
         [](const Private &, const StoredRecord &record, int at, double &real)
-            __attribute__((always_inline)) { return record.real(at, real); },
+            SUITE_LAMBDA_INLINE { return record.real(at, real); },
         [](const TableBackend &backend, int slot, int at) { return backend.floatValue(slot, at); },
         [](const Table &table, int at) {
             const QVariant v = table.value(at); // first: it refuses a field the table lacks
