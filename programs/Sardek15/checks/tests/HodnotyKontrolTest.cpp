@@ -15,6 +15,7 @@
 #include <bit>
 #include <cmath>
 #include <initializer_list>
+#include <iomanip>
 #include <limits>
 #include <optional>
 #include <random>
@@ -119,6 +120,34 @@ TEST(PevneSTeckou, GivesTheTextOfTheGeneralRoutine)
         for (const double x : hodnoty)
             ASSERT_EQ(PevneSTeckou(x, presnost, mist), CisloNaTextSTeckou(x, TFloatFormat::ffFixed, presnost, mist))
                 << x << " " << presnost << " " << mist;
+}
+
+TEST(PevneSTeckou, RoundsValuesNextToAHalfOfTheLastPlaceAsTheGeneralRoutine)
+{
+    // A value whose digits past the places kept are a half, or within a few
+    // units of the last bit of one, either side: the 18 digits decide those,
+    // not the value itself. Also the largest whole parts a double holds
+    // exactly at those places, and a carry into a new digit.
+    std::vector<double> hodnoty;
+    for (const int mist : {0, 1, 3, 5, 8, 15})
+        for (const double zaklad : {0.0, 2.0, 2.67, 1234.567, 99.999, 4503599627.0, 0.0001}) {
+            const double rad = std::pow(10.0, mist);
+            const double pulka = (std::round(zaklad * rad) + 0.5) / rad;
+            for (const double stred : {pulka, -pulka, 0x1p52 / rad, std::nextafter(0x1p52, 0.0) / rad}) {
+                double dolu = stred, nahoru = stred;
+                for (int i = 0; i < 4; ++i) {
+                    hodnoty.insert(hodnoty.end(), {dolu, nahoru});
+                    dolu = std::nextafter(dolu, -1e300);
+                    nahoru = std::nextafter(nahoru, 1e300);
+                }
+            }
+        }
+    for (const double x : {0.0625, 2.675, 0.0125, 1.0005, 999.9995, 9.5, 0.5, -0.5, 1.5, 2.5})
+        hodnoty.push_back(x);
+    for (const int mist : {0, 1, 3, 5, 8, 15})
+        for (const double x : hodnoty)
+            ASSERT_EQ(PevneSTeckou(x, 18, mist), CisloNaTextSTeckou(x, TFloatFormat::ffFixed, 18, mist))
+                << std::setprecision(20) << x << " " << mist;
 }
 
 } // namespace
