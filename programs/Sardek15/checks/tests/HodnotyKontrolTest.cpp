@@ -16,6 +16,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <iomanip>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <random>
@@ -59,10 +60,14 @@ TEST_F(HodnotyKontrol, ANumberReadsAsTheTextOfItsPropertyReads)
     };
     const std::initializer_list<TTypeKind> druhy[] = {
         {TTypeKind::tkFloat}, {TTypeKind::tkInteger}, {TTypeKind::tkString, TTypeKind::tkLString}};
+    // The run keeps a descriptor by the address of its name, as the checks
+    // name properties by texts that last: each name lives to the end.
+    std::vector<QByteArray> jmena;
+    jmena.reserve(std::size(druhy));
     for (const std::initializer_list<TTypeKind> druh : druhy) {
         const TPropInfo *info = VlastnostDruhu(etaz, druh);
         ASSERT_NE(info, nullptr) << TypeKindName(*druh.begin()).toStdString();
-        const QByteArray jmeno = info->Name.toLatin1();
+        const QByteArray &jmeno = jmena.emplace_back(info->Name.toLatin1());
         for (const TPropValue &hodnota : hodnoty) {
             if (hodnota.index() != ReadPropValue(etaz, *info).index())
                 continue; // a value of another kind
