@@ -5,6 +5,7 @@
 #include "programs/Sardek15/checks/KontrolyKategorii.h"
 #include "programs/Sardek15/checks/KontrolyOdvozenych.h"
 #include "programs/Sardek15/checks/KontrolyOznaceni.h"
+#include "programs/Sardek15/checks/ZpravyKontrol.h"
 #include "programs/Sardek15/checks/kontroly2/KontrolyEtazi.h"
 #include "programs/Sardek15/checks/kontroly2/KontrolyGIS.h"
 #include "programs/Sardek15/checks/kontroly2/KontrolyTezeb.h"
@@ -226,6 +227,13 @@ TKontext::TKontext(TOddeleni &oddeleni, TZapisovacChyb &zapisovac, TStavBehu &be
 void TKontext::Zapis(int cislo, int uroven, const QString &text) const
 {
     ZapisChybu(Oddeleni, mCisloOddeleni, Zapisovac, cislo, uroven, text);
+}
+
+void TKontext::ZapisZpravu(int cislo, int uroven, int zprava, char varianta,
+                           std::initializer_list<THodnotaZpravy> hodnoty) const
+{
+    ZpravaDo(mZprava, zprava, varianta, hodnoty);
+    Zapis(cislo, uroven, mZprava);
 }
 
 tciselnik *TKontext::Ciselnik()
