@@ -3,6 +3,7 @@
 #include "programs/Sardek15/checks/kontroly2/ZpravyKontrol2.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include <stdexcept>
 #include <span>
@@ -257,28 +258,24 @@ void ZpravaDo(QString &text, int cislo, char varianta, std::initializer_list<THo
     Sablona(cislo, varianta).Napis(text, std::span(hodnoty.begin(), hodnoty.size()));
 }
 
-qsizetype THodnotaZpravy::Delka() const
+qsizetype THodnotaZpravy::DelkaCisla() const
 {
-    if (!mCislo)
-        return mText.size();
     qsizetype delka = mZaporne ? 2 : 1;
     for (quint64 zbytek = mVelikost; zbytek >= 10; zbytek /= 10)
         ++delka;
     return delka;
 }
 
-QChar *THodnotaZpravy::Zapis(QChar *kam) const
+QChar *THodnotaZpravy::ZapisCisla(QChar *kam) const
 {
-    if (!mCislo)
-        return std::copy(mText.begin(), mText.end(), kam);
-    if (mZaporne)
-        *kam++ = u'-';
-    QChar *konec = kam + (Delka() - (mZaporne ? 1 : 0));
-    QChar *cislice = konec;
+    char16_t cislice[20];
+    char16_t *od = std::end(cislice);
     quint64 zbytek = mVelikost;
     do {
-        *--cislice = QChar(u'0' + char16_t(zbytek % 10));
+        *--od = char16_t(u'0' + zbytek % 10);
         zbytek /= 10;
     } while (zbytek != 0);
-    return konec;
+    if (mZaporne)
+        *kam++ = u'-';
+    return std::copy(od, std::end(cislice), kam);
 }

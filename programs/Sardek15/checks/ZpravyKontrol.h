@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <concepts>
 #include <initializer_list>
 
@@ -28,11 +29,20 @@ public:
     }
 
     /// Its length as written.
-    [[nodiscard]] qsizetype Delka() const;
+    [[nodiscard]] qsizetype Delka() const { return mCislo ? DelkaCisla() : mText.size(); }
     /// Writes it at `kam`; where it ends.
-    QChar *Zapis(QChar *kam) const;
+    QChar *Zapis(QChar *kam) const
+    {
+        if (mCislo)
+            return ZapisCisla(kam);
+        std::copy(mText.begin(), mText.end(), kam);
+        return kam + mText.size();
+    }
 
 private:
+    [[nodiscard]] qsizetype DelkaCisla() const;
+    QChar *ZapisCisla(QChar *kam) const;
+
     QStringView mText;
     quint64 mVelikost = 0;
     bool mZaporne = false;

@@ -235,21 +235,6 @@ struct TPlochyPrvku : TPlochaVKontrole
     {
     }
 
-    /// The first `pocet` (2, 4 or 6) of the values their messages take, made
-    /// for a finding only: (number, KVAL_P, area, base area, measured area,
-    /// base area to 5 decimals).
-    [[nodiscard]] QStringList Hodnoty(int pocet) const
-    {
-        QStringList hodnoty;
-        hodnoty.reserve(pocet);
-        hodnoty << TPlochaVKontrole::Cislo << QString::number(KVAL_P);
-        if (pocet > 2)
-            hodnoty << Plocha3(Plocha) << Plocha3(Plocha0);
-        if (pocet > 4)
-            hodnoty << Plocha3(Vymera) << PevneSTeckou(Plocha0, 8, 5);
-        return hodnoty;
-    }
-
     qint32 KVAL_P;
     double Plocha, Plocha0, Vymera;
 };
@@ -259,21 +244,23 @@ void KvalitaAVymera(TKontext &k, U uroven)
     const TPlochyPrvku p(k, uroven);
     // Its messages name the element and its quality only.
     if (p.KVAL_P <= 1 && !Shoda2(p.Vymera, p.Plocha))
-        k.Zapis(68, p.Radek, Zprava(68, p.Varianta, p.Hodnoty(2)));
+        k.ZapisZpravu(68, p.Radek, 68, p.Varianta, {p.Cislo, p.KVAL_P});
 }
 
 void KvalitaAPlocha0(TKontext &k, U uroven)
 {
     const TPlochyPrvku p(k, uroven);
     if (p.KVAL_P > 1 && !Shoda2(ZaokrouhliNaRad(-2, p.Plocha0), p.Plocha))
-        k.Zapis(69, p.Radek, Zprava(69, p.Varianta, p.Hodnoty(4)));
+        k.ZapisZpravu(69, p.Radek, 69, p.Varianta, {p.Cislo, p.KVAL_P, Plocha3(p.Plocha), Plocha3(p.Plocha0)});
 }
 
 void PlochaVLHP(TKontext &k, U uroven)
 {
     const TPlochyPrvku p(k, uroven);
     if (!Shoda2(ZaokrouhliNaRad(-2, p.Vymera), p.Plocha) && !Shoda2(ZaokrouhliNaRad(-2, p.Plocha0), p.Plocha))
-        k.Zapis(98, p.Radek, Zprava(98, p.Varianta, p.Hodnoty(6)));
+        k.ZapisZpravu(98, p.Radek, 98, p.Varianta,
+                      {p.Cislo, p.KVAL_P, Plocha3(p.Plocha), Plocha3(p.Plocha0), Plocha3(p.Vymera),
+                       PevneSTeckou(p.Plocha0, 8, 5)});
 }
 
 const TKontrola Kontroly[] = {
