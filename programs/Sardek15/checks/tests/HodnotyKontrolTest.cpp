@@ -155,4 +155,40 @@ TEST(PevneSTeckou, RoundsValuesNextToAHalfOfTheLastPlaceAsTheGeneralRoutine)
                 << std::setprecision(20) << x << " " << mist;
 }
 
+TEST(MaOpakovani, FindsTwoEqualKeysInListsOfAnyLength)
+{
+    // Lengths on both sides of the pairwise comparison's limit, the repeat
+    // first, last or absent; keys equal only in letter case or blanks differ.
+    struct TPrvek
+    {
+        QString Klic;
+    };
+    const auto klic = [](TPrvek &p) { return p.Klic; };
+    for (const int delka : {0, 1, 2, 15, 16, 17, 40}) {
+        std::vector<TPrvek> prvky;
+        for (int i = 0; i < delka; ++i)
+            prvky.push_back({QStringLiteral("D%1").arg(i)});
+        const auto seznam = [&] {
+            QList<TPrvek *> s;
+            for (TPrvek &p : prvky)
+                s.append(&p);
+            return s;
+        };
+        SCOPED_TRACE(delka);
+        EXPECT_FALSE(MaOpakovani(seznam(), klic));
+        if (delka < 2)
+            continue;
+        prvky.back().Klic = QStringLiteral("d0");
+        prvky[1].Klic = QStringLiteral("D0 ");
+        EXPECT_FALSE(MaOpakovani(seznam(), klic));
+        prvky.back().Klic = QStringLiteral("D0");
+        EXPECT_TRUE(MaOpakovani(seznam(), klic));
+        prvky.back().Klic = QStringLiteral("x");
+        prvky[1].Klic = QStringLiteral("D0");
+        EXPECT_TRUE(MaOpakovani(seznam(), klic));
+    }
+    TPrvek prazdny{QString()}, prazdny2{QStringLiteral("")};
+    EXPECT_TRUE(MaOpakovani(QList<TPrvek *>{&prazdny, &prazdny2}, klic));
+}
+
 } // namespace
