@@ -176,12 +176,12 @@ QString TNazvyLesOdd::IMISE(TDrevina &e)
         return QStringLiteral("0");
     if (code == QLatin1String("01"))
         return QStringLiteral("0/1");
-    if (e.DruhZdroje() == 6) {
-        if (code == QLatin1String("4a") || code == QLatin1String("4b"))
-            return QStringLiteral("4");
-        if (code == QLatin1String("hol"))
-            return QStringLiteral("0");
-    }
+    // The source kind is asked only for the codes it maps: every species
+    // line's code is read, and most are none of them.
+    if ((code == QLatin1String("4a") || code == QLatin1String("4b")) && e.DruhZdroje() == 6)
+        return QStringLiteral("4");
+    if (code == QLatin1String("hol") && e.DruhZdroje() == 6)
+        return QStringLiteral("0");
     return code;
 }
 

@@ -5,6 +5,7 @@
 #include "programs/Sardek15/checks/KontrolyKategorii.h"
 #include "programs/Sardek15/checks/KontrolyOdvozenych.h"
 #include "programs/Sardek15/checks/KontrolyOznaceni.h"
+#include "programs/Sardek15/checks/ZpravyKontrol.h"
 #include "programs/Sardek15/checks/kontroly2/KontrolyEtazi.h"
 #include "programs/Sardek15/checks/kontroly2/KontrolyGIS.h"
 #include "programs/Sardek15/checks/kontroly2/KontrolyTezeb.h"
@@ -54,9 +55,14 @@ class TPruchod
 public:
     TPruchod(TOddeleni &oddeleni, TZapisovacChyb &zapisovac, TStavBehu &stav, const TMnozinaKontrol &mnozina,
              const TKatalogKontrol &katalog)
-        : mK{oddeleni, zapisovac, stav}, mMnozina(mnozina), mKatalog(katalog)
+        : mK{oddeleni, zapisovac, stav}, mMnozina(mnozina)
     {
         mK.Mnozina = &mMnozina;
+        // The steps of the set, found once for the walk: each runs at every element of its level.
+        for (size_t uroven = 0; uroven < mKroky.size(); ++uroven)
+            for (const auto &krok : katalog.Kroky(U(uroven)))
+                if (mMnozina.Obsahuje(krok.first))
+                    mKroky[uroven].push_back(&krok);
     }
 
     void Oddeleni()
@@ -79,11 +85,12 @@ public:
     }
 
 private:
+    using TKroky = std::vector<const std::pair<int, TKrokKontroly> *>;
+
     void Kroky(U uroven)
     {
-        for (const auto &[cislo, krok] : mKatalog.Kroky(uroven))
-            if (mMnozina.Obsahuje(cislo))
-                krok(mK);
+        for (const auto *krok : mKroky[size_t(uroven)])
+            krok->second(mK);
     }
 
     /// Makes `prvek` the current element of its set. Whether selecting by its
@@ -171,11 +178,10 @@ private:
 
     void Drevina(TDrevina &drevina)
     {
-        const auto &kroky = mKatalog.Kroky(U::Drevina);
+        const TKroky &kroky = mKroky[size_t(U::Drevina)];
         auto krok = kroky.begin();
-        for (; krok != kroky.end() && !JeVChranenemBloku(krok->first); ++krok)
-            if (mMnozina.Obsahuje(krok->first))
-                krok->second(mK);
+        for (; krok != kroky.end() && !JeVChranenemBloku((*krok)->first); ++krok)
+            (*krok)->second(mK);
         ChranenyBlok(krok, kroky.end());
         TPoskozeniMN *poskozeni = drevina.PoskozeniMN();
         for (TPoskozeni *radek : PrvkyMnoziny<TPoskozeni>(poskozeni)) {
@@ -196,12 +202,10 @@ private:
     template <class I> void ChranenyBlok(I krok, I konec)
     {
         for (; krok != konec; ++krok) {
-            if (!mMnozina.Obsahuje(krok->first))
-                continue;
             try {
-                krok->second(mK);
+                (*krok)->second(mK);
             } catch (const std::exception &) {
-                const auto poradi = std::find(ChranenyBlokDreviny.begin(), ChranenyBlokDreviny.end(), krok->first)
+                const auto poradi = std::find(ChranenyBlokDreviny.begin(), ChranenyBlokDreviny.end(), (*krok)->first)
                                     - ChranenyBlokDreviny.begin();
                 platform::ui::interaction().message(QStringLiteral("Chyba %1 ve skupině ").arg(poradi + 1)
                                                     + TNazvyLesOdd::CeleOznaceni(*mK.Etaz));
@@ -212,7 +216,7 @@ private:
 
     TKontext mK;
     const TMnozinaKontrol &mMnozina;
-    const TKatalogKontrol &mKatalog;
+    std::array<TKroky, size_t(U::Pocet)> mKroky;
     QString mJmeno;
 };
 
@@ -226,6 +230,13 @@ TKontext::TKontext(TOddeleni &oddeleni, TZapisovacChyb &zapisovac, TStavBehu &be
 void TKontext::Zapis(int cislo, int uroven, const QString &text) const
 {
     ZapisChybu(Oddeleni, mCisloOddeleni, Zapisovac, cislo, uroven, text);
+}
+
+void TKontext::ZapisZpravu(int cislo, int uroven, int zprava, char varianta,
+                           std::initializer_list<THodnotaZpravy> hodnoty) const
+{
+    ZpravaDo(mZprava, zprava, varianta, hodnoty);
+    Zapis(cislo, uroven, mZprava);
 }
 
 tciselnik *TKontext::Ciselnik()

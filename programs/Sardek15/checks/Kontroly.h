@@ -10,6 +10,7 @@
 
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -20,6 +21,7 @@ class TDilec;
 class TDrevina;
 class TElement;
 class TElementClass;
+class THodnotaZpravy;
 class TEtaz;
 class TKategorie1;
 class TLHCPrezCele;
@@ -165,6 +167,11 @@ struct TKontext
 
     /// A finding: ZapisChybu with the compartment.
     void Zapis(int cislo, int uroven, const QString &text) const;
+    /// A finding with the message `zprava` in `varianta` with `hodnoty`, as
+    /// Zapis(cislo, uroven, Zprava(zprava, varianta, hodnoty)), made in a
+    /// text the context keeps for its findings.
+    void ZapisZpravu(int cislo, int uroven, int zprava, char varianta,
+                     std::initializer_list<THodnotaZpravy> hodnoty = {}) const;
     /// The unit's code lists; nil without them.
     [[nodiscard]] tciselnik *Ciselnik();
     /// The text of a published property of an element, as read by name.
@@ -181,6 +188,7 @@ private:
     TOdvozeneEtaze mOdvozeneEtaze;
     /// The compartment's number as its rows write it.
     QString mCisloOddeleni;
+    mutable QString mZprava;
     tciselnik *mCiselnik = nullptr;
     bool mCiselnikHledan = false;
 };

@@ -130,7 +130,7 @@ void Hledej(const THledani &h, TKontext &k)
     if (!h.Hledana)
         if (const std::optional<qint32> cislo = CeleHodnota(k, prvek, h.Vlastnost)) {
             if (NeniVCiselniku(k, h.Cislo, h.Ciselnik, h.Klic, *cislo))
-                k.Zapis(h.Cislo, Radek(h.Uroven), Zprava(h.Cislo, ' ', {QString::number(*cislo), Drevina(k)}));
+                k.ZapisZpravu(h.Cislo, Radek(h.Uroven), h.Cislo, ' ', {*cislo, Drevina(k)});
             return;
         }
     const QString hodnota = k.Text(prvek, h.Vlastnost);
@@ -138,7 +138,7 @@ void Hledej(const THledani &h, TKontext &k)
         return;
     const QString hledana = h.Hledana ? h.Hledana(hodnota) : hodnota;
     if (hledana.isEmpty() || NeniVCiselniku(k, h.Cislo, h.Ciselnik, h.Klic, hledana))
-        k.Zapis(h.Cislo, Radek(h.Uroven), Zprava(h.Cislo, ' ', {hodnota, Drevina(k)}));
+        k.ZapisZpravu(h.Cislo, Radek(h.Uroven), h.Cislo, ' ', {hodnota, Drevina(k)});
 }
 
 // ---- rules of their own ----------------------------------------------------
@@ -146,33 +146,33 @@ void Hledej(const THledani &h, TKontext &k)
 void BezKategorie(TKontext &k)
 {
     if (k.Porost->Kategorie1MN()->PocetPrvku() == 0)
-        k.Zapis(7, 2, Zprava(7, 'p'));
+        k.ZapisZpravu(7, 2, 7, 'p');
 }
 
 void OkresniUrad(TKontext &k)
 {
     if (k.Text(*k.Skupina, "LES_URAD_Nazev").startsWith(u'*'))
-        k.Zapis(25, 3, Zprava(25, ' ', {k.Text(*k.Skupina, "LES_URAD")}));
+        k.ZapisZpravu(25, 3, 25, ' ', {k.Text(*k.Skupina, "LES_URAD")});
 }
 
 void Poskozeni26(TKontext &k)
 {
     if (k.Poskozeni->POSKOZ_D() != 26)
-        k.Zapis(88, 4, Zprava(88, ' ', {QString::number(k.Poskozeni->POSKOZ_D()), Drevina(k)}));
+        k.ZapisZpravu(88, 4, 88, ' ', {k.Poskozeni->POSKOZ_D(), Drevina(k)});
 }
 
 /// Numbers 39 and 40: the organisation level `poradi` (from 1) of the stand.
 template <int Cislo, int Poradi, Tab Ciselnik> void OrganizacniUroven(TKontext &k)
 {
     if (k.Porost->Org_UrovenMN()->PocetPrvku() < Poradi) {
-        k.Zapis(Cislo, 2, Zprava(Cislo, 'a'));
+        k.ZapisZpravu(Cislo, 2, Cislo, 'a');
         return;
     }
     static constexpr const char *Vlastnosti[] = {"ORG_UROVEN1", "ORG_UROVEN2"};
     static_assert(Poradi >= 1 && Poradi <= std::size(Vlastnosti));
     const QString kod = k.Text(*k.Porost, Vlastnosti[Poradi - 1]);
     if (kod.isEmpty() || NeniVCiselniku(k, Cislo, Ciselnik, "KOD", kod))
-        k.Zapis(Cislo, 2, Zprava(Cislo, 'b', {kod}));
+        k.ZapisZpravu(Cislo, 2, Cislo, 'b', {kod});
 }
 
 void SltDleLt(TKontext &k)
@@ -180,7 +180,7 @@ void SltDleLt(TKontext &k)
     const QString slt = k.Text(*k.Skupina, "SLT");
     const QString lt = k.Text(*k.Skupina, "LT");
     if (slt.toUpper() != lt.left(2).toUpper())
-        k.Zapis(107, 3, Zprava(107, ' ', {slt, lt}));
+        k.ZapisZpravu(107, 3, 107, ' ', {slt, lt});
 }
 
 /// The fields of the management set list number 41 compares, with the variant of their messages.
@@ -224,7 +224,7 @@ void ObmytiDleHS(TKontext &k)
         const auto [pole, varianta] = PoleObmyti[i];
         const int vZapisniku = Cele(k, *k.Etaz, pole);
         if (*dez[i] != vZapisniku)
-            k.Zapis(41, 4, Zprava(41, varianta, {kod, QString::number(*dez[i]), QString::number(vZapisniku)}));
+            k.ZapisZpravu(41, 4, 41, varianta, {kod, *dez[i], vZapisniku});
     }
 }
 
@@ -233,7 +233,7 @@ void OlhDleMajitele(TKontext &k)
     const QString olh = k.Text(*k.Porost, "OLH_98").trimmed();
     const QString dleMajitele = k.Text(*k.Porost, "OlH_DleTb_Majetky").trimmed();
     if (olh != dleMajitele)
-        k.Zapis(97, 2, Zprava(97, ' ', {olh, dleMajitele}));
+        k.ZapisZpravu(97, 2, 97, ' ', {olh, dleMajitele});
 }
 
 /// Numbers 101, 102 and 123: every land of a kind of the stand whose kind
@@ -242,7 +242,7 @@ template <int Cislo, class E> void DruhPozemku(TKontext &k, TLesniMnozina *pozem
 {
     for (E *pozemek : PrvkyMnoziny<E>(pozemky))
         if (k.Text(*pozemek, nazev).startsWith(u'*'))
-            k.Zapis(Cislo, 2, Zprava(Cislo, ' ', {k.Text(*pozemek, cislo)}));
+            k.ZapisZpravu(Cislo, 2, Cislo, ' ', {k.Text(*pozemek, cislo)});
 }
 
 void DruhBezlesi(TKontext &k)

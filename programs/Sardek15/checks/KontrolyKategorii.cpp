@@ -23,7 +23,7 @@ void KategorieDlePorostu(TKontext &k)
     const QString zTabulky = ZeSamostatnychTabulek() ? TKategorieLesOdd::KategorieZPorKtg(*k.Porost)
                                                      : k.Text(*k.Porost, "KategorieVcetnePrekryvu_zTabulkyPorostu");
     if (zTabulky != vPorostu)
-        k.Zapis(8, 2, Zprava(8, ZeSamostatnychTabulek() ? 'a' : 'b', {zTabulky, vPorostu}));
+        k.ZapisZpravu(8, 2, 8, ZeSamostatnychTabulek() ? 'a' : 'b', {zTabulky, vPorostu});
 }
 
 void ZvlStDlePorostu(TKontext &k)
@@ -32,9 +32,9 @@ void ZvlStDlePorostu(TKontext &k)
     if (ZeSamostatnychTabulek()) {
         const QString zTabulky = TKategorieLesOdd::ZvlStZPorZvl(*k.Porost);
         if (zTabulky != vPorostu)
-            k.Zapis(126, 2, Zprava(126, 'a', {zTabulky, vPorostu}));
+            k.ZapisZpravu(126, 2, 126, 'a', {zTabulky, vPorostu});
     } else if (const QString zTabulky = k.Text(*k.Porost, "ZvlStVcetnePrekryvu_zTabulkyPorostu"); zTabulky != vPorostu) {
-        k.Zapis(126, 2, Zprava(126, 'b', {vPorostu, zTabulky}));
+        k.ZapisZpravu(126, 2, 126, 'b', {vPorostu, zTabulky});
     }
 }
 
@@ -44,25 +44,25 @@ void PoradiKategorii(TKontext &k)
     for (TKategorie1 *radek : PrvkyMnoziny<TKategorie1>(k.Porost->Kategorie1MN()))
         kategorie.append(k.Text(*radek, "KATEGORIE"));
     if (kategorie.isEmpty())
-        k.Zapis(120, 2, Zprava(120, 'a'));
+        k.ZapisZpravu(120, 2, 120, 'a');
     if (kategorie.size() < 2)
         return;
     for (const QString &kod : kategorie) {
         if (kod == u"10")
-            k.Zapis(120, 2, Zprava(120, 'b'));
+            k.ZapisZpravu(120, 2, 120, 'b');
         if (kod.isEmpty())
-            k.Zapis(120, 2, Zprava(120, 'c'));
+            k.ZapisZpravu(120, 2, 120, 'c');
     }
     for (qsizetype i = 0; i + 1 < kategorie.size(); ++i)
         if (kategorie[i] > kategorie[i + 1])
-            k.Zapis(120, 2, Zprava(120, 'd', {kategorie[i], kategorie[i + 1]}));
+            k.ZapisZpravu(120, 2, 120, 'd', {kategorie[i], kategorie[i + 1]});
 }
 
 void OchranaDleCiselniku(TKontext &k)
 {
     for (const TPlochaPorostu &p : PlochyPorostu(k, *k.Porost, true))
         if (const QString chyba = p.Prvek->ChybaVOchrPrir(); !chyba.isEmpty())
-            k.Zapis(124, 2, Zprava(124, p.Varianta, {p.Cislo, chyba}));
+            k.ZapisZpravu(124, 2, 124, p.Varianta, {p.Cislo, chyba});
 }
 
 void PltDleLt(TKontext &k)
@@ -71,7 +71,7 @@ void PltDleLt(TKontext &k)
         const QString plt = k.Text(*p.Prvek, "PLT");
         const QString dleTabulky = TKategorieLesOdd::SpoctiPLT(*p.Prvek);
         if (plt != dleTabulky)
-            k.Zapis(125, 2, Zprava(125, p.Varianta, {p.Cislo, plt, dleTabulky}));
+            k.ZapisZpravu(125, 2, 125, p.Varianta, {p.Cislo, plt, dleTabulky});
     }
 }
 
@@ -80,9 +80,9 @@ void LtBezlesi(TKontext &k)
     for (TBezlesi *bezlesi : PrvkyMnoziny<TBezlesi>(k.Porost->BezlesiMN())) {
         const QString cislo = k.Text(*bezlesi, "BZL");
         if (k.Text(*bezlesi, "LT").size() != 3)
-            k.Zapis(128, 2, Zprava(128, 'a', {cislo}));
+            k.ZapisZpravu(128, 2, 128, 'a', {cislo});
         if (k.Text(*bezlesi, "SLT").size() != 2)
-            k.Zapis(128, 2, Zprava(128, 'b', {cislo}));
+            k.ZapisZpravu(128, 2, 128, 'b', {cislo});
     }
 }
 
@@ -95,7 +95,7 @@ void DalsiLesniTypy(TKontext &k)
         return;
     const QString dalsi = poznamka.mid(misto + znacka.size());
     if (!dalsi.isEmpty() && !dalsi.contains(u'.'))
-        k.Zapis(135, 3, Zprava(135, ' '));
+        k.ZapisZpravu(135, 3, 135, ' ');
 }
 
 const TKontrola Kontroly[] = {

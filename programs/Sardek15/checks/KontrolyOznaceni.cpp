@@ -93,22 +93,22 @@ void OznaceniDilce(TKontext &k)
 {
     const QString &dil = k.Dilec->DIL();
     if (dil.size() != 1)
-        k.Zapis(1, 1, Zprava(1, 'a'));
+        k.ZapisZpravu(1, 1, 1, 'a');
     if (dil.isEmpty() || dil[0] < u'A' || dil[0] > u'Z')
-        k.Zapis(1, 1, Zprava(1, 'b'));
+        k.ZapisZpravu(1, 1, 1, 'b');
 }
 
 void RadaDilcu(TKontext &k)
 {
     const QString &dil = k.Dilec->DIL();
     if (dil > QStringLiteral("A") && !k.Oddeleni.DilecJmenem(PredchoziZnak(dil)))
-        k.Zapis(2, 1, Zprava(2, ' ', {PredchoziZnak(dil)}));
+        k.ZapisZpravu(2, 1, 2, ' ', {PredchoziZnak(dil)});
 }
 
 void JedenPorostVDilci(TKontext &k)
 {
     if (k.Dilec->PorostMN()->PocetPrvku() != 1)
-        k.Zapis(5, 1, Zprava(5, ' '));
+        k.ZapisZpravu(5, 1, 5, ' ');
 }
 
 void DilecICHQ(TKontext &k)
@@ -117,7 +117,7 @@ void DilecICHQ(TKontext &k)
     if (dil.isEmpty())
         platform::ui::interaction().message(Zprava(84, 'o', {QString::number(k.Oddeleni.ODD())}));
     else if (dil[0] == u'I' || dil[0] == u'Q')
-        k.Zapis(84, 1, Zprava(84, 'a'));
+        k.ZapisZpravu(84, 1, 84, 'a');
 }
 
 // ---- stand -----------------------------------------------------------------
@@ -126,9 +126,9 @@ void OznaceniPorostu(TKontext &k)
 {
     const QString &por = k.Porost->POR();
     if (por.size() != 1)
-        k.Zapis(3, 2, Zprava(3, 'a'));
+        k.ZapisZpravu(3, 2, 3, 'a');
     if (por.isEmpty() || por[0] < u'a' || por[0] > u'z')
-        k.Zapis(3, 2, Zprava(3, 'b'));
+        k.ZapisZpravu(3, 2, 3, 'b');
 }
 
 void RadaPorostu(TKontext &k)
@@ -138,13 +138,13 @@ void RadaPorostu(TKontext &k)
         return;
     TPorostMN *porosty = k.Dilec->PorostMN();
     if (!porosty->FindElementByName(porosty->PredponaName() + u' ' + PredchoziZnak(por)))
-        k.Zapis(4, 2, Zprava(4, ' ', {PredchoziZnak(por)}));
+        k.ZapisZpravu(4, 2, 4, ' ', {PredchoziZnak(por)});
 }
 
 void DilecRovenPorostu(TKontext &k)
 {
     if (k.Porost->POR().toUpper() != k.Dilec->DIL())
-        k.Zapis(6, 2, Zprava(6, ' '));
+        k.ZapisZpravu(6, 2, 6, ' ');
 }
 
 void PorostICHQ(TKontext &k)
@@ -155,7 +155,7 @@ void PorostICHQ(TKontext &k)
             k.Dilec->DIL().isEmpty() ? Zprava(84, 'o', {QString::number(k.Oddeleni.ODD())})
                                      : Zprava(84, 'd', {TNazvyLesOdd::CeleOznaceni(*k.Dilec)}));
     } else if (por[0] == u'i' || por[0] == u'q') {
-        k.Zapis(84, 2, Zprava(84, 'b'));
+        k.ZapisZpravu(84, 2, 84, 'b');
     }
 }
 
@@ -164,7 +164,7 @@ void PrazdnyPorost(TKontext &k)
     TPorost &p = *k.Porost;
     if (p.PorostniSkupinaMN()->PocetPrvku() == 0 && p.BezlesiMN()->PocetPrvku() == 0
         && p.JinyPozemekMN()->PocetPrvku() == 0 && p.OstatniMN()->PocetPrvku() == 0)
-        k.Zapis(130, 2, Zprava(130, ' '));
+        k.ZapisZpravu(130, 2, 130, ' ');
 }
 
 void RadaIndexuEtazi(TKontext &k)
@@ -173,7 +173,7 @@ void RadaIndexuEtazi(TKontext &k)
     for (TEtaz *etaz : etaze) {
         const QString &oznaceni = etaz->ETAZ();
         if (oznaceni.size() <= 2) {
-            k.Zapis(131, 2, Zprava(131, 'a', {TNazvyLesOdd::CeleOznaceni(*etaz)}));
+            k.ZapisZpravu(131, 2, 131, 'a', {TNazvyLesOdd::CeleOznaceni(*etaz)});
             continue;
         }
         if (oznaceni[2] == u' ')
@@ -183,7 +183,7 @@ void RadaIndexuEtazi(TKontext &k)
         const auto pocet = std::count_if(etaze.begin(), etaze.end(),
                                          [&](TEtaz *jina) { return BezMezer(jina->ETAZ()) == predchozi; });
         if (pocet != 1)
-            k.Zapis(131, 2, Zprava(131, 'b', {TNazvyLesOdd::CeleOznaceni(*etaz)}));
+            k.ZapisZpravu(131, 2, 131, 'b', {TNazvyLesOdd::CeleOznaceni(*etaz)});
     }
 }
 
@@ -193,7 +193,7 @@ void OznaceniSkupinyDleEtazi(TKontext &k)
 {
     const QString zEtazi = TNazvyLesOdd::PSKzEtaziProKont1(*k.Skupina);
     if (BezMezer(zEtazi) != BezMezer(k.Skupina->PSK()))
-        k.Zapis(83, 3, Zprava(83, ' ', {k.Skupina->PSK(), zEtazi}));
+        k.ZapisZpravu(83, 3, 83, ' ', {k.Skupina->PSK(), zEtazi});
 }
 
 // ---- storey ----------------------------------------------------------------
@@ -201,7 +201,7 @@ void OznaceniSkupinyDleEtazi(TKontext &k)
 void OznaceniEtaze(TKontext &k)
 {
     if (k.Etaz->ETAZ() != UpraveneKratkeOznaceni(k.Etaz->ETAZ()))
-        k.Zapis(82, 3, Zprava(82, ' ', {k.Etaz->ETAZ()}));
+        k.ZapisZpravu(82, 3, 82, ' ', {k.Etaz->ETAZ()});
 }
 
 void JednaEtazBezIndexu(TKontext &k)
@@ -212,7 +212,7 @@ void JednaEtazBezIndexu(TKontext &k)
     const QChar index = Index(k.Etaz->ETAZ()).toUpper();
     const bool pomocny = index == u'P' || index == u'R' || index == u'S' || index == u'T';
     if (!pomocny || bezIndexu > 0)
-        k.Zapis(85, 4, Zprava(85, ' ', {k.Etaz->ETAZ()}));
+        k.ZapisZpravu(85, 4, 85, ' ', {k.Etaz->ETAZ()});
 }
 
 void JedinecnaEtaz(TKontext &k)
@@ -226,13 +226,13 @@ void JedinecnaEtaz(TKontext &k)
         return;
     if (stejnych == 0)
         platform::ui::interaction().message(Zprava(86, 'p', {TNazvyLesOdd::CeleOznaceni(*k.Porost)}));
-    k.Zapis(86, 4, Zprava(86, ' '));
+    k.ZapisZpravu(86, 4, 86, ' ');
 }
 
 void EtazNad17(TKontext &k)
 {
     if (CisloVekoveTridy(k.Etaz->ETAZ()) > 17)
-        k.Zapis(87, 4, Zprava(87, ' '));
+        k.ZapisZpravu(87, 4, 87, ' ');
 }
 
 void IndexyVEtazich(TKontext &k)
@@ -244,13 +244,13 @@ void IndexyVEtazich(TKontext &k)
     }
     if (oznaceni[2] == u' ') {
         if (PocetSIndexem(k) > 0)
-            k.Zapis(122, 4, Zprava(122, 'a', {oznaceni}));
+            k.ZapisZpravu(122, 4, 122, 'a', {oznaceni});
         return;
     }
     if (PocetBezIndexu(k) > 0)
-        k.Zapis(122, 4, Zprava(122, 'b', {oznaceni}));
+        k.ZapisZpravu(122, 4, 122, 'b', {oznaceni});
     if (PocetSIndexem(k) == 1)
-        k.Zapis(122, 4, Zprava(122, 'c', {oznaceni}));
+        k.ZapisZpravu(122, 4, 122, 'c', {oznaceni});
 }
 
 void IndexyDleVeku(TKontext &k)
@@ -261,7 +261,7 @@ void IndexyDleVeku(TKontext &k)
     const int vek = Vek(k, *k.Etaz);
     for (TEtaz *etaz : EtazeVekoveTridy(k)) {
         if (etaz->ETAZ().size() > 2 && etaz->ETAZ()[2] > index && Vek(k, *etaz) < vek) {
-            k.Zapis(137, 4, Zprava(137, ' ', {k.Etaz->ETAZ()}));
+            k.ZapisZpravu(137, 4, 137, ' ', {k.Etaz->ETAZ()});
             return;
         }
     }
@@ -270,7 +270,7 @@ void IndexyDleVeku(TKontext &k)
 void OznaceniDleVeku(TKontext &k)
 {
     if (CisloVekoveTridy(k.Etaz->ETAZ()) != VekovyStupen(*k.Etaz))
-        k.Zapis(56, 4, Zprava(56, ' ', {QString::number(Vek(k, *k.Etaz))}));
+        k.ZapisZpravu(56, 4, 56, ' ', {Vek(k, *k.Etaz)});
 }
 
 const TKontrola Kontroly[] = {

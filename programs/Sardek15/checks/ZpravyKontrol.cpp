@@ -3,6 +3,7 @@
 #include "programs/Sardek15/checks/kontroly2/ZpravyKontrol2.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include <stdexcept>
 #include <span>
@@ -132,6 +133,23 @@ constexpr TZprava Zpravy[] = {
 };
 // clang-format on
 
+qsizetype Delka(const QString &hodnota)
+{
+    return hodnota.size();
+}
+qsizetype Delka(const THodnotaZpravy &hodnota)
+{
+    return hodnota.Delka();
+}
+QChar *Zapis(const QString &hodnota, QChar *kam)
+{
+    return std::copy(hodnota.begin(), hodnota.end(), kam);
+}
+QChar *Zapis(const THodnotaZpravy &hodnota, QChar *kam)
+{
+    return hodnota.Zapis(kam);
+}
+
 /// A message split at its places "%1" to "%9": the text between them and
 /// the number of the value each takes.
 class TSablona
@@ -158,26 +176,30 @@ public:
     {
         if (hodnoty.empty())
             return mText;
+        QString text;
+        Napis(text, hodnoty);
+        return text;
+    }
+
+    /// The same written over `text`.
+    template <class H> void Napis(QString &text, std::span<const H> hodnoty) const
+    {
         // The length first: the text is written in one allocation of it.
         qsizetype delka = mText.size();
         for (const TMisto &m : mMista)
             if (size_t(m.poradi) <= hodnoty.size())
-                delka += hodnoty[size_t(m.poradi) - 1].size() - 2;
-        QString text(delka, Qt::Uninitialized);
+                delka += Delka(hodnoty[size_t(m.poradi) - 1]) - 2;
+        text.resize(delka);
         QChar *kam = text.data();
-        const auto pripis = [&kam](QStringView usek) {
-            std::copy(usek.begin(), usek.end(), kam);
-            kam += usek.size();
-        };
+        const auto pripis = [&kam](QStringView usek) { kam = std::copy(usek.begin(), usek.end(), kam); };
         for (const TMisto &m : mMista) {
             pripis(QStringView(mText).sliced(m.od, m.delka));
             if (size_t(m.poradi) <= hodnoty.size())
-                pripis(hodnoty[size_t(m.poradi) - 1]);
+                kam = Zapis(hodnoty[size_t(m.poradi) - 1], kam);
             else
                 pripis(QStringView(mText).sliced(m.od + m.delka, 2));
         }
         pripis(QStringView(mText).sliced(mZbytek));
-        return text;
     }
 
 private:
@@ -229,4 +251,31 @@ QString Zprava(int cislo, char varianta, const QStringList &hodnoty)
 QString Zprava(int cislo, char varianta, std::initializer_list<QString> hodnoty)
 {
     return Sablona(cislo, varianta).Text(std::span(hodnoty.begin(), hodnoty.size()));
+}
+
+void ZpravaDo(QString &text, int cislo, char varianta, std::initializer_list<THodnotaZpravy> hodnoty)
+{
+    Sablona(cislo, varianta).Napis(text, std::span(hodnoty.begin(), hodnoty.size()));
+}
+
+qsizetype THodnotaZpravy::DelkaCisla() const
+{
+    qsizetype delka = mZaporne ? 2 : 1;
+    for (quint64 zbytek = mVelikost; zbytek >= 10; zbytek /= 10)
+        ++delka;
+    return delka;
+}
+
+QChar *THodnotaZpravy::ZapisCisla(QChar *kam) const
+{
+    char16_t cislice[20];
+    char16_t *od = std::end(cislice);
+    quint64 zbytek = mVelikost;
+    do {
+        *--od = char16_t(u'0' + zbytek % 10);
+        zbytek /= 10;
+    } while (zbytek != 0);
+    if (mZaporne)
+        *kam++ = u'-';
+    return std::copy(od, std::end(cislice), kam);
 }

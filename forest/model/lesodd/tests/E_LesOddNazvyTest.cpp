@@ -279,6 +279,23 @@ TEST_F(NazvyTest, ImissionReadDoesNotRewriteTheStoredCode)
     EXPECT_EQ(Cti(mDrevina, "IMISE"), "4b");
 }
 
+TEST_F(NazvyTest, ImissionCodesOfTheOlderSourceAloneReadAsItsClasses)
+{
+    const struct
+    {
+        const char *Ulozeny;
+        const char *Zdroj6, *Jiny;
+    } pripady[] = {{"4a", "4", "4a"}, {"4b", "4", "4b"}, {"hol", "0", "hol"}, {" h o l", "0", "hol"},
+                   {"4A", "4A", "4A"}, {"4", "4", "4"},     {"01", "0/1", "0/1"}, {"  ", "0", "0"}};
+    for (const quint8 zdroj : {quint8(6), quint8(1)})
+        for (const auto &p : pripady) {
+            mDrevina->NastavDruhZdroje(zdroj);
+            mDrevina->SetPropertyAsString("IMISE", QString::fromLatin1(p.Ulozeny));
+            EXPECT_EQ(Cti(mDrevina, "IMISE"), QString::fromLatin1(zdroj == 6 ? p.Zdroj6 : p.Jiny))
+                << p.Ulozeny << " " << int(zdroj);
+        }
+}
+
 TEST_F(NazvyTest, StoreyDesignationsForInterchange)
 {
     TEtazMN *etaze = mSkupina->EtazMN();

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <optional>
 #include <utility>
 
@@ -34,6 +35,42 @@ std::optional<double> BezTextu(const TPropInfo *info, TElement &prvek, bool cele
     return std::nullopt;
 }
 
+/// The text of `cislo` to `mist` places from the exact value times 10^mist
+/// rounded half up, which is what the 18 digits give unless that product
+/// lies so near a half that those digits could round it across: then, and
+/// past the whole numbers a double holds exactly, none.
+std::optional<QString> PevneZeSoucinu(double cislo, int mist)
+{
+    static constexpr double Mocniny[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    if (size_t(mist) >= std::size(Mocniny))
+        return std::nullopt;
+    const double soucin = std::fabs(cislo) * Mocniny[mist];
+    if (!(soucin < 0x1p52))
+        return std::nullopt;
+    // The product exactly as soucin + chyba; its whole part and fraction.
+    const double chyba = std::fma(std::fabs(cislo), Mocniny[mist], -soucin);
+    const double cela = std::floor(soucin);
+    const double zlomek = (soucin - cela) + chyba;
+    // The 18 digits move the value by half a unit of their last place, at
+    // most 5e-18 of it; the margin covers the rounding of the fraction.
+    if (std::fabs(zlomek - 0.5) <= soucin * 1e-17 + 1e-15)
+        return std::nullopt;
+    quint64 n = quint64(cela) + (zlomek > 0.5 ? 1 : 0);
+    char text[24];
+    char *od = std::end(text);
+    for (int i = 0; i < mist; ++i, n /= 10)
+        *--od = char('0' + n % 10);
+    if (mist > 0)
+        *--od = '.';
+    do {
+        *--od = char('0' + n % 10);
+        n /= 10;
+    } while (n != 0);
+    if (cislo < 0 && std::any_of(od, std::end(text), [](char c) { return c > '0'; }))
+        *--od = '-';
+    return QString::fromLatin1(od, std::end(text) - od);
+}
+
 } // namespace
 
 QString PevneSTeckou(double cislo, int presnost, int mist)
@@ -44,6 +81,8 @@ QString PevneSTeckou(double cislo, int presnost, int mist)
     if (!std::isfinite(cislo) || presnost < 1 || presnost > Nejvic || mist < 0 || mist > Nejvic
         || (cislo != 0.0 && (std::fabs(cislo) < 1e-30 || std::floor(std::log10(std::fabs(cislo))) + 1 > presnost)))
         return CisloNaTextSTeckou(cislo, TFloatFormat::ffFixed, presnost, mist);
+    if (std::optional<QString> text = PevneZeSoucinu(cislo, mist))
+        return *std::move(text);
     // The 18 significant digits "d.ddddddddddddddddde±xx" of the general
     // routine, rounded half away from zero at the last place kept.
     char vedecky[32];

@@ -9,7 +9,9 @@
 #include "framework/utils/Conversions.h"
 
 #include <QSet>
+#include <QVarLengthArray>
 
+#include <algorithm>
 #include <optional>
 
 // The reads and comparisons the felling, area, storey, species and
@@ -52,16 +54,19 @@ void NastavCislo(const TKontext &k, TElement &prvek, const char *vlastnost, doub
     return ShodaNaDesetinnaMista(a, 0, 2);
 }
 
-/// Whether two of the elements give the same key.
+/// Whether two of the elements give the same key. A storey's few lines are
+/// compared pair by pair, without a hash table made for them.
 template <class E, class K> [[nodiscard]] bool MaOpakovani(const QList<E *> &prvky, K klic)
 {
-    QSet<QString> videne;
-    for (E *prvek : prvky) {
-        const QString k = klic(*prvek);
-        if (videne.contains(k))
+    constexpr qsizetype Malo = 16;
+    QVarLengthArray<QString, Malo> klice;
+    for (E *prvek : prvky)
+        klice.push_back(klic(*prvek));
+    if (klice.size() > Malo)
+        return QSet<QString>(klice.cbegin(), klice.cend()).size() != klice.size();
+    for (auto k = klice.cbegin(); k != klice.cend(); ++k)
+        if (std::find(klice.cbegin(), k, *k) != k)
             return true;
-        videne.insert(k);
-    }
     return false;
 }
 

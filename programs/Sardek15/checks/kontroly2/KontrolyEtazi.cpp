@@ -30,25 +30,25 @@ bool OznaceniHoliny(TEtaz &e)
 void HolinaBezDrevin(TKontext &k)
 {
     if (Cele(k, *k.Etaz, "VEK") == 0 && MaDreviny(*k.Etaz))
-        k.Zapis(42, 3, Zprava(42, ' ', {k.Etaz->ETAZ()}));
+        k.ZapisZpravu(42, 3, 42, ' ', {k.Etaz->ETAZ()});
 }
 
 void EtazSDrevinou(TKontext &k)
 {
     if (Cele(k, *k.Etaz, "VEK") != 0 && !MaDreviny(*k.Etaz))
-        k.Zapis(43, 3, Zprava(43, ' ', {k.Etaz->ETAZ()}));
+        k.ZapisZpravu(43, 3, 43, ' ', {k.Etaz->ETAZ()});
 }
 
 void OznaceniHolinyAVek(TKontext &k)
 {
     if (Cele(k, *k.Etaz, "VEK") == 0 && !OznaceniHoliny(*k.Etaz))
-        k.Zapis(44, 3, Zprava(44, ' ', {k.Etaz->ETAZ()}));
+        k.ZapisZpravu(44, 3, 44, ' ', {k.Etaz->ETAZ()});
 }
 
 void VekMimoHolinu(TKontext &k)
 {
     if (Cele(k, *k.Etaz, "VEK") != 0 && OznaceniHoliny(*k.Etaz))
-        k.Zapis(45, 3, Zprava(45, ' ', {k.Etaz->ETAZ()}));
+        k.ZapisZpravu(45, 3, 45, ' ', {k.Etaz->ETAZ()});
 }
 
 /// Numbers 55 and 129: they share findings (a) and (b) and their messages;
@@ -67,28 +67,28 @@ void Zakmeneni(TKontext &k, int cislo)
         return *odvozene.NejmensiZasoba;
     };
     if (std::abs(zakm - vypoctene) > 1 && nejmensiZasoba() > 0 && CeleEtaze(k, "Etaz_ZAS_CELK") > 5)
-        k.Zapis(cislo, 4, Zprava(55, 'a', {QString::number(vypoctene), QString::number(zakm)}));
+        k.ZapisZpravu(cislo, 4, 55, 'a', {vypoctene, zakm});
     if (zakm == 0 && vek > 0)
-        k.Zapis(cislo, 4, Zprava(55, 'b', {QString::number(vek), QString::number(zakm)}));
+        k.ZapisZpravu(cislo, 4, 55, 'b', {vek, zakm});
     const bool neobvykle = cislo == 129
                                ? zakm > 13
                                : zakm > 10 || (zakm < 7 && k.Skupina->EtazMN()->PocetPrvku() == 1);
     if (neobvykle && (MaDreviny(e) || zakm != 0))
-        k.Zapis(cislo, 4, Zprava(55, 'c', {QString::number(zakm)}));
+        k.ZapisZpravu(cislo, 4, 55, 'c', {zakm});
 }
 
 void SoucetZakmeneni(TKontext &k)
 {
     const int soucet = CelZakmZEtazi(*k.Skupina);
     if (k.Skupina->EtazMN()->PocetPrvku() > 1 && (soucet <= 6 || soucet > 10))
-        k.Zapis(111, 3, Zprava(111, ' ', {QString::number(soucet)}));
+        k.ZapisZpravu(111, 3, 111, ' ', {soucet});
 }
 
 void ProrezavkaPodleVeku(TKontext &k)
 {
     const int vek = Cele(k, *k.Etaz, "VEK");
     if (vek > 30 && !Nula2(Cislo(k, *k.Etaz, "PRO_P")))
-        k.Zapis(57, 4, Zprava(57, ' ', {QString::number(vek)}));
+        k.ZapisZpravu(57, 4, 57, ' ', {vek});
 }
 
 void ZastoupeniDrevin(TKontext &k)
@@ -96,16 +96,16 @@ void ZastoupeniDrevin(TKontext &k)
     TEtaz &e = *k.Etaz;
     const int soucet = Cele(k, e, "ZastoupeniDrevin");
     if (soucet != 0 && soucet != 100)
-        k.Zapis(58, 4, Zprava(58, 'a', {e.ETAZ()}));
+        k.ZapisZpravu(58, 4, 58, 'a', {e.ETAZ()});
     for (TDrevina *d : PrvkyMnoziny<TDrevina>(e.DrevinaMN()))
         if (Cele(k, *d, "ZAST") == 0)
-            k.Zapis(58, 4, Zprava(58, 'b', {e.ETAZ(), d->DR_ZKR()}));
+            k.ZapisZpravu(58, 4, 58, 'b', {e.ETAZ(), d->DR_ZKR()});
 }
 
 void DuplicitaDrevin(TKontext &k)
 {
     if (MaOpakovani(PrvkyMnoziny<TDrevina>(k.Etaz->DrevinaMN()), [](TDrevina &d) { return d.DR_ZKR(); }))
-        k.Zapis(133, 3, Zprava(133, ' '));
+        k.ZapisZpravu(133, 3, 133, ' ');
 }
 
 // ---- species row -------------------------------------------------------------
@@ -113,7 +113,7 @@ void DuplicitaDrevin(TKontext &k)
 void Bonita(TKontext &k)
 {
     if (!JeBON_AvPoradku(*k.Drevina))
-        k.Zapis(109, 4, Zprava(109, ' ', {k.Drevina->DR_ZKR()}));
+        k.ZapisZpravu(109, 4, 109, ' ', {k.Drevina->DR_ZKR()});
 }
 
 /// Number 110 reports slender coefficients of 0.5 and less only: the bound
@@ -121,7 +121,7 @@ void Bonita(TKontext &k)
 void StihlostniKoeficient(TKontext &k)
 {
     if (StihlKoef(*k.Drevina) <= 0.5)
-        k.Zapis(110, 4, Zprava(110, ' ', {k.Drevina->DR_ZKR()}));
+        k.ZapisZpravu(110, 4, 110, ' ', {k.Drevina->DR_ZKR()});
 }
 
 void ProbirkaNadZasobou(TKontext &k)
@@ -129,9 +129,9 @@ void ProbirkaNadZasobou(TKontext &k)
     TDrevina &d = *k.Drevina;
     const int tv = Cele(k, d, "DR_TV"), zasoba = Cele(k, d, "DR_ZAS_CEL");
     if (tv > zasoba)
-        k.Zapis(65, 4, Zprava(65, 'a', {d.DR_ZKR(), QString::number(tv), QString::number(zasoba)}));
+        k.ZapisZpravu(65, 4, 65, 'a', {d.DR_ZKR(), tv, zasoba});
     if (tv < 0)
-        k.Zapis(65, 4, Zprava(65, 'b', {d.DR_ZKR(), QString::number(tv)}));
+        k.ZapisZpravu(65, 4, 65, 'b', {d.DR_ZKR(), tv});
 }
 
 void TezbaNadZasobou(TKontext &k)
@@ -139,7 +139,7 @@ void TezbaNadZasobou(TKontext &k)
     TDrevina &d = *k.Drevina;
     const int to = Cele(k, d, "DR_TO"), zasoba = Cele(k, d, "DR_ZAS_CEL");
     if (to > zasoba)
-        k.Zapis(66, 4, Zprava(66, ' ', {d.DR_ZKR(), QString::number(to), QString::number(zasoba)}));
+        k.ZapisZpravu(66, 4, 66, ' ', {d.DR_ZKR(), to, zasoba});
 }
 
 /// The table stock of the species line in hand, searched once for numbers 94 and 95.
@@ -158,10 +158,10 @@ void HektarovaZasoba(TKontext &k)
     TDrevina &d = *k.Drevina;
     const int zasoba = Cele(k, d, "DR_ZAS_HA"), kontrolni = KontrolniDR_ZAS_HAzTabulkove(d, TabulkovaZasobaHa(k));
     if (std::abs(zasoba - kontrolni) > 1)
-        k.Zapis(94, 4, Zprava(94, 'a', {d.DR_ZKR(), QString::number(zasoba), QString::number(kontrolni)}));
+        k.ZapisZpravu(94, 4, 94, 'a', {d.DR_ZKR(), zasoba, kontrolni});
     const int probirka = Cele(k, d, "N_ObjemHaTV"), kontrolniTV = KontrolniN_ObjemHaTV(d);
     if (std::abs(probirka - kontrolniTV) > 1)
-        k.Zapis(94, 4, Zprava(94, 'b', {d.DR_ZKR(), QString::number(probirka), QString::number(kontrolniTV)}));
+        k.ZapisZpravu(94, 4, 94, 'b', {d.DR_ZKR(), probirka, kontrolniTV});
 }
 
 void CelkovaZasoba(TKontext &k)
@@ -174,11 +174,10 @@ void CelkovaZasoba(TKontext &k)
     const int naHa = Cele(k, d, "DR_ZAS_HA");
     if (naHa > 0 && std::abs(1 - double(zasoba) / kontrolni) - 0.003 <= std::abs(1 - 1.0 / naHa))
         return;
-    k.Zapis(95, 4,
-            Zprava(95, ' ',
-                   {d.DR_ZKR(), QString::number(zasoba), QString::number(kontrolni), k.Text(d, "ZPZADZAS"),
-                    QString::number(qint64(platform::text::roundHalfEven(zasoba * 10000.0 / kontrolni))),
-                    QString::number(qint64(platform::text::roundHalfEven(kontrolni * 10000.0 / zasoba)))}));
+    k.ZapisZpravu(95, 4, 95, ' ',
+                  {d.DR_ZKR(), zasoba, kontrolni, k.Text(d, "ZPZADZAS"),
+                   qint64(platform::text::roundHalfEven(zasoba * 10000.0 / kontrolni)),
+                   qint64(platform::text::roundHalfEven(kontrolni * 10000.0 / zasoba))});
 }
 
 /// The felling of the whole group (the storey's felling area is the group's
@@ -190,7 +189,7 @@ bool CelaPlochaBezCeleZasoby(TKontext &k, int cislo)
         return false;
     const int to = Cele(k, d, "DR_TO"), zasoba = Cele(k, d, "DR_ZAS_CEL");
     if (to != zasoba)
-        k.Zapis(cislo, 4, Zprava(121, 'a', {d.DR_ZKR(), QString::number(to), QString::number(zasoba)}));
+        k.ZapisZpravu(cislo, 4, 121, 'a', {d.DR_ZKR(), to, zasoba});
     return true;
 }
 
@@ -204,7 +203,7 @@ void TezbaNaPlochuTezby(TKontext &k)
     const int to = Cele(k, d, "DR_TO");
     const qint64 n = qint64(platform::text::roundHalfEven(Cele(k, d, "DR_ZAS_HA") * Cislo(k, *k.Etaz, "TO_P")));
     if (std::abs(n - to) > 1)
-        k.Zapis(121, 4, Zprava(121, 'b', {d.DR_ZKR(), QString::number(to), QString::number(n)}));
+        k.ZapisZpravu(121, 4, 121, 'b', {d.DR_ZKR(), to, n});
 }
 
 void TezbaPoHektaru(TKontext &k)
@@ -217,14 +216,14 @@ void TezbaPoHektaru(TKontext &k)
     const int to = Cele(k, d, "DR_TO"), naHa = Cele(k, d, "DR_ZAS_HA");
     if (naHa <= 0) {
         if (to > 0)
-            k.Zapis(113, 4, Zprava(113, 'd', {d.DR_ZKR(), QString::number(to), QString::number(naHa)}));
+            k.ZapisZpravu(113, 4, 113, 'd', {d.DR_ZKR(), to, naHa});
         return;
     }
     const double procento = platform::text::roundHalfEven(to / plocha / naHa * 100);
     if (procento < 90)
-        k.Zapis(113, 4, Zprava(113, 'b', {d.DR_ZKR()}));
+        k.ZapisZpravu(113, 4, 113, 'b', {d.DR_ZKR()});
     else if (procento > 125)
-        k.Zapis(113, 4, Zprava(113, 'c', {d.DR_ZKR()}));
+        k.ZapisZpravu(113, 4, 113, 'c', {d.DR_ZKR()});
 }
 
 const TKontrola Kontroly[] = {

@@ -42,39 +42,39 @@ void TezbaNadSkupinou(TKontext &k)
 {
     const TZasahy z(k);
     if (PresahujeSkupinu(z.TO_P, z))
-        k.Zapis(50, 3, Zprava(50, ' ', {z.Etaz}));
+        k.ZapisZpravu(50, 3, 50, ' ', {z.Etaz});
 }
 
 void ProbirkaNadSkupinou(TKontext &k)
 {
     const TZasahy z(k);
     if (PresahujeSkupinu(z.TV_P, z))
-        k.Zapis(51, 3, Zprava(51, 'a', {z.Etaz, Plocha3(z.TV_P), Plocha3(z.Plocha)}));
+        k.ZapisZpravu(51, 3, 51, 'a', {z.Etaz, Plocha3(z.TV_P), Plocha3(z.Plocha)});
     if (PresahujeSkupinu(z.TO_P + z.TV_P, z))
-        k.Zapis(51, 3, Zprava(51, 'b', {z.Etaz, Plocha3(z.TO_P + z.TV_P), Plocha3(z.Plocha)}));
+        k.ZapisZpravu(51, 3, 51, 'b', {z.Etaz, Plocha3(z.TO_P + z.TV_P), Plocha3(z.Plocha)});
 }
 
 void ProrezavkaNadSkupinou(TKontext &k)
 {
     const TZasahy z(k);
     if (PresahujeSkupinu(z.PRO_P, z))
-        k.Zapis(52, 3, Zprava(52, 'a', {z.Etaz}));
+        k.ZapisZpravu(52, 3, 52, 'a', {z.Etaz});
     if (PresahujeSkupinu(z.PRO_P + z.TV_P, z))
-        k.Zapis(52, 3, Zprava(52, 'b', {z.Etaz, Plocha3(z.PRO_P + z.TV_P), Plocha3(z.Plocha)}));
+        k.ZapisZpravu(52, 3, 52, 'b', {z.Etaz, Plocha3(z.PRO_P + z.TV_P), Plocha3(z.Plocha)});
 }
 
 void ProbirkaPodSkupinou(TKontext &k)
 {
     const TZasahy z(k);
     if (MensiNezSkupina(z.TV_P, z))
-        k.Zapis(53, 3, Zprava(53, ' ', {z.Etaz}));
+        k.ZapisZpravu(53, 3, 53, ' ', {z.Etaz});
 }
 
 void ProrezavkaPodSkupinou(TKontext &k)
 {
     const TZasahy z(k);
     if (MensiNezSkupina(z.PRO_P, z))
-        k.Zapis(54, 3, Zprava(54, ' ', {z.Etaz}));
+        k.ZapisZpravu(54, 3, 54, ' ', {z.Etaz});
 }
 
 /// Numbers 62 and 63: an urgency without repetitions, repetitions without area.
@@ -83,15 +83,15 @@ void NalehavostPocetPlocha(TKontext &k, int cislo, const char *nal, const char *
     TEtaz &e = *k.Etaz;
     const QString nalehavost = k.Text(e, nal);
     if (!nalehavost.isEmpty() && Cele(k, e, poc) == 0)
-        k.Zapis(cislo, 4, Zprava(cislo, 'a', {nalehavost}));
+        k.ZapisZpravu(cislo, 4, cislo, 'a', {nalehavost});
     if (Cele(k, e, poc) != 0 && Cislo(k, e, plocha) < 0.005)
-        k.Zapis(cislo, 4, Zprava(cislo, 'b', {nalehavost}));
+        k.ZapisZpravu(cislo, 4, cislo, 'b', {nalehavost});
 }
 
 void ProrezavkaNaHoline(TKontext &k)
 {
     if (Cele(k, *k.Etaz, "PRO_POC") != 0 && Cele(k, *k.Etaz, "VEK") == 0)
-        k.Zapis(64, 4, Zprava(64, ' '));
+        k.ZapisZpravu(64, 4, 64, ' ');
 }
 
 void OpakovanyZasah(TKontext &k)
@@ -99,38 +99,38 @@ void OpakovanyZasah(TKontext &k)
     TEtaz &e = *k.Etaz;
     const bool proNal1 = k.Text(e, "PRO_NAL") == u"1";
     if (Cele(k, e, "PRO_POC") > 1 && !proNal1)
-        k.Zapis(67, 4, Zprava(67, 'a'));
+        k.ZapisZpravu(67, 4, 67, 'a');
     if (Cele(k, e, "TV_POC") > 1 && k.Text(e, "TV_NAL") != u"1")
-        k.Zapis(67, 4, Zprava(67, 'b'));
+        k.ZapisZpravu(67, 4, 67, 'b');
     if (Cele(k, e, "TV_POC") > 0 && Cele(k, e, "PRO_POC") > 0 && !proNal1)
-        k.Zapis(67, 4, Zprava(67, 'c'));
+        k.ZapisZpravu(67, 4, 67, 'c');
 }
 
 void NasobneZasahy(TKontext &k)
 {
     TEtaz &e = *k.Etaz;
     if (Cele(k, e, "PRO_POC") != 1 && Cislo(k, e, "PRO_P") > 0.004)
-        k.Zapis(89, 4, Zprava(89, 'a', {k.Text(e, "PRO_POC")}));
+        k.ZapisZpravu(89, 4, 89, 'a', {k.Text(e, "PRO_POC")});
     if (Cele(k, e, "TV_POC") != 1 && Cislo(k, e, "TV_P") > 0.004)
-        k.Zapis(89, 4, Zprava(89, 'b', {k.Text(e, "TV_POC")}));
+        k.ZapisZpravu(89, 4, 89, 'b', {k.Text(e, "TV_POC")});
 }
 
 void HmotaProbirky(TKontext &k)
 {
     if (CeleEtaze(k, "Etaz_TV") > 0)
-        k.Zapis(90, 4, Zprava(90, ' '));
+        k.ZapisZpravu(90, 4, 90, ' ');
 }
 
 void NalehavaMytniTezba(TKontext &k)
 {
     if (k.Text(*k.Etaz, "TO_NAL") == u"1")
-        k.Zapis(91, 4, Zprava(91, ' '));
+        k.ZapisZpravu(91, 4, 91, ' ');
 }
 
 void ProrezavkaIProbirka(TKontext &k)
 {
     if (Cislo(k, *k.Etaz, "PRO_P") > 0.004 && Cislo(k, *k.Etaz, "TV_P") > 0.004)
-        k.Zapis(93, 4, Zprava(93, ' '));
+        k.ZapisZpravu(93, 4, 93, ' ');
 }
 
 void NalehaveZasahyDo40(TKontext &k)
@@ -143,7 +143,7 @@ void NalehaveZasahyDo40(TKontext &k)
             ++pocet;
     }
     if (pocet > 1)
-        k.Zapis(114, 3, Zprava(114, ' '));
+        k.ZapisZpravu(114, 3, 114, ' ');
 }
 
 void ProbirkaAProcentoTezby(TKontext &k)
@@ -151,7 +151,7 @@ void ProbirkaAProcentoTezby(TKontext &k)
     TEtaz &e = *k.Etaz;
     const bool probirka = !Nula2(Cislo(k, e, "TV_P")) || CeleEtaze(k, "Etaz_TV") >= 1;
     if (probirka && PROC_HS(e) > 0)
-        k.Zapis(136, 3, Zprava(136, ' ', {e.ETAZ()}));
+        k.ZapisZpravu(136, 3, 136, ' ', {e.ETAZ()});
 }
 
 void ZakmeneniBezZasahu(TKontext &k)
@@ -160,7 +160,7 @@ void ZakmeneniBezZasahu(TKontext &k)
     const int vek = Cele(k, e, "VEK"), zakm = Cele(k, e, "ZAKM");
     if (vek > 3 && vek < 90 && zakm > 8 && Nula2(Cislo(k, e, "TV_P")) && Nula2(Cislo(k, e, "PRO_P"))
         && (Nula2(Cislo(k, e, "TO_P")) || CeleEtaze(k, "Etaz_TO") == 0))
-        k.Zapis(138, 3, Zprava(138, ' ', {e.ETAZ(), QString::number(vek), QString::number(zakm)}));
+        k.ZapisZpravu(138, 3, 138, ' ', {e.ETAZ(), vek, zakm});
 }
 
 void MytniTezbaBezPlochy(TKontext &k)
@@ -174,10 +174,10 @@ void MytniTezbaBezPlochy(TKontext &k)
     for (const auto &[varianta, vlastnost] : udaje) {
         const QString hodnota = k.Text(e, vlastnost);
         if (!BezMezer(hodnota).isEmpty() && bezTezby && bezHmoty)
-            k.Zapis(104, 3, Zprava(104, varianta, {e.ETAZ(), hodnota}));
+            k.ZapisZpravu(104, 3, 104, varianta, {e.ETAZ(), hodnota});
     }
     if (bezTezby && !bezHmoty)
-        k.Zapis(104, 3, Zprava(104, 'd', {e.ETAZ()}));
+        k.ZapisZpravu(104, 3, 104, 'd', {e.ETAZ()});
 }
 
 void ZpusobTezbyBezHmoty(TKontext &k)
@@ -186,7 +186,7 @@ void ZpusobTezbyBezHmoty(TKontext &k)
     const QString zpusob = k.Text(e, "TO_ZPUSOB"), duvod = k.Text(e, "TO_DUVOD"),
                   nal = k.Text(e, "TO_NAL");
     if ((!BezMezer(zpusob).isEmpty() || !nal.isEmpty() || !BezMezer(duvod).isEmpty()) && CeleEtaze(k, "Etaz_TO") == 0)
-        k.Zapis(140, 3, Zprava(140, ' ', {e.ETAZ(), zpusob, duvod, nal}));
+        k.ZapisZpravu(140, 3, 140, ' ', {e.ETAZ(), zpusob, duvod, nal});
 }
 
 /// Number 139. The share and its tolerance need a group area: a group of
@@ -201,7 +201,7 @@ void PodilEtaze(TKontext &k)
     const int vypocteny = int(platform::text::roundHalfEven(Cislo(k, e, "ETAZ_PS") / plocha * 100));
     const int tolerance = int(std::trunc(1 / plocha + 1));
     if (std::abs(podil - vypocteny) > tolerance)
-        k.Zapis(139, 4, Zprava(139, ' ', {QString::number(podil), QString::number(vypocteny)}));
+        k.ZapisZpravu(139, 4, 139, ' ', {podil, vypocteny});
 }
 
 void ParcialniASkutecnePlochy(TKontext &k)
@@ -210,18 +210,19 @@ void ParcialniASkutecnePlochy(TKontext &k)
     const double plocha = s.Plocha();
     const double soucet = PSK_PzEtaz_PP(s);
     if (!ShodaNaDesetinnaMista(soucet, plocha, 3))
-        k.Zapis(96, 3, Zprava(96, 'a', {s.PSK(), Plocha3(soucet), Plocha3(plocha)}));
+        k.ZapisZpravu(96, 3, 96, 'a', {s.PSK(), Plocha3(soucet), Plocha3(plocha)});
     const QList<TEtaz *> etaze = PrvkyMnoziny<TEtaz>(s.EtazMN());
     for (TEtaz *e : etaze)
         if (Cislo(k, *e, "ETAZ_PS") > plocha + 0.001)
-            k.Zapis(96, 3, Zprava(96, 'b', {e->ETAZ(), Plocha3(Cislo(k, *e, "ETAZ_PS")), Plocha3(plocha)}));
+            k.ZapisZpravu(96, 3, 96, 'b', {e->ETAZ(), Plocha3(Cislo(k, *e, "ETAZ_PS")), Plocha3(plocha)});
     // The partial areas the data-entry action would give, left unwritten.
     const QList<double> prepoctene = SpocteneETAZ_PP(s);
     for (qsizetype i = 0; i < etaze.size(); ++i) {
         // As the stored property would read back: a value that is not finite as 0.
         const double prepoctena = std::isfinite(prepoctene[i]) ? prepoctene[i] : 0.0;
         if (!Shoda2(Cislo(k, *etaze[i], "ETAZ_PP"), prepoctena))
-            k.Zapis(96, 3, Zprava(96, 'c', {etaze[i]->ETAZ(), Plocha3(Cislo(k, *etaze[i], "ETAZ_PP")), Plocha3(prepoctena)}));
+            k.ZapisZpravu(96, 3, 96, 'c',
+                          {etaze[i]->ETAZ(), Plocha3(Cislo(k, *etaze[i], "ETAZ_PP")), Plocha3(prepoctena)});
     }
 }
 
@@ -234,21 +235,6 @@ struct TPlochyPrvku : TPlochaVKontrole
     {
     }
 
-    /// The first `pocet` (2, 4 or 6) of the values their messages take, made
-    /// for a finding only: (number, KVAL_P, area, base area, measured area,
-    /// base area to 5 decimals).
-    [[nodiscard]] QStringList Hodnoty(int pocet) const
-    {
-        QStringList hodnoty;
-        hodnoty.reserve(pocet);
-        hodnoty << TPlochaVKontrole::Cislo << QString::number(KVAL_P);
-        if (pocet > 2)
-            hodnoty << Plocha3(Plocha) << Plocha3(Plocha0);
-        if (pocet > 4)
-            hodnoty << Plocha3(Vymera) << PevneSTeckou(Plocha0, 8, 5);
-        return hodnoty;
-    }
-
     qint32 KVAL_P;
     double Plocha, Plocha0, Vymera;
 };
@@ -258,21 +244,23 @@ void KvalitaAVymera(TKontext &k, U uroven)
     const TPlochyPrvku p(k, uroven);
     // Its messages name the element and its quality only.
     if (p.KVAL_P <= 1 && !Shoda2(p.Vymera, p.Plocha))
-        k.Zapis(68, p.Radek, Zprava(68, p.Varianta, p.Hodnoty(2)));
+        k.ZapisZpravu(68, p.Radek, 68, p.Varianta, {p.Cislo, p.KVAL_P});
 }
 
 void KvalitaAPlocha0(TKontext &k, U uroven)
 {
     const TPlochyPrvku p(k, uroven);
     if (p.KVAL_P > 1 && !Shoda2(ZaokrouhliNaRad(-2, p.Plocha0), p.Plocha))
-        k.Zapis(69, p.Radek, Zprava(69, p.Varianta, p.Hodnoty(4)));
+        k.ZapisZpravu(69, p.Radek, 69, p.Varianta, {p.Cislo, p.KVAL_P, Plocha3(p.Plocha), Plocha3(p.Plocha0)});
 }
 
 void PlochaVLHP(TKontext &k, U uroven)
 {
     const TPlochyPrvku p(k, uroven);
     if (!Shoda2(ZaokrouhliNaRad(-2, p.Vymera), p.Plocha) && !Shoda2(ZaokrouhliNaRad(-2, p.Plocha0), p.Plocha))
-        k.Zapis(98, p.Radek, Zprava(98, p.Varianta, p.Hodnoty(6)));
+        k.ZapisZpravu(98, p.Radek, 98, p.Varianta,
+                      {p.Cislo, p.KVAL_P, Plocha3(p.Plocha), Plocha3(p.Plocha0), Plocha3(p.Vymera),
+                       PevneSTeckou(p.Plocha0, 8, 5)});
 }
 
 const TKontrola Kontroly[] = {

@@ -23,14 +23,14 @@ void ZalesneniNaHoline(TKontext &k)
 {
     TEtaz &e = *k.Etaz;
     if (Cele(k, e, "VEK") == 0 && !Shoda2(PlochaZalesneniEtaze(e), Cislo(k, e, "ETAZ_PP")))
-        k.Zapis(46, 3, Zprava(46, ' ', {e.ETAZ()}));
+        k.ZapisZpravu(46, 3, 46, ' ', {e.ETAZ()});
 }
 
 void ProcentoZalesneniEtaze(TKontext &k)
 {
     const int procento = ProcentoZalesneni(*k.Etaz->ZalesneniMN());
     if (procento != 0 && procento != 100)
-        k.Zapis(47, 3, Zprava(47, ' ', {k.Etaz->ETAZ()}));
+        k.ZapisZpravu(47, 3, 47, ' ', {k.Etaz->ETAZ()});
 }
 
 /// Number 48, at each afforestation row: its kind against the age and the
@@ -43,12 +43,12 @@ void DruhZalesneniDleVeku(TKontext &k)
     const bool tezba = !Nula2(Cislo(k, e, "TO_P"));
     if (vek == 0) {
         if (druh != u"1" && druh != u"4")
-            k.Zapis(48, 3, Zprava(48, 'a', {e.ETAZ(), druh}));
+            k.ZapisZpravu(48, 3, 48, 'a', {e.ETAZ(), druh});
     } else if (tezba) {
         if (druh != u"3")
-            k.Zapis(48, 3, Zprava(48, 'b', {e.ETAZ(), druh}));
+            k.ZapisZpravu(48, 3, 48, 'b', {e.ETAZ(), druh});
     } else if (!(druh == u"2" && vek <= 24) && !(druh == u"5" && vek > 60)) {
-        k.Zapis(48, 3, Zprava(48, 'c', {e.ETAZ(), druh}));
+        k.ZapisZpravu(48, 3, 48, 'c', {e.ETAZ(), druh});
     }
 }
 
@@ -58,7 +58,7 @@ void ZalesneniATezba(TKontext &k)
     const QString zpusob = k.Text(e, "TO_ZPUSOB");
     const double tezba = Cislo(k, e, "TO_P");
     if (zpusob != u"4" && zpusob != u"5" && !Shoda2(tezba, PlochaZalesneniEtaze(e)) && !Nula2(tezba))
-        k.Zapis(49, 3, Zprava(49, ' ', {e.ETAZ()}));
+        k.ZapisZpravu(49, 3, 49, ' ', {e.ETAZ()});
 }
 
 void VylepseniDleVekuAZakmeneni(TKontext &k)
@@ -66,7 +66,7 @@ void VylepseniDleVekuAZakmeneni(TKontext &k)
     TEtaz &e = *k.Etaz;
     const int vek = Cele(k, e, "VEK"), zakm = Cele(k, e, "ZAKM");
     if (zakm < 10 && vek < 10 && Nula2(PlochaZalesneniEtaze(e)))
-        k.Zapis(59, 4, Zprava(59, ' ', {QString::number(vek), QString::number(zakm)}));
+        k.ZapisZpravu(59, 4, 59, ' ', {vek, zakm});
 }
 
 void NutnostVylepseni(TKontext &k)
@@ -74,15 +74,15 @@ void NutnostVylepseni(TKontext &k)
     TEtaz &e = *k.Etaz;
     const int vek = Cele(k, e, "VEK"), zakm = Cele(k, e, "ZAKM");
     if (zakm == 10 && vek > 0 && vek < 10 && !Nula2(PlochaZalesneniEtaze(e)) && Nula2(Cislo(k, e, "TO_P")))
-        k.Zapis(60, 4, Zprava(60, 'a', {QString::number(vek), QString::number(zakm)}));
+        k.ZapisZpravu(60, 4, 60, 'a', {vek, zakm});
     if (ZAL_DRUH(e) == u"2" && ZAL_P(e) + 0.01 > Cislo(k, e, "ETAZ_PS"))
-        k.Zapis(60, 4, Zprava(60, 'b'));
+        k.ZapisZpravu(60, 4, 60, 'b');
 }
 
 void DuplicitaDrevinZalesneni(TKontext &k)
 {
     if (MaOpakovani(PrvkyMnoziny<TZalesneni>(k.Etaz->ZalesneniMN()), [](TZalesneni &z) { return z.ZAL_DR(); }))
-        k.Zapis(100, 3, Zprava(100, ' '));
+        k.ZapisZpravu(100, 3, 100, ' ');
 }
 
 /// Whether the storey in hand must have its MZD share, derived once for it.
@@ -99,23 +99,23 @@ void ProcentoMZD(TKontext &k)
     TEtaz &e = *k.Etaz;
     const bool musi = MusiBytMZD(k), zadano = !TMZDLesOdd::MZDs(e).isEmpty();
     if (musi && !zadano)
-        k.Zapis(92, 4, Zprava(92, 'a'));
+        k.ZapisZpravu(92, 4, 92, 'a');
     if (!musi && zadano)
-        k.Zapis(92, 4, Zprava(92, 'b'));
+        k.ZapisZpravu(92, 4, 92, 'b');
 }
 
 void MZD999(TKontext &k)
 {
     TEtaz &e = *k.Etaz;
     if (MusiBytMZD(k) && (TMZDLesOdd::MZDs(e) == u"999" || TMZDLesOdd::MZDDleHS(e) == 999))
-        k.Zapis(112, 4, Zprava(112, ' '));
+        k.ZapisZpravu(112, 4, 112, ' ');
 }
 
 void MZDVZalesneni(TKontext &k)
 {
     TEtaz &e = *k.Etaz;
     if (MusiBytMZD(k) && TMZDLesOdd::MZDzeZales(e) < Cele(k, e, "MZD"))
-        k.Zapis(118, 4, Zprava(118, ' '));
+        k.ZapisZpravu(118, 4, 118, ' ');
 }
 
 const TKontrola Kontroly[] = {

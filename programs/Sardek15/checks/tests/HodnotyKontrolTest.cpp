@@ -15,6 +15,8 @@
 #include <bit>
 #include <cmath>
 #include <initializer_list>
+#include <iomanip>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <random>
@@ -58,10 +60,14 @@ TEST_F(HodnotyKontrol, ANumberReadsAsTheTextOfItsPropertyReads)
     };
     const std::initializer_list<TTypeKind> druhy[] = {
         {TTypeKind::tkFloat}, {TTypeKind::tkInteger}, {TTypeKind::tkString, TTypeKind::tkLString}};
+    // The run keeps a descriptor by the address of its name, as the checks
+    // name properties by texts that last: each name lives to the end.
+    std::vector<QByteArray> jmena;
+    jmena.reserve(std::size(druhy));
     for (const std::initializer_list<TTypeKind> druh : druhy) {
         const TPropInfo *info = VlastnostDruhu(etaz, druh);
         ASSERT_NE(info, nullptr) << TypeKindName(*druh.begin()).toStdString();
-        const QByteArray jmeno = info->Name.toLatin1();
+        const QByteArray &jmeno = jmena.emplace_back(info->Name.toLatin1());
         for (const TPropValue &hodnota : hodnoty) {
             if (hodnota.index() != ReadPropValue(etaz, *info).index())
                 continue; // a value of another kind
@@ -119,6 +125,70 @@ TEST(PevneSTeckou, GivesTheTextOfTheGeneralRoutine)
         for (const double x : hodnoty)
             ASSERT_EQ(PevneSTeckou(x, presnost, mist), CisloNaTextSTeckou(x, TFloatFormat::ffFixed, presnost, mist))
                 << x << " " << presnost << " " << mist;
+}
+
+TEST(PevneSTeckou, RoundsValuesNextToAHalfOfTheLastPlaceAsTheGeneralRoutine)
+{
+    // A value whose digits past the places kept are a half, or within a few
+    // units of the last bit of one, either side: the 18 digits decide those,
+    // not the value itself. Also the largest whole parts a double holds
+    // exactly at those places, and a carry into a new digit.
+    std::vector<double> hodnoty;
+    for (const int mist : {0, 1, 3, 5, 8, 15})
+        for (const double zaklad : {0.0, 2.0, 2.67, 1234.567, 99.999, 4503599627.0, 0.0001}) {
+            const double rad = std::pow(10.0, mist);
+            const double pulka = (std::round(zaklad * rad) + 0.5) / rad;
+            for (const double stred : {pulka, -pulka, 0x1p52 / rad, std::nextafter(0x1p52, 0.0) / rad}) {
+                double dolu = stred, nahoru = stred;
+                for (int i = 0; i < 4; ++i) {
+                    hodnoty.insert(hodnoty.end(), {dolu, nahoru});
+                    dolu = std::nextafter(dolu, -1e300);
+                    nahoru = std::nextafter(nahoru, 1e300);
+                }
+            }
+        }
+    for (const double x : {0.0625, 2.675, 0.0125, 1.0005, 999.9995, 9.5, 0.5, -0.5, 1.5, 2.5})
+        hodnoty.push_back(x);
+    for (const int mist : {0, 1, 3, 5, 8, 15})
+        for (const double x : hodnoty)
+            ASSERT_EQ(PevneSTeckou(x, 18, mist), CisloNaTextSTeckou(x, TFloatFormat::ffFixed, 18, mist))
+                << std::setprecision(20) << x << " " << mist;
+}
+
+TEST(MaOpakovani, FindsTwoEqualKeysInListsOfAnyLength)
+{
+    // Lengths on both sides of the pairwise comparison's limit, the repeat
+    // first, last or absent; keys equal only in letter case or blanks differ.
+    struct TPrvek
+    {
+        QString Klic;
+    };
+    const auto klic = [](TPrvek &p) { return p.Klic; };
+    for (const int delka : {0, 1, 2, 15, 16, 17, 40}) {
+        std::vector<TPrvek> prvky;
+        for (int i = 0; i < delka; ++i)
+            prvky.push_back({QStringLiteral("D%1").arg(i)});
+        const auto seznam = [&] {
+            QList<TPrvek *> s;
+            for (TPrvek &p : prvky)
+                s.append(&p);
+            return s;
+        };
+        SCOPED_TRACE(delka);
+        EXPECT_FALSE(MaOpakovani(seznam(), klic));
+        if (delka < 2)
+            continue;
+        prvky.back().Klic = QStringLiteral("d0");
+        prvky[1].Klic = QStringLiteral("D0 ");
+        EXPECT_FALSE(MaOpakovani(seznam(), klic));
+        prvky.back().Klic = QStringLiteral("D0");
+        EXPECT_TRUE(MaOpakovani(seznam(), klic));
+        prvky.back().Klic = QStringLiteral("x");
+        prvky[1].Klic = QStringLiteral("D0");
+        EXPECT_TRUE(MaOpakovani(seznam(), klic));
+    }
+    TPrvek prazdny{QString()}, prazdny2{QStringLiteral("")};
+    EXPECT_TRUE(MaOpakovani(QList<TPrvek *>{&prazdny, &prazdny2}, klic));
 }
 
 } // namespace
