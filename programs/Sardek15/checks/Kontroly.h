@@ -179,6 +179,8 @@ struct TKontext
     /// Sets a published property from its text, as set by name (nothing when the class has none).
     void Nastav(TElement &prvek, const char *vlastnost, const QString &text) const;
     /// The published property of that name of the element's class; nil when none.
+    /// The run keeps what it found by the address of `vlastnost`: a name that
+    /// lasts the run (a literal), never a text freed before it ends.
     [[nodiscard]] const TPropInfo *Vlastnost(TElement &prvek, const char *vlastnost) const;
     /// Those of the storey in hand (Etaz), none derived yet when the walk has
     /// moved to another.
