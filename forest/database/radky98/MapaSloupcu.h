@@ -205,6 +205,7 @@ private:
     struct Sloupec;
     struct Cteni;
     struct Barva;
+    struct CtenaBunka;
     /// Throws for the first column the table lacks that a read (`Smer` Cte)
     /// or a write (Pise) of the data or the colour columns needs.
     /// Asked on every row: the answer, found at binding, is looked at inline.
@@ -243,6 +244,10 @@ private:
     /// once: the elements of one class share one layout.
     mutable const TRozlozeniVlastnosti *mRozlozeni = nullptr;
     std::unique_ptr<int[]> mPozice;
+    /// The colour columns read into that layout's block, in map order, each
+    /// with its cell: the loop a load runs for every element.
+    std::unique_ptr<CtenaBunka[]> mCteneBunky;
+    mutable int mPocetCtenychBunek = 0;
 };
 
 /// The maps of one module bound to its tables, each on first use.

@@ -4,6 +4,7 @@
 
 #include <QHash>
 
+#include <array>
 #include <memory>
 
 // Property descriptors (the colour and mark of one grid cell of one
@@ -95,6 +96,8 @@ public:
     [[nodiscard]] const TRozlozeniVlastnosti *Rozlozeni() const { return mRozlozeni; }
     /// Descriptor `pozice` of the layout, in the block (only while Rozlozeni()).
     [[nodiscard]] TBunkaVlastnosti &Bunka(int pozice) { return mBunky[pozice]; }
+    /// The whole block, in layout order (only while Rozlozeni()).
+    [[nodiscard]] TBunkaVlastnosti *Bunky() { return mBunky.get(); }
     /// Makes the block's descriptors elements, with their colours and marks;
     /// the cursor stays as it was.
     void Rozbal();
@@ -263,8 +266,46 @@ void VsechnyBarvyNaInfoBk(TVlastnostiMN *descriptors);
 [[nodiscard]] bool BarvaDovolujePrepocet(TBarva colour);
 /// clInfoBk 0, white 1, yellow 2, aqua 5, anything else -1.
 [[nodiscard]] qint32 BarvaNaCislo(TBarva colour);
+
+/// The colours of the cells, with their numbers and tests.
+struct TZnamaBarva
+{
+    TBarva barva;
+    qint32 cislo;
+    bool modra;
+    bool prepocet;
+};
+
+inline constexpr std::array<TZnamaBarva, 5> ZnameBarvy{{
+    {clInfoBk, 0, false, true},
+    {clWhite, 1, false, true},
+    {clYellow, 2, false, true},
+    {clAqua, 5, true, false},
+    {cl3DLight, -1, false, false},
+}};
+
+/// The known colours by their number plus one (the numbers run from -1 to
+/// 5), and which numbers are known, one bit each.
+inline constexpr auto BarvyPodleCisla = [] {
+    std::array<TBarva, 7> podleCisla{};
+    for (const TZnamaBarva &known : ZnameBarvy)
+        podleCisla[size_t(known.cislo + 1)] = known.barva;
+    return podleCisla;
+}();
+inline constexpr unsigned ZnamaCisla = [] {
+    unsigned bity = 0;
+    for (const TZnamaBarva &known : ZnameBarvy)
+        bity |= 1u << (known.cislo + 1);
+    return bity;
+}();
+
 /// The inverse of BarvaNaCislo; an unknown number gives `defaultColour`.
-[[nodiscard]] TBarva CisloNaBarvu(qint32 number, TBarva defaultColour);
+/// Inline: asked for every colour cell of every row a load reads.
+[[nodiscard]] inline TBarva CisloNaBarvu(qint32 number, TBarva defaultColour)
+{
+    const quint32 index = quint32(number) + 1u;
+    return index < BarvyPodleCisla.size() && (ZnamaCisla >> index & 1u) ? BarvyPodleCisla[index] : defaultColour;
+}
 
 /// "CESKY" 0, "NEMECKY" 1, "ANGLICKY" 2 (any case); another name is
 /// reported and gives 0.
