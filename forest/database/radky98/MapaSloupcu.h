@@ -320,9 +320,14 @@ private:
         std::array<TSlot, 64> Sloty;
         TSlot &Pro(const K &Klic)
         {
+            // Folded over the key's addresses in place: no array of them is
+            // built on the way, on every row.
             std::uintptr_t smes = 0;
-            for (const std::uintptr_t adresa : TPodleAdres::Adresy(Klic))
-                smes = (smes ^ (adresa >> 4)) * 0x9E3779B1u;
+            std::apply(
+                [&smes](const auto *...Adresa) {
+                    ((smes = (smes ^ (std::uintptr_t(Adresa) >> 4)) * 0x9E3779B1u), ...);
+                },
+                Klic);
             return Sloty[(smes >> 8) % Sloty.size()];
         }
     };
