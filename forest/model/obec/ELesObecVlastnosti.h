@@ -43,11 +43,12 @@ private:
     qint32 mZnacka = 0;
 };
 
-/// The colour and mark of one descriptor held in a set's block.
+/// The colour and mark of one descriptor held in a set's block. Plain, so
+/// that a new block is copied whole from its layout's, not made cell by cell.
 struct TBunkaVlastnosti
 {
-    TBarva Barva = clInfoBk;
-    qint32 Znacka = 0;
+    TBarva Barva;
+    qint32 Znacka;
 };
 
 /// The descriptors every new set of one element class starts with: their
@@ -67,10 +68,14 @@ public:
     /// The position of the property's descriptor, the name compared without
     /// regard to case as the set finds its elements; -1 when none.
     [[nodiscard]] int Pozice(const QString &vlastnost) const;
+    /// The cells a new set's block starts with, one per descriptor: copied
+    /// whole into each set, not filled cell by cell.
+    [[nodiscard]] const TBunkaVlastnosti *Vychozi() const { return mVychozi.data(); }
 
 private:
     QList<QString> mVlastnosti;
     QList<QString> mJmena;
+    QList<TBunkaVlastnosti> mVychozi;
     QHash<QString, int> mPresne;
     /// The property names case-folded.
     QHash<QString, int> mSlozene;
