@@ -309,7 +309,8 @@ private:
     };
     /// What the ordered maps gave last, in slots by a mix of the key's
     /// addresses: most rows find theirs by comparing one key. A slot another
-    /// key took goes to the map again.
+    /// key took goes to the map again; the slots are many times the keys a
+    /// load asks for (some tens), so that two of them seldom share one.
     template <class K, class V> struct TNaposledy
     {
         struct TSlot
@@ -317,7 +318,7 @@ private:
             K Klic{};
             V *Hodnota = nullptr;
         };
-        std::array<TSlot, 64> Sloty;
+        std::array<TSlot, 256> Sloty;
         TSlot &Pro(const K &Klic)
         {
             // Folded over the key's addresses in place: no array of them is
@@ -328,7 +329,9 @@ private:
                     ((smes = (smes ^ (std::uintptr_t(Adresa) >> 4)) * 0x9E3779B1u), ...);
                 },
                 Klic);
-            return Sloty[(smes >> 8) % Sloty.size()];
+            // The product's top bits, which every bit of the mix reaches.
+            static_assert(std::tuple_size_v<decltype(Sloty)> == 256);
+            return Sloty[(smes * 0x9E3779B97F4A7C15u) >> 56];
         }
     };
     unsigned mVydani;
