@@ -373,6 +373,12 @@ struct TVazanaMapa::Barva
     bool Realne = false;
 };
 
+struct TVazanaMapa::CtenaBunka
+{
+    int Pole = -1;
+    int Pozice = -1;
+};
+
 TVazanaMapa::TVazanaMapa(const TMapaSloupcu &Mapa, Table &Tabulka, const TElementClass &Trida, unsigned Vydani)
     : mTabulka(Tabulka)
     , mData(&Tabulka.data())
@@ -382,6 +388,7 @@ TVazanaMapa::TVazanaMapa(const TMapaSloupcu &Mapa, Table &Tabulka, const TElemen
     , mCteni(std::make_unique<Cteni[]>(Mapa.Sloupce.size()))
     , mCteneBarvy(std::make_unique<int[]>(Mapa.Barvy.size()))
     , mPozice(std::make_unique<int[]>(Mapa.Barvy.size()))
+    , mCteneBunky(std::make_unique<CtenaBunka[]>(Mapa.Barvy.size()))
 {
     for (const TSloupecMapy &s : Mapa.Sloupce) {
         if (!PlatiVeVydani(s.Vydani, Vydani))
@@ -480,6 +487,10 @@ const int *TVazanaMapa::PoziceBarev(const TVlastnostiMN *Deskriptory) const
     if (rozlozeni != mRozlozeni) {
         for (int i = 0; i < mPocetBarev; ++i)
             mPozice[i] = rozlozeni->Pozice(mBarvy[i].Vlastnost);
+        mPocetCtenychBunek = 0;
+        for (const int i : std::span(mCteneBarvy.get(), mPocetCtenychBarev))
+            if (mPozice[i] >= 0)
+                mCteneBunky[mPocetCtenychBunek++] = {mBarvy[i].Pole, mPozice[i]};
         mRozlozeni = rozlozeni;
     }
     return mPozice.get();
@@ -491,18 +502,16 @@ void TVazanaMapa::CtiBarvy(TObecnyLesniPrvek &Prvek) const
     TVlastnostiMN *deskriptory = ZajistiVlastnosti(&Prvek);
     if (!deskriptory)
         return;
-    // A set whose descriptors are elements already is served by name.
-    const int *pozice = PoziceBarev(deskriptory);
-    for (const int i : std::span(mCteneBarvy.get(), mPocetCtenychBarev)) {
-        const Barva &b = mBarvy[i];
-        if (pozice && pozice[i] < 0)
-            continue;
-        const TBarva barva = CisloNaBarvu(qint32(mTabulka.asInteger(b.Pole)), cl3DLight);
-        if (pozice)
-            deskriptory->Bunka(pozice[i]).Barva = barva;
-        else
-            NastavBarvuProperty(&Prvek, b.Vlastnost, barva);
+    const auto barva = [&](int Pole) { return CisloNaBarvu(qint32(mTabulka.asInteger(Pole)), cl3DLight); };
+    if (PoziceBarev(deskriptory)) {
+        TBunkaVlastnosti *bunky = deskriptory->Bunky();
+        for (const CtenaBunka &c : std::span(mCteneBunky.get(), mPocetCtenychBunek))
+            bunky[c.Pozice].Barva = barva(c.Pole);
+        return;
     }
+    // A set whose descriptors are elements already is served by name.
+    for (const int i : std::span(mCteneBarvy.get(), mPocetCtenychBarev))
+        NastavBarvuProperty(&Prvek, mBarvy[i].Vlastnost, barva(mBarvy[i].Pole));
 }
 
 QVariant TVazanaMapa::HodnotaDoSloupce(const Sloupec &S, TObecnyLesniPrvek &Prvek) const

@@ -205,6 +205,7 @@ private:
     struct Sloupec;
     struct Cteni;
     struct Barva;
+    struct CtenaBunka;
     /// Throws for the first column the table lacks that a read (`Smer` Cte)
     /// or a write (Pise) of the data or the colour columns needs.
     /// Asked on every row: the answer, found at binding, is looked at inline.
@@ -243,6 +244,10 @@ private:
     /// once: the elements of one class share one layout.
     mutable const TRozlozeniVlastnosti *mRozlozeni = nullptr;
     std::unique_ptr<int[]> mPozice;
+    /// The colour columns read into that layout's block, in map order, each
+    /// with its cell: the loop a load runs for every element.
+    std::unique_ptr<CtenaBunka[]> mCteneBunky;
+    mutable int mPocetCtenychBunek = 0;
 };
 
 /// The maps of one module bound to its tables, each on first use.
@@ -304,7 +309,8 @@ private:
     };
     /// What the ordered maps gave last, in slots by a mix of the key's
     /// addresses: most rows find theirs by comparing one key. A slot another
-    /// key took goes to the map again.
+    /// key took goes to the map again; the slots are many times the keys a
+    /// load asks for (some tens), so that two of them seldom share one.
     template <class K, class V> struct TNaposledy
     {
         struct TSlot
@@ -312,13 +318,20 @@ private:
             K Klic{};
             V *Hodnota = nullptr;
         };
-        std::array<TSlot, 64> Sloty;
+        std::array<TSlot, 256> Sloty;
         TSlot &Pro(const K &Klic)
         {
+            // Folded over the key's addresses in place: no array of them is
+            // built on the way, on every row.
             std::uintptr_t smes = 0;
-            for (const std::uintptr_t adresa : TPodleAdres::Adresy(Klic))
-                smes = (smes ^ (adresa >> 4)) * 0x9E3779B1u;
-            return Sloty[(smes >> 8) % Sloty.size()];
+            std::apply(
+                [&smes](const auto *...Adresa) {
+                    ((smes = (smes ^ (std::uintptr_t(Adresa) >> 4)) * 0x9E3779B1u), ...);
+                },
+                Klic);
+            // The product's top bits, which every bit of the mix reaches.
+            static_assert(std::tuple_size_v<decltype(Sloty)> == 256);
+            return Sloty[(smes * 0x9E3779B97F4A7C15u) >> 56];
         }
     };
     unsigned mVydani;

@@ -9,31 +9,6 @@
 
 namespace {
 
-/// The colours of the table, with their numbers and tests.
-struct TZnamaBarva
-{
-    TBarva barva;
-    qint32 cislo;
-    bool modra;
-    bool prepocet;
-};
-
-constexpr std::array<TZnamaBarva, 5> ZnameBarvy{{
-    {clInfoBk, 0, false, true},
-    {clWhite, 1, false, true},
-    {clYellow, 2, false, true},
-    {clAqua, 5, true, false},
-    {cl3DLight, -1, false, false},
-}};
-
-/// The known colours by their number plus one: the numbers run from -1 to 5.
-constexpr auto BarvyPodleCisla = [] {
-    std::array<const TZnamaBarva *, 7> podleCisla{};
-    for (const TZnamaBarva &known : ZnameBarvy)
-        podleCisla[size_t(known.cislo + 1)] = &known;
-    return podleCisla;
-}();
-
 const TZnamaBarva *NajdiBarvu(TBarva colour)
 {
     for (const TZnamaBarva &known : ZnameBarvy) {
@@ -424,15 +399,6 @@ qint32 BarvaNaCislo(TBarva colour)
 {
     const TZnamaBarva *known = NajdiBarvu(colour);
     return known ? known->cislo : -1;
-}
-
-TBarva CisloNaBarvu(qint32 number, TBarva defaultColour)
-{
-    // Asked for every colour cell of every row a load reads: one index, no search.
-    if (number < -1 || number >= qint32(BarvyPodleCisla.size()) - 1)
-        return defaultColour;
-    const TZnamaBarva *known = BarvyPodleCisla[size_t(number + 1)];
-    return known ? known->barva : defaultColour;
 }
 
 qint32 JazykZTextu(const QString &text)

@@ -4,6 +4,7 @@
 
 #include <QHash>
 
+#include <array>
 #include <memory>
 
 // Property descriptors (the colour and mark of one grid cell of one
@@ -42,11 +43,12 @@ private:
     qint32 mZnacka = 0;
 };
 
-/// The colour and mark of one descriptor held in a set's block.
+/// The colour and mark of one descriptor held in a set's block. Plain, so
+/// that a new block is copied whole from its layout's, not made cell by cell.
 struct TBunkaVlastnosti
 {
-    TBarva Barva = clInfoBk;
-    qint32 Znacka = 0;
+    TBarva Barva;
+    qint32 Znacka;
 };
 
 /// The descriptors every new set of one element class starts with: their
@@ -66,10 +68,14 @@ public:
     /// The position of the property's descriptor, the name compared without
     /// regard to case as the set finds its elements; -1 when none.
     [[nodiscard]] int Pozice(const QString &vlastnost) const;
+    /// The cells a new set's block starts with, one per descriptor: copied
+    /// whole into each set, not filled cell by cell.
+    [[nodiscard]] const TBunkaVlastnosti *Vychozi() const { return mVychozi.data(); }
 
 private:
     QList<QString> mVlastnosti;
     QList<QString> mJmena;
+    QList<TBunkaVlastnosti> mVychozi;
     QHash<QString, int> mPresne;
     /// The property names case-folded.
     QHash<QString, int> mSlozene;
@@ -95,6 +101,8 @@ public:
     [[nodiscard]] const TRozlozeniVlastnosti *Rozlozeni() const { return mRozlozeni; }
     /// Descriptor `pozice` of the layout, in the block (only while Rozlozeni()).
     [[nodiscard]] TBunkaVlastnosti &Bunka(int pozice) { return mBunky[pozice]; }
+    /// The whole block, in layout order (only while Rozlozeni()).
+    [[nodiscard]] TBunkaVlastnosti *Bunky() { return mBunky.get(); }
     /// Makes the block's descriptors elements, with their colours and marks;
     /// the cursor stays as it was.
     void Rozbal();
@@ -263,8 +271,46 @@ void VsechnyBarvyNaInfoBk(TVlastnostiMN *descriptors);
 [[nodiscard]] bool BarvaDovolujePrepocet(TBarva colour);
 /// clInfoBk 0, white 1, yellow 2, aqua 5, anything else -1.
 [[nodiscard]] qint32 BarvaNaCislo(TBarva colour);
+
+/// The colours of the cells, with their numbers and tests.
+struct TZnamaBarva
+{
+    TBarva barva;
+    qint32 cislo;
+    bool modra;
+    bool prepocet;
+};
+
+inline constexpr std::array<TZnamaBarva, 5> ZnameBarvy{{
+    {clInfoBk, 0, false, true},
+    {clWhite, 1, false, true},
+    {clYellow, 2, false, true},
+    {clAqua, 5, true, false},
+    {cl3DLight, -1, false, false},
+}};
+
+/// The known colours by their number plus one (the numbers run from -1 to
+/// 5), and which numbers are known, one bit each.
+inline constexpr auto BarvyPodleCisla = [] {
+    std::array<TBarva, 7> podleCisla{};
+    for (const TZnamaBarva &known : ZnameBarvy)
+        podleCisla[size_t(known.cislo + 1)] = known.barva;
+    return podleCisla;
+}();
+inline constexpr unsigned ZnamaCisla = [] {
+    unsigned bity = 0;
+    for (const TZnamaBarva &known : ZnameBarvy)
+        bity |= 1u << (known.cislo + 1);
+    return bity;
+}();
+
 /// The inverse of BarvaNaCislo; an unknown number gives `defaultColour`.
-[[nodiscard]] TBarva CisloNaBarvu(qint32 number, TBarva defaultColour);
+/// Inline: asked for every colour cell of every row a load reads.
+[[nodiscard]] inline TBarva CisloNaBarvu(qint32 number, TBarva defaultColour)
+{
+    const quint32 index = quint32(number) + 1u;
+    return index < BarvyPodleCisla.size() && (ZnamaCisla >> index & 1u) ? BarvyPodleCisla[index] : defaultColour;
+}
 
 /// "CESKY" 0, "NEMECKY" 1, "ANGLICKY" 2 (any case); another name is
 /// reported and gives 0.

@@ -2,6 +2,7 @@
 // descriptors in one array, made elements when the children are walked.
 #include "forest/model/obec/ELesObecVlastnosti.h"
 
+#include <algorithm>
 #include <utility>
 
 TRozlozeniVlastnosti::TRozlozeniVlastnosti(const QList<QString> &vlastnosti)
@@ -15,6 +16,7 @@ TRozlozeniVlastnosti::TRozlozeniVlastnosti(const QList<QString> &vlastnosti)
         mJmena.append(QStringLiteral("VLAS ") + vlastnost);
         mPresne.insert(vlastnost, pozice);
         mSlozene.insert(slozene, pozice);
+        mVychozi.append({clInfoBk, 0});
     }
 }
 
@@ -34,7 +36,8 @@ TVlastnostiMN::~TVlastnostiMN() = default;
 void TVlastnostiMN::Zaloz(const TRozlozeniVlastnosti &rozlozeni)
 {
     mRozlozeni = &rozlozeni;
-    mBunky = std::make_unique<TBunkaVlastnosti[]>(size_t(rozlozeni.Pocet()));
+    mBunky = std::make_unique_for_overwrite<TBunkaVlastnosti[]>(size_t(rozlozeni.Pocet()));
+    std::copy_n(rozlozeni.Vychozi(), rozlozeni.Pocet(), mBunky.get());
 }
 
 void TVlastnostiMN::Rozbal()

@@ -328,6 +328,29 @@ TEST(MapaSloupcu, ColoursGoToTheirOwnDescriptorsWhateverEachElementsDescriptorsA
     }
 }
 
+TEST(MapaSloupcu, ColoursLandInTheirCellsWhicheverLayoutEachElementsDescriptorsHave)
+{
+    // One bound map over elements whose descriptors were laid out by their
+    // class and by the base creation, in turn: the cells of one layout must
+    // not serve the other.
+    const auto tabulka = Tabulka();
+    TMapySloupcu mapy(0);
+    TPorostniSkupina tridou, zakladni, opetTridou;
+    VytvorZakladniVlastnosti(&zakladni);
+    const TVazanaMapa &mapa = mapy.Mapa(Mapa, *tabulka, tridou);
+    for (TPorostniSkupina *skupina : {&tridou, &zakladni, &opetTridou})
+        mapa.CtiBarvy(*skupina);
+    const TRozlozeniVlastnosti *rozlozeniTridy = VlastnostiPrvku(&tridou)->Rozlozeni();
+    const TRozlozeniVlastnosti *rozlozeniZakladni = VlastnostiPrvku(&zakladni)->Rozlozeni();
+    ASSERT_TRUE(rozlozeniTridy && rozlozeniZakladni);
+    ASSERT_NE(rozlozeniTridy->Pozice(QStringLiteral("PSK")), rozlozeniZakladni->Pozice(QStringLiteral("PSK")));
+    for (TPorostniSkupina *skupina : {&tridou, &zakladni, &opetTridou}) {
+        EXPECT_EQ(BarvaProperty(skupina, QStringLiteral("PSK")), clAqua);
+        EXPECT_EQ(BarvaProperty(skupina, QStringLiteral("PSK_V")), cl3DLight);
+        EXPECT_EQ(BarvaProperty(skupina, QStringLiteral("PSK_P")), clInfoBk);
+    }
+}
+
 TEST(MapaSloupcu, AValueThatDoesNotFitNamesItsColumnAndLeavesTheRowAsStored)
 {
     struct Pripad
