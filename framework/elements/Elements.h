@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QVarLengthArray>
 
+#include <cstddef>
 #include <stdexcept>
 
 // Elements and containers: the root of every framework and model object.
@@ -50,6 +51,9 @@ public:
     virtual ~TElement();
     TElement(const TElement &) = delete;
     TElement &operator=(const TElement &) = delete;
+    /// Storage of freed elements is kept by size for the next ones (ElementsStorage.cpp).
+    static void *operator new(std::size_t size);
+    static void operator delete(void *memory, std::size_t size) noexcept;
 
     [[nodiscard]] const QString &ClassName() const { return ClassType().ClassName(); }
     /// Whether the element is an instance of `cls` or of a descendant.
