@@ -80,7 +80,7 @@ public:
     // list; every element still knows internally which containers hold it.
     [[nodiscard]] virtual TEntity *GetOwner(int index) const;
     virtual void InsertOwner(int index, TEntity *owner);
-    [[nodiscard]] virtual int GetOwnersCount() const;
+    [[nodiscard]] int GetOwnersCount() const { return KeepsOwnerList() ? int(mLinks.size()) : 0; }
     virtual void AddOwner(TEntity *owner);
     virtual void RemoveOwner(TEntity *owner);
     [[nodiscard]] virtual bool IsOwnedBy(const TEntity *owner) const;
@@ -150,6 +150,8 @@ protected:
     [[nodiscard]] TElement *FindOwnerByNameIn(const QString &name, bool throughEnvelopes) const;
     /// Removes the element from every container that still holds it.
     void DetachFromAllOwners();
+    /// Drops the first link to `owner`.
+    void RemoveLink(TEntity *owner);
     /// Tells every container that holds the element that its name changed
     /// (name setters call it, so that name indexes of sets stay in step).
     void NotifyRenamed(const QString &oldName);
