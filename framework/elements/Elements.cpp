@@ -157,11 +157,6 @@ void TElement::InsertOwner(int index, TEntity *owner)
     mLinks.insert(std::clamp<qsizetype>(index, 0, mLinks.size()), owner);
 }
 
-int TElement::GetOwnersCount() const
-{
-    return KeepsOwnerList() ? int(mLinks.size()) : 0;
-}
-
 void TElement::AddOwner(TEntity *owner)
 {
     if (KeepsOwnerList() && owner)
@@ -171,6 +166,16 @@ void TElement::AddOwner(TEntity *owner)
 void TElement::RemoveOwner(TEntity *owner)
 {
     if (KeepsOwnerList())
+        RemoveLink(owner);
+}
+
+void TElement::RemoveLink(TEntity *owner)
+{
+    // Nearly every element has one container: its link goes without a
+    // search and a shift of the rest.
+    if (mLinks.size() == 1 && mLinks.front() == owner)
+        mLinks.removeLast();
+    else
         mLinks.removeOne(owner);
 }
 
@@ -259,6 +264,10 @@ TElement *TElement::FindFirstAncestorOwnedBy(const TElementClass &cls, const TEn
 
 bool TElement::CanBeFreed() const
 {
+    // No more owners than links: one link at most answers without asking
+    // whether the class publishes its owners.
+    if (mLinks.size() <= 1)
+        return true;
     const int count = GetOwnersCount();
     if (count <= 1)
         return true;

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QVarLengthArray>
 
+#include <cstddef>
 #include <stdexcept>
 
 // Elements and containers: the root of every framework and model object.
@@ -50,6 +51,9 @@ public:
     virtual ~TElement();
     TElement(const TElement &) = delete;
     TElement &operator=(const TElement &) = delete;
+    /// Storage of freed elements is kept by size for the next ones (ElementsStorage.cpp).
+    static void *operator new(std::size_t size);
+    static void operator delete(void *memory, std::size_t size) noexcept;
 
     [[nodiscard]] const QString &ClassName() const { return ClassType().ClassName(); }
     /// Whether the element is an instance of `cls` or of a descendant.
@@ -76,7 +80,7 @@ public:
     // list; every element still knows internally which containers hold it.
     [[nodiscard]] virtual TEntity *GetOwner(int index) const;
     virtual void InsertOwner(int index, TEntity *owner);
-    [[nodiscard]] virtual int GetOwnersCount() const;
+    [[nodiscard]] int GetOwnersCount() const { return KeepsOwnerList() ? int(mLinks.size()) : 0; }
     virtual void AddOwner(TEntity *owner);
     virtual void RemoveOwner(TEntity *owner);
     [[nodiscard]] virtual bool IsOwnedBy(const TEntity *owner) const;
@@ -146,6 +150,8 @@ protected:
     [[nodiscard]] TElement *FindOwnerByNameIn(const QString &name, bool throughEnvelopes) const;
     /// Removes the element from every container that still holds it.
     void DetachFromAllOwners();
+    /// Drops the first link to `owner`.
+    void RemoveLink(TEntity *owner);
     /// Tells every container that holds the element that its name changed
     /// (name setters call it, so that name indexes of sets stay in step).
     void NotifyRenamed(const QString &oldName);

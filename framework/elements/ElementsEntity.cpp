@@ -139,7 +139,7 @@ void TEntity::Unlink(TElement *element)
         ReportFailure(ClassName() + QStringLiteral(": odpojení ") + element->ClassName(), error, this);
     }
     if (!element->KeepsOwnerList())
-        element->mLinks.removeOne(this);
+        element->RemoveLink(this);
 }
 
 void TEntity::Release(TElement *element)

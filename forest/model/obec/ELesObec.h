@@ -297,6 +297,8 @@ private:
     /// The name of the element current before a cursor change, `aktualni`,
     /// kept for JmenoStarehoPrvku.
     void ZapamatujStaryPrvek(TElement *aktualni);
+    /// The same for a child the set is known to hold.
+    void ZapamatujJmenoPrvku(TElement &prvek);
     TElement *VytvorPrvek(const QString &name);
     /// Enters a new or renamed child into the name index, once there is one.
     void Zaindexuj(TElement *element);

@@ -174,10 +174,19 @@ void TLesniMnozina::SetAktualniPrvek(TElement *element)
 
 void TLesniMnozina::ZapamatujStaryPrvek(TElement *aktualni)
 {
-    if (std::optional<QString> plne = PlneJmenoPrvku(aktualni)) {
-        mJmenoStarehoPrvku = std::move(*plne);
+    if (ObsahujePrvek(aktualni))
+        ZapamatujJmenoPrvku(*aktualni);
+    else
+        SetJmenoStarehoPrvku(PrvekNeni);
+}
+
+void TLesniMnozina::ZapamatujJmenoPrvku(TElement &prvek)
+{
+    try {
+        mJmenoStarehoPrvku = prvek.GetName();
         mOdriznoutZeStarehoPrvku = int(mPredponaName.size()) + 1;
-    } else {
+    } catch (const std::exception &error) {
+        ReportFailure(ClassName(), error, this);
         SetJmenoStarehoPrvku(PrvekNeni);
     }
 }
@@ -371,8 +380,9 @@ void TLesniMnozina::SetNextElement(TElement *element)
     TObecnyLesniPrvek::SetNextElement(element);
     Zaindexuj(element);
     // SetAktualniPrvek(element) with the cursor on it already: its name is
-    // the one kept, and the cursor need not be looked up and set again.
-    ZapamatujStaryPrvek(element);
+    // the one kept, and the cursor need not be looked up and set again, nor
+    // whether the set holds the element it has just attached.
+    ZapamatujJmenoPrvku(*element);
 }
 
 void TLesniMnozina::PridejPomocneDite(TElement *child)

@@ -165,6 +165,44 @@ TEST(Elements, InsertOwnerPutsTheOwnerFirst)
     EXPECT_TRUE(child->IsOwnerless());
 }
 
+
+// An owner letting a child go drops its first link only: the others keep
+// their order, also where the same owner holds the child twice.
+TEST(Elements, AnOwnerLettingGoDropsItsFirstLinkAndKeepsTheOrder)
+{
+    struct Case
+    {
+        const char *heldBy;
+        char leaving;
+        const char *left;
+    };
+    const Case cases[] = {
+        {"A", 'A', ""}, {"AB", 'A', "B"}, {"AB", 'B', "A"}, {"AA", 'A', "A"},
+        {"ABA", 'A', "BA"}, {"BAB", 'B', "AB"}, {"ABC", 'B', "AC"},
+    };
+    for (const Case &c : cases) {
+        TOwnerEntity owners[3];
+        const auto owner = [&owners](char name) { return &owners[name - 'A']; };
+        auto child = std::make_unique<TOwnerElement>();
+        for (const char *h = c.heldBy; *h; ++h)
+            owner(*h)->SetNextElement(child.get());
+        owner(c.leaving)->SetElementToRemove(child.get());
+
+        QString left;
+        for (int i = 0; i < child->GetOwnersCount(); ++i)
+            left += QChar(u'A' + int(static_cast<TOwnerEntity *>(child->GetOwner(i)) - owners));
+        EXPECT_EQ(left, QString::fromLatin1(c.left)) << c.heldBy << " less " << c.leaving;
+
+        // An element that publishes no owners keeps the same links unseen.
+        auto plain = std::make_unique<TNameElement>();
+        for (const char *h = c.heldBy; *h; ++h)
+            owner(*h)->SetNextElement(plain.get());
+        owner(c.leaving)->SetElementToRemove(plain.get());
+        EXPECT_EQ(plain->IsHeld(), *c.left != 0) << c.heldBy << " less " << c.leaving;
+        for (TOwnerEntity &o : owners)
+            o.ClearList();
+    }
+}
 TEST(Elements, QuickEntityNeverFreesItsItems)
 {
     for (const bool clearFirst : {true, false}) {
