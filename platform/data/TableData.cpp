@@ -82,11 +82,12 @@ void TableIndex::build() const
     const qsizetype width = mFields.size();
     std::vector<SeenKeyTexts> seen(static_cast<size_t>(width));
     StoredRecord record;
-    for (int slot = 0; slot < slotTotal; ++slot)
-        if (!backend.isDeleted(slot)) {
+    for (int slot = 0; slot < slotTotal; ++slot) {
+        // A row bound is live: only one that is not is asked whether it was deleted.
+        const bool bound = backend.storedRecord(slot, record);
+        if (bound || !backend.isDeleted(slot)) {
             const size_t cells = mCells.size();
             mEntries.push_back({slot, quint32(cells)});
-            const bool bound = backend.storedRecord(slot, record);
             for (qsizetype i = 0; i < width; ++i) {
                 const int field = mFields[i];
                 const std::optional<size_t> repeated = bound ? seen[size_t(i)].find(record, field) : std::nullopt;
@@ -102,6 +103,7 @@ void TableIndex::build() const
                     seen[size_t(i)].keep(record, mCells.size() - 1);
             }
         }
+    }
     // A keyed table stores its rows in key order: those are checked in one
     // pass, not sorted again, and their keys lie in order already.
     const auto byKey = [this](const Entry &a, const Entry &b) { return less(a, b); };
