@@ -91,14 +91,12 @@ void TableIndex::build() const
             for (qsizetype i = 0; i < width; ++i) {
                 const int field = mFields[i];
                 const std::optional<size_t> repeated = bound ? seen[size_t(i)].find(record, field) : std::nullopt;
-                if (repeated) {
-                    KeyValue shared = mCells[*repeated];
-                    mCells.push_back(std::move(shared));
-                } else if (std::optional<KeyValue> key = bound ? record.key(field) : std::nullopt) {
-                    mCells.push_back(*std::move(key));
-                } else {
-                    mCells.push_back(backend.keyValue(slot, field));
-                }
+                // The cells are reserved: the one to share stays where it is.
+                KeyValue &cell = mCells.emplace_back();
+                if (repeated)
+                    cell = mCells[*repeated];
+                else if (!bound || !record.keyInto(field, cell))
+                    cell = backend.keyValue(slot, field);
                 if (bound && !repeated && record.fields[size_t(field)].stored->type == paradox::FieldType::Alpha)
                     seen[size_t(i)].keep(record, mCells.size() - 1);
             }
