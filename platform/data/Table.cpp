@@ -66,8 +66,10 @@ void assign(IndexKey &to, std::span<const KeyValue> from)
 {
     if (to.size() != qsizetype(from.size()))
         to.resize(qsizetype(from.size()));
-    for (size_t i = 0; i < from.size(); ++i)
-        to[qsizetype(i)].assign(from[i]);
+    // Through a pointer: the array's data is not looked up again per value.
+    KeyValue *into = to.data();
+    for (const KeyValue &value : from)
+        (into++)->assign(value);
 }
 
 /// Whether a key value has the kind of its index field, as fitsAsItIs()
