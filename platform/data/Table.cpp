@@ -537,8 +537,8 @@ void Table::takeUpFirst() const
 }
 
 // Called before nearly every read: that nothing moved, as mostly, is told
-// here in a few loads, small enough to inline; the rest is done apart.
-void Table::sync() const
+// here in a few loads, inlined (a call cost as much); the rest is done apart.
+Q_ALWAYS_INLINE void Table::sync() const
 {
     if (d->firstPending || d->seenLayout != mData->layoutCount() || d->seenChange != mData->changeCount()
         || !d->boundsValid)
