@@ -662,12 +662,19 @@ bool Table::accepts(int slot) const
     return d->filter(Record(*mData, values));
 }
 
-qsizetype Table::seek(qsizetype from, int direction) const
+// Inlined: every move and isEmpty() asks it, and an index without a filter,
+// as mostly, answers at once.
+Q_ALWAYS_INLINE qsizetype Table::seek(qsizetype from, int direction) const
 {
     // An index holds live rows only: without a filter every row in the
     // bounds is shown.
     if (d->index && !d->filter)
         return from >= d->lo && from < d->hi ? from : -1;
+    return seekAccepted(from, direction);
+}
+
+qsizetype Table::seekAccepted(qsizetype from, int direction) const
+{
     for (qsizetype p = from; p >= d->lo && p < d->hi; p += direction)
         if (accepts(d->index ? d->index->slotAt(p) : int(p)))
             return p;
