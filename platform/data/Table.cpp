@@ -636,8 +636,10 @@ void Table::clearPosition() const
     d->pos = -1;
     d->slot = -1;
     // Rows and edit buffers are dropped, not cleared: clear() on values
-    // shared with the stored row would allocate an empty copy.
-    d->row = QVariantList();
+    // shared with the stored row would allocate an empty copy. A walk over
+    // stored records holds none to drop.
+    if (!d->row.isEmpty())
+        d->row = QVariantList();
     d->rowLoaded = false;
     d->rowGone = false;
 }
@@ -696,7 +698,10 @@ void Table::place(qsizetype position) const
         d->keepKey(position);
     const TableBackend &backend = mData->backend();
     d->rowLoaded = !backend.readsValuesAlone();
-    d->row = d->rowLoaded ? backend.row(d->slot) : QVariantList();
+    if (d->rowLoaded)
+        d->row = backend.row(d->slot);
+    else if (!d->row.isEmpty())
+        d->row = QVariantList();
 }
 
 void Table::setState(State state)
