@@ -94,6 +94,12 @@ int KeyValue::compareApart(const KeyValue &other, const TableBackend &backend) c
 
 void KeyValue::assignApart(const KeyValue &other)
 {
+    // A text over the same text, shared (a cursor's key text from row to
+    // row), is kept without a copy.
+    if (QString *x = std::get_if<QString>(&mValue))
+        if (const QString *y = std::get_if<QString>(&other.mValue); y && x->constData() == y->constData()
+                                                                     && x->size() == y->size())
+            return;
     mValue = other.mValue;
 }
 

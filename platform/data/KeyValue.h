@@ -35,6 +35,9 @@ public:
     [[nodiscard]] const double *real() const { return std::get_if<double>(&mValue); }
     [[nodiscard]] const QString *text() const { return std::get_if<QString>(&mValue); }
     [[nodiscard]] QVariant toVariant() const;
+    /// Makes a blank value a number in place (see StoredRecord::keyInto).
+    void setWhole(qint64 whole) { mValue.emplace<qint64>(whole); }
+    void setReal(double real) { mValue.emplace<double>(real); }
 
     /// Orders two values of one field as compareValues orders them. Two
     /// numbers of one kind, most keys, are ordered here at once.

@@ -367,6 +367,7 @@ paradox::Header ParadoxBackend::load()
 {
     mWriter.reset();
     mTable.reset();
+    mStoredRecords = {};
     const paradox::ParadoxFile file = paradox::ParadoxFile::readHeader(mPath);
     const paradox::Header &header = file.header();
     mLayout = file.fields();
@@ -402,6 +403,8 @@ const paradox::Table &ParadoxBackend::readTable() const
         throw DataError(QStringLiteral("%1: the table's fields changed since it was opened").arg(mPath));
     mWritten.assign(size_t(table->recordCount()), nullptr);
     mDeleted.assign(mWritten.size(), false);
+    mStoredRecords = table->records();
+    mStoredCodePage = table->codePage();
     mTable = std::move(table);
     return *mTable;
 }
@@ -415,12 +418,12 @@ int ParadoxBackend::slotCount() const
 bool ParadoxBackend::isDeleted(int slot) const
 {
     (void)table();
-    return mDeleted[size_t(slot)];
+    return isDeletedSlot(slot);
 }
 
 QVariantList ParadoxBackend::row(int slot) const
 {
-    if (mDeleted[size_t(slot)])
+    if (isDeletedSlot(slot))
         return {};
     // Not kept: a walk over a large table holds only the rows its cursors
     // stand on, and the few decoded or written last (a detail cursor goes to
@@ -505,13 +508,14 @@ KeyValue ParadoxBackend::keyValue(int slot, int field) const
 
 bool ParadoxBackend::storedRecord(int slot, StoredRecord &record) const
 {
-    const paradox::Table &stored = table();
-    if (mDeleted[size_t(slot)])
+    (void)table();
+    if (isDeletedSlot(slot))
         return false;
+    // A slot not written here is a position of mTable (see mWritten).
     if (const char *written = mWritten[size_t(slot)])
         record = {written, mStoredFields, mWrittenCodePage};
     else
-        record = {stored.rawRecord(slot).data(), mStoredFields, stored.codePage()};
+        record = {mStoredRecords[size_t(slot)], mStoredFields, mStoredCodePage};
     return true;
 }
 
@@ -564,7 +568,7 @@ paradox::TableWriter &ParadoxBackend::writer()
 
 qint64 ParadoxBackend::position(int slot)
 {
-    if (mDeleted[size_t(slot)])
+    if (isDeletedSlot(slot))
         throw DataError(QStringLiteral("%1: the row was deleted").arg(mPath));
     if (mKeyFieldCount == 0) // rows without a key keep their order, appended ones at the end
         return mDeletedCount == 0 ? slot : std::count(mDeleted.begin(), mDeleted.begin() + slot, false);
@@ -702,7 +706,7 @@ bool readsBackAsHeld(const paradox::Field &field, const EditRow::Field &held)
 
 bool ParadoxBackend::fitToStored(int slot, EditRow &row) const
 {
-    if (row.size() != mLayout.size() || mDeleted[size_t(slot)] || !mWritten[size_t(slot)])
+    if (row.size() != mLayout.size() || isDeletedSlot(slot) || !mWritten[size_t(slot)])
         return false;
     for (int i = 0; i < mLayout.size(); ++i)
         if (!readsBackAsHeld(mLayout[i], row.at(i)))
@@ -712,7 +716,7 @@ bool ParadoxBackend::fitToStored(int slot, EditRow &row) const
 
 bool ParadoxBackend::writesNothingUnchanged(int slot) const
 {
-    return !mDeleted[size_t(slot)] && mWritten[size_t(slot)];
+    return !isDeletedSlot(slot) && mWritten[size_t(slot)];
 }
 
 int ParadoxBackend::append(QVariantList &&values)

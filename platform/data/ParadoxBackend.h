@@ -13,6 +13,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <span>
 #include <optional>
 #include <vector>
 
@@ -100,6 +101,9 @@ private:
         return readTable();
     }
     const paradox::Table &readTable() const;
+    /// Whether the row of `slot` was deleted here; without a row deleted, as
+    /// the tables of a walk mostly are, the flags are not looked at.
+    [[nodiscard]] bool isDeletedSlot(int slot) const { return mDeletedCount > 0 && mDeleted[size_t(slot)]; }
     /// The writer, opened on the first change (file positions move with
     /// changes, slots do not).
     paradox::TableWriter &writer();
@@ -150,6 +154,11 @@ private:
     std::vector<StoredRecord::Field> mStoredFields;
     /// Null until the rows are first asked for (see table()).
     mutable std::unique_ptr<paradox::Table> mTable;
+    /// mTable's record bytes by position and its code page, at hand for the
+    /// binding of a row, done for every row an index is built of and every
+    /// row a cursor comes to.
+    mutable std::span<const char *const> mStoredRecords;
+    mutable int mStoredCodePage = 0;
     std::unique_ptr<paradox::TableWriter> mWriter;
     QList<paradox::Value> mRecord;
     /// Changes wait for commitDeferred().

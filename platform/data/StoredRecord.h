@@ -71,6 +71,10 @@ struct StoredRecord
     /// Whole, real and text fields as an index key holds them (NULL and the
     /// empty text blank); nullopt for any other.
     [[nodiscard]] std::optional<KeyValue> key(int field) const;
+    /// The same into `value`, blank before: an index build puts its numbers
+    /// in place, not through an optional and the variant's general move.
+    /// False for any other field, `value` left blank.
+    [[nodiscard]] bool keyInto(int field, KeyValue &value) const;
 
     /// Whether the `size` (at least 1) bytes at `a` and `b` are the same, in
     /// a few loads: the texts a walk compares are mostly short codes.
@@ -179,7 +183,7 @@ Q_ALWAYS_INLINE bool StoredRecord::text(int field, QString &value, SeenText &see
     return textApart(field, value, seen);
 }
 
-Q_ALWAYS_INLINE std::optional<KeyValue> StoredRecord::key(int field) const
+Q_ALWAYS_INLINE bool StoredRecord::keyInto(int field, KeyValue &value) const
 {
     // The numbers an index is mostly built of, NULL blank.
     const Field &f = fields[size_t(field)];
@@ -187,16 +191,32 @@ Q_ALWAYS_INLINE std::optional<KeyValue> StoredRecord::key(int field) const
     namespace bytesOf = paradox::detail;
     switch (f.reading) {
     case Reading::Whole16:
-        return bytesOf::load<quint16>(at) == 0 ? KeyValue() : KeyValue(qint64(bytesOf::decodeWhole<qint16>(at)));
+        if (bytesOf::load<quint16>(at) != 0)
+            value.setWhole(bytesOf::decodeWhole<qint16>(at));
+        return true;
     case Reading::Whole32:
-        return bytesOf::load<quint32>(at) == 0 ? KeyValue() : KeyValue(qint64(bytesOf::decodeWhole<qint32>(at)));
+        if (bytesOf::load<quint32>(at) != 0)
+            value.setWhole(bytesOf::decodeWhole<qint32>(at));
+        return true;
     case Reading::Real:
-        return bytesOf::load<quint64>(at) == 0 ? KeyValue() : KeyValue(bytesOf::decodeDouble(at));
+        if (bytesOf::load<quint64>(at) != 0)
+            value.setReal(bytesOf::decodeDouble(at));
+        return true;
     case Reading::Text:
     case Reading::General:
         break;
     }
-    return keyApart(field);
+    std::optional<KeyValue> key = keyApart(field);
+    if (key)
+        value = *std::move(key);
+    return key.has_value();
+}
+
+Q_ALWAYS_INLINE std::optional<KeyValue> StoredRecord::key(int field) const
+{
+    if (KeyValue value; keyInto(field, value))
+        return value;
+    return std::nullopt;
 }
 
 } // namespace platform::data

@@ -66,8 +66,10 @@ void assign(IndexKey &to, std::span<const KeyValue> from)
 {
     if (to.size() != qsizetype(from.size()))
         to.resize(qsizetype(from.size()));
-    for (size_t i = 0; i < from.size(); ++i)
-        to[qsizetype(i)].assign(from[i]);
+    // Through a pointer: the array's data is not looked up again per value.
+    KeyValue *into = to.data();
+    for (const KeyValue &value : from)
+        (into++)->assign(value);
 }
 
 /// Whether a key value has the kind of its index field, as fitsAsItIs()
@@ -535,8 +537,8 @@ void Table::takeUpFirst() const
 }
 
 // Called before nearly every read: that nothing moved, as mostly, is told
-// here in a few loads, small enough to inline; the rest is done apart.
-void Table::sync() const
+// here in a few loads, inlined (a call cost as much); the rest is done apart.
+Q_ALWAYS_INLINE void Table::sync() const
 {
     if (d->firstPending || d->seenLayout != mData->layoutCount() || d->seenChange != mData->changeCount()
         || !d->boundsValid)
@@ -634,8 +636,10 @@ void Table::clearPosition() const
     d->pos = -1;
     d->slot = -1;
     // Rows and edit buffers are dropped, not cleared: clear() on values
-    // shared with the stored row would allocate an empty copy.
-    d->row = QVariantList();
+    // shared with the stored row would allocate an empty copy. A walk over
+    // stored records holds none to drop.
+    if (!d->row.isEmpty())
+        d->row = QVariantList();
     d->rowLoaded = false;
     d->rowGone = false;
 }
@@ -660,12 +664,19 @@ bool Table::accepts(int slot) const
     return d->filter(Record(*mData, values));
 }
 
-qsizetype Table::seek(qsizetype from, int direction) const
+// Inlined: every move and isEmpty() asks it, and an index without a filter,
+// as mostly, answers at once.
+Q_ALWAYS_INLINE qsizetype Table::seek(qsizetype from, int direction) const
 {
     // An index holds live rows only: without a filter every row in the
     // bounds is shown.
     if (d->index && !d->filter)
         return from >= d->lo && from < d->hi ? from : -1;
+    return seekAccepted(from, direction);
+}
+
+qsizetype Table::seekAccepted(qsizetype from, int direction) const
+{
     for (qsizetype p = from; p >= d->lo && p < d->hi; p += direction)
         if (accepts(d->index ? d->index->slotAt(p) : int(p)))
             return p;
@@ -687,7 +698,10 @@ void Table::place(qsizetype position) const
         d->keepKey(position);
     const TableBackend &backend = mData->backend();
     d->rowLoaded = !backend.readsValuesAlone();
-    d->row = d->rowLoaded ? backend.row(d->slot) : QVariantList();
+    if (d->rowLoaded)
+        d->row = backend.row(d->slot);
+    else if (!d->row.isEmpty())
+        d->row = QVariantList();
 }
 
 void Table::setState(State state)

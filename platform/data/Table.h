@@ -279,6 +279,8 @@ private:
     /// The first position from `from` in `direction` that the cursor shows;
     /// -1 when none.
     [[nodiscard]] qsizetype seek(qsizetype from, int direction) const;
+    /// The same, each row asked whether the cursor shows it.
+    [[nodiscard]] qsizetype seekAccepted(qsizetype from, int direction) const;
     /// Where the bookmarked row stands among the rows the cursor shows; -1
     /// when it does not show it.
     [[nodiscard]] qsizetype bookmarkPosition(const Bookmark &bookmark) const;

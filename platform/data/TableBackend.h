@@ -40,7 +40,7 @@ public:
     [[nodiscard]] virtual QString textValue(int slot, int field) const;
     /// Points `record` at a live row's record bytes where the storage reads
     /// them as they are (see StoredRecord); false where it keeps the row
-    /// otherwise. Valid until the table next changes.
+    /// otherwise, and for a deleted row. Valid until the table next changes.
     [[nodiscard]] virtual bool storedRecord(int slot, StoredRecord &record) const;
     /// One value of a live row as an index key holds it.
     [[nodiscard]] virtual KeyValue keyValue(int slot, int field) const { return KeyValue(value(slot, field)); }

@@ -82,26 +82,26 @@ void TableIndex::build() const
     const qsizetype width = mFields.size();
     std::vector<SeenKeyTexts> seen(static_cast<size_t>(width));
     StoredRecord record;
-    for (int slot = 0; slot < slotTotal; ++slot)
-        if (!backend.isDeleted(slot)) {
+    for (int slot = 0; slot < slotTotal; ++slot) {
+        // A row bound is live: only one that is not is asked whether it was deleted.
+        const bool bound = backend.storedRecord(slot, record);
+        if (bound || !backend.isDeleted(slot)) {
             const size_t cells = mCells.size();
             mEntries.push_back({slot, quint32(cells)});
-            const bool bound = backend.storedRecord(slot, record);
             for (qsizetype i = 0; i < width; ++i) {
                 const int field = mFields[i];
                 const std::optional<size_t> repeated = bound ? seen[size_t(i)].find(record, field) : std::nullopt;
-                if (repeated) {
-                    KeyValue shared = mCells[*repeated];
-                    mCells.push_back(std::move(shared));
-                } else if (std::optional<KeyValue> key = bound ? record.key(field) : std::nullopt) {
-                    mCells.push_back(*std::move(key));
-                } else {
-                    mCells.push_back(backend.keyValue(slot, field));
-                }
+                // The cells are reserved: the one to share stays where it is.
+                KeyValue &cell = mCells.emplace_back();
+                if (repeated)
+                    cell = mCells[*repeated];
+                else if (!bound || !record.keyInto(field, cell))
+                    cell = backend.keyValue(slot, field);
                 if (bound && !repeated && record.fields[size_t(field)].stored->type == paradox::FieldType::Alpha)
                     seen[size_t(i)].keep(record, mCells.size() - 1);
             }
         }
+    }
     // A keyed table stores its rows in key order: those are checked in one
     // pass, not sorted again, and their keys lie in order already.
     const auto byKey = [this](const Entry &a, const Entry &b) { return less(a, b); };

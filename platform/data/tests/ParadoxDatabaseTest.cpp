@@ -1408,3 +1408,35 @@ TEST(ParadoxDatabase, AnIndexKeptAcrossRangesFollowsRowsChangedUnderItAndKeepsWh
         EXPECT_EQ(inRange(*later.openTable(QStringLiteral("Klice"))), c.idsInTheFile);
     }
 }
+
+TEST(ParadoxDatabase, AnIndexFirstUsedAfterAStoredRowWasDeletedHoldsTheOtherRowsWithTheirOwnValues)
+{
+    // The deleted row stands first, inside or last in the file; the index
+    // built afterwards leaves it out, and every other row reads as stored.
+    const struct
+    {
+        qint64 deleted;
+        QList<qint64> byArea;
+    } cases[] = {{3, {4, 2, 1, 5}}, {5, {4, 2, 3, 1}}, {4, {2, 3, 1, 5}}};
+    for (const int keyFields : {1, 0})
+        for (const auto &c : cases) {
+            SCOPED_TRACE(testing::Message() << (keyFields ? "keyed, " : "unkeyed, ") << "row " << c.deleted);
+            Folder folder;
+            (void)createKeyTable(folder.database(), keyFields);
+            Database opened(QStringLiteral("OPENED"), folder.path());
+            auto table = opened.openTable(QStringLiteral("Klice"));
+            auto other = opened.openTable(QStringLiteral("Klice"));
+            ASSERT_TRUE(other->locate(QStringLiteral("ID"), {c.deleted}));
+            other->remove();
+            table->setIndexFieldNames(QStringLiteral("PLOCHA"));
+            EXPECT_EQ(ids(*table), c.byArea);
+            for (table->first(); !table->eof(); table->next()) {
+                const auto row = std::find_if(KeyRows.cbegin(), KeyRows.cend(), [&](const QVariantList &r) {
+                    return r[0].toLongLong() == table->asInteger(0);
+                });
+                ASSERT_NE(row, KeyRows.cend());
+                EXPECT_EQ(table->asString(3), (*row)[3].toString());
+                EXPECT_EQ(table->asInteger(1), (*row)[1].toLongLong());
+            }
+        }
+}

@@ -174,6 +174,11 @@ QByteArrayView Table::rawRecord(qint64 position) const
     return QByteArrayView(d->records.at(position), header().recordSize);
 }
 
+std::span<const char *const> Table::records() const
+{
+    return {d->records.constData(), size_t(d->records.size())};
+}
+
 const char *Table::fieldBytes(qint64 position, int field) const
 {
     if (position < 0 || position >= d->records.size())

@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 
 namespace platform::paradox {
 
@@ -54,6 +55,10 @@ public:
     [[nodiscard]] const QStringList &warnings() const;
     /// The stored bytes of a record (memo fields as leader and pointer).
     [[nodiscard]] QByteArrayView rawRecord(qint64 position) const;
+    /// Where each record's stored bytes begin, by position, for as long as
+    /// the table lives: a caller that binds every row takes them without a
+    /// call per row.
+    [[nodiscard]] std::span<const char *const> records() const;
     /// Where a field's stored bytes begin in a record, for the typed reads of
     /// FieldCodec.h.
     [[nodiscard]] const char *fieldBytes(qint64 position, int field) const;
