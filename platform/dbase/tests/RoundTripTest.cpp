@@ -272,6 +272,34 @@ TEST_F(DbaseEditing, DeletedMarksAndValuesOfATableOfManyBlocksReadInAnyOrder)
     EXPECT_EQ(damaged.value(0, 1), QVariant(qint64(0)));
 }
 
+TEST_F(DbaseEditing, TextsRepeatedOrChangedRowAfterRowReadAsWritten)
+{
+    // Two text fields of one width, each text the same as the row before's,
+    // the other field's, a longer or shorter one, blank, or past ASCII; read
+    // in order, backwards, after a change and by value.
+    const QList<Field> fields{{QStringLiteral("A"), 'C', 4, 0}, {QStringLiteral("B"), 'C', 4, 0}};
+    const QStringList a{QStringLiteral("x"), QStringLiteral("x"), QStringLiteral("xy"), QStringLiteral("x"), QString(),
+                        QString(), QStringLiteral("ž"), QStringLiteral("ž"), QStringLiteral("žluť"), QStringLiteral("x")};
+    const QStringList b{QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("y"), QString(), QStringLiteral("x"),
+                        QStringLiteral("ž"), QStringLiteral("ž"), QStringLiteral("z"), QStringLiteral("žluť"), QString()};
+    QList<QVariantList> rows;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        rows.append({a[i], b[i]});
+    Table table = Table::create(mPath, fields, rows);
+    const auto readsAsWritten = [&](const char *how) {
+        for (int i = 0; i < rows.size(); ++i)
+            EXPECT_EQ(table.record(i).values, rows[i]) << how << " " << i;
+        for (int i = int(rows.size()) - 1; i >= 0; --i) {
+            EXPECT_EQ(table.value(i, 1), rows[i][1]) << how << " " << i;
+            EXPECT_EQ(table.record(i).values, rows[i]) << how << " " << i;
+        }
+    };
+    readsAsWritten("as made");
+    rows[1] = {QStringLiteral("xy"), QStringLiteral("x")};
+    table.update(1, rows[1]);
+    readsAsWritten("after a change");
+}
+
 TEST_F(DbaseEditing, CreateReplacesAnOldTableAndItsMemoFile)
 {
     { (void)Table::create(mPath, allTypes(), sampleRows()); }
