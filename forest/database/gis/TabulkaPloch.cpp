@@ -26,6 +26,26 @@ bool JeCislo(const QVariant &Hodnota)
     }
 }
 
+/// The value as toDouble gives it, read straight for the kinds a table
+/// holds: the conversion toDouble goes through costs more than the row.
+double Realne(const QVariant &Hodnota)
+{
+    switch (Hodnota.typeId()) {
+    case QMetaType::LongLong:
+        return double(Hodnota.value<qint64>());
+    case QMetaType::Double:
+        return Hodnota.value<double>();
+    default:
+        return Hodnota.toDouble();
+    }
+}
+
+/// The value in the row, nullptr for a column past its end.
+const QVariant *HodnotaRadku(const QVariantList &Radek, int Sloupec)
+{
+    return Sloupec >= 0 && Sloupec < Radek.size() ? &Radek.at(Sloupec) : nullptr;
+}
+
 QString BezKoncovychMezer(QString Text)
 {
     qsizetype konec = Text.size();
@@ -126,16 +146,16 @@ double TRadkyPloch::CisloTextu(int Radek, int Sloupec) const
 
 qint64 TRadkyPloch::Cislo(int Radek, int Sloupec, bool &Je) const
 {
-    const QVariant hodnota = mRadky.at(Radek).value(Sloupec);
+    const QVariant *hodnota = HodnotaRadku(mRadky.at(Radek), Sloupec);
     Je = false;
-    if (hodnota.isNull())
+    if (!hodnota || hodnota->isNull())
         return 0;
-    if (JeCislo(hodnota)) {
-        const double x = hodnota.toDouble();
+    if (JeCislo(*hodnota)) {
+        const double x = Realne(*hodnota);
         Je = x == double(qint64(x));
         return qint64(x);
     }
-    return hodnota.toString().trimmed().toLongLong(&Je);
+    return hodnota->toString().trimmed().toLongLong(&Je);
 }
 
 TTabulkaPloch::TTabulkaPloch(QString Cesta, QStringList Sloupce, QList<QVariantList> Radky)

@@ -77,4 +77,39 @@ TEST(TabulkaPloch, AValueReadAsANumberIsItsTextRead)
         }
 }
 
+// A value read as a whole number: a number through its double, so a whole
+// number of more digits than a double holds reads rounded, a fraction cut
+// and not whole; a text trimmed; NULL, a text that is no number and a column
+// the row has not read as none. The compartments are found the same way.
+TEST(TabulkaPloch, AValueReadAsAWholeNumberGoesThroughItsDouble)
+{
+    const QTemporaryDir slozka;
+    const auto tabulka = Tabulka(slozka,
+                                 {{QStringLiteral("ODDELENI"), 'N', 6, 2},
+                                  {QStringLiteral("CISLO"), 'N', 19, 0},
+                                  {QStringLiteral("TEXT"), 'C', 6, 0}},
+                                 {{12, 123456789012345678LL, " 12"},
+                                  {12.5, -7, "x"},
+                                  {QVariant(), QVariant(), ""},
+                                  {-3, 0, "-4 "}});
+    const struct
+    {
+        int radek, sloupec;
+        qint64 cislo;
+        bool je;
+    } pripady[] = {
+        {0, 0, 12, true},  {0, 1, 123456789012345680LL, true}, {0, 2, 12, true}, {0, 3, 0, false},
+        {1, 0, 12, false}, {1, 1, -7, true},                    {1, 2, 0, false}, {2, 0, 0, false},
+        {2, 1, 0, false},  {2, 2, 0, false},                    {3, 0, -3, true}, {3, 2, -4, true},
+    };
+    for (const auto &p : pripady) {
+        SCOPED_TRACE(QStringLiteral("row %1 column %2").arg(p.radek).arg(p.sloupec).toStdString());
+        bool je = !p.je;
+        EXPECT_EQ(tabulka->Cislo(p.radek, p.sloupec, je), p.cislo);
+        EXPECT_EQ(je, p.je);
+    }
+    EXPECT_EQ(tabulka->RadkyOddeleni(12), QList<int>({0}));
+    EXPECT_EQ(tabulka->RadkyOddeleni(-3), QList<int>({3}));
+}
+
 } // namespace
