@@ -40,6 +40,12 @@ double Realne(const QVariant &Hodnota)
     }
 }
 
+/// The value as toString gives it, a stored text taken as it is.
+QString TextHodnoty(const QVariant &Hodnota)
+{
+    return Hodnota.typeId() == QMetaType::QString ? Hodnota.value<QString>() : Hodnota.toString();
+}
+
 /// The value in the row, nullptr for a column past its end.
 const QVariant *HodnotaRadku(const QVariantList &Radek, int Sloupec)
 {
@@ -115,30 +121,32 @@ int TRadkyPloch::Sloupec(const QString &Jmeno) const
 
 QString TRadkyPloch::Text(int Radek, int Sloupec) const
 {
-    const QVariant hodnota = mRadky.at(Radek).value(Sloupec);
-    if (hodnota.isNull())
+    const QVariant *hodnota = HodnotaRadku(mRadky.at(Radek), Sloupec);
+    if (!hodnota || hodnota->isNull())
         return {};
-    if (hodnota.typeId() == QMetaType::Double)
-        return QString::number(hodnota.toDouble(), 'g', 15);
-    return BezKoncovychMezer(hodnota.toString());
+    if (hodnota->typeId() == QMetaType::Double)
+        return QString::number(Realne(*hodnota), 'g', 15);
+    return BezKoncovychMezer(TextHodnoty(*hodnota));
 }
 
 double TRadkyPloch::CisloTextu(int Radek, int Sloupec) const
 {
-    const QVariant hodnota = mRadky.at(Radek).value(Sloupec);
-    switch (hodnota.typeId()) {
+    const QVariant *hodnota = HodnotaRadku(mRadky.at(Radek), Sloupec);
+    if (!hodnota)
+        return 0;
+    switch (hodnota->typeId()) {
     case QMetaType::Double: {
         // The 15 digits of its text, without the text made and read.
         char cislice[32];
         const std::to_chars_result konec =
-            std::to_chars(std::begin(cislice), std::end(cislice), hodnota.toDouble(), std::chars_format::general, 15);
+            std::to_chars(std::begin(cislice), std::end(cislice), Realne(*hodnota), std::chars_format::general, 15);
         double x = 0;
         std::from_chars(cislice, konec.ptr, x);
         return x;
     }
     case QMetaType::Int:
     case QMetaType::LongLong:
-        return double(hodnota.toLongLong());
+        return double(hodnota->toLongLong());
     default:
         return StrToFloatOrZero(Text(Radek, Sloupec));
     }

@@ -51,8 +51,8 @@ TEST(TabulkaPloch, ACompartmentsRowsAreOrderedByDivisionStandAndGroup)
 }
 
 // A value read as a number is its text read: a number of more digits than
-// its text shows is cut to them, a text takes the decimal comma, NULL and a
-// text that is no number read 0.
+// its text shows is cut to them, a text takes the decimal comma, NULL, a
+// text that is no number and a column the row has not read 0.
 TEST(TabulkaPloch, AValueReadAsANumberIsItsTextRead)
 {
     const QTemporaryDir slozka;
@@ -64,13 +64,13 @@ TEST(TabulkaPloch, AValueReadAsANumberIsItsTextRead)
                                  {{12, 1.2345678901234567, 1234567890123456789LL, "12,5"},
                                   {12, 0.25, -7, "abc"},
                                   {12, QVariant(), QVariant(), ""}});
-    const double ocekavane[][3] = {
-        {1.23456789012346, 1234567890123456789.0, 12.5},
-        {0.25, -7, 0},
-        {0, 0, 0},
+    const double ocekavane[][4] = {
+        {1.23456789012346, 1234567890123456789.0, 12.5, 0},
+        {0.25, -7, 0, 0},
+        {0, 0, 0, 0},
     };
     for (int radek = 0; radek < 3; ++radek)
-        for (int sloupec = 1; sloupec <= 3; ++sloupec) {
+        for (int sloupec = 1; sloupec <= 4; ++sloupec) {
             SCOPED_TRACE(QStringLiteral("row %1 column %2").arg(radek).arg(sloupec).toStdString());
             EXPECT_EQ(tabulka->CisloTextu(radek, sloupec), ocekavane[radek][sloupec - 1]);
             EXPECT_EQ(tabulka->CisloTextu(radek, sloupec), StrToFloatOrZero(tabulka->Text(radek, sloupec)));
