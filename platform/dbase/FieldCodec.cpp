@@ -348,10 +348,8 @@ TextEncoder::~TextEncoder() = default;
 TextEncoder::TextEncoder(TextEncoder &&) noexcept = default;
 TextEncoder &TextEncoder::operator=(TextEncoder &&) noexcept = default;
 
-const TextEncoder::Bytes &TextEncoder::bytes()
+const TextEncoder::Bytes &TextEncoder::makeBytes()
 {
-    if (mBytes)
-        return *mBytes;
     mBytes = std::make_unique<Bytes>();
     mBytes->fill(0);
     // Every character a byte of the upper half reads as, kept where the code
@@ -383,78 +381,92 @@ Q_ALWAYS_INLINE bool TextEncoder::encodeOwn(QStringView text, char *out)
 {
     const char16_t *letters = text.utf16();
     const qsizetype size = text.size();
-    const Bytes *own = nullptr;
-    // A letter past ASCII from the table; false for one not in it.
-    const auto letter = [&](qsizetype at) {
-        const char16_t unit = letters[at];
-        if (unit < 0x80) {
-            out[at] = static_cast<char>(unit);
-            return true;
-        }
-        if (!own)
-            own = &bytes();
-        out[at] = static_cast<char>((*own)[unit]);
-        return out[at] != 0;
-    };
-    // Several letters tested at once, a letter past ASCII has one of the
-    // bits 0xFF80, and only those with one looked up letter by letter.
-#if defined(__SSE2__)
-    // Eight (or four) copied in one step where the processor packs them, the
-    // last step ending with the text's last letter: it writes again letters
-    // the step before wrote, which come out the same, instead of a letter at
-    // a time.
-    const __m128i pastAscii8 = _mm_set1_epi16(static_cast<short>(0xFF80));
-    // Two bits a letter of the step, set for a letter past ASCII: those are
-    // written over from the table after the packed step.
-    const auto pastAscii = [&](__m128i step, unsigned letterBits) {
-        return ~unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(step, pastAscii8), _mm_setzero_si128())))
-               & letterBits;
-    };
+    // The letters past ASCII among those from `at` on, a bit for each in
+    // `past`, written over from the table; false at one not in it.
     const auto fromTable = [&](qsizetype at, unsigned past) {
+        const Bytes &own = bytes();
         for (; past != 0; past &= past - 1) {
-            const qsizetype k = at + std::countr_zero(past) / 2;
-            past &= past - 1; // the letter's second bit
-            if (!letter(k))
+            const qsizetype k = at + std::countr_zero(past);
+            out[k] = static_cast<char>(own[letters[k]]);
+            if (out[k] == 0)
                 return false;
         }
         return true;
     };
+    // Most fields hold one to three letters: the first, the middle and the
+    // last are all of them, tested together.
+    if (size < 4) {
+        if (size == 0)
+            return true;
+        const qsizetype middle = size >> 1;
+        const qsizetype last = size - 1;
+        out[0] = static_cast<char>(letters[0]);
+        out[middle] = static_cast<char>(letters[middle]);
+        out[last] = static_cast<char>(letters[last]);
+        if ((letters[0] | letters[middle] | letters[last]) < 0x80)
+            return true;
+        unsigned past = 0;
+        for (qsizetype k = 0; k < size; ++k)
+            past |= unsigned(letters[k] >= 0x80) << k;
+        return fromTable(0, past);
+    }
+    // Several letters copied in one step, the last step ending with the
+    // text's last letter: it writes again letters the step before wrote,
+    // which come out the same, instead of a letter at a time. A letter past
+    // ASCII has one of the bits 0xFF80.
+#if defined(__SSE2__)
+    // Sixteen (or eight, or four) a step where the processor packs them.
+    const __m128i pastAscii = _mm_set1_epi16(static_cast<short>(0xFF80));
+    // A bit a letter, set for an ASCII one, from the words of a step.
+    const auto asciiBits = [&](__m128i low, __m128i high) {
+        const __m128i zero = _mm_setzero_si128();
+        return unsigned(_mm_movemask_epi8(_mm_packs_epi16(_mm_cmpeq_epi16(_mm_and_si128(low, pastAscii), zero),
+                                                          _mm_cmpeq_epi16(_mm_and_si128(high, pastAscii), zero))));
+    };
+    const auto load = [&](qsizetype at) { return _mm_loadu_si128(reinterpret_cast<const __m128i *>(letters + at)); };
+    const auto sixteenAt = [&](qsizetype at) {
+        const __m128i low = load(at);
+        const __m128i high = load(at + 8);
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + at), _mm_packus_epi16(low, high));
+        const unsigned past = ~asciiBits(low, high) & 0xFFFFu;
+        return past == 0 || fromTable(at, past);
+    };
     const auto eightAt = [&](qsizetype at) {
-        const __m128i step = _mm_loadu_si128(reinterpret_cast<const __m128i *>(letters + at));
+        const __m128i step = load(at);
         _mm_storel_epi64(reinterpret_cast<__m128i *>(out + at), _mm_packus_epi16(step, step));
-        return fromTable(at, pastAscii(step, 0xFFFFu));
+        const unsigned past = ~asciiBits(step, step) & 0xFFu;
+        return past == 0 || fromTable(at, past);
     };
     const auto fourAt = [&](qsizetype at) {
         const __m128i step = _mm_loadl_epi64(reinterpret_cast<const __m128i *>(letters + at));
         const int packed = _mm_cvtsi128_si32(_mm_packus_epi16(step, step));
         std::memcpy(out + at, &packed, sizeof packed);
-        return fromTable(at, pastAscii(step, 0xFFu));
+        const unsigned past = ~asciiBits(step, step) & 0xFu;
+        return past == 0 || fromTable(at, past);
     };
-    if (size >= 8) {
-        for (qsizetype at = 0; at + 8 < size; at += 8)
-            if (!eightAt(at))
+    if (size >= 16) {
+        for (qsizetype at = 0; at + 16 < size; at += 16)
+            if (!sixteenAt(at))
                 return false;
-        return eightAt(size - 8);
+        return sixteenAt(size - 16);
     }
-    if (size >= 4)
-        return fourAt(0) && fourAt(size - 4);
-#endif
-    qsizetype i = 0;
-    constexpr quint64 PastAscii = 0xFF80FF80FF80FF80ULL;
-    for (; i + 4 <= size; i += 4) {
-        quint64 four;
-        std::memcpy(&four, letters + i, sizeof four);
-        if (!(four & PastAscii)) {
-            for (qsizetype k = i; k < i + 4; ++k)
-                out[k] = static_cast<char>(letters[k]);
-        } else if (!(letter(i) && letter(i + 1) && letter(i + 2) && letter(i + 3))) {
-            return false;
+    if (size >= 8)
+        return eightAt(0) && eightAt(size - 8);
+    return fourAt(0) && fourAt(size - 4);
+#else
+    // A letter at a time elsewhere, those past ASCII of each 32 after.
+    for (qsizetype at = 0; at < size; at += 32) {
+        const qsizetype count = std::min<qsizetype>(32, size - at);
+        unsigned past = 0;
+        for (qsizetype k = 0; k < count; ++k) {
+            out[at + k] = static_cast<char>(letters[at + k]);
+            past |= unsigned(letters[at + k] >= 0x80) << k;
         }
-    }
-    for (; i < size; ++i)
-        if (!letter(i))
+        if (past != 0 && !fromTable(at, past))
             return false;
+    }
     return true;
+#endif
 }
 
 void TextEncoder::encodeInto(const Field &field, QStringView text, char *out)

@@ -63,7 +63,8 @@ public:
 private:
     /// The bytes of the characters up to U+FFFF; 0 for one not looked up.
     using Bytes = std::array<unsigned char, 0x10000>;
-    [[nodiscard]] const Bytes &bytes();
+    [[nodiscard]] const Bytes &bytes() { return mBytes ? *mBytes : makeBytes(); }
+    [[nodiscard]] const Bytes &makeBytes();
     /// Writes the text's letters, ASCII as they are, others from the table;
     /// false at a letter not in it.
     [[nodiscard]] bool encodeOwn(QStringView text, char *out);

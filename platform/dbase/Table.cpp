@@ -12,6 +12,7 @@
 #include <QTemporaryFile>
 
 #include <algorithm>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <utility>
@@ -196,6 +197,14 @@ struct Table::Impl
     static constexpr qint64 BlockBytes = 64 * 1024;
     QByteArray recordBlock;
     qint64 recordBlockStart = 0;
+    // The text read last from each text field, with its bytes: a column
+    // often holds one text row after row, read then without a new string.
+    struct LastText
+    {
+        QByteArray bytes;
+        QVariant value;
+    };
+    std::vector<LastText> lastTexts;
     // The end of an old table's records this one was made over
     // (recreateInPlace): what is left of them past the end mark goes when
     // the table closes.
@@ -327,6 +336,20 @@ struct Table::Impl
         return record.sliced(header.offsets[field], header.fields[field].length);
     }
 
+    QVariant text(int field, QByteArrayView raw)
+    {
+        if (lastTexts.empty())
+            lastTexts.resize(size_t(header.fields.size()));
+        LastText &last = lastTexts[size_t(field)];
+        if (!last.bytes.isEmpty() && raw == last.bytes)
+            return last.value;
+        last.value = decodeField(header.fields[field], raw, codePage);
+        // Its room kept for the next text of the field.
+        last.bytes.resize(raw.size());
+        std::memcpy(last.bytes.data(), raw.data(), size_t(raw.size()));
+        return last.value;
+    }
+
     QVariant decode(int index, int field, QByteArrayView record)
     {
         const Field &descriptor = header.fields[field];
@@ -334,8 +357,9 @@ struct Table::Impl
             return {};
         if (descriptor.type == 'M')
             return platform::text::decode(codePage, memoBytes(field, record));
+        const QByteArrayView raw = fieldBytes(field, record);
         try {
-            return decodeField(descriptor, fieldBytes(field, record), codePage);
+            return descriptor.type == 'C' ? text(field, raw) : decodeField(descriptor, raw, codePage);
         } catch (const UnreadableValue &error) {
             // Other programs write what cannot be read back (a number too
             // wide for its field as asterisks): the value is taken as empty,

@@ -26,6 +26,32 @@ bool JeCislo(const QVariant &Hodnota)
     }
 }
 
+/// The value as toDouble gives it, read straight for the kinds a table
+/// holds: the conversion toDouble goes through costs more than the row.
+double Realne(const QVariant &Hodnota)
+{
+    switch (Hodnota.typeId()) {
+    case QMetaType::LongLong:
+        return double(Hodnota.value<qint64>());
+    case QMetaType::Double:
+        return Hodnota.value<double>();
+    default:
+        return Hodnota.toDouble();
+    }
+}
+
+/// The value as toString gives it, a stored text taken as it is.
+QString TextHodnoty(const QVariant &Hodnota)
+{
+    return Hodnota.typeId() == QMetaType::QString ? Hodnota.value<QString>() : Hodnota.toString();
+}
+
+/// The value in the row, nullptr for a column past its end.
+const QVariant *HodnotaRadku(const QVariantList &Radek, int Sloupec)
+{
+    return Sloupec >= 0 && Sloupec < Radek.size() ? &Radek.at(Sloupec) : nullptr;
+}
+
 QString BezKoncovychMezer(QString Text)
 {
     qsizetype konec = Text.size();
@@ -95,30 +121,32 @@ int TRadkyPloch::Sloupec(const QString &Jmeno) const
 
 QString TRadkyPloch::Text(int Radek, int Sloupec) const
 {
-    const QVariant hodnota = mRadky.at(Radek).value(Sloupec);
-    if (hodnota.isNull())
+    const QVariant *hodnota = HodnotaRadku(mRadky.at(Radek), Sloupec);
+    if (!hodnota || hodnota->isNull())
         return {};
-    if (hodnota.typeId() == QMetaType::Double)
-        return QString::number(hodnota.toDouble(), 'g', 15);
-    return BezKoncovychMezer(hodnota.toString());
+    if (hodnota->typeId() == QMetaType::Double)
+        return QString::number(Realne(*hodnota), 'g', 15);
+    return BezKoncovychMezer(TextHodnoty(*hodnota));
 }
 
 double TRadkyPloch::CisloTextu(int Radek, int Sloupec) const
 {
-    const QVariant hodnota = mRadky.at(Radek).value(Sloupec);
-    switch (hodnota.typeId()) {
+    const QVariant *hodnota = HodnotaRadku(mRadky.at(Radek), Sloupec);
+    if (!hodnota)
+        return 0;
+    switch (hodnota->typeId()) {
     case QMetaType::Double: {
         // The 15 digits of its text, without the text made and read.
         char cislice[32];
         const std::to_chars_result konec =
-            std::to_chars(std::begin(cislice), std::end(cislice), hodnota.toDouble(), std::chars_format::general, 15);
+            std::to_chars(std::begin(cislice), std::end(cislice), Realne(*hodnota), std::chars_format::general, 15);
         double x = 0;
         std::from_chars(cislice, konec.ptr, x);
         return x;
     }
     case QMetaType::Int:
     case QMetaType::LongLong:
-        return double(hodnota.toLongLong());
+        return double(hodnota->toLongLong());
     default:
         return StrToFloatOrZero(Text(Radek, Sloupec));
     }
@@ -126,16 +154,16 @@ double TRadkyPloch::CisloTextu(int Radek, int Sloupec) const
 
 qint64 TRadkyPloch::Cislo(int Radek, int Sloupec, bool &Je) const
 {
-    const QVariant hodnota = mRadky.at(Radek).value(Sloupec);
+    const QVariant *hodnota = HodnotaRadku(mRadky.at(Radek), Sloupec);
     Je = false;
-    if (hodnota.isNull())
+    if (!hodnota || hodnota->isNull())
         return 0;
-    if (JeCislo(hodnota)) {
-        const double x = hodnota.toDouble();
+    if (JeCislo(*hodnota)) {
+        const double x = Realne(*hodnota);
         Je = x == double(qint64(x));
         return qint64(x);
     }
-    return hodnota.toString().trimmed().toLongLong(&Je);
+    return hodnota->toString().trimmed().toLongLong(&Je);
 }
 
 TTabulkaPloch::TTabulkaPloch(QString Cesta, QStringList Sloupce, QList<QVariantList> Radky)

@@ -272,6 +272,34 @@ TEST_F(DbaseEditing, DeletedMarksAndValuesOfATableOfManyBlocksReadInAnyOrder)
     EXPECT_EQ(damaged.value(0, 1), QVariant(qint64(0)));
 }
 
+TEST_F(DbaseEditing, TextsRepeatedOrChangedRowAfterRowReadAsWritten)
+{
+    // Two text fields of one width, each text the same as the row before's,
+    // the other field's, a longer or shorter one, blank, or past ASCII; read
+    // in order, backwards, after a change and by value.
+    const QList<Field> fields{{QStringLiteral("A"), 'C', 4, 0}, {QStringLiteral("B"), 'C', 4, 0}};
+    const QStringList a{QStringLiteral("x"), QStringLiteral("x"), QStringLiteral("xy"), QStringLiteral("x"), QString(),
+                        QString(), QStringLiteral("ž"), QStringLiteral("ž"), QStringLiteral("žluť"), QStringLiteral("x")};
+    const QStringList b{QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("y"), QString(), QStringLiteral("x"),
+                        QStringLiteral("ž"), QStringLiteral("ž"), QStringLiteral("z"), QStringLiteral("žluť"), QString()};
+    QList<QVariantList> rows;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        rows.append({a[i], b[i]});
+    Table table = Table::create(mPath, fields, rows);
+    const auto readsAsWritten = [&](const char *how) {
+        for (int i = 0; i < rows.size(); ++i)
+            EXPECT_EQ(table.record(i).values, rows[i]) << how << " " << i;
+        for (int i = int(rows.size()) - 1; i >= 0; --i) {
+            EXPECT_EQ(table.value(i, 1), rows[i][1]) << how << " " << i;
+            EXPECT_EQ(table.record(i).values, rows[i]) << how << " " << i;
+        }
+    };
+    readsAsWritten("as made");
+    rows[1] = {QStringLiteral("xy"), QStringLiteral("x")};
+    table.update(1, rows[1]);
+    readsAsWritten("after a change");
+}
+
 TEST_F(DbaseEditing, CreateReplacesAnOldTableAndItsMemoFile)
 {
     { (void)Table::create(mPath, allTypes(), sampleRows()); }
@@ -382,8 +410,9 @@ TEST_F(DbaseEditing, ALetterPastAsciiAnywhereInATextIsWrittenInTheCodePage)
 {
     // Texts of every length up to the field's, all ASCII or with one letter
     // of Windows-1250 at each place: é is below 0x100, ě (0x11B) has the
-    // low byte of an ASCII control character.
-    constexpr int Sirka = 21;
+    // low byte of an ASCII control character. Wide enough for two steps of
+    // sixteen letters and a last one over them.
+    constexpr int Sirka = 40;
     const struct
     {
         QChar pismeno;
@@ -396,7 +425,7 @@ TEST_F(DbaseEditing, ALetterPastAsciiAnywhereInATextIsWrittenInTheCodePage)
         ocekavane += ' ' + bajty.leftJustified(Sirka, ' ');
     };
     for (int delka = 0; delka <= Sirka; ++delka) {
-        const QString ascii = QStringLiteral("Ab1.cD2-eF3_gH4+iJ5:k").left(delka);
+        const QString ascii = QStringLiteral("Ab1.cD2-eF3_gH4+iJ5:kLm6;nO7=pQ8/rS9*tU0").left(delka);
         pridej(ascii, ascii.toLatin1());
         for (int misto = 0; misto < delka; ++misto)
             for (const auto &[pismeno, bajt] : pismena) {
@@ -414,11 +443,13 @@ TEST_F(DbaseEditing, ALetterPastAsciiAnywhereInATextIsWrittenInTheCodePage)
 
 TEST_F(DbaseEditing, LettersPastAsciiSideBySideAreEachWrittenInTheCodePage)
 {
-    // Several such letters within one group of eight and across groups, as
-    // the general encoding of the code page writes them.
+    // Several such letters within one step of letters and across steps, and
+    // in texts of one to three letters, as the general encoding of the code
+    // page writes them.
     constexpr int Sirka = 40;
     const QString texty[] = {Czech, QStringLiteral("ěščřžýáí"), QStringLiteral("ab  ĎŤŇéúůóx"),
-                             QStringLiteral("1234567ž89ěščřžýáíéxyz")};
+                             QStringLiteral("1234567ž89ěščřžýáíéxyz"), QStringLiteral("ěščřžýáíéúůťďňóĚŠČŘŽÝÁÍÉÚŮŤĎŇÓ"),
+                             QStringLiteral("ž"), QStringLiteral("aá"), QStringLiteral("čř"), QStringLiteral("a€b")};
     Table table = Table::create(mPath, {{QStringLiteral("Text"), 'C', Sirka, 0}});
     EXPECT_EQ(appendTexts(table, texty), 0);
     QByteArray ocekavane;
@@ -432,6 +463,14 @@ TEST_F(DbaseEditing, LettersPastAsciiSideBySideAreEachWrittenInTheCodePage)
         const QString radek[] = {spatny};
         EXPECT_THROW(appendTexts(table, radek), DbaseError) << spatny.toStdString();
     }
+    // Such a letter at any place of a text of any length, ASCII or letters
+    // past it around.
+    for (const QString &okoli : {QStringLiteral("a"), QStringLiteral("ř")})
+        for (int delka = 1; delka <= Sirka; ++delka)
+            for (int misto = 0; misto < delka; ++misto) {
+                const QString radek[] = {okoli.repeated(delka).replace(misto, 1, QChar(0x2603))};
+                EXPECT_THROW(appendTexts(table, radek), DbaseError) << delka << " " << misto;
+            }
     EXPECT_EQ(table.recordCount(), int(std::size(texty)));
 }
 

@@ -96,9 +96,10 @@ void TTabulkaChyb::Zapis(const TRadekChyby &radek)
 
 void TTabulkaChyb::ZapisPole(const TPoleRadku &pole)
 {
-    TPoleRadku oriznute;
-    for (size_t i = 0; i < PoleChyb.size(); ++i)
-        oriznute[i] = pole[i].left(PoleChyb[i].Delka);
+    // Each text cut to its field, the widths known here: a million rows.
+    const TPoleRadku oriznute = [&]<size_t... I>(std::index_sequence<I...>) {
+        return TPoleRadku{pole[I].left(PoleChyb[I].Delka)...};
+    }(std::make_index_sequence<PoleChyb.size()>());
     const qsizetype delka = mTabulka->recordLength();
     if (mZaznamy.size() < (mRadku + 1) * delka + 1)
         mZaznamy.resize((mRadku + 1) * delka + 1);

@@ -51,8 +51,8 @@ TEST(TabulkaPloch, ACompartmentsRowsAreOrderedByDivisionStandAndGroup)
 }
 
 // A value read as a number is its text read: a number of more digits than
-// its text shows is cut to them, a text takes the decimal comma, NULL and a
-// text that is no number read 0.
+// its text shows is cut to them, a text takes the decimal comma, NULL, a
+// text that is no number and a column the row has not read 0.
 TEST(TabulkaPloch, AValueReadAsANumberIsItsTextRead)
 {
     const QTemporaryDir slozka;
@@ -64,17 +64,52 @@ TEST(TabulkaPloch, AValueReadAsANumberIsItsTextRead)
                                  {{12, 1.2345678901234567, 1234567890123456789LL, "12,5"},
                                   {12, 0.25, -7, "abc"},
                                   {12, QVariant(), QVariant(), ""}});
-    const double ocekavane[][3] = {
-        {1.23456789012346, 1234567890123456789.0, 12.5},
-        {0.25, -7, 0},
-        {0, 0, 0},
+    const double ocekavane[][4] = {
+        {1.23456789012346, 1234567890123456789.0, 12.5, 0},
+        {0.25, -7, 0, 0},
+        {0, 0, 0, 0},
     };
     for (int radek = 0; radek < 3; ++radek)
-        for (int sloupec = 1; sloupec <= 3; ++sloupec) {
+        for (int sloupec = 1; sloupec <= 4; ++sloupec) {
             SCOPED_TRACE(QStringLiteral("row %1 column %2").arg(radek).arg(sloupec).toStdString());
             EXPECT_EQ(tabulka->CisloTextu(radek, sloupec), ocekavane[radek][sloupec - 1]);
             EXPECT_EQ(tabulka->CisloTextu(radek, sloupec), StrToFloatOrZero(tabulka->Text(radek, sloupec)));
         }
+}
+
+// A value read as a whole number: a number through its double, so a whole
+// number of more digits than a double holds reads rounded, a fraction cut
+// and not whole; a text trimmed; NULL, a text that is no number and a column
+// the row has not read as none. The compartments are found the same way.
+TEST(TabulkaPloch, AValueReadAsAWholeNumberGoesThroughItsDouble)
+{
+    const QTemporaryDir slozka;
+    const auto tabulka = Tabulka(slozka,
+                                 {{QStringLiteral("ODDELENI"), 'N', 6, 2},
+                                  {QStringLiteral("CISLO"), 'N', 19, 0},
+                                  {QStringLiteral("TEXT"), 'C', 6, 0}},
+                                 {{12, 123456789012345678LL, " 12"},
+                                  {12.5, -7, "x"},
+                                  {QVariant(), QVariant(), ""},
+                                  {-3, 0, "-4 "}});
+    const struct
+    {
+        int radek, sloupec;
+        qint64 cislo;
+        bool je;
+    } pripady[] = {
+        {0, 0, 12, true},  {0, 1, 123456789012345680LL, true}, {0, 2, 12, true}, {0, 3, 0, false},
+        {1, 0, 12, false}, {1, 1, -7, true},                    {1, 2, 0, false}, {2, 0, 0, false},
+        {2, 1, 0, false},  {2, 2, 0, false},                    {3, 0, -3, true}, {3, 2, -4, true},
+    };
+    for (const auto &p : pripady) {
+        SCOPED_TRACE(QStringLiteral("row %1 column %2").arg(p.radek).arg(p.sloupec).toStdString());
+        bool je = !p.je;
+        EXPECT_EQ(tabulka->Cislo(p.radek, p.sloupec, je), p.cislo);
+        EXPECT_EQ(je, p.je);
+    }
+    EXPECT_EQ(tabulka->RadkyOddeleni(12), QList<int>({0}));
+    EXPECT_EQ(tabulka->RadkyOddeleni(-3), QList<int>({3}));
 }
 
 } // namespace
