@@ -10,14 +10,12 @@
 
 namespace {
 
-/// A lazy child set: the one remembered, else a set of that name read from a
-/// stored file, else (when `create`) a new one added to the owner. Plain sets
-/// are unnamed and answer to their class name; deleted sets carry a name.
+/// A child set not remembered yet: a set of that name read from a stored
+/// file, else (when `create`) a new one added to the owner. Plain sets are
+/// unnamed and answer to their class name; deleted sets carry a name.
 template <class S>
-S *Mnozina(TObecnyLesniPrvek &owner, TWeakElement &field, bool create = true, const QString &name = {})
+[[gnu::noinline]] S *NajdiMnozinu(TObecnyLesniPrvek &owner, TWeakElement &field, bool create, const QString &name)
 {
-    if (TElement *set = field.Get())
-        return static_cast<S *>(set);
     TElement *found = owner.FindElementByName(name.isEmpty() ? S::StaticClass().ClassName() : name);
     S *set = found && found->InheritsFrom(S::StaticClass()) ? static_cast<S *>(found) : nullptr;
     if (!set) {
@@ -30,6 +28,16 @@ S *Mnozina(TObecnyLesniPrvek &owner, TWeakElement &field, bool create = true, co
     }
     field = set;
     return set;
+}
+
+/// A lazy child set: the one remembered, else NajdiMnozinu. Only the first
+/// is inline: every cursor read of the tree comes here, the search seldom.
+template <class S>
+S *Mnozina(TObecnyLesniPrvek &owner, TWeakElement &field, bool create = true, const QString &name = {})
+{
+    if (TElement *set = field.Get())
+        return static_cast<S *>(set);
+    return NajdiMnozinu<S>(owner, field, create, name);
 }
 
 /// The cursor of `set`, creating "Vzdy" when needed; a created element is marked as made by a read.
