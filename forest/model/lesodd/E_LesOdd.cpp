@@ -10,14 +10,12 @@
 
 namespace {
 
-/// A lazy child set: the one remembered, else a set of that name read from a
-/// stored file, else (when `create`) a new one added to the owner. Plain sets
-/// are unnamed and answer to their class name; deleted sets carry a name.
+/// A child set not remembered yet: a set of that name read from a stored
+/// file, else (when `create`) a new one added to the owner. Plain sets are
+/// unnamed and answer to their class name; deleted sets carry a name.
 template <class S>
-S *Mnozina(TObecnyLesniPrvek &owner, TWeakElement &field, bool create = true, const QString &name = {})
+[[gnu::noinline]] S *NajdiMnozinu(TObecnyLesniPrvek &owner, TWeakElement &field, bool create, const QString &name)
 {
-    if (TElement *set = field.Get())
-        return static_cast<S *>(set);
     TElement *found = owner.FindElementByName(name.isEmpty() ? S::StaticClass().ClassName() : name);
     S *set = found && found->InheritsFrom(S::StaticClass()) ? static_cast<S *>(found) : nullptr;
     if (!set) {
@@ -30,6 +28,16 @@ S *Mnozina(TObecnyLesniPrvek &owner, TWeakElement &field, bool create = true, co
     }
     field = set;
     return set;
+}
+
+/// A lazy child set: the one remembered, else NajdiMnozinu. Only the first
+/// is inline: every cursor read of the tree comes here, the search seldom.
+template <class S>
+S *Mnozina(TObecnyLesniPrvek &owner, TWeakElement &field, bool create = true, const QString &name = {})
+{
+    if (TElement *set = field.Get())
+        return static_cast<S *>(set);
+    return NajdiMnozinu<S>(owner, field, create, name);
 }
 
 /// The cursor of `set`, creating "Vzdy" when needed; a created element is marked as made by a read.
@@ -381,6 +389,9 @@ TDilecMN *TOddeleni::SmazanyDilecMN() { return Mnozina<TDilecMN>(*this, mSmazany
 
 TDilec *TOddeleni::Dilec()
 {
+    // The remembered set without DilecMN's guard, which only its search needs.
+    if (TElement *set = mDilecMN.Get())
+        return static_cast<TDilecMN *>(set)->Dilec();
     TDilecMN *set = DilecMN();
     return set ? set->Dilec() : nullptr;
 }
@@ -444,7 +455,9 @@ void TDilec::SetDIL(const QString &value)
 }
 
 TPorostMN *TDilec::PorostMN() { return Mnozina<TPorostMN>(*this, mPorostMN); }
-TPorost *TDilec::AktualniPorost() { return PorostMN()->Porost(); }
+// The cursor getters read their set straight, not through its getter: every
+// error row of a check run asks for the current elements.
+TPorost *TDilec::AktualniPorost() { return Mnozina<TPorostMN>(*this, mPorostMN)->Porost(); }
 TOddeleni *TDilec::OwnerOddeleni() { return Vlastnik<TOddeleni>(*this); }
 TPorostMN *TDilec::SmazanyPorostMN() { return Mnozina<TPorostMN>(*this, mSmazanyPorostMN, true, SmazanyPorost); }
 
@@ -486,7 +499,10 @@ TPorostniSkupinaMN *TPorost::PorostniSkupinaMN() { return Mnozina<TPorostniSkupi
 TBezlesiMN *TPorost::BezlesiMN() { return Mnozina<TBezlesiMN>(*this, mBezlesiMN); }
 TJinyPozemekMN *TPorost::JinyPozemekMN() { return Mnozina<TJinyPozemekMN>(*this, mJinyPozemekMN); }
 TOstatniMN *TPorost::OstatniMN() { return Mnozina<TOstatniMN>(*this, mOstatniMN); }
-TPorostniSkupina *TPorost::AktualniPorostniSkupina() { return PorostniSkupinaMN()->PorostniSkupina(); }
+TPorostniSkupina *TPorost::AktualniPorostniSkupina()
+{
+    return Mnozina<TPorostniSkupinaMN>(*this, mPorostniSkupinaMN)->PorostniSkupina();
+}
 TBezlesi *TPorost::AktualniBezlesi() { return BezlesiMN()->Bezlesi(); }
 TJinyPozemek *TPorost::AktualniJinyPozemek() { return JinyPozemekMN()->JinyPozemek(); }
 TOstatni *TPorost::AktualniOstatni() { return OstatniMN()->Ostatni(); }
@@ -594,7 +610,7 @@ void TPorostniSkupina::SetPSK(const QString &value)
 
 TEtazMN *TPorostniSkupina::EtazMN() { return Mnozina<TEtazMN>(*this, mEtazMN); }
 TCastParcelyMN *TPorostniSkupina::CastParcelyMN() { return Mnozina<TCastParcelyMN>(*this, mCastParcelyMN); }
-TEtaz *TPorostniSkupina::AktualniEtaz() { return EtazMN()->Etaz(); }
+TEtaz *TPorostniSkupina::AktualniEtaz() { return Mnozina<TEtazMN>(*this, mEtazMN)->Etaz(); }
 TCastParcely *TPorostniSkupina::AktualniCastParcely() { return CastParcelyMN()->CastParcely(); }
 TEtazMN *TPorostniSkupina::SmazanyEtazMN() { return Mnozina<TEtazMN>(*this, mSmazanyEtazMN, true, SmazanyEtaz); }
 

@@ -30,9 +30,12 @@ void RegisterLesOddClasses()
     });
 }
 
-TZasobySKurou::TZasobySKurou() : mPuvodni(PrepinaceModelu().ZasobyBezKury)
+TZasobySKurou::TZasobySKurou()
 {
-    PrepinaceModelu().ZasobyBezKury = false;
+    // The switches found once: every stock computation of a run starts here.
+    TPrepinaceModelu &prepinace = PrepinaceModelu();
+    mPuvodni = prepinace.ZasobyBezKury;
+    prepinace.ZasobyBezKury = false;
 }
 
 TZasobySKurou::~TZasobySKurou()

@@ -183,11 +183,13 @@ private:
         for (; krok != kroky.end() && !JeVChranenemBloku((*krok)->first); ++krok)
             (*krok)->second(mK);
         ChranenyBlok(krok, kroky.end());
-        TPoskozeniMN *poskozeni = drevina.PoskozeniMN();
-        for (TPoskozeni *radek : PrvkyMnoziny<TPoskozeni>(poskozeni)) {
-            Vyber(*poskozeni, radek, QString::number(radek->POSKOZ_D()), " Poskozeni=nil.", 4);
-            mK.Poskozeni = radek;
-            Kroky(U::Poskozeni);
+        // Most species have no damage lines: no empty set is made to list none.
+        if (TPoskozeniMN *poskozeni = drevina.ExistujiciPoskozeniMN()) {
+            for (TPoskozeni *radek : PrvkyMnoziny<TPoskozeni>(poskozeni)) {
+                Vyber(*poskozeni, radek, QString::number(radek->POSKOZ_D()), " Poskozeni=nil.", 4);
+                mK.Poskozeni = radek;
+                Kroky(U::Poskozeni);
+            }
         }
         mK.Poskozeni = nullptr;
     }

@@ -79,6 +79,23 @@ TEST(Kontroly, LevelsAndStepsRunInTheWalksOrder)
                                      + sm + u' ' + bk + QStringLiteral(" 28@11 48@11"));
 }
 
+TEST(Kontroly, DamageRowsAreWalkedAsTheSpeciesStepsLeaveThemAndNoEmptySetIsMade)
+{
+    TCelyStrom strom;
+    QStringList zaznam;
+    TKatalogKontrol katalog = Zaznamovy(zaznam, {{37, U::Poskozeni}});
+    // A species step that adds the first damage row of BK: the walk lists
+    // the rows after the species steps, so that row is walked too.
+    katalog.Nastav(33, U::Drevina, [&strom](TKontext &k) {
+        if (k.Drevina->DR_ZKR().startsWith(u'B'))
+            (void)strom.t.Poskozeni(*k.Drevina, 26);
+    });
+    TDrevina &bez = strom.t.Drevina(*strom.etaz, QStringLiteral("DB"));
+    EXPECT_EQ(strom.t.Kontroluj(TMnozinaKontrol::Plna(), katalog), QList<TRadekChyby>());
+    EXPECT_EQ(zaznam.join(u' '), QStringLiteral("37@10 37@10"));
+    EXPECT_EQ(bez.ExistujiciPoskozeniMN(), nullptr) << "a species without damage rows keeps no set";
+}
+
 TEST(Kontroly, AStepOfANumberTheLevelDoesNotRunIsRefused)
 {
     TKatalogKontrol katalog;
